@@ -7,7 +7,7 @@
 #include "app/CustomDataKeys.h"
 #include "app/DataFileHelpers.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client {
 

@@ -7,7 +7,7 @@
 #include "app/DataFileHelpers.h"
 #include "app/IniFile.h"
 #include "app/ShellHooks.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client {
 

@@ -19,7 +19,7 @@
 #include "app/ExitDiagEvents.h"
 #include "app/FrameProfiler.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client {
 

@@ -2,6 +2,8 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SFNT_NAMES_H
+#include FT_TRUETYPE_IDS_H
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/GamePathResolver.h"
 
 namespace qx::client {
@@ -117,6 +119,28 @@ const StandInFamily* FindStandIn(std::string_view family) {
   return nullptr;
 }
 
+// The face's full name ("PT Root UI Bold"), from its naming table's Windows
+// or Macintosh record; empty when it has none in a script we read.
+std::string FullFaceName(FT_Face face) {
+  const FT_UInt count = FT_Get_Sfnt_Name_Count(face);
+  std::string mac;
+  for (FT_UInt i = 0; i < count; ++i) {
+    FT_SfntName name{};
+    if (FT_Get_Sfnt_Name(face, i, &name) != 0 || name.name_id != TT_NAME_ID_FULL_NAME) continue;
+    if (name.platform_id == TT_PLATFORM_MICROSOFT && name.language_id == TT_MS_LANGID_ENGLISH_UNITED_STATES) {
+      std::string text;
+      for (FT_UInt k = 0; k + 1 < name.string_len; k += 2) {
+        if (name.string[k] != 0 || name.string[k + 1] >= 0x80) return {};
+        text.push_back(static_cast<char>(name.string[k + 1]));
+      }
+      return text;
+    }
+    if (name.platform_id == TT_PLATFORM_MACINTOSH && name.language_id == TT_MAC_LANGID_ENGLISH && mac.empty())
+      mac.assign(reinterpret_cast<const char*>(name.string), name.string_len);
+  }
+  return mac;
+}
+
 bool IsRegularFile(const char* path) {
   std::error_code error;
   return std::filesystem::is_regular_file(path, error);
@@ -144,7 +168,14 @@ bool FontRegistry::AddFontFile(const std::string& diskPath) {
     entry.path = diskPath;
     entry.faceIndex = index;
     entry.bold = (face.Get()->style_flags & FT_STYLE_FLAG_BOLD) != 0;
-    faces_.push_back(std::move(entry));
+    // A face is asked for by its full name too ("PT Root UI Bold" is the bold
+    // face of "PT Root UI"), as the system's font matching allows.
+    const std::string full = FullFaceName(face.Get());
+    faces_.push_back(entry);
+    if (!full.empty() && !EqualsNoCase(full, entry.family)) {
+      entry.family = full;
+      faces_.push_back(std::move(entry));
+    }
   }
   return true;
 }
@@ -162,7 +193,10 @@ const FontFaceEntry* FontRegistry::FindFamily(std::string_view family, bool bold
 bool FontRegistry::Resolve(std::string_view family, int weight, ResolvedFace& out) const {
   const bool bold = weight >= 700;
   if (const FontFaceEntry* entry = FindFamily(family, bold)) {
-    out = ResolvedFace{entry->family, entry->path, entry->faceIndex};
+    // A system face the game folder ships keeps the cell the interface was
+    // laid out for (its own extents, when it is the face itself).
+    const StandInFamily* named = FindStandIn(family);
+    out = ResolvedFace{entry->family, entry->path, entry->faceIndex, named != nullptr ? named->cell : CellExtent{}};
     // The family is there in the other weight only (its file missing or unreadable).
     if (entry->bold != bold && reportedMissing_.emplace(std::string(family) + (bold ? "|bold" : "|regular")).second)
       ClientLogWrite("[FONTS] '%s' has no %s face among the game's fonts (Data\\Font); drawn with %s instead\r\n",

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/ProfilerSections.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client {
 

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::clientconfig {
 

@@ -8,7 +8,7 @@
 
 #include "app/ConfigCache.h"
 #include "app/IniFile.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client {
 

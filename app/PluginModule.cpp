@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "app/PluginExports.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/GamePathResolver.h"
 #include "platform/SharedLibrary.h"
 

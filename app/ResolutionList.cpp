@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client {
 

@@ -10,7 +10,7 @@
 #include "app/FontRegistry.h"
 #include "app/IniFile.h"
 #include "app/ShellHooks.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client {
 

@@ -1,6 +1,6 @@
 #include "assets/AttachedParts.h"
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsParticles.h"
 #include "assets/ModelIds.h"
 
 namespace qx::assets {

@@ -16,7 +16,7 @@
 #include "assets/TextureNameFlags.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "platform/ByteReader.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::assets {
 

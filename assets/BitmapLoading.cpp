@@ -5,7 +5,7 @@
 #include "graphics/StbImage.h"
 #include "graphics/WrappedImageFile.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/PlatformTypes.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/TextConversion.h"

@@ -10,7 +10,7 @@
 #include "assets/ScriptTokenizer.h"
 #include "platform/ByteReader.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/TextConversion.h"
 
 namespace qx::assets {

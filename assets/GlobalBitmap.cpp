@@ -11,7 +11,7 @@
 #include "assets/WrappedImageFormat.h"
 #include "graphics/TextureNames.h"
 #include "graphics/WrappedImageFile.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::assets {
 

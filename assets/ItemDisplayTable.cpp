@@ -12,7 +12,7 @@
 #include "assets/ItemDisplaySpecials.h"
 #include "platform/ByteReader.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/ServiceShortcuts.h"
 
 namespace qx::assets {

@@ -4,7 +4,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "app/DeploymentSettings.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::assets {
 

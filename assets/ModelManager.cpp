@@ -9,7 +9,7 @@
 #include "graphics/Render3DBackendHolder.h"
 #include "platform/CurrentGLContext.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::assets {
 

@@ -7,7 +7,7 @@
 #include "assets/GameDataTables.h"
 #include "platform/ByteReader.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::assets {
 

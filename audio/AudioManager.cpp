@@ -2,7 +2,7 @@
 
 #include "audio/SdlAudioBackend.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::audio {
 

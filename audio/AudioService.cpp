@@ -6,7 +6,7 @@
 
 #include "audio/AudioManager.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::audio {
 

@@ -3,7 +3,7 @@
 #include "audio/AudioResult.h"
 #include "audio/SoundFileReader.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::audio {
 

@@ -12,7 +12,7 @@
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/MonsterAttackEffects.h"
 #include "world/character/MonsterVisuals.h"
 #include "world/character/SkillAttackEffects.h"

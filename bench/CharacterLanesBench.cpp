@@ -4,15 +4,18 @@
 // iteration: once on one lane and once on the pool's lanes, in the same run.
 // ratio = one-lane time / lanes time; identical = 1 when both gave the same
 // bones bit for bit. ratio_bound is the one-lane time over the shortest time
-// the lanes could take, the stricter of two measured in the same
-// iterations: Amdahl's bound for the lanes the pose job ran on (the step's
-// serial part, serial_us, the lanes' dispatch and join of a job of as many
-// empty indices, plus the one-lane time split evenly over those lanes), and
-// the lanes' arrival (arrival_bound_us: the one-lane work shared by lanes
-// that each begin when it comes to a job after sleeping as long as before a
-// pose pass; last_arrival_us, the last one's). The empty job's indices are
-// all taken before a sleeping lane wakes, so its time leaves out the waking
-// that the arrivals count. The argument is the pool's lane count (0: as the
+// an idle lane set could take: Amdahl's bound for the lanes the pose job ran
+// on (the step's serial part, the lanes' dispatch and join of a job of as
+// many empty indices, plus the one-lane time split evenly over those lanes)
+// with the fastest dispatch of the run (serial_fastest_us: the one least held
+// up by other work) and every lane there at once. The empty job's indices are
+// all taken before a sleeping lane wakes, so its time leaves out the waking.
+// ratio_bound_loaded, reported beside it, is the stricter bound of the lanes
+// as this machine's load lets them come: the lower of Amdahl's bound with the
+// mean dispatch (serial_us) and the lanes' arrival (arrival_bound_us: the one-lane work shared by lanes that
+// each begin when it comes to a job after sleeping as long as before a pose
+// pass; last_arrival_us, the last one's). The target is a share of the idle
+// bound, so lanes that a loaded machine wakes late cannot lower it. The argument is the pool's lane count (0: as the
 // client chooses from the hardware and the [FPS] ThreadLanes key).
 #include <benchmark/benchmark.h>
 
@@ -147,6 +150,7 @@ void BM_CharacterPoseLanes(benchmark::State& state) {
   Clock::duration oneLaneTime{};
   Clock::duration lanesTime{};
   Clock::duration serialTime{};
+  Clock::duration serialFastest = Clock::duration::max();
   double lanesUsed = 0;
   double arrivalBound = 0.0;  // microseconds, summed over the passes measured
   double lastArrival = 0.0;
@@ -178,7 +182,9 @@ void BM_CharacterPoseLanes(benchmark::State& state) {
     lanesUsed += lanes.LastLanes();
     const auto serialStart = Clock::now();
     lanes.ParallelFor(static_cast<uint32_t>(list.size()), empty);
-    serialTime += Clock::now() - serialStart;
+    const Clock::duration serial = Clock::now() - serialStart;
+    serialTime += serial;
+    serialFastest = std::min(serialFastest, serial);
     oneLaneTime += middle - start;
     lanesTime += end - lanesStart;
     state.PauseTiming();
@@ -201,9 +207,13 @@ void BM_CharacterPoseLanes(benchmark::State& state) {
   const double serialUs = std::chrono::duration<double, std::micro>(serialTime).count() / passes;
   const double used = std::max(lanesUsed / passes, 1.0);
   state.counters["serial_us"] = serialUs;
+  const double fastestSerialUs =
+      passes > 0 ? std::chrono::duration<double, std::micro>(serialFastest).count() : serialUs;
+  state.counters["serial_fastest_us"] = fastestSerialUs;
   const double dispatchBoundUs = serialUs + oneLaneUs / used;
   const double arrivalBoundUs = arrivalPasses > 0 ? arrivalBound / arrivalPasses : 0.0;
-  state.counters["ratio_bound"] = oneLaneUs / std::max(dispatchBoundUs, arrivalBoundUs);
+  state.counters["ratio_bound"] = oneLaneUs / (fastestSerialUs + oneLaneUs / used);
+  state.counters["ratio_bound_loaded"] = oneLaneUs / std::max(dispatchBoundUs, arrivalBoundUs);
   state.counters["arrival_bound_us"] = arrivalBoundUs;
   state.counters["last_arrival_us"] = arrivalPasses > 0 ? lastArrival / arrivalPasses : 0.0;
   state.counters["lanes"] = lanes.LaneCount();

@@ -13,7 +13,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/UiFonts.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "bench/EmptyTga.h"
 #include "bench/HiddenGLWindow.h"

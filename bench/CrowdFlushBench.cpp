@@ -3,18 +3,19 @@
 // (instancing=1) beside the same frame with every command drawn on its own
 // (all crowd paths off), both timed in the same iterations. Before timing,
 // both paths draw the first frame and must leave the same image. "ratio" is
-// the single draws' time over the crowd paths' time (the aim is 5 or more);
-// the time reported is the crowd paths' alone. The other counters give the GL
-// draw calls and captured commands per frame of each, and what no flush can
-// take away from a crowd frame: the capture before the flush ("capture_ms",
-// the same for both paths), the driver's work inside the draw calls of the
-// same draws made one by one ("single_draw_ms": a software rasteriser
-// transforms the vertices in the call) and its rasterising of their
-// triangles after them ("single_raster_ms", the wait in glFinish), both from
-// the single draws of the same iterations, so the bound does not move with
-// the crowd path's own draws. "ratio_bound" is the single draws' time over
-// those three. The crowd path's own driver and raster times are the figures
-// "draw_ms" and "raster_ms".
+// the single draws' time over the crowd paths' time; the benchmark holds it
+// to 0.85 of "ratio_bound" (tools/bench_ratios.sh). The time reported is the
+// crowd paths' alone. The other counters give the GL draw calls and captured
+// commands per frame of each, and what no flush can take away from a crowd
+// frame: the capture before the flush ("capture_ms", the same for both
+// paths) and the rasterising of the frame's triangles after the draw calls
+// ("single_raster_ms", the wait in glFinish after the single draws of the
+// same iterations, so the bound does not move with the crowd path's own
+// draws). "ratio_bound" is the single draws' time over those two. The
+// driver's work inside the single draw calls ("single_draw_ms": a software
+// rasteriser transforms the vertices in the call) is left out of the bound:
+// most of it is the per-call cost the crowd paths exist to take away. The
+// crowd path's own driver and raster times are "draw_ms" and "raster_ms".
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -126,7 +127,7 @@ void BM_CrowdFlush(benchmark::State& state) {
   state.counters["single_draw_ms"] = 1000.0 * singleDrawSeconds / iterations;
   state.counters["single_raster_ms"] = 1000.0 * singleRasterSeconds / iterations;
   if (crowdSeconds > 0.0) state.counters["ratio"] = singleSeconds / crowdSeconds;
-  const double floorSeconds = captureSeconds + singleDrawSeconds + singleRasterSeconds;
+  const double floorSeconds = captureSeconds + singleRasterSeconds;
   if (floorSeconds > 0.0) state.counters["ratio_bound"] = singleSeconds / floorSeconds;
   state.SetItemsProcessed(state.iterations() * kCharacters);
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/ConfigCache.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsGraphics.h"
 #include "assets/GlobalBitmap.h"
 #include "bench/HiddenGLWindow.h"
 #include "graphics/GLStateCache.h"

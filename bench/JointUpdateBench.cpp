@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "graphics/ThreadLanePool.h"
 #include "world/fx/ParticlePool.h"
 #include "world/fx/JointUpdate.h"

@@ -10,7 +10,7 @@
 #include "framework/DropDownLayer.h"
 #include "framework/FrameworkText.h"
 #include "graphics/VirtualScreen.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/ScreenAnchors.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"

@@ -8,7 +8,7 @@
 #include "app/InputState.h"
 #include "assets/BitmapLoading.h"
 #include "framework/providers/SFDataEventInfo.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "text/ScreenAnchors.h"
 #include "ui/NewUIManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "framework/FrameworkFill.h"
 #include "framework/FrameworkText.h"
 #include "ui/kit/ImageHelpers.h"

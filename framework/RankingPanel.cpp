@@ -12,7 +12,7 @@
 #include "app/UiFonts.h"
 #include "assets/BitmapLoading.h"
 #include "framework/providers/SFDataRanking.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"

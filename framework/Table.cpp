@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/UiFonts.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "framework/FrameworkFill.h"
 #include "framework/FrameworkMouse.h"
 #include "framework/FrameworkText.h"

@@ -14,7 +14,7 @@
 #include "game/SkillManager.h"
 #include "net/requests/HelperShopRequests.h"
 #include "net/requests/InventoryWindows.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/ChatLine.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::world {
 struct DroppedItem;

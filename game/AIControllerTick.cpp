@@ -14,7 +14,7 @@
 #include "net/requests/DuelPetRequests.h"
 #include "net/requests/HelperShopRequests.h"
 #include "net/requests/ItemRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLine.h"
 #include "world/DroppedItems.h"

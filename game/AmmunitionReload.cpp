@@ -10,7 +10,7 @@
 #include "ui/inventory/InventoryPositions.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/ItemAttributes.h"
 

@@ -3,7 +3,7 @@
 #include "game/HeroControlServices.h"
 #include "platform/VirtualKeys.h"
 #include "ui/kit/KeyStates.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/SideMatchStates.h"

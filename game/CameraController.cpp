@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/InputState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/CameraSession.h"
 
 namespace qx::game {

@@ -1,6 +1,6 @@
 #include "game/CastEffect.h"
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "world/EffectSpawner.h"

@@ -8,7 +8,7 @@
 #include "ui/social/GuildInfoWindow.h"
 #include "ui/ChatInputBox.h"
 #include "ui/overhead/HeadChat.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::game {

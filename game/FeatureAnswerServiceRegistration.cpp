@@ -22,7 +22,7 @@
 #include "app/ClientCustomData.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/events/CursedTempleSystem.h"

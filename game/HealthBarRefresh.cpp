@@ -10,9 +10,9 @@
 #include "graphics/ScreenProjection.h"
 #include "html/HealthBarPlacement.h"
 #include "net/SocialState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/hud/HealthBarOverlay.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::game {
 

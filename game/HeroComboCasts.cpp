@@ -10,9 +10,9 @@
 #include "game/SkillManager.h"
 #include "net/answers/MoveCombatServices.h"
 #include "net/requests/MoveCombatRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 #include "world/items/MonkSystem.h"
 

@@ -26,7 +26,7 @@
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/map/BattleRoyaleOverlay.h"
 #include "ui/shop/NpcShopWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainClassicRender.h"
 #include "world/maps/MapManager.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/SiegeState.h"
 

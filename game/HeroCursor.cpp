@@ -4,13 +4,13 @@
 
 #include "app/ClientClock.h"
 #include "app/InputState.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "game/HeroControl.h"
 #include "game/HeroControlServices.h"
 #include "graphics/GLStateCache.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "graphics/QuadPrimitives.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"
 

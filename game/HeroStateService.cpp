@@ -28,7 +28,7 @@
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "ui/shop/NpcShopWindow.h"
 #include "ui/shop/ShopConfirmBoxes.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/HeroStatSnapshot.h"
 #include "world/items/GambleSystem.h"
 #include "world/items/HeroCombatHelpers.h"

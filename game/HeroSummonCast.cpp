@@ -6,7 +6,7 @@
 #include "game/HeroControlServices.h"
 #include "game/SkillManager.h"
 #include "net/requests/MoveCombatRequests.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/SummonSystem.h"
 
 namespace qx::game {

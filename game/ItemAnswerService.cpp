@@ -7,7 +7,7 @@
 #include "net/answers/WorldEntryGuard.h"
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/movemap/MoveCommandWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/HeroStatSnapshot.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterEquipment.h"

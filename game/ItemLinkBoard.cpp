@@ -17,8 +17,8 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "net/requests/FeatureRequests.h"
-#include "platform/ClientLog.h"
-#include "world/CharacterPool.h"
+#include "platform/ClientLogWrite.h"
+#include "world/CharacterLookup.h"
 #include "world/items/ItemBytes.h"
 #include "world/items/ItemSystemServices.h"
 

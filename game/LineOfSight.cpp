@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "game/HeroControl.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 
 namespace qx::game {

@@ -9,7 +9,7 @@
 #include "graphics/PickIntersection.h"
 #include "platform/VirtualKeys.h"
 #include "ui/kit/KeyStates.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "ui/social/PartyManager.h"
 #include "world/ObjectBlocks.h"

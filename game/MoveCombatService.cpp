@@ -7,7 +7,7 @@
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/UIMapName.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/ObjectFallSequence.h"
 #include "world/pets/DarkSpirit.h"
 #include "world/character/StanceActions.h"

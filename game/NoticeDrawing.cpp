@@ -13,7 +13,7 @@
 #include "ui/events/MatchFactory.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::game {
 

@@ -8,7 +8,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
 #include "app/IniFile.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/TextConversion.h"
 #include "text/CharacterBoundaryCut.h"
 #include "ui/kit/KitText.h"

@@ -11,7 +11,7 @@
 #include "app/DataFileHelpers.h"
 #include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/GamePathResolver.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterRecords.h"

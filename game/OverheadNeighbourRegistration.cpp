@@ -19,7 +19,7 @@
 #include "ui/overhead/OverheadNeighbours.h"
 #include "ui/social/GensRankingWindow.h"
 #include "ui/social/SocialWindowSet.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/items/HeroCombatHelpers.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/event/CursedTemple.h"

@@ -5,7 +5,7 @@
 #include "assets/CharacterAttribute.h"
 #include "ui/hud/MasterSkillTree.h"
 #include "world/character/CharacterClasses.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/pets/DarkSpirit.h"
 #include "world/pets/PetStatus.h"
 

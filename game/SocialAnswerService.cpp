@@ -6,7 +6,7 @@
 #include "framework/providers/SFDataGuildInfo.h"
 #include "game/chat/ChatEmotes.h"
 #include "net/answers/GuildAnswers.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "ui/NewUISystem.h"
 #include "ui/events/BattleSoccerScoreWindow.h"
@@ -15,7 +15,7 @@
 #include "ui/social/GuildMakeWindow.h"
 #include "ui/social/GuildPartyBoxes.h"
 #include "ui/social/GuildSelection.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::game {
 

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "net/ChatRoomLinks.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "net/answers/FriendLetterAnswers.h"
 #include "net/requests/FriendLetterRoomRequests.h"
 #include "text/GlobalText.h"

@@ -2,7 +2,7 @@
 
 #include "app/ClientClock.h"
 #include "net/requests/FeatureRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/ClientOptionTables.h"
 #include "ui/map/MiniMapNeighbours.h"
 #include "world/maps/MapManager.h"

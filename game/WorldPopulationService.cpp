@@ -18,7 +18,7 @@
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/siege/SiegeWarfare.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"

@@ -8,7 +8,7 @@
 #include "graphics/GLStateCache.h"
 #include "graphics/RenderCommandMetrics.h"
 #include "graphics/WorldReadServices.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics {
 

@@ -9,7 +9,7 @@
 #include "app/ConfigCache.h"
 #include "app/FrameClock.h"
 #include "app/FrameProfiler.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 
 namespace qx::client::graphics {

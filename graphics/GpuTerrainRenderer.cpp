@@ -8,7 +8,7 @@
 #include "graphics/MaterialHooks.h"
 #include "graphics/TerrainTileImages.h"
 #include "graphics/TextureAnisotropy.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/CurrentGLContext.h"
 
 namespace qx::client::graphics {

@@ -5,7 +5,7 @@
 
 #include "graphics/GL.h"
 #include "graphics/GLContextInfo.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics {
 

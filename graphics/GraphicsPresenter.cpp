@@ -3,7 +3,7 @@
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "graphics/SdlGLGraphicsBackend.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics {
 

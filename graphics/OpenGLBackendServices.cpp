@@ -8,7 +8,7 @@
 #include "graphics/TextureAnisotropy.h"
 #include "graphics/TextureUpload.h"
 #include "graphics/Yuv420ToRgba.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics::backends::opengl {
 

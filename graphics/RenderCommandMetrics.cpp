@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/ClientClock.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics {
 

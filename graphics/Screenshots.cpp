@@ -9,7 +9,7 @@
 #include "graphics/GL.h"
 #include "graphics/ImageFileWriters.h"
 #include "graphics/ScreenshotNames.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics {
 

@@ -11,7 +11,7 @@
 #include "graphics/GraphicsDriverCheck.h"
 #include "graphics/MainContextHandles.h"
 #include "platform/DisplayModes.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/ServiceShortcuts.h"
 
 namespace qx::client::graphics::backends::opengl::sdl {

@@ -8,7 +8,7 @@
 #include "app/ClientClock.h"
 #include "app/FrameProfiler.h"
 #include "graphics/GL.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics {
 

@@ -4,7 +4,7 @@
 
 #include "graphics/TextureAnisotropy.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics {
 

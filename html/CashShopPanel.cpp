@@ -6,7 +6,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "html/RmlInput.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/kit/KeyStates.h"
 
 namespace qxrml {

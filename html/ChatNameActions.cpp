@@ -10,7 +10,7 @@
 #include "ui/ChatInputBox.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qxrml {
 

@@ -19,7 +19,7 @@
 #include "ui/kit/DeferredDraws.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "world/items/ItemBytes.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qxrml {
 

@@ -7,7 +7,7 @@
 
 #include "app/Preferences.h"
 #include "html/RmlUtf8.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/social/FriendList.h"

@@ -13,7 +13,7 @@
 #include "ui/ChatInputBox.h"
 #include "ui/FriendMenu.h"
 #include "ui/NewUISystem.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qxrml {
 

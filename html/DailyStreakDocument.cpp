@@ -9,7 +9,7 @@
 #include "audio/AudioService.h"
 #include "html/RmlHost.h"
 #include "net/requests/DailyRewardRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/NewUISystem.h"
 #include "ui/daily/DailyRewardState.h"
 #include "ui/daily/DailyRewardTexts.h"

@@ -14,7 +14,7 @@
 #include "ui/guild/GuildManagerCanvas.h"
 #include "ui/guild/GuildManagerState.h"
 #include "ui/guild/GuildMemberOrder.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qxrml {
 

@@ -10,7 +10,7 @@
 #include "html/RmlHost.h"
 #include "html/RmlInput.h"
 #include "html/RmlPanelCalls.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/NewUISystem.h"
 #include "ui/guild/GuildManagerActions.h"
 #include "ui/guild/GuildManagerCanvas.h"
@@ -19,7 +19,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/social/GuildActions.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qxrml {

@@ -7,12 +7,12 @@
 #include "app/ClientWindowContext.h"
 #include "html/RmlPanelCalls.h"
 #include "net/SocialState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/UIOrigin.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/social/PartyManager.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qxrml {
 

@@ -13,7 +13,7 @@
 #include "html/RmlInput.h"
 #include "html/RmlPanelCalls.h"
 #include "net/SocialState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/NewUISystem.h"
@@ -25,7 +25,7 @@
 #include "ui/kit/PanelFrames.h"
 #include "ui/social/PartyManager.h"
 #include "ui/social/PartyNeighbours.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
 
 namespace qxrml {

@@ -7,7 +7,7 @@
 #include "html/RmlUtf8.h"
 #include "net/requests/PvpRecordRequests.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
 #include "world/items/ItemBytes.h"
 #include "world/maps/MapManager.h"

@@ -7,11 +7,11 @@
 #include "html/RmlHost.h"
 #include "html/RmlPanelCalls.h"
 #include "html/RmlUtf8.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/NewUISystem.h"
 #include "ui/StubWindows.h"
 #include "ui/quest/QuestSystemState.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qxrml {
 

@@ -7,7 +7,7 @@
 #include "app/Preferences.h"
 #include "html/RmlHost.h"
 #include "html/RmlPanelCalls.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/TextArgFormat.h"
 
 namespace qxrml {

@@ -13,7 +13,7 @@
 #include "html/rml/RmlScrolling.h"
 #include "html/rml/RmlShownText.h"
 #include "html/rml/RmlTextEditor.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qxrml {
 

@@ -6,7 +6,7 @@
 #include "app/IniFile.h"
 #include "html/RmlAssetFiles.h"
 #include "html/RmlSettings.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 
 namespace qxrml {

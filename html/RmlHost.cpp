@@ -12,7 +12,7 @@
 #include "html/RmlInput.h"
 #include "html/rml/RmlMarkup.h"
 #include "html/rml/RmlPainter.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/CurrentGLContext.h"
 #include "platform/ServiceShortcuts.h"
 #include "text/LanguageService.h"

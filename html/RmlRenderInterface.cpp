@@ -8,7 +8,7 @@
 
 #include "graphics/GL.h"
 #include "graphics/StbImage.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qxrml {
 

@@ -13,7 +13,7 @@
 #include "html/SciterLibrary.h"
 #include "html/SciterPages.h"
 #include "html/SciterText.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/GamePathResolver.h"
 #include "platform/SdlGLContext.h"
 

@@ -18,7 +18,7 @@
 #include "game/ModelEffectTable.h"
 #include "net/JsonMessageTable.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/PlatformServices.h"
 #include "platform/TextConversion.h"
 #include "world/CustomFollowers.h"

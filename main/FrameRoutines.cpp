@@ -7,7 +7,7 @@
 
 #include "platform/GamePathResolver.h"
 #include "text/GlobalText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::client {
 

@@ -24,7 +24,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/SystemMenuMsgBox.h"
 #include "ui/SystemMenuRequests.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 #include "world/RuntimeSystems.h"
 #include "world/maps/RirUrazState.h"

@@ -6,7 +6,7 @@
 #include "net/SocketClient.h"
 #include "net/SocketEvents.h"
 #include "net/requests/FriendLetterRoomRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::network {
 

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/ByteReader.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::startup {
 

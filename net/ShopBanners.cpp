@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "net/ShopFileDownloader.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::network {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <thread>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::network {
 

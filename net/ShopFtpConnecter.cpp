@@ -3,7 +3,7 @@
 #include <curl/curl.h>
 
 #include "net/ShopFtpReply.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::network {
 

@@ -2,7 +2,7 @@
 
 #include <curl/curl.h>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::network {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::network {
 

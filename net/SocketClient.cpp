@@ -8,7 +8,7 @@
 #include "net/PosixSocketBackend.h"
 #include "net/SocketErrors.h"
 #include "net/SocketEvents.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/MessageQueue.h"
 #include "platform/ServiceShortcuts.h"
 

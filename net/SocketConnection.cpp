@@ -6,7 +6,7 @@
 #include "net/PacketDiagnostics.h"
 #include "net/SocketErrors.h"
 #include "net/SocketEvents.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::network {
 

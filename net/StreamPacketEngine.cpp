@@ -6,7 +6,7 @@
 #include "net/PacketCipher.h"
 #include "net/RequestFilterTable.h"
 #include "net/SocketClient.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/Random.h"
 
 namespace qx::network {

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/SdlUserDialogService.h"
 
 namespace qx::client::platform {

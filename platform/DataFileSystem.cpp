@@ -14,7 +14,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::data {
 

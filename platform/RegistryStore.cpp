@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/SettingsFileWrites.h"
 
 namespace qx::client::platform {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::platform {
 

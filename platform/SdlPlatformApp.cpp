@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/EndRequestSignals.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/MessageQueue.h"
 #include "platform/SdlEventTranslator.h"
 #include "platform/WindowDispatch.h"

@@ -1,6 +1,6 @@
 #include "platform/SdlTrayNotificationService.h"
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/TextConversion.h"
 
 namespace qx::client::platform {

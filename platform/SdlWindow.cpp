@@ -6,7 +6,7 @@
 
 #include "platform/DisplayConnection.h"
 #include "platform/EndRequestSignals.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/MessageQueue.h"
 #include "platform/TextConversion.h"
 #include "platform/WindowDispatch.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/RegistryStore.h"
 #include "platform/SettingsFileWrites.h"
 

@@ -6,7 +6,7 @@
 
 #include <cctype>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::platform {
 

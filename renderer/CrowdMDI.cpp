@@ -21,7 +21,7 @@
 #include "renderer/ShadowCasterCapture.h"
 #include "renderer/SkinnedModelShader.h"
 #include "platform/CurrentGLContext.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "app/FrameProfiler.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics {
 

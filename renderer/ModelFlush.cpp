@@ -20,7 +20,7 @@
 #include "renderer/PoseBankRuntime.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "renderer/SkinnedModelShader.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics {
 

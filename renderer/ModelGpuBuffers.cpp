@@ -7,7 +7,7 @@
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
 #include "renderer/LegacyModelMetrics.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics {
 

@@ -16,7 +16,7 @@
 #include "renderer/ModelDrawCommand.h"
 #include "renderer/ModelGpuBuffers.h"
 #include "graphics/ProjectionState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics {
 

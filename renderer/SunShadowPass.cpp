@@ -16,7 +16,7 @@
 #include "graphics/postprocess/PostProcessSettingsStore.h"
 #include "graphics/postprocess/PostProcessShaderBuild.h"
 #include "graphics/postprocess/SunShadowCascades.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "renderer/PoseBankRuntime.h"
 #include "renderer/ShadowCasterCapture.h"
 

@@ -8,7 +8,7 @@
 #include "app/FrameClock.h"
 #include "app/FrameRateTarget.h"
 #include "app/Math3D.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsGraphics.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/CompatPipelines.h"
 #include "graphics/GL.h"

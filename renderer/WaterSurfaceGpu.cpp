@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsGraphics.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/BasicShader.h"
 #include "graphics/FogState.h"
 #include "graphics/GLStateSnapshot.h"
 #include "graphics/ProjectionState.h"
 #include "renderer/WaterSurface.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics {
 

@@ -4,7 +4,7 @@
 #include "game/MountAndCrow.h"
 #include "net/MessageWindowPopups.h"
 #include "net/requests/MoveCombatRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "scenes/UpdaterService.h"

@@ -8,7 +8,7 @@
 #include "graphics/GraphicsPresenter.h"
 #include "scenes/MainScenePostProcess.h"
 #include "graphics/RenderPasses.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/CharacterSceneWorld.h"
 #include "scenes/SceneCamera.h"

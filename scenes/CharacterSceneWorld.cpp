@@ -4,7 +4,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "assets/ModelIds.h"
 #include "graphics/GLStateCache.h"
@@ -18,7 +18,7 @@
 #include "scenes/character/CharSelMainWin.h"
 #include "scenes/character/CharacterRoster.h"
 #include "world/BlurPool.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/ObjectBlocks.h"
 #include "world/TerrainGrid.h"

@@ -23,7 +23,7 @@
 #include "ui/hud/MainMenuDocument.h"
 #include "ui/hud/SkillList.h"
 #include "ui/map/MiniMap.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::scenes {
 

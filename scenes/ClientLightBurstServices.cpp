@@ -3,7 +3,7 @@
 #include "app/ClientClock.h"
 #include "graphics/PostProcessLighting.h"
 #include "scenes/SceneState.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainLight.h"
 #include "world/character/CharacterDrawServices.h"

@@ -3,9 +3,10 @@
 #include <cstring>
 
 #include "app/ClientWindowContext.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
+#include "game/Notices.h"
 #include "game/session/ServerMove.h"
 #include "net/answers/HeroStateServices.h"
 #include "net/answers/HeroVitalsAnswers.h"
@@ -15,7 +16,7 @@
 #include "net/answers/ViewportAnswers.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "net/requests/MoveCombatRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "scenes/MainSceneWorld.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
@@ -26,7 +27,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIMapName.h"
 #include "ui/hud/MasterSkillTree.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"
@@ -154,6 +155,10 @@ void ClientLoginFlowServices::ReleaseGameWorld(bool resetHeroSpeeds) {
   audio::StopAllSoundEffects();
   network::MoveCombatServices().ReturnPickedItem();
   LeaveGameWorld();
+  // The world's notices and its name banner stay with the world: the
+  // character or login scene after it shows neither.
+  game::ClearNotices();
+  if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Reset();
   world::ResetWorldModuleState();
   world::ResetDirectionOnLeavingGame();
   if (resetHeroSpeeds && assets::CharacterAttr != nullptr) {

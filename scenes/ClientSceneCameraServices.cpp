@@ -11,7 +11,7 @@
 #include "world/CameraPresets.h"
 #include "world/CameraShake.h"
 #include "world/CameraTour.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/SceneAssets.h"
 #include "world/TerrainGrid.h"

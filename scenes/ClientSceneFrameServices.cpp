@@ -19,7 +19,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/ServerLostMessageBox.h"
 #include "world/effects/Weather.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/PhysicsCloth.h"
 #include "world/RuntimeSystems.h"
 #include "world/RuzoruWorlds.h"

@@ -7,7 +7,7 @@
 #include "ui/kit/GuildMarks.h"
 #include "ui/map/MiniMap.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/special/SiegeWorldModule.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 
 namespace qx::scenes {
 

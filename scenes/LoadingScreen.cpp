@@ -17,7 +17,7 @@
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/RenderPasses.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/MessageQueue.h"
 #include "platform/WindowDispatch.h"
 #include "platform/WindowMessages.h"

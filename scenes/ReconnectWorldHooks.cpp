@@ -5,7 +5,7 @@
 #include "net/answers/ObjectBuffPath.h"
 #include "ui/ReconnectSession.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterCreation.h"
 
 namespace qx::scenes {

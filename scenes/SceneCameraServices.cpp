@@ -4,7 +4,7 @@
 #include "app/FrameClock.h"
 #include "graphics/RendererCamera.h"
 #include "scenes/SceneState.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::scenes {
 

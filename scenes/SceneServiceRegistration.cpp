@@ -22,7 +22,7 @@
 #include "scenes/SceneFrame.h"
 #include "text/ExpFloat.h"
 #include "ui/hud/HudNeighbours.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterRecords.h"
 #include "world/effects/CompoundSpawners.h"

@@ -11,7 +11,7 @@
 #include "scenes/MainCamera.h"
 #include "scenes/SceneCamera.h"
 #include "scenes/SceneCameraServices.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainClassicRender.h"
 #include "world/TerrainHeight.h"

@@ -7,7 +7,7 @@
 #include "app/UiFonts.h"
 #include "assets/GameDataTables.h"
 #include "assets/MonsterSkillTable.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "scenes/UIMng.h"
 #include "text/GlobalRenderText.h"
 #include "text/GlobalText.h"

@@ -2,7 +2,7 @@
 
 #include "assets/BitmapLoading.h"
 #include "graphics/GLStateCache.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/Random.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/SceneState.h"

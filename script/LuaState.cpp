@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "script/ScriptBoundedLibraries.h"
 
 namespace qx::script {

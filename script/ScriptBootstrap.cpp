@@ -4,7 +4,7 @@
 // `importHTML` and `rude.html`, the page
 // request handler of the HTML host, the prelude and the render table.
 #include "html/SciterHost.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "script/ScriptDebugLog.h"
 #include "script/ScriptPrelude.h"
 #include "script/ScriptLuaFunctions.h"

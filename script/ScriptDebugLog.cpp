@@ -2,7 +2,7 @@
 
 #include "app/DebugConsole.h"
 #include "app/IniFile.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::script {
 

@@ -10,7 +10,7 @@
 #include "net/SocialState.h"
 #include "script/ScriptItemTables.h"
 #include "script/ScriptTableFields.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::script {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "html/SciterHost.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "script/DescriptorReaders.h"
 #include "script/SFLuaHtmlWindow.h"
 #include "script/ScriptJsonText.h"

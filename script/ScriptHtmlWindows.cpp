@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "html/SciterHost.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/TextConversion.h"
 #include "script/DescriptorReaders.h"
 #include "script/SFLuaHtmlWindow.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/DataFileHelpers.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/GameFolderListing.h"
 #include "script/DescriptorReaders.h"
 #include "script/ScriptDebugLog.h"

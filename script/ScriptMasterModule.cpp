@@ -14,7 +14,7 @@
 #include "ui/hud/MasterSkillTree.h"
 #include "ui/hud/MasterSkillTreeScriptView.h"
 #include "ui/hud/MasterSkillTreeWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::script {
 

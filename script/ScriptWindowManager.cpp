@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "framework/DropDownLayer.h"
 #include "framework/FrameworkMouse.h"
 #include "framework/InputText.h"
@@ -15,7 +15,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/ScriptWindowManager.h"
 #include "ui/kit/KeyStates.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::script {

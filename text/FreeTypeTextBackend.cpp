@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/TextConversion.h"
 #include "text/TextFontSettings.h"
 

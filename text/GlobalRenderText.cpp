@@ -8,7 +8,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ConfigCache.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/SdlGLContext.h"
 #include "platform/TextConversion.h"
 #include "text/GlyphAtlasUploader.h"

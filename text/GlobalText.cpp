@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/ChatMacros.h"
 #include "text/RegionTextTable.h"
 

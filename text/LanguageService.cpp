@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/IniFile.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/TextConversion.h"
 #include "platform/TextEditModel.h"
 

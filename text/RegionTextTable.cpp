@@ -6,7 +6,7 @@
 #include "app/DataFileHelpers.h"
 #include "platform/ByteReader.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::text {
 

@@ -12,7 +12,7 @@
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/CurrentGLContext.h"
 #include "text/GlobalRenderText.h"
 #include "text/TextShaderBuild.h"

@@ -4,7 +4,7 @@
 
 #include "app/ConfigCache.h"
 #include "app/IniFile.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/FreeTypeTextBackend.h"
 
 namespace qx::text {

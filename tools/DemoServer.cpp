@@ -42,12 +42,20 @@
 #include <string>
 
 #include "platform/ClientLog.h"
+#include "tools/ToolUsage.h"
 #include "tools/writers/CustomDataPackWriter.h"
 #include "tools/demo/DemoServer.h"
 
 namespace {
 
 qx::demo::DemoServer* g_demoServer = nullptr;
+
+constexpr const char* kUsage =
+    "usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
+    "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] "
+    "[--chat-port N] [--shop-port N] [--shop-ftp-port N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] "
+    "[--quest-master on|off] [--town-crier on|off] [--event-npcs on|off] [--duel-rooms on|off] "
+    "[--greet-after-ms N] [--friend-request-after-ms N] [--crowd N] [--hero-money N] [--publish-updates DIR]\n";
 
 void StopOnSignal(int) {
   if (g_demoServer != nullptr) g_demoServer->Stop();
@@ -77,12 +85,16 @@ int main(int argc, char** argv) {
   // in the working folder as the process starts; the server lets it go at
   // once, so a client started beside it in the sample folder keeps its own.
   ClientLogClose();
-  if (argc < 2) {
-    std::fprintf(stderr,
-                 "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
-                 "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] [--shop-port N] [--shop-ftp-port N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] [--quest-master on|off] [--town-crier on|off] [--event-npcs on|off] [--duel-rooms on|off] "
-                 "[--greet-after-ms N] [--friend-request-after-ms N] [--crowd N] [--hero-money N] [--publish-updates DIR]\n",
-                 argv[0]);
+  if (const auto answered = qx::tools::AnswerUsage(
+          argc, argv, "demo_server", kUsage, {},
+          {"--connect-port", "--game-port", "--run-for-ms", "--hold", "--wander", "--bolts", "--respawn-ms",
+           "--log-file", "--server-move-after-ms", "--move-port", "--chat-port", "--shop-port", "--shop-ftp-port",
+           "--javelins-after-ms", "--rival", "--elder", "--quest-master", "--town-crier", "--event-npcs",
+           "--duel-rooms", "--greet-after-ms", "--friend-request-after-ms", "--crowd", "--hero-money", "--publish-updates"}))
+    return *answered;
+  // The sample folder comes first.
+  if (argc < 2 || argv[1][0] == '-') {
+    std::fputs(kUsage, stderr);
     return 2;
   }
   qx::demo::DemoServer::Options options;

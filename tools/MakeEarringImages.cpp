@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/ToolUsage.h"
 #include "tools/writers/WrappedImageWriter.h"
 
 namespace {
@@ -53,8 +54,12 @@ void WriteArray(std::ofstream& out, const char* name, const std::vector<uint8_t>
 }  // namespace
 
 int main(int argc, char** argv) {
+  constexpr const char* kUsage =
+      "usage: make_earring_images <output.cpp>\n"
+      "Writes the source file of the client's built-in earring images.\n";
+  if (const auto answered = qx::tools::AnswerUsage(argc, argv, "make_earring_images", kUsage)) return *answered;
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <output.cpp>\n", argv[0]);
+    std::fputs(kUsage, stderr);
     return 2;
   }
   const std::vector<uint8_t> chrome = qx::test::EncodeJpeg(kSide, kSide, 3, ChromePixels(), 90);

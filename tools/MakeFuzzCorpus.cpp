@@ -88,6 +88,7 @@
 #include "tools/writers/QuestFileWriter.h"
 #include "tools/writers/ServerMoveFrames.h"
 #include "tools/demo/DemoServerCharacters.h"
+#include "tools/ToolUsage.h"
 #include "tools/demo/DemoSocial.h"
 #include "tools/writers/HelperFrameWriter.h"
 #include "tools/demo/DemoWorld.h"
@@ -2368,6 +2369,14 @@ const std::map<std::string, Seeds (*)()>& Targets() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  constexpr const char* kUsage =
+      "usage: make_fuzz_corpus [corpus folder]\n"
+      "Rewrites the seed-* files of every fuzz target's corpus (default tests/fuzz/corpus).\n";
+  if (const auto answered = qx::tools::AnswerUsage(argc, argv, "make_fuzz_corpus", kUsage)) return *answered;
+  if (argc > 2) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
   const std::filesystem::path root = argc > 1 ? argv[1] : "tests/fuzz/corpus";
   for (const auto& [target, make] : Targets()) {
     const std::filesystem::path folder = root / target;

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tools/ToolUsage.h"
 #include "tools/writers/ItemDocumentWriter.h"
 #include "tools/writers/SignedFileListWriter.h"
 #include "tools/sample/SampleWorldContent.h"
@@ -22,6 +23,10 @@ namespace {
 // The sample files the demo server publishes, as the list names them.
 constexpr const char* kPublishedSampleFiles[] = {"Data/Local/ServerList.bmd", "Data/Local/UpdateNotes.txt"};
 constexpr const char* kUpdateNotes = "Sample game folder, as the demo server publishes it.\n";
+constexpr const char* kUsage =
+    "usage: make_sample_folder [--html-items] [--publisher DIR] <folder>\n"
+    "Writes the sample game folder the client plays in; --html-items switches the HTML\n"
+    "inventory on, --publisher DIR writes the demo server's update publisher folder.\n";
 
 void WriteBytes(const std::filesystem::path& path, const char* bytes, size_t size) {
   std::filesystem::create_directories(path.parent_path());
@@ -46,6 +51,9 @@ void WritePublisherFolder(const std::filesystem::path& folder, const std::filesy
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered = qx::tools::AnswerUsage(argc, argv, "make_sample_folder", kUsage, {"--html-items"},
+                                                   {"--publisher"}))
+    return *answered;
   bool htmlItems = false;
   const char* publisher = nullptr;
   int at = 1;
@@ -59,7 +67,7 @@ int main(int argc, char** argv) {
     }
   }
   if (at != argc - 1) {
-    std::fprintf(stderr, "usage: %s [--html-items] [--publisher DIR] <folder>\n", argv[0]);
+    std::fputs(kUsage, stderr);
     return 2;
   }
   const char* folder = argv[at];

@@ -4,9 +4,12 @@
 // layer and frame limiter, and every frame clears, draws one window-sized
 // textured quad (the background video's), flushes and swaps; a 640 x 360 RGBA
 // picture is uploaded into that texture at the video's 25 frames a second.
-// It prints the main thread's processor share, the figure tools/idle_cpu.sh
-// sets beside the client's.
-//   present_floor [seconds] [width] [height]     (defaults 20, 800, 600)
+// It prints the processor share of the main thread and of the whole process
+// (the driver's own rasterizer threads with it), the figures tools/idle_cpu.sh
+// sets beside the client's. With "pictures" last it draws and swaps only on
+// the frames that bring a new video picture, as the idle client does, so its
+// whole process is the driver's cost of the client's picture rate.
+//   present_floor [seconds] [width] [height] [pictures]  (defaults 20, 800, 600)
 #include <time.h>
 
 #include <cstdio>
@@ -18,6 +21,7 @@
 #include "graphics/GL.h"
 #include "platform/SdlGLContext.h"
 #include "platform/SdlWindow.h"
+#include "tools/ToolUsage.h"
 
 namespace {
 
@@ -29,6 +33,12 @@ constexpr int kFramesPerSecond = 60;
 double ThreadSeconds() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
@@ -58,10 +68,20 @@ void DrawQuad(int width, int height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  constexpr const char* kUsage =
+      "usage: present_floor [seconds] [width] [height]\n"
+      "Shows the login scene's picture with the GL calls alone (defaults 20, 800, 600) and prints\n"
+      "the main thread's processor share.\n";
+  if (const auto answered = qx::tools::AnswerUsage(argc, argv, "present_floor", kUsage)) return *answered;
+  if (argc > 4) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
   namespace platform = qx::client::platform;
   const int seconds = ArgumentOr(argc, argv, 1, 20);
   const int width = ArgumentOr(argc, argv, 2, 800);
   const int height = ArgumentOr(argc, argv, 3, 600);
+  const bool newPicturesOnly = argc > 4 && std::string(argv[4]) == "pictures";
 
   platform::SdlWindow window;
   platform::WindowDesc desc;
@@ -103,28 +123,39 @@ int main(int argc, char** argv) {
   const double periodMs = 1000.0 / kFramesPerSecond;
   const double wallStart = WallSeconds();
   const double cpuStart = ThreadSeconds();
+  const double processStart = ProcessSeconds();
   long frames = 0;
   long videoFrames = 0;
+  long presented = 0;
   while (WallSeconds() - wallStart < seconds) {
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // A new video picture whenever the video's clock passes a frame.
     const long due = frames * kVideoFramesPerSecond / kFramesPerSecond + 1;
-    if (due > videoFrames) {
-      videoFrames = due;
-      picture[static_cast<size_t>(videoFrames) % picture.size()] ^= 0xff;
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kVideoWidth, kVideoHeight, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+    const bool newPicture = due > videoFrames;
+    if (newPicture || !newPicturesOnly) {
+      glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      if (newPicture) {
+        videoFrames = due;
+        picture[static_cast<size_t>(videoFrames) % picture.size()] ^= 0xff;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kVideoWidth, kVideoHeight, GL_RGBA, GL_UNSIGNED_BYTE,
+                        picture.data());
+      }
+      DrawQuad(width, height);
+      glFlush();
+      platform::SwapGLWindow(window.NativeHandle());
+      ++presented;
     }
-    DrawQuad(width, height);
-    glFlush();
-    platform::SwapGLWindow(window.NativeHandle());
     ++frames;
     limiter.WaitForNextFrame(periodMs);
   }
   const double wall = WallSeconds() - wallStart;
   const double cpu = ThreadSeconds() - cpuStart;
-  std::printf("present floor (%dx%d, %.1f frames a second, %ld video pictures): main thread %.2f %% of a core\n",
-              width, height, static_cast<double>(frames) / wall, videoFrames, 100.0 * cpu / wall);
+  const double process = ProcessSeconds() - processStart;
+  std::printf(
+      "present floor (%dx%d, %.1f frames a second, %.1f presented, %ld video pictures): main thread %.2f %% of a "
+      "core, process %.2f %% of a core\n",
+      width, height, static_cast<double>(frames) / wall, static_cast<double>(presented) / wall, videoFrames,
+      100.0 * cpu / wall, 100.0 * process / wall);
   glDeleteTextures(1, &texture);
   platform::ReleaseCurrentGLContext(window.NativeHandle());
   platform::DeleteGLContext(context);

@@ -21,6 +21,7 @@
 #include "html/rml/RmlSnapshot.h"
 #include "platform/SdlGLContext.h"
 #include "platform/SdlWindow.h"
+#include "tools/ToolUsage.h"
 
 namespace {
 
@@ -48,14 +49,20 @@ void CollectModelNames(const qx::rml::Element& e, std::vector<std::string>& out)
   }
 }
 
+constexpr const char* kUsage =
+    "usage: rml_render [--model FILE.json] [--input FILE] [--time MS] DOCUMENT.rml OUT.png\n"
+    "Draws an RML document with the client's engine to a PNG.\n";
+
 int Usage() {
-  std::fprintf(stderr, "usage: rml_render [--model FILE.json] [--input FILE] [--time MS] DOCUMENT.rml OUT.png\n");
+  std::fputs(kUsage, stderr);
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered = qx::tools::AnswerUsage(argc, argv, "rml_render", kUsage, {}, {"--model", "--input", "--time"}))
+    return *answered;
   std::string modelPath, inputPath;
   double captureSeconds = 0;
   std::vector<std::string> positional;

@@ -19,6 +19,7 @@
 # default 30, each) and reports its ratio, the driver's floor over the idle
 # client's main thread, as the row IdleLoginMainThread.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/answer_usage.sh" "$0" "$@"
 cd "$(dirname "$0")/.."
 build="$(cd "${1:-build}" && pwd)"
 shift $(( $# > 0 ? 1 : 0 ))
@@ -94,13 +95,14 @@ BOUND_SHARE = 0.85
 #   batching: a plain append of the same triangles' vertices / the layer;
 #   crowd flush: the same frame drawn command by command / the crowd paths,
 #     its bound the single draws over the capture plus the single draws'
-#     own driver and raster time;
+#     raster time (the driver's per-call cost left out: the crowd paths
+#     take it away);
 #   model loads: a raw read of the file / the load, its bound the read over
 #     the read, a copy, the deciphering and the keys' quaternions;
 #   ground pass: the replay of the pass's own draws from its buffer / the pass;
-#   pose lanes: one lane / the pool's lanes, its bound the stricter of
-#     Amdahl's bound of the pool's dispatch and the lanes' arrival, both
-#     measured in the same run;
+#   pose lanes: one lane / the pool's lanes, its bound Amdahl's bound of the
+#     pool's dispatch on an idle lane set, the loaded bound (the lanes'
+#     arrival under this machine's load as well) printed beside it;
 #   idle login: the driver's floor (present_floor) / the idle client's main
 #     thread, at least 1 / 1.5.
 TARGETS = [
@@ -122,7 +124,7 @@ def target_of(name):
 def bound_of(counters):
     return counters.get("ratio_bound")
 
-ratios, bounds, order, bad = {}, {}, [], False
+ratios, bounds, loaded, order, bad = {}, {}, {}, [], False
 for path in sorted(glob.glob(os.path.join(out, "*.json"))):
     try:
         with open(path) as f:
@@ -140,8 +142,10 @@ for path in sorted(glob.glob(os.path.join(out, "*.json"))):
             continue
         if name not in ratios:
             order.append(name)
-            ratios[name], bounds[name] = [], []
+            ratios[name], bounds[name], loaded[name] = [], [], []
         ratios[name].append(entry["ratio"])
+        if "ratio_bound_loaded" in entry:
+            loaded[name].append(entry["ratio_bound_loaded"])
         bound = bound_of(entry)
         if bound is not None:
             bounds[name].append(bound)
@@ -184,7 +188,10 @@ for name in order:
             held = "yes"
     if held.startswith("no"):
         bad = True
-    rows.append((name, f"{ratio:.3f}", each, "-" if bound is None else f"{bound:.3f}", target_text, held))
+    bound_text = "-" if bound is None else f"{bound:.3f}"
+    if loaded[name]:
+        bound_text += f" (loaded {statistics.median(loaded[name]):.3f})"
+    rows.append((name, f"{ratio:.3f}", each, bound_text, target_text, held))
 
 missing = [p for (p, _, _) in TARGETS if not any(re.match(p, name) for name in order)]
 

@@ -9,6 +9,7 @@
 # rewritten. Exits non-zero while any row is not refused or logged.
 #   tools/damaged_folders.sh [build dir] [parallel runs]   (default build 3)
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/answer_usage.sh" "$0" "$@"
 cd "$(dirname "$0")/.."
 build="${1:-build}"
 parallel="${2:-3}"

@@ -5,6 +5,7 @@
 #   tools/fuzz.sh [seconds per target, default 180] [parallel runs, default 2] [target...]
 # New inputs go to build-fuzz/corpus/<target>; crash inputs to build-fuzz/crashes.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/answer_usage.sh" "$0" "$@"
 cd "$(dirname "$0")/.."
 seconds=${1:-180}
 jobs=${2:-2}

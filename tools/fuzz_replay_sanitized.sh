@@ -11,6 +11,7 @@
 # QX_TEST_PROCESSORS caps the replays run at once (default: the processors
 # this process may use); CMAKE_BUILD_PARALLEL_LEVEL the compile jobs.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/answer_usage.sh" "$0" "$@"
 cd "$(dirname "$0")/.."
 out="${1:-build}/fuzz-sanitized"
 cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_SANITIZE=ON -DQX_BUILD_BENCH=OFF \

@@ -6,6 +6,7 @@
 #   tools/fuzz_rml.sh [seconds per target, default 180] [target...]
 # New inputs go to build-fuzz-rml/corpus/<target>; crash inputs to build-fuzz-rml/crashes.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/answer_usage.sh" "$0" "$@"
 cd "$(dirname "$0")/.."
 seconds=${1:-180}
 shift $(( $# > 0 ? 1 : 0 ))

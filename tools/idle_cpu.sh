@@ -10,7 +10,13 @@
 # the machine's load over the run weighs on both sides alike. Usage:
 #   tools/idle_cpu.sh [build dir]      (default: build)
 # QX_IDLE_SECONDS (default 60) is the measured time, QX_IDLE_WARMUP (default 5)
-# the start-up time left out before it. Needs xvfb-run, and the client and
+# the start-up time left out before it. QX_IDLE_VIDEO=off leaves the login
+# video out of the sample folder, so the scene shows its login world instead.
+# Beside the main thread it prints the whole process, split into the client's
+# own threads and the GL driver's rasterizer threads (named llvmpipe-N under
+# the software renderer), and the whole process of present_floor drawing only
+# the client's new pictures; the whole process is held to 10 % of a core
+# with the video and 3 % without it (a line, not the exit status). Needs xvfb-run, and the client and
 # make_sample_folder and present_floor built in the build dir.
 # Last it prints the client's main thread over the floor's against the
 # target of 1.5 (the idle client costs its main thread at most half again
@@ -18,6 +24,7 @@
 # the same as a ratio in the benchmarks' direction, the floor over the main
 # thread (tools/bench_ratios.sh holds it to at least 1 / 1.5).
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/answer_usage.sh" "$0" "$@"
 cd "$(dirname "$0")/.."
 build="$(cd "${1:-build}" && pwd)"
 seconds="${QX_IDLE_SECONDS:-60}"
@@ -48,9 +55,15 @@ measure='
   # Fields 14 and 15 of a stat line (after the parenthesised name) are the
   # user and system ticks.
   ticks() { sed "s/.*) //" "$1" | awk "{ print \$12 + \$13 }"; }
+  # Every thread: its id, its kind (client or driver), its ticks.
+  tasks() { for t in /proc/$pid/task/*; do
+    case "$(cat $t/comm 2>/dev/null)" in llvmpipe*) kind=driver ;; *) kind=client ;; esac
+    echo "${t##*/} $kind $(ticks $t/stat 2>/dev/null || echo 0)"; done | sort; }
+  tasks > "$QX_WORK/tasks0"
   t0=$(date +%s.%N); main0=$(ticks /proc/$pid/task/$pid/stat); all0=$(ticks /proc/$pid/stat)
   sleep "$QX_SECONDS"
   t1=$(date +%s.%N); main1=$(ticks /proc/$pid/task/$pid/stat); all1=$(ticks /proc/$pid/stat)
+  tasks > "$QX_WORK/tasks1"
   threads=$(ls /proc/$pid/task | wc -l)
   # The floor runs in a window as large as the client (xwininfo, when it is
   # installed, reads it; otherwise the size the first half ran at).
@@ -67,7 +80,23 @@ measure='
     printf \"main thread: %.2f %% of a core\\n\", 100 * (m1 - m0) / hz / wall
     printf \"process:     %.2f %% of a core\\n\", 100 * (a1 - a0) / hz / wall
   }" | tee "$QX_WORK/client.txt"
+  # Threads alive at both ends of the measured time, by kind; the busiest
+  # of the client threads beside the main thread shows any that spins.
+  join "$QX_WORK/tasks0" "$QX_WORK/tasks1" | awk -v w="$(awk -v a="$t0" -v b="$t1" "BEGIN { print b - a }")" -v hz="$hz" -v main="$pid" "{
+    d = \$5 - \$3; share[\$2] += d; count[\$2]++
+    if (\$2 == \"client\" && \$1 != main && d > busiest) busiest = d
+  } END {
+    printf \"  client threads: %.2f %% of a core (%d threads, the busiest beside the main thread %.2f %%)\\n\", 100 * share[\"client\"] / hz / w, count[\"client\"], 100 * busiest / hz / w
+    printf \"  driver threads: %.2f %% of a core (%d threads)\\n\", 100 * share[\"driver\"] / hz / w, count[\"driver\"]
+  }"
   "$QX_FLOOR" "$floorSeconds" $size > "$QX_WORK/floor.after.txt"
+  "$QX_FLOOR" "$floorSeconds" $size pictures > "$QX_WORK/floor.pictures.txt"
+  process=$(sed -n "s/^process: *\([0-9.]*\) .*/\1/p" "$QX_WORK/client.txt")
+  floorProcess=$(sed -n "s/.*process \([0-9.]*\) % of a core.*/\1/p" "$QX_WORK/floor.pictures.txt")
+  echo "floor process at the client picture rate: $floorProcess % of a core"
+  awk -v p="$process" -v limit="$QX_PROCESS_LIMIT" -v video="$QX_VIDEO" "BEGIN {
+    printf \"process (video %s): %.2f %% of a core  (target %s %%: %s)\\n\", video, p, limit, p <= limit ? \"met\" : \"MISSED\"
+  }"
   client=$(sed -n "s/^main thread: \([0-9.]*\) .*/\1/p" "$QX_WORK/client.txt")
   before=$(floorFigure "$QX_WORK/floor.before.txt")
   after=$(floorFigure "$QX_WORK/floor.after.txt")
@@ -84,6 +113,12 @@ measure='
     exit held ? 0 : 1
   }"
 '
-QX_WORK="$work" QX_CLIENT="$client" QX_FLOOR="$floor" QX_SECONDS="$seconds" QX_WARMUP="$warmup" QX_SIZE="800 600" \
+video="${QX_IDLE_VIDEO:-on}"
+processLimit=10
+if [ "$video" = off ]; then
+  rm -f "$work/game/Data/Engine/bg_login.mpg"
+  processLimit=3
+fi
+QX_WORK="$work" QX_VIDEO="$video" QX_PROCESS_LIMIT="$processLimit" QX_CLIENT="$client" QX_FLOOR="$floor" QX_SECONDS="$seconds" QX_WARMUP="$warmup" QX_SIZE="800 600" \
   QX_HEADLESS_DIALOGS=1 HOME="$work/config" XDG_CONFIG_HOME="$work/config" \
   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh -c "$measure"

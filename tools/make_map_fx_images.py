@@ -4,6 +4,7 @@ world-132 effects as PNG bytes. Deterministic; run from the tree's root."""
 import math
 import random
 import struct
+import sys
 import zlib
 
 
@@ -108,5 +109,20 @@ def main():
         f.write('\n'.join(out))
 
 
+USAGE = 'usage: tools/make_map_fx_images.py\n' + __doc__ + '\n'
+
+
+def answer_usage(args):
+    """--help prints the usage; any other argument prints it on stderr: both exit 2."""
+    if not args:
+        return
+    if args[0] in ('--help', '-h'):
+        sys.stdout.write(USAGE)
+    else:
+        sys.stderr.write(f'make_map_fx_images.py: unknown argument {args[0]}\n' + USAGE)
+    sys.exit(2)
+
+
 if __name__ == '__main__':
+    answer_usage(sys.argv[1:])
     main()

@@ -19,6 +19,7 @@
 # touch 2 min, one .cpp 10 s); the targets hold for 2 cores, so other core
 # counts print them for comparison only.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/answer_usage.sh" "$0" "$@"
 cd "$(dirname "$0")/.."
 cores=${1:-2}
 dir=${2:-build-measure}

@@ -6,6 +6,7 @@
 # g_ErrorReport as an object) are left alone. Safe to run again, for example
 # after merging new sources.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/answer_usage.sh" "$0" "$@"
 cd "$(dirname "$0")/.."
 git ls-files '*.cpp' '*.h' | grep -v -E '^platform/(ErrorReport|ClientLog)\.' | while read -r file; do
   grep -q -E 'g_ErrorReport|"platform/ErrorReport.h"' "$file" || continue

@@ -9,6 +9,7 @@
 # QX_SOAK_GATE_EVERY_S sets the gap between gate walks (default 180 s, 0 none);
 # the samples are kept in <build dir>/soak-report.tsv.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/answer_usage.sh" "$0" "$@"
 cd "$(dirname "$0")/.."
 minutes="${1:-20}"
 crowd="${2:-150}"

@@ -6,6 +6,7 @@
 # Older TSan runtimes cannot map their shadow memory under high address
 # randomisation; such a run is repeated with randomisation off.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/answer_usage.sh" "$0" "$@"
 cd "$(dirname "$0")/.."
 tsan="${1:-build}/tsan"
 cmake -S tests/tsan -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null

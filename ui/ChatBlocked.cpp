@@ -5,7 +5,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "app/SceneId.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"

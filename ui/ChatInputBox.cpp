@@ -11,7 +11,7 @@
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
 #include "net/requests/ChatRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/TextConversion.h"
 #include "text/GlobalText.h"
@@ -28,7 +28,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 
 namespace qx::ui {

@@ -8,7 +8,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/IniFile.h"
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ServiceShortcuts.h"
 #include "text/GlobalText.h"

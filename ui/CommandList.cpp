@@ -5,7 +5,7 @@
 
 #include "app/ClientCustomData.h"
 #include "net/requests/ChatRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::ui {
 

@@ -5,7 +5,7 @@
 #include <typeinfo>
 
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/TextConversion.h"
 #include "text/LanguageService.h"
 #include "ui/MessageBoxManager.h"

@@ -12,7 +12,7 @@
 #include "ui/social/FriendList.h"
 #include "ui/social/LetterStore.h"
 #include "ui/social/SocialWindowSet.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/XStreamBuf.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/Random.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxManager.h"

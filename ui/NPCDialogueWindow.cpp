@@ -11,7 +11,7 @@
 #include "net/requests/FeatureRequests.h"
 #include "net/requests/NpcTradeRequests.h"
 #include "net/requests/QuestPetRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
@@ -25,7 +25,7 @@
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/PanelFrames.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui {
 
@@ -37,7 +37,10 @@ constexpr struct {
   int32_t index;
   const char* file;
 } kDialogueImages[] = {
-    {31330, "Interface\\newui_msgbox_back.jpg"},    {31361, "Interface\\newui_item_back04.tga"},
+    // The second top bar has a slot of its own: the other windows' frames
+    // hold the first one in kWindowTopTexture, and a second file loaded there
+    // would replace theirs (and theirs this one) on each window's creation.
+    {31330, "Interface\\newui_msgbox_back.jpg"},    {kWindowTopAltTexture, "Interface\\newui_item_back04.tga"},
     {31363, "Interface\\newui_item_back02-L.tga"},  {31364, "Interface\\newui_item_back02-R.tga"},
     {31365, "Interface\\newui_item_back03.tga"},    {31419, "Interface\\newui_myquest_Line.tga"},
     {kDialogueArrowLeft, "Interface\\Quest_bt_L.tga"}, {kDialogueArrowRight, "Interface\\Quest_bt_R.tga"},
@@ -244,7 +247,7 @@ void CNewUINPCDialogue::Hide() {
 bool CNewUINPCDialogue::Render() {
   KitDraw().EnableAlphaTestWhite();
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
-  RenderWindowBackground(x, y, 0, DialogueHudLook() ? 191.0f : 188.0f);
+  RenderWindowBackground(x, y, 1, DialogueHudLook() ? 191.0f : 188.0f);
   const AnswerPage& page = pages_.empty() ? AnswerPage{} : pages_[static_cast<size_t>(answerPage_)];
   if (endReached_ && hovered_ > 0) {
     int before = 0;

@@ -14,7 +14,7 @@
 #include "audio/AudioService.h"
 #include "net/requests/NpcTradeRequests.h"
 #include "net/requests/QuestPetRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
@@ -29,7 +29,7 @@
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/shop/ShopItemServices.h"
 #include "ui/tooltip/ItemNames.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/ClassicQuests.h"
 
 namespace qx::ui {

@@ -16,7 +16,7 @@
 #include "app/IniFile.h"
 #include "app/ClientWindowContext.h"
 #include "graphics/RenderPasses.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/LanguageService.h"
 #include "ui/UIManager.h"
 #include "ui/ChatInputBox.h"

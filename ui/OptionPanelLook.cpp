@@ -9,7 +9,7 @@
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
 #include "graphics/ScissorBox.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/NewUISystem.h"
 #include "ui/OptionWindow.h"
 #include "ui/SettingsCatalog.h"

@@ -17,7 +17,7 @@
 #include "app/RegistryKeys.h"
 #include "app/UiFonts.h"
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/RegistryStore.h"
 #include "ui/ChatInputBox.h"
 #include "ui/ClientOptionTables.h"

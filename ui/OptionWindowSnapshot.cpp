@@ -5,7 +5,7 @@
 #include "app/ConfigCache.h"
 #include "app/FrameRateTarget.h"
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/ClientOptionTables.h"
 #include "ui/OptionWindow.h"
 #include "ui/overhead/NameSelection.h"

@@ -5,7 +5,7 @@
 #include "app/ExitPaths.h"
 #include "assets/GameDataTables.h"
 #include "net/requests/QuestPetRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"

@@ -10,7 +10,7 @@
 #include "audio/AudioService.h"
 #include "net/requests/NpcTradeRequests.h"
 #include "net/requests/QuestPetRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
@@ -23,7 +23,7 @@
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/PanelFrames.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui {
 

@@ -12,7 +12,7 @@
 #include "net/requests/CharacterRequests.h"
 #include "net/requests/HelperShopRequests.h"
 #include "net/requests/LoginRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/LanguageService.h"
 #include "ui/NewUISystem.h"
 #include "ui/ServerLostMessageBox.h"

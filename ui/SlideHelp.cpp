@@ -7,7 +7,7 @@
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/TextConversion.h"
 #include "text/TranslationTable.h"
 #include "ui/NewUISystem.h"

@@ -6,7 +6,7 @@
 
 #include "app/ExitPaths.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/PlatformServices.h"
 #include "platform/TextConversion.h"
 

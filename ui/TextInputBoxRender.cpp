@@ -10,7 +10,7 @@
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "ui/TextInputEditControl.h"
 #include "app/UiFonts.h"
 #include "assets/GlobalBitmap.h"

@@ -6,7 +6,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/IniFile.h"
 #include "assets/BitmapLoading.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/LanguageService.h"
 #include "text/SdfText.h"
 #include "ui/MapNameImages.h"

@@ -5,7 +5,7 @@
 #include "app/ClientCustomData.h"
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/GMResetManager.h"
 #include "ui/HelpWindow.h"

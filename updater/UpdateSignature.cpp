@@ -6,7 +6,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "app/DeploymentSettings.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::updater {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/IniFile.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::world {
 

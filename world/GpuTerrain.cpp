@@ -6,7 +6,8 @@
 #include <cmath>
 
 #include "app/ConfigCache.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsGraphics.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GpuTerrainRenderer.h"
 #include "graphics/PostProcessLighting.h"
@@ -14,7 +15,7 @@
 #include "graphics/TerrainGroundState.h"
 #include "graphics/TextureAnisotropy.h"
 #include "graphics/postprocess/MaterialFrame.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainClassicRender.h"
 #include "world/TerrainGpuData.h"

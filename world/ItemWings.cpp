@@ -7,7 +7,7 @@
 #include "app/PackSections.h"
 #include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 #include "world/ItemWingDefaults.h"
 #include "world/items/DataPackModelName.h"

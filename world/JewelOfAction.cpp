@@ -8,7 +8,7 @@
 #include "assets/BMD.h"
 #include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/ItemWings.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/DataPackModelName.h"

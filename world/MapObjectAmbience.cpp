@@ -4,7 +4,9 @@
 #include <initializer_list>
 
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsTerrain.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/MapObjectLook.h"
 
 namespace qx::world {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::world {
 

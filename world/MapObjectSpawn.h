@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::world {
 

@@ -7,7 +7,7 @@
 #include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/MonsterModelTables.h"
 #include "world/RuntimeSystems.h"
 #include "world/WorldFolders.h"

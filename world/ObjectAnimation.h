@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::world {
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <limits>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/CustomMapTable.h"
 #include "world/EffectSpawner.h"
 #include "world/RuntimeSystems.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/MapObjectSpawn.h"
 
 namespace qx::world {

@@ -4,7 +4,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"

@@ -1,6 +1,6 @@
 #include "world/ObjectRecipeTable.h"
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 
 namespace qx::world {
 

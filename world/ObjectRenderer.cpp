@@ -5,14 +5,14 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BoneAnimation.h"
 #include "assets/MeshDrawTarget.h"
 #include "audio/AudioService.h"
 #include "assets/SideHair.h"
 #include "graphics/CompatFront.h"
 #include "graphics/ModelBatch.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/Random.h"
 #include "world/PhysicsCloth.h"
 #include "world/character/CharacterCreation.h"
@@ -338,6 +338,8 @@ void DrawRecipeShadow(const RecipeStep& s, OBJECT& o, assets::BMD& m, bool every
   target.SetBatchColor(0.0f, 0.0f, 0.0f, !everywhere && world == 7 ? 0.2f : s.r);
   if (onGround) m.BodyOrigin[2] = GetTerrainHeight(o.Position[0], o.Position[1]);
   target.DrawBodyShadow(m, o.BlendMesh, s.hide == RecipeStep::kOwnInt ? o.HiddenMesh : s.hide);
+  // The black is the shadow's alone: the objects drawn after it keep their colours.
+  client::graphics::ResetModelBatchColor();
 }
 
 // The fringe outline of the hair mesh from the positions its draw skinned,

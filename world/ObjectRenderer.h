@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::world {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/IGLCompatibility.h"

@@ -13,7 +13,7 @@
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "assets/ModelManager.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/PhysicsCloth.h"
 #include "world/character/CharacterRecords.h"
 

@@ -5,7 +5,7 @@
 #include "app/ExitPaths.h"
 #include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 #include "world/StartupLoadServices.h"
 #include "world/StartupLoadTables.h"

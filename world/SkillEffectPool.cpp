@@ -1,6 +1,6 @@
 #include "world/SkillEffectPool.h"
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::world {
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapLoading.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/PhysicsCloth.h"
 #include "world/MonsterModelTables.h"
 #include "world/character/CharacterActions.h"

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "app/Math3D.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsGraphics.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/CompatPipelines.h"
 #include "graphics/GLCompatibilityBase.h"

@@ -10,7 +10,7 @@
 #include "assets/DataFileCipher.h"
 #include "graphics/WrappedImageFile.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/Random.h"
 #include "platform/TextConversion.h"
 #include "text/GlobalText.h"

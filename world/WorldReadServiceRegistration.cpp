@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "graphics/WorldReadServices.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/GpuTerrain.h"
 #include "world/RuntimeSystems.h"
 #include "world/RuzoruWorlds.h"

@@ -11,7 +11,7 @@
 #include "game/admin/AdminFreeCamera.h"
 #include "game/admin/AdminTarget.h"
 #include "platform/UserCacheFiles.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/effects/EffectPool.h"
 #include "world/fx/JointPool.h"
 #include "world/fx/ParticlePool.h"

@@ -11,7 +11,7 @@
 #include "graphics/RendererCamera.h"
 #include "platform/VirtualKeys.h"
 #include "ui/NewUISystem.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainHeight.h"
 #include "world/maps/MapManager.h"
 

@@ -13,7 +13,7 @@
 #include "game/admin/AdminInspector.h"
 #include "game/admin/AdminTarget.h"
 #include "html/RmlUtf8.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/ItemAttributes.h"

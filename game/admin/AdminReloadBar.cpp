@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/ClientWindowContext.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "game/admin/AdminTool.h"
 #include "html/AdminToolDocuments.h"
 #include "html/RmlPanelCalls.h"

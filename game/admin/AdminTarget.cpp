@@ -22,9 +22,9 @@
 #include "html/AdminToolDocuments.h"
 #include "html/RmlPanelCalls.h"
 #include "html/RmlUtf8.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/kit/KitText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/ObjectBlocks.h"
 #include "world/maps/MapManager.h"
 

@@ -16,10 +16,10 @@
 #include "html/AdminToolDocuments.h"
 #include "html/RmlHost.h"
 #include "html/RmlPanelCalls.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/UserCacheFiles.h"
 #include "ui/BoxDocumentHost.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 
 namespace qx::game {

@@ -14,7 +14,7 @@
 #include "net/answers/HeroVitalsAnswers.h"
 #include "net/answers/InGameShopAnswers.h"
 #include "text/GlobalText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "script/ScriptWindowManager.h"
 #include "ui/ingameshop/NewUIInGameShop.h"
 #include "ui/FriendMenu.h"

@@ -8,7 +8,7 @@
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/shop/NpcShopWindow.h"
 #include "ui/vault/StorageExpansion.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/character/CharacterRecords.h"
 

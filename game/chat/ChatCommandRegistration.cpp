@@ -22,7 +22,7 @@
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "world/character/ItemAttributes.h"
 #include "script/ScriptWindowManager.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/items/ChangeRingManager.h"
 #include "world/items/HeroCombatHelpers.h"
 #include "world/maps/MapManager.h"

@@ -12,7 +12,7 @@
 #include "text/GlobalText.h"
 #include "ui/ChatWordFilter.h"
 #include "ui/overhead/PlayerCommands.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterRecords.h"

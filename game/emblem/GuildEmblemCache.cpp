@@ -13,7 +13,7 @@
 #include "graphics/GLStateCache.h"
 #include "graphics/StbImage.h"
 #include "net/requests/GuildEmblemRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/session/GuildCache.h"
 
 namespace qx::game {

@@ -11,11 +11,11 @@
 #include "game/emblem/GuildEmblemImage.h"
 #include "graphics/StbImage.h"
 #include "net/requests/GuildEmblemRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/FileChooser.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::game {
 

@@ -9,7 +9,7 @@
 #include "net/requests/ConnectServerRequests.h"
 #include "net/requests/GameOptionRequests.h"
 #include "net/requests/LoginRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/ChatMacros.h"
 #include "world/character/CharacterCreation.h"
 

@@ -27,7 +27,7 @@
 #include "ui/tooltip/TooltipLayout.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/HeroCombatHelpers.h"

@@ -8,7 +8,7 @@
 #include "graphics/postprocess/PostProcessLog.h"
 #include "graphics/postprocess/PostProcessSettingsStore.h"
 #include "graphics/postprocess/PostProcessShaderBuild.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics {
 

@@ -7,7 +7,7 @@
 #include "graphics/ProjectionState.h"
 #include "graphics/postprocess/PostProcessFrame.h"
 #include "graphics/postprocess/PostProcessShaderBuild.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics {
 

@@ -17,7 +17,7 @@
 #include "graphics/postprocess/OutlinePass.h"
 #include "graphics/postprocess/PostProcessPassServices.h"
 #include "graphics/postprocess/PostProcessSettingsStore.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics {
 

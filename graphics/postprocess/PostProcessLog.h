@@ -3,7 +3,7 @@
 // writes the same text to the client log with the "[PostProcess] " tag.
 #pragma once
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics {
 

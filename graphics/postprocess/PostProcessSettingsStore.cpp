@@ -12,7 +12,7 @@
 #include "graphics/WorldReadServices.h"
 #include "graphics/postprocess/EnvironmentProfiles.h"
 #include "graphics/postprocess/PostProcessLog.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 #include "platform/GamePathResolver.h"
 

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "html/rml/RmlDecorators.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::rml {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "html/rml/RmlInterpolate.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::rml {
 namespace {

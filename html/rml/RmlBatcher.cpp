@@ -4,7 +4,7 @@
 
 #include "graphics/BasicShader.h"
 #include "graphics/GL.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::rml {
 namespace {

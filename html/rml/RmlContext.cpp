@@ -10,7 +10,7 @@
 #include "html/rml/RmlKeys.h"
 #include "html/rml/RmlScrolling.h"
 #include "html/rml/RmlSelectControl.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::rml {
 namespace {

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "html/rml/RcssValue.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::rml {
 namespace {

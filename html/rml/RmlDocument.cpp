@@ -11,7 +11,7 @@
 #include "html/rml/StyleCascade.h"
 #include "html/rml/RmlValuelessAttributes.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::rml {
 namespace {

@@ -258,7 +258,7 @@ void Element::ResolveInlineDecoratorSources(std::string_view documentPath) {
 
 #include "html/rml/RcssSelector.h"
 #include "html/rml/RmlMarkup.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::rml {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "html/rml/RmlElement.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::rml {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::rml {
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "graphics/GL.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::rml {
 

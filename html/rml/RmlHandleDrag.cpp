@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::rml {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "graphics/StbImage.h"
 #include "graphics/GL.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::rml {
 namespace {

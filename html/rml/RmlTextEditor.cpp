@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "html/rml/RmlKeys.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/Clipboard.h"
 #include "platform/TextConversion.h"
 

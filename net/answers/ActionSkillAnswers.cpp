@@ -7,7 +7,7 @@
 #include "app/DebugConsole.h"
 #include "app/Math3D.h"
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "net/DecryptErrorReport.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/DamageAnswers.h"
@@ -19,7 +19,7 @@
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/Random.h"
 #include "text/GlobalText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterEffectPoints.h"

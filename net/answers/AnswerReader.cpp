@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::network {
 

@@ -2,7 +2,7 @@
 // once, and the end of a skill's lasting buff.
 #include <initializer_list>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "net/DecryptErrorReport.h"
 #include "net/answers/AnswerReader.h"
@@ -13,7 +13,7 @@
 #include "net/answers/WorldPopulationServices.h"
 #include "net/answers/WorldEntryGuard.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 #include "world/items/MonkSystem.h"
 #include "world/maps/event/RuzoruMap.h"

@@ -9,7 +9,7 @@
 #include "net/LoginFlowState.h"
 #include "net/answers/LoginFlowServices.h"
 #include "net/answers/SelectSceneSlots.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "world/items/CustomOptionConfig.h"
 #include "world/character/FleeWalk.h"

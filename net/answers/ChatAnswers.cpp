@@ -14,14 +14,14 @@
 #include "net/requests/ChatRequests.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "net/requests/ItemRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
 #include "ui/SlideHelpMgr.h"
 #include "ui/SlideWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 

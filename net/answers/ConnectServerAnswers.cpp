@@ -7,7 +7,7 @@
 #include "net/answers/AnswerReader.h"
 #include "net/answers/LoginFlowServices.h"
 #include "net/requests/ConnectServerRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"

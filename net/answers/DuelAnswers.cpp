@@ -12,7 +12,7 @@
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxManager.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/DuelState.h"
 
 namespace qx::network {

@@ -11,7 +11,7 @@
 #include "ui/kit/MessageBoxHelpers.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/event/CursedTemple.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/events/BloodCastleRanking.h"
 #include "ui/events/MatchFactory.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
 #include "net/answers/AnswerReader.h"
 #include "ui/social/GensRankingWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 

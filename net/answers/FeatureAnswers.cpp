@@ -6,7 +6,7 @@
 #include "net/answers/AnswerReader.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "net/requests/FeatureRequests.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/event/ReravorEventState.h"

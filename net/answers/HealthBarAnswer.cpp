@@ -7,8 +7,8 @@
 #include "assets/GameDataTables.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/HeroStateServices.h"
-#include "platform/ClientLog.h"
-#include "world/CharacterPool.h"
+#include "platform/ClientLogWrite.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 

@@ -12,7 +12,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxManager.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/maps/event/CursedTemple.h"

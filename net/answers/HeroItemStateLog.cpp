@@ -4,7 +4,7 @@
 #include "assets/CharacterAttribute.h"
 #include "net/answers/InventoryAnswers.h"
 #include "net/requests/InventoryWindows.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::network {
 

@@ -6,7 +6,7 @@
 #include "net/answers/AnswerReader.h"
 #include "net/answers/MoveCombatServices.h"
 #include "net/requests/ItemRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/maps/event/CursedTemple.h"
 
 namespace qx::network {

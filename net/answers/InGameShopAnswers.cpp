@@ -9,7 +9,7 @@
 #include "net/answers/AnswerReader.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "net/requests/HelperShopRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/ingameshop/MsgBoxIGSCommon.h"
 

@@ -15,7 +15,7 @@
 #include "net/requests/ItemRequests.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/CharacterRecords.h"

@@ -6,8 +6,8 @@
 #include "net/answers/ViewportAnswers.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "net/answers/WorldEntryGuard.h"
-#include "platform/ClientLog.h"
-#include "world/CharacterPool.h"
+#include "platform/ClientLogWrite.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/character/CharacterActions.h"
 

@@ -8,7 +8,7 @@
 #include "app/DebugConsole.h"
 #include "assets/CharacterAttribute.h"
 #include "net/answers/HeroStateServices.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::network {

@@ -11,7 +11,7 @@
 #include "net/answers/NpcAnswerSupport.h"
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/NpcWindowServices.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "world/character/ItemAttributes.h"

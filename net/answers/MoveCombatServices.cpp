@@ -3,7 +3,7 @@
 #include "audio/AudioService.h"
 #include "net/answers/MoveCombatAnswers.h"
 #include "ui/ChatLogWindow.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/CharacterRecords.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/DebugConsole.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/MoveCombatAnswers.h"
@@ -13,10 +13,10 @@
 #include "net/answers/WorldPopulationServices.h"
 #include "net/answers/WorldEntryGuard.h"
 #include "net/requests/MoveCombatRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "world/effects/Weather.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"

@@ -10,7 +10,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network::npc {
 

@@ -10,7 +10,7 @@
 #include "net/answers/SocialAnswerServices.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 

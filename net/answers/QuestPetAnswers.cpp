@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "net/requests/QuestPetRequests.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterEquipment.h"

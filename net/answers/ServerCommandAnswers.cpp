@@ -16,7 +16,7 @@
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/kit/MessageBoxHelpers.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainHeight.h"
 #include "world/items/ItemBytes.h"
 

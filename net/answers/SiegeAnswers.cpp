@@ -6,7 +6,7 @@
 #include "net/answers/CastleAnswers.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "ui/MessageBoxManager.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/SiegeState.h"
 
 namespace qx::network {

@@ -5,17 +5,17 @@
 #include <memory>
 #include <string>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "audio/AudioService.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/CastleAnswers.h"
 #include "net/answers/SiegeAnswers.h"
 #include "net/answers/WorldPopulationServices.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/SiegeState.h"
 
 namespace qx::network {

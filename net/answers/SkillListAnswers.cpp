@@ -5,7 +5,7 @@
 #include "net/answers/AnswerReader.h"
 #include "net/answers/HeroStateServices.h"
 #include "net/requests/GameOptionRequests.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 

@@ -15,7 +15,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/kit/GuildMarks.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 

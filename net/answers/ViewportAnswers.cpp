@@ -13,7 +13,7 @@
 #include "net/answers/ObjectBuffPath.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "net/answers/WorldEntryGuard.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterCreation.h"

@@ -1,8 +1,8 @@
 #include "net/answers/WorldEntryGuard.h"
 
 #include "net/LoginFlowState.h"
-#include "platform/ClientLog.h"
-#include "world/CharacterPool.h"
+#include "platform/ClientLogWrite.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 

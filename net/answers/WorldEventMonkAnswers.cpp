@@ -13,7 +13,7 @@
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/HeadingHelpers.h"

@@ -5,10 +5,10 @@
 
 #include "net/NetworkWindowHooks.h"
 #include "net/StreamPacketEngine.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/TextConversion.h"
 #include "text/GlobalText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 

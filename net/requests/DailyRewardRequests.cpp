@@ -2,7 +2,7 @@
 
 #include "net/StreamPacketEngine.h"
 #include "net/requests/RequestSubCodes.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::network {
 

@@ -5,7 +5,7 @@
 #include "assets/CharacterAttribute.h"
 #include "net/StreamPacketEngine.h"
 #include "net/requests/RequestSubCodes.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::network {
 

@@ -9,7 +9,7 @@
 #include "app/ClientClock.h"
 #include "net/StreamPacketEngine.h"
 #include "net/requests/RequestSubCodes.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/effects/ArrowVolleys.h"
 
 namespace qx::network {

@@ -2,7 +2,7 @@
 
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "assets/ModelIds.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/Preferences.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "scenes/CharacterScene.h"
 #include "scenes/UIMng.h"
 #include "scenes/character/CharacterRoster.h"

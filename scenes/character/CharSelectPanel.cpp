@@ -8,7 +8,7 @@
 #include "app/ClientClock.h"
 #include "html/RmlUtf8.h"
 #include "net/requests/LoginRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "scenes/CharacterScene.h"
 #include "scenes/PanelDocuments.h"
 #include "scenes/UIMng.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "scenes/LoginFlowServices.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterCreation.h"
 

@@ -14,7 +14,7 @@
 #include "net/LoginValues.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "net/requests/LoginRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/RegistryStore.h"
 #include "scenes/SavedAccountList.h"
 #include "scenes/SceneState.h"

@@ -6,7 +6,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "app/ExitPaths.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 #include "text/GlobalText.h"
 

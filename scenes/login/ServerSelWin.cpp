@@ -4,7 +4,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ConfigCache.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "scenes/SavedAccountList.h"
 #include "scenes/SceneState.h"

@@ -6,7 +6,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/ExitDiagEvents.h"
 #include "app/ExitPaths.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "audio/AudioService.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"

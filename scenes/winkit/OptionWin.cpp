@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "audio/AudioService.h"
 #include "scenes/UIMng.h"
 #include "scenes/winkit/SystemWindowParts.h"

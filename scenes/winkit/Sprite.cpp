@@ -4,7 +4,7 @@
 #include "assets/GlobalBitmap.h"
 #include "graphics/CompatFront.h"
 #include "graphics/GLCompatibilityForwarders.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/Input.h"
 
 namespace qx::scenes {

@@ -1,6 +1,6 @@
 #include "scenes/winkit/SystemWindowParts.h"
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "scenes/login/SavedLoginPanel.h"
 #include "ui/kit/KitText.h"
 

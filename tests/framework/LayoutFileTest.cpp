@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "framework/LayoutRegistry.h"
 #include "framework/LayoutWindowNeighbours.h"
 #include "platform/DataFileSystem.h"

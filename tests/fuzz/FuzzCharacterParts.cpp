@@ -8,7 +8,7 @@
 #include <string>
 
 #include "tests/fuzz/FuzzTarget.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEquipment.h"
 

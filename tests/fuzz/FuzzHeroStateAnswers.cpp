@@ -24,7 +24,7 @@
 #include "tests/net/RecordingWorldPopulation.h"
 #include "tests/support/FakePlatform.h"
 #include "ui/ChatLogWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
 

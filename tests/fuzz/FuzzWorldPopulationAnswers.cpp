@@ -19,7 +19,7 @@
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/net/RecordingWorldPopulation.h"
 #include "tests/support/FakePlatform.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
 

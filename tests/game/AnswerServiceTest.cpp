@@ -25,7 +25,7 @@
 #include "ui/NewUIManager.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/movemap/MoveCommandWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/HeroStatSnapshot.h"
 #include "world/character/CharacterRecords.h"

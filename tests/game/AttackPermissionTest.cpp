@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/maps/SiegeState.h"
 

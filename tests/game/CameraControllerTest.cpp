@@ -18,7 +18,7 @@
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempGameFolder.h"
 #include "ui/kit/KeyStates.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 #include "ui/hud/HotKeyRouter.h"
 

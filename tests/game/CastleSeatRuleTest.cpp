@@ -5,7 +5,7 @@
 #include <map>
 
 #include "game/HeroControlServices.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/SiegeState.h"
 
 namespace qx::game {

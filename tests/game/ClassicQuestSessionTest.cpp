@@ -15,7 +15,7 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/PeerFrames.h"
 #include "tools/writers/QuestFileWriter.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/ClassicQuests.h"
 
 namespace qx::game {

@@ -12,7 +12,7 @@
 #include "net/requests/ItemRequests.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/FakeClockService.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/pets/CollectorPetActions.h"
 #include "world/pets/PetObject.h"

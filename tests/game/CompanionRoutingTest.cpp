@@ -9,7 +9,7 @@
 
 #include "game/ItemAnswerService.h"
 #include "tests/support/FakeClockService.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/pets/CompanionRouting.h"
 #include "world/pets/PetObject.h"

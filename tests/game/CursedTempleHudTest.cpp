@@ -41,7 +41,7 @@
 #include "ui/inventory/NewUIPickedItem.h"
 #include "tools/writers/ItemAnswerWriter.h"
 #include "ui/shop/ShopWindowServices.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/event/CursedTemple.h"
 

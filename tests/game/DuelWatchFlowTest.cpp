@@ -23,7 +23,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/events/DuelWatchWindows.h"
 #include "ui/events/EventWindowRegistration.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/DuelState.h"
 
 namespace qx::game {

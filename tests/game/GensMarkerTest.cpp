@@ -3,10 +3,10 @@
 // of the other one, owned by its object so that the ring follows it.
 #include <gtest/gtest.h>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
 #include "game/CastleDuelAnswerServiceRegistration.h"
 #include "net/answers/FactionAnswers.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/effects/EffectPool.h"
 
 namespace qx::game {

@@ -18,7 +18,7 @@
 #include "platform/FileChooser.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tools/writers/WrappedImageWriter.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/GuildCache.h"
 
 namespace qx::game {

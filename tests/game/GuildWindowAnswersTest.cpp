@@ -20,7 +20,7 @@
 #include "ui/kit/GuildMarks.h"
 #include "ui/social/GuildInfoWindow.h"
 #include "ui/social/GuildWindowRegistration.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::game {
 namespace guild_window_answers_test {

@@ -12,7 +12,7 @@
 
 #include "net/SocialState.h"
 #include "tests/support/RecordingPanelDocuments.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::game {
 namespace health_bar_refresh_test {

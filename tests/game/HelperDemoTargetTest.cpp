@@ -18,7 +18,7 @@
 #include "tests/support/FakeClockSource.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "tools/demo/DemoWorld.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::game {

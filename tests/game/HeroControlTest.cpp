@@ -3,7 +3,7 @@
 // walker arrives at once, and the game link is a memory socket whose frames
 // are read back as the server reads them. Clicks are the mouse globals the
 // platform layer writes; the clock is the injectable one.
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
 #include "game/HeroControl.h"
 
@@ -64,7 +64,7 @@
 #include "ui/hud/SkillList.h"
 #include "platform/Random.h"
 #include "world/character/CharacterNeighbours.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"

@@ -17,7 +17,7 @@
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/ItemHotKey.h"
 #include "ui/kit/KeyStates.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::game {
 namespace item_hot_key_use_test {

@@ -37,7 +37,7 @@
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/vault/StorageExpansion.h"
 #include "ui/vault/StorageInventory.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/items/GambleSystem.h"
 

@@ -14,7 +14,7 @@
 #include "ui/character/CharacterSheetHooks.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/MasterSkillTree.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/MasterSkillValues.h"
 
 namespace qx::game {

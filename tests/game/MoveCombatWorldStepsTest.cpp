@@ -4,7 +4,7 @@
 // world's terrain answer brings its gate (objects of type 36) down.
 #include <gtest/gtest.h>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
 #include "game/MoveCombatService.h"
 #include "net/answers/MoveCombatAnswers.h"
 #include "tests/net/WorldEntryFixture.h"

@@ -25,7 +25,7 @@
 #include "ui/boxes/EventMapMsgBoxes.h"
 #include "ui/boxes/SiegeMsgBoxes.h"
 #include "net/requests/CastleRequests.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/RirUrazState.h"
 #include "world/character/CharacterClasses.h"

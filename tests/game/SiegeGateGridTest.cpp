@@ -23,7 +23,7 @@
 #include "net/answers/WorldPopulationServices.h"
 #include "tools/writers/PeerFrames.h"
 #include "tests/support/RecordingSounds.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"

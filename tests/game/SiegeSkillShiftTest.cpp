@@ -11,7 +11,7 @@
 #include "app/InputState.h"
 #include "assets/GameDataTables.h"
 #include "platform/VirtualKeys.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterEffectServices.h"
 
 namespace qx::game {

@@ -12,7 +12,7 @@
 #include "tests/ui/KitTestSupport.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "tests/world/maps/special/SiegeTestWorld.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterFrameServices.h"
 #include "world/maps/special/SiegeMonsters.h"
 

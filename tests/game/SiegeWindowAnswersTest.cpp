@@ -29,7 +29,7 @@
 #include "ui/siege/SiegeWarCommander.h"
 #include "ui/siege/SiegeWarfare.h"
 #include "ui/siege/UIGateKeeper.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 

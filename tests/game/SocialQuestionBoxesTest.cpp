@@ -17,7 +17,7 @@
 #include "tests/ui/ShopTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/CommonMessageBox.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::game {
 namespace social_question_boxes_test {

@@ -41,7 +41,7 @@
 #include "ui/social/LetterActions.h"
 #include "ui/social/LetterStore.h"
 #include "ui/social/SocialWindowSet.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/special/RazozUdezovModule.h"
 #include "world/character/CharacterRecords.h"

@@ -25,7 +25,7 @@
 #include "ui/guild/GuildManagerState.h"
 #include "ui/kit/GuildMarks.h"
 #include "ui/kit/KeyStates.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qxrml {
 namespace guild_win_document_test {

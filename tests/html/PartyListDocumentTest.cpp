@@ -17,7 +17,7 @@
 #include "tests/ui/KitTestSupport.h"
 #include "ui/NewUIManager.h"
 #include "ui/social/PartyManager.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qxrml {
 namespace party_list_document_test {

@@ -21,7 +21,7 @@
 #include "ui/NewUIManager.h"
 #include "ui/social/PartyManager.h"
 #include "ui/social/PartyNeighbours.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qxrml {
 namespace party_window_document_test {

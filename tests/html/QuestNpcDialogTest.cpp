@@ -18,7 +18,7 @@
 #include "tests/ui/SentRequestCapture.h"
 #include "tools/writers/QuestSystemFrameWriter.h"
 #include "ui/quest/QuestSystemState.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qxrml {
 namespace {

@@ -18,7 +18,9 @@
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
+#include "tools/writers/HudPictureWriter.h"
 #include "tools/writers/SamplePlaces.h"
+#include "ui/hud/HudMetrics.h"
 #include "world/MonsterModelTables.h"
 
 namespace end_to_end_places_test {
@@ -103,8 +105,47 @@ class EndToEndPlaces : public qx::test::EndToEndRun {
            WaitForMore("[HERO] arrived at", arrivals);
   }
 
+  // The mean colours of the look-6 HUD's life orb, mana orb and base art.
+  std::vector<double> HudColours(const qx::test::ScreenPicture& p) const {
+    const qx::client::UiScaleResult ui = HudLookSixScale();
+    const qx::ui::hud::HudMetrics m = qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
+    const float quarter = 158 * m.scale / 4;
+    std::vector<double> colours;
+    for (const auto& [uiX, uiY] : std::vector<std::pair<float, float>>{{m.ArtX(204.5f) - quarter, m.ArtY(90.5f) + quarter / 2},
+                                                                        {m.ArtX(1020.5f) + quarter, m.ArtY(90.5f) + quarter / 2},
+                                                                        {m.ArtX(600), m.ArtY(30)}}) {
+      double mean[3];
+      p.MeanColour(windowX_ + static_cast<int>(uiX * ui.scaleX) - 3, windowY_ + static_cast<int>(uiY * ui.scaleY) - 3, 7, 7,
+                   mean);
+      colours.insert(colours.end(), mean, mean + 3);
+    }
+    return colours;
+  }
+
   size_t settledBeforeStrike_ = 0;
 };
+
+// The marsh lays its smoke over the world's picture, under the interface:
+// the HUD's orbs and art keep the colours they have in the valley.
+TEST_F(EndToEndPlaces, TheMarshsSmokeLeavesTheHudItsColours) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture valley;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, valley, {"--wander", "off", "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(valley));
+  const std::vector<double> before = HudColours(valley);
+  for (size_t c = 0; c < 3; ++c) EXPECT_NEAR(before[c], qx::test::kHudLifeColor[c], 12) << "the life orb in the valley";
+  const qx::test::SamplePlace& marsh = *qx::test::FindSamplePlace(10);
+  ASSERT_EQ(marsh.world, qx::test::kSampleMarshWorld);
+  ASSERT_NO_FATAL_FAILURE(Arrive(marsh, hero));
+  qx::test::ScreenPicture inMarsh;
+  ASSERT_TRUE(driver_->CaptureWhen([](const qx::test::ScreenPicture&) { return true; }, kStepLimit, inMarsh));
+  inMarsh.WritePng(kCaptureFolder + "/" + capturePrefix_ + "marsh-hud.png");
+  const std::vector<double> after = HudColours(inMarsh);
+  static const char* const kParts[] = {"life orb", "mana orb", "base art"};
+  for (size_t i = 0; i < after.size(); ++i)
+    EXPECT_NEAR(after[i], before[i], 10) << "the HUD's " << kParts[i / 3] << ", channel " << i % 3;
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
 
 TEST_F(EndToEndPlaces, TheMoveLineCarriesTheHeroIntoTheFortWhereItsGateStandsAndTheHeroWalksAndStrikes) {
   const qx::test::SamplePlace& fort = *qx::test::FindSamplePlace(4);

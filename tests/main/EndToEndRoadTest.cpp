@@ -92,6 +92,14 @@ TEST_F(EndToEndRoad, FromTheServerListThroughTheCharacterSceneIntoTheSmallWorld)
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
   ExpectTheHudAtTheBottom(world);
   EXPECT_EQ(Count("[Sciter] No se pudo cargar sciter.dll x86."), 1u) << Log();
+  // The sample holds what the road loads and each texture slot one file:
+  // the one replacement left is the start-up set's second load of slot 32118.
+  // Every face the interface names is the game folder's own.
+  const std::string log = Log();
+  for (size_t at = log.find("File not found "); at != std::string::npos; at = log.find("File not found ", at + 1))
+    EXPECT_EQ(log.substr(at, log.find('\n', at) - at),
+              "File not found Data\\Effect\\Shiny04.jpg (32118)->Data\\Effect\\Shiny05.jpg\r");
+  EXPECT_EQ(log.find("is not among the game's fonts"), std::string::npos) << log;
 
   // Print Screen writes one picture beside the client.
   const std::filesystem::path shots = std::filesystem::path(QX_CLIENT_EXECUTABLE).parent_path() / "ScreenShot";

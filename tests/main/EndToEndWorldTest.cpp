@@ -21,7 +21,7 @@
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace end_to_end_world_test {
 

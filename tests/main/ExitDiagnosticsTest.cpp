@@ -13,7 +13,7 @@
 #include "app/ExitDiagEvents.h"
 #include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::client {
 namespace {

@@ -20,6 +20,7 @@
 #include "app/IniFile.h"
 #include "platform/ClientLog.h"
 #include "platform/GamePathResolver.h"
+#include "tools/writers/FontFaceNamer.h"
 #include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
@@ -237,6 +238,39 @@ TEST_F(FontSetupTest, FontMissingFromTheGameIsLoggedOnceWithWhatStandsIn) {
   const size_t first = log.find(line);
   ASSERT_NE(first, std::string::npos) << log;
   EXPECT_EQ(log.find("[FONTS] 'Arial Unicode MS'", first + 1), std::string::npos) << "one line for the family";
+}
+
+// The faces the game folder ships for the interface answer the names the
+// interface asks for, each from its own file, a bold face by its full name
+// too, with no stand-in and no log line; Arial Unicode MS keeps the cell its
+// texts were laid out for.
+TEST_F(FontSetupTest, TheInterfaceFacesOfTheGameFolderAnswerTheirNames) {
+  if (!HaveSystemSans() || !HaveFile("/usr/share/wine/fonts/tahomabd.ttf")) GTEST_SKIP() << "system faces missing";
+  ASSERT_TRUE(test::WriteInterfaceFaces(folder_.Path()));
+  data::ClearPathCache();
+  RegisterFontFiles();
+  const struct {
+    const char* family;
+    int weight;
+    const char* file;
+  } cases[] = {
+      {"PT Root UI Bold", 900, "pt root ui_bold.otf"}, {"PT Root UI", 700, "pt root ui_bold.otf"},
+      {"pt root ui", 400, "pt root ui_regular.otf"},   {"Arial Unicode MS", 400, "arial unicode ms.ttf"},
+      {"Arial Unicode MS", 700, "arial unicode ms bold.ttf"}, {"Heiti SC", 400, "heiti sc_medium.ttf"},
+      {"Tahoma", 700, "tahomabd.ttf"},
+  };
+  for (const auto& c : cases) {
+    ResolvedFace face;
+    ASSERT_TRUE(FontRegistry::Instance().Resolve(c.family, c.weight, face)) << c.family;
+    EXPECT_EQ(std::filesystem::path(face.path).filename(), c.file) << c.family << " " << c.weight;
+  }
+  ResolvedFace arial;
+  ASSERT_TRUE(FontRegistry::Instance().Resolve("Arial Unicode MS", 400, arial));
+  EXPECT_NEAR(arial.cell.ascent, 2189.0 / 2048.0, 1e-9);
+  EXPECT_NEAR(arial.cell.descent, 555.0 / 2048.0, 1e-9);
+  const std::string log = Log();
+  EXPECT_EQ(log.find("is not among the game's fonts"), std::string::npos) << log;
+  EXPECT_EQ(log.find("has no"), std::string::npos) << log;
 }
 
 // A family whose regular file is gone but whose bold one is there draws its

@@ -9,7 +9,7 @@
 
 #include "tests/support/TempGameFolder.h"
 #include "text/GlobalText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::client {
 namespace {

@@ -45,7 +45,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "tools/sample/SampleWorldContent.h"
 #include "ui/NewUISystem.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/PlayerModelLoads.h"
 #include "world/StartupTextureLoads.h"
 #include "world/TerrainGrid.h"

@@ -22,7 +22,7 @@
 #include "tools/writers/DemoServerIni.h"
 #include "tools/writers/GameServerScript.h"
 #include "tools/demo/DemoServer.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/DuelState.h"
 #include "ui/events/MatchFactory.h"
 #include "world/maps/MapManager.h"

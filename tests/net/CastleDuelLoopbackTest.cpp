@@ -21,7 +21,7 @@
 #include "tools/writers/GameServerMoveScript.h"
 #include "tools/writers/GameServerScript.h"
 #include "tools/writers/LoopbackPeer.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/DuelState.h"
 
 namespace qx::network {

@@ -15,7 +15,7 @@
 #include "ui/ChatInputBox.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUIManager.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 namespace chat_name_actions_test {

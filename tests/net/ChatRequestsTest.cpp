@@ -11,7 +11,7 @@
 #include "net/NetworkWindowHooks.h"
 #include "tests/net/SentRequestCapture.h"
 #include "text/GlobalText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 namespace chat_requests_test {

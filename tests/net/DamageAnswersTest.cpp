@@ -14,7 +14,7 @@
 #include "tests/support/FakePlatform.h"
 #include "tools/writers/PeerFrames.h"
 #include "tests/world/character/CharacterTestSupport.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterCreation.h"
 

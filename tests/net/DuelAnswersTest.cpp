@@ -21,7 +21,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/DuelState.h"
 
 namespace qx::network {

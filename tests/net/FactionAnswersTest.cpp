@@ -11,7 +11,7 @@
 #include "tests/net/LoginFlowAnswerTest.h"
 #include "tools/writers/CastleDuelFrameWriter.h"
 #include "tools/writers/PeerFrames.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 namespace faction_answers_test {

@@ -12,7 +12,7 @@
 #include "tests/net/LoginFlowAnswerTest.h"
 #include "tests/net/RecordingWorldPopulation.h"
 #include "tools/writers/FeatureFrameWriter.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 namespace feature_answers_test {

@@ -18,7 +18,7 @@
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "world/items/MixRecipeMgr.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/MapProcess.h"
 #include "world/maps/RirUrazState.h"

@@ -20,7 +20,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/kit/GuildMarks.h"
 #include "ui/NewUIManager.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 namespace guild_war_union_answers_test {

@@ -17,7 +17,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/maps/event/CursedTemple.h"
 

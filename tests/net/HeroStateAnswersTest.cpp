@@ -36,7 +36,7 @@
 #include "text/ExpFloat.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/FleeWalk.h"

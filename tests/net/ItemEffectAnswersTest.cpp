@@ -19,7 +19,7 @@
 #include "tests/world/character/CharacterTestSupport.h"
 #include "tests/net/WorldEntryFixture.h"
 #include "text/GlobalText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/PhysicsCloth.h"
 
 namespace qx::network {

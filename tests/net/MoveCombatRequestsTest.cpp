@@ -18,7 +18,7 @@
 #include "tests/net/SentRequestCapture.h"
 #include "tools/writers/MoveCombatFrameWriter.h"
 #include "tests/net/WorldEntryFixture.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 

@@ -24,7 +24,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network::testing {
 

@@ -11,7 +11,7 @@
 #include "tools/writers/PeerFrames.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "tests/net/WorldEntryFixture.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterCreation.h"
 

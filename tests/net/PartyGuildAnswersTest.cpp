@@ -15,7 +15,7 @@
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/kit/GuildMarks.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 namespace party_guild_answers_test {

@@ -15,7 +15,7 @@
 #include "text/GlobalText.h"
 #include "tools/demo/DemoPetStatus.h"
 #include "ui/ChatLogWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/pets/PetStatus.h"
 
 namespace qx::network {

@@ -20,7 +20,7 @@
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::network {

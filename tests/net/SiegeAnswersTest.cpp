@@ -13,7 +13,7 @@
 #include "tests/net/RecordingWorldPopulation.h"
 #include "tools/writers/PeerFrames.h"
 #include "tests/support/RecordingSounds.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/SiegeState.h"
 
 namespace qx::network {

@@ -20,7 +20,7 @@
 #include "tests/support/RecordingSounds.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 namespace siege_battle_answers_test {

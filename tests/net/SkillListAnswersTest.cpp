@@ -19,7 +19,7 @@
 #include "tests/world/character/CharacterTestSupport.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/hud/HudGameOptionWindows.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 namespace skill_list_answers_test {

@@ -10,7 +10,7 @@
 #include "tests/net/RecordingWorldPopulation.h"
 #include "tools/writers/ViewportFrameWriter.h"
 #include "tests/world/character/CharacterTestSupport.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterCreation.h"

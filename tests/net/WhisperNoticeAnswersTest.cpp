@@ -17,7 +17,7 @@
 #include "tools/writers/PeerFrames.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 namespace whisper_notice_answers_test {

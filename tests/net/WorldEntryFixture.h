@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "net/LoginFlowState.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::test {
 

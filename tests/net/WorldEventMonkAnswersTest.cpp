@@ -14,7 +14,7 @@
 #include "tests/world/character/CharacterTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/creatures/BoidPool.h"
 #include "world/items/MonkSystem.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/FrameClock.h"
 #include "app/FrameRateTarget.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsGraphics.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"

@@ -31,7 +31,7 @@
 #include "text/UIRenderText.h"
 #include "ui/kit/KitClassicText.h"
 #include "ui/kit/KitText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterRecords.h"
 

@@ -10,7 +10,7 @@
 #include "scenes/character/CharInfoBalloon.h"
 #include "scenes/character/CharacterRoster.h"
 #include "text/GlobalText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterRecords.h"
 

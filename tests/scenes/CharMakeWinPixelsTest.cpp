@@ -11,7 +11,7 @@
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/UiFonts.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/RenderPasses.h"

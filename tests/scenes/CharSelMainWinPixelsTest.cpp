@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/UiFonts.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsFeatureWindows.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "assets/ModelIds.h"
@@ -31,7 +31,7 @@
 #include "text/GlobalRenderText.h"
 #include "text/GlobalText.h"
 #include "text/UIRenderText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::scenes {

@@ -50,7 +50,7 @@
 #include "tools/demo/DemoServerCharacters.h"
 #include "ui/TextInputBox.h"
 #include "ui/kit/KeyStates.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/Input.h"
 #include "world/character/CharacterCreation.h"
 

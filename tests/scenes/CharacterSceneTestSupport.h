@@ -19,7 +19,7 @@
 #include "tests/scenes/SelectionFlowWindows.h"
 #include "tests/scenes/WinKitTestSupport.h"
 #include "tests/support/RecordingCharacterSceneServices.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterCreation.h"
 
 namespace qx::scenes::charscenetest {

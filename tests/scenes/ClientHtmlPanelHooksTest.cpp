@@ -7,7 +7,7 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
 #include "ui/hud/SkillList.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::scenes {
 namespace client_html_panel_hooks_test {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "assets/CharacterAttribute.h"
+#include "game/Notices.h"
 #include "graphics/OpenGLBackendServices.h"
 #include "net/answers/CharacterAnswers.h"
 #include "net/answers/HeroVitalsAnswers.h"
@@ -29,7 +30,8 @@
 #include "tests/world/character/CharacterTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
-#include "world/CharacterPool.h"
+#include "ui/UIMapName.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterCreation.h"
 #include "world/maps/CinematicDirection.h"
@@ -201,6 +203,25 @@ TEST_F(ClientLoginFlowServicesTest, ReleasingTheGameWorldResetsTheRirUrazEvent) 
   EXPECT_EQ(world::GetRirUrazState(), 0);
   EXPECT_EQ(world::RirUrazState().BossHealth, 100);
   EXPECT_EQ(world::RirUrazState().RemainingCount, 0);
+  world::GetMapManager().WorldActive = -1;
+}
+
+// After "Trocar personagem" the character scene drew the world's welcome
+// notice and its name banner until they timed out.
+TEST_F(ClientLoginFlowServicesTest, ReleasingTheGameWorldTakesItsNoticesAndNameBannerAway) {
+  ui::CUIMapName banner;
+  ui::SetUIMapName(&banner);
+  banner.Show();
+  ASSERT_EQ(game::CreateNotice("Bem-vindo ao Vale das Brumas, Aurelia!", 0), 1);
+  game::PumpNoticeQueue();
+  ASSERT_NE(banner.State(), 0);
+  ASSERT_GT(game::PendingNotices().size() + game::QueuedNoticeCount(), 0u);
+  GetClientLoginFlowServices().ReleaseGameWorld(true);
+  EXPECT_EQ(banner.State(), 0);
+  EXPECT_EQ(banner.ShownWorld(), -1);
+  EXPECT_TRUE(game::PendingNotices().empty());
+  EXPECT_EQ(game::QueuedNoticeCount(), 0u);
+  ui::SetUIMapName(nullptr);
   world::GetMapManager().WorldActive = -1;
 }
 

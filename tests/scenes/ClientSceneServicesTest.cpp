@@ -7,7 +7,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
 #include "app/InputState.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "game/CameraController.h"
 #include "graphics/PostProcessLighting.h"
 #include "graphics/RendererCamera.h"
@@ -28,7 +28,7 @@
 #include "world/CameraTour.h"
 #include "world/maps/CinematicDirection.h"
 #include "world/maps/EventDirections.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 

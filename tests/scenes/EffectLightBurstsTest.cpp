@@ -1,4 +1,4 @@
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "scenes/EffectLightBursts.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "app/ConfigCache.h"
 #include "platform/ClientLog.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "tests/support/TempGameFolder.h"
 
 #include "world/DroppedItems.h"

@@ -27,7 +27,7 @@
 #include "tests/world/TerrainTestScene.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/effects/Weather.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"

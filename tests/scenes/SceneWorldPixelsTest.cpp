@@ -37,7 +37,7 @@
 #include "tools/writers/WrappedImageWriter.h"
 #include "tests/world/TerrainTestScene.h"
 #include "world/BlurPool.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/Input.h"
 #include "world/LoginSceneArt.h"
 #include "world/ObjectBlocks.h"

@@ -11,7 +11,7 @@
 #include "scenes/LoginSceneWorld.h"
 #include "scenes/character/CharacterClassNames.h"
 #include "scenes/character/CharacterRoster.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterCreation.h"
 
 namespace qx::scenes {

@@ -5,7 +5,7 @@
 #include "scenes/ClientWorldChangeServices.h"
 #include "ui/overhead/HeadChat.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::scenes {

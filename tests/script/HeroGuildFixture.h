@@ -9,7 +9,7 @@
 
 #include "framework/providers/SFDataGuildInfo.h"
 #include "tests/script/ScriptTestSupport.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/GuildCache.h"
 
 namespace qx::script::test {

@@ -24,7 +24,7 @@
 #include "tests/support/FakeClockService.h"
 #include "tests/ui/SentRequestCapture.h"
 #include "tools/writers/ProviderFrameWriter.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/GuildCache.h"
 
 namespace qx::script::test {

@@ -12,7 +12,7 @@
 #include "net/SocialState.h"
 #include "script/ScriptHeroTables.h"
 #include "tests/script/ScriptTestSupport.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::script::test {

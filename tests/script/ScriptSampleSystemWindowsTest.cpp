@@ -30,7 +30,7 @@
 #include "tests/ui/SentRequestCapture.h"
 #include "tools/writers/ProviderFrameWriter.h"
 #include "tools/writers/WindowScriptTexts.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/ItemAttributes.h"
 #include "world/session/GuildCache.h"
 

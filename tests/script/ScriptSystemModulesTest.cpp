@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "framework/providers/SFDataEventInfo.h"
 #include "framework/providers/SFDataGuildInfo.h"
 #include "framework/providers/SFDataInvasionInfo.h"
@@ -26,7 +26,7 @@
 #include "tools/writers/ProviderFrameWriter.h"
 #include "ui/NewUISystem.h"
 #include "ui/kit/KitDrawLayer.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/GuildCache.h"
 
 namespace qx::script::test {

@@ -12,7 +12,7 @@
 #include "tests/script/ScriptTestSupport.h"
 #include "ui/ScriptWindowManager.h"
 #include "ui/kit/KeyStates.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::script::test {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/FrameClock.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 
 namespace qx::test {

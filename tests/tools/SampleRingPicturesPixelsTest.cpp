@@ -47,7 +47,7 @@ class TextureEffectPixels : public test::EffectTest {
     sample::WriteSampleRingPictures(folder_.Path());
     const std::pair<int, const char*> textures[] = {
         {32381, "Data\\Effect\\cursorpin01.jpg"}, {32382, "Data\\Effect\\cursorpin02.jpg"},
-        {32140, "Data\\Effect\\Magic_Ground1.jpg"}};
+        {32140, "Data\\Effect\\Magic_Ground1.jpg"}, {32373, "Data\\Effect\\empact01.jpg"}};
     for (const auto& [id, file] : textures)
       ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImage(id, file, GL_LINEAR, GL_CLAMP_TO_EDGE)) << file;
     RegisterTextureEffectFamilies();
@@ -128,6 +128,40 @@ TEST_F(TextureEffectPixels, TheMarkerRingsAreBandsAroundThePointWithTheMiddleOpe
   for (int q = 0; q < 4; ++q) EXPECT_GT(quarters[q], 3) << "the band goes round, quarter " << q;
   EXPECT_LT(Brightness(frame, kCentre, kCentre), 30) << "the middle is open";
   EXPECT_LT(Brightness(frame, kCentre + 340.0f, kCentre + 340.0f), 10) << "nothing far out";
+}
+
+// The walk marker's pieces together (the turning rings of 32140 subtype 11,
+// drawn with 32373, and the pulsing pin ring): lit round the point, and the
+// corners of the square they are laid on stay the ground's, so the marker
+// shows as a ring, never as a lit square.
+TEST_F(TextureEffectPixels, TheWalkMarkerIsARingAndNotALitSquare) {
+  const float warm[3] = {1.0f, 0.7f, 0.3f};
+  ASSERT_NE(Make(32140, 11, warm), nullptr);
+  ASSERT_NE(Make(32382, 0, warm), nullptr);
+  Frame(40.0);
+  UpdateEffects();
+  const std::vector<uint8_t> frame = Picture("walk-marker", [] { DrawEffectGroundLights(); });
+  int left = kSize, right = -1, bottom = kSize, top = -1;
+  for (int py = 0; py < kSize; ++py)
+    for (int px = 0; px < kSize; ++px) {
+      const uint8_t* c = &frame[(static_cast<size_t>(py) * kSize + px) * 4];
+      if (std::max({c[0], c[1], c[2]}) <= 40) continue;
+      left = std::min(left, px), right = std::max(right, px), bottom = std::min(bottom, py), top = std::max(top, py);
+    }
+  ASSERT_GT(right - left, 10) << "the marker is lit";
+  // The lit share of the box's corners, outside the circle the box holds.
+  const float cx = (left + right) / 2.0f, cy = (bottom + top) / 2.0f, r = (right - left) / 2.0f;
+  int corners = 0, litCorners = 0;
+  for (int py = bottom; py <= top; ++py)
+    for (int px = left; px <= right; ++px) {
+      if (std::hypot(px - cx, py - cy) < 1.1f * r) continue;
+      ++corners;
+      const uint8_t* c = &frame[(static_cast<size_t>(py) * kSize + px) * 4];
+      litCorners += std::max({c[0], c[1], c[2]}) > 40 ? 1 : 0;
+    }
+  ASSERT_GT(corners, 0);
+  EXPECT_LT(litCorners * 10, corners) << litCorners << " of the " << corners << " corner pixels are lit";
+  EXPECT_LT(Brightness(frame, kCentre, kCentre), 60) << "the middle is open";
 }
 
 TEST_F(TextureEffectPixels, TheMagicCircleGlowsOverItsDisc) {

@@ -13,7 +13,7 @@
 #include "tests/ui/KitTestSupport.h"
 #include "ui/events/BattleSoccerScoreWindow.h"
 #include "ui/events/DuelScoreWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/GuildCache.h"
 
 namespace qx::ui::events {

@@ -7,7 +7,7 @@
 
 #include "tests/ui/KitTestSupport.h"
 #include "ui/map/BossBar.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::map {
 namespace boss_bar_test {

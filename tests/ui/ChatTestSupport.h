@@ -34,7 +34,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/TextInputBox.h"
 #include "ui/TextInputEditControl.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::kittest {
 

@@ -10,7 +10,7 @@
 
 #include "text/GlobalText.h"
 #include "ui/kit/KitText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui {
 namespace {

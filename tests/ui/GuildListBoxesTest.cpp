@@ -13,7 +13,7 @@
 #include "text/GlobalText.h"
 #include "ui/kit/ClassicListNeighbours.h"
 #include "ui/kit/GuildMarks.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui {

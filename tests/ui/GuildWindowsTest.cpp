@@ -23,7 +23,7 @@
 #include "ui/social/GuildPasswordBox.h"
 #include "ui/social/GuildSelection.h"
 #include "ui/social/GuildWindowRegistration.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::kittest {
 namespace guild_windows_test {

@@ -29,7 +29,7 @@
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/kit/DeferredDraws.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/items/StackableItemRules.h"
 
 namespace qx::ui::hudtest {

@@ -51,7 +51,7 @@
 #include "tests/ui/FakeBoxDocumentHost.h"
 #include "ui/kit/KeyStates.h"
 #include "world/RuntimeSystems.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/CharacterRecords.h"

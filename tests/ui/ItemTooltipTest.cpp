@@ -47,7 +47,7 @@
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
 #include "ui/tooltip/TooltipTextKinds.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/CustomExcellentOptions.h"
 #include "world/items/CustomOptionConfig.h"

@@ -12,7 +12,7 @@
 #include "ui/itemwindows/PetInfoWindow.h"
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/itemwindows/SetItemExplanation.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/items/SetItemOptions.h"
 
 namespace qx::ui::kittest {

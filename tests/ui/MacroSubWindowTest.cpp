@@ -12,7 +12,7 @@
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/hud/HelperSettingsAccess.h"
 #include "ui/hud/MacroSubWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui::kittest {

@@ -21,7 +21,7 @@
 #include "ui/map/MiniMapGeometry.h"
 #include "ui/map/MiniMapMarkers.h"
 #include "ui/map/MiniMapNeighbours.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 #include "world/TerrainGrid.h"
 #include "world/maps/MapManager.h"

@@ -23,7 +23,7 @@
 #include "ui/shop/MyShopWindow.h"
 #include "ui/shop/PersonalShopChecks.h"
 #include "assets/GameDataTables.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include <cstring>
 #include "ui/shop/ShopConfirmBoxes.h"
 #include "ui/shop/ShopWindowServices.h"

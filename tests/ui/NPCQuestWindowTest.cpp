@@ -25,7 +25,7 @@
 #include "ui/NewUIManager.h"
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/tooltip/ItemNames.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/ClassicQuests.h"
 
 namespace qx::ui {

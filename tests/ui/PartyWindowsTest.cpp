@@ -24,7 +24,7 @@
 #include "ui/social/PartyManager.h"
 #include "ui/social/PartyNeighbours.h"
 #include "ui/social/PartyWindowRegistration.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::social {
 namespace party_windows_test {

@@ -12,7 +12,7 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/InventoryItem.h"
 #include "text/GlobalText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/pets/PetStatus.h"
 
 namespace qx::ui {

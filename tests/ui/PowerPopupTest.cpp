@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/overhead/PowerPopup.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui::overhead {

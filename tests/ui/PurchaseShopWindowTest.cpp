@@ -13,7 +13,7 @@
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/ShopWindowServices.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::kittest {
 namespace purchase_shop_window_test {

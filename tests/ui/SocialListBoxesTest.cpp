@@ -14,7 +14,7 @@
 #include "ui/UIWindowMgr.h"
 #include "ui/kit/ClassicListNeighbours.h"
 #include "ui/kit/ListBoxDrawing.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui {

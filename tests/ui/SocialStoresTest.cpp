@@ -14,7 +14,7 @@
 #include "ui/social/FriendList.h"
 #include "ui/social/LetterStore.h"
 #include "ui/social/SocialWindowSet.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui::social {

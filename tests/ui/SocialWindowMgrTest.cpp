@@ -26,7 +26,7 @@
 #include "ui/social/SocialWindowSet.h"
 #include "ui/social/NewUIFriendWindow.h"
 #include "ui/social/QuestionWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui {
 namespace social_window_mgr_test {

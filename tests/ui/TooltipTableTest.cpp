@@ -18,7 +18,7 @@
 #include "ui/tooltip/RuzoruEntryItemLines.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/event/RuzoruMap.h"
 
 namespace qx::ui {

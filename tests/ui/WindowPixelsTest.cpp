@@ -12,7 +12,7 @@
 
 #include "app/InputState.h"
 #include "app/UiFonts.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "graphics/GL.h"
 #include "graphics/DrawBoundsReport.h"
 #include "graphics/GLStateCache.h"

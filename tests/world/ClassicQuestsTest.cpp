@@ -16,7 +16,7 @@
 #include "tests/support/MemoryDataFileSystem.h"
 #include "tools/writers/QuestFileWriter.h"
 #include "tests/support/TempGameFolder.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/StartupLoadServices.h"
 
 namespace qx::world {

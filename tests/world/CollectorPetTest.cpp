@@ -17,7 +17,7 @@
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/RecordingEffectSpawner.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/pets/CollectorPetActions.h"
 #include "world/pets/PetObject.h"

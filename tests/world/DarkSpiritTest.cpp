@@ -15,7 +15,7 @@
 #include "assets/ModelManager.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/RecordingEffectSpawner.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
 #include "world/pets/PetRequestSenders.h"
 #include "world/session/DuelState.h"

@@ -12,7 +12,7 @@
 #include "assets/ModelManager.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/RecordingEffectSpawner.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterFrameServices.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/pets/EscortPetActions.h"

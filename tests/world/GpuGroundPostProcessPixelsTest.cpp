@@ -31,7 +31,7 @@
 #include "tests/world/GroundTestScene.h"
 #include "tools/writers/PostProcessIniWriter.h"
 #include "tools/writers/TerrainFileWriter.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/GpuTerrain.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainClassicRender.h"

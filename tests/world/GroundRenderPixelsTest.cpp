@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "app/ConfigCache.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsGraphics.h"
+#include "assets/BitmapIdsTextures.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/GpuTerrainRenderer.h"

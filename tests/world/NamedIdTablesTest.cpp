@@ -6,7 +6,7 @@
 #include <string>
 #include <strings.h>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
 #include "graphics/QuadPrimitives.h"
 #include "world/NpcModelTables.h"

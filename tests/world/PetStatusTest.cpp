@@ -10,7 +10,7 @@
 
 #include "assets/CharacterAttribute.h"
 #include "assets/InventoryItem.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/items/ItemSystemServices.h"
 
 namespace qx::world {

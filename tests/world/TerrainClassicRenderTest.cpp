@@ -1,4 +1,4 @@
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsGraphics.h"
 #include "world/TerrainClassicRender.h"
 
 #include <gtest/gtest.h>

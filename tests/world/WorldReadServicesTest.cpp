@@ -4,7 +4,7 @@
 
 #include "graphics/WorldReadServices.h"
 #include "tests/support/ScopedWorldReaders.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 

@@ -277,7 +277,7 @@ int RunCheckLayers(const std::vector<std::string>& args, std::ostream& out, std:
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
       out << kUsage;
-      return 0;
+      return 2;
     }
     if (arg == "--report") {
       reportOnly = true;

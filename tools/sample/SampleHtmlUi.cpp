@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tools/writers/FontFaceNamer.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/IniWriter.h"
 #include "tools/writers/ItemDocumentWriter.h"
@@ -35,15 +36,11 @@ struct FaceCopy {
   const char* name;    // as the host registers it
   const char* source;  // the system face standing in for it
 };
-constexpr char kLiberationSans[] = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
-constexpr char kLiberationSansBold[] = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
 constexpr char kDejaVuSans[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr char kDejaVuSansBold[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-// Arial Unicode MS, the face the documents were laid out for, stands in as
-// the metric-compatible Liberation Sans; the others as DejaVu.
+// The documents' own faces stand in as DejaVu (the interface's faces, Arial
+// Unicode MS among them, are the game folder's: tools/writers/FontFaceNamer).
 constexpr FaceCopy kFaces[] = {
-    {"arial unicode ms.ttf", kLiberationSans}, {"arial unicode ms bold.ttf", kLiberationSansBold},
-    {"pt root ui_regular.otf", kDejaVuSans},   {"pt root ui_bold.otf", kDejaVuSansBold},
     {"manrope-400.ttf", kDejaVuSans},          {"manrope-500.ttf", kDejaVuSans},
     {"manrope-600.ttf", kDejaVuSansBold},      {"manrope-700.ttf", kDejaVuSansBold},
     {"manrope-800.ttf", kDejaVuSansBold},      {"urbanist-500.ttf", kDejaVuSans},
@@ -139,6 +136,8 @@ div { display: block; }
 }
 
 void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, bool loginFlowPanels) {
+  if (!test::WriteInterfaceFaces(root))
+    throw std::runtime_error("cannot copy the interface's faces (fonts-liberation2, fonts-dejavu-core, fonts-wine)");
   for (const FaceCopy& face : kFaces) {
     test::WriteFileUnder(root, std::string("Data/Font/") + face.name,
                          ReadSystemFile(face.source));

@@ -28,6 +28,9 @@ constexpr float kRingPi = 3.14159265f;
 constexpr RingPicture kRingPictures[] = {
     {"Effect/cursorpin01", {1.0f, 1.0f, 1.0f}, 0.78f, 0.10f, 0, 0.0f},         // 32381, the shrinking marker
     {"Effect/cursorpin02", {1.0f, 1.0f, 1.0f}, 0.62f, 0.08f, 4, 0.0f},         // 32382, the pulsing marker
+    {"Effect/empact01", {1.0f, 1.0f, 1.0f}, 0.70f, 0.12f, 0, 0.0f},           // 32373, the walk marker's two turning rings
+    {"Skill/gmmzine", {1.0f, 0.8f, 0.45f}, 0.72f, 0.14f, 6, 0.0f},          // 32313, the chosen character's turning rings
+    {"Logo/chasellight", {0.6f, 0.5f, 0.32f}, 0.0f, 0.9f, 0, 0.0f},         // 32293, the light rising round it: a soft glow
     {"Effect/Magic_Ground1", {0.9f, 0.9f, 1.0f}, 0.82f, 0.06f, 8, 0.25f},      // 32140, magic circles
     {"Effect/Magic_Ground2", {0.8f, 0.9f, 1.0f}, 0.70f, 0.07f, 6, 0.3f},       // 32141
     {"Effect/Shockwave", {1.0f, 1.0f, 1.0f}, 0.80f, 0.16f, 0, 0.0f},           // 32279

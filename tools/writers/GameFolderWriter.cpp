@@ -26,6 +26,7 @@
 #include "tools/writers/GameDataTableWriter.h"
 #include "tools/writers/MixRecipeWriter.h"
 #include "tools/writers/IniWriter.h"
+#include "tools/writers/FontFaceNamer.h"
 #include "tools/writers/FrameworkPictureWriter.h"
 #include "tools/writers/KitPictureWriter.h"
 #include "tools/writers/CharacterSheetPictureWriter.h"
@@ -546,17 +547,11 @@ void WriteMinimalGameFolder(const std::filesystem::path& root, MinimalFolderAsse
 
 bool CopyGlyphAtlasFonts(const std::filesystem::path& root) {
   const std::filesystem::path dejaVu = "/usr/share/fonts/truetype/dejavu";
-  const std::filesystem::path liberation = "/usr/share/fonts/truetype/liberation2";
   const std::pair<std::filesystem::path, std::string> copies[] = {
       {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "Data/Engine/Fonts/NotoColorEmoji.ttf"},
       {dejaVu / "DejaVuSans.ttf", "Data/Engine/Fonts/Fonts_all.ttf"},
-      {liberation / "LiberationSans-Regular.ttf", "Data/Font/arial unicode ms.ttf"},
-      {liberation / "LiberationSans-Bold.ttf", "Data/Font/arial unicode ms bold.ttf"},
-      {dejaVu / "DejaVuSans.ttf", "Data/Font/heiti sc_medium.ttf"},
-      {dejaVu / "DejaVuSans.ttf", "Data/Font/pt root ui_regular.otf"},
-      {dejaVu / "DejaVuSans-Bold.ttf", "Data/Font/pt root ui_bold.otf"},
   };
-  bool all = true;
+  bool all = WriteInterfaceFaces(root);
   for (const auto& [source, relative] : copies) {
     std::error_code error;
     const std::filesystem::path target = root / relative;

@@ -1,6 +1,49 @@
 #include "tools/writers/InventoryPictureWriter.h"
 
+#include <cstdint>
+#include <string>
+
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
+
 namespace qx::test {
+
+namespace {
+
+// The grid's frame pieces stand 4 units left of the grid, 3 above, 9 past
+// its right edge and 8 past its bottom (the window draws them 14 thick): each
+// piece is drawn texel for texel, opaque only on the frame's side of the
+// grid's edge, so the cells and their items stay uncovered.
+struct FramePiece {
+  const char* relative;
+  int width, height;
+  int left, top, right, bottom;  // the opaque band's bounds: x < left or y < top or x >= right or y >= bottom
+};
+constexpr int kOpen = 1 << 20;
+constexpr FramePiece kFramePieces[] = {
+    {"Data/Interface/newui_item_table01(L).OZT", 14, 14, 4, 3, kOpen, kOpen},   // top left
+    {"Data/Interface/newui_item_table01(R).OZT", 14, 14, -1, 3, 9, kOpen},      // top right
+    {"Data/Interface/newui_item_table02(L).OZT", 14, 14, 4, -1, kOpen, 8},      // bottom left
+    {"Data/Interface/newui_item_table02(R).OZT", 14, 14, -1, -1, 9, 8},         // bottom right
+    {"Data/Interface/newui_item_table03(Up).OZT", 4, 14, -1, 3, kOpen, kOpen},  // top
+    {"Data/Interface/newui_item_table03(Dw).OZT", 4, 14, -1, -1, kOpen, 8},     // bottom
+    {"Data/Interface/newui_item_table03(L).OZT", 14, 4, 4, -1, kOpen, kOpen},   // left
+    {"Data/Interface/newui_item_table03(R).OZT", 14, 4, -1, -1, 9, kOpen},      // right
+};
+
+void WriteFramePieces(const std::filesystem::path& root) {
+  for (const FramePiece& piece : kFramePieces) {
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < piece.height; ++y)
+      for (int x = 0; x < piece.width; ++x) {
+        const bool band = x < piece.left || y < piece.top || x >= piece.right || y >= piece.bottom;
+        rgba.insert(rgba.end(), {200, 168, 112, static_cast<uint8_t>(band ? 255 : 0)});
+      }
+    WriteFileUnder(root, piece.relative, WrapImage(EncodeTga(piece.width, piece.height, 4, rgba, true), kOztPrefix));
+  }
+}
+
+}  // namespace
 
 const std::vector<KitPictureFile>& InventoryPictureFiles() {
   static const std::vector<KitPictureFile> files = {
@@ -23,10 +66,10 @@ const std::vector<KitPictureFile>& InventoryPictureFiles() {
       {"Data/Interface/newui_item_table01(R).OZT", 14, 14, false},
       {"Data/Interface/newui_item_table02(L).OZT", 14, 14, false},
       {"Data/Interface/newui_item_table02(R).OZT", 14, 14, false},
-      {"Data/Interface/newui_item_table03(Up).OZT", 4, 4, false},
-      {"Data/Interface/newui_item_table03(Dw).OZT", 4, 4, false},
-      {"Data/Interface/newui_item_table03(L).OZT", 4, 4, false},
-      {"Data/Interface/newui_item_table03(R).OZT", 4, 4, false},
+      {"Data/Interface/newui_item_table03(Up).OZT", 4, 14, false},
+      {"Data/Interface/newui_item_table03(Dw).OZT", 4, 14, false},
+      {"Data/Interface/newui_item_table03(L).OZT", 14, 4, false},
+      {"Data/Interface/newui_item_table03(R).OZT", 14, 4, false},
       {"Data/Interface/newui_inven_usebox_01.OZT", 21, 21, false},
       {"Data/Interface/newui_inven_usebox_02.OZT", 21, 21, false},
       {"Data/Interface/newui_inven_usebox_03.OZT", 21, 21, false},
@@ -66,6 +109,9 @@ const std::vector<KitPictureFile>& InventoryPictureFiles() {
   return files;
 }
 
-void WriteInventoryPictures(const std::filesystem::path& root) { WriteKitPictureList(root, InventoryPictureFiles()); }
+void WriteInventoryPictures(const std::filesystem::path& root) {
+  WriteKitPictureList(root, InventoryPictureFiles());
+  WriteFramePieces(root);
+}
 
 }  // namespace qx::test

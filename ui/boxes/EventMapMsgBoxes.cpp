@@ -13,7 +13,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/inventory/NewUIMyInventory.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
 #include "world/maps/RirUrazState.h"
 #include "world/session/ClassicQuests.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "graphics/VirtualScreen.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/events/DevilSquareMatch.h"

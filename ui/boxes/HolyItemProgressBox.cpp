@@ -6,11 +6,11 @@
 #include "audio/AudioService.h"
 #include "graphics/VirtualScreen.h"
 #include "net/requests/NpcTradeRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/event/CursedTemple.h"
 

@@ -4,7 +4,7 @@
 
 #include "audio/AudioService.h"
 #include "net/requests/QuestPetRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/MyQuestInfoWindow.h"

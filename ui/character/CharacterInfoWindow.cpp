@@ -1,4 +1,4 @@
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsFeatureWindows.h"
 #include "ui/character/CharInfoDocument.h"
 #include "ui/character/CharacterInfoWindow.h"
 
@@ -25,7 +25,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/kit/PanelFrames.h"
 #include "ui/overhead/HeadChat.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/ItemAttributes.h"

@@ -10,7 +10,7 @@
 #include "ui/character/AddPointsBox.h"
 #include "ui/character/CharacterInfoWindow.h"
 #include "ui/kit/MessageBoxHelpers.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/items/CustomOptionConfig.h"
 #include "world/items/HeroCombatHelpers.h"
 #include "world/items/SetItemOptions.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "net/requests/ChatRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/NewUISystem.h"
 #include "world/character/ItemAttributes.h"
 

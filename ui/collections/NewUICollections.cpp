@@ -9,7 +9,7 @@
 #include "assets/InventoryItem.h"
 #include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
@@ -24,7 +24,7 @@
 #include "ui/kit/WindowFrame.h"
 #include "ui/social/PhotoViewer.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemBytes.h"
 

@@ -2,7 +2,7 @@
 
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/WindowFrame.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/ByteReader.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::ui::daily {
 

@@ -11,7 +11,7 @@
 #include "app/InputState.h"
 #include "audio/AudioService.h"
 #include "net/requests/DailyRewardRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"

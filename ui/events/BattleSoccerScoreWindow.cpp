@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapLoading.h"
 #include "net/SocialState.h"
 #include "ui/NewUIManager.h"
@@ -10,7 +10,7 @@
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/GuildCache.h"
 #include "world/session/GuildMarkTexture.h"
 

@@ -26,7 +26,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 #include "platform/Random.h"

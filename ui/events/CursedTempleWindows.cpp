@@ -22,7 +22,7 @@
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/PanelFrames.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterRecords.h"
 

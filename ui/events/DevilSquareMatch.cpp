@@ -7,7 +7,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/Preferences.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/boxes/EventResultBoards.h"
@@ -18,7 +18,7 @@
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/WindowFrame.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::events {
 

@@ -9,7 +9,7 @@
 #include "graphics/VirtualScreen.h"
 #include "net/requests/EventEntryRequests.h"
 #include "net/requests/NpcTradeRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"
@@ -24,7 +24,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/kit/PanelFrames.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
 
 namespace qx::ui::events {

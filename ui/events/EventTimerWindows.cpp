@@ -9,7 +9,7 @@
 #include "app/Preferences.h"
 #include "assets/BitmapLoading.h"
 #include "graphics/VirtualScreen.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"
 #include "text/TextArgFormat.h"

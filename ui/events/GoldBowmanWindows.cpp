@@ -7,7 +7,7 @@
 #include "app/UiFonts.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GameDataTables.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"

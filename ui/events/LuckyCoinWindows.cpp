@@ -3,7 +3,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "assets/BitmapLoading.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"

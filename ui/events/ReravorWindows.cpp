@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "assets/BitmapLoading.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"

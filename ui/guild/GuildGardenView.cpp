@@ -9,7 +9,7 @@
 #include "app/InputState.h"
 #include "audio/AudioService.h"
 #include "net/requests/GuildManagerRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/guild/GuildManagerActions.h"
 #include "ui/guild/GuildManagerCanvas.h"
 #include "ui/guild/GuildManagerState.h"

@@ -8,7 +8,7 @@
 #include "audio/AudioService.h"
 #include "net/SocialState.h"
 #include "net/requests/GuildManagerRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/MessageBoxFactory.h"
 #include "ui/NewUISystem.h"
 #include "ui/guild/GuildManagerState.h"
@@ -16,7 +16,7 @@
 #include "ui/social/GuildPartyBoxes.h"
 #include "ui/social/GuildPasswordBox.h"
 #include "ui/social/GuildSelection.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::guild {
 

@@ -5,10 +5,10 @@
 
 #include "app/ClientClock.h"
 #include "net/SocialState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/NewUISystem.h"
 #include "ui/kit/GuildMarks.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::guild {
 

@@ -9,7 +9,7 @@
 #include "audio/AudioService.h"
 #include "net/requests/GuildManagerRequests.h"
 #include "net/requests/PartyGuildRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/guild/GuildBudgetPage.h"

@@ -14,7 +14,7 @@
 #include "ui/guild/GuildMemberOrder.h"
 #include "ui/kit/KitText.h"
 #include "ui/social/GuildActions.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::guild {
 

@@ -7,7 +7,7 @@
 #include "ui/map/MiniMap.h"
 #include "ui/social/PartyListWindow.h"
 #include "ui/social/PartyManager.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemSystemServices.h"

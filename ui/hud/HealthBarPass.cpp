@@ -8,7 +8,7 @@
 #include "ui/hud/HudNeighbours.h"
 #include "ui/quest/QuestHudServices.h"
 #include "ui/quest/QuestTargetMarker.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/maps/MapManager.h"
 

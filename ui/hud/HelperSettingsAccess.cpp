@@ -1,7 +1,7 @@
 #include "ui/hud/HelperSettingsAccess.h"
 
 #include "assets/CharacterAttribute.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui::hud {

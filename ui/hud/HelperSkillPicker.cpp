@@ -5,7 +5,7 @@
 #include "text/GlobalText.h"
 #include "ui/hud/HelperSettingsAccess.h"
 #include "ui/kit/MessageBoxHelpers.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui::hud {

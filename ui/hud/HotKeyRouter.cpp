@@ -11,7 +11,7 @@
 #include "app/SceneId.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
 #include "ui/ChatLogWindow.h"
@@ -22,7 +22,7 @@
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitNeighbours.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 
 namespace qx::ui::hud {

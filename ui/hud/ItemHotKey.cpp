@@ -19,7 +19,7 @@
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/items/StackableItemRules.h"
 
 namespace qx::ui::hud {

@@ -7,7 +7,7 @@
 #include "assets/CharacterAttribute.h"
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
 #include "ui/ChatLogWindow.h"
@@ -16,7 +16,7 @@
 #include "ui/hud/ItemHotKey.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/MessageBoxHelpers.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::hud {
 

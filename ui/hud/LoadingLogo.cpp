@@ -8,10 +8,10 @@
 #include "app/ClientWindowContext.h"
 #include "app/DataFileHelpers.h"
 #include "assets/BitmapEntry.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/kit/KitDrawLayer.h"
 
 namespace qx::ui::hud {

@@ -34,7 +34,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/UI3DRenderMng.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::hud {
 

@@ -10,7 +10,7 @@
 #include "audio/AudioService.h"
 #include "assets/BitmapLoading.h"
 #include "net/requests/InventoryWindows.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
 #include "ui/FriendMenu.h"
@@ -28,7 +28,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/UI3DRenderMng.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::hud {
 

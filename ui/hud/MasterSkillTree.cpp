@@ -5,7 +5,7 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
 #include "app/InputState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/MessageBoxBase.h"

@@ -7,7 +7,7 @@
 #include "app/DeploymentSettings.h"
 #include "assets/GameDataTables.h"
 #include "platform/ByteReader.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::ui::hud {
 

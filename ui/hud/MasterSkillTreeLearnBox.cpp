@@ -4,7 +4,7 @@
 
 #include "app/InputState.h"
 #include "net/requests/SocialInviteRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/hud/MasterSkillTree.h"

@@ -11,7 +11,7 @@
 #include "assets/BitmapEntry.h"
 #include "assets/GameDataTables.h"
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/HelpWindow.h"
 #include "ui/NewUISystem.h"

@@ -11,7 +11,7 @@
 #include "assets/GameDataTables.h"
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"

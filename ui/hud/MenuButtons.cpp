@@ -11,7 +11,7 @@
 #include "app/ClientWindowContext.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/GMResetManager.h"
 #include "ui/ChatLogWindow.h"

@@ -10,7 +10,7 @@
 #include "app/Preferences.h"
 #include "app/UiFonts.h"
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/character/AdvancedStats.h"
 #include "ui/hud/HotKeyNeighbours.h"

@@ -5,7 +5,7 @@
 #include "app/ClientClock.h"
 #include "audio/AudioService.h"
 #include "net/requests/RoomSwitchRequest.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/ChatLine.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxFactory.h"

@@ -9,7 +9,7 @@
 #include "platform/DataFileSystem.h"
 #include "assets/GameDataTables.h"
 #include "app/ClientWindowContext.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
@@ -22,7 +22,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/UI3DRenderMng.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 
 namespace qx::ui::hud {

@@ -16,7 +16,7 @@
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "net/requests/GameOptionRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "ui/hud/HudDocumentHost.h"
 #include "ui/hud/HudDrawHelpers.h"
@@ -29,7 +29,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/WindowFrame.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::hud {
 

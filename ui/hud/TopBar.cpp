@@ -8,7 +8,7 @@
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/hud/HudDrawHelpers.h"
 #include "ui/hud/HudMetrics.h"

@@ -9,7 +9,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "net/InGameShopSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/NewUISystem.h"
 #include "ui/ingameshop/NewUIInGameShop.h"
 #include "ui/ingameshop/PackagePopups.h"
@@ -24,7 +24,7 @@
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/kit/WindowFrame.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/items/NewUIItemMng.h"
 
 namespace qx::ui {

@@ -12,7 +12,7 @@
 #include "assets/WrappedImageFormat.h"
 #include "audio/AudioService.h"
 #include "net/requests/HelperShopRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/NewUISystem.h"
 #include "ui/ingameshop/MsgBoxIGSCommon.h"

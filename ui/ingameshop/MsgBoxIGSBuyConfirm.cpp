@@ -3,7 +3,7 @@
 #include "audio/AudioService.h"
 #include "graphics/VirtualScreen.h"
 #include "net/requests/HelperShopRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/ingameshop/ShopDialogBlocks.h"
 #include "ui/ingameshop/ShopDialogFamily.h"

@@ -6,7 +6,7 @@
 #include "app/UiFonts.h"
 #include "graphics/VirtualScreen.h"
 #include "net/requests/HelperShopRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
@@ -18,7 +18,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui {
 

@@ -3,7 +3,7 @@
 #include "assets/BitmapLoading.h"
 #include "graphics/VirtualScreen.h"
 #include "net/requests/HelperShopRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/TextRowWrap.h"
@@ -15,7 +15,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KitText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/buffs/BuffStateSystem.h"
 
 namespace qx::ui {

@@ -9,7 +9,7 @@
 #include "audio/AudioService.h"
 #include "graphics/VirtualScreen.h"
 #include "net/requests/HelperShopRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"

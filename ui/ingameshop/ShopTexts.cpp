@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 
 namespace qx::ui {

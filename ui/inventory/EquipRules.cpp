@@ -1,7 +1,7 @@
 #include "ui/inventory/EquipRules.h"
 
 #include "assets/CharacterAttribute.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/ItemAttributes.h"

@@ -11,7 +11,7 @@
 #include "assets/InventoryItem.h"
 #include "audio/AudioService.h"
 #include "net/requests/NpcTradeRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/inventory/JewelBankBox.h"

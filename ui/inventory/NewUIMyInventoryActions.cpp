@@ -31,7 +31,7 @@
 #include "ui/kit/TextListBox.h"
 #include "ui/mix/NewUILuckyItemWnd.h"
 #include "ui/mix/NewUIMixInventory.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/JewelOfAction.h"
 #include "world/items/HeroItemOptions.h"
 #include "world/items/ItemHandlingRules.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "net/requests/ItemRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
 #include "ui/kit/TextListBox.h"
 #include "ui/kit/UI3DRenderMng.h"

@@ -1,6 +1,6 @@
 #include "ui/itemwindows/PortalRecord.h"
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::ui {

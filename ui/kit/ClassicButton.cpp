@@ -2,7 +2,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsFeatureWindows.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"

@@ -2,7 +2,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/UiFonts.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/GlobalBitmap.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"

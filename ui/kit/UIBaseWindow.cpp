@@ -5,7 +5,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsFeatureWindows.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "ui/UIWindowMgr.h"

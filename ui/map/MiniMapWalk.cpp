@@ -11,7 +11,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/map/MiniMap.h"
 #include "ui/map/MiniMapNeighbours.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterActions.h"
 

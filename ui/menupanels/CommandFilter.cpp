@@ -8,12 +8,12 @@
 #include "app/InputState.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/menupanels/AtlasBorderBox.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui::menupanels {

@@ -5,7 +5,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/ChatLine.h"

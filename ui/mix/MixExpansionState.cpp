@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/tooltip/ItemNames.h"
 #include "world/items/NewUIItemMng.h"
 #include "world/items/StackableItemRules.h"

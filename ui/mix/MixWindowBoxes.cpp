@@ -4,7 +4,7 @@
 #include <string>
 
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/mix/MixWindowHooks.h"

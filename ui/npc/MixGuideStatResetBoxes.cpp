@@ -6,7 +6,7 @@
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "net/requests/NpcTradeRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"

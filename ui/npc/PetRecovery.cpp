@@ -2,7 +2,7 @@
 
 #include "assets/CharacterAttribute.h"
 #include "net/requests/ItemRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/inventory/NewUIMyInventory.h"

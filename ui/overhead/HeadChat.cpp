@@ -27,7 +27,7 @@
 #include "ui/overhead/NpcIconTable.h"
 #include "ui/overhead/OverheadText.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterRecords.h"
 

@@ -10,7 +10,7 @@
 #include "app/InputState.h"
 #include "assets/GameDataTables.h"
 #include "net/requests/InvasionRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/LanguageService.h"
 #include "ui/NewUISystem.h"
 #include "ui/WindowSystemNeighbours.h"

@@ -5,7 +5,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "graphics/WorldScreenProjection.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -13,7 +13,7 @@
 #include "ui/overhead/HeadChat.h"
 #include "ui/overhead/OverheadNeighbours.h"
 #include "ui/overhead/OverheadText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui::overhead {

@@ -1,11 +1,11 @@
 #include "ui/overhead/PowerPopup.h"
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "graphics/WorldScreenProjection.h"
 #include "ui/NewUIRenderNumber.h"
 #include "ui/kit/KitDrawLayer.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::overhead {
 

@@ -8,7 +8,7 @@
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "net/requests/PartySearchRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"

@@ -1,12 +1,12 @@
 #include "ui/party/PartyFollow.h"
 
 #include "app/ClientClock.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/map/MiniMap.h"
 #include "ui/party/PartySearchState.h"
 #include "ui/social/PartyManager.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::ui::party {

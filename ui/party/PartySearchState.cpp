@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/party/PartyFollow.h"
 #include "ui/social/PartyInfoWindow.h"
 

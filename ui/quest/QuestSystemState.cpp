@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "net/requests/QuestSystemRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/NewUISystem.h"
 
 namespace qx::ui::quest {

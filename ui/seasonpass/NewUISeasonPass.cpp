@@ -10,7 +10,7 @@
 #include "app/InputState.h"
 #include "audio/AudioService.h"
 #include "net/requests/SeasonPassRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "app/ClientClock.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::ui::seasonpass {
 

@@ -8,7 +8,7 @@
 #include "app/ClientClock.h"
 #include "app/InputState.h"
 #include "net/requests/SeasonPassRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitText.h"

@@ -1,7 +1,7 @@
 #include "ui/shop/MyShopWindow.h"
 
 #include "app/ClientCustomData.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
 #include "net/requests/ItemRequests.h"

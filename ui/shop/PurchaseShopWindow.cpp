@@ -2,7 +2,7 @@
 
 #include "app/ClientCustomData.h"
 #include "assets/BitmapLoading.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"

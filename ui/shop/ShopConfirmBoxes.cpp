@@ -27,7 +27,7 @@
 #include "ui/shop/TradeWindow.h"
 #include "net/requests/FactionConfirmRequests.h"
 #include "net/requests/FeatureRequests.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/items/GambleSystem.h"
 #include "world/items/ItemPrices.h"
 

@@ -30,7 +30,7 @@
 #include "ui/shop/ShopConfirmBoxes.h"
 #include "ui/shop/ShopItemServices.h"
 #include "ui/shop/TradeCoinMsgBox.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/JewelOfAction.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/session/GuildCache.h"

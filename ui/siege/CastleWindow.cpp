@@ -8,7 +8,7 @@
 #include "audio/AudioService.h"
 #include "net/requests/CastleRequests.h"
 #include "net/requests/NpcTradeRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"

@@ -8,7 +8,7 @@
 #include "audio/AudioService.h"
 #include "net/requests/CastleRequests.h"
 #include "net/requests/NpcTradeRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
@@ -18,7 +18,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/siege/SiegeWindowFrame.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/effects/EffectUpdate.h"
 
 namespace qx::ui {

@@ -11,7 +11,7 @@
 #include "net/CastleRecords.h"
 #include "net/requests/CastleRequests.h"
 #include "net/requests/NpcTradeRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
@@ -25,7 +25,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/siege/SiegeWindowFrame.h"
 #include "ui/siege/UIGuardsMan.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui {
 

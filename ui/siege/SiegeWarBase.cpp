@@ -14,7 +14,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/WorldFolders.h"
 #include "world/maps/SiegeState.h"
 

@@ -7,12 +7,12 @@
 #include "app/InputState.h"
 #include "assets/BitmapLoading.h"
 #include "net/requests/CastleRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/siege/SiegeWarViews.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui {
 

@@ -2,7 +2,7 @@
 
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui {
 

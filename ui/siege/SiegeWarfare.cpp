@@ -4,13 +4,13 @@
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/kit/GuildMarks.h"
 #include "ui/siege/SiegeWarCommander.h"
 #include "ui/siege/SiegeWarViews.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 

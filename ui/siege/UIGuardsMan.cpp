@@ -5,7 +5,7 @@
 #include "ui/inventory/InventoryPositions.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
 #include "ui/inventory/NewUIMyInventory.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui {
 

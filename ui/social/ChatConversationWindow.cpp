@@ -6,7 +6,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/UiFonts.h"
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"

@@ -9,7 +9,7 @@
 #include "text/GlobalText.h"
 #include "ui/ChatWordFilter.h"
 #include "ui/social/FriendList.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::social {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxManager.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "app/InputState.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsFeatureWindows.h"
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
 #include "net/requests/FriendLetterRoomRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/FriendMenu.h"

@@ -9,7 +9,7 @@
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "net/requests/FactionConfirmRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/ChatLine.h"
@@ -22,7 +22,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/PanelFrames.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::social {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <memory>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "net/requests/PartyGuildRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/MessageBoxFactory.h"
@@ -18,7 +18,7 @@
 #include "ui/social/GuildPartyBoxes.h"
 #include "ui/social/GuildPasswordBox.h"
 #include "ui/social/GuildSelection.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/GuildMarkTexture.h"
 
 namespace qx::ui::social {

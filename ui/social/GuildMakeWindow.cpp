@@ -7,11 +7,11 @@
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "app/UiFonts.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
 #include "net/requests/PartyGuildRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
 #include "ui/NewUIManager.h"
@@ -24,7 +24,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/kit/PanelFrames.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/GuildMarkTexture.h"
 
 namespace qx::ui::social {

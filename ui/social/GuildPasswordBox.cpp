@@ -8,7 +8,7 @@
 
 #include "audio/AudioService.h"
 #include "net/requests/PartyGuildRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"

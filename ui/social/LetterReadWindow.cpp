@@ -8,7 +8,7 @@
 
 #include "app/ClientClock.h"
 #include "net/requests/FriendLetterRoomRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/UIWindowMgr.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/UiFonts.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/CharacterBoundaryCut.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"

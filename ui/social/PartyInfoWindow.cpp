@@ -9,7 +9,7 @@
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
 #include "net/SocialState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "net/requests/PartyGuildRequests.h"
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
@@ -23,7 +23,7 @@
 #include "ui/kit/PanelFrames.h"
 #include "ui/social/PartyManager.h"
 #include "ui/social/PartyNeighbours.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
 
 namespace qx::ui::social {

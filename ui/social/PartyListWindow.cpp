@@ -10,7 +10,7 @@
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
 #include "net/SocialState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUIManager.h"
@@ -24,7 +24,7 @@
 #include "ui/social/PartyInfoWindow.h"
 #include "ui/social/PartyManager.h"
 #include "ui/social/PartyNeighbours.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::social {
 

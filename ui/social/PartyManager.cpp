@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "net/SocialState.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::social {
 

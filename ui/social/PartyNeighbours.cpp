@@ -2,12 +2,12 @@
 
 #include "assets/CharacterAttribute.h"
 #include "net/requests/PartySearchRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/party/PartySearchState.h"
 #include "ui/map/MiniMap.h"
 #include "ui/overhead/HeadChat.h"
 #include "ui/overhead/OverheadNeighbours.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::ui::social {

@@ -14,7 +14,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/kit/UIBaseWindow.h"
 #include "ui/social/PhotoPoses.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterClasses.h"

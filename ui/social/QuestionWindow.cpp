@@ -3,7 +3,7 @@
 #include <string>
 
 #include "net/requests/FriendLetterRoomRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/TextWidthWrap.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::ui::soul {
 

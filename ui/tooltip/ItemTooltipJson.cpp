@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "app/ClientClock.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 #include "platform/GamePathResolver.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "assets/GameDataTables.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/RecordTableReader.h"
 

@@ -12,7 +12,7 @@
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/tooltip/PersonalShopPriceLines.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/pets/PetStatus.h"
 

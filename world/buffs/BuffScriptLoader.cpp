@@ -6,7 +6,7 @@
 #include "app/DeploymentSettings.h"
 #include "assets/GameDataTables.h"
 #include "platform/ByteReader.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 
 namespace qx::world {

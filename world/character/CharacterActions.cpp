@@ -11,7 +11,7 @@
 #include "assets/MonsterSkillTable.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/RuntimeSystems.h"
 #include "world/RuzoruWorlds.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "assets/ModelManager.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"

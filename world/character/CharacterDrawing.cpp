@@ -5,7 +5,7 @@
 #include "assets/ModelManager.h"
 #include "graphics/NamedTimings.h"
 #include "renderer/SkinnedModelShader.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterAttachments.h"
 #include "world/character/CharacterCloth.h"
 #include "world/character/CharacterCreation.h"

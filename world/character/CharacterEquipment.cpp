@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "assets/CharacterAttribute.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterNeighbours.h"
 

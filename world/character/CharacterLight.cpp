@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "assets/BMD.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuzoruWorlds.h"
 #include "world/TerrainLight.h"
 #include "world/character/CharacterActions.h"

@@ -4,7 +4,7 @@
 
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 

@@ -5,7 +5,7 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "world/BlurPool.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterEffectHooks.h"

@@ -7,7 +7,7 @@
 #include "app/ClientClock.h"
 #include "assets/BonePose.h"
 #include "assets/ModelManager.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/PhysicsCloth.h"
 #include "world/character/CharacterClasses.h"
 #include "world/fx/ParticlePool.h"

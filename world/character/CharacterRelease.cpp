@@ -3,7 +3,7 @@
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "graphics/ThreadLanePool.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/PhysicsCloth.h"
 #include "world/character/BoneLinks.h"

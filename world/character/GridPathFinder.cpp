@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/FrameClock.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/TerrainGrid.h"
 #include "world/character/HeadingHelpers.h"
 

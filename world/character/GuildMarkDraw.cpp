@@ -1,6 +1,6 @@
 #include "world/character/GuildMarkDraw.h"
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/IGLCompatibility.h"
 #include "graphics/MatrixQuad.h"

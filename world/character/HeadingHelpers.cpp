@@ -5,7 +5,7 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "world/character/CharacterEffectPoints.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::world {
 

@@ -6,7 +6,7 @@
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/RuntimeSystems.h"
 #include "world/RuzoruWorlds.h"

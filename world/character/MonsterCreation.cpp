@@ -11,7 +11,7 @@
 #include "assets/ModelManager.h"
 #include "assets/MonsterManager.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/MonsterModelTables.h"
 #include "world/MonsterModels.h"

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "audio/AudioService.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/RuzoruWorlds.h"
 #include "world/TerrainGrid.h"

@@ -7,7 +7,7 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterClasses.h"

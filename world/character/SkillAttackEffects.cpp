@@ -7,7 +7,7 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/MapObjectRuleHelpers.h"
 #include "world/RuntimeSystems.h"

@@ -1,6 +1,6 @@
 #include "world/character/WorldCharacterServices.h"
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/ModelIds.h"
 #include "world/EffectSpawner.h"

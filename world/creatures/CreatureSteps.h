@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "app/FrameClock.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/creatures/CreatureRecord.h"
 #include "world/TerrainGrid.h"
 #include "world/maps/MapManager.h"

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/CustomFollowers.h"
 #include "world/EffectSpawner.h"
 #include "world/ObjectRenderer.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterEquipment.h"
 
 namespace qx::world {

@@ -3,7 +3,7 @@
 // glow that rides on a piercing shot.
 #pragma once
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::world::effects {
 

@@ -11,7 +11,7 @@
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"

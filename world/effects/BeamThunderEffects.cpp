@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"

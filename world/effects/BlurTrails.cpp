@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
+#include "assets/BitmapIdsLoading.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "world/character/CharacterRecords.h"

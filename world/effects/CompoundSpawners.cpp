@@ -2,7 +2,8 @@
 
 #include "app/ClientClock.h"
 #include "app/Math3D.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
+#include "assets/BitmapIdsLoading.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::world::effects {
 

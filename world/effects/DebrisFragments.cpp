@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"

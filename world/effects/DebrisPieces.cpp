@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "app/ClientClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsTerrain.h"
 #include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"

@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/EffectFamilySteps.h"

@@ -4,7 +4,7 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "graphics/GLStateCache.h"
 #include "platform/Random.h"
 #include "world/RuzoruWorlds.h"

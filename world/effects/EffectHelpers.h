@@ -4,7 +4,7 @@
 // object, the kickable map objects and a fast sine.
 #pragma once
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::world::effects {
 

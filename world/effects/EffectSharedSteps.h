@@ -3,7 +3,7 @@
 // particle of a set chosen at random, and a point on a circle.
 #pragma once
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::assets {
 struct BMD;

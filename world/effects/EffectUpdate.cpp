@@ -9,7 +9,7 @@
 #include "app/Math3D.h"
 #include "app/SceneId.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BoneAnimation.h"
 #include "assets/ModelIds.h"
 #include "platform/Random.h"

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"

@@ -6,7 +6,8 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsTerrain.h"
 #include "assets/BoneAnimation.h"
 #include "assets/ModelIds.h"
 #include "platform/Random.h"

@@ -5,7 +5,7 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterRecords.h"

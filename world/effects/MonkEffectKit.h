@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::world::effects {
 

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsParticles.h"
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"

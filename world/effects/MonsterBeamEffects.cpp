@@ -6,7 +6,7 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BoneAnimation.h"
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"

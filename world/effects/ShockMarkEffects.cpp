@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
+#include "assets/BitmapIdsLoading.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainLight.h"

@@ -5,11 +5,11 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/effects/ClassicEffectKit.h"

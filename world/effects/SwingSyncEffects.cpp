@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"

@@ -8,7 +8,7 @@
 #include "graphics/GLStateCache.h"
 #include "graphics/MatrixQuad.h"
 #include "graphics/RenderPasses.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/effects/Weather.h"
 #include "world/fx/ParticleDrawing.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/ClientClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GLStateCache.h"
 #include "platform/Random.h"

@@ -5,9 +5,9 @@
 
 #include "app/Math3D.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BoneAnimation.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/fx/JointCreationRules.h"

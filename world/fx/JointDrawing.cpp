@@ -6,7 +6,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ConfigCache.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "graphics/CompatPipelines.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/JointInstancing.h"

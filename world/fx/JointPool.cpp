@@ -10,7 +10,7 @@
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
 #include "assets/AdminMeshInspector.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/effects/FxProf.h"
 #include "world/fx/JointCreation.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BoneAnimation.h"
 #include "world/TerrainGrid.h"
 #include "world/character/HeadingHelpers.h"

@@ -9,7 +9,7 @@
 #include "app/ClientClock.h"
 #include "app/ConfigCache.h"
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "graphics/NamedTimings.h"
 #include "graphics/ThreadLanePool.h"
 #include "world/TerrainLight.h"

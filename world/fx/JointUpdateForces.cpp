@@ -6,10 +6,10 @@
 
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BoneAnimation.h"
 #include "assets/ModelIds.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/PlayerModelLoads.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainHeight.h"

@@ -8,7 +8,7 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "assets/BMD.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 #include "world/effects/EffectPool.h"
 #include "world/fx/JointTypeCases.h"

@@ -6,7 +6,7 @@
 
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterRecords.h"

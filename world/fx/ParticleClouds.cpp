@@ -2,7 +2,7 @@
 // the CLUD64 family, advanced smoke, smoke lines and ghost clouds.
 #include <cmath>
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/fx/ParticleRuleFamilies.h"
 
 namespace qx::world::fx {

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/fx/ParticleRuleFamilies.h"
 
 namespace qx::world::fx {

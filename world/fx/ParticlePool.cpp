@@ -7,7 +7,7 @@
 #include "app/Math3D.h"
 #include "assets/AdminMeshInspector.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/effects/FxProf.h"
 #include "world/fx/ParticleRuleFamilies.h"
 

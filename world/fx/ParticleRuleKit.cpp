@@ -6,7 +6,7 @@
 #include "app/Math3D.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainHeight.h"

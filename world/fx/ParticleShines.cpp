@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/ClientClock.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/fx/ParticleRuleFamilies.h"
 #include "world/fx/SpritePool.h"
 

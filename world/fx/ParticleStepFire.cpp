@@ -4,7 +4,7 @@
 
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/BoneLinks.h"
 #include "world/fx/ParticleRuleFamilies.h"
 

@@ -5,7 +5,7 @@
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "assets/ModelIds.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/fx/ParticleRuleFamilies.h"
 
 namespace qx::world::fx {

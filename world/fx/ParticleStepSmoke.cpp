@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "assets/GlobalBitmap.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/fx/ParticleRuleFamilies.h"
 
 namespace qx::world::fx {

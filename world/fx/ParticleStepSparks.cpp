@@ -1,7 +1,7 @@
 // Type steps of the sparks, blood drops, explosions and hit marks.
 #include <cmath>
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainLight.h"
 #include "world/character/CharacterFrameServices.h"

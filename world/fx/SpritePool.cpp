@@ -4,7 +4,7 @@
 
 #include "app/ClientClock.h"
 #include "assets/AdminMeshInspector.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsParticles.h"
 #include "assets/GlobalBitmap.h"
 #include "renderer/CameraFacingQuads.h"
 #include "graphics/GLCompatibilityForwarders.h"

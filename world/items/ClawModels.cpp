@@ -5,7 +5,7 @@
 
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 
 namespace qx::world {

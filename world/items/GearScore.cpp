@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/CustomExcellentOptions.h"
 #include "world/items/ItemSystemServices.h"

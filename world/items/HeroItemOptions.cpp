@@ -1,6 +1,6 @@
 #include "world/items/HeroItemOptions.h"
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemSystemServices.h"

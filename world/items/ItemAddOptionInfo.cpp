@@ -5,7 +5,7 @@
 #include "app/DataFileHelpers.h"
 #include "app/ExitPaths.h"
 #include "platform/ByteReader.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 #include "platform/TextConversion.h"
 #include "text/GlobalText.h"

@@ -4,7 +4,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "assets/InventoryItem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 
 namespace qx::world {

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <limits>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "app/DataFileHelpers.h"
 #include "app/ExitPaths.h"
 #include "assets/CharacterAttribute.h"

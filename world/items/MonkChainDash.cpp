@@ -6,7 +6,7 @@
 
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/items/MonkSystem.h"

@@ -7,7 +7,7 @@
 #include "app/Math3D.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/HeadingHelpers.h"

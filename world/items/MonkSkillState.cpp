@@ -1,7 +1,7 @@
 // The skill state of CMonkSystem: the once flag, charges, the two-step phase
 // timer, the chain of skill 263 and the combo's damage queue.
 #include "audio/AudioService.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/items/MonkSystem.h"
 
 namespace qx::world {

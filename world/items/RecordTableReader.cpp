@@ -5,7 +5,7 @@
 #include "app/ExitPaths.h"
 #include "assets/GameDataTables.h"
 #include "platform/ByteReader.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 #include "platform/TextConversion.h"
 

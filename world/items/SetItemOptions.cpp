@@ -8,7 +8,7 @@
 #include "app/DeploymentSettings.h"
 #include "assets/GameDataTables.h"
 #include "platform/ByteReader.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/BuiltInSets.h"

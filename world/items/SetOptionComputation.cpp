@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "assets/GameDataTables.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/SetItemOptions.h"
 

@@ -8,7 +8,7 @@
 #include "assets/GameDataTables.h"
 #include "assets/ModelIds.h"
 #include "platform/ByteReader.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"

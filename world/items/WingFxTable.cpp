@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/DebugConsole.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 
 namespace qx::world {

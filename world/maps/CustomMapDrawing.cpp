@@ -10,7 +10,7 @@
 #include "graphics/QuadPrimitives.h"
 #include "graphics/VirtualScreen.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainLight.h"

@@ -6,7 +6,7 @@
 
 #include "app/PackSections.h"
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "world/CustomMapTable.h"
 

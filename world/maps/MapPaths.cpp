@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::world {
 

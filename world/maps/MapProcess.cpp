@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "app/PackSections.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/CustomMapTable.h"
 #include "world/maps/MapClasses.h"
 #include "world/maps/MapManager.h"

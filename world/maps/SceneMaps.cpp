@@ -2,7 +2,9 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsParticles.h"
 #include "assets/BoneAnimation.h"
 #include "assets/MeshDrawTarget.h"
 #include "assets/ModelManager.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "assets/BitmapIds.h"
-#include "world/CharacterPool.h"
+#include "assets/BitmapIdsParticles.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainFiles.h"
 #include "world/TerrainGrid.h"

@@ -1,7 +1,7 @@
 #include "world/maps/VarizizMap.h"
 
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/CustomMapDrawing.h"
 #include "world/maps/MapManager.h"

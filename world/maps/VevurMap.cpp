@@ -1,7 +1,9 @@
 #include "world/maps/VevurMap.h"
 
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsParticles.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/CustomMapDrawing.h"
 #include "world/maps/MapManager.h"

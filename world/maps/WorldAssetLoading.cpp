@@ -19,7 +19,7 @@
 #include "world/maps/WorldSoundLists.h"
 #include "world/MonsterModels.h"
 #include "graphics/Render3DBackendHolder.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/object/WorldAssetRelease.h"
 #include "world/maps/event/Reravor2ndMap.h"
 

@@ -5,10 +5,10 @@
 
 #include "app/ExitPaths.h"
 #include "app/SceneId.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/CameraPresets.h"
 #include "world/CameraTour.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/CustomMapTable.h"
 #include "world/DroppedItems.h"
 #include "world/ObjectBlocks.h"

@@ -4,6 +4,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "graphics/BatchState.h"
+#include "graphics/GLCompatibilityForwarders.h"
+#include "graphics/GLStateCache.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/MapProcess.h"
 #include "world/maps/RirUrazState.h"
@@ -262,7 +265,22 @@ bool ChainMoveWeather(WeatherParticle& particle) {
   return map != nullptr && map->MoveWeatherParticle(particle);
 }
 
+// The world's screen layers: its module's (or Thornvale's drifting layer), then its maps'.
+static void RunFrontPassLayers();
+
 void ChainRenderFrontPass() {
+  // The screen layers draw in blend modes and colours of their own; the
+  // interface drawn over them finds the blend mode it left and white.
+  client::graphics::GLStateCache& cache = client::graphics::GetGLStateCache();
+  const int32_t blend = cache.blendMode;
+  const bool depthWrite = cache.depthWrite;
+  RunFrontPassLayers();
+  client::graphics::CompatColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  if (blend != client::graphics::kBlendModeUnknown && cache.blendMode != blend)
+    client::graphics::ApplyBlendMode(blend, depthWrite);
+}
+
+static void RunFrontPassLayers() {
   const int world = ActiveWorld();
   // Worlds 57, 58 and 65 draw Thornvale's drifting layer.
   if (IsThornvaleOrDoppelGanger1World()) {

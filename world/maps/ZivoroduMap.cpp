@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BoneAnimation.h"
 #include "assets/ModelManager.h"
 #include "world/EffectSpawner.h"

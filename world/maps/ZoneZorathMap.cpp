@@ -2,7 +2,7 @@
 
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "graphics/GLStateCache.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/CustomMapDrawing.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "assets/BMD.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::assets {
 

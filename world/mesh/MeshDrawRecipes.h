@@ -8,7 +8,7 @@
 #include <span>
 
 #include "assets/BMD.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::assets {
 

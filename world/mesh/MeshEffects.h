@@ -6,7 +6,7 @@
 #include "assets/BMD.h"
 #include "assets/BitmapIds.h"
 #include "assets/ModelIds.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::assets {
 

@@ -6,7 +6,7 @@
 #include "assets/BitmapLoading.h"
 #include "assets/ModelIds.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::assets {
 

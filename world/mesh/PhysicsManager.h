@@ -16,7 +16,7 @@
 #include "assets/MeshDrawTarget.h"
 #include "assets/ModelIds.h"
 #include "platform/ByteReader.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/PhysicsCloth.h"
 
 namespace qx::assets {

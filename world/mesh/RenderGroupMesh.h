@@ -14,7 +14,7 @@
 #include "assets/BMD.h"
 #include "assets/MeshDrawTarget.h"
 #include "assets/RenderGroupFiles.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::assets {
 

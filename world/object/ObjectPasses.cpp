@@ -9,7 +9,7 @@
 #include "graphics/ModelBatch.h"
 #include "graphics/WorldScreenProjection.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/CustomMapTable.h"
 #include "world/DroppedItems.h"
 #include "world/ObjectAnimation.h"

@@ -9,7 +9,7 @@
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/MapObjectAmbience.h"
 #include "world/MapObjectLook.h"

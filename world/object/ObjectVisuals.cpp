@@ -9,7 +9,7 @@
 #include "assets/BoneAnimation.h"
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/MapObjectRuleHelpers.h"
 #include "world/RuntimeSystems.h"

@@ -9,7 +9,7 @@
 #include "app/FrameClock.h"
 #include "assets/BoneAnimation.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/ObjectRenderer.h"
 #include "world/character/CharacterActions.h"

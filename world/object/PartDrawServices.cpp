@@ -2,7 +2,7 @@
 
 #include "assets/CharacterAttribute.h"
 #include "renderer/ModelEffectsOption.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/ObjectBlocks.h"
 #include "world/character/CharacterClasses.h"
 #include "world/items/MonkSystem.h"

@@ -10,6 +10,7 @@
 #include "app/FrameClock.h"
 #include "app/FrameProfiler.h"
 #include "assets/BoneAnimation.h"
+#include "graphics/ModelBatch.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/ItemWings.h"
@@ -49,7 +50,19 @@ void OwnBody(assets::BMD& m, const OBJECT& o, int flags, int texture) {
        texture);
 }
 
+// The shadow's black belongs to the shadow: once it is drawn (or left out),
+// the draws after it in the same batch (the next object's body, a tree, a
+// lamp) take their own colours again instead of drawing solid black.
+class ShadowColourScope {
+ public:
+  ShadowColourScope() = default;
+  ~ShadowColourScope() { client::graphics::ResetModelBatchColor(); }
+  ShadowColourScope(const ShadowColourScope&) = delete;
+  ShadowColourScope& operator=(const ShadowColourScope&) = delete;
+};
+
 void DrawShadow(OBJECT& o, assets::BMD& m, bool fromStart) {
+  const ShadowColourScope colour;
   IMeshDrawTarget& target = assets::GetMeshDrawTarget();
   const int world = GetMapManager().WorldActive;
   float a = 1.0f;

@@ -4,10 +4,10 @@
 
 #include "app/ClientClock.h"
 #include "app/Math3D.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/EffectSpawner.h"
 #include "world/character/HeadingHelpers.h"

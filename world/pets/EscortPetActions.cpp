@@ -4,9 +4,10 @@
 
 #include "app/ClientClock.h"
 #include "app/Math3D.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/pets/PetBonePoints.h"

@@ -7,7 +7,7 @@
 #include "assets/BoneAnimation.h"
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/MapObjectLook.h"
 #include "world/ObjectRenderer.h"
 #include "world/character/CharacterEquipment.h"

@@ -2,7 +2,7 @@
 
 #include "assets/CharacterAttribute.h"
 #include "assets/InventoryItem.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::world {
 

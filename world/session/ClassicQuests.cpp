@@ -8,11 +8,11 @@
 #include "app/DataFileHelpers.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 #include "text/GlobalText.h"
 #include "text/TextWrap.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
 
 namespace qx::world {

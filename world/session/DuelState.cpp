@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::world {
 

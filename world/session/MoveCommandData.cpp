@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 
 namespace qx::world {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/GuildCache.h"
 
 namespace qx::framework {

@@ -18,7 +18,7 @@
 #include "game/admin/AdminFreeCamera.h"
 #include "game/admin/AdminTarget.h"
 #include "platform/UserCacheFiles.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/effects/EffectPool.h"
 
 namespace qx::game {

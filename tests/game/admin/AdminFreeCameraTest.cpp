@@ -15,7 +15,7 @@
 #include "tests/support/FakeClockService.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::game {

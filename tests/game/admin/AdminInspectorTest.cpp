@@ -14,7 +14,7 @@
 #include "game/admin/AdminInspector.h"
 #include "game/admin/AdminPreviewSpawner.h"
 #include "game/admin/AdminTarget.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/fx/ParticlePool.h"
 
 namespace qx::game {

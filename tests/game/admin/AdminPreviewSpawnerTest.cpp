@@ -9,7 +9,7 @@
 #include "game/admin/AdminFreeCamera.h"
 #include "game/admin/AdminPreviewSpawner.h"
 #include "game/admin/AdminTarget.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterCreation.h"
 
 namespace qx::game {

@@ -12,7 +12,7 @@
 #include "net/requests/ChatRequests.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/RecordingPanelDocuments.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::game {
 namespace {

@@ -16,7 +16,7 @@
 #include "ui/BoxDocumentHost.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/RecordingPanelDocuments.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/maps/MapManager.h"
 

@@ -36,7 +36,7 @@
 #include "ui/movemap/MoveCommandWindow.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "ui/overhead/PlayerCommands.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/SideMatchStates.h"
 #include "world/maps/MapManager.h"

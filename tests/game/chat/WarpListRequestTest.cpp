@@ -15,7 +15,7 @@
 #include "ui/ChatNeighbours.h"
 #include "ui/NewUIManager.h"
 #include "ui/movemap/MoveCommandWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 #include "world/session/MoveCommandData.h"
 

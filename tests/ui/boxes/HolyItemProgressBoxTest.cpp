@@ -15,7 +15,7 @@
 #include "text/GlobalText.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/event/CursedTemple.h"
 

@@ -20,7 +20,7 @@
 #include "ui/character/AddPointsPanel.h"
 #include "ui/character/CharacterInfoWindow.h"
 #include "ui/map/BattleRoyaleOverlay.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::ui::kittest {

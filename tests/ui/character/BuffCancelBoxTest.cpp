@@ -25,7 +25,7 @@
 #include "text/GlobalText.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/character/CharacterSheetHooks.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui::character {

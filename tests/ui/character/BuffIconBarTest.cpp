@@ -6,7 +6,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/DataFileHelpers.h"
 #include "app/InputState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/PlatformServices.h"
 #include "tools/writers/BuffTableWriter.h"
 #include "tests/support/FakePlatform.h"

@@ -19,7 +19,7 @@
 #include "ui/character/CharacterInfoWindow.h"
 #include "ui/character/CharacterSheetHooks.h"
 #include "ui/NewUIManager.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui::character::sheettest {

@@ -25,7 +25,7 @@
 #include "ui/ingameshop/MsgBoxIGSStorageDialogs.h"
 #include "ui/ingameshop/ShopDialogFamily.h"
 #include "ui/ingameshop/NewUIInGameShop.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/buffs/BuffStateSystem.h"
 
 namespace qx::ui::kittest {

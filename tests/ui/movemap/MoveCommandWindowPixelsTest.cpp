@@ -24,7 +24,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/movemap/MoveCommandWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 #include "world/session/MoveCommandData.h"
 

@@ -16,7 +16,7 @@
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
 #include "ui/kit/KeyStates.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 #include "world/session/MoveCommandData.h"
 

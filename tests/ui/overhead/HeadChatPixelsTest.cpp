@@ -21,7 +21,7 @@
 #include "ui/kit/KitClassicText.h"
 #include "ui/kit/KitText.h"
 #include "ui/overhead/HeadChat.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui::overhead {

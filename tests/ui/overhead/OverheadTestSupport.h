@@ -21,7 +21,7 @@
 #include "ui/overhead/HeadChat.h"
 #include "ui/overhead/OverheadNeighbours.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui::overhead::overheadtest {

@@ -12,7 +12,7 @@
 #include "ui/NewUIManager.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/overhead/PlayerCommands.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui {

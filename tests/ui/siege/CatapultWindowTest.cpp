@@ -11,7 +11,7 @@
 #include "tests/ui/ShopTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/NewUISystem.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/effects/EffectUpdate.h"
 
 namespace qx::ui::kittest {

@@ -22,7 +22,7 @@
 #include "ui/boxes/SiegeMsgBoxes.h"
 #include "ui/kit/GuildMarks.h"
 #include "ui/siege/UIGuardsMan.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::kittest {
 namespace guard_window_test {

@@ -14,7 +14,7 @@
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/NewUISystem.h"
 #include "ui/siege/SiegeWarCommander.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 #include "world/session/GuildCache.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "assets/AttachedParts.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsParticles.h"
 #include "assets/ModelIds.h"
 #include "tests/support/EffectBench.h"
 #include "world/character/AttachedPartDrawing.h"

@@ -18,7 +18,7 @@
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "tests/world/object/PartDrawTestModels.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterDrawServices.h"
 #include "world/character/SideMatchStates.h"

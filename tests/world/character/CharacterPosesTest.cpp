@@ -14,7 +14,7 @@
 #include "tools/writers/ModelFileWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/character/CharacterTestSupport.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/ObjectAnimation.h"
 #include "world/character/CharacterCreation.h"
 

@@ -4,7 +4,7 @@
 
 #include "tests/support/FakeClockSource.h"
 #include "tests/world/character/CharacterTestSupport.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::world {
 namespace character_records_test {

@@ -8,7 +8,7 @@
 
 #include "platform/Random.h"
 #include "tests/world/character/CharacterFrameFixture.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/StanceActions.h"
 
 namespace qx::world {

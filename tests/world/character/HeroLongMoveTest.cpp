@@ -9,7 +9,7 @@
 
 #include "platform/Random.h"
 #include "tests/world/character/CharacterFrameFixture.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 #include "world/character/FleeWalk.h"

@@ -11,7 +11,7 @@
 #include "app/DataFileHelpers.h"
 #include "assets/GameDataTables.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/PlatformServices.h"
 #include "platform/Random.h"
 #include "tools/writers/CustomDataPackWriter.h"

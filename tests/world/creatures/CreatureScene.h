@@ -21,7 +21,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/TerrainTestScene.h"
 #include "world/BlurPool.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/creatures/BoidPool.h"
 #include "world/creatures/FollowerManager.h"

@@ -16,7 +16,7 @@
 #include "tools/writers/CustomDataPackWriter.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tests/world/effects/EffectTestSupport.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::world::effects {

@@ -12,7 +12,7 @@
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/effects/EffectTestSupport.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/effects/BlurTrails.h"
 #include "world/fx/ParticleDrawing.h"
 

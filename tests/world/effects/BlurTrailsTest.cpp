@@ -9,7 +9,7 @@
 #include <string>
 
 #include "tests/world/effects/EffectTestSupport.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::world::effects {
 namespace blur_trails_test {

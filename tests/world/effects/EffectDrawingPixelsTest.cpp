@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "tests/assets/MeshDrawSupport.h"

@@ -11,7 +11,7 @@
 
 #include "assets/CharacterAttribute.h"
 #include "tests/world/effects/EffectTestSupport.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"

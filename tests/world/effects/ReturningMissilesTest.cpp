@@ -8,7 +8,7 @@
 #include <string>
 
 #include "tests/world/effects/ClassicEffectTestSupport.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/effects/ElementalHitEffects.h"
 #include "world/effects/MagicCircleStormEffects.h"
 #include "world/effects/MissileHits.h"

@@ -5,10 +5,10 @@
 
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 #include "world/fx/JointUpdate.h"
 #include "world/fx/ParticlePool.h"

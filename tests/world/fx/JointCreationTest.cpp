@@ -1,4 +1,4 @@
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "world/fx/JointCreation.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::world::fx {
 namespace joint_creation_test {

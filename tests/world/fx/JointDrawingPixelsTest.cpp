@@ -11,7 +11,7 @@
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
 #include "app/ConfigCache.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "graphics/GL.h"
 #include "graphics/GLContextInfo.h"
 #include "graphics/CompatFront.h"

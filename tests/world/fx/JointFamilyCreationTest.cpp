@@ -4,9 +4,9 @@
 
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "tests/support/FakeClockSource.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 #include "world/fx/JointPool.h"
 

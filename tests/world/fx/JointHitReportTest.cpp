@@ -4,10 +4,10 @@
 
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterRecords.h"
 #include "world/fx/JointHitServices.h"

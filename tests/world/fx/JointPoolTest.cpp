@@ -1,4 +1,4 @@
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "world/fx/JointPool.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include "tests/support/FakeClockSource.h"
 #include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::world::fx {
 namespace joint_pool_test {

@@ -5,7 +5,7 @@
 #include "graphics/ThreadLanePool.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 #include "world/fx/JointUpdate.h"
 #include "world/fx/ParticlePool.h"

@@ -1,4 +1,4 @@
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "world/fx/JointUpdate.h"
 
 #include <gtest/gtest.h>

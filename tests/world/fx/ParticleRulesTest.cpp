@@ -9,7 +9,7 @@
 #include "platform/Random.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/character/CharacterTestSupport.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 #include "world/fx/ParticlePool.h"

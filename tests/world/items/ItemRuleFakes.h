@@ -10,7 +10,7 @@
 
 #include "assets/CharacterAttribute.h"
 #include "tools/writers/ItemTableWriter.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/ItemWings.h"
 #include "world/JewelOfAction.h"
 #include "world/character/ItemAttributes.h"

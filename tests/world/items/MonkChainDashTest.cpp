@@ -5,7 +5,7 @@
 #include "app/FrameClock.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/world/character/CharacterTestSupport.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/items/MonkSystem.h"
 
 namespace qx::world {

@@ -8,7 +8,7 @@
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "tests/support/RecordingSounds.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/fx/DamagePoints.h"
 #include "world/items/MonkSystem.h"
 

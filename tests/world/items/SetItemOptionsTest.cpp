@@ -20,7 +20,7 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/SetItemTableWriter.h"
 #include "tests/support/TempGameFolder.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::world {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/world/maps/FrontPassPixelScene.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/NixiesLakeMap.h"

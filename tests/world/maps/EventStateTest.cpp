@@ -18,7 +18,7 @@
 #include "tools/writers/TerrainFileWriter.h"
 #include "tests/world/TerrainTestScene.h"
 #include "text/GlobalText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainFiles.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterFrameServices.h"

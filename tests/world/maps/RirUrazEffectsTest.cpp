@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "platform/Random.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tools/writers/RirUrazMessageWriter.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterRecords.h"
 #include "world/fx/WeatherParticle.h"

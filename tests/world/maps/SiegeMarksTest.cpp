@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "assets/AttachedParts.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsParticles.h"
 #include "tests/support/RecordingEffectSpawner.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 

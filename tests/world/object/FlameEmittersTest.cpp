@@ -9,7 +9,7 @@
 
 #include "assets/BoneAnimation.h"
 #include "tests/world/object/PartDrawTestModels.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/MapFxTextures.h"
 
 namespace qx::world {

@@ -13,7 +13,7 @@
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/TerrainTestScene.h"
 #include "tests/world/object/PartDrawTestModels.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/ObjectBlocks.h"
 #include "world/ObjectFallSequence.h"
 #include "world/RuntimeSystems.h"

@@ -13,7 +13,7 @@
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/world/TerrainTestScene.h"
 #include "tests/world/object/PartDrawTestModels.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/object/FlameEmitters.h"
 #include "world/object/ObjectHookChains.h"

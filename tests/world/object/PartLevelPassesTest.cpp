@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/FrameClock.h"
+#include "graphics/ModelBatch.h"
 #include "world/ItemWings.h"
 #include "world/character/CharacterRecords.h"
 #include "world/object/PartDrawState.h"
@@ -140,6 +142,43 @@ TEST_F(PartLevelPassesTest, ShineExtendedPassShadowAndWings) {
   Expect(Draw(13), {{K::kShadow, 0}});
   object_.CastShadow = 0;
   Expect(Draw(13), {});
+}
+
+// The batch colour a draw target sets is the frame's model-batch colour, as
+// the client's own target sets it; the draws themselves are left out.
+class BatchColourTarget final : public assets::IMeshDrawTarget {
+ public:
+  void DrawMesh(assets::BMD&, int32_t, int32_t, float, int32_t, float, float, float, int32_t) override {}
+  void DrawBody(assets::BMD&, int32_t, float, int32_t, float, float, float, int32_t, int32_t) override {}
+  void SetBatchColor(float r, float g, float b, float a) override {
+    client::graphics::SetModelBatchColor(r, g, b, a);
+    ++colours;
+  }
+  int colours = 0;
+};
+
+// A shadow pass leaves no black behind: after it (drawn, or left out as for
+// an object that casts none, a dropped item), the model draws that follow
+// in the batch take their own colours instead of the shadow's black.
+TEST_F(PartLevelPassesTest, AShadowPassLeavesNoBlackForTheDrawsAfterIt) {
+  BatchColourTarget colours;
+  assets::SetMeshDrawTarget(&colours);
+  for (const int castShadow : {1, 0}) {
+    SCOPED_TRACE(castShadow);
+    client::graphics::ResetModelBatchColor();
+    object_.DrawAsShadow = 1;
+    object_.CastShadow = static_cast<uint8_t>(castShadow);
+    const int before = colours.colours;
+    const float light[3] = {1, 1, 1};
+    RenderPartEffect(object_, object_.Type, light, 1.0f, 0, 0, 0, 0, 2);
+    EXPECT_GT(colours.colours, before) << "the shadow sets its black";
+    float colour[4] = {};
+    EXPECT_FALSE(client::graphics::GetModelBatchColor(colour))
+        << "left at " << colour[0] << "," << colour[1] << "," << colour[2] << "," << colour[3];
+  }
+  assets::SetMeshDrawTarget(&target_);
+  object_.DrawAsShadow = 0;
+  object_.CastShadow = 1;
 }
 
 TEST_F(PartLevelPassesTest, AncientShineTintsWithTheFixedBlue) {

@@ -8,7 +8,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/MeshDrawTarget.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/PhysicsCloth.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/CharacterRecords.h"

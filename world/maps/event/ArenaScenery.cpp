@@ -7,7 +7,7 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/MeshDrawTarget.h"
 #include "graphics/TerrainGroundState.h"
 #include "platform/Random.h"

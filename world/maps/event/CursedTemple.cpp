@@ -9,7 +9,7 @@
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "audio/MusicTrackTable.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainGrid.h"
 #include "world/effects/EffectPool.h"

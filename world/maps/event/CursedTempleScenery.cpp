@@ -5,7 +5,9 @@
 
 #include "app/ClientClock.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsParticles.h"
 #include "assets/MeshDrawTarget.h"
 #include "assets/ModelIds.h"
 #include "platform/Random.h"

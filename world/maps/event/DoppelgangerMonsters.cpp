@@ -13,7 +13,7 @@
 #include "world/maps/event/EmpireGuardianKit.h"
 #include "world/maps/event/RegionMapKit.h"
 #include "world/maps/event/ReravorModuleKit.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"

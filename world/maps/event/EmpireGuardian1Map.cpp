@@ -1,9 +1,9 @@
 #include "world/maps/event/EmpireGuardian1Map.h"
 
 #include "app/Math3D.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
 #include "graphics/GLStateCache.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainHeight.h"
 #include "world/fx/WeatherParticle.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "assets/BMD.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterRelease.h"

@@ -10,7 +10,7 @@
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/BlurPool.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/CharacterActions.h"

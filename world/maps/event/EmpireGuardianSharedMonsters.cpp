@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "assets/BMD.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterEffectPoints.h"
 #include "world/creatures/FollowerManager.h"

@@ -1,7 +1,7 @@
 #include "app/Timer.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/maps/event/Reravor3rdMap.h"
 #include "world/maps/event/ReravorModuleKit.h"

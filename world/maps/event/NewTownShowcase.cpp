@@ -6,7 +6,7 @@
 #include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEquipment.h"

@@ -4,7 +4,7 @@
 
 #include "audio/AudioService.h"
 #include "audio/MusicTrackTable.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/MonsterCreation.h"
 #include "world/maps/MapManager.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/maps/event/EmpireGuardianKit.h"
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/MeshDrawTarget.h"
 #include "world/maps/event/Reravor1stMap.h"
 #include "world/maps/event/ReravorModuleKit.h"

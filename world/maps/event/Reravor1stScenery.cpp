@@ -3,7 +3,7 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "graphics/TerrainGroundState.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"

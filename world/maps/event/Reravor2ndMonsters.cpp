@@ -6,7 +6,7 @@
 #include "audio/AudioService.h"
 #include "audio/MusicTrackTable.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/MonsterModelTables.h"
 #include "world/character/CharacterActions.h"

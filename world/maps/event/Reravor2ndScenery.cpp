@@ -3,7 +3,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/MeshDrawTarget.h"
 #include "assets/ModelIds.h"
 #include "platform/Random.h"

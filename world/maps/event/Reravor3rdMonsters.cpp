@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "app/FrameStepRange.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
 #include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/MeshDrawTarget.h"
 #include "app/FrameClock.h"
 #include "platform/Random.h"

@@ -4,7 +4,7 @@
 
 #include "audio/AudioService.h"
 #include "audio/MusicTrackTable.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/TerrainFiles.h"
 #include "world/WorldFolders.h"
 #include "world/maps/EventDirections.h"

@@ -1,9 +1,9 @@
 #include "world/maps/event/RisingEmber.h"
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
 #include "graphics/RendererCamera.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/fx/WeatherParticle.h"
 
 namespace qx::world {

@@ -1,7 +1,8 @@
 #include <cmath>
 
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/ModelIds.h"
 #include "assets/WaterTextureFrame.h"
 #include "graphics/GLStateCache.h"

@@ -4,7 +4,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "platform/Random.h"
 #include "renderer/WaterSurface.h"
 #include "world/EffectSpawner.h"

@@ -3,7 +3,7 @@
 
 #include "app/Math3D.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"

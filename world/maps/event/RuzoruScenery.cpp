@@ -3,7 +3,7 @@
 #include "app/FrameClock.h"
 #include "assets/CharacterAttribute.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/RuzoruWorlds.h"
 #include "world/character/CharacterActions.h"

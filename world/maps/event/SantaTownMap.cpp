@@ -4,10 +4,10 @@
 
 #include "app/Math3D.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/MonsterCreation.h"

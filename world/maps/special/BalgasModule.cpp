@@ -5,7 +5,7 @@
 #include "assets/BMD.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "app/FrameClock.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainCamera.h"

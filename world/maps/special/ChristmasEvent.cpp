@@ -3,7 +3,7 @@
 #include "app/ClientClock.h"
 #include "assets/ModelIds.h"
 #include "text/GlobalText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterCreation.h"
 #include "world/maps/event/ReravorModuleKit.h"

@@ -4,7 +4,7 @@
 #include "app/FrameClock.h"
 #include "graphics/GLStateCache.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainDecals.h"
 #include "world/character/CharacterActions.h"

@@ -4,7 +4,8 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/BoneAnimation.h"
 #include "assets/MeshDrawTarget.h"
 #include "assets/ModelIds.h"
@@ -12,7 +13,7 @@
 #include "audio/AudioService.h"
 #include "graphics/GLStateCache.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainClassicRender.h"
 #include "world/TerrainDecals.h"

@@ -5,7 +5,7 @@
 
 #include "app/FrameClock.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterActions.h"

@@ -5,7 +5,9 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsTerrain.h"
 #include "assets/MeshDrawTarget.h"
 #include "graphics/GLStateCache.h"
 #include "platform/Random.h"

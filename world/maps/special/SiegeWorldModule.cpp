@@ -8,7 +8,7 @@
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/ObjectBlocks.h"
 #include "world/TerrainCamera.h"

@@ -4,7 +4,7 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
@@ -12,7 +12,7 @@
 #include "world/character/CharacterEffectPoints.h"
 #include "world/fx/ParticlePool.h"
 #include "world/maps/event/ReravorModuleKit.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/special/ActionSounds.h"
 #include "world/maps/special/Worlds33And54Parts.h"
 

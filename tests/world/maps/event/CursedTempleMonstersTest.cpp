@@ -22,7 +22,7 @@
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/CameraShake.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/MonsterCreation.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/WorldModuleChains.h"

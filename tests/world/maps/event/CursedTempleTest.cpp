@@ -18,7 +18,7 @@
 #include "tests/support/RecordingAudioBackend.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/TerrainTestScene.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/event/CursedTemple.h"

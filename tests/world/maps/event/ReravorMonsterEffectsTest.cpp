@@ -16,7 +16,7 @@
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingQuadLayer.h"
 #include "tests/world/character/CharacterTestSupport.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/MonsterCreation.h"
 #include "world/maps/EventDirections.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsGraphics.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"

@@ -21,7 +21,7 @@
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/TempGameFolder.h"
 #include "world/CameraShake.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 #include "world/effects/EffectPool.h"
 #include "world/maps/MapManager.h"

@@ -23,7 +23,7 @@
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/character/CharacterTestSupport.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainHeight.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/MonsterCreation.h"

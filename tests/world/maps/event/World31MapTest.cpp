@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/FakeClockService.h"

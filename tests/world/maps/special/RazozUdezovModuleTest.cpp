@@ -10,7 +10,7 @@
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/character/CharacterTestSupport.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/ObjectFallSequence.h"
 #include "world/TerrainClassicRender.h"
 #include "world/character/CharacterEquipment.h"

@@ -9,7 +9,7 @@
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "tests/world/maps/special/SiegeTestWorld.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/fx/WeatherParticle.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"

@@ -9,7 +9,7 @@
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "tests/world/maps/special/SiegeTestWorld.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 #include "world/maps/WorldModuleChains.h"

@@ -8,7 +8,7 @@
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "tests/world/maps/special/SiegeTestWorld.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/ObjectBlocks.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/MonsterCreation.h"

@@ -19,7 +19,7 @@
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/character/CharacterTestSupport.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/MonsterCreation.h"

@@ -1,0 +1,21 @@
+// Writing lines to the client log "QxError.log", all that most sources need of
+// it. The rest of the log's face (opening, closing, the separator, the hex
+// dump, the time stamp) is platform/ClientLog.h, which includes this one; a
+// change there recompiles only the sources that open, close or dump.
+#pragma once
+
+#include <string_view>
+#include <string>  // sources that moved over from platform/ErrorReport.h rely on it
+
+#if defined(__GNUC__)
+#define QX_PRINTF_FORMAT(fmt, args) __attribute__((format(printf, fmt, args)))
+#else
+#define QX_PRINTF_FORMAT(fmt, args)
+#endif
+
+// Formats into 1024 bytes (longer text is cut to 1023) and appends it. Never
+// pass text from a file or packet as the format: use ClientLogWrite("%s", text).
+void ClientLogWrite(const char* format, ...) QX_PRINTF_FORMAT(1, 2);
+// Appends the text as it is, of any length, in one write: a reader of the
+// file finds all of its lines or none of them.
+void ClientLogWriteText(std::string_view text);
