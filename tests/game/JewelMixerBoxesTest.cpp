@@ -448,5 +448,33 @@ TEST_F(JewelMixerBoxesTest, ANoteWiderThanTheBoxBreaksIntoTwoLinesThatFit) {
   }
 }
 
+// The recipe's first line wider than the box goes on in a line of its own,
+// the second recipe line under it; each line inside the 230 units.
+TEST_F(JewelMixerBoxesTest, ARecipeLineWiderThanTheBoxGoesOnUnderItself) {
+  const std::string first = "Receita: 5 Excellent +0 com as mesmas estrelas", second = "+ joias da receita + zen";
+  const struct Case {
+    const char* name;
+    int advance;
+    std::map<int, std::string> lines;  // by y below the box's top
+  } cases[] = {
+      {"fits at 5 a letter", 5, {{54, first}, {66, second}}},
+      {"at 8 a letter its end goes down", 8,
+       {{54, "Receita: 5 Excellent +0 com"}, {66, "as mesmas estrelas"}, {78, second}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    text.advance = c.advance;
+    Talk(kRerollKind);
+    auto* box = TopAs<ui::CRerollTierMsgBoxLayout>();
+    ASSERT_NE(box, nullptr);
+    std::map<int, std::string> texts = RerollTexts(*box);
+    for (int y : {54, 66, 78}) {
+      EXPECT_EQ(texts.count(y) ? texts[y] : "", c.lines.count(y) ? c.lines.at(y) : "") << y;
+      if (texts.count(y)) EXPECT_LE(static_cast<int>(texts[y].size()) * c.advance, 230) << texts[y];
+    }
+    ClickBoxButton(box->CancelButton());
+  }
+}
+
 }  // namespace jewel_mixer_boxes_test
 }  // namespace qx::game
