@@ -689,28 +689,36 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
 
   // Tiles of the main menu (F10, drawn again for each click), clicked once
   // in each shape: the menu chooses the tile once a click. The first click
-  // opens the tile's window; the second, on the menu drawn again over it,
-  // closes it again, or Escape closes it first where the window keeps the
-  // pointer from the menu drawn over it (the options panel, the guild
-  // manager).
+  // opens the tile's window; the second, on the menu drawn again over that
+  // window, is the menu's alone and closes the window again (the options
+  // panel and the guild manager lie under the menu's tiles).
   void MainMenuTiles() {
     struct Tile {
       const char* label;
-      const char* closedByEscape;
+      const char* opened;
+      const char* closed;
     };
-    const Tile tiles[] = {{"Op\xC3\xA7\xC3\xB5" "es", "> Options window closed."},
-                          {"Personagem", nullptr},
-                          {"Invent\xC3\xA1rio", nullptr},
-                          {"Comandos", nullptr},
-                          {"Guild", "[GUILD] guild manager closed by Escape"}};
+    const Tile tiles[] = {
+        {"Op\xC3\xA7\xC3\xB5" "es", "> Options window opened;", "> Options window closed."},
+        {"Personagem", nullptr, nullptr},
+        {"Invent\xC3\xA1rio", nullptr, nullptr},
+        {"Comandos", nullptr, nullptr},
+        {"Guild", "[GUILD] guild manager opened on page", nullptr}};
     for (const Tile& entry : tiles) {
+      bool first = true;
       for (const Shape shape : kShapes) {
         ASSERT_NO_FATAL_FAILURE(OpenMainMenu());
+        if (!first && entry.opened != nullptr)
+          ASSERT_NO_FATAL_FAILURE(CaptureStep(std::string("main-menu-over-") + (entry.closed != nullptr ? "options" : "guild")));
         Point tile;
         ASSERT_TRUE(MenuTile(entry.label, tile)) << entry.label << "\n" << Log();
-        ASSERT_NO_FATAL_FAILURE(ClickOnce(std::string("main menu ") + entry.label, shape, tile, Answer::kClient,
-                                          std::string("[HUD] main menu tile \"") + entry.label + "\" chosen"));
-        if (entry.closedByEscape != nullptr) ASSERT_NO_FATAL_FAILURE(CloseWithEscape(entry.closedByEscape));
+        std::vector<Line> lines = {{Answer::kClient, std::string("[HUD] main menu tile \"") + entry.label + "\" chosen"}};
+        const char* follows = first ? entry.opened : entry.closed;
+        if (follows != nullptr) lines.push_back({Answer::kClient, follows});
+        // The window drawn under the menu hears nothing of the click.
+        if (!first && entry.opened != nullptr) lines.push_back({Answer::kClient, entry.opened, 0});
+        ASSERT_NO_FATAL_FAILURE(ClickOnce(std::string("main menu ") + entry.label, shape, tile, lines));
+        first = false;
       }
     }
     ASSERT_NO_FATAL_FAILURE(CaptureStep("main-menu-tiles"));
