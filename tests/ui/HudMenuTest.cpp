@@ -17,6 +17,7 @@
 #include "tests/support/TestCaseName.h"
 #include "tests/ui/HudTestSupport.h"
 #include "tests/ui/RecordingHotKeyNeighbours.h"
+#include "tests/ui/RecordingHudDocumentHost.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
@@ -27,6 +28,7 @@
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/RoomSwitch.h"
 #include "ui/hud/MainMenu.h"
+#include "ui/hud/MainMenuDocument.h"
 #include "ui/kit/UI3DRenderMng.h"
 
 namespace qx::ui::hud {
@@ -362,6 +364,48 @@ TEST_F(MenuTest, TheOpenMenuOverAWindowTakesTheClickOnItsTileAndTheWindowHearsNo
   EXPECT_EQ(log, Log{"options.mouse"});
   EXPECT_EQ(Windows().GetActiveMouseUIObj(), &options);
   Windows().RemoveUIObj(&options);
+}
+
+// The menu as its HTML document over the same window: the document takes
+// the press itself (no drawn panel claims it from the HTML layer), and while
+// the pointer lies on it the window under it hears nothing; its choice is
+// acted on even with the pointer over that window.
+TEST_F(MenuTest, TheMenusDocumentOverAWindowKeepsTheMouseFromItAndItsChoiceIsActedOn) {
+  look = 6;
+  CNewUIMainFrameWindow& frame = Frame();
+  documenttest::RecordingHudDocumentHost host;
+  host.enabledPanel = kMainMenuDocument;
+  SetHudDocumentHost(&host);
+  ResetMainMenuDocument();
+  Log log;
+  windowtest::FakeWindow options{log, "options", 12.0f, 12.0f};
+  options.mouseResult = false;
+  ASSERT_TRUE(Windows().AddUIObj(35, &options));
+  frame.ToggleMainMenu();
+  ASSERT_TRUE(UpdateMainMenuDocument());
+  ASSERT_TRUE(host.visible.count(kMainMenuDocument));
+
+  MoveMouse(500, 300);
+  host.pointerOn.insert(kMainMenuDocument);
+  EXPECT_FALSE(Windows().IsPointerOnRaised()) << "a press on the document is the HTML layer's";
+  EXPECT_FALSE(Windows().UpdateMouseEvent());
+  EXPECT_EQ(log, Log{}) << "the window under the document heard the mouse";
+  ASSERT_TRUE(host.lastHandler);
+  Json::Value tile(Json::arrayValue);
+  tile.append(3);
+  host.lastHandler("Select", tile);
+  EXPECT_FALSE(Windows().UpdateMouseEvent());
+  EXPECT_EQ(near_.log, (Log{"toggle 87"}));
+  EXPECT_FALSE(frame.IsMainMenuOpen());
+  EXPECT_EQ(log, Log{});
+
+  // Closed, the window hears the mouse again.
+  host.pointerOn.clear();
+  EXPECT_FALSE(Windows().UpdateMouseEvent());
+  EXPECT_EQ(log, Log{"options.mouse"});
+  Windows().RemoveUIObj(&options);
+  ResetMainMenuDocument();
+  SetHudDocumentHost(nullptr);
 }
 
 TEST_F(MenuTest, AClickOnTheLetterToastOpensTheFriendWindowWithF) {
