@@ -691,25 +691,26 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
   // in each shape: the menu chooses the tile once a click. The first click
   // opens the tile's window; the second, on the menu drawn again over that
   // window, is the menu's alone and closes the window again (the options
-  // panel and the guild manager lie under the menu's tiles).
+  // panel, the guild manager and the event timer lie under the menu's tiles).
   void MainMenuTiles() {
     struct Tile {
       const char* label;
       const char* opened;
       const char* closed;
+      const char* shot;  // the screenshot's name with the menu over the window
     };
     const Tile tiles[] = {
-        {"Op\xC3\xA7\xC3\xB5" "es", "> Options window opened;", "> Options window closed."},
-        {"Personagem", nullptr, nullptr},
-        {"Invent\xC3\xA1rio", nullptr, nullptr},
-        {"Comandos", nullptr, nullptr},
-        {"Guild", "[GUILD] guild manager opened on page", nullptr}};
+        {"Op\xC3\xA7\xC3\xB5" "es", "> Options window opened;", "> Options window closed.", "options"},
+        {"Personagem", nullptr, nullptr, nullptr},
+        {"Invent\xC3\xA1rio", nullptr, nullptr, nullptr},
+        {"Comandos", nullptr, nullptr, nullptr},
+        {"Guild", "[GUILD] guild manager opened on page", nullptr, "guild"},
+        {"Eventos", "[UI] event timer shown at", nullptr, "event-timer"}};
     for (const Tile& entry : tiles) {
       bool first = true;
       for (const Shape shape : kShapes) {
         ASSERT_NO_FATAL_FAILURE(OpenMainMenu());
-        if (!first && entry.opened != nullptr)
-          ASSERT_NO_FATAL_FAILURE(CaptureStep(std::string("main-menu-over-") + (entry.closed != nullptr ? "options" : "guild")));
+        if (!first && entry.shot != nullptr) ASSERT_NO_FATAL_FAILURE(CaptureStep(std::string("main-menu-over-") + entry.shot));
         Point tile;
         ASSERT_TRUE(MenuTile(entry.label, tile)) << entry.label << "\n" << Log();
         std::vector<Line> lines = {{Answer::kClient, std::string("[HUD] main menu tile \"") + entry.label + "\" chosen"}};
