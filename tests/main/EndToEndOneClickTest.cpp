@@ -698,14 +698,15 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
       const char* opened;
       const char* closed;
       const char* shot;  // the screenshot's name with the menu over the window
+      const char* asked;  // what the window asks the server for as it opens
     };
     const Tile tiles[] = {
-        {"Op\xC3\xA7\xC3\xB5" "es", "> Options window opened;", "> Options window closed.", "options"},
-        {"Personagem", nullptr, nullptr, nullptr},
-        {"Invent\xC3\xA1rio", nullptr, nullptr, nullptr},
-        {"Comandos", nullptr, nullptr, nullptr},
-        {"Guild", "[GUILD] guild manager opened on page", nullptr, "guild"},
-        {"Eventos", "[UI] event timer shown at", nullptr, "event-timer"}};
+        {"Op\xC3\xA7\xC3\xB5" "es", "> Options window opened;", "> Options window closed.", "options", nullptr},
+        {"Personagem", nullptr, nullptr, nullptr, nullptr},
+        {"Invent\xC3\xA1rio", nullptr, nullptr, nullptr, nullptr},
+        {"Comandos", nullptr, nullptr, nullptr, nullptr},
+        {"Guild", "[GUILD] guild manager opened on page", nullptr, "guild", nullptr},
+        {"Eventos", "[UI] event timer shown at", nullptr, "event-timer", "event list asked"}};
     for (const Tile& entry : tiles) {
       bool first = true;
       for (const Shape shape : kShapes) {
@@ -716,6 +717,7 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
         std::vector<Line> lines = {{Answer::kClient, std::string("[HUD] main menu tile \"") + entry.label + "\" chosen"}};
         const char* follows = first ? entry.opened : entry.closed;
         if (follows != nullptr) lines.push_back({Answer::kClient, follows});
+        if (first && entry.asked != nullptr) lines.push_back({Answer::kServer, entry.asked});
         // The window drawn under the menu hears nothing of the click.
         if (!first && entry.opened != nullptr) lines.push_back({Answer::kClient, entry.opened, 0});
         ASSERT_NO_FATAL_FAILURE(ClickOnce(std::string("main menu ") + entry.label, shape, tile, lines));
