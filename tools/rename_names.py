@@ -76,9 +76,14 @@ def token_pattern(name):
 
 
 def main():
-    if any(arg in ("--help", "-h") for arg in sys.argv[1:]):
-        print(__doc__)
-        sys.exit(2)
+    for arg in sys.argv[1:]:
+        if arg in ("--help", "-h"):
+            print(__doc__)
+            sys.exit(2)
+        if arg.startswith("-") and arg.split("=")[0] not in ("--table", "--check"):
+            print("rename_names.py: unknown option " + arg, file=sys.stderr)
+            print(__doc__, file=sys.stderr)
+            sys.exit(2)
     parser = argparse.ArgumentParser(description="Applies tools/renames.tsv to the tree.", add_help=False)
     parser.add_argument("--table", default=None)
     parser.add_argument("--check", action="store_true")

@@ -25,13 +25,16 @@
 #include <utility>
 #include <vector>
 
+#include "net/requests/ChatRequests.h"
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
+#include "tools/demo/DemoEventGatekeeper.h"
 #include "tools/demo/DemoQuestBook.h"
 #include "tools/demo/DemoWorld.h"
 #include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "ui/hud/HudMetrics.h"
+#include "tools/writers/DemoServerIni.h"
 #include "ui/hud/MainMenu.h"
 
 namespace end_to_end_one_click_test {
@@ -45,8 +48,9 @@ constexpr Shape kShapes[] = {Shape::kOneFrame, Shape::kHeld};
 
 const char* ShapeName(Shape shape) { return shape == Shape::kOneFrame ? "press and release in one frame" : "held 250 ms"; }
 
-// Where a click's answer shows: a line of the demo server's log or of the client's.
-enum class Answer { kServer, kClient };
+// Where a click's answer shows: a line of the demo server's log, of the
+// client's, or of the post-processing's own log.
+enum class Answer { kServer, kClient, kPostProcess };
 
 struct Point {
   int x = 0, y = 0;
@@ -111,7 +115,13 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
       driver_->ClickHeld(at.x, at.y);
   }
   size_t CountOf(Answer where, const std::string& line) const {
-    return where == Answer::kServer ? ServerLogCount(line) : Count(line);
+    if (where == Answer::kServer) return ServerLogCount(line);
+    if (where == Answer::kClient) return Count(line);
+    const std::string log =
+        folder_.Exists("Data/Engine/PostProcess.log") ? folder_.ReadText("Data/Engine/PostProcess.log") : "";
+    size_t count = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + line.size())) ++count;
+    return count;
   }
   bool WaitForCount(Answer where, const std::string& line, size_t atLeast) const {
     const auto limit = std::chrono::steady_clock::now() + kStepLimit;
@@ -679,6 +689,60 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
     }
   }
 
+  // Tiles of the main menu (F10, drawn again for each click), clicked once
+  // in each shape: the menu chooses the tile once a click. The first click
+  // opens the tile's window; the second, on the menu drawn again over it,
+  // closes it again, or Escape closes it first where the window keeps the
+  // pointer from the menu drawn over it (the options panel, the guild
+  // manager).
+  void MainMenuTiles() {
+    struct Tile {
+      const char* label;
+      const char* closedByEscape;
+    };
+    const Tile tiles[] = {{"Op\xC3\xA7\xC3\xB5" "es", "> Options window closed."},
+                          {"Personagem", nullptr},
+                          {"Invent\xC3\xA1rio", nullptr},
+                          {"Comandos", nullptr},
+                          {"Guild", "[GUILD] guild manager closed by Escape"}};
+    for (const Tile& entry : tiles) {
+      for (const Shape shape : kShapes) {
+        ASSERT_NO_FATAL_FAILURE(OpenMainMenu());
+        Point tile;
+        ASSERT_TRUE(MenuTile(entry.label, tile)) << entry.label << "\n" << Log();
+        ASSERT_NO_FATAL_FAILURE(ClickOnce(std::string("main menu ") + entry.label, shape, tile, Answer::kClient,
+                                          std::string("[HUD] main menu tile \"") + entry.label + "\" chosen"));
+        if (entry.closedByEscape != nullptr) ASSERT_NO_FATAL_FAILURE(CloseWithEscape(entry.closedByEscape));
+      }
+    }
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("main-menu-tiles"));
+  }
+
+  // A press on the event gatekeeper walks the hero up to him and opens the
+  // blood castle's entry window: one click of the shape on the hero's lit
+  // bracket sends the entry once, and the hero stands in the castle with
+  // its clock. Last in a run: the hero leaves the world he entered.
+  void EventEntryButton(Shape shape) {
+    const std::string opened = "[EVENT] entry window 20 open at";
+    ASSERT_TRUE(TalkToNpc(qx::demo::kEventGatekeeper.key, opened)) << "the entry window never opened\n" << Log();
+    int x = 0, y = 0, w = 0, h = 0, bracket = -2, bx = 0, by = 0;
+    ASSERT_EQ(std::sscanf(LastLineWith(opened).c_str() + opened.size(), " %d,%d size %d,%d; hero bracket %d at %d,%d", &x, &y,
+                          &w, &h, &bracket, &bx, &by),
+              7)
+        << LastLineWith(opened);
+    ASSERT_EQ(bracket, 0) << Log();
+    // The window drawn: the hero's bracket carries its white caption.
+    const int buttonW = w * 180 / 190, buttonH = h * 29 / 429;
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("event-entry", [&](const qx::test::ScreenPicture& p) {
+      return qx::test::CountPixels(p.Region(windowX_ + bx - buttonW / 2, windowY_ + by - buttonH / 2, buttonW, buttonH),
+                                   [](const uint8_t* c) { return c[0] > 215 && c[1] > 215 && c[2] > 215; }) > 10;
+    }));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("event entry bracket", shape, {windowX_ + bx, windowY_ + by},
+                                      Answer::kServer, "entry to the blood castle level 1 with the item of cell"));
+    ASSERT_TRUE(WaitForLog("[EVENT] blood castle panel at", kStepLimit)) << "the castle's clock never showed\n" << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("event-castle"));
+  }
+
   std::map<std::pair<Answer, std::string>, size_t> expected_;
   int marks_ = 0;
   uint16_t shopPort_ = 0;
@@ -768,5 +832,184 @@ INSTANTIATE_TEST_SUITE_P(Shapes, EndToEndOneClickLogin, ::testing::Values(Shape:
                          [](const ::testing::TestParamInfo<Shape>& info) {
                            return std::string(info.param == Shape::kOneFrame ? "PressAndReleaseInOneFrame" : "Held250Ms");
                          });
+
+// The game master's tools, in one run on the modern render path: Ctrl+G's
+// settings editor, whose "Salvar" saves the picture's settings once a
+// click; then "/admintool", whose "Reloads" shows the reload bar, whose
+// "item" sends one "/reload item" a click; its object and inspector tabs
+// switch once a click, and the object tab's pick switches the pick mode
+// on and off once a click.
+class EndToEndOneClickTools : public EndToEndOneClick {
+ protected:
+  EndToEndOneClickTools() : EndToEndOneClick("one-click-tools-") {
+    prepareFolder_ = [shop = std::move(prepareFolder_)](qx::test::TempGameFolder& folder) {
+      shop(folder);
+      folder.WriteText("registry.ini", "[Config]\r\nRenderState=dword:1\r\n");
+    };
+  }
+
+  // The element's box the tool logged last, its centre on the X screen.
+  Point ToolElement(const std::string& id) const {
+    int x = 0, y = 0, w = 0, h = 0;
+    const std::string line = LastLineWith("[AdminTool] " + id + " at ");
+    EXPECT_EQ(line.empty() ? 0 : std::sscanf(line.c_str() + line.find(" at "), " at %d,%d size %d,%d", &x, &y, &w, &h), 4)
+        << id << "\n" << Log();
+    return {windowX_ + x + w / 2, windowY_ + y + h / 2};
+  }
+
+  // Ctrl+G's settings editor: "Salvar" (14, 106, 110 x 24 of the window)
+  // writes the settings file once a click; Ctrl+G again closes it.
+  void SettingsEditorButtons() {
+    constexpr unsigned long kControlKey = 0xFFE3, kLetterG = 0x0067;
+    ScriptWindowRect editor;
+    ASSERT_TRUE(OpenScriptWindowByHotKey(kLetterG, "posproc", editor)) << "Ctrl+G never opened the settings editor\n" << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("settings-editor", ShownAt(editor.x, editor.y, editor.w, editor.h)));
+    const Point save = Ui(static_cast<float>(editor.x + 14 + 55), static_cast<float>(editor.y + 106 + 12));
+    for (const Shape shape : kShapes)
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("settings editor Salvar", shape, save, Answer::kPostProcess, "Config save: ok=1"));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("settings-editor-saved"));
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKeyWith(kControlKey, kLetterG); }, "[SFLuaWindow] Hot key closes posproc"))
+        << Log();
+  }
+
+  void AdminToolButtons() {
+    const size_t windowBoxes = Count("[AdminTool] at_window at ");
+    ASSERT_TRUE(SayInChat("/admintool")) << Log();
+    ASSERT_TRUE(WaitForLog("[AdminTool] opened", kStepLimit)) << "the command never opened the tool\n" << Log();
+    ASSERT_TRUE(WaitForMore("[AdminTool] at_window at ", windowBoxes)) << Log();
+    int wx = 0, wy = 0, ww = 0, wh = 0;
+    ASSERT_NO_FATAL_FAILURE(RectAfter("[AdminTool] at_window at ", wx, wy, ww, wh));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("admin-tool", WindowShownAt(wx + 4, wy + 4, ww - 8, wh - 8)));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("admin tool Reloads", Shape::kOneFrame, ToolElement("at_reloads"), Answer::kClient,
+                                      "[AdminTool] ar_item at "));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("admin-tool-reload-bar"));
+    for (const Shape shape : kShapes)
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("admin tool reload item", shape, ToolElement("ar_item"),
+                                        {{Answer::kServer, "chat command /reload item"},
+                                         {Answer::kClient, "[AdminTool] /reload item sent"}}));
+    const std::string boxes = "[AdminTool] at_window at ", pickBox = "[AdminTool] at_pick at ";
+    const std::string on = "[AdminTool] pick mode on", off = "[AdminTool] pick mode off";
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("admin tool object tab", shape, ToolElement("at_tab_obj"),
+                                        {{Answer::kClient, pickBox}, {Answer::kClient, boxes}}));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("admin tool pick (on)", shape, ToolElement("at_pick"),
+                                        {{Answer::kClient, on}, {Answer::kClient, off, 0}}));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("admin tool pick (off)", shape, ToolElement("at_pick"),
+                                        {{Answer::kClient, off}, {Answer::kClient, on, 0}}));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("admin tool inspector tab", shape, ToolElement("at_tab_insp"),
+                                        {{Answer::kClient, boxes}, {Answer::kClient, pickBox, 0}}));
+    }
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("admin-tool-inspector"));
+  }
+};
+
+TEST_F(EndToEndOneClickTools, EveryButtonOfTheGameMastersToolsAnswersOncePerClick) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--log-file", ServerLogPath(), "--wander", "off", "--shop-port", std::to_string(shopPort_)}));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn(qx::test::kDemoGameMasterAccount, qx::test::kDemoGameMasterAccount));
+  ASSERT_NO_FATAL_FAILURE(ChooseCharacterRow(0));
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(SettingsEditorButtons());
+  ASSERT_NO_FATAL_FAILURE(AdminToolButtons());
+  ASSERT_NO_FATAL_FAILURE(EventEntryButton(Shape::kOneFrame));
+  ASSERT_NO_FATAL_FAILURE(CloseClientAndSettleCounts());
+}
+
+// The guild master's windows and the guide, in one run into the world with
+// the friend's greeting (which makes the hero the master of "Aurora"): G's
+// guild manager, whose page buttons switch its page once a click (the
+// budget page asks for the guild's figures once) and whose "Announce"
+// shows the notice and its close hides it once a click; Ctrl+L's guide,
+// whose "Ajuda" sends "/ajuda" once a click and whose "Eventos" and
+// "Quests" tabs ask for their lists once a click.
+class EndToEndOneClickGuildAndGuide : public EndToEndOneClick {
+ protected:
+  EndToEndOneClickGuildAndGuide() : EndToEndOneClick("one-click-guild-guide-") {}
+
+  void GuildManagerButtons() {
+    const std::string opened = "[GUILD] guild manager opened on page 0 at ";
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('g'); }, opened)) << "G opened no guild manager\n" << Log();
+    int ux = 0, uy = 0;
+    ASSERT_NO_FATAL_FAILURE(ReadPair(opened, ux, uy));
+    ASSERT_TRUE(WaitForServerLog("guild manager information of Aurora sent")) << ServerLog();
+    constexpr float kWidth = 560.0f, kHeight = 463.58975f;
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("guild-manager", ShownAt(static_cast<float>(ux), static_cast<float>(uy), kWidth, kHeight)));
+    // A point at shares of the manager's window.
+    const auto at = [&](double sx, double sy) {
+      return Ui(static_cast<float>(ux + sx * kWidth), static_cast<float>(uy + sy * kHeight));
+    };
+    const std::string action = "[GUILD] guild manager action ";
+    const std::string figures = "guild manager information of Aurora sent";
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guild manager Announce", shape, at(0.889, 0.35), Answer::kClient, action + "announce"));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guild manager notice close", shape, at(0.5, 0.12 + 0.55 * 0.93 + 0.08), Answer::kClient,
+                                        action + "popclose"));
+      // The page buttons down the left, 9 % of the window apart: each asks
+      // for its page's figures once (the ranking page for the ranking).
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guild manager Rank", shape, at(0.14, 0.30),
+                                        {{Answer::kClient, action + "tab:1"}, {Answer::kServer, figures}}));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guild manager Budget", shape, at(0.14, 0.39),
+                                        {{Answer::kClient, action + "tab:2"}, {Answer::kServer, figures}}));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guild manager Ranking", shape, at(0.14, 0.48),
+                                        {{Answer::kClient, action + "tab:3"}, {Answer::kServer, "guild ranking 0 sent"},
+                                         {Answer::kServer, figures, 0}}));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guild manager Guild", shape, at(0.14, 0.21),
+                                        {{Answer::kClient, action + "tab:0"}, {Answer::kServer, figures}}));
+    }
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("guild-manager-clicked"));
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); },
+                                  "[GUILD] guild manager closed by Escape"))
+        << Log();
+    ASSERT_NO_FATAL_FAILURE(SettleCounts());
+  }
+
+  void GuideButtons() {
+    constexpr unsigned long kLetterL = 0x006C;
+    ScriptWindowRect guide;
+    ASSERT_TRUE(OpenScriptWindowByHotKey(kLetterL, "guia", guide)) << "Ctrl+L never opened the guide\n" << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("guide", ShownAt(guide.x, guide.y, guide.w, guide.h)));
+    // In the guide's units: "Ajuda" (16, 140, 120 x 24) and the page tabs
+    // (64 x 22 at y 214, 66 apart from x 16).
+    const auto at = [&](int x, int y) { return Ui(static_cast<float>(guide.x + x), static_cast<float>(guide.y + y)); };
+    const auto tab = [&](int index) { return at(16 + index * 66 + 32, 214 + 11); };
+    for (const Shape shape : kShapes) {
+      // The same chat line is held back until the client's flood counter has
+      // run down since the last line it sent, one a logic tick (at most one
+      // a frame): twice its ticks in frames, a second's wait at most each
+      // ten (the world moves, so the screen changes each frame).
+      for (int frames = 0; frames < 2 * qx::network::kChatFloodRestart; frames += 10) driver_->WaitForNextFrames(10);
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guide Ajuda", shape, at(16 + 60, 140 + 12),
+                                        {{Answer::kServer, "chat command /ajuda answered"},
+                                         {Answer::kClient, "[CHAT] a line held back", 0}}));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guide Eventos tab", shape, tab(2), Answer::kServer, "event list asked"));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guide Quests tab", shape, tab(4), Answer::kServer, "quest list asked"));
+      driver_->Click(tab(0).x, tab(0).y);
+      driver_->WaitForNextFrames(2);
+    }
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("guide-clicked"));
+    ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, "[SFLuaWindow] Escape closes guia"))
+        << Log();
+  }
+};
+
+TEST_F(EndToEndOneClickGuildAndGuide, EveryButtonOfTheGuildManagerAndTheGuideAnswersOncePerClick) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
+                                           {"--wander", "off", "--log-file", ServerLogPath(), "--greet-after-ms", "3000",
+                                            "--friend-request-after-ms", "0", "--shop-port", std::to_string(shopPort_)}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
+  ASSERT_TRUE(WaitForLog("[GUILD] hero in guild", kStepLimit)) << Log();
+  ASSERT_NO_FATAL_FAILURE(GuildManagerButtons());
+  ASSERT_NO_FATAL_FAILURE(GuideButtons());
+  ASSERT_NO_FATAL_FAILURE(MainMenuTiles());
+  ASSERT_NO_FATAL_FAILURE(EventEntryButton(Shape::kHeld));
+  ASSERT_NO_FATAL_FAILURE(CloseClientAndSettleCounts());
+}
 
 }  // namespace end_to_end_one_click_test

@@ -7,6 +7,7 @@
 #include "app/ClientWindowContext.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
+#include "platform/ClientLog.h"
 #include "ui/NewUISystem.h"
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/kit/ImageHelpers.h"
@@ -64,6 +65,7 @@ const std::vector<MainMenuEntry>& GetMainMenuEntries() {
 void ResetMainMenuEntries() { Built() = BuiltEntries{}; }
 
 void ActivateMenuEntry(const MainMenuEntry& entry) {
+  ClientLogWrite("[HUD] main menu tile \"%s\" chosen\r\n", entry.label);
   IHotKeyNeighbours& n = HotKeyNeighbours();
   if (entry.action == kMainMenuKillLog) {
     n.ToggleKillLog();
