@@ -394,7 +394,7 @@ void CNewUIObjManager::CheckWindowOverlaps() const {
     // A window the player dragged stands where the player put it.
     if (r->offsetX != 0.0f || r->offsetY != 0.0f) continue;
     PanelArea area;
-    area.name = GetInterfaceName(IdOf(window));
+    area.name = GetLayoutPanelName(IdOf(window));
     area.panel = window;
     area.owner = UIPanelOwner(window);
     area.rect = {rounded(r->left + r->offsetX), rounded(r->top + r->offsetY), rounded(r->right - r->left),
@@ -410,7 +410,7 @@ void CNewUIObjManager::CheckWindowOverlaps() const {
     area.owner = boxes.OpenerOf(box);
     area.name = "message box";
     if (const auto* opener = static_cast<const INewUIBase*>(area.owner); opener != nullptr)
-      area.name += std::string(" of ") + GetInterfaceName(IdOf(opener));
+      area.name += " of " + GetLayoutPanelName(IdOf(opener));
     area.rect = {box->X(), box->Y(), box->Width(), box->Height()};
     panels.push_back(std::move(area));
   }
@@ -439,7 +439,7 @@ void CNewUIObjManager::RenderOne(INewUIBase* window, bool profiling) {
   const int64_t start = profiling ? client::ProfilerNowNs() : 0;
   {
     RenderWindowGuard current(id < 0 || HidesFromNumberHook(id) ? nullptr : window);
-    text::LayoutWindowScope layout(GetInterfaceName(id));
+    text::LayoutWindowScope layout(text::LayoutCheckOn() ? GetLayoutPanelName(id) : std::string());
     BeginUIWindowScope(window, true);
     ResetPanelContentOffsets();
     window->Render();

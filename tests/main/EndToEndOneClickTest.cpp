@@ -675,8 +675,10 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
     const float left = ui.virtualWidth - 190.0f;
     ASSERT_NO_FATAL_FAILURE(CaptureStep("party-search", ShownAt(left, 0, 190, 429)));
     const Point search = Ui(left + 8 + 59 + 28, 31 + 7);
-    const Point row = Ui(left + 8 + 60, 52 + 44 + 7);
-    const Point join = Ui(left + 8 + 44 + 45, 52 + 226 + 70 + 10);
+    // The list's first row from (8, 118), 30 high; the selection's "Entrar"
+    // at (52, 370), 90 x 20, as in the party search's own road.
+    const Point row = Ui(left + 8 + 60, 118 + 15);
+    const Point join = Ui(left + 52 + 45, 370 + 10);
     for (const Shape shape : kShapes) {
       ASSERT_NO_FATAL_FAILURE(ClickOnce("party search Procurar", shape, search, Answer::kServer, "party search list sent: 2 parties"));
       driver_->Click(row.x, row.y);
