@@ -476,5 +476,26 @@ TEST_F(JewelMixerBoxesTest, ARecipeLineWiderThanTheBoxGoesOnUnderItself) {
   }
 }
 
+// The choice box's three lines end above its combine button, whose place
+// is fixed, even where the text is as tall as the test's.
+TEST_F(JewelMixerBoxesTest, TheChoiceBoxLinesEndAboveItsFirstButton) {
+  Talk(kGemMixerKind);
+  auto* choice = TopAs<ui::CGemIntegrationMsgBox>();
+  ASSERT_NE(choice, nullptr);
+  text.calls.clear();
+  choice->Render();
+  const int buttonTop = static_cast<int>(choice->CombineButton().Y());
+  int lines = 0;
+  for (const ui::kittest::TextCall& call : text.calls) {
+    if (call.text != "t1801" && call.text != "t3307" && call.text != "t3308") continue;
+    if (call.y >= buttonTop) continue;  // the combine button's own caption
+    ++lines;
+    EXPECT_LE(call.y + 12, buttonTop) << call.text << " at " << call.y - choice->Y();
+    EXPECT_GE(call.y, choice->Y() + 6) << call.text;
+  }
+  EXPECT_EQ(lines, 3);
+  ClickBoxButton(choice->CloseButton());
+}
+
 }  // namespace jewel_mixer_boxes_test
 }  // namespace qx::game
