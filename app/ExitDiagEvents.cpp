@@ -126,7 +126,7 @@ void ExitDiagUiEvent(unsigned windowId) {
   ExitDiagEvent("UI Show %u", windowId);
 }
 
-void ExitDiagRecordPacket(int head, int subCode, int size, const uint8_t* frame) {
+void ExitDiagPacketReceived(int head, int subCode, int size, const uint8_t* frame) {
   if (!g_active) return;
   ++g_packetsReceived;
   g_lastHead = head;
@@ -215,7 +215,7 @@ void WriteExitDiagBlockToLog(const char* title) {
   ClientLogWrite("[EXITDIAG] ----\r\n");
 }
 
-void ExitDiagDumpEvents(const char* title) {
+void DumpExitDiagToLog(const char* title) {
   if (!g_active) return;
   WriteExitDiagBlockToLog(title);
 }
