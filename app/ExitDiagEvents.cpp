@@ -20,6 +20,7 @@ namespace {
 std::recursive_timed_mutex g_lock;
 std::atomic<bool> g_active{false};
 
+// ExitDiagRing: the entries, the next-write index and the entry count.
 char g_ring[kExitDiagRingSize][kExitDiagEntrySize];
 int g_next = 0;
 int g_count = 0;

@@ -343,7 +343,7 @@ void SetDataSamplers(GLuint program) {
 
 void GpuTerrainTileTables::Reset() {
   TileUvScale.fill(1.0f);
-  flags.fill(0);
+  TileFlags.fill(0);
   TileLayerOf.fill(0);
   ResetGrass();
 }
@@ -384,7 +384,7 @@ int GpuTerrainRenderer::BuildTerrainTileArrays(const std::array<uint32_t, kTerra
   DeleteTexture(tileArray_);
   DeleteTexture(normalArray_);
   tables.TileUvScale.fill(1.0f);
-  tables.flags.fill(0);
+  tables.TileFlags.fill(0);
   tables.TileLayerOf.fill(0);
   std::vector<SlotImage> images;
   int edge = 64;
@@ -411,7 +411,7 @@ int GpuTerrainRenderer::BuildTerrainTileArrays(const std::array<uint32_t, kTerra
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, edge, edge, 1, GL_RGBA, GL_UNSIGNED_BYTE, normals.data());
     const auto slot = static_cast<size_t>(image.slot);
     tables.TileLayerOf[slot] = layer;
-    tables.flags[slot] = kTileFlagLoaded | (water ? kTileFlagWater : 0) |
+    tables.TileFlags[slot] = kTileFlagLoaded | (water ? kTileFlagWater : 0) |
                          (image.slot == alphaTestedSlot ? kTileFlagAlphaTested : 0);
   }
   const auto finish = [](GLuint name, GLint minFilter, GLint magFilter) {
@@ -563,7 +563,7 @@ void GpuTerrainRenderer::DrawTerrain(const GpuTerrainFrame& frame, const GpuTerr
   SetUniformInt(p, "sEnvMap", 9);
   SetUniformInt(p, "sEnvReady", frame.envReady ? 1 : 0);
   glUniform2fv(glGetUniformLocation(p, "uUvScale"), kTerrainTileSlots, tables.TileUvScale.data());
-  glUniform1iv(glGetUniformLocation(p, "uTexFlags"), kTerrainTileSlots, tables.flags.data());
+  glUniform1iv(glGetUniformLocation(p, "uTexFlags"), kTerrainTileSlots, tables.TileFlags.data());
   glUniform1iv(glGetUniformLocation(p, "uLayerOf"), kTerrainTileSlots, tables.TileLayerOf.data());
   SetUniformFloat(p, "uWaterMove", frame.waterMove);
   SetUniformFloat(p, "uWindSpeed", frame.windSpeed);

@@ -20,7 +20,7 @@ inline constexpr int kTileFlagLoaded = 4;
 // Per tile slot tables the programs read as uniforms.
 struct GpuTerrainTileTables {
   std::array<float, 2 * kTerrainTileSlots> TileUvScale{};
-  std::array<int, kTerrainTileSlots> flags{};
+  std::array<int, kTerrainTileSlots> TileFlags{};
   std::array<int, kTerrainTileSlots> TileLayerOf{};
   std::array<int, kTerrainTileSlots> GrassLayerOf{};
   std::array<float, kTerrainTileSlots> grassHeight{};
@@ -65,7 +65,7 @@ class GpuTerrainRenderer {
   // Writes an RGBA8 rectangle of the light texture.
   void UpdateLight(int x, int y, int width, int height, const uint8_t* rgba);
   // Reads back the GL textures of the tile slots (0 = none), builds the
-  // albedo and normal arrays and fills TileUvScale, flags and TileLayerOf; slot 5 is
+  // albedo and normal arrays and fills TileUvScale, TileFlags and TileLayerOf; slot 5 is
   // water, alphaTestedSlot gets bit 2. Returns the number of tiles.
   int BuildTerrainTileArrays(const std::array<uint32_t, kTerrainTileSlots>& names, int alphaTestedSlot,
                       GpuTerrainTileTables& tables);
