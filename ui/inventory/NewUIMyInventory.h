@@ -273,7 +273,7 @@ class CNewUIMyInventory : public CNewUIObj,
   // The close button, the page arrows and the button row; true when handled.
   bool BtnProcess();
   // After an insert: the expected split-off pile goes onto the cursor.
-  void PickUpSplitPile(int wirePosition, int position);
+  void PickUpSplitStack(int wirePosition, int position);
   template <typename Match>
   int ReverseSearchAllGrids(Match match) const;
   // The extension panel stands directly left of the window while the extension switch is on.
