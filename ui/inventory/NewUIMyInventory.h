@@ -319,7 +319,10 @@ class CNewUIMyInventory : public CNewUIObj,
   };
   PendingMove pendingMove_;
   PendingSplit pendingSplit_;
-  PendingSplit splitPickUp_;  // the split-off pile the cursor waits for
+  // The split-off pile the cursor waits for: the PendingSplitPickup that
+  // ExpectSplitPile stores as SetPendingSplitPickup does, beside the split
+  // answer's own wait.
+  PendingSplit splitPickUp_;
   uint32_t pendingKey_ = 0;
   bool inspectArmed_ = false;
   uint32_t inspectTick_ = 0;
