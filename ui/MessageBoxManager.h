@@ -101,6 +101,7 @@ class CNewUIMessageBoxMng final : public CNewUIObj, public IRaisedWindow {
   float GetLayerDepth() override { return 10.7f; }
   float GetKeyEventOrder() override { return 10.0f; }
   bool IsRaised() const override { return !open_.empty(); }
+  bool IsPointerOnRaised() const override { return IsPointerOverBox(); }
   // The pointer lies on the open box (false with none open).
   bool IsPointerOverBox() const;
 

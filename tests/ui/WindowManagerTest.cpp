@@ -275,6 +275,11 @@ TEST(InterfaceNamesTest, NamesOfTheIdRanges) {
       {120, "INTERFACE_3DRENDERING_CAMERA"},   {121, "INTERFACE_ITEM_TOOLTIP"}, {122, "INTERFACE_UNKNOWN"},
       {129, "INTERFACE_END"},   {-1, "INTERFACE_UNKNOWN"},   {500, "INTERFACE_UNKNOWN"}};
   for (const auto& [id, name] : cases) EXPECT_STREQ(GetInterfaceName(id), name) << id;
+  // The layout check tells the windows without a name apart by their ids.
+  const std::pair<int, const char*> panels[] = {
+      {13, "INTERFACE_INVENTORY"}, {124, "INTERFACE_UNKNOWN(124)"}, {125, "INTERFACE_UNKNOWN(125)"},
+      {129, "INTERFACE_END"},      {-1, "INTERFACE_UNKNOWN"}};
+  for (const auto& [id, name] : panels) EXPECT_EQ(GetLayoutPanelName(id), name) << id;
 }
 
 class ProfilerTest : public WindowManagerTest {
