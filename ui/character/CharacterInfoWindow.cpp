@@ -40,23 +40,6 @@ bool g_bAdvancedOpen = false;
 
 namespace {
 
-// The text cut to width UI units with ".." at its end when it is wider.
-std::string FitHeaderCell(IKitTextRenderer& t, const std::string& text, int width) {
-  const float scale = client::UiScaleX > 0 ? client::UiScaleX : 1.0f;
-  const auto fits = [&](const std::string& s) {
-    return static_cast<float>(t.GetTextExtentPoint(s.c_str()).cx) / scale <= static_cast<float>(width);
-  };
-  if (fits(text)) return text;
-  std::string cut = text;
-  while (!cut.empty()) {
-    // One whole character off the end.
-    while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80) cut.pop_back();
-    if (!cut.empty()) cut.pop_back();
-    if (fits(cut + "..")) return cut + "..";
-  }
-  return "..";
-}
-
 constexpr int kClickSound = 25;
 constexpr int kEscapeVirtualKey = 27;
 constexpr int kStatBoxTexture = 31413;
@@ -415,9 +398,7 @@ void CNewUICharacterInfoWindow::RenderHeader() {
   const std::string score = Grouped(GetCharacterSheetHooks().gearScore());
   t.RenderText(x_ + 40, y_ + 84, score.c_str(), 28, 0, 1);
   t.RenderText(x_ + 97, y_ + 84, pk.c_str(), 28, 0, 1);
-  // A guild name (up to eight letters) ends inside its cell of the dark box,
-  // whose right edge is x + 179.
-  t.RenderText(x_ + 153, y_ + 84, FitHeaderCell(t, guild, 179 - 153).c_str(), 28, 0, 1);
+  t.RenderText(x_ + 153, y_ + 84, guild.c_str(), 28, 0, 1);
 
   t.RenderText(x_ + 18, y_ + 107, "Pontos livres:", 0, 0, 1);
   const float scale = client::UiScaleX > 0 ? client::UiScaleX : 1.0f;

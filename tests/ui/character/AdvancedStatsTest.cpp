@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,7 +9,6 @@
 #include "app/InputState.h"
 #include "tools/writers/AdvancedStatsFrameWriter.h"
 #include "tests/ui/character/CharacterSheetTestSupport.h"
-#include "world/session/GuildCache.h"
 #include "ui/character/AdvancedStats.h"
 #include "ui/character/CharacterInfoWindow.h"
 
@@ -164,40 +164,6 @@ TEST_F(AdvancedPanelTest, TheAnswerFillsThePanelAndTheWheelMovesThreeRowsANotch)
   client::WheelSteps = 1;
   window.HandleAdvancedToggle();
   EXPECT_NEAR(window.ScrollBar().GetPercent(), 0.0f, 1e-4f);
-}
-
-// The header's guild name ends inside its cell of the dark box, cut with
-// ".." when it is wider; a name that fits stays whole.
-TEST_F(AdvancedPanelTest, TheGuildNameStaysInsideItsHeaderCell) {
-  CNewUICharacterInfoWindow window;
-  ASSERT_TRUE(window.Create(&manager, 100, 0));
-  const struct Case {
-    const char* name;
-    const char* shown;
-  } cases[] = {{"Aurora", "A.."}, {"Ab", "Ab"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    world::CGuildCache& guilds = world::CGuildCache::Instance();
-    guilds.Clear();
-    uint8_t name[world::kGuildNameLength] = {}, none[world::kGuildNameLength] = {}, mark[world::kGuildMarkBytes] = {};
-    std::memcpy(name, c.name, std::strlen(c.name));
-    guilds.AddGuild(5);
-    const int index = guilds.SetGuildInfo(5, name, none, mark);
-    ASSERT_GE(index, 0);
-    hero->GuildMarkIndex = static_cast<int16_t>(index);
-    text.calls.clear();
-    window.Render();
-    bool found = false;
-    for (const kittest::TextCall& call : text.calls) {
-      if (call.x != 100 + 153 || call.y != 84) continue;
-      found = true;
-      EXPECT_EQ(call.text, c.shown);
-      EXPECT_LE(static_cast<int>(call.text.size()) * text.advance, 179 - 153) << call.text;
-    }
-    EXPECT_TRUE(found);
-  }
-  hero->GuildMarkIndex = -1;
-  world::CGuildCache::Instance().Clear();
 }
 
 TEST_F(AdvancedPanelTest, TheClassicToggleOpensThePanelWithItsAccountLines) {
