@@ -193,6 +193,7 @@ void CNewUIObjManager::RemoveAll() {
   ids_.clear();
   activeMouse_ = nullptr;
   activeKey_ = nullptr;
+  pressOnInterface_ = false;
 }
 
 int CNewUIObjManager::IdOf(const INewUIBase* window) const {
@@ -219,6 +220,19 @@ INewUIBase* CNewUIObjManager::RaisedWindow() const {
 }
 
 bool CNewUIObjManager::UpdateMouseEvent() {
+  // Where the press lands is decided before the windows hear it, since the
+  // one under the pointer may close on it.
+  const bool leftPressed = IsKeyPress(kKeyLeftButton);
+  const bool overWindow = leftPressed && FindUIWindowAt(client::PointerX, client::PointerY) != nullptr;
+  const bool open = RouteMouseEvent();
+  if (leftPressed)
+    pressOnInterface_ = overWindow || !open || activeMouse_ != nullptr;
+  else if (!IsKeyRepeat(kKeyLeftButton))
+    pressOnInterface_ = false;
+  return open;
+}
+
+bool CNewUIObjManager::RouteMouseEvent() {
   activeMouse_ = nullptr;
   std::stable_sort(list_.begin(), list_.end(),
                    [](INewUIBase* a, INewUIBase* b) { return a->GetLayerDepth() > b->GetLayerDepth(); });
@@ -293,6 +307,12 @@ bool CNewUIObjManager::UpdateKeyEvent() {
                    [](INewUIBase* a, INewUIBase* b) { return a->GetKeyEventOrder() > b->GetKeyEventOrder(); });
   // The raised window hears the keys first, whatever the others' orders.
   std::vector<INewUIBase*> order = list_;
+  for (INewUIBase* window : list_) {
+    const auto* first = dynamic_cast<const IKeysFirstWindow*>(window);
+    if (first == nullptr || !window->IsVisible() || !first->HearsKeysFirst()) continue;
+    order.erase(std::remove(order.begin(), order.end(), window), order.end());
+    order.insert(order.begin(), window);
+  }
   if (INewUIBase* raised = RaisedWindow()) {
     order.erase(std::remove(order.begin(), order.end(), raised), order.end());
     order.insert(order.begin(), raised);

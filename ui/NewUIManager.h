@@ -21,6 +21,15 @@ class IRaisedWindow {
   virtual bool IsRaised() const = 0;
 };
 
+// A window whose panel opened over the others (the main menu) while it is
+// open: after a raised window it hears the keys before every other window,
+// so Escape closes it before what was open under it.
+class IKeysFirstWindow {
+ public:
+  virtual ~IKeysFirstWindow() = default;
+  virtual bool HearsKeysFirst() const = 0;
+};
+
 class CNewUIObjManager {
  public:
   CNewUIObjManager() = default;
@@ -40,10 +49,15 @@ class CNewUIObjManager {
   bool IsVisible(unsigned id) const;
   void SetEnabled(unsigned id, bool enabled);
   INewUIBase* GetActiveMouseUIObj() const { return activeMouse_; }
+  // The left button went down over the interface (a window under the pointer
+  // or one that took the press) and is still held: the press stays the
+  // interface's even after the window under it closed or the pointer left it.
+  bool InterfaceHoldsPress() const { return pressOnInterface_; }
   INewUIBase* GetActiveKeyUIObj() const { return activeKey_; }
   void ClearActiveUIObj() {
     activeMouse_ = nullptr;
     activeKey_ = nullptr;
+    pressOnInterface_ = false;
   }
   void RescaleAll(double scaleX, double scaleY);
   void SetAllVisible(bool visible);
@@ -65,6 +79,7 @@ class CNewUIObjManager {
  private:
   // The layout check's look at the windows and the open message box drawn this frame.
   void CheckWindowOverlaps() const;
+  bool RouteMouseEvent();
   int IdOf(const INewUIBase* window) const;
   void RenderOne(INewUIBase* window, bool profiling);
   bool Listed(const INewUIBase* window) const;
@@ -74,6 +89,7 @@ class CNewUIObjManager {
   INewUIBase* activeMouse_ = nullptr;
   INewUIBase* activeKey_ = nullptr;
   bool huntingLogHasMouse_ = false;
+  bool pressOnInterface_ = false;
 };
 
 // The window being drawn, read by the text renderer's number hook; null

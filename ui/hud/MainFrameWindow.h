@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/NewUIManager.h"
 #include "ui/hud/ItemHotKey.h"
 #include "ui/hud/MainFrameInput.h"
 #include "ui/kit/NewUIButton.h"
@@ -35,7 +36,7 @@ struct HudPicture {
 };
 int HudPicturesOf(int look, bool helperFeature, bool wideArt, const HudPicture** out);
 
-class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj {
+class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj, public IKeysFirstWindow {
  public:
   CNewUIMainFrameWindow();
   ~CNewUIMainFrameWindow() override;
@@ -105,6 +106,8 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj {
   // The look-6 main menu popup (F10).
   void ToggleMainMenu();
   bool IsMainMenuOpen() const { return mainMenuOpen_; }
+  // The open main menu lies over the windows opened before it and hears Escape first.
+  bool HearsKeysFirst() const override { return mainMenuOpen_; }
   void RenderMainMenuPanel();
   int HoveredMenuEntry() const { return hoveredEntry_; }
 
