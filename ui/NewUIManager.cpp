@@ -211,12 +211,23 @@ bool CNewUIObjManager::Listed(const INewUIBase* window) const {
 // cameras come and go with item boxes) while they are called, and a window
 // removed meanwhile is not called again.
 
+uint64_t NextOpeningStamp() {
+  static uint64_t stamp = 0;
+  return ++stamp;
+}
+
 INewUIBase* CNewUIObjManager::RaisedWindow() const {
+  INewUIBase* top = nullptr;
+  uint64_t topStamp = 0;
   for (INewUIBase* window : list_) {
     const auto* raised = dynamic_cast<const IRaisedWindow*>(window);
-    if (raised != nullptr && window->IsVisible() && raised->IsRaised()) return window;
+    if (raised == nullptr || !window->IsVisible() || !raised->IsRaised()) continue;
+    if (top == nullptr || raised->RaisedStamp() > topStamp) {
+      top = window;
+      topStamp = raised->RaisedStamp();
+    }
   }
-  return nullptr;
+  return top;
 }
 
 bool CNewUIObjManager::UpdateMouseEvent() {

@@ -15,11 +15,18 @@ namespace qx::ui {
 // A window that, while it holds what it opened last (a box), lies above every
 // other window: the manager gives it the mouse and the keys before the rest,
 // whatever their layers, and draws it after them (RenderRaised).
+// Of two raised windows the one whose box opened last lies on top.
 class IRaisedWindow {
  public:
   virtual ~IRaisedWindow() = default;
   virtual bool IsRaised() const = 0;
+  // When what it holds last opened, from NextOpeningStamp.
+  virtual uint64_t RaisedStamp() const { return 0; }
 };
+
+// A count that grows with every box opened, so raised windows know which
+// opened last.
+uint64_t NextOpeningStamp();
 
 // A window whose panel opened over the others (the main menu) while it is
 // open: after a raised window it hears the keys before every other window,
@@ -73,7 +80,7 @@ class CNewUIObjManager {
   // Draws the raised window (nothing when none is raised), above what Render
   // drew and what the caller drew after it.
   void RenderRaised();
-  // The shown window that is raised now, or null.
+  // The shown window that is raised now (the one whose box opened last), or null.
   INewUIBase* RaisedWindow() const;
 
  private:

@@ -119,6 +119,29 @@ TEST_F(WindowManagerTest, APanelOpenedOverTheWindowsHearsTheKeysFirst) {
   EXPECT_EQ(manager.GetActiveKeyUIObj(), &menu);
 }
 
+TEST_F(WindowManagerTest, OfTwoRaisedWindowsTheOneWhoseBoxOpenedLastIsOnTop) {
+  struct Raised final : FakeWindow, IRaisedWindow {
+    using FakeWindow::FakeWindow;
+    uint64_t stamp = 0;
+    bool IsRaised() const override { return stamp != 0; }
+    uint64_t RaisedStamp() const override { return stamp; }
+  } notice{log, "notice", 10.7f, 10.0f}, social{log, "social", 6.0f};
+  manager.AddUIObj(5, &notice);
+  manager.AddUIObj(1, &social);
+  notice.stamp = NextOpeningStamp();
+  social.stamp = NextOpeningStamp();
+  notice.mouseResult = false;
+  social.mouseResult = false;
+  EXPECT_FALSE(manager.UpdateMouseEvent());
+  EXPECT_EQ(manager.GetActiveMouseUIObj(), &social) << "the question opened after the notice takes the click";
+  EXPECT_EQ(Take(), (Log{"social.mouse"}));
+  manager.Render();
+  manager.RenderRaised();
+  EXPECT_EQ(Take(), (Log{"notice.render", "social.render"})) << "the notice draws under the question";
+  notice.stamp = NextOpeningStamp();
+  EXPECT_EQ(manager.RaisedWindow(), &notice) << "a box opened later is on top again";
+}
+
 TEST_F(WindowManagerTest, RepeatedIdsAndIdOperations) {
   FakeWindow second{log, "second", 10.2f};
   EXPECT_TRUE(manager.AddUIObj(13, &mid));
