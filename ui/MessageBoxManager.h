@@ -102,6 +102,7 @@ class CNewUIMessageBoxMng final : public CNewUIObj, public IRaisedWindow {
   float GetKeyEventOrder() override { return 10.0f; }
   bool IsRaised() const override { return !open_.empty(); }
   uint64_t RaisedStamp() const override { return openedStamp_; }
+  bool IsPointerOnRaised() const override { return IsPointerOverBox(); }
   // The pointer lies on the open box (false with none open).
   bool IsPointerOverBox() const;
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "ui/kit/NewUIWindow.h"
@@ -15,6 +16,13 @@ namespace qx::ui {
 // A window that, while it holds what it opened last (a box), lies above every
 // other window: the manager gives it the mouse and the keys before the rest,
 // whatever their layers, and draws it after them (RenderRaised).
+//
+// A window that raises only a part of itself (the HUD's menu over the other
+// windows) keeps its layer for the rest: the manager draws it and gives it
+// the mouse in its place as usual, while the raised part hears the mouse
+// after a raised box and before every window (false: the part took it, no
+// window under it hears it) and is drawn after every window, under a box.
+//
 // Of two raised windows the one whose box opened last lies on top.
 class IRaisedWindow {
  public:
@@ -22,20 +30,17 @@ class IRaisedWindow {
   virtual bool IsRaised() const = 0;
   // When what it holds last opened, from NextOpeningStamp.
   virtual uint64_t RaisedStamp() const { return 0; }
+  virtual bool RaisesPartOnly() const { return false; }
+  virtual bool UpdateRaisedPartMouse() { return true; }
+  virtual void RenderRaisedPart() {}
+  // The pointer lies on what is raised (a press there is its own, not an
+  // HTML panel's under it).
+  virtual bool IsPointerOnRaised() const { return false; }
 };
 
 // A count that grows with every box opened, so raised windows know which
 // opened last.
 uint64_t NextOpeningStamp();
-
-// A window whose panel opened over the others (the main menu) while it is
-// open: after a raised window it hears the keys before every other window,
-// so Escape closes it before what was open under it.
-class IKeysFirstWindow {
- public:
-  virtual ~IKeysFirstWindow() = default;
-  virtual bool HearsKeysFirst() const = 0;
-};
 
 class CNewUIObjManager {
  public:
@@ -77,11 +82,15 @@ class CNewUIObjManager {
   bool UpdateKeyEvent();
   bool Update();
   bool Render();
-  // Draws the raised window (nothing when none is raised), above what Render
-  // drew and what the caller drew after it.
+  // Draws the raised parts, then the raised window (nothing when none is
+  // raised), above what Render drew and what the caller drew after it.
   void RenderRaised();
-  // The shown window that is raised now (the one whose box opened last), or null.
+  // The shown window that is raised whole now (the one whose box opened last), or null.
   INewUIBase* RaisedWindow() const;
+  // The shown windows that raise a part of themselves now.
+  std::vector<std::pair<INewUIBase*, IRaisedWindow*>> RaisedParts() const;
+  // The pointer lies on what is raised now: an open box or a raised part.
+  bool IsPointerOnRaised() const;
 
  private:
   // The layout check's look at the windows and the open message box drawn this frame.

@@ -544,6 +544,14 @@ bool EndToEndRun::PressOnUntil(ScreenSpot& character, const std::function<bool()
     if (!SettledAfterLastWalk(log, logMark)) continue;
     for (const ScreenSpot& spot : CharactersOnScreen(log))
       if (spot.key == character.key) character = spot;
+    // A press is made only where the client shows the attack cursor: a press
+    // on the ground beside the monster, or on a panel over it, would walk the
+    // hero away for as long as it is held.
+    driver_->MoveTo(windowX_ + character.x, windowY_ + character.y);
+    driver_->WaitForNextFrames(2);
+    const std::string cursor = LastLineWith("[CURSOR] ");
+    if (cursor.find("[CURSOR] attack") == std::string::npos && cursor.find("[CURSOR] siege") == std::string::npos)
+      continue;
     takenBefore = taken();
     driver_->PressLeftAt(windowX_ + character.x, windowY_ + character.y);
     held = true;

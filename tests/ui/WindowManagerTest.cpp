@@ -102,23 +102,6 @@ TEST_F(WindowManagerTest, StopsAndTakers) {
   EXPECT_EQ(Take(), (Log{"high.mouse", "low.mouse", "mid.key", "high.key", "low.render", "high.render"}));
 }
 
-TEST_F(WindowManagerTest, APanelOpenedOverTheWindowsHearsTheKeysFirst) {
-  struct Menu final : FakeWindow, IKeysFirstWindow {
-    using FakeWindow::FakeWindow;
-    bool open = false;
-    bool HearsKeysFirst() const override { return open; }
-  } menu{log, "menu", 10.2f, 1.0f};
-  AddThree();
-  manager.AddUIObj(4, &menu);
-  manager.UpdateKeyEvent();
-  EXPECT_EQ(Take(), (Log{"mid.key", "high.key", "low.key", "menu.key"})) << "closed: its own order";
-  menu.open = true;
-  menu.keyResult = false;
-  EXPECT_FALSE(manager.UpdateKeyEvent());
-  EXPECT_EQ(Take(), (Log{"menu.key"})) << "open: it takes Escape before the windows under it";
-  EXPECT_EQ(manager.GetActiveKeyUIObj(), &menu);
-}
-
 TEST_F(WindowManagerTest, OfTwoRaisedWindowsTheOneWhoseBoxOpenedLastIsOnTop) {
   struct Raised final : FakeWindow, IRaisedWindow {
     using FakeWindow::FakeWindow;
@@ -343,6 +326,11 @@ TEST(InterfaceNamesTest, NamesOfTheIdRanges) {
       {120, "INTERFACE_3DRENDERING_CAMERA"},   {121, "INTERFACE_ITEM_TOOLTIP"}, {122, "INTERFACE_UNKNOWN"},
       {129, "INTERFACE_END"},   {-1, "INTERFACE_UNKNOWN"},   {500, "INTERFACE_UNKNOWN"}};
   for (const auto& [id, name] : cases) EXPECT_STREQ(GetInterfaceName(id), name) << id;
+  // The layout check tells the windows without a name apart by their ids.
+  const std::pair<int, const char*> panels[] = {
+      {13, "INTERFACE_INVENTORY"}, {124, "INTERFACE_UNKNOWN(124)"}, {125, "INTERFACE_UNKNOWN(125)"},
+      {129, "INTERFACE_END"},      {-1, "INTERFACE_UNKNOWN"}};
+  for (const auto& [id, name] : panels) EXPECT_EQ(GetLayoutPanelName(id), name) << id;
 }
 
 class ProfilerTest : public WindowManagerTest {
