@@ -102,6 +102,24 @@ TEST_F(WindowManagerTest, StopsAndTakers) {
   EXPECT_EQ(Take(), (Log{"high.mouse", "low.mouse", "mid.key", "high.key", "low.render", "high.render"}));
 }
 
+TEST_F(WindowManagerTest, APanelRaisedOverTheWindowsHearsEscapeBeforeThem) {
+  struct Menu final : FakeWindow, IRaisedWindow {
+    using FakeWindow::FakeWindow;
+    bool open = false;
+    bool IsRaised() const override { return open; }
+    bool RaisesPartOnly() const override { return true; }
+  } menu{log, "menu", 10.2f, 1.0f};
+  AddThree();
+  manager.AddUIObj(4, &menu);
+  manager.UpdateKeyEvent();
+  EXPECT_EQ(Take(), (Log{"mid.key", "high.key", "low.key", "menu.key"})) << "closed: its own order";
+  menu.open = true;
+  menu.keyResult = false;
+  EXPECT_FALSE(manager.UpdateKeyEvent());
+  EXPECT_EQ(Take(), (Log{"menu.key"})) << "open: it takes Escape before the windows opened under it";
+  EXPECT_EQ(manager.GetActiveKeyUIObj(), &menu);
+}
+
 TEST_F(WindowManagerTest, OfTwoRaisedWindowsTheOneWhoseBoxOpenedLastIsOnTop) {
   struct Raised final : FakeWindow, IRaisedWindow {
     using FakeWindow::FakeWindow;
