@@ -193,6 +193,7 @@ void CNewUIObjManager::RemoveAll() {
   ids_.clear();
   activeMouse_ = nullptr;
   activeKey_ = nullptr;
+  pressOnInterface_ = false;
 }
 
 int CNewUIObjManager::IdOf(const INewUIBase* window) const {
@@ -210,12 +211,23 @@ bool CNewUIObjManager::Listed(const INewUIBase* window) const {
 // cameras come and go with item boxes) while they are called, and a window
 // removed meanwhile is not called again.
 
+uint64_t NextOpeningStamp() {
+  static uint64_t stamp = 0;
+  return ++stamp;
+}
+
 INewUIBase* CNewUIObjManager::RaisedWindow() const {
+  INewUIBase* top = nullptr;
+  uint64_t topStamp = 0;
   for (INewUIBase* window : list_) {
     const auto* raised = dynamic_cast<const IRaisedWindow*>(window);
-    if (raised != nullptr && window->IsVisible() && raised->IsRaised() && !raised->RaisesPartOnly()) return window;
+    if (raised == nullptr || !window->IsVisible() || !raised->IsRaised() || raised->RaisesPartOnly()) continue;
+    if (top == nullptr || raised->RaisedStamp() > topStamp) {
+      top = window;
+      topStamp = raised->RaisedStamp();
+    }
   }
-  return nullptr;
+  return top;
 }
 
 std::vector<std::pair<INewUIBase*, IRaisedWindow*>> CNewUIObjManager::RaisedParts() const {
@@ -237,6 +249,19 @@ bool CNewUIObjManager::IsPointerOnRaised() const {
 }
 
 bool CNewUIObjManager::UpdateMouseEvent() {
+  // Where the press lands is decided before the windows hear it, since the
+  // one under the pointer may close on it.
+  const bool leftPressed = IsKeyPress(kKeyLeftButton);
+  const bool overWindow = leftPressed && FindUIWindowAt(client::PointerX, client::PointerY) != nullptr;
+  const bool open = RouteMouseEvent();
+  if (leftPressed)
+    pressOnInterface_ = overWindow || !open || activeMouse_ != nullptr;
+  else if (!IsKeyRepeat(kKeyLeftButton))
+    pressOnInterface_ = false;
+  return open;
+}
+
+bool CNewUIObjManager::RouteMouseEvent() {
   activeMouse_ = nullptr;
   std::stable_sort(list_.begin(), list_.end(),
                    [](INewUIBase* a, INewUIBase* b) { return a->GetLayerDepth() > b->GetLayerDepth(); });
