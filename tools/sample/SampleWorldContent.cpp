@@ -30,6 +30,7 @@
 #include "tools/sample/SampleParticlePictures.h"
 #include "tools/sample/SamplePlaceWorlds.h"
 #include "tools/sample/SampleRingPictures.h"
+#include "tools/sample/SampleSiegeMarks.h"
 #include "tools/sample/SampleTrailPictures.h"
 #include "tools/sample/SampleWeatherPictures.h"
 #include "world/MonsterModelTables.h"
@@ -81,6 +82,7 @@ const Skeleton& HumanSkeleton() {
     bones[kHandRight] = {"HandRight", kForearmRight, {0.0f, 0.0f, -27.0f}};
     bones[kHandLeft] = {"HandLeft", kForearmLeft, {0.0f, 0.0f, -27.0f}};
     bones[kBack] = {"Back", kSpine, {0.0f, 9.0f, 20.0f}};
+    bones[kHeadSign] = {"HeadSign", kHead, {0.0f, 0.0f, 0.0f}, {0.0f, -kPi / 2.0f, 0.0f}};
     return bones;
   }();
   return skeleton;
@@ -857,6 +859,8 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   WriteSampleParticlePictures(root);
   // Rings for the target markers, magic circles, ground rings and shock waves.
   WriteSampleRingPictures(root);
+  // The signs of the siege sides over their fighters' heads.
+  WriteSampleSiegeMarks(root);
   // Bands for the weapon trails.
   WriteSampleTrailPictures(root);
   WriteSampleHealthBars(root);

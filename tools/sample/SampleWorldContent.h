@@ -31,6 +31,9 @@ enum HumanBone : int16_t {
   kShinLeft,
   kThighRight,
   kShinRight,
+  // The bone on the head the client hangs a player's signs from (the siege
+  // side marks, 120 units along its x axis): turned so that x points up.
+  kHeadSign = 20,
   // The bones the client holds a player's weapons on (the right and the left
   // hand); the ones between them move with the hips and hold nothing.
   kHandRight = 33,
