@@ -194,6 +194,16 @@ const ClassLook& LookOf(int baseClass) {
       {{{{210, 170, 40}, {120, 20, 30}, kSkin, kLeather}}, 22.0f, ClassLook::kCrown, false},
       {{{{40, 190, 190}, {200, 80, 150}, kSkin, kLeather}}, 17.0f, ClassLook::kCirclet, true},
       {{{{230, 120, 30}, {90, 50, 20}, kSkin, kLeather}}, 20.0f, ClassLook::kBareHead, false},
+      // The classes the demo account does not play, so that another player
+      // of theirs stands in a body of his own.
+      {{{{170, 30, 50}, {60, 15, 25}, kSkin, kLeather}}, 19.0f, ClassLook::kHood, true},
+      {{{{90, 120, 60}, {50, 60, 30}, kSkin, kLeather}}, 22.0f, ClassLook::kHelmet, false},
+      {{{{240, 220, 200}, {160, 120, 60}, kSkin, kLeather}}, 17.0f, ClassLook::kCirclet, true},
+      {{{{70, 70, 80}, {180, 40, 40}, kSkin, kLeather}}, 23.0f, ClassLook::kHelmet, false},
+      {{{{200, 90, 160}, {80, 30, 70}, kSkin, kLeather}}, 17.0f, ClassLook::kLongHair, false},
+      {{{{30, 130, 130}, {20, 60, 60}, kSkin, kLeather}}, 20.0f, ClassLook::kPointedHat, true},
+      {{{{150, 110, 60}, {70, 50, 25}, kSkin, kLeather}}, 21.0f, ClassLook::kBareHead, false},
+      {{{{110, 60, 200}, {200, 190, 60}, kSkin, kLeather}}, 18.0f, ClassLook::kCrown, true},
   };
   return looks[std::clamp(baseClass, 0, kSampleBodyClasses - 1)];
 }
