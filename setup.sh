@@ -5,6 +5,18 @@
 #   ./setup.sh               install, build and run
 #   ./setup.sh --build-only  install and build
 set -euo pipefail
+case "${1:-}" in
+  "" | --build-only) ;;
+  --help | -h)
+    sed -n '2,/^[^#]/{/^#/s/^# \{0,1\}//p}' "$0"
+    exit 2
+    ;;
+  *)
+    echo "setup.sh: unknown option $1" >&2
+    sed -n '2,/^[^#]/{/^#/s/^# \{0,1\}//p}' "$0" >&2
+    exit 2
+    ;;
+esac
 cd "$(dirname "$0")"
 
 packages=(

@@ -107,6 +107,8 @@
 #include "world/character/ItemAttributes.h"
 #include "world/items/GearScore.h"
 #include "world/StartupLoadServices.h"
+#include "world/ObjectAnimation.h"
+#include "world/ObjectScreenOutlineMask.h"
 #include "world/character/CharacterDrawing.h"
 #include "world/character/CharacterCloth.h"
 #include "world/items/ChangeRingManager.h"
@@ -255,6 +257,8 @@ void WireClientServices() {
   qx::game::RegisterCastleDuelAnswerServices();
   // The characters, parts and items reach paths, props, cloth and the hero through the world and game floors.
   qx::game::RegisterCharacterServices();
+  // The object under the cursor gets its halo from the post-processed frame's outline mask.
+  qx::world::SetObjectScreenOutline(qx::world::DrawObjectScreenOutlineMask);
   // The item rules read the socket options and the item add options the start-up load reads.
   qx::world::SetSocketItemManager(&qx::world::GetSocketItemMgr());
   qx::world::SetItemAddOptionTable(&qx::world::GetItemAddOptionInfo());

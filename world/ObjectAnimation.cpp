@@ -205,6 +205,7 @@ void SetEdgeScale(float scale) {
 
 void SetObjectEdgePass(ObjectEdgePass pass) { g_edgePass = std::move(pass); }
 void SetObjectScreenOutline(ObjectScreenOutline outline) { g_screenOutline = std::move(outline); }
+bool ObjectScreenOutlineRegistered() { return static_cast<bool>(g_screenOutline); }
 void SetHeroFadesOthersSource(std::function<bool()> source) { g_heroFadesOthers = std::move(source); }
 
 bool CalcObjectAnimation(OBJECT& object, int flags) {

@@ -32,6 +32,7 @@ void SetObjectEdgePass(ObjectEdgePass pass);
 // outline target in the colour; false when that path is not available.
 using ObjectScreenOutline = std::function<bool(OBJECT& object, assets::BMD& model, const float colour[3])>;
 void SetObjectScreenOutline(ObjectScreenOutline outline);
+bool ObjectScreenOutlineRegistered();
 
 // Whether the hero's object fades the others (the match worlds' rule); false
 // until the character code registers it.

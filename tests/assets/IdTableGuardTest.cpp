@@ -67,10 +67,24 @@ NamedNumbers ReadTable(const fs::path& header) {
   return table;
 }
 
+// The texture table: assets/BitmapIds.h and the family headers it includes
+// (assets/BitmapIds<Family>.h).
+NamedNumbers ReadBitmapTable(const fs::path& root) {
+  NamedNumbers table = ReadTable(root / "assets/BitmapIds.h");
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(root / "assets", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "BitmapIds.h" || !name.starts_with("BitmapIds") || !name.ends_with(".h")) continue;
+    for (auto& [number, names] : ReadTable(entry.path()))
+      table[number].insert(table[number].end(), names.begin(), names.end());
+  }
+  return table;
+}
+
 // The files that load models and textures by number, which own their
 // numbers: the tables themselves and the start-up load lists.
 bool IsLoadTable(const std::string& file) {
-  if (file == "assets/ModelIds.h" || file == "assets/BitmapIds.h") return true;
+  if (file == "assets/ModelIds.h" || (file.starts_with("assets/BitmapIds") && file.ends_with(".h"))) return true;
   if (!file.starts_with("world/")) return false;
   const std::string base = fs::path(file).filename().string();
   return base.find("ModelLoads") != std::string::npos || base.find("ModelTables") != std::string::npos ||
@@ -110,7 +124,7 @@ bool PassedAsId(const std::string& text, const std::string& name) {
 // or a texture.
 std::vector<IdCopy> FindIdCopies(const fs::path& root) {
   const NamedNumbers models = ReadTable(root / "assets/ModelIds.h");
-  const NamedNumbers bitmaps = ReadTable(root / "assets/BitmapIds.h");
+  const NamedNumbers bitmaps = ReadBitmapTable(root);
   std::vector<IdCopy> copies;
   const char* folders[] = {"platform", "app",     "graphics",  "assets", "renderer", "text",  "audio",
                            "world",    "net",     "ui",        "html",   "framework", "script", "answers",
@@ -203,7 +217,7 @@ std::string Describe(const IdCopy& copy) {
 TEST(IdTableGuard, NoSourceKeepsACopyOfANumberTheModelOrTextureTableNames) {
   const fs::path tree = QX_SOURCE_TREE;
   ASSERT_FALSE(ReadTable(tree / "assets/ModelIds.h").empty());
-  ASSERT_FALSE(ReadTable(tree / "assets/BitmapIds.h").empty());
+  ASSERT_FALSE(ReadBitmapTable(tree).empty());
   size_t lowerFound = 0;
   for (const IdCopy& copy : FindIdCopies(tree)) {
     const LowerFloorCopy* lower = FindLowerFloorCopy(copy);

@@ -9,6 +9,7 @@
 // with no pass switched off.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "tests/main/EndToEndRun.h"
@@ -74,6 +75,63 @@ TEST_F(EndToEndPostProcess, PostProcessEnableZeroGivesTheClassicFrame) {
   EXPECT_NE(Log().find("[PostProcess] Config source:"), std::string::npos) << Log();
   EXPECT_NE(Log().find("modernRender=enabled"), std::string::npos) << Log();
   EXPECT_EQ(PostProcessLog().find("BeginScene active"), std::string::npos) << PostProcessLog();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The outline's orange-red (1.0, 0.32, 0.08) laid over the valley: bright
+// red with some green and hardly any blue (the health bar's red has no
+// green, the texts' yellow too much).
+int MonsterOutlinePixels(const qx::test::ScreenPicture& p) {
+  int count = 0;
+  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
+    const int r = p.rgba[i], g = p.rgba[i + 1], b = p.rgba[i + 2];
+    if (r >= 200 && g >= 70 && g <= 170 && b <= 80 && r - g >= 80) ++count;
+  }
+  return count;
+}
+// The blue a player's outline would have: blue well above red.
+int PlayerOutlinePixels(const qx::test::ScreenPicture& p) {
+  int count = 0;
+  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
+    const int r = p.rgba[i], g = p.rgba[i + 1], b = p.rgba[i + 2];
+    if (b >= 150 && b > r * 3 / 2 + 20 && g > r) ++count;
+  }
+  return count;
+}
+
+TEST_F(EndToEndPostProcess, TheMonsterUnderThePointerGetsAnOrangeRedOutline) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off"}));
+  const int unit = hero.y - hero.upY;
+  ASSERT_GT(unit, 4) << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  // The monster nearest the hero below him and above the HUD, where no
+  // window or bar covers the picture round it.
+  qx::test::ScreenSpot monster;
+  double nearest = 1e9;
+  for (const qx::test::ScreenSpot& spot : qx::test::CharactersOnScreen(Log())) {
+    const double d = std::hypot(spot.x - hero.x, spot.y - hero.y);
+    if (spot.kind == 2 && spot.y > hero.y + unit && spot.y < windowHeight_ * 3 / 4 && spot.x > 3 * unit &&
+        spot.x < windowWidth_ - 3 * unit && d < nearest) {
+      nearest = d;
+      monster = spot;
+    }
+  }
+  ASSERT_NE(monster.key, 0u) << "no monster below the hero\n" << Log();
+  // Round the monster's feet, two steps each way and three up.
+  const int left = windowX_ + monster.x - 2 * unit, top = windowY_ + monster.y - 3 * unit;
+  const int width = 4 * unit, height = 4 * unit;
+  const qx::test::ScreenPicture plain = world.Region(left, top, width, height);
+  const int plainRed = MonsterOutlinePixels(plain);
+  const int plainBlue = PlayerOutlinePixels(plain);
+  // The pointer rests on the monster's body, a step above its feet.
+  driver_->MoveTo(windowX_ + monster.x, windowY_ + monster.y - unit);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("5-monster-outline", [&](const qx::test::ScreenPicture& p) {
+    return MonsterOutlinePixels(p.Region(left, top, width, height)) > plainRed + 100;
+  }));
+  const qx::test::ScreenPicture outlined = last_.Region(left, top, width, height);
+  EXPECT_LE(PlayerOutlinePixels(outlined), plainBlue + 10) << "the monster's outline is not a player's blue";
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

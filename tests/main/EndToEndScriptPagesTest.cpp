@@ -37,6 +37,11 @@ constexpr int kResetReady[4] = {12, 36 + 92, 396, 20};
 constexpr int kMissionRows[4] = {12, 36 + 24 + 18, 396, 3 * 16};
 constexpr int kClaimButton[4] = {12, 36 + 142, 120, 24};
 constexpr int kLifeText[4] = {16 + 64, 36 + 56, 120, 20};
+// The hero's portrait at the guide page's right edge, and the lower part of
+// its box, where the wide pages show their tables' empty rows and plain
+// background.
+constexpr int kPortraitBox[4] = {16 + 280, 36, 110, 170};
+constexpr int kUnderPortrait[4] = {300, 130, 104, 40};
 constexpr int kEventTimes[4] = {16 + 130, 36 + 24 + 18, 80, 3 * 16};
 // The third row's time: the demo's running event.
 constexpr int kRunningEventTime[4] = {16 + 130, 36 + 24 + 18 + 2 * 16, 80, 16};
@@ -62,6 +67,13 @@ TEST_F(EndToEndScriptPages, TheGuideShowsTheHerosLifeAndTheEventCountdowns) {
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-guide", WindowShownAt(sx(x), sy(y), sx(w), sy(h))));
   const auto region = [&](const qx::test::ScreenPicture& p, const int (&r)[4]) {
     return p.Region(windowX_ + sx(x + r[0]), windowY_ + sy(y + r[1]), sx(r[2]), sy(r[3]));
+  };
+  EXPECT_GT(region(last_, kPortraitBox).NonBackgroundShare(24), 0.05) << "the guide page shows no portrait";
+  // The portrait belongs to the guide page: the wide pages' tables show
+  // their own columns where it stood.
+  const auto expectNoPortrait = [&](const char* page) {
+    EXPECT_LT(region(last_, kUnderPortrait).NonBackgroundShare(24), 0.01)
+        << "the hero's portrait is drawn over the " << page << " page";
   };
   const auto click = [&](const int (&r)[4]) { ClickCentre(sx(x + r[0]), sy(y + r[1]), sx(r[2]), sy(r[3])); };
 
@@ -103,6 +115,7 @@ TEST_F(EndToEndScriptPages, TheGuideShowsTheHerosLifeAndTheEventCountdowns) {
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7f-pass-page", [&](const qx::test::ScreenPicture& p) {
     return region(p, kMissionRows).ChangedShare(noMissions, 24) > 0.05;
   }));
+  expectNoPortrait("Passe");
   const qx::test::ScreenPicture missions = region(last_, kMissionRows);
   click(kClaimButton);
   ASSERT_TRUE(WaitForServerLog("season pass claim login", 30s)) << ServerLog() << Log();
@@ -119,6 +132,7 @@ TEST_F(EndToEndScriptPages, TheGuideShowsTheHerosLifeAndTheEventCountdowns) {
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7h-quests-page", [&](const qx::test::ScreenPicture& p) {
     return region(p, kQuestsSummary).ChangedShare(passSummary, 24) > 0.01;
   }));
+  expectNoPortrait("Quests");
 
   // "Resets": the demo's two resets fill the table, and the line below says
   // the hero is ready for the reset (level 150, the zen and three jewels).
@@ -129,6 +143,7 @@ TEST_F(EndToEndScriptPages, TheGuideShowsTheHerosLifeAndTheEventCountdowns) {
     return region(p, kResetRows).ChangedShare(noResets, 24) > 0.05 &&
            region(p, kResetReady).ChangedShare(noReadyLine, 24) > 0.01;
   }));
+  expectNoPortrait("Resets");
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -76,6 +76,7 @@
 #include "world/maps/event/CursedTempleServices.h"
 #include "world/maps/event/ReravorEntryServices.h"
 #include "world/maps/DirectionServices.h"
+#include "world/ObjectAnimation.h"
 #include "world/ObjectBlocks.h"
 #include "world/StartupLoadServices.h"
 #include "world/session/ClassicQuests.h"
@@ -221,6 +222,8 @@ const Registry kRegistries[] = {
 // The callbacks a lower floor declares for the floors above it, which the
 // wiring fills too.
 const Registry kCallbacks[] = {
+    {"SetObjectScreenOutline", qx::world::ObjectScreenOutlineRegistered,
+     [] { qx::world::SetObjectScreenOutline(nullptr); }},
     {"SetDailyStreakDocument", qx::ui::daily::DailyStreakDocumentRegistered,
      [] { qx::ui::daily::SetDailyStreakDocument(nullptr); }},
     {"SetReceivedFrameDispatchers", qx::network::ReceivedFrameDispatchersRegistered,

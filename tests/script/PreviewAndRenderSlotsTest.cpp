@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/BindableControl.h"
 #include "framework/CharacterViewer.h"
 #include "framework/RenderCharacter.h"
+#include "framework/Table.h"
 #include "script/SFLuaWindow.h"
 #include "script/WidgetRecordReaders.h"
 #include "platform/GamePathResolver.h"
@@ -226,9 +228,66 @@ TEST_F(PreviewAndRenderSlotsTest, AScriptLaysSlotsOverItsWindow) {
   EXPECT_NE(Preview("retrato"), nullptr);
 }
 
+// True when the control and every control above it show.
+bool ShowsWithItsParents(const framework::SFControl& control) {
+  for (const framework::SFControl* c = &control; c != nullptr; c = c->GetParent())
+    if (!c->IsVisible()) return false;
+  return true;
+}
+
+struct Box {
+  int x, y, w, h;
+};
+
+Box AbsoluteBox(const framework::SFControl& control) {
+  Box box{0, 0, control.GetWidth(), control.GetHeight()};
+  control.GetAbsolutePosition(box.x, box.y);
+  return box;
+}
+
+bool Overlap(const Box& a, const Box& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// On every page of the sample's guide, each hero model that shows draws
+// inside its own page's box and over none of the tables that show.
+TEST_F(PreviewAndRenderSlotsTest, TheSampleGuidesModelsShowOnlyOnTheirOwnPage) {
+  qx::test::TempGameFolder folder;
+  folder.WriteText("Data/Lua/Windows/guia.lua", qx::test::SampleGuideScriptText());
+  client::data::ClearPathCache();
+  ASSERT_TRUE(f.manager.LoadWindowScriptByName("guia.lua"));
+  auto* guide = dynamic_cast<SFLuaWindow*>(f.manager.FindScriptWindow("guia"));
+  ASSERT_NE(guide, nullptr);
+  guide->ShowNow();
+  const char* pages[] = {"guia", "jogador", "eventos", "passe", "quests", "resets"};
+  for (const char* shown : pages) {
+    SCOPED_TRACE(shown);
+    std::string script;
+    for (const char* page : pages)
+      script += std::string("binding.set('guia.ver_") + page + "', " + (std::string(page) == shown ? "true" : "false") + ")\n";
+    ASSERT_EQ(RunScript(f.manager, script), "");
+    for (const auto& [name, control] : guide->Controls())
+      if (auto* bindable = dynamic_cast<framework::SFBindableControl*>(control.get())) bindable->ApplyBindings();
+    for (const auto& [modelName, model] : guide->Controls()) {
+      if (dynamic_cast<framework::SFRenderCharacter*>(model.get()) == nullptr || !ShowsWithItsParents(*model))
+        continue;
+      EXPECT_EQ(std::string(shown), "guia") << modelName << " shows on another page";
+      const Box drawn = AbsoluteBox(*model);
+      ASSERT_NE(model->GetParent(), nullptr);
+      const Box page = AbsoluteBox(*model->GetParent());
+      EXPECT_TRUE(drawn.x >= page.x && drawn.y >= page.y && drawn.x + drawn.w <= page.x + page.w &&
+                  drawn.y + drawn.h <= page.y + page.h)
+          << modelName << " draws outside the box it is laid in";
+      for (const auto& [tableName, table] : guide->Controls())
+        if (dynamic_cast<framework::SFTable*>(table.get()) != nullptr && ShowsWithItsParents(*table))
+          EXPECT_FALSE(Overlap(drawn, AbsoluteBox(*table))) << modelName << " draws over " << tableName;
+    }
+  }
+}
+
 // The sample's guide: the hero's preview beside its buttons, and its
-// portrait slot laid at the first opening, again after a reload.
-TEST_F(PreviewAndRenderSlotsTest, TheSampleGuideShowsTheHeroAndLaysItsPortraitAfterEachLoad) {
+// portrait beside them, laid once however often the window opens or loads.
+TEST_F(PreviewAndRenderSlotsTest, TheSampleGuideShowsTheHeroAndItsPortraitOnceAfterEachLoad) {
   qx::test::TempGameFolder folder;
   folder.WriteText("Data/Lua/Windows/guia.lua", qx::test::SampleGuideScriptText());
   client::data::ClearPathCache();
@@ -240,7 +299,6 @@ TEST_F(PreviewAndRenderSlotsTest, TheSampleGuideShowsTheHeroAndLaysItsPortraitAf
       f.manager.ReloadScripts();
     auto* guide = dynamic_cast<SFLuaWindow*>(f.manager.FindScriptWindow("guia"));
     ASSERT_NE(guide, nullptr);
-    EXPECT_EQ(guide->FindNamedControl("retrato"), nullptr);
     guide->ShowNow();
     auto* hero = dynamic_cast<framework::SFRenderCharacter*>(guide->FindNamedControl("heroi"));
     auto* portrait = dynamic_cast<framework::SFRenderCharacter*>(guide->FindNamedControl("retrato"));

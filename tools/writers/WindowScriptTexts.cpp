@@ -13,9 +13,9 @@ ui.default.style("window::close_button", {texture = {path = "Interface/ScriptWin
 // The guide: Ctrl+L shows it over the world, its header drags it. Its
 // column: a label showing the store's "guia.cliques", the realm's banner,
 // "Contar" counting up in the label and "Ajuda" asking the server for help
-// in the chat; beside them the hero's model, turned by a drag, and on first
-// opening a portrait slot of the hero at the right edge. The tabs below
-// swap the column for the "Jogador" page (the hero's level, life and mana
+// in the chat; beside them the hero's model, turned by a drag, and the
+// hero's still portrait at the right edge. The tabs below swap the column,
+// portrait and all, for the "Jogador" page (the hero's level, life and mana
 // texts and gauges from the player page), the "Eventos" page (the events
 // page's table with its countdowns), the "Passe" page (the season pass's
 // missions with their progress, and "Resgatar" claiming the first mission
@@ -50,8 +50,6 @@ function guia_mostrar_resets()
   end
   binding.set("guia.reset_faltam", #faltam > 0 and "Master Reset: joias " .. table.concat(faltam, ", ") or "")
 end
--- A reload builds the window anew, so its portrait slot is laid again.
-guia_retrato = nil
 actions.register("guia.pedir_ajuda", function()
   actions.run("client.send_chat_command", "/ajuda")
 end)
@@ -68,7 +66,7 @@ return {
   title_text_color = 0xFFFFF0C0,
   children = {
     {
-      kind = "column", id = "coluna", x = 16, y = 36, width = 268, height = 170, visible_bind = "guia.ver_guia",
+      kind = "column", id = "coluna", x = 16, y = 36, width = 392, height = 170, visible_bind = "guia.ver_guia",
       {kind = "image", id = "faixa", x = 0, y = 0, width = 268, height = 24,
        texture = "Interface/ScriptWindows/header.tga"},
       {kind = "label", id = "cliques", x = 0, y = 34, width = 120, height = 20, font = "big",
@@ -82,6 +80,8 @@ return {
        action = "guia.pedir_ajuda"},
       {kind = "character_preview", id = "heroi", x = 136, y = 30, width = 120, height = 140,
        angle = 90, zoom = 0.8},
+      {kind = "character_preview", id = "retrato", x = 280, y = 0, width = 110, height = 170,
+       interactive = false, angle = 60},
     },
     {
       kind = "column", id = "jogador", x = 16, y = 36, width = 268, height = 170, visible_bind = "guia.ver_jogador",
@@ -156,13 +156,6 @@ return {
        if value == 5 then guia_mostrar_resets() end
      end},
   },
-  on_open = function(id)
-    local guide = windows.find(id)
-    if guide ~= nil and not guia_retrato then
-      guia_retrato = guide:load_render_slots({retrato = {x = 296, y = 36, w = 110, h = 170,
-                                                          interactive = false, angle = 60}})
-    end
-  end,
 }
 )";
 }
