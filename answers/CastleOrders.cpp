@@ -40,7 +40,7 @@ bool OrderCastleNpcLifeUpgrade(const CastleNpcRecord& record) {
   return true;
 }
 
-void PressGateSwitchButton() {
+void RequestGateSwitchToggle() {
   GateSwitchSelection& selection = GetGateSwitchSelection();
   // No gate chosen (or the last press took it): a request for key 0 would
   // name no gate.

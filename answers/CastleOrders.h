@@ -18,6 +18,6 @@ void OrderCastleNpcDefenceUpgrade(const CastleNpcRecord& record);
 bool OrderCastleNpcLifeUpgrade(const CastleNpcRecord& record);
 // Opens the chosen gate when it was closed when chosen, else closes it; the
 // chosen key goes back to 0. Without a chosen key nothing is sent.
-void PressGateSwitchButton();
+void RequestGateSwitchToggle();
 
 }  // namespace qx::network

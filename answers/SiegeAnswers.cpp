@@ -23,6 +23,8 @@ world::CHARACTER* FindByKey(int key, int* index = nullptr) {
   return world::GetCharacter(found);
 }
 
+// OpenCastleGate and CloseCastleGate in one: the gate's action, its open buff,
+// the walkable or blocked cells and the gate sound.
 void SetGateOpen(world::CHARACTER& gate, bool open) {
   world::OBJECT& object = gate.Object;
   object.CurrentAction = open ? 1 : 0;
@@ -41,6 +43,7 @@ int ReceiveGateSwitchInfo(const uint8_t* packet, int size, bool) {
   if (!fields.Covers(7) || fields.U8(4) != 1) return 1;
   const int key = fields.U16BE(5);
   const world::CHARACTER* gate = FindByKey(key);
+  // SetGateSwitchTarget: the gate's key and whether it is open now.
   GetGateSwitchSelection() = {key, gate != nullptr && gate->Object.Buffs.HasBuff(kGateOpenBuffId)};
   SiegeAnswerServices().ShowGateSwitchWindow();
   return 1;
@@ -50,6 +53,7 @@ int ReceiveGateOperateResult(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveGateOperateResult");
   if (!fields.Covers(8) || fields.U8(4) != 1) return 1;
   world::CHARACTER* gate = FindByKey(fields.U16BE(6));
+  // ApplyGateOperateResult: a success for a castle gate opens or closes it.
   if (gate == nullptr || gate->MonsterIndex != kCastleGateKind) return 1;
   SetGateOpen(*gate, fields.U8(5) != 0);
   return 1;

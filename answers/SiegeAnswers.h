@@ -20,7 +20,7 @@ inline constexpr int kGateSwitchWindow = 25;
 // The gate chosen at a gate switch and whether it was open then.
 struct GateSwitchSelection {
   int gateKey = 0;
-  bool wasOpen = false;
+  bool wasOpen = false;  // what IsGateSwitchOpen answers
 };
 GateSwitchSelection& GetGateSwitchSelection();
 

@@ -20,6 +20,7 @@ namespace {
 std::recursive_timed_mutex g_lock;
 std::atomic<bool> g_active{false};
 
+// ExitDiagRing: the entries, the next-write index and the entry count.
 char g_ring[kExitDiagRingSize][kExitDiagEntrySize];
 int g_next = 0;
 int g_count = 0;
@@ -126,7 +127,7 @@ void ExitDiagUiEvent(unsigned windowId) {
   ExitDiagEvent("UI Show %u", windowId);
 }
 
-void ExitDiagRecordPacket(int head, int subCode, int size, const uint8_t* frame) {
+void ExitDiagPacketReceived(int head, int subCode, int size, const uint8_t* frame) {
   if (!g_active) return;
   ++g_packetsReceived;
   g_lastHead = head;
@@ -215,7 +216,7 @@ void WriteExitDiagBlockToLog(const char* title) {
   ClientLogWrite("[EXITDIAG] ----\r\n");
 }
 
-void ExitDiagDumpEvents(const char* title) {
+void DumpExitDiagToLog(const char* title) {
   if (!g_active) return;
   WriteExitDiagBlockToLog(title);
 }

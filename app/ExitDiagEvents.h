@@ -30,9 +30,9 @@ void ExitDiagEvent(const char* format, ...) QX_PRINTF_FORMAT(1, 2);
 void ExitDiagUiEvent(unsigned windowId);
 // Counts a received frame and remembers its head, sub-code, size and time;
 // repeated frames of one head and sub-code fold into one entry.
-void ExitDiagRecordPacket(int head, int subCode, int size, const uint8_t* frame);
+void ExitDiagPacketReceived(int head, int subCode, int size, const uint8_t* frame);
 // Writes the titled dump of the diagnostics state and the recent events.
-void ExitDiagDumpEvents(const char* title);
+void DumpExitDiagToLog(const char* title);
 
 // Hands each ring entry, oldest first, to the sink.
 void ForEachExitDiagEvent(ExitDiagSink sink, void* context);

@@ -39,7 +39,7 @@ std::mutex g_workerMutex;
 std::condition_variable g_workerWake;
 bool g_stop = false;
 bool g_work = false;
-std::string g_pendingText;
+std::string ExitDiagPendingText;
 bool g_atExitRegistered = false;
 
 constexpr const char* kRuler =
@@ -78,7 +78,7 @@ void ExitDiagThread() {
     if (g_stop) return;
     g_work = false;
     std::string text;
-    text.swap(g_pendingText);
+    text.swap(ExitDiagPendingText);
     lock.unlock();
     WriteAliveText(text);
     lock.lock();
@@ -214,7 +214,7 @@ void StartExitDiagnostics() {
     std::lock_guard<std::mutex> lock(g_workerMutex);
     g_stop = false;
     g_work = false;
-    g_pendingText.clear();
+    ExitDiagPendingText.clear();
   }
   try {
     g_worker = std::thread(ExitDiagThread);
@@ -238,7 +238,7 @@ void ExitDiagHeartbeat() {
     std::string text = BuildSessionAliveText();
     {
       std::lock_guard<std::mutex> lock(g_workerMutex);
-      g_pendingText.swap(text);
+      ExitDiagPendingText.swap(text);
       g_work = true;
     }
     stage.Stop();

@@ -14,10 +14,10 @@ namespace {
 
 
 struct DropDownSlot {
-  SFComboBox* owner = nullptr;
-  SFInteractiveControl* host = nullptr;
-  std::function<void()> onClose;
-  bool pressInside = false;
+  SFComboBox* dropDownOwner = nullptr;
+  SFInteractiveControl* dropDownHost = nullptr;
+  std::function<void()> dropDownOnClose;
+  bool dropDownPressInside = false;
   // The owner a pending press began on; the draw step keeps the press for
   // it, so a drag that began on its list outlives the frame.
   const SFComboBox* pressOwner = nullptr;
@@ -34,43 +34,43 @@ void OpenDropDown(SFComboBox* owner, SFInteractiveControl* host, std::function<v
   if (owner == nullptr || host == nullptr) return;
   DropDownSlot& slot = Slot();
   if (owner != slot.pressOwner) {
-    slot.pressInside = false;
+    slot.dropDownPressInside = false;
     slot.pressOwner = nullptr;
   }
-  slot.owner = owner;
-  slot.host = host;
-  slot.onClose = std::move(onClose);
+  slot.dropDownOwner = owner;
+  slot.dropDownHost = host;
+  slot.dropDownOnClose = std::move(onClose);
 }
 
 void CloseOpenDropDown() {
   DropDownSlot& slot = Slot();
-  slot.owner = nullptr;
-  slot.host = nullptr;
-  slot.onClose = nullptr;
-  slot.pressInside = false;
+  slot.dropDownOwner = nullptr;
+  slot.dropDownHost = nullptr;
+  slot.dropDownOnClose = nullptr;
+  slot.dropDownPressInside = false;
   slot.pressOwner = nullptr;
 }
 
 void CloseDropDownOf(const SFComboBox* owner) {
-  if (owner == nullptr || owner == Slot().owner) CloseOpenDropDown();
+  if (owner == nullptr || owner == Slot().dropDownOwner) CloseOpenDropDown();
 }
 
-SFComboBox* GetDropDownOwner() { return Slot().owner; }
-SFInteractiveControl* GetDropDownHost() { return Slot().host; }
+SFComboBox* GetDropDownOwner() { return Slot().dropDownOwner; }
+SFInteractiveControl* GetDropDownHost() { return Slot().dropDownHost; }
 
 void RenderOpenDropDown() {
-  SFInteractiveControl* host = Slot().host;
+  SFInteractiveControl* host = Slot().dropDownHost;
   if (host != nullptr && host->IsVisible()) host->Render();
 }
 
 bool UpdateOpenDropDown() {
   DropDownSlot& slot = Slot();
-  if (slot.host == nullptr || slot.owner == nullptr) {
-    slot.pressInside = false;
+  if (slot.dropDownHost == nullptr || slot.dropDownOwner == nullptr) {
+    slot.dropDownPressInside = false;
     slot.pressOwner = nullptr;
     return false;
   }
-  SFInteractiveControl* host = slot.host;
+  SFInteractiveControl* host = slot.dropDownHost;
   if (!host->IsVisible() || !host->IsEnabled()) {
     CloseOpenDropDown();
     return false;
@@ -78,28 +78,28 @@ bool UpdateOpenDropDown() {
   const bool taken = host->Update();
   // An entry was picked: the list closed itself and took the click (the
   // selection callback may even have destroyed the combo box and its host).
-  if (slot.owner == nullptr) return taken;
+  if (slot.dropDownOwner == nullptr) return taken;
   bool keep = taken || IsMouseOverControl(host);
   if (keep) {
     if (AnyMouseButtonPressed()) {
-      slot.pressInside = true;
-      slot.pressOwner = slot.owner;
+      slot.dropDownPressInside = true;
+      slot.pressOwner = slot.dropDownOwner;
     }
-  } else if (slot.pressInside) {
+  } else if (slot.dropDownPressInside) {
     keep = true;  // a drag that began on the list keeps the mouse
   } else {
     // The combo box handles a click on itself (it toggles the list).
-    if (IsMouseOverControl(slot.owner)) return false;
+    if (IsMouseOverControl(slot.dropDownOwner)) return false;
     if (ui::IsKeyNone(ui::kKeyLeftButton) && ui::IsKeyNone(kKeyRightButton)) return false;
     // A button pressed, held or released off both: the list closes and the
     // click goes on to whatever lies below.
-    std::function<void()> onClose = std::move(slot.onClose);
+    std::function<void()> onClose = std::move(slot.dropDownOnClose);
     CloseOpenDropDown();
     if (onClose) onClose();
     return false;
   }
   if (AnyMouseButtonReleased() || !AnyMouseButtonHeld()) {
-    slot.pressInside = false;
+    slot.dropDownPressInside = false;
     slot.pressOwner = nullptr;
   }
   return true;
@@ -116,9 +116,9 @@ bool HostDropDownMouseStep(bool hostShownAndEnabled) {
 void HostDropDownDrawBegin() {
   LoadFrameworkPictures();
   DropDownSlot& slot = Slot();
-  slot.owner = nullptr;
-  slot.host = nullptr;
-  slot.onClose = nullptr;
+  slot.dropDownOwner = nullptr;
+  slot.dropDownHost = nullptr;
+  slot.dropDownOnClose = nullptr;
 }
 
 void HostDropDownDrawEnd() { RenderOpenDropDown(); }

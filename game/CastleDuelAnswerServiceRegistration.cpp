@@ -128,7 +128,7 @@ class ClientSiegeAnswerServices final : public network::ISiegeAnswerServices {
     ui::CNewUIGateSwitchWindow* window = ui::GetGateSwitchWindow();
     if (window == nullptr || !system->IsVisible(ui::kGateSwitchWindowId)) return;
     const network::GateSwitchSelection& selection = network::GetGateSwitchSelection();
-    window->SetGate(selection.wasOpen, [] { network::PressGateSwitchButton(); });
+    window->SetGate(selection.wasOpen, [] { network::RequestGateSwitchToggle(); });
     ClientLogWrite("[CASTLE] gate switch window open, gate %d %s\r\n", selection.gateKey,
                    selection.wasOpen ? "open" : "closed");
   }

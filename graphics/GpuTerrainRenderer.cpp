@@ -342,14 +342,14 @@ void SetDataSamplers(GLuint program) {
 }  // namespace
 
 void GpuTerrainTileTables::Reset() {
-  uvScale.fill(1.0f);
-  flags.fill(0);
-  layerOf.fill(0);
+  TileUvScale.fill(1.0f);
+  TileFlags.fill(0);
+  TileLayerOf.fill(0);
   ResetGrass();
 }
 
 void GpuTerrainTileTables::ResetGrass() {
-  grassLayerOf.fill(-1);
+  GrassLayerOf.fill(-1);
   grassHeight.fill(0.0f);
 }
 
@@ -383,16 +383,16 @@ int GpuTerrainRenderer::BuildTerrainTileArrays(const std::array<uint32_t, kTerra
   FollowCurrentContext();
   DeleteTexture(tileArray_);
   DeleteTexture(normalArray_);
-  tables.uvScale.fill(1.0f);
-  tables.flags.fill(0);
-  tables.layerOf.fill(0);
+  tables.TileUvScale.fill(1.0f);
+  tables.TileFlags.fill(0);
+  tables.TileLayerOf.fill(0);
   std::vector<SlotImage> images;
   int edge = 64;
   for (int t = 0; t < kTerrainTileSlots; ++t) {
     SlotImage image{t, 0, 0, {}};
     if (!ReadTexture(names[static_cast<size_t>(t)], image.w, image.h, image.rgba)) continue;
-    tables.uvScale[static_cast<size_t>(2 * t)] = 64.0f / static_cast<float>(image.w);
-    tables.uvScale[static_cast<size_t>(2 * t + 1)] = 64.0f / static_cast<float>(image.h);
+    tables.TileUvScale[static_cast<size_t>(2 * t)] = 64.0f / static_cast<float>(image.w);
+    tables.TileUvScale[static_cast<size_t>(2 * t + 1)] = 64.0f / static_cast<float>(image.h);
     edge = GrowArrayEdge(edge, image.w, image.h);
     images.push_back(std::move(image));
   }
@@ -410,8 +410,8 @@ int GpuTerrainRenderer::BuildTerrainTileArrays(const std::array<uint32_t, kTerra
     gl::BindTexture(GL_TEXTURE_2D_ARRAY, normalArray_);
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, edge, edge, 1, GL_RGBA, GL_UNSIGNED_BYTE, normals.data());
     const auto slot = static_cast<size_t>(image.slot);
-    tables.layerOf[slot] = layer;
-    tables.flags[slot] = kTileFlagLoaded | (water ? kTileFlagWater : 0) |
+    tables.TileLayerOf[slot] = layer;
+    tables.TileFlags[slot] = kTileFlagLoaded | (water ? kTileFlagWater : 0) |
                          (image.slot == alphaTestedSlot ? kTileFlagAlphaTested : 0);
   }
   const auto finish = [](GLuint name, GLint minFilter, GLint magFilter) {
@@ -447,7 +447,7 @@ int GpuTerrainRenderer::BuildTerrainGrassArray(const std::array<uint32_t, kTerra
     const SlotImage& image = images[static_cast<size_t>(layer)];
     const std::vector<uint8_t> pixels = ResampleNearest(image.rgba.data(), image.w, image.h, edge);
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, edge, edge, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    tables.grassLayerOf[static_cast<size_t>(image.slot)] = layer;
+    tables.GrassLayerOf[static_cast<size_t>(image.slot)] = layer;
     tables.grassHeight[static_cast<size_t>(image.slot)] = static_cast<float>(image.h) * 2.0f;
   }
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -562,9 +562,9 @@ void GpuTerrainRenderer::DrawTerrain(const GpuTerrainFrame& frame, const GpuTerr
   SetUniformInt(p, "uNormals", 7);
   SetUniformInt(p, "sEnvMap", 9);
   SetUniformInt(p, "sEnvReady", frame.envReady ? 1 : 0);
-  glUniform2fv(glGetUniformLocation(p, "uUvScale"), kTerrainTileSlots, tables.uvScale.data());
-  glUniform1iv(glGetUniformLocation(p, "uTexFlags"), kTerrainTileSlots, tables.flags.data());
-  glUniform1iv(glGetUniformLocation(p, "uLayerOf"), kTerrainTileSlots, tables.layerOf.data());
+  glUniform2fv(glGetUniformLocation(p, "uUvScale"), kTerrainTileSlots, tables.TileUvScale.data());
+  glUniform1iv(glGetUniformLocation(p, "uTexFlags"), kTerrainTileSlots, tables.TileFlags.data());
+  glUniform1iv(glGetUniformLocation(p, "uLayerOf"), kTerrainTileSlots, tables.TileLayerOf.data());
   SetUniformFloat(p, "uWaterMove", frame.waterMove);
   SetUniformFloat(p, "uWindSpeed", frame.windSpeed);
   SetUniformFloat(p, "uWindK", frame.windK);
@@ -610,7 +610,7 @@ void GpuTerrainRenderer::DrawGrass(const GpuGrassFrame& frame, const GpuTerrainT
   glUniformMatrix4fv(glGetUniformLocation(p, "uView"), 1, GL_FALSE, frame.view);
   SetDataSamplers(p);
   SetUniformInt(p, "uGrass", 6);
-  glUniform1iv(glGetUniformLocation(p, "uGrassLayer"), kTerrainTileSlots, tables.grassLayerOf.data());
+  glUniform1iv(glGetUniformLocation(p, "uGrassLayer"), kTerrainTileSlots, tables.GrassLayerOf.data());
   glUniform1fv(glGetUniformLocation(p, "uGrassHeight"), kTerrainTileSlots, tables.grassHeight.data());
   if (frame.rowOffsets != nullptr) glUniform1fv(glGetUniformLocation(p, "uRowU"), 256, frame.rowOffsets);
   SetUniformFloat(p, "uWindSpeed", frame.windSpeed);

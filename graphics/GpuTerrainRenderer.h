@@ -19,10 +19,10 @@ inline constexpr int kTileFlagLoaded = 4;
 
 // Per tile slot tables the programs read as uniforms.
 struct GpuTerrainTileTables {
-  std::array<float, 2 * kTerrainTileSlots> uvScale{};
-  std::array<int, kTerrainTileSlots> flags{};
-  std::array<int, kTerrainTileSlots> layerOf{};
-  std::array<int, kTerrainTileSlots> grassLayerOf{};
+  std::array<float, 2 * kTerrainTileSlots> TileUvScale{};
+  std::array<int, kTerrainTileSlots> TileFlags{};
+  std::array<int, kTerrainTileSlots> TileLayerOf{};
+  std::array<int, kTerrainTileSlots> GrassLayerOf{};
   std::array<float, kTerrainTileSlots> grassHeight{};
   // uv scale 1, no flags, layer 0, no grass.
   void Reset();
@@ -65,11 +65,11 @@ class GpuTerrainRenderer {
   // Writes an RGBA8 rectangle of the light texture.
   void UpdateLight(int x, int y, int width, int height, const uint8_t* rgba);
   // Reads back the GL textures of the tile slots (0 = none), builds the
-  // albedo and normal arrays and fills uvScale, flags and layerOf; slot 5 is
+  // albedo and normal arrays and fills TileUvScale, TileFlags and TileLayerOf; slot 5 is
   // water, alphaTestedSlot gets bit 2. Returns the number of tiles.
   int BuildTerrainTileArrays(const std::array<uint32_t, kTerrainTileSlots>& names, int alphaTestedSlot,
                       GpuTerrainTileTables& tables);
-  // The grass array likewise (grassLayerOf, grassHeight = height x 2).
+  // The grass array likewise (GrassLayerOf, grassHeight = height x 2).
   int BuildTerrainGrassArray(const std::array<uint32_t, kTerrainTileSlots>& names, GpuTerrainTileTables& tables);
   // Creates (linear filtering) or replaces the 256 x 256 RGBA8 environment map.
   void UploadEnvironment(const uint8_t* rgba);

@@ -317,6 +317,8 @@ std::string GetHoverAttribute(const char* document, const char* attribute) {
   return {};
 }
 
+bool IsDocumentHovered(const char* document) { return HoveredIn(document) != nullptr; }
+
 bool IsElementHovered(const char* document, const char* id) {
   if (id == nullptr) return false;
   qx::rml::Document* open = FindDocument(document);

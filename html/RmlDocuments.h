@@ -56,6 +56,8 @@ void ScrollElementToBottom(const char* document, const char* selector);
 bool IsElementScrolledToBottom(const char* document, const char* selector);
 std::string GetHoverAttribute(const char* document, const char* attribute);
 bool IsElementHovered(const char* document, const char* id);
+// The hovered element of the document's context lies in the shown document.
+bool IsDocumentHovered(const char* document);
 
 // ---- Clicks -------------------------------------------------------------------------------
 // Every mouse-up in the document reaches the handler with the first id and

@@ -29,6 +29,8 @@
 #include "scenes/SceneTick.h"
 #include "ui/FriendMenu.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/NewUIManager.h"
+#include "ui/NewUISystem.h"
 #include "ui/ScriptWindowManager.h"
 #include "ui/SlideWindow.h"
 #include "world/RuntimeSystems.h"
@@ -241,10 +243,13 @@ PlatformEventResult MainWindowHandler::HandleMessage(const PlatformEvent& event)
   if (shuttingDown_ && event.kind != platform::kEventClose) return Handled(0);
   if (event.message == platform::WM_MOUSELEAVE && !client::GetInputState().AnyButtonDown())
     RestPointerOutside(event.window);
-  // A press on the open box is the box's, whatever HTML panel lies under it.
+  // A press on the open box, or on what else is raised over the windows (the
+  // HUD's menu), is its own, whatever HTML panel lies under it.
+  ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance();
   const bool pressOnBox = (event.message == platform::WM_LBUTTONDOWN || event.message == platform::WM_LBUTTONDBLCLK ||
                            event.message == platform::WM_RBUTTONDOWN || event.message == platform::WM_RBUTTONDBLCLK) &&
-                          ui::CNewUIMessageBoxMng::GetInstance().IsPointerOverBox();
+                          (ui::CNewUIMessageBoxMng::GetInstance().IsPointerOverBox() ||
+                           (windows != nullptr && windows->GetWindowManager()->IsPointerOnRaised()));
   if (!pressOnBox && qxrml::HandleWindowMessage(event.window, event.message, event.wParam, event.lParam))
     return Handled(0);
   FeedInputEvent(event);

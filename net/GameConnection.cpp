@@ -107,7 +107,7 @@ void OnServerSocketEvent(const NetworkSocketEvent& event) {
   if (link != g_pNetworkClient->Connection() || (link != nullptr && link->ConnectCount() != connects)) return;
   ClientLogWrite("[NET] Conexao encerrada pelo servidor/rede (evento Closed, erro=%d) \r\n", event.error);
   LogTimestamp(true);
-  client::ExitDiagDumpEvents("conexao encerrada pelo servidor/rede");
+  client::DumpExitDiagToLog("conexao encerrada pelo servidor/rede");
 
   g_pNetworkClient->Close();
 

@@ -156,7 +156,7 @@ void DispatchReceivedPackets(CNetworkSocketClient* client, int kind, int chatWin
   while (const ReceivedPacketBlock* block = client->PopPacket()) {
     HandedFrame handed;
     if (!PrepareFrame(*block, handed)) continue;
-    client::ExitDiagRecordPacket(handed.head, SubCodeOf(handed), handed.size, handed.frame);
+    client::ExitDiagPacketReceived(handed.head, SubCodeOf(handed), handed.size, handed.frame);
 
     if (kind == kChatLinkKind) {
       if (g_dispatchers.chat != nullptr) g_dispatchers.chat(chatWindowId, handed.head, handed.frame);

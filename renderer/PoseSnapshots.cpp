@@ -54,7 +54,9 @@ BoneSnapshot PoseBankRuntime::SnapshotPose(const assets::BMD* model) {
 }
 
 void HashDeferredPoses(std::vector<render3d::ModelDrawCommand>& list) {
-  // Only adjacent repeats of one snapshot share a hash computation.
+  // Each entry is hashed here in order on the calling thread (the work of a
+  // HashSnapshotLane call); only adjacent repeats of one snapshot share a
+  // hash computation.
   const std::vector<float>* previous = nullptr;
   uint64_t previousHash = 0;
   for (render3d::ModelDrawCommand& command : list) {

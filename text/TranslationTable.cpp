@@ -198,12 +198,12 @@ void TranslationTable::LoadFromContent(std::string_view content) {
     std::string translation = MakeNumberTemplate(TrimBlanks(line.substr(tab + 1)));
     if (source.empty() || translation.empty()) continue;
     if (source.find('@') != std::string::npos) {
-      patterns_.push_back(PatternEntry{SplitAt(source, '@'), std::move(translation)});
+      PatternTranslations.push_back(PatternEntry{SplitAt(source, '@'), std::move(translation)});
     } else {
-      exact_[source] = std::move(translation);
+      ExactTranslations[source] = std::move(translation);
     }
   }
-  if (!exact_.empty() || !patterns_.empty()) state_ = kOn;
+  if (!ExactTranslations.empty() || !PatternTranslations.empty()) state_ = kOn;
 }
 
 std::string TranslationTable::Translate(std::string_view text) {
@@ -212,9 +212,9 @@ std::string TranslationTable::Translate(std::string_view text) {
   if (state_ != kOn || !HasLetter(text)) return std::string(text);
 
   const std::string input(text);
-  const auto cached = cache_.find(input);
-  if (cached != cache_.end()) return cached->second == kNoTranslation ? input : cached->second;
-  if (cache_.size() > kCacheLimit) cache_.clear();
+  const auto cached = TranslationCache.find(input);
+  if (cached != TranslationCache.end()) return cached->second == kNoTranslation ? input : cached->second;
+  if (TranslationCache.size() > kCacheLimit) TranslationCache.clear();
 
   size_t coreBegin = 0;
   size_t coreEnd = text.size();
@@ -225,14 +225,14 @@ std::string TranslationTable::Translate(std::string_view text) {
 
   std::string translation;
   bool found = false;
-  const auto exact = exact_.find(key);
-  if (exact != exact_.end()) {
+  const auto exact = ExactTranslations.find(key);
+  if (exact != ExactTranslations.end()) {
     translation = FillTranslationTemplate(exact->second, numbers, {});
     found = true;
   } else {
     std::vector<std::string> outNumbers;
     std::vector<std::string> captures;
-    for (const PatternEntry& entry : patterns_) {
+    for (const PatternEntry& entry : PatternTranslations) {
       if (!MatchPatternEntry(entry, key, numbers, outNumbers, captures)) continue;
       translation = FillTranslationTemplate(entry.translation, outNumbers, captures);
       found = true;
@@ -240,11 +240,11 @@ std::string TranslationTable::Translate(std::string_view text) {
     }
   }
   if (!found) {
-    cache_.emplace(input, kNoTranslation);
+    TranslationCache.emplace(input, kNoTranslation);
     return input;
   }
   std::string result = std::string(text.substr(0, coreBegin)) + translation + std::string(text.substr(coreEnd));
-  cache_.emplace(input, result);
+  TranslationCache.emplace(input, result);
   return result;
 }
 

@@ -40,16 +40,16 @@ class TranslationTable {
   void LoadFromContent(std::string_view content);
 
   int State() const { return state_; }
-  size_t CacheSize() const { return cache_.size(); }
-  size_t ExactCount() const { return exact_.size(); }
-  size_t PatternCount() const { return patterns_.size(); }
+  size_t CacheSize() const { return TranslationCache.size(); }
+  size_t ExactCount() const { return ExactTranslations.size(); }
+  size_t PatternCount() const { return PatternTranslations.size(); }
 
  private:
   std::string languageCode_;
   int state_ = kNotLoaded;
-  std::unordered_map<std::string, std::string> exact_;
-  std::vector<PatternEntry> patterns_;
-  std::unordered_map<std::string, std::string> cache_;
+  std::unordered_map<std::string, std::string> ExactTranslations;
+  std::vector<PatternEntry> PatternTranslations;
+  std::unordered_map<std::string, std::string> TranslationCache;
 };
 
 // The text through the process-wide table of the preferences' language

@@ -16,6 +16,7 @@
 #include "tools/ToolUsage.h"
 #include "tools/writers/ItemDocumentWriter.h"
 #include "tools/writers/SignedFileListWriter.h"
+#include "tools/sample/SampleDebugSettings.h"
 #include "tools/sample/SampleWorldContent.h"
 
 namespace {
@@ -72,7 +73,10 @@ int main(int argc, char** argv) {
   }
   const char* folder = argv[at];
   try {
+    // The [Debug] lines a player added to config.ini outlive the rewrite.
+    const qx::sample::DebugSettings kept = qx::sample::ReadSampleDebugSettings(folder);
     const qx::sample::SampleMediaWritten media = qx::sample::WriteSampleGameFolder(folder);
+    qx::sample::WriteSampleDebugSettings(folder, kept);
     if (htmlItems) qx::test::EnableItemPanels(folder);
     if (publisher != nullptr) {
       const std::string game = std::filesystem::weakly_canonical(folder).string();

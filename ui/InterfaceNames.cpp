@@ -117,4 +117,10 @@ const char* GetInterfaceName(int id) {
   return "INTERFACE_UNKNOWN";
 }
 
+std::string GetLayoutPanelName(int id) {
+  const std::string name = GetInterfaceName(id);
+  if (id < 0 || name != "INTERFACE_UNKNOWN") return name;
+  return name + "(" + std::to_string(id) + ")";
+}
+
 }  // namespace qx::ui

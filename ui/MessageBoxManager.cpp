@@ -108,6 +108,7 @@ void CNewUIMessageBoxMng::Adopt(CNewUIMessageBoxBase* box) {
   owned_->emplace_back(box);
   open_.push_back(box);
   openers_[box] = opener;
+  openedStamp_ = NextOpeningStamp();
 }
 
 const INewUIBase* CNewUIMessageBoxMng::OpenerOf(const CNewUIMessageBoxBase* box) const {

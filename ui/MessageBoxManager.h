@@ -101,6 +101,8 @@ class CNewUIMessageBoxMng final : public CNewUIObj, public IRaisedWindow {
   float GetLayerDepth() override { return 10.7f; }
   float GetKeyEventOrder() override { return 10.0f; }
   bool IsRaised() const override { return !open_.empty(); }
+  uint64_t RaisedStamp() const override { return openedStamp_; }
+  bool IsPointerOnRaised() const override { return IsPointerOverBox(); }
   // The pointer lies on the open box (false with none open).
   bool IsPointerOverBox() const;
 
@@ -112,6 +114,7 @@ class CNewUIMessageBoxMng final : public CNewUIObj, public IRaisedWindow {
   int MouseState() const { return mouseState_; }
 
  private:
+  uint64_t openedStamp_ = 0;
   CNewUIMessageBoxMng() = default;
   void Adopt(CNewUIMessageBoxBase* box);
   void DeleteBox(CNewUIMessageBoxBase* box);

@@ -97,7 +97,7 @@ void SelectMsgBoxLineFont(uint8_t font) {
 }
 
 void RenderMsgBoxLines(const std::vector<MsgBoxTextLine>& lines, int y, const std::function<int(int width)>& leftOf,
-                       int alignment) {
+                       int alignment, int gap) {
   IKitTextRenderer& text = KitText();
   for (const MsgBoxTextLine& line : lines) {
     text.SetTextColor(line.color);
@@ -107,8 +107,18 @@ void RenderMsgBoxLines(const std::vector<MsgBoxTextLine>& lines, int y, const st
     const int w = static_cast<int>(static_cast<float>(extent.cx) / KitScaleX());
     const int h = static_cast<int>(static_cast<float>(extent.cy) / KitScaleY());
     text.RenderText(leftOf(w), y, line.text.c_str(), 0, 0, alignment);
-    y += h + 4;
+    y += h + gap;
   }
+}
+
+int MsgBoxLinesTextHeight(const std::vector<MsgBoxTextLine>& lines) {
+  IKitTextRenderer& text = KitText();
+  int total = 0;
+  for (const MsgBoxTextLine& line : lines) {
+    SelectMsgBoxLineFont(line.font);
+    total += static_cast<int>(static_cast<float>(text.GetTextExtentPoint(line.text.c_str()).cy) / KitScaleY());
+  }
+  return total;
 }
 
 }  // namespace qx::ui

@@ -44,9 +44,11 @@ int MsgBoxLinesGrowth(const std::vector<MsgBoxTextLine>& lines, int extra);
 // Selects the line's font (0 normal, 1 bold; other values keep the font).
 void SelectMsgBoxLineFont(uint8_t font);
 
-// Draws the lines from y down, each text height + 4 apart; leftOf gives a
+// Draws the lines from y down, each text height + gap apart; leftOf gives a
 // line's x from its width in UI units.
 void RenderMsgBoxLines(const std::vector<MsgBoxTextLine>& lines, int y, const std::function<int(int width)>& leftOf,
-                       int alignment);
+                       int alignment, int gap = 4);
+// The lines' text heights added up, in UI units, without the gaps.
+int MsgBoxLinesTextHeight(const std::vector<MsgBoxTextLine>& lines);
 
 }  // namespace qx::ui

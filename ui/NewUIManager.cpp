@@ -193,6 +193,7 @@ void CNewUIObjManager::RemoveAll() {
   ids_.clear();
   activeMouse_ = nullptr;
   activeKey_ = nullptr;
+  pressOnInterface_ = false;
 }
 
 int CNewUIObjManager::IdOf(const INewUIBase* window) const {
@@ -210,15 +211,57 @@ bool CNewUIObjManager::Listed(const INewUIBase* window) const {
 // cameras come and go with item boxes) while they are called, and a window
 // removed meanwhile is not called again.
 
+uint64_t NextOpeningStamp() {
+  static uint64_t stamp = 0;
+  return ++stamp;
+}
+
 INewUIBase* CNewUIObjManager::RaisedWindow() const {
+  INewUIBase* top = nullptr;
+  uint64_t topStamp = 0;
   for (INewUIBase* window : list_) {
     const auto* raised = dynamic_cast<const IRaisedWindow*>(window);
-    if (raised != nullptr && window->IsVisible() && raised->IsRaised()) return window;
+    if (raised == nullptr || !window->IsVisible() || !raised->IsRaised() || raised->RaisesPartOnly()) continue;
+    if (top == nullptr || raised->RaisedStamp() > topStamp) {
+      top = window;
+      topStamp = raised->RaisedStamp();
+    }
   }
-  return nullptr;
+  return top;
+}
+
+std::vector<std::pair<INewUIBase*, IRaisedWindow*>> CNewUIObjManager::RaisedParts() const {
+  std::vector<std::pair<INewUIBase*, IRaisedWindow*>> out;
+  for (INewUIBase* window : list_) {
+    auto* raised = dynamic_cast<IRaisedWindow*>(window);
+    if (raised != nullptr && window->IsVisible() && raised->IsRaised() && raised->RaisesPartOnly())
+      out.emplace_back(window, raised);
+  }
+  return out;
+}
+
+bool CNewUIObjManager::IsPointerOnRaised() const {
+  if (const auto* raised = dynamic_cast<const IRaisedWindow*>(RaisedWindow()); raised != nullptr && raised->IsPointerOnRaised())
+    return true;
+  for (const auto& [window, part] : RaisedParts())
+    if (part->IsPointerOnRaised()) return true;
+  return false;
 }
 
 bool CNewUIObjManager::UpdateMouseEvent() {
+  // Where the press lands is decided before the windows hear it, since the
+  // one under the pointer may close on it.
+  const bool leftPressed = IsKeyPress(kKeyLeftButton);
+  const bool overWindow = leftPressed && FindUIWindowAt(client::PointerX, client::PointerY) != nullptr;
+  const bool open = RouteMouseEvent();
+  if (leftPressed)
+    pressOnInterface_ = overWindow || !open || activeMouse_ != nullptr;
+  else if (!IsKeyRepeat(kKeyLeftButton))
+    pressOnInterface_ = false;
+  return open;
+}
+
+bool CNewUIObjManager::RouteMouseEvent() {
   activeMouse_ = nullptr;
   std::stable_sort(list_.begin(), list_.end(),
                    [](INewUIBase* a, INewUIBase* b) { return a->GetLayerDepth() > b->GetLayerDepth(); });
@@ -232,6 +275,17 @@ bool CNewUIObjManager::UpdateMouseEvent() {
     if (!Listed(raised)) return true;
     if (!r) {
       activeMouse_ = raised;
+      return false;
+    }
+  }
+  // Then the raised parts (the HUD's menu), above every window but a box.
+  for (const auto& [window, part] : RaisedParts()) {
+    BeginUIWindowScope(window, false);
+    const bool r = part->UpdateRaisedPartMouse();
+    EndUIWindowScope(false);
+    if (!Listed(window)) return true;
+    if (!r) {
+      activeMouse_ = window;
       return false;
     }
   }
@@ -291,11 +345,15 @@ bool CNewUIObjManager::UpdateKeyEvent() {
   activeKey_ = nullptr;
   std::stable_sort(list_.begin(), list_.end(),
                    [](INewUIBase* a, INewUIBase* b) { return a->GetKeyEventOrder() > b->GetKeyEventOrder(); });
-  // The raised window hears the keys first, whatever the others' orders.
+  // The raised window hears the keys first, whatever the others' orders,
+  // then the windows whose part is raised.
   std::vector<INewUIBase*> order = list_;
-  if (INewUIBase* raised = RaisedWindow()) {
-    order.erase(std::remove(order.begin(), order.end(), raised), order.end());
-    order.insert(order.begin(), raised);
+  std::vector<INewUIBase*> first;
+  if (INewUIBase* raised = RaisedWindow()) first.push_back(raised);
+  for (const auto& [window, part] : RaisedParts()) first.push_back(window);
+  for (auto it = first.rbegin(); it != first.rend(); ++it) {
+    order.erase(std::remove(order.begin(), order.end(), *it), order.end());
+    order.insert(order.begin(), *it);
   }
   for (INewUIBase* window : order) {
     if (!Listed(window) || !window->IsEnabled()) continue;
@@ -361,7 +419,7 @@ void CNewUIObjManager::CheckWindowOverlaps() const {
     // A window the player dragged stands where the player put it.
     if (r->offsetX != 0.0f || r->offsetY != 0.0f) continue;
     PanelArea area;
-    area.name = GetInterfaceName(IdOf(window));
+    area.name = GetLayoutPanelName(IdOf(window));
     area.panel = window;
     area.owner = UIPanelOwner(window);
     area.rect = {rounded(r->left + r->offsetX), rounded(r->top + r->offsetY), rounded(r->right - r->left),
@@ -377,7 +435,7 @@ void CNewUIObjManager::CheckWindowOverlaps() const {
     area.owner = boxes.OpenerOf(box);
     area.name = "message box";
     if (const auto* opener = static_cast<const INewUIBase*>(area.owner); opener != nullptr)
-      area.name += std::string(" of ") + GetInterfaceName(IdOf(opener));
+      area.name += " of " + GetLayoutPanelName(IdOf(opener));
     area.rect = {box->X(), box->Y(), box->Width(), box->Height()};
     panels.push_back(std::move(area));
   }
@@ -386,10 +444,18 @@ void CNewUIObjManager::CheckWindowOverlaps() const {
 
 void CNewUIObjManager::RenderRaised() {
   INewUIBase* raised = RaisedWindow();
-  if (raised == nullptr) return;
+  const auto parts = RaisedParts();
+  if (raised == nullptr && parts.empty()) return;
   IUIProjectionBackend& projection = UIProjection();
   projection.SetAlphaReference(0.0f);
-  RenderOne(raised, ProfilerOn());
+  // The raised parts under an open box.
+  for (const auto& [window, part] : parts) {
+    BeginUIWindowScope(window, true);
+    ResetPanelContentOffsets();
+    part->RenderRaisedPart();
+    EndUIWindowScope(true);
+  }
+  if (raised != nullptr) RenderOne(raised, ProfilerOn());
   projection.SetAlphaReference(0.25f);
 }
 
@@ -398,7 +464,7 @@ void CNewUIObjManager::RenderOne(INewUIBase* window, bool profiling) {
   const int64_t start = profiling ? client::ProfilerNowNs() : 0;
   {
     RenderWindowGuard current(id < 0 || HidesFromNumberHook(id) ? nullptr : window);
-    text::LayoutWindowScope layout(GetInterfaceName(id));
+    text::LayoutWindowScope layout(text::LayoutCheckOn() ? GetLayoutPanelName(id) : std::string());
     BeginUIWindowScope(window, true);
     ResetPanelContentOffsets();
     window->Render();

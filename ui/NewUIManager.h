@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "ui/kit/NewUIWindow.h"
@@ -15,11 +16,31 @@ namespace qx::ui {
 // A window that, while it holds what it opened last (a box), lies above every
 // other window: the manager gives it the mouse and the keys before the rest,
 // whatever their layers, and draws it after them (RenderRaised).
+//
+// A window that raises only a part of itself (the HUD's menu over the other
+// windows) keeps its layer for the rest: the manager draws it and gives it
+// the mouse in its place as usual, while the raised part hears the mouse
+// after a raised box and before every window (false: the part took it, no
+// window under it hears it) and is drawn after every window, under a box.
+//
+// Of two raised windows the one whose box opened last lies on top.
 class IRaisedWindow {
  public:
   virtual ~IRaisedWindow() = default;
   virtual bool IsRaised() const = 0;
+  // When what it holds last opened, from NextOpeningStamp.
+  virtual uint64_t RaisedStamp() const { return 0; }
+  virtual bool RaisesPartOnly() const { return false; }
+  virtual bool UpdateRaisedPartMouse() { return true; }
+  virtual void RenderRaisedPart() {}
+  // The pointer lies on what is raised (a press there is its own, not an
+  // HTML panel's under it).
+  virtual bool IsPointerOnRaised() const { return false; }
 };
+
+// A count that grows with every box opened, so raised windows know which
+// opened last.
+uint64_t NextOpeningStamp();
 
 class CNewUIObjManager {
  public:
@@ -40,10 +61,15 @@ class CNewUIObjManager {
   bool IsVisible(unsigned id) const;
   void SetEnabled(unsigned id, bool enabled);
   INewUIBase* GetActiveMouseUIObj() const { return activeMouse_; }
+  // The left button went down over the interface (a window under the pointer
+  // or one that took the press) and is still held: the press stays the
+  // interface's even after the window under it closed or the pointer left it.
+  bool InterfaceHoldsPress() const { return pressOnInterface_; }
   INewUIBase* GetActiveKeyUIObj() const { return activeKey_; }
   void ClearActiveUIObj() {
     activeMouse_ = nullptr;
     activeKey_ = nullptr;
+    pressOnInterface_ = false;
   }
   void RescaleAll(double scaleX, double scaleY);
   void SetAllVisible(bool visible);
@@ -56,15 +82,20 @@ class CNewUIObjManager {
   bool UpdateKeyEvent();
   bool Update();
   bool Render();
-  // Draws the raised window (nothing when none is raised), above what Render
-  // drew and what the caller drew after it.
+  // Draws the raised parts, then the raised window (nothing when none is
+  // raised), above what Render drew and what the caller drew after it.
   void RenderRaised();
-  // The shown window that is raised now, or null.
+  // The shown window that is raised whole now (the one whose box opened last), or null.
   INewUIBase* RaisedWindow() const;
+  // The shown windows that raise a part of themselves now.
+  std::vector<std::pair<INewUIBase*, IRaisedWindow*>> RaisedParts() const;
+  // The pointer lies on what is raised now: an open box or a raised part.
+  bool IsPointerOnRaised() const;
 
  private:
   // The layout check's look at the windows and the open message box drawn this frame.
   void CheckWindowOverlaps() const;
+  bool RouteMouseEvent();
   int IdOf(const INewUIBase* window) const;
   void RenderOne(INewUIBase* window, bool profiling);
   bool Listed(const INewUIBase* window) const;
@@ -74,6 +105,7 @@ class CNewUIObjManager {
   INewUIBase* activeMouse_ = nullptr;
   INewUIBase* activeKey_ = nullptr;
   bool huntingLogHasMouse_ = false;
+  bool pressOnInterface_ = false;
 };
 
 // The window being drawn, read by the text renderer's number hook; null

@@ -77,6 +77,11 @@ constexpr int kPartyListEdgeRoom = 128;
 // The guild window is two columns wide, though it counts as one.
 constexpr unsigned kGuildInfo = 6, kGuildManager = 128;
 constexpr int kGuildInfoWidth = 380;
+// The wide windows of the screen's middle (the soul points, the season pass,
+// the quest book and the guild manager) reach over the party list's place at
+// the right edge: the list waits under them.
+constexpr unsigned kSeasonPass = 125, kQuestSystem = 127;
+constexpr std::initializer_list<unsigned> kOverPartyList = {kSoulPoints, kSeasonPass, kQuestSystem, kGuildManager};
 
 bool In(unsigned id, std::initializer_list<unsigned> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
@@ -508,9 +513,9 @@ void CNewUISystem::Show(unsigned id) {
     SetFlag(kHeroPosition, false);
     SetFlag(kPartyList, false);
   }
-  // The guild manager spans the screen's middle and right: the party list
-  // waits under it until it closes (Hide shows the list again).
-  if (id == kGuildManager) SetFlag(kPartyList, false);
+  // The party list waits under a window over its place until that closes
+  // (Hide shows the list again).
+  if (In(id, kOverPartyList)) SetFlag(kPartyList, false);
 }
 
 void CNewUISystem::RunShowSteps(unsigned id) {
@@ -694,8 +699,12 @@ void CNewUISystem::Hide(unsigned id) {
   if (!RunHideSteps(id)) return;
   SetFlag(id, false);
   PlaceHudAtRightEdge();
-  if (!WindowNeighbours().IsInvenExpansionExtended() && !IsVisible(kStorageExpansion))
-    for (unsigned hud : {kHeroPosition, kPartyList, kMacroGauge}) SetFlag(hud, true);
+  if (!WindowNeighbours().IsInvenExpansionExtended() && !IsVisible(kStorageExpansion)) {
+    const bool listCovered = std::any_of(kOverPartyList.begin(), kOverPartyList.end(),
+                                         [this](unsigned over) { return IsVisible(over); });
+    for (unsigned hud : {kHeroPosition, kPartyList, kMacroGauge})
+      if (hud != kPartyList || !listCovered) SetFlag(hud, true);
+  }
 }
 
 bool CNewUISystem::RunHideSteps(unsigned id) {

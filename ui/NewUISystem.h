@@ -107,7 +107,10 @@ class CNewUISystem {
   bool IsExchangeWindowOpen() const;
   bool IsMixWindowOpen() const;
   bool IsItemLockingWindowOpen() const;
-  bool IsMouseUsedByWindow() const { return windowManager_.GetActiveMouseUIObj() != nullptr; }
+  // A window took the mouse this frame, or the held left button went down over the interface.
+  bool IsMouseUsedByWindow() const {
+    return windowManager_.GetActiveMouseUIObj() != nullptr || windowManager_.InterfaceHoldsPress();
+  }
 
   // Teardown of the fast exit: every window hidden, the main scene's windows
   // deleted (the mini map first), the box manager released, the window list

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "app/ClientWindowContext.h"
@@ -32,6 +33,7 @@ constexpr float kPanelEdge = 4.0f;
 constexpr int kPanelDropRows = 8;
 constexpr float kPanelDropRowHeight = 16.0f;
 constexpr float kPanelWheelScroll = 40.0f;
+constexpr float kPanelHintLineHeight = 14.0f;
 
 uint32_t PanelColor(int r, int g, int b) {
   return 0xFF000000u | (static_cast<uint32_t>(b) << 16) | (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(r);
@@ -576,13 +578,48 @@ void OptionPanelLook::Render(CNewUIOptionWindow& window) {
   RenderScrollbar();
   RenderDropDown();
   RenderButtons(window);
-  if (!tip_.empty()) {
-    const float right = ButtonBox(0).x - 6.0f;
-    PanelText(panel_.x + 124.0f, buttonRowY_ + 4.0f, right - (panel_.x + 124.0f), 14, tip_, 1,
-              PanelColor(165, 170, 182), kKitFontNormal);
-  }
+  if (!tip_.empty()) RenderHint();
   layer.SetColor(1, 1, 1, 1);
   layer.DisableAlphaBlend();
+}
+
+std::vector<std::string> OptionPanelLook::WrapHint(const std::string& tip, float width) {
+  const float scale = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
+  const auto fits = [&](const std::string& line) {
+    return static_cast<float>(KitText().GetTextExtentPoint(line.c_str()).cx) / scale <= width;
+  };
+  std::vector<std::string> lines;
+  std::string line;
+  size_t at = 0;
+  while (at < tip.size()) {
+    const size_t space = tip.find(' ', at);
+    const std::string word = tip.substr(at, space == std::string::npos ? std::string::npos : space - at);
+    at = space == std::string::npos ? tip.size() : space + 1;
+    if (word.empty()) continue;
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (line.empty() || fits(longer)) {
+      line = longer;
+    } else {
+      lines.push_back(line);
+      line = word;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// The hint line stands between "Restaurar padr\xC3\xA3o" and "OK"; a tip
+// wider than that gap wraps at its spaces into lines centred on the button
+// row, which the room under the content and under the buttons holds.
+void OptionPanelLook::RenderHint() {
+  const float left = panel_.x + 124.0f, width = ButtonBox(0).x - 6.0f - left;
+  KitText().SetFont(kKitFontNormal);
+  const std::vector<std::string> lines = WrapHint(tip_, width);
+  const float count = static_cast<float>(lines.size());
+  const float top = lines.size() <= 1 ? buttonRowY_ + 4.0f : buttonRowY_ + 11.0f - kPanelHintLineHeight * count / 2.0f;
+  for (size_t i = 0; i < lines.size(); ++i)
+    PanelText(left, top + kPanelHintLineHeight * static_cast<float>(i), width, 14, lines[i], 1,
+              PanelColor(165, 170, 182), kKitFontNormal);
 }
 
 void OptionPanelLook::RenderButton(const OptionPanelRect& box, const char* text, bool disabled, bool selected) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qx::ui {
 
@@ -69,6 +70,9 @@ class OptionPanelLook {
   static int32_t SnapSliderValue(const SettingsItem& item, float fraction);
   // The first row a drop-down of `count` choices shows with the current one at `current`.
   static int DropDownStart(int count, int current);
+  // The hint's lines: its words, cut at spaces into lines that fit `width`
+  // units in the current font (a word wider than that stands alone).
+  static std::vector<std::string> WrapHint(const std::string& tip, float width);
 
  private:
   float ViewWidth() const;
@@ -88,6 +92,7 @@ class OptionPanelLook {
   void RenderDropDown();
   void RenderButtons(CNewUIOptionWindow& window);
   void RenderButton(const OptionPanelRect& box, const char* text, bool disabled, bool selected);
+  void RenderHint();
   OptionPanelRect ScrollTrack() const;
   OptionPanelRect ScrollThumb() const;
   const SettingsItem* ItemOfId(int id) const;

@@ -173,6 +173,7 @@ uint32_t CUIWindowMgr::AddWindow(int kind, int x, int y, const char* title, uint
   stacking_.push_back(id);
   if (IsModalKind(kind)) SocialModalWindowId = id;
   if (kind == kWindowKindQuestion || kind == kWindowKindNotice) questions_.push_back(id);
+  if (IsModalKind(kind) || kind == kWindowKindQuestion || kind == kWindowKindNotice) questionStamp_ = NextOpeningStamp();
   if (kind == kWindowKindFriend) {
     friendWindowId_ = id;
     if (auto* friendWindow = dynamic_cast<social::CUIFriendWindow*>(placed)) {

@@ -103,6 +103,9 @@ class CUIWindowMgr : public CUIMessage {
   const std::vector<uint32_t>& StackingOrder() const { return stacking_; }
   void AddQuestionWindow(uint32_t windowId) { questions_.push_back(windowId); }
   const std::vector<uint32_t>& QuestionWindows() const { return questions_; }
+  // A question, a notice or a modal window is open, and when the last of them opened.
+  bool AsksQuestion() const { return !questions_.empty() || SocialModalWindowId != 0; }
+  uint64_t QuestionStamp() const { return questionStamp_; }
   // Minimises every normal window but the modal one (the social window hides).
   void MinimiseAll();
   const std::vector<uint32_t>& HiddenWindows() const { return hidden_; }
@@ -178,6 +181,7 @@ class CUIWindowMgr : public CUIMessage {
   std::map<uint16_t, uint32_t> openLetters_;
   std::vector<uint32_t> hidden_;
   std::vector<uint32_t> questions_;
+  uint64_t questionStamp_ = 0;
   SavedFriendWindowGeometry savedGeometry_;
   int refuseChat_ = 0;
   int savedTab_ = 0;

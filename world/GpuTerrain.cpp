@@ -59,7 +59,7 @@ void RebuildDataTextures() {
 
 void BakeGroundEnvironment() {
   const auto start = std::chrono::steady_clock::now();
-  const GroundEnvironment env = BakeGroundEnvironmentTexels(Terrain(), g_tables.flags);
+  const GroundEnvironment env = BakeGroundEnvironmentTexels(Terrain(), g_tables.TileFlags);
   gfx::GetGpuTerrainRenderer().ActivateUnit(9);
   gfx::GetGpuTerrainRenderer().UploadEnvironment(env.rgba.data());
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -30,7 +30,7 @@ std::string WithLanguageCode(const std::string& path, const std::string& languag
 
 }  // namespace
 
-bool LoadBitmapFromMapFolder(const std::string& name, int index, int filter, int wrap, bool report) {
+bool LoadWorldTexture(const std::string& name, int index, int filter, int wrap, bool report) {
   const std::string path = StartsWithObjectFolder(name) ? MapWorldAssetPath(name) : name;
   return assets::LoadBitmap(path, index, filter, wrap, report);
 }
@@ -38,7 +38,7 @@ bool LoadBitmapFromMapFolder(const std::string& name, int index, int filter, int
 void LoadTextureRow(const TextureLoadRow& row, const std::string& languageCode) {
   switch (row.kind) {
     case kMapFolderLoad:
-      LoadBitmapFromMapFolder(row.path, row.index, row.filter, row.wrap, row.report);
+      LoadWorldTexture(row.path, row.index, row.filter, row.wrap, row.report);
       return;
     case kLanguageFolderLoad:
       assets::LoadBitmap(WithLanguageCode(row.path, languageCode), row.index, row.filter, row.wrap,

@@ -20,7 +20,7 @@ inline constexpr int kChristmasSnowAfterTexture = 32400;
 // LoadBitmap of "Data\" + name, where a leading folder whose name begins with
 // "Object" is first replaced by the map folder rule (Data\Maps\ when that
 // folder exists).
-bool LoadBitmapFromMapFolder(const std::string& name, int index, int filter, int wrap, bool report);
+bool LoadWorldTexture(const std::string& name, int index, int filter, int wrap, bool report);
 // One row; a language-folder row has its %s replaced by the language code.
 void LoadTextureRow(const TextureLoadRow& row, const std::string& languageCode);
 void LoadTextureRows(std::span<const TextureLoadRow> rows, const std::string& languageCode);

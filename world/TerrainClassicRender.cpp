@@ -31,7 +31,7 @@ namespace gfx = client::graphics;
 TerrainDrawContext g_context;
 TerrainDrawHooks g_hooks;
 TerrainPickResult g_pick;
-int g_drawMode = 0;
+int TerrainDrawMode = 0;
 float g_waterPhase = 0.0f;
 
 // The kept blocks and the recording of one block's drawing into them.
@@ -174,7 +174,7 @@ void DrawTerrainLayers(int x, int y, int cx, int cy, int size) {
   const float a[4] = {Alpha(g_tile.i[0]), Alpha(g_tile.i[1]), Alpha(g_tile.i[2]), Alpha(g_tile.i[3])};
   const bool anyAlpha = a[0] > 0 || a[1] > 0 || a[2] > 0 || a[3] > 0;
   const bool allAlpha = a[0] >= 1 && a[1] >= 1 && a[2] >= 1 && a[3] >= 1;
-  if (g_drawMode == 2) {
+  if (TerrainDrawMode == 2) {
     if (anyAlpha || IsVurirArozuzWorld(world)) return;
     DrawGrassFace(x, y);
     return;
@@ -261,7 +261,7 @@ void ForgetKeptTerrainBlocks() {
 size_t KeptTerrainBlockCount() { return BlockCache().BlockCount(); }
 TerrainDrawHooks& GetTerrainDrawHooks() { return g_hooks; }
 const TerrainPickResult& GetTerrainPickResult() { return g_pick; }
-int GetTerrainDrawMode() { return g_drawMode; }
+int GetTerrainDrawMode() { return TerrainDrawMode; }
 float GetTerrainWaterPhase() { return g_waterPhase; }
 
 bool IsVashmirWorld(int world) { return world == 80 || world == 81; }
@@ -492,7 +492,7 @@ void DrawTerrainBlock(int column, int row, bool pickOnly) {
   const bool drawAll = GetTerrainCameraState().drawAllBlocks;
   int step = 1;
   const int world = g_context.world;
-  if (!(pickOnly || g_drawMode == 2 || drawAll || IsRazozUdezovWorld(world) || world == 39)) {
+  if (!(pickOnly || TerrainDrawMode == 2 || drawAll || IsRazozUdezovWorld(world) || world == 39)) {
     const float* ref = g_context.heroPosition;
     if (!g_context.hasHero || g_context.freeCamera) ref = GetTerrainCameraState().position.data();
     const float dx = static_cast<float>(column + 2) * 100.0f - ref[0];
@@ -513,7 +513,7 @@ void DrawTerrainBlock(int column, int row, bool pickOnly) {
       }
     }
   }
-  if (!pickOnly && g_drawMode == 0 && g_keepingBlocks) {
+  if (!pickOnly && TerrainDrawMode == 0 && g_keepingBlocks) {
     DrawKeptTerrainBlock(column, row, step, tiles);
     return;
   }
@@ -557,7 +557,7 @@ void RenderTerrain(bool pickOnly) {
   if (pickOnly) {
     g_pick = TerrainPickResult{};
     gfx::ResetPickDistance();
-    g_drawMode = 0;
+    TerrainDrawMode = 0;
     DrawTerrainBlocks(true);
     if (g_pick.picked) {
       const int x = static_cast<int>(g_pick.x), y = static_cast<int>(g_pick.y);
@@ -576,7 +576,7 @@ void RenderTerrain(bool pickOnly) {
   terrain.SetSubmitOrder(1);
   terrain.Opaque();
   gfx::SetGroundAlphaReference(0.0f);
-  g_drawMode = 0;
+  TerrainDrawMode = 0;
   if (!gpuDrew) {
     g_keepingBlocks = g_blockCacheOn;
     if (g_keepingBlocks) BlockCache().BeginFrame(TerrainBlockSignature());
@@ -593,12 +593,12 @@ void RenderTerrain(bool pickOnly) {
   const bool gpuGrass = gpuDrew && GetGpuTerrainStatus().grassDrawn;
   if (Terrain().TerrainGrassAllowed && world != 7 && world != 67 && (!gpuDrew || !gpuGrass)) {
     gfx::SetGroundAlphaReference(0.12f);
-    g_drawMode = 2;
+    TerrainDrawMode = 2;
     DrawTerrainBlocks(false);
     terrain.Flush();
     gfx::SetGroundAlphaReference(0.25f);
   }
-  g_drawMode = 0;
+  TerrainDrawMode = 0;
   terrain.Flush();
   terrain.Reset();
   gfx::SetGLCompatibility(previous == &terrain ? nullptr : previous);

@@ -61,7 +61,7 @@ void FormatWorldFolderName(int number, char* buffer, int size) { FormatInto(buff
 
 void FormatObjectFolderName(int number, char* buffer, int size) { FormatInto(buffer, size, "Object%d\\", number); }
 
-bool IsDirectoryPath(const std::string& path) {
+bool DataDirectoryExists(const std::string& path) {
   if (path.empty()) return false;
   std::string disk;
   if (!client::data::ResolveGamePath(path, disk)) return false;
@@ -71,7 +71,7 @@ bool IsDirectoryPath(const std::string& path) {
 
 std::string FindWorldFolderName(int fileNumber) {
   const std::string world = "World" + std::to_string(fileNumber);
-  if (!IsDirectoryPath("Data\\Maps")) return world;
+  if (!DataDirectoryExists("Data\\Maps")) return world;
   const std::string mapping = "Data\\Maps\\" + world + "\\EncTerrain" + std::to_string(fileNumber) + ".map";
   return client::data::DataFileExists(mapping) ? "Maps\\" + world : world;
 }
@@ -84,7 +84,7 @@ void FindWorldFolder(int fileNumber, char* buffer, int size) {
 AssetFolderPair ResolveAssetFolder(const std::string& name) {
   if (name.empty() || !StaysInsideData(name)) return {};
   const std::string mapsFolder = Cut("Data\\Maps\\" + name, 255);
-  if (IsDirectoryPath(mapsFolder)) {
+  if (DataDirectoryExists(mapsFolder)) {
     return {Cut(mapsFolder, kMaxFullFolder), Cut("Maps\\" + name, kMaxRelativeFolder)};
   }
   return {Cut("Data\\" + name, kMaxFullFolder), Cut(name, kMaxRelativeFolder)};

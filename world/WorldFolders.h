@@ -29,7 +29,7 @@ void FormatObjectFolderName(int number, char* buffer, int size);
 // True when the game path names an existing directory of the game folder
 // (found case-insensitively); a path that leaves the game folder, a file, a
 // missing path and every error give false.
-bool IsDirectoryPath(const std::string& path);
+bool DataDirectoryExists(const std::string& path);
 
 // The terrain folder of a world file number: "Maps\World<n>" when Data\Maps
 // exists and holds that world's mapping file, else "World<n>" (the mapping

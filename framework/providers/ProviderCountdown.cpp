@@ -5,16 +5,16 @@
 namespace qx::framework {
 
 bool ProviderCountdown::Due() {
-  if (!(intervalMs_ > 0.0)) return false;
+  if (!(tickIntervalMs > 0.0)) return false;
   const double now = client::runtime::GetClockService().ElapsedMs();
   if (lastTickMs == 0.0) lastTickMs = now;
-  if (now - lastTickMs < intervalMs_) return false;
+  if (now - lastTickMs < tickIntervalMs) return false;
   lastTickMs = now;
   return true;
 }
 
 void ProviderCountdown::Restart(double intervalMs) {
-  intervalMs_ = intervalMs;
+  tickIntervalMs = intervalMs;
   lastTickMs = 0.0;
 }
 

@@ -21,7 +21,7 @@ class ProviderCountdown {
   }
 
  private:
-  double intervalMs_ = 1000.0;
+  double tickIntervalMs = 1000.0;
   double lastTickMs = 0.0;
 };
 

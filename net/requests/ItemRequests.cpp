@@ -52,7 +52,7 @@ void SendRequestGetItem(int key) {
     char title[128];
     std::snprintf(title, sizeof(title), "[GETITEMFIX] pedido 0x22 (item %d) sem resposta em %u ms",
                   static_cast<int>(g_iGetItemWaitKey), static_cast<unsigned>(elapsed));
-    client::ExitDiagDumpEvents(title);
+    client::DumpExitDiagToLog(title);
   }
   g_iGetItemWaitKey = key;
   g_dwGetItemSendTime = now;

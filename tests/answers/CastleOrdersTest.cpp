@@ -97,12 +97,12 @@ TEST_F(CastleOrdersTest, GatesAndStatuesAreBoughtRepairedAndUpgraded) {
 
 TEST_F(CastleOrdersTest, TheGateSwitchTogglesTheChosenGateOnceAndSendsNothingWithoutAGate) {
   GetGateSwitchSelection() = {0x0150, true};
-  PressGateSwitchButton();
-  PressGateSwitchButton();
+  RequestGateSwitchToggle();
+  RequestGateSwitchToggle();
   GetGateSwitchSelection() = {0, false};
-  PressGateSwitchButton();
+  RequestGateSwitchToggle();
   GetGateSwitchSelection() = {0x0151, false};
-  PressGateSwitchButton();
+  RequestGateSwitchToggle();
   EXPECT_EQ(SentBodies(), (std::vector<Bytes>{{0xB2, kSubGateOperate, 0, 0x01, 0x50},
                                               {0xB2, kSubGateOperate, 1, 0x01, 0x51}}))
       << "a second press and a press with no gate chosen send nothing";

@@ -448,5 +448,54 @@ TEST_F(JewelMixerBoxesTest, ANoteWiderThanTheBoxBreaksIntoTwoLinesThatFit) {
   }
 }
 
+// The recipe's first line wider than the box goes on in a line of its own,
+// the second recipe line under it; each line inside the 230 units.
+TEST_F(JewelMixerBoxesTest, ARecipeLineWiderThanTheBoxGoesOnUnderItself) {
+  const std::string first = "Receita: 5 Excellent +0 com as mesmas estrelas", second = "+ joias da receita + zen";
+  const struct Case {
+    const char* name;
+    int advance;
+    std::map<int, std::string> lines;  // by y below the box's top
+  } cases[] = {
+      {"fits at 5 a letter", 5, {{54, first}, {66, second}}},
+      {"at 8 a letter its end goes down", 8,
+       {{54, "Receita: 5 Excellent +0 com"}, {66, "as mesmas estrelas"}, {78, second}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    text.advance = c.advance;
+    Talk(kRerollKind);
+    auto* box = TopAs<ui::CRerollTierMsgBoxLayout>();
+    ASSERT_NE(box, nullptr);
+    std::map<int, std::string> texts = RerollTexts(*box);
+    for (int y : {54, 66, 78}) {
+      EXPECT_EQ(texts.count(y) ? texts[y] : "", c.lines.count(y) ? c.lines.at(y) : "") << y;
+      if (texts.count(y)) EXPECT_LE(static_cast<int>(texts[y].size()) * c.advance, 230) << texts[y];
+    }
+    ClickBoxButton(box->CancelButton());
+  }
+}
+
+// The choice box's three lines end above its combine button, whose place
+// is fixed, even where the text is as tall as the test's.
+TEST_F(JewelMixerBoxesTest, TheChoiceBoxLinesEndAboveItsFirstButton) {
+  Talk(kGemMixerKind);
+  auto* choice = TopAs<ui::CGemIntegrationMsgBox>();
+  ASSERT_NE(choice, nullptr);
+  text.calls.clear();
+  choice->Render();
+  const int buttonTop = static_cast<int>(choice->CombineButton().Y());
+  int lines = 0;
+  for (const ui::kittest::TextCall& call : text.calls) {
+    if (call.text != "t1801" && call.text != "t3307" && call.text != "t3308") continue;
+    if (call.y >= buttonTop) continue;  // the combine button's own caption
+    ++lines;
+    EXPECT_LE(call.y + 12, buttonTop) << call.text << " at " << call.y - choice->Y();
+    EXPECT_GE(call.y, choice->Y() + 6) << call.text;
+  }
+  EXPECT_EQ(lines, 3);
+  ClickBoxButton(choice->CloseButton());
+}
+
 }  // namespace jewel_mixer_boxes_test
 }  // namespace qx::game

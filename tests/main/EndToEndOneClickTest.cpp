@@ -675,8 +675,10 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
     const float left = ui.virtualWidth - 190.0f;
     ASSERT_NO_FATAL_FAILURE(CaptureStep("party-search", ShownAt(left, 0, 190, 429)));
     const Point search = Ui(left + 8 + 59 + 28, 31 + 7);
-    const Point row = Ui(left + 8 + 60, 52 + 44 + 7);
-    const Point join = Ui(left + 8 + 44 + 45, 52 + 226 + 70 + 10);
+    // The list's first row from (8, 118), 30 high; the selection's "Entrar"
+    // at (52, 370), 90 x 20, as in the party search's own road.
+    const Point row = Ui(left + 8 + 60, 118 + 15);
+    const Point join = Ui(left + 52 + 45, 370 + 10);
     for (const Shape shape : kShapes) {
       ASSERT_NO_FATAL_FAILURE(ClickOnce("party search Procurar", shape, search, Answer::kServer, "party search list sent: 2 parties"));
       driver_->Click(row.x, row.y);
@@ -689,28 +691,39 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
 
   // Tiles of the main menu (F10, drawn again for each click), clicked once
   // in each shape: the menu chooses the tile once a click. The first click
-  // opens the tile's window; the second, on the menu drawn again over it,
-  // closes it again, or Escape closes it first where the window keeps the
-  // pointer from the menu drawn over it (the options panel, the guild
-  // manager).
+  // opens the tile's window; the second, on the menu drawn again over that
+  // window, is the menu's alone and closes the window again (the options
+  // panel, the guild manager and the event timer lie under the menu's tiles).
   void MainMenuTiles() {
     struct Tile {
       const char* label;
-      const char* closedByEscape;
+      const char* opened;
+      const char* closed;
+      const char* shot;  // the screenshot's name with the menu over the window
+      const char* asked;  // what the window asks the server for as it opens
     };
-    const Tile tiles[] = {{"Op\xC3\xA7\xC3\xB5" "es", "> Options window closed."},
-                          {"Personagem", nullptr},
-                          {"Invent\xC3\xA1rio", nullptr},
-                          {"Comandos", nullptr},
-                          {"Guild", "[GUILD] guild manager closed by Escape"}};
+    const Tile tiles[] = {
+        {"Op\xC3\xA7\xC3\xB5" "es", "> Options window opened;", "> Options window closed.", "options", nullptr},
+        {"Personagem", nullptr, nullptr, nullptr, nullptr},
+        {"Invent\xC3\xA1rio", nullptr, nullptr, nullptr, nullptr},
+        {"Comandos", nullptr, nullptr, nullptr, nullptr},
+        {"Guild", "[GUILD] guild manager opened on page", nullptr, "guild", nullptr},
+        {"Eventos", "[UI] event timer shown at", nullptr, "event-timer", "event list asked"}};
     for (const Tile& entry : tiles) {
+      bool first = true;
       for (const Shape shape : kShapes) {
         ASSERT_NO_FATAL_FAILURE(OpenMainMenu());
+        if (!first && entry.shot != nullptr) ASSERT_NO_FATAL_FAILURE(CaptureStep(std::string("main-menu-over-") + entry.shot));
         Point tile;
         ASSERT_TRUE(MenuTile(entry.label, tile)) << entry.label << "\n" << Log();
-        ASSERT_NO_FATAL_FAILURE(ClickOnce(std::string("main menu ") + entry.label, shape, tile, Answer::kClient,
-                                          std::string("[HUD] main menu tile \"") + entry.label + "\" chosen"));
-        if (entry.closedByEscape != nullptr) ASSERT_NO_FATAL_FAILURE(CloseWithEscape(entry.closedByEscape));
+        std::vector<Line> lines = {{Answer::kClient, std::string("[HUD] main menu tile \"") + entry.label + "\" chosen"}};
+        const char* follows = first ? entry.opened : entry.closed;
+        if (follows != nullptr) lines.push_back({Answer::kClient, follows});
+        if (first && entry.asked != nullptr) lines.push_back({Answer::kServer, entry.asked});
+        // The window drawn under the menu hears nothing of the click.
+        if (!first && entry.opened != nullptr) lines.push_back({Answer::kClient, entry.opened, 0});
+        ASSERT_NO_FATAL_FAILURE(ClickOnce(std::string("main menu ") + entry.label, shape, tile, lines));
+        first = false;
       }
     }
     ASSERT_NO_FATAL_FAILURE(CaptureStep("main-menu-tiles"));

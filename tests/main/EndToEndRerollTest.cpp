@@ -49,8 +49,8 @@ class EndToEndReroll : public qx::test::EndToEndRun {
               4)
         << line;
   }
-  // A pixel probe: the box's yellow title ("Joia da Troca", the sample's
-  // translation of "Jewel of Reroll") is on the screen
+  // A pixel probe: the box's yellow title ("Jewel of Reroll", the same in
+  // every language) is on the screen
   // (35 units under the box's top, centred in its 230 units).
   std::function<bool(const qx::test::ScreenPicture&)> BoxShown(const RerollPlaces& places) const {
     const qx::client::UiScaleResult ui = HudLookSixScale();

@@ -534,7 +534,10 @@ bool EndToEndRun::PressOnUntil(ScreenSpot& character, const std::function<bool()
       // Held until the hero takes it: a press the hero cannot take yet (a
       // window still over the world, a blow it reels from, a slow frame) is
       // let go after a while and made again.
-      if (taken() == takenBefore && std::chrono::steady_clock::now() - pressed < 2s) continue;
+      // A press that walks the hero to the ground missed the monster: it is
+      // let go at once, before the held button walks him further away.
+      const bool walksAway = Log().find("[HERO] walk to ", logMark) != std::string::npos;
+      if (!walksAway && taken() == takenBefore && std::chrono::steady_clock::now() - pressed < 2s) continue;
       driver_->ReleaseLeft();
       held = false;
     }
@@ -544,6 +547,14 @@ bool EndToEndRun::PressOnUntil(ScreenSpot& character, const std::function<bool()
     if (!SettledAfterLastWalk(log, logMark)) continue;
     for (const ScreenSpot& spot : CharactersOnScreen(log))
       if (spot.key == character.key) character = spot;
+    // A press is made only where the client shows the attack cursor: a press
+    // on the ground beside the monster, or on a panel over it, would walk the
+    // hero away for as long as it is held.
+    driver_->MoveTo(windowX_ + character.x, windowY_ + character.y);
+    driver_->WaitForNextFrames(4);
+    const std::string cursor = LastLineWith("[CURSOR] ");
+    if (cursor.find("[CURSOR] attack") == std::string::npos && cursor.find("[CURSOR] siege") == std::string::npos)
+      continue;
     takenBefore = taken();
     driver_->PressLeftAt(windowX_ + character.x, windowY_ + character.y);
     held = true;

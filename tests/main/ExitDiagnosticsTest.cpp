@@ -59,7 +59,7 @@ class ExitDiagnosticsTest : public ::testing::Test {
 
 TEST_F(ExitDiagnosticsTest, EventsBeforeStartAreDroppedAndASecondStartKeepsTheRing) {
   ExitDiagEvent("early %d", 1);
-  ExitDiagRecordPacket(0xF1, 0, 10, nullptr);
+  ExitDiagPacketReceived(0xF1, 0, 10, nullptr);
   StartExitDiagnostics();
   ExitDiagEvent("one");
   StartExitDiagnostics();
@@ -100,7 +100,7 @@ TEST_P(ExitDiagPacketTest, FoldsAndFormatsPackets) {
     if (c.uiEventBetween && i == 1) ExitDiagUiEvent(7);
     const auto& p = c.packets[i];
     std::vector<uint8_t> frame(p.begin() + 2, p.end());
-    ExitDiagRecordPacket(p[0], p[1], static_cast<int>(frame.size()), frame.empty() ? nullptr : frame.data());
+    ExitDiagPacketReceived(p[0], p[1], static_cast<int>(frame.size()), frame.empty() ? nullptr : frame.data());
   }
   auto ring = Ring();
   ring.erase(ring.begin());
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ExitDiagnosticsTest, FiveHundredIdenticalPacketsTakeOneEntry) {
   StartExitDiagnostics();
-  for (int i = 0; i < 500; ++i) ExitDiagRecordPacket(0xD4, 0x00, 9, nullptr);
+  for (int i = 0; i < 500; ++i) ExitDiagPacketReceived(0xD4, 0x00, 9, nullptr);
   const auto ring = Ring();
   ASSERT_EQ(ring.size(), 2u);
   EXPECT_EQ(Text(ring[1]), "recv D4/00 9 bytes x500 []");

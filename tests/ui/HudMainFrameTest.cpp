@@ -136,7 +136,7 @@ TEST_F(MainFrameTest, TheOrbsEaseTowardTheHerosValuesAndANewHeroSnaps) {
 TEST_F(MainFrameTest, TheLookSixHudDrawsInItsFixedOrder) {
   attr.skill_number = 1;
   attr.skills[0] = 20;
-  list.SetHotKey(1, 0);
+  list.AssignHotKey(1, 0);
   inventory.Put(0, 7168, 0, 5);
   attr.base_experience = 100, attr.experience = 150, attr.next_experience = 200;
   frame.Render();

@@ -17,6 +17,8 @@
 #include "tests/support/TestCaseName.h"
 #include "tests/ui/HudTestSupport.h"
 #include "tests/ui/RecordingHotKeyNeighbours.h"
+#include "tests/ui/RecordingHudDocumentHost.h"
+#include "tests/ui/WindowTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
 #include "ui/MessageBoxManager.h"
@@ -26,6 +28,7 @@
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/RoomSwitch.h"
 #include "ui/hud/MainMenu.h"
+#include "ui/hud/MainMenuDocument.h"
 #include "ui/kit/UI3DRenderMng.h"
 
 namespace qx::ui::hud {
@@ -102,6 +105,8 @@ class MenuTest : public hudtest::HudFixture {
     for (int id : sounds.Ids()) n += id == 25;
     return n;
   }
+
+  CNewUIObjManager& Windows() { return manager_; }
 
   test::TempGameFolder folder_;
   hudtest::RecordingHotKeyNeighbours near_;
@@ -294,14 +299,113 @@ TEST_F(MenuTest, F10FlipsTheLookSixPanelAndAClickOnAnEntryRunsIt) {
   // Entry 3, "Comandos", toggles window 87 and closes the panel.
   MoveMouse(g.CellX(3) + 20, g.CellY(3) + 20);
   GetKeyStateTable()[kKeyLeftButton] = kKeyRelease;
-  EXPECT_FALSE(frame.UpdateMouseEvent());
+  EXPECT_FALSE(Windows().UpdateMouseEvent());
   EXPECT_FALSE(frame.IsMainMenuOpen());
   EXPECT_EQ(near_.log, (Log{"toggle 87"}));
   // "Fechar" closes it again after a second F10.
   frame.ToggleMainMenu();
   MoveMouse(g.ButtonX() + 10, g.ButtonY() + 5);
-  EXPECT_FALSE(frame.UpdateMouseEvent());
+  EXPECT_FALSE(Windows().UpdateMouseEvent());
   EXPECT_FALSE(frame.IsMainMenuOpen());
+}
+
+// The open menu lies over a window of a higher layer (the options' 12.0
+// over the HUD's 5.19), drawn after it, and takes the click on its tile: the
+// window under it hears nothing. Off the menu the window hears the mouse
+// again; with the menu closed the HUD keeps its layer.
+TEST_F(MenuTest, TheOpenMenuOverAWindowTakesTheClickOnItsTileAndTheWindowHearsNothing) {
+  look = 6;
+  CNewUIMainFrameWindow& frame = Frame();
+  Log log;
+  windowtest::FakeWindow options{log, "options", 12.0f, 12.0f};
+  options.mouseResult = false;  // the window takes every mouse it hears
+  ASSERT_TRUE(Windows().AddUIObj(35, &options));
+  frame.ToggleMainMenu();
+  const MainMenuPanelGeometry g = MainMenuPanelFor(static_cast<int>(GetMainMenuEntries().size()));
+
+  // Drawn: the HUD in its layer under the window, the menu after every window.
+  draw.calls.clear();
+  Windows().Render();
+  for (const auto& q : draw.Quads()) EXPECT_NE(q.texture, kMainMenuTexture) << "the menu drawn under the window";
+  EXPECT_EQ(log, Log{"options.render"});
+  Windows().RenderRaised();
+  bool menuDrawn = false;
+  for (const auto& q : draw.Quads()) menuDrawn |= q.texture == kMainMenuTexture;
+  EXPECT_TRUE(menuDrawn) << "the menu is drawn after the windows";
+  log.clear();
+
+  // A press and its release on "Comandos": the tile's, once.
+  MoveMouse(g.CellX(3) + 20, g.CellY(3) + 20);
+  EXPECT_TRUE(Windows().IsPointerOnRaised());
+  GetKeyStateTable()[kKeyLeftButton] = kKeyPress;
+  EXPECT_FALSE(Windows().UpdateMouseEvent());
+  EXPECT_EQ(Windows().GetActiveMouseUIObj(), &frame);
+  GetKeyStateTable()[kKeyLeftButton] = kKeyRelease;
+  EXPECT_FALSE(Windows().UpdateMouseEvent());
+  GetKeyStateTable()[kKeyLeftButton] = kKeyNone;
+  EXPECT_EQ(near_.log, (Log{"toggle 87"}));
+  EXPECT_FALSE(frame.IsMainMenuOpen());
+  EXPECT_EQ(log, Log{}) << "the window under the menu heard the click";
+
+  // Off the open menu the window hears the mouse.
+  frame.ToggleMainMenu();
+  MoveMouse(g.x + g.width + 20, g.y);
+  EXPECT_FALSE(Windows().IsPointerOnRaised());
+  EXPECT_FALSE(Windows().UpdateMouseEvent());
+  EXPECT_EQ(log, Log{"options.mouse"});
+  log.clear();
+
+  // Closed, the menu raises nothing: the window goes first where the menu was.
+  frame.ToggleMainMenu();
+  MoveMouse(g.CellX(3) + 20, g.CellY(3) + 20);
+  EXPECT_FALSE(Windows().IsPointerOnRaised());
+  EXPECT_TRUE(Windows().RaisedParts().empty());
+  EXPECT_FALSE(Windows().UpdateMouseEvent());
+  EXPECT_EQ(log, Log{"options.mouse"});
+  EXPECT_EQ(Windows().GetActiveMouseUIObj(), &options);
+  Windows().RemoveUIObj(&options);
+}
+
+// The menu as its HTML document over the same window: the document takes
+// the press itself (no drawn panel claims it from the HTML layer), and while
+// the pointer lies on it the window under it hears nothing; its choice is
+// acted on even with the pointer over that window.
+TEST_F(MenuTest, TheMenusDocumentOverAWindowKeepsTheMouseFromItAndItsChoiceIsActedOn) {
+  look = 6;
+  CNewUIMainFrameWindow& frame = Frame();
+  documenttest::RecordingHudDocumentHost host;
+  host.enabledPanel = kMainMenuDocument;
+  SetHudDocumentHost(&host);
+  ResetMainMenuDocument();
+  Log log;
+  windowtest::FakeWindow options{log, "options", 12.0f, 12.0f};
+  options.mouseResult = false;
+  ASSERT_TRUE(Windows().AddUIObj(35, &options));
+  frame.ToggleMainMenu();
+  ASSERT_TRUE(UpdateMainMenuDocument());
+  ASSERT_TRUE(host.visible.count(kMainMenuDocument));
+
+  MoveMouse(500, 300);
+  host.pointerOn.insert(kMainMenuDocument);
+  EXPECT_FALSE(Windows().IsPointerOnRaised()) << "a press on the document is the HTML layer's";
+  EXPECT_FALSE(Windows().UpdateMouseEvent());
+  EXPECT_EQ(log, Log{}) << "the window under the document heard the mouse";
+  ASSERT_TRUE(host.lastHandler);
+  Json::Value tile(Json::arrayValue);
+  tile.append(3);
+  host.lastHandler("Select", tile);
+  EXPECT_FALSE(Windows().UpdateMouseEvent());
+  EXPECT_EQ(near_.log, (Log{"toggle 87"}));
+  EXPECT_FALSE(frame.IsMainMenuOpen());
+  EXPECT_EQ(log, Log{});
+
+  // Closed, the window hears the mouse again.
+  host.pointerOn.clear();
+  EXPECT_FALSE(Windows().UpdateMouseEvent());
+  EXPECT_EQ(log, Log{"options.mouse"});
+  Windows().RemoveUIObj(&options);
+  ResetMainMenuDocument();
+  SetHudDocumentHost(nullptr);
 }
 
 TEST_F(MenuTest, AClickOnTheLetterToastOpensTheFriendWindowWithF) {

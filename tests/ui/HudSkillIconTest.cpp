@@ -178,7 +178,7 @@ TEST_F(SkillIconTest, Skill523ShowsOnlyItsDigitAndCooldown) {
   SetSkill(523, 0, 1000);
   attr.skills[4] = 523;
   attr.skill_delay[4] = 1000;
-  list.SetHotKey(7, 4);
+  list.AssignHotKey(7, 4);
   list.RenderSkillIcon(4, 50, 60, 20, 28);
   EXPECT_TRUE(Bitmaps().empty());
   ASSERT_EQ(numbers.size(), 1u);
@@ -216,7 +216,7 @@ TEST_F(SkillIconTest, TheCooldownCoversTheLowerPartOfTheIcon) {
 
 TEST_F(SkillIconTest, TheDigitIsTheFirstSlotHoldingThePositionWhenAsked) {
   attr.skills[2] = 20;
-  list.SetHotKey(3, 2);
+  list.AssignHotKey(3, 2);
   list.RenderSkillIcon(2, 0, 0, 20, 28, false);
   EXPECT_TRUE(numbers.empty());
   list.RenderSkillIcon(2, 0, 0, 20, 28, true);
@@ -243,9 +243,9 @@ TEST_F(SkillIconTest, QueryModeReportsTheSheetWithoutDrawing) {
 TEST_F(SkillIconTest, TheSkillBarDrawsTheShownBankPerLook) {
   attr.skill_number = 3;
   attr.skills[0] = 19, attr.skills[1] = 20, attr.skills[2] = 21;
-  list.SetHotKey(1, 0);
-  list.SetHotKey(2, 1);
-  list.SetHotKey(0, 2);
+  list.AssignHotKey(1, 0);
+  list.AssignHotKey(2, 1);
+  list.AssignHotKey(0, 2);
   hero->CurrentSkillSlot = 0;
   const HudMetrics& m = CurrentHudMetrics();
   struct BarCase {
@@ -283,8 +283,8 @@ TEST_F(SkillIconTest, TheSkillBarDrawsTheShownBankPerLook) {
 
 TEST_F(SkillIconTest, HotKeysMoveAndTheCurrentSkillFollows) {
   attr.skills[0] = 19, attr.skills[1] = 20;
-  list.SetHotKey(1, 1);
-  list.SetHotKey(4, 1);
+  list.AssignHotKey(1, 1);
+  list.AssignHotKey(4, 1);
   EXPECT_EQ(list.GetHotKey(1), -1) << "a position sits on one slot only";
   EXPECT_EQ(list.GetHotKey(4), 1);
   list.UseHotKey(4);
@@ -293,7 +293,7 @@ TEST_F(SkillIconTest, HotKeysMoveAndTheCurrentSkillFollows) {
   list.UseHotKey(5);  // empty
   EXPECT_EQ(hero->CurrentSkillSlot, 1);
   // The bank that holds the current skill shows.
-  list.SetHotKey(8, 1);
+  list.AssignHotKey(8, 1);
   list.Update();
   EXPECT_TRUE(list.IsSecondBank());
   // A pet command without a dark spirit falls back to position 0.
@@ -308,7 +308,7 @@ TEST_F(SkillIconTest, ThePreviousSkillKeepsTheWholeId) {
     EXPECT_EQ(list.GetPreviousSkill(), id);
   }
   attr.skills[0] = 600, attr.skills[1] = 20;
-  list.SetHotKey(2, 1);
+  list.AssignHotKey(2, 1);
   list.UseHotKey(2);
   EXPECT_EQ(list.GetPreviousSkill(), 600);
 }
@@ -341,12 +341,12 @@ TEST_F(SkillIconTest, DigitsChooseShiftDigitsChoosePetCommandsAndCtrlDigitsAssig
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (int slot = 0; slot < 10; ++slot) attr.skills[slot] = 1 + slot;
-    for (int key = 0; key < 10; ++key) list.SetHotKey(key, -1);
-    list.SetHotKey(1, 1);
-    list.SetHotKey(2, 2);
-    list.SetHotKey(6, 6);
-    list.SetHotKey(7, 5);
-    list.SetHotKey(0, 9);
+    for (int key = 0; key < 10; ++key) list.AssignHotKey(key, -1);
+    list.AssignHotKey(1, 1);
+    list.AssignHotKey(2, 2);
+    list.AssignHotKey(6, 6);
+    list.AssignHotKey(7, 5);
+    list.AssignHotKey(0, 9);
     hero->CurrentSkillSlot = 0;
     list.SetListOpen(c.listOpen);
     list.SetHoveredSkill(5, c.hoverState);
@@ -366,7 +366,7 @@ TEST_F(SkillIconTest, DigitsTypedIntoTheChatLineChooseNoSkill) {
   hudtest::RecordingHotKeyNeighbours near;
   near.chatFocus = true;
   for (int slot = 0; slot < 10; ++slot) attr.skills[slot] = 1 + slot;
-  list.SetHotKey(2, 2);
+  list.AssignHotKey(2, 2);
   hero->CurrentSkillSlot = 0;
   GetKeyStateTable().fill(kKeyNone);
   GetKeyStateTable()['2'] = kKeyPress;
@@ -385,8 +385,8 @@ TEST_F(SkillIconTest, AClickOnAHotKeySlotChoosesItsSkillAndTheButtonOpensTheList
     RefreshHudMetrics();
     attr.skill_number = 2;
     attr.skills[0] = 19, attr.skills[1] = 20;
-    list.SetHotKey(1, 0);
-    list.SetHotKey(2, 1);
+    list.AssignHotKey(1, 0);
+    list.AssignHotKey(2, 1);
     list.SetListOpen(false);
     hero->CurrentSkillSlot = 0;
     const HudMetrics& m = CurrentHudMetrics();
@@ -451,7 +451,7 @@ TEST_F(SkillIconTest, AClickOnACellOfTheOpenListChoosesItsSkillAndShutsTheList) 
     RefreshHudMetrics();
     attr.skill_number = 4;
     attr.skills[0] = 19, attr.skills[1] = 20, attr.skills[2] = 0, attr.skills[3] = 21, attr.skills[4] = 68;
-    for (int key = 0; key < 10; ++key) list.SetHotKey(key, -1);
+    for (int key = 0; key < 10; ++key) list.AssignHotKey(key, -1);
     hero->CurrentSkillSlot = 0;
     list.SetListOpen(true);
     MoveMouse(c.cellX + 16, c.cellY + 18);
@@ -486,7 +486,7 @@ class SkillPanelTest : public SkillIconTest {
     RefreshHudMetrics();
     attr.skill_number = 2;
     attr.skills[0] = 19, attr.skills[1] = 20;
-    for (int key = 0; key < 10; ++key) list.SetHotKey(key, -1);
+    for (int key = 0; key < 10; ++key) list.AssignHotKey(key, -1);
     hero->CurrentSkillSlot = 0;
     list.SetListOpen(true);
     CNewUISkillList::PanelOrigin(px, py);
@@ -515,7 +515,7 @@ TEST_F(SkillPanelTest, ADragPastFourUnitsPutsTheSkillOnAKeyAndAShorterOneChooses
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (int key = 0; key < 10; ++key) list.SetHotKey(key, -1);
+    for (int key = 0; key < 10; ++key) list.AssignHotKey(key, -1);
     hero->CurrentSkillSlot = 0;
     const float cellX = px + 41 + 10, cellY = py + 64 + 10;
     EXPECT_FALSE(Frame(cellX, cellY, true)) << "the press on a cell starts a drag";
@@ -533,7 +533,7 @@ TEST_F(SkillPanelTest, ADragPastFourUnitsPutsTheSkillOnAKeyAndAShorterOneChooses
 }
 
 TEST_F(SkillPanelTest, TheOpenPanelDrawsItsSkillsInItsCellsAndTheKeysOfItsHotKeyRow) {
-  list.SetHotKey(2, 1);
+  list.AssignHotKey(2, 1);
   list.Render();
   std::vector<std::pair<float, float>> icons, shortcuts;
   for (const kittest::DrawCall& call : Bitmaps()) {
@@ -634,7 +634,7 @@ TEST_F(SkillPanelTest, TheCellFramesTakeTheirStateColoursAndTheHoveredButtonsThe
     return colour;
   };
   const std::array<float, 3> current{0.95f, 0.72f, 0.25f}, hot{0.55f, 0.75f, 1}, plain{0.3f, 0.38f, 0.5f};
-  list.SetHotKey(1, 1);
+  list.AssignHotKey(1, 1);
   const struct {
     const char* name;
     float mouseX, mouseY;
@@ -754,7 +754,7 @@ TEST_F(SkillPanelTest, TheDocumentMergesItsModelOnlyWhenItsSignatureChangesAndHi
   documenttest::RecordingHudDocumentHost host;
   host.enabledPanel = "SkillPanel";
   SetHudDocumentHost(&host);
-  list.SetHotKey(4, 1);
+  list.AssignHotKey(4, 1);
   list.Render();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"open SkillPanel SkillPanelData", "show SkillPanel",
                                                   "click SkillPanel skill"}));
@@ -821,7 +821,7 @@ TEST_F(SkillPanelTest, TheCloseBoxTabsArrowsAndHotKeyCellsTakeTheirClicks) {
   EXPECT_FALSE(click(px + 14 + 10, py + 43 + 5));
   EXPECT_EQ(list.PanelTab(), 0);
   // The second hot-key page: its first cell is key 6.
-  list.SetHotKey(6, 1);
+  list.AssignHotKey(6, 1);
   EXPECT_FALSE(click(px + 169 + 3, py + 204 + 3));
   EXPECT_EQ(list.PanelKeyRow(), 1);
   EXPECT_FALSE(click(px + 23 + 5, py + 196 + 5));
@@ -871,7 +871,7 @@ TEST_F(SkillPanelTest, TheDocumentsHoveredSkillAsksForItsTooltipAndTakesCtrlDigi
   constexpr int kCtrl = 0x11;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    list.SetHotKey(3, -1);
+    list.AssignHotKey(3, -1);
     list.SetHoveredSkill(0, 0);
     host.hover["SkillPanel.skill"] = c.hovered;
     // The classic panel's close box lies here: the document, not the frame, takes the mouse.
@@ -912,7 +912,7 @@ TEST_F(SkillPanelTest, TheDueTooltipDrawsAboveTheItemModelsOrAboveTheHtmlPanels)
   {
     CNewUISkillList shown;
     shown.Create(&manager, &renderMng);
-    for (int key = 0; key < 10; ++key) shown.SetHotKey(key, -1);
+    for (int key = 0; key < 10; ++key) shown.AssignHotKey(key, -1);
     std::vector<std::array<int, 3>> asked;
     GetHudNeighbourHooks().skillTooltip = [&asked](int x, int y, int position) {
       asked.push_back({x, y, position});
@@ -1002,8 +1002,8 @@ class SkillPanelPixelsTest : public hudtest::HudSizedFixture {
     attr.skill_number = 3;
     attr.energy = attr.strength = attr.dexterity = 1000;
     attr.skills[0] = 19, attr.skills[1] = 20, attr.skills[2] = 21;
-    for (int key = 0; key < 10; ++key) list.SetHotKey(key, -1);
-    list.SetHotKey(2, 1);
+    for (int key = 0; key < 10; ++key) list.AssignHotKey(key, -1);
+    list.AssignHotKey(2, 1);
     hero->CurrentSkillSlot = 0;
     list.SetListOpen(true);
     CNewUISkillList::PanelOrigin(px, py);

@@ -5,6 +5,7 @@
 // back from the fake game link.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,18 @@ class NpcShopWindowTest : public ShopWindowFixture {
 
   SwitchedItemServices tests_;
 };
+
+TEST_F(NpcShopWindowTest, TheHeaderFillsItsNumberAndShowsThePercentSign) {
+  text::SetGlobalText(1623, "Taxa: %d%%");
+  ASSERT_NO_FATAL_FAILURE(OpenShop());
+  Shop()->SetHeaderValue(7);
+  text.calls.clear();
+  Shop()->Render();
+  std::vector<std::string> drawn;
+  for (const TextCall& t : text.calls) drawn.push_back(t.text);
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), "Taxa: 7%"), drawn.end()) << ::testing::PrintToString(drawn);
+  for (const std::string& t : drawn) EXPECT_EQ(t.find('%', t.find('%') + 1), std::string::npos) << t;
+}
 
 TEST_F(NpcShopWindowTest, OpeningWithTheButtonHeldBuysOnlyOnTheNextRelease) {
   // The click that talked to the merchant is still held when the shop opens.

@@ -455,6 +455,43 @@ TEST_F(OptionSettingsPanelTest, EscapeClosesTheOpenDropDownBeforeTheWindow) {
   EXPECT_FALSE(System().IsVisible(kOptionWindowId));
 }
 
+// A hovered item's tip is the hint line between "Restaurar padrão" and "OK":
+// a long one wraps at its spaces into lines that each fit that gap and stay
+// inside the panel, centred on the button row; a short one is one line.
+TEST_F(OptionSettingsPanelTest, TheHintLineWrapsALongTipInsideTheGapBeforeOk) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  struct HintCase {
+    const char* label;
+    size_t lines;
+  };
+  // 8 pixels a byte: the gap of 250 holds 31 bytes a line.
+  const HintCase cases[] = {{"Terreno", 1}, {"Arma", 2}, {"Personagens", 2}, {"Glow", 3}, {"HUD", 3}, {"Skills", 2}};
+  for (const HintCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    const OptionPanelItemPlace place = PlaceOf(c.label);
+    MoveMouse(place.control.x + 2, place.control.y + 2);
+    text.calls.clear();
+    System().Render();
+    ASSERT_EQ(Panel().Tip(), Item(c.label).tip);
+    const OptionPanelRect& panel = Panel().PanelBox();
+    const float left = panel.x + 124.0f, right = Panel().ButtonBox(0).x - 6.0f;
+    std::vector<TextCall> lines;
+    for (const TextCall& call : text.calls)
+      if (call.x == static_cast<int>(left) && call.y >= Panel().ButtonRowY() - 30.0f) lines.push_back(call);
+    ASSERT_EQ(lines.size(), c.lines);
+    std::string joined;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const TextCall& line = lines[i];
+      EXPECT_LE(static_cast<float>(line.text.size() * 8), right - left) << line.text;
+      EXPECT_GE(static_cast<float>(line.y + 1), Panel().ButtonRowY() + 11.0f - 7.0f * static_cast<float>(c.lines));
+      EXPECT_LE(static_cast<float>(line.y + 14), panel.y + panel.h) << "under the panel: " << line.text;
+      if (i > 0) EXPECT_EQ(line.y - lines[i - 1].y, 14);
+      joined += (i > 0 ? " " : "") + line.text;
+    }
+    EXPECT_EQ(joined, Item(c.label).tip);
+  }
+}
+
 // Without the frame sheet the panel look is never used: the tabbed look is drawn.
 class OptionSettingsPanelMissingTest : public OptionSettingsPanelTest {
  protected:

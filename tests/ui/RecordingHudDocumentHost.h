@@ -63,6 +63,7 @@ class RecordingHudDocumentHost final : public IHudDocumentHost {
     const auto found = hover.find(document + "." + attribute);
     return found != hover.end() ? found->second : "";
   }
+  bool IsPointerOnDocument(const std::string& document) override { return pointerOn.count(document) != 0; }
   void RenderContext(const std::string& document) override { calls.push_back("render " + document); }
   uint32_t GetUiReloadCount() override { return reloads; }
 
@@ -71,6 +72,8 @@ class RecordingHudDocumentHost final : public IHudDocumentHost {
   bool opens = true;
   uint32_t reloads = 0;
   std::set<std::string> visible, open;
+  // The documents the pointer lies on.
+  std::set<std::string> pointerOn;
   std::vector<std::string> calls;
   Json::Value lastModel;
   HudDocumentEventHandler lastHandler;

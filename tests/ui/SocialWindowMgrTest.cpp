@@ -291,6 +291,21 @@ TEST_F(SocialWindowMgrTest, EnterAnswersOnlyTheFrontQuestionAndNotTheOneItOpened
   EXPECT_FALSE(IsKeyPress(13)) << "the answering Enter is taken";
 }
 
+TEST_F(SocialWindowMgrTest, EscapeClosesTheNameBoxAsCancelDoesAndGoesNoFurther) {
+  OwnerProbe owner;
+  Manager().RegisterTabWindow(&owner);
+  const uint32_t id = Manager().AddWindow(kWindowKindTextInput, -1, -1, "Nome do amigo", owner.GetID(), 0);
+  ASSERT_NE(id, 0u);
+  Manager().Update();
+  ASSERT_NE(Manager().FindWindow(id), nullptr);
+  GetKeyStateTable()[0x1B] = kKeyPress;
+  Manager().Update();
+  owner.DoAction(1);
+  EXPECT_EQ(Manager().FindWindow(id), nullptr);
+  EXPECT_TRUE(owner.received.empty()) << "nothing entered";
+  EXPECT_FALSE(IsKeyPress(0x1B)) << "the Escape is taken, the window under the box stays";
+}
+
 TEST_F(SocialWindowMgrTest, QuestionShowsItsTextAndButtons) {
   const uint32_t id = Manager().AddWindow(kWindowKindQuestion, -1, -1, "Brisa quer ser sua amiga. Aceitar?", 0, 0);
   auto& question = dynamic_cast<social::CUIQuestionWindow&>(Window(id));

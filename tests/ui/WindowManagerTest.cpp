@@ -102,6 +102,47 @@ TEST_F(WindowManagerTest, StopsAndTakers) {
   EXPECT_EQ(Take(), (Log{"high.mouse", "low.mouse", "mid.key", "high.key", "low.render", "high.render"}));
 }
 
+TEST_F(WindowManagerTest, APanelRaisedOverTheWindowsHearsEscapeBeforeThem) {
+  struct Menu final : FakeWindow, IRaisedWindow {
+    using FakeWindow::FakeWindow;
+    bool open = false;
+    bool IsRaised() const override { return open; }
+    bool RaisesPartOnly() const override { return true; }
+  } menu{log, "menu", 10.2f, 1.0f};
+  AddThree();
+  manager.AddUIObj(4, &menu);
+  manager.UpdateKeyEvent();
+  EXPECT_EQ(Take(), (Log{"mid.key", "high.key", "low.key", "menu.key"})) << "closed: its own order";
+  menu.open = true;
+  menu.keyResult = false;
+  EXPECT_FALSE(manager.UpdateKeyEvent());
+  EXPECT_EQ(Take(), (Log{"menu.key"})) << "open: it takes Escape before the windows opened under it";
+  EXPECT_EQ(manager.GetActiveKeyUIObj(), &menu);
+}
+
+TEST_F(WindowManagerTest, OfTwoRaisedWindowsTheOneWhoseBoxOpenedLastIsOnTop) {
+  struct Raised final : FakeWindow, IRaisedWindow {
+    using FakeWindow::FakeWindow;
+    uint64_t stamp = 0;
+    bool IsRaised() const override { return stamp != 0; }
+    uint64_t RaisedStamp() const override { return stamp; }
+  } notice{log, "notice", 10.7f, 10.0f}, social{log, "social", 6.0f};
+  manager.AddUIObj(5, &notice);
+  manager.AddUIObj(1, &social);
+  notice.stamp = NextOpeningStamp();
+  social.stamp = NextOpeningStamp();
+  notice.mouseResult = false;
+  social.mouseResult = false;
+  EXPECT_FALSE(manager.UpdateMouseEvent());
+  EXPECT_EQ(manager.GetActiveMouseUIObj(), &social) << "the question opened after the notice takes the click";
+  EXPECT_EQ(Take(), (Log{"social.mouse"}));
+  manager.Render();
+  manager.RenderRaised();
+  EXPECT_EQ(Take(), (Log{"notice.render", "social.render"})) << "the notice draws under the question";
+  notice.stamp = NextOpeningStamp();
+  EXPECT_EQ(manager.RaisedWindow(), &notice) << "a box opened later is on top again";
+}
+
 TEST_F(WindowManagerTest, RepeatedIdsAndIdOperations) {
   FakeWindow second{log, "second", 10.2f};
   EXPECT_TRUE(manager.AddUIObj(13, &mid));
@@ -237,6 +278,34 @@ TEST_F(ManagedMouseTest, DragTakesTheMouseAndTheDraggedWindowIsActive) {
   EXPECT_FLOAT_EQ(FindUIWindowPlacement(&back)->offsetX, 40);
 }
 
+TEST_F(ManagedMouseTest, AHeldPressStaysTheInterfacesAfterTheWindowUnderItCloses) {
+  back.onMouse = [this] {
+    if (IsKeyPress(kKeyLeftButton)) back.Show(false);
+  };
+  MoveMouse(120, 120);
+  LeftFrame(true);
+  manager.UpdateMouseEvent();
+  EXPECT_FALSE(back.IsVisible()) << "the press closed the window";
+  for (int frame = 0; frame < 3; ++frame) {
+    LeftFrame(true);
+    manager.UpdateMouseEvent();
+    EXPECT_EQ(manager.GetActiveMouseUIObj(), nullptr) << frame;
+    EXPECT_TRUE(manager.InterfaceHoldsPress()) << "held frame " << frame;
+  }
+  LeftFrame(false);
+  manager.UpdateMouseEvent();
+  EXPECT_FALSE(manager.InterfaceHoldsPress()) << "released";
+  // A press over the world stays the world's while held, over a window or not.
+  MoveMouse(600, 600);
+  LeftFrame(true);
+  manager.UpdateMouseEvent();
+  EXPECT_FALSE(manager.InterfaceHoldsPress());
+  MoveMouse(280, 280);
+  LeftFrame(true);
+  manager.UpdateMouseEvent();
+  EXPECT_FALSE(manager.InterfaceHoldsPress());
+}
+
 // ---- Windows that change the list during a pass --------------------------------
 
 TEST_F(WindowManagerTest, WindowsRemovedDuringAPassAreNotCalledAgain) {
@@ -275,6 +344,11 @@ TEST(InterfaceNamesTest, NamesOfTheIdRanges) {
       {120, "INTERFACE_3DRENDERING_CAMERA"},   {121, "INTERFACE_ITEM_TOOLTIP"}, {122, "INTERFACE_UNKNOWN"},
       {129, "INTERFACE_END"},   {-1, "INTERFACE_UNKNOWN"},   {500, "INTERFACE_UNKNOWN"}};
   for (const auto& [id, name] : cases) EXPECT_STREQ(GetInterfaceName(id), name) << id;
+  // The layout check tells the windows without a name apart by their ids.
+  const std::pair<int, const char*> panels[] = {
+      {13, "INTERFACE_INVENTORY"}, {124, "INTERFACE_UNKNOWN(124)"}, {125, "INTERFACE_UNKNOWN(125)"},
+      {129, "INTERFACE_END"},      {-1, "INTERFACE_UNKNOWN"}};
+  for (const auto& [id, name] : panels) EXPECT_EQ(GetLayoutPanelName(id), name) << id;
 }
 
 class ProfilerTest : public WindowManagerTest {

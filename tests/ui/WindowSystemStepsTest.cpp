@@ -301,11 +301,21 @@ TEST_F(WindowSystemStepsTest, TheExtensionsHideTheHeroPositionAndThePartyList) {
   EXPECT_FALSE(System().IsVisible(47)) << "the storage extension keeps them hidden too";
   System().Hide(78);
   for (unsigned id : {47u, 42u, 81u}) EXPECT_TRUE(System().IsVisible(id)) << id;
-  // The guild manager covers the list's place until it closes.
+  // The season pass, the quest book and the guild manager cover the list's
+  // place until the last of them closes (so does the soul points window,
+  // which opens only behind its feature switch: the end-to-end roads).
+  for (unsigned over : {125u, 127u, 128u}) {
+    System().Show(over);
+    EXPECT_FALSE(System().IsVisible(42)) << "under " << over;
+    System().Hide(over);
+    EXPECT_TRUE(System().IsVisible(42)) << "back once " << over << " closes";
+  }
   System().Show(128);
-  EXPECT_FALSE(System().IsVisible(42)) << "under the guild manager";
+  System().Show(125);
+  System().Hide(125);
+  EXPECT_FALSE(System().IsVisible(42)) << "still under the guild manager";
   System().Hide(128);
-  EXPECT_TRUE(System().IsVisible(42)) << "back once the guild manager closes";
+  EXPECT_TRUE(System().IsVisible(42));
 }
 
 TEST_F(WindowSystemStepsTest, CloseInteractionWindowsCancelsTheTradeAndClosesTheNpcWindows) {

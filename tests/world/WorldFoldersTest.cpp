@@ -58,7 +58,7 @@ TEST_F(WorldFolderTreeTest, PlainLayoutWithoutAMapsFolder) {
 
 TEST_F(WorldFolderTreeTest, MapsLayoutIsFoundInAnyCase) {
   Make("data/MAPS/world3");
-  EXPECT_TRUE(IsDirectoryPath("Data\\Maps\\World3"));
+  EXPECT_TRUE(DataDirectoryExists("Data\\Maps\\World3"));
   const AssetFolderPair pair = ResolveAssetFolder("World3");
   EXPECT_EQ(pair.full, "Data\\Maps\\World3");
   EXPECT_EQ(pair.relative, "Maps\\World3");
@@ -69,12 +69,12 @@ TEST_F(WorldFolderTreeTest, MapsLayoutIsFoundInAnyCase) {
 
 TEST_F(WorldFolderTreeTest, AFileNamedLikeTheFolderIsNoFolder) {
   File("Data/Maps/World3");
-  EXPECT_FALSE(IsDirectoryPath("Data\\Maps\\World3"));
+  EXPECT_FALSE(DataDirectoryExists("Data\\Maps\\World3"));
   EXPECT_EQ(ResolveAssetFolder("World3").full, "Data\\World3");
-  EXPECT_FALSE(IsDirectoryPath(""));
-  EXPECT_FALSE(IsDirectoryPath("Data\\nothing"));
+  EXPECT_FALSE(DataDirectoryExists(""));
+  EXPECT_FALSE(DataDirectoryExists("Data\\nothing"));
   Make("Data/Object1");
-  EXPECT_TRUE(IsDirectoryPath("Data\\Object1\\"));
+  EXPECT_TRUE(DataDirectoryExists("Data\\Object1\\"));
 }
 
 TEST_F(WorldFolderTreeTest, PathRewritingNeedsAnObjectOrWorldPrefix) {
@@ -96,7 +96,7 @@ TEST_F(WorldFolderTreeTest, NamesThatLeaveDataResolveToNothing) {
     EXPECT_TRUE(pair.full.empty()) << name;
     EXPECT_TRUE(pair.relative.empty()) << name;
   }
-  EXPECT_FALSE(IsDirectoryPath("..\\"));
+  EXPECT_FALSE(DataDirectoryExists("..\\"));
   EXPECT_EQ(MapWorldAssetPath("World..\\x"), "World..\\x");
 }
 

@@ -22,11 +22,14 @@ div { display: block; }
   pointer-events: auto; }
 #smn_title { position: absolute; left: 0dp; top: 6dp; width: 100%; text-align: center; font-size: 17dp; color: #f0c860; }
 #smn_items { position: absolute; left: 10dp; top: 34dp; width: )rml" +
-         std::to_string(4 * (kSolsticeTileWidth + kSolsticeTileGap)) + R"rml(dp; height: 300dp; }
+         std::to_string(4 * (kSolsticeTileWidth + kSolsticeTileGap)) + R"rml(dp; height: 300dp;
+  /* No strut under the tiles: a row is a tile and its gap, as the close button's place counts. */
+  line-height: 0; }
 .smn-item { display: inline-block; position: relative; box-sizing: border-box; width: )rml" +
          std::to_string(kSolsticeTileWidth) + "dp; height: " + std::to_string(kSolsticeTileHeight) +
          "dp;\n  margin: 0dp " + std::to_string(kSolsticeTileGap) + "dp " + std::to_string(kSolsticeTileGap) +
-         R"rml(dp 0dp; background-color: #1e2a40; border: 1dp #3a4a60; border-radius: 4dp; }
+         R"rml(dp 0dp; background-color: #1e2a40; border: 1dp #3a4a60; border-radius: 4dp;
+  line-height: 1.2; }
 .smn-item:hover { background-color: #34466a; border: 1dp #ffd25a; }
 .smn-icon { position: absolute; left: 50%; margin-left: -11dp; top: 4dp; width: 22dp; height: 22dp; background-color: #4682e6;
   border-radius: 4dp; }

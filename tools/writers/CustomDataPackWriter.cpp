@@ -312,13 +312,13 @@ std::vector<uint8_t> CommandRecordBytes(int32_t id, std::string_view command, st
 CustomDataPackWriter& AddSampleCommandList(CustomDataPackWriter& pack) {
   pack.Command(-1, {}).Command(-1, {});
   // The add-points box's entries, one per stat.
-  pack.Command(2, "/forca", "Soma pontos a forca", "/forca <pontos>")
-      .Command(3, "/agilidade", "Soma pontos a agilidade", "/agilidade <pontos>")
-      .Command(4, "/vitalidade", "Soma pontos a vitalidade", "/vitalidade <pontos>")
-      .Command(5, "/energia", "Soma pontos a energia", "/energia <pontos>")
-      .Command(6, "/comando", "Soma pontos ao comando", "/comando <pontos>");
+  pack.Command(2, "/forca", "Pontos de forca", "/forca <pontos>")
+      .Command(3, "/agilidade", "Pontos de agilidade", "/agilidade <pontos>")
+      .Command(4, "/vitalidade", "Pontos de vitalidade", "/vitalidade <pontos>")
+      .Command(5, "/energia", "Pontos de energia", "/energia <pontos>")
+      .Command(6, "/comando", "Pontos de comando", "/comando <pontos>");
   for (int entry = 7; entry < 10; ++entry) pack.Command(-1, {});
-  return pack.Command(10, kSampleVaultPageCommand, "Mostra outra pagina do bau", "/bau <pagina>");
+  return pack.Command(10, kSampleVaultPageCommand, "Outra pagina do bau", "/bau <pagina>");
 }
 
 CustomDataPackWriter& AddSampleStackableRules(CustomDataPackWriter& pack) {

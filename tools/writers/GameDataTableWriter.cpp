@@ -177,9 +177,6 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
         npcNames.push_back({monster.type, monster.name});
   WriteFileUnder(root, local + "NpcName.txt", bytes(WriteNpcNameText(npcNames)));
   WriteFileUnder(root, local + "MonsterLevel.txt", bytes(WriteMonsterLevelText(monsterLevels)));
-  // The translation table: the reroll box's title, which the box writes in
-  // English, reads in the player's language.
-  if (languageCode == "Por") WriteFileUnder(root, local + "Varnel.txt", bytes("Jewel of Reroll\tJoia da Troca\r\n"));
   // The spells of the sample's spell hero reach 6 cells.
   // The sample sword's skill (20) reaches 3 cells.
   // The first spell's tooltip shows its damage, costs, cool-down and range.

@@ -51,6 +51,8 @@ class IHudDocumentHost {
   virtual std::string GetHoverAttribute(const std::string& /*document*/, const std::string& /*attribute*/) {
     return "";
   }
+  // The pointer lies on an element of the shown document.
+  virtual bool IsPointerOnDocument(const std::string& /*document*/) { return false; }
   // Updates and draws the context of the document now.
   virtual void RenderContext(const std::string& /*document*/) {}
   // HTML UI rebuilds completed so far.

@@ -46,7 +46,7 @@ void HudGameOptionWindows::ClearSkillHotKeys() {
 }
 
 void HudGameOptionWindows::SetSkillHotKey(int key, int position) {
-  if (CNewUISkillList* list = GetSkillList()) list->SetHotKey(key, position);
+  if (CNewUISkillList* list = GetSkillList()) list->AssignHotKey(key, position);
 }
 
 void HudGameOptionWindows::SetOptionSwitch(int index, bool on) {

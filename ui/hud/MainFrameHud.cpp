@@ -379,8 +379,10 @@ void CNewUIMainFrameWindow::RenderHud() {
   steps.Mark("hud_mail");
   RenderTopBar(mainMenuOpen_);
   steps.Mark("hud_top");
+  // The menu's HTML document is shown before the HTML pass; the drawn panel
+  // lies over every window (RenderRaisedPart).
   if (mainMenuOpen_)
-    RenderMainMenuPanel();
+    UpdateMainMenuDocument();
   else
     HideMainMenuDocument();
   steps.Mark("hud_menu");

@@ -10,6 +10,7 @@
 
 #include "ui/hud/ItemHotKey.h"
 #include "ui/hud/MainFrameInput.h"
+#include "ui/NewUIManager.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -35,7 +36,7 @@ struct HudPicture {
 };
 int HudPicturesOf(int look, bool helperFeature, bool wideArt, const HudPicture** out);
 
-class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj {
+class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj, public IRaisedWindow {
  public:
   CNewUIMainFrameWindow();
   ~CNewUIMainFrameWindow() override;
@@ -54,6 +55,13 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj {
   // A right press on an item hot-key slot uses its item (the hero control's pre-step).
   bool UseItemHotKeyByClick() { return itemHotKey_.UseByClick(look_); }
   float GetLayerDepth() override { return 5.19f; }
+  // The open main menu (look 6) lies over every window: it hears the mouse
+  // before them and is drawn after them, the rest of the HUD keeps its layer.
+  bool IsRaised() const override { return look_ == 6 && mainMenuOpen_; }
+  bool RaisesPartOnly() const override { return true; }
+  bool UpdateRaisedPartMouse() override { return !UpdateMainMenuMouse(); }
+  void RenderRaisedPart() override;
+  bool IsPointerOnRaised() const override;
   float GetKeyEventOrder() override { return 2.9f; }
   void Rescale(double scaleX, double scaleY) override;
 

@@ -366,19 +366,23 @@ void CNewUIMainFrameWindow::ToggleMainMenu() {
 
 bool CNewUIMainFrameWindow::UpdateMainMenuMouse() {
   const std::vector<MainMenuEntry>& entries = GetMainMenuEntries();
-  // The document takes its own clicks; its choice waits here.
+  // The document takes its own clicks; its choice waits here. The mouse on
+  // it is the menu's: the windows under it hear nothing.
   if (GetMainMenuDocumentState().shown && HudDocumentHost().IsDocumentVisible(kMainMenuDocument)) {
     const int choice = TakeMainMenuChoice();
     if (choice == kMainMenuDismiss) {
       mainMenuOpen_ = false;
       HideMainMenuDocument();
       Click();
-    } else if (choice >= 0 && choice < static_cast<int>(entries.size())) {
+      return true;
+    }
+    if (choice >= 0 && choice < static_cast<int>(entries.size())) {
       mainMenuOpen_ = false;
       HideMainMenuDocument();
       ActivateMenuEntry(entries[static_cast<size_t>(choice)]);
+      return true;
     }
-    return false;
+    return HudDocumentHost().IsPointerOnDocument(kMainMenuDocument);
   }
   const MainMenuPanelGeometry g = MainMenuPanelFor(static_cast<int>(entries.size()));
   if (LeftReleasedIn(g.CloseX(), g.CloseY(), 10, 11) || LeftReleasedIn(g.ButtonX(), g.ButtonY(), 84, 18)) {
@@ -392,6 +396,18 @@ bool CNewUIMainFrameWindow::UpdateMainMenuMouse() {
     return true;
   }
   return CheckMouseIn(g.x, g.y, g.width, g.height);
+}
+
+bool CNewUIMainFrameWindow::IsPointerOnRaised() const {
+  if (!IsRaised()) return false;
+  // A press on the menu's document is the HTML layer's.
+  if (GetMainMenuDocumentState().shown && HudDocumentHost().IsDocumentVisible(kMainMenuDocument)) return false;
+  const MainMenuPanelGeometry g = MainMenuPanelFor(static_cast<int>(GetMainMenuEntries().size()));
+  return CheckMouseIn(g.x, g.y, g.width, g.height);
+}
+
+void CNewUIMainFrameWindow::RenderRaisedPart() {
+  if (IsRaised()) RenderMainMenuPanel();
 }
 
 // The look-6 top bar before anything else: the room list, then its two buttons.
@@ -444,7 +460,7 @@ bool CNewUIMainFrameWindow::UpdateMouseEvent() {
   if (look_ == 6 && UpdateLetterNotificationMouse()) return false;
   if (look_ == 6 && UpdateQuestTrackerMouse()) return false;
   if (client::GetClientCustomData().FeatureByte(27) != 0 && GetHudNeighbourHooks().invasionMouse()) return false;
-  if (look_ == 6 && mainMenuOpen_ && UpdateMainMenuMouse()) return false;
+  // The open main menu heard the mouse before every window (UpdateRaisedPartMouse).
   if (look_ == 6 && UpdateHelperButtonsMouse()) return false;
   for (CNewUIButton& b : menuButtons_) b.UpdateMouseEvent();
   if (look_ != 1 && look_ != 2) {

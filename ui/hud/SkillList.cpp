@@ -214,7 +214,7 @@ int CNewUISkillList::FindHotKeySlot(int position) const {
   return -1;
 }
 
-void CNewUISkillList::SetHotKey(int slot, int position) {
+void CNewUISkillList::AssignHotKey(int slot, int position) {
   if (slot < 0 || slot >= 10) return;
   for (int i = 0; i < 10; ++i)
     if (i != slot && hotKeys_[i] == position) hotKeys_[i] = -1;
@@ -278,11 +278,11 @@ bool CNewUISkillList::UpdateKeyEvent() {
   if (hoverState_ == 5 && IsKeyRepeat(static_cast<int>(client::platform::VK_CONTROL))) {
     for (int digit = 1; digit <= 9; ++digit) {
       if (!IsKeyPress('0' + digit)) continue;
-      SetHotKey(digit, tooltipSkill_);
+      AssignHotKey(digit, tooltipSkill_);
       return false;
     }
     if (IsKeyPress('0')) {
-      SetHotKey(0, tooltipSkill_);
+      AssignHotKey(0, tooltipSkill_);
       return false;
     }
   }

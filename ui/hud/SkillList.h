@@ -77,7 +77,7 @@ class CNewUISkillList : public CNewUIObj, public INewUI3DRenderObj {
   // False (dimmed) when a rule forbids the skill now.
   bool IsSkillUsable(int skillId) const;
 
-  void SetHotKey(int slot, int position);
+  void AssignHotKey(int slot, int position);
   int GetHotKey(int slot) const { return slot >= 0 && slot < 10 ? hotKeys_[slot] : -1; }
   void UseHotKey(int slot);
   // Key 0-9: its skill becomes current (nothing for an empty key, a pet

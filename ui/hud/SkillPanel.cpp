@@ -389,7 +389,7 @@ bool CNewUISkillList::UpdatePanelMouse() {
         for (int c = 0; c < 5; ++c) {
           if (!CheckMouseIn(px + 23.0f + 30.0f * static_cast<float>(c), py + 196.0f, kCellWidth, kCellHeight)) continue;
           const int key = PanelHotKey(c, panelKeyRow_);
-          SetHotKey(key, draggedSkill_);
+          AssignHotKey(key, draggedSkill_);
           network::SaveGameOptions();
           audio::PlaySoundEffect(25);
           ClientLogWrite("[HUD] skill panel puts slot %d on key %d\r\n", draggedSkill_, key);

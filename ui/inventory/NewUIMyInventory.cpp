@@ -385,7 +385,7 @@ void CNewUIMyInventory::InsertItem(int position, const uint8_t* bytes) {
                    position);
     return;
   }
-  PickUpSplitPile(position + kWirePositionOffset, position);
+  PickUpSplitStack(position + kWirePositionOffset, position);
 }
 
 void CNewUIMyInventory::DeleteItem(int position) {

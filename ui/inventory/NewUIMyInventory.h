@@ -273,7 +273,7 @@ class CNewUIMyInventory : public CNewUIObj,
   // The close button, the page arrows and the button row; true when handled.
   bool BtnProcess();
   // After an insert: the expected split-off pile goes onto the cursor.
-  void PickUpSplitPile(int wirePosition, int position);
+  void PickUpSplitStack(int wirePosition, int position);
   template <typename Match>
   int ReverseSearchAllGrids(Match match) const;
   // The extension panel stands directly left of the window while the extension switch is on.
@@ -319,7 +319,10 @@ class CNewUIMyInventory : public CNewUIObj,
   };
   PendingMove pendingMove_;
   PendingSplit pendingSplit_;
-  PendingSplit splitPickUp_;  // the split-off pile the cursor waits for
+  // The split-off pile the cursor waits for: the PendingSplitPickup that
+  // ExpectSplitPile stores as SetPendingSplitPickup does, beside the split
+  // answer's own wait.
+  PendingSplit splitPickUp_;
   uint32_t pendingKey_ = 0;
   bool inspectArmed_ = false;
   uint32_t inspectTick_ = 0;

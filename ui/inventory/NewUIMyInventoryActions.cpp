@@ -151,7 +151,7 @@ void CNewUIMyInventory::ExpectSplitPile(int type, int amount, int wirePosition) 
   splitPickUp_ = pendingSplit_;
 }
 
-void CNewUIMyInventory::PickUpSplitPile(int wirePosition, int position) {
+void CNewUIMyInventory::PickUpSplitStack(int wirePosition, int position) {
   if (!splitPickUp_.active) return;
   if (static_cast<int32_t>(client::GetClientTickCount() - splitPickUp_.deadline) > 0) {
     splitPickUp_ = PendingSplit{};

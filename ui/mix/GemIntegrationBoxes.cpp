@@ -1,5 +1,6 @@
 #include "ui/mix/GemIntegrationBoxes.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -259,7 +260,21 @@ bool CGemIntegrationBoxBase::Render() {
   layer.SetColor(1, 1, 1, 1);
   RenderMsgBoxBackground(MsgBoxRect{X(), Y(), Width(), Height()}, frameRows_);
   const int x = X(), w = Width();
-  RenderMsgBoxLines(lines_, Y() + 17, [x, w](int width) { return x + w / 2 - width / 2; }, 1);
+  // The lines from y + 17, 4 apart; where the faces' text is too tall for
+  // that to end above the first button under them, the gaps shrink, then
+  // the lines start higher (not above y + 6).
+  int top = Y() + 17, gap = 4;
+  int firstButton = Y() + Height();
+  for (CNewUIMessageBoxButton* button : VisibleButtons())
+    if (static_cast<int>(button->Y()) > top) firstButton = std::min(firstButton, static_cast<int>(button->Y()));
+  const int count = static_cast<int>(lines_.size());
+  if (count > 0) {
+    const int textHeight = MsgBoxLinesTextHeight(lines_), room = firstButton - 2;
+    if (count > 1 && top + textHeight + gap * (count - 1) > room)
+      gap = std::max(0, (room - top - textHeight) / (count - 1));
+    if (top + textHeight + gap * (count - 1) > room) top = std::max(Y() + 6, room - textHeight - gap * (count - 1));
+  }
+  RenderMsgBoxLines(lines_, top, [x, w](int width) { return x + w / 2 - width / 2; }, 1, gap);
   for (CNewUIMessageBoxButton* button : VisibleButtons()) button->Render();
   RenderAfterButtons();
   layer.DisableAlphaBlend();

@@ -1,6 +1,7 @@
 #include "ui/npc/RerollTierMsgBox.h"
 
 #include <string>
+#include <utility>
 
 #include "app/ClientWindowContext.h"
 #include "audio/AudioService.h"
@@ -50,26 +51,48 @@ void RerollText(int x, int y, const std::string& text, uint32_t colour, int font
   kit.RenderText(x, y, text.c_str(), kRerollWidth, 0, 3);
 }
 
+// The text cut at its last space that fits the box's width into a first
+// line and the rest; the rest is empty when the text fits (or has no space
+// that fits).
+std::pair<std::string, std::string> RerollCut(const std::string& text) {
+  IKitTextRenderer& kit = KitText();
+  kit.SetFont(kKitFontNormal);
+  const auto fits = [&](const std::string& part) {
+    return static_cast<float>(kit.GetTextExtentPoint(part.c_str()).cx) <= kRerollWidth * client::UiScaleX;
+  };
+  if (fits(text)) return {text, {}};
+  std::string::size_type cut = std::string::npos;
+  for (auto at = text.find(' '); at != std::string::npos && fits(text.substr(0, at)); at = text.find(' ', at + 1))
+    cut = at;
+  if (cut == std::string::npos) return {text, {}};
+  return {text.substr(0, cut), text.substr(cut + 1)};
+}
+
+// The recipe under the title at y + 54 and y + 66; a first line wider than
+// the box goes on at y + 66 and the second line moves down to y + 78, above
+// the prompt at y + 96.
+void RerollRecipe(int x, int y, const std::string& first, const std::string& second) {
+  const auto [line, rest] = RerollCut(first);
+  RerollText(x, y + 54, line, kRerollWhite, kKitFontNormal);
+  int next = y + 66;
+  if (!rest.empty()) {
+    RerollText(x, next, rest, kRerollWhite, kKitFontNormal);
+    next += 12;
+  }
+  if (!second.empty()) RerollText(x, next, second, kRerollWhite, kKitFontNormal);
+}
+
 // The note under the choice at y + 154. A note wider than the box (the star
 // note in our faces) breaks at its last space that fits into two lines, set
 // a little higher so both stay between the choice and the buttons.
 void RerollNote(int x, int y, const std::string& note) {
-  IKitTextRenderer& kit = KitText();
-  kit.SetFont(kKitFontNormal);
-  const auto fits = [&](const std::string& text) {
-    return static_cast<float>(kit.GetTextExtentPoint(text.c_str()).cx) <= kRerollWidth * client::UiScaleX;
-  };
-  std::string::size_type cut = std::string::npos;
-  if (!fits(note)) {
-    for (auto at = note.find(' '); at != std::string::npos && fits(note.substr(0, at)); at = note.find(' ', at + 1))
-      cut = at;
-  }
-  if (cut == std::string::npos) {
+  const auto [line, rest] = RerollCut(note);
+  if (rest.empty()) {
     RerollText(x, y + 154, note, kRerollNoteColour, kKitFontNormal);
     return;
   }
-  RerollText(x, y + 151, note.substr(0, cut), kRerollNoteColour, kKitFontNormal);
-  RerollText(x, y + 162, note.substr(cut + 1), kRerollNoteColour, kKitFontNormal);
+  RerollText(x, y + 151, line, kRerollNoteColour, kKitFontNormal);
+  RerollText(x, y + 162, rest, kRerollNoteColour, kKitFontNormal);
 }
 
 int RerollPixelX(float x) { return static_cast<int>(x * client::UiScaleX); }
@@ -133,8 +156,7 @@ bool CRerollTierMsgBoxLayout::Render() {
     RenderImage(kMsgBoxBottomTexture, fx, static_cast<float>(y + 71 + 15 * 7), 230, 50);
   }
   RerollText(x, y + 35, kRerollTitle, kRerollTitleColour, kKitFontNormal);
-  RerollText(x, y + 54, kRerollRecipe1, kRerollWhite, kKitFontNormal);
-  RerollText(x, y + 66, kRerollRecipe2, kRerollWhite, kKitFontNormal);
+  RerollRecipe(x, y, kRerollRecipe1, kRerollRecipe2);
   // The server's feature flags choose between star counts and categories;
   // the first star choice is the table's empty text.
   const bool stars = world::IsRerollByStars();

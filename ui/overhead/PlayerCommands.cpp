@@ -12,6 +12,7 @@
 #include "net/requests/PartyGuildRequests.h"
 #include "net/requests/SocialInviteRequests.h"
 #include "text/GlobalText.h"
+#include "text/TextArgFormat.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatInputBox.h"
 #include "ui/ChatLogWindow.h"
@@ -65,13 +66,8 @@ void Refuse(int textNumber, int type = TYPE_SYSTEM_MESSAGE) {
 
 int HeroLevel() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->level : 0; }
 
-// The text with its one "%d" filled; other conversions stay as written.
-std::string WithNumber(const std::string& text, int number) {
-  std::string out = text;
-  const size_t at = out.find("%d");
-  if (at != std::string::npos) out.replace(at, 2, std::to_string(number));
-  return out;
-}
+// The text with its "%d" filled and "%%" read as a percent sign.
+std::string WithNumber(const std::string& text, int number) { return text::FormatTextArgs(text, {number}); }
 
 }  // namespace
 

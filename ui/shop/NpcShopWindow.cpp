@@ -14,6 +14,7 @@
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"
+#include "text/TextArgFormat.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUIManager.h"
@@ -395,9 +396,7 @@ bool CNewUINPCShop::Render() {
   if (m_PageSelector->Count() <= 1) {
     const std::string caption = text::GetGlobalText(kShopCaptionText);
     RenderTextWithColors(caption.c_str(), x_, y_ + GetPanelContentOffsetX(), kShopWidth, 21, 0xFFDCDCDCu, 0, 3);
-    std::string header = text::GetGlobalText(kShopHeaderText);
-    const size_t at = header.find("%d");
-    if (at != std::string::npos) header.replace(at, 2, std::to_string(m_iHeaderValue));
+    const std::string header = text::FormatTextArgs(text::GetGlobalText(kShopHeaderText), {m_iHeaderValue});
     RenderTextWithColors(header.c_str(), x_, y_ + GetPanelContentOffsetY(), kShopWidth, 21, 0xFFFFFFFFu, 0, 3);
   }
   if (m_bRepairShop) {

@@ -13,6 +13,7 @@
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"
+#include "text/TextArgFormat.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUIManager.h"
@@ -632,10 +633,7 @@ bool CNewUITrade::Render() {
   if (band.band == 400) {
     level += "400";
   } else {
-    std::string bandText = text::GetGlobalText(kTradeLevelText);
-    const size_t at = bandText.find("%d");
-    if (at != std::string::npos) bandText.replace(at, 2, std::to_string(band.band));
-    level += bandText;
+    level += text::FormatTextArgs(text::GetGlobalText(kTradeLevelText), {band.band});
   }
   RenderTextWithColors(level.c_str(), x_ + 100, y_ + 37, 76, 26, band.colour, 0, 4);
   IShopItemServices& money = ShopItemServices();

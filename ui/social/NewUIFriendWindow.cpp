@@ -52,6 +52,16 @@ void CNewUIFriendWindow::ResetSocialData() {
   GetFriendMenu().Reset();
 }
 
+bool CNewUIFriendWindow::IsRaised() const {
+  const CUIWindowMgr* windows = CUIWindowMgr::GetInstance();
+  return windows != nullptr && windows->AsksQuestion();
+}
+
+uint64_t CNewUIFriendWindow::RaisedStamp() const {
+  const CUIWindowMgr* windows = CUIWindowMgr::GetInstance();
+  return windows != nullptr ? windows->QuestionStamp() : 0;
+}
+
 bool CNewUIFriendWindow::Render() {
   if (ICommunityDocument* face = CommunityFace(); face != nullptr && face->UpdateCommunityDocument()) return true;
   if (CUIWindowMgr* windows = CUIWindowMgr::GetInstance()) windows->RenderAll();

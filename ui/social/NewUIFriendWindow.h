@@ -5,6 +5,7 @@
 // the HTML community face switched on, the face takes its frames.
 #pragma once
 
+#include "ui/NewUIManager.h"
 #include "ui/StubWindows.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -28,7 +29,7 @@ class ICommunityDocument {
 // Null leaves the window on the old windows.
 void SetCommunityDocument(ICommunityDocument* document);
 
-class CNewUIFriendWindow : public CNewUIObj, public INewUIWindowSteps {
+class CNewUIFriendWindow : public CNewUIObj, public INewUIWindowSteps, public IRaisedWindow {
  public:
   CNewUIFriendWindow() = default;
   ~CNewUIFriendWindow() override;
@@ -47,6 +48,10 @@ class CNewUIFriendWindow : public CNewUIObj, public INewUIWindowSteps {
   bool UpdateMouseEvent() override;
   bool UpdateKeyEvent() override;
   float GetLayerDepth() override { return 6.0f; }
+  // While an old window asks a question it lies above the windows and the
+  // boxes opened before the question.
+  bool IsRaised() const override;
+  uint64_t RaisedStamp() const override;
 
   void OpeningProcess() override { RecordWindowStep(kFriendWindowId, true); }
   bool ClosingProcess() override {

@@ -74,6 +74,13 @@ void CUITextInputWindow::DoActionSub(int messageOnly) {
   ok_.DoAction(messageOnly);
   cancel_.DoAction(messageOnly);
   if (messageOnly == 1 || box_ == nullptr) return;
+  // Escape closes the box as Cancel does, and goes no further (the window
+  // that opened the box stays).
+  if (IsKeyPress(client::platform::VK_ESCAPE)) {
+    GetKeyStateTable()[client::platform::VK_ESCAPE] = kKeyNone;
+    Close();
+    return;
+  }
   box_->DoMouseAction();
   if (box_->HaveFocus() && IsKeyPress(client::platform::VK_RETURN)) {
     Submit();

@@ -2,7 +2,7 @@
 // input box (a character name of at most 10 characters) with OK and Cancel.
 // OK or Enter hands a non-empty text to its owner window (message 11, the
 // text kept by the manager for the owner to take) and closes; Cancel closes
-// without a word. A right press on a character while it waits puts that
+// without a word, and so does Escape. A right press on a character while it waits puts that
 // character's name into the box.
 #pragma once
 

@@ -41,7 +41,7 @@ assets::BMD* FindLoadedModel(int type) {
 int64_t SteadyClockNow() { return static_cast<int64_t>(client::GetClockSource().NowMs() * 1'000'000.0); }
 
 void SampleVectorCurve(float out[3], float t, const VectorCurve& curve) {
-  for (const VectorCurveKey& key : curve) {
+  for (const Vec3Key& key : curve) {
     if (!(key.Start <= t && t < key.End)) continue;
     const float f = (t - key.Start) / (key.End - key.Start);
     for (int i = 0; i < 3; ++i) out[i] = key.From[i] + (key.To[i] - key.From[i]) * f;
@@ -50,7 +50,7 @@ void SampleVectorCurve(float out[3], float t, const VectorCurve& curve) {
 }
 
 void SampleFloatCurve(float* out, float t, const FloatCurve& curve) {
-  for (const FloatCurveKey& key : curve) {
+  for (const FloatKey& key : curve) {
     if (!(key.Start <= t && t < key.End)) continue;
     *out = key.From + (key.To - key.From) * (t - key.Start) / (key.End - key.Start);
     return;

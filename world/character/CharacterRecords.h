@@ -60,20 +60,20 @@ assets::BMD* FindLoadedModel(int type);
 int64_t SteadyClockNow();
 
 // One key of a curve: from..to between the times start..end.
-struct VectorCurveKey {
+struct Vec3Key {
   float Start = 0.0f;
   float End = 0.0f;
   float From[3] = {};
   float To[3] = {};
 };
-struct FloatCurveKey {
+struct FloatKey {
   float Start = 0.0f;
   float End = 0.0f;
   float From = 0.0f;
   float To = 0.0f;
 };
-using VectorCurve = std::vector<VectorCurveKey>;
-using FloatCurve = std::vector<FloatCurveKey>;
+using VectorCurve = std::vector<Vec3Key>;
+using FloatCurve = std::vector<FloatKey>;
 
 // The first key with start <= t < end writes its interpolated value; no key, nothing written.
 void SampleVectorCurve(float out[3], float t, const VectorCurve& curve);

@@ -180,7 +180,8 @@ void LinkedPoseFromWorldTime(assets::BMD& item, _PART_t& part) {
 }  // namespace
 
 OBJECT* LinkObject(int model) {
-  // One block, so the part passes can tell a linked item's record by its address.
+  // LinkObjects, one block, so the part passes can tell a linked item's record
+  // by its address.
   static const std::unique_ptr<OBJECT[]> records = [] {
     auto table = std::make_unique<OBJECT[]>(kLinkObjectCount);
     SetLinkObjectTable(table.get(), kLinkObjectCount);

@@ -74,7 +74,7 @@ float Normalized(const float d[3], float out[3]) {
 }
 
 void AngleKey(OBJECT& e, float start, float end, const float from[3], const float to[3]) {
-  VectorCurveKey k;
+  Vec3Key k;
   k.Start = start, k.End = end;
   Copy(from, k.From);
   Copy(to, k.To);
@@ -82,7 +82,7 @@ void AngleKey(OBJECT& e, float start, float end, const float from[3], const floa
 }
 
 void PositionKey(OBJECT& e, float start, float end, const float from[3], const float to[3]) {
-  VectorCurveKey k;
+  Vec3Key k;
   k.Start = start, k.End = end;
   Copy(from, k.From);
   Copy(to, k.To);

@@ -12,8 +12,8 @@ inline VectorCurve& PositionTrack(OBJECT& o) { return o.VectorCurves[1]; }
 inline FloatCurve& ScaleTrack(OBJECT& o) { return o.FloatCurves[0]; }
 inline FloatCurve& AlphaTrack(OBJECT& o) { return o.FloatCurves[1]; }
 
-inline void AddVec3Key(VectorCurve& track, const VectorCurveKey& key) { track.push_back(key); }
-inline void AddFloatKey(FloatCurve& track, const FloatCurveKey& key) { track.push_back(key); }
+inline void AddVec3Key(VectorCurve& track, const Vec3Key& key) { track.push_back(key); }
+inline void AddFloatKey(FloatCurve& track, const FloatKey& key) { track.push_back(key); }
 inline int Vec3KeyCount(const VectorCurve& track) { return static_cast<int>(track.size()); }
 inline int FloatKeyCount(const FloatCurve& track) { return static_cast<int>(track.size()); }
 

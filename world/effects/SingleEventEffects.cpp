@@ -39,7 +39,7 @@ void DivideLight(OBJECT& e, double k) {
 // ---- The path flyer -------------------------------------------------------
 
 void Key(VectorCurve& track, float start, float end, const float from[3], const float to[3]) {
-  VectorCurveKey k;
+  Vec3Key k;
   k.Start = start, k.End = end;
   std::copy(from, from + 3, k.From);
   std::copy(to, to + 3, k.To);

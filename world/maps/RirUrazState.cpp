@@ -301,12 +301,12 @@ void ReadRirUrazMessage(const uint8_t* data, size_t size) {
   if (data == nullptr || size < 4) return;
   const int subCode = data[3];
   switch (subCode) {
-    case 0:
+    case 0:  // ReceiveRirUrazState
       if (!Fits(size, 6, subCode)) return;
       SetRirUrazState(data[4], data[5]);
       RirUrazServices().SetDirectionStage(data[5]);
       return;
-    case 2:
+    case 2:  // ReceiveRirUrazStatueAndAltars
       if (!Fits(size, 13, subCode)) return;
       SetRirUrazAltars(I32(data + 4), data + 8);
       return;
@@ -320,15 +320,15 @@ void ReadRirUrazMessage(const uint8_t* data, size_t size) {
       SetRirUrazAltarState(number - 316, data[5]);
       return;
     }
-    case 5:
+    case 5:  // ReceiveRirUrazBossLife
       if (!Fits(size, 9, subCode)) return;
       SetRirUrazBossHealth(I32(data + 4), data[8]);
       return;
-    case 7:
+    case 7:  // ReceiveRirUrazHeroResult
       if (!Fits(size, 12, subCode)) return;
       SetRirUrazResult(data[4], I32(data + 8));
       return;
-    case 8: {
+    case 8: {  // ReceiveRirUrazRanking
       if (!Fits(size, kRankingFirstRow, subCode)) return;
       const size_t count = data[4];
       for (size_t r = 0; r < count; ++r) {
@@ -347,7 +347,7 @@ void ReadRirUrazMessage(const uint8_t* data, size_t size) {
       }
       return;
     }
-    case 12:
+    case 12:  // ReceiveRirUrazBossArrival
       if (!Fits(size, 10, subCode)) return;
       StrikeRirUrazTarget(data[6], data[8], data[9]);
       return;

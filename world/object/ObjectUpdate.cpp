@@ -45,7 +45,8 @@ void AddFrameLight(float x, float y, const float colour[3], int radius) {
   AddTerrainLight(x, y, colour, radius, Terrain().TerrainFrameLight);
 }
 
-// The first tile layer's value under the hero (the tile the fading rules read).
+// The first tile layer's value under the hero (the tile the fading rules
+// read), the HeroCellTile read when asked instead of kept each frame.
 int HeroTileValue() {
   if (Hero == nullptr) return 0;
   const int cx = static_cast<int>(Hero->Object.Position[0] / 100.0f);
