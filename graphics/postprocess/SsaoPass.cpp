@@ -141,20 +141,51 @@ void CreateSsaoKernel() {
   p.kernelReady = true;
 }
 
-void SetSsaoMatrix(GLuint program, const char* name, const Matrix4& m) {
-  const GLint location = glGetUniformLocation(program, name);
+enum SsaoUniform : int {
+  kUDepth,
+  kUNoise,
+  kUKernel,
+  kUProjection,
+  kUProjInverse,
+  kUTexelSize,
+  kUNoiseScale,
+  kURadius,
+  kUBias,
+  kUStrength,
+  kUAOTexture,
+  kUDirection,
+  kSsaoUniformCount
+};
+constexpr const char* kSsaoUniformNames[kSsaoUniformCount] = {
+    "u_Depth",     "u_Noise",      "u_Kernel",   "u_Projection", "u_ProjInverse", "u_TexelSize",
+    "u_NoiseScale", "u_Radius",    "u_Bias",     "u_Strength",   "u_AOTexture",   "u_Direction"};
+
+// A program's uniform locations, looked up once after its build.
+struct SsaoUniforms {
+  GLuint program = 0;
+  GLint at[kSsaoUniformCount] = {};
+  const GLint* For(GLuint p) {
+    if (program != p) {
+      for (int i = 0; i < kSsaoUniformCount; ++i) at[i] = glGetUniformLocation(p, kSsaoUniformNames[i]);
+      program = p;
+    }
+    return at;
+  }
+};
+SsaoUniforms g_occlusionUniforms;
+SsaoUniforms g_blurUniforms;
+SsaoUniforms g_compositeUniforms;
+
+void SetSsaoMatrix(GLint location, const Matrix4& m) {
   if (location >= 0) glUniformMatrix4fv(location, 1, GL_FALSE, m.data());
 }
-void SetSsaoInt(GLuint program, const char* name, int value) {
-  const GLint location = glGetUniformLocation(program, name);
+void SetSsaoInt(GLint location, int value) {
   if (location >= 0) glUniform1i(location, value);
 }
-void SetSsaoFloat(GLuint program, const char* name, float value) {
-  const GLint location = glGetUniformLocation(program, name);
+void SetSsaoFloat(GLint location, float value) {
   if (location >= 0) glUniform1f(location, value);
 }
-void SetSsaoVec2(GLuint program, const char* name, float x, float y) {
-  const GLint location = glGetUniformLocation(program, name);
+void SetSsaoVec2(GLint location, float x, float y) {
   if (location >= 0) glUniform2f(location, x, y);
 }
 
@@ -204,31 +235,32 @@ void RunSsaoPass(int width, int height, const PostProcessSettings& settings) {
   glBindFramebuffer(GL_FRAMEBUFFER, p.aoTarget.framebuffer);
   glViewport(0, 0, hw, hh);
   gl::UseProgram(p.occlusionProgram);
+  const GLint* u = g_occlusionUniforms.For(p.occlusionProgram);
   BindTextureUnit(0, f.sceneDepthTexture);
   BindTextureUnit(1, p.noiseTexture);
-  SetSsaoInt(p.occlusionProgram, "u_Depth", 0);
-  SetSsaoInt(p.occlusionProgram, "u_Noise", 1);
-  const GLint kernelLocation = glGetUniformLocation(p.occlusionProgram, "u_Kernel");
-  if (kernelLocation >= 0) glUniform3fv(kernelLocation, 16, p.kernel.samples[0].data());
-  SetSsaoMatrix(p.occlusionProgram, "u_Projection", f.projectionMatrix);
-  SetSsaoMatrix(p.occlusionProgram, "u_ProjInverse", inverse);
-  SetSsaoVec2(p.occlusionProgram, "u_TexelSize", 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
-  SetSsaoVec2(p.occlusionProgram, "u_NoiseScale", static_cast<float>(hw) * 0.25f, static_cast<float>(hh) * 0.25f);
-  SetSsaoFloat(p.occlusionProgram, "u_Radius", settings.SSAORadius);
-  SetSsaoFloat(p.occlusionProgram, "u_Bias", settings.SSAOBias * settings.SSAORadius);
-  SetSsaoFloat(p.occlusionProgram, "u_Strength", settings.SSAOIntensity);
+  SetSsaoInt(u[kUDepth], 0);
+  SetSsaoInt(u[kUNoise], 1);
+  if (u[kUKernel] >= 0) glUniform3fv(u[kUKernel], 16, p.kernel.samples[0].data());
+  SetSsaoMatrix(u[kUProjection], f.projectionMatrix);
+  SetSsaoMatrix(u[kUProjInverse], inverse);
+  SetSsaoVec2(u[kUTexelSize], 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+  SetSsaoVec2(u[kUNoiseScale], static_cast<float>(hw) * 0.25f, static_cast<float>(hh) * 0.25f);
+  SetSsaoFloat(u[kURadius], settings.SSAORadius);
+  SetSsaoFloat(u[kUBias], settings.SSAOBias * settings.SSAORadius);
+  SetSsaoFloat(u[kUStrength], settings.SSAOIntensity);
   DrawFullscreenTriangle();
 
   gl::UseProgram(p.blurProgram);
-  SetSsaoInt(p.blurProgram, "u_AOTexture", 0);
-  SetSsaoVec2(p.blurProgram, "u_TexelSize", 1.0f / static_cast<float>(hw), 1.0f / static_cast<float>(hh));
+  const GLint* b = g_blurUniforms.For(p.blurProgram);
+  SetSsaoInt(b[kUAOTexture], 0);
+  SetSsaoVec2(b[kUTexelSize], 1.0f / static_cast<float>(hw), 1.0f / static_cast<float>(hh));
   glBindFramebuffer(GL_FRAMEBUFFER, p.aoBlurTarget.framebuffer);
   BindTextureUnit(0, p.aoTarget.texture);
-  SetSsaoVec2(p.blurProgram, "u_Direction", 1.0f, 0.0f);
+  SetSsaoVec2(b[kUDirection], 1.0f, 0.0f);
   DrawFullscreenTriangle();
   glBindFramebuffer(GL_FRAMEBUFFER, p.aoTarget.framebuffer);
   BindTextureUnit(0, p.aoBlurTarget.texture);
-  SetSsaoVec2(p.blurProgram, "u_Direction", 0.0f, 1.0f);
+  SetSsaoVec2(b[kUDirection], 0.0f, 1.0f);
   DrawFullscreenTriangle();
 
   glBindFramebuffer(GL_FRAMEBUFFER, f.sceneFramebuffer);
@@ -237,7 +269,7 @@ void RunSsaoPass(int width, int height, const PostProcessSettings& settings) {
   glBlendFunc(GL_ZERO, GL_SRC_COLOR);
   gl::UseProgram(p.compositeProgram);
   BindTextureUnit(0, p.aoTarget.texture);
-  SetSsaoInt(p.compositeProgram, "u_AOTexture", 0);
+  SetSsaoInt(g_compositeUniforms.For(p.compositeProgram)[kUAOTexture], 0);
   DrawFullscreenTriangle();
   glDisable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -254,6 +286,9 @@ void ShutdownSsaoPass() {
     if (program != 0) glDeleteProgram(program);
   }
   p = SsaoPassState{};
+  g_occlusionUniforms = SsaoUniforms{};
+  g_blurUniforms = SsaoUniforms{};
+  g_compositeUniforms = SsaoUniforms{};
 }
 
 }  // namespace qx::client::graphics
