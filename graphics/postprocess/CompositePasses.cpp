@@ -294,8 +294,6 @@ void RunFxaaPass(int width, int height, const int rectangle[4], const PostProces
   }
   SetUniform1f(u[1], settings.FXAASharpness);
   DrawFullscreenTriangle();
-
-
 }
 
 bool EnsureUpscalePrograms() {

@@ -177,7 +177,11 @@ void main() {
     bool done2 = abs(end2) >= gradientScaled;
     if (!done1) uv1 -= along;
     if (!done2) uv2 += along;
-    for (int i = 2; i < 12 && !(done1 && done2); ++i) {
+    // The bound is one the compiler cannot see through, so the search stays a
+    // loop: unrolled, a software rasteriser would run all of its probes for
+    // every pixel, where the loop ends once the pixels it shades are done.
+    int searchEnd = 12 + min(0, textureSize(u_SceneTexture, 0).x);
+    for (int i = 2; i < searchEnd && !(done1 && done2); ++i) {
       if (!done1) end1 = LumaAt(uv1) - localAverage;
       if (!done2) end2 = LumaAt(uv2) - localAverage;
       done1 = abs(end1) >= gradientScaled;

@@ -29,17 +29,20 @@ vec2 SnapUv(vec2 uv) {
   vec2 snapped = (floor(uv / u_TexelSize) + 0.5) * u_TexelSize;
   return clamp(snapped, u_TexelSize * 0.5, vec2(1.0) - u_TexelSize * 0.5);
 }
-float DepthAt(vec2 uv) { return texture(u_Depth, SnapUv(uv)).r; }
-vec3 ViewPositionAt(vec2 uv) {
-  vec2 snapped = SnapUv(uv);
-  float d = texture(u_Depth, snapped).r;
+// A depth is read once where both the sky test and the position need it.
+vec3 ViewPositionFrom(vec2 snapped, float d) {
   vec4 p = u_ProjInverse * vec4(snapped * 2.0 - 1.0, d * 2.0 - 1.0, 1.0);
   return p.xyz / p.w;
 }
+vec3 ViewPositionAt(vec2 uv) {
+  vec2 snapped = SnapUv(uv);
+  return ViewPositionFrom(snapped, texture(u_Depth, snapped).r);
+}
 void main() {
   vec2 uv = SnapUv(vUv);
-  if (texture(u_Depth, uv).r >= 0.9999) { FragColor = vec4(1.0); return; }
-  vec3 position = ViewPositionAt(uv);
+  float centreDepth = texture(u_Depth, uv).r;
+  if (centreDepth >= 0.9999) { FragColor = vec4(1.0); return; }
+  vec3 position = ViewPositionFrom(SnapUv(uv), centreDepth);
   vec3 right = ViewPositionAt(uv + vec2(u_TexelSize.x, 0.0)) - position;
   vec3 left = position - ViewPositionAt(uv - vec2(u_TexelSize.x, 0.0));
   vec3 up = ViewPositionAt(uv + vec2(0.0, u_TexelSize.y)) - position;
@@ -66,8 +69,10 @@ void main() {
     if (clip.w <= 0.0) continue;
     vec2 sampleUv = clip.xy / clip.w * 0.5 + 0.5;
     if (sampleUv.x < 0.0 || sampleUv.y < 0.0 || sampleUv.x >= 1.0 || sampleUv.y >= 1.0) continue;
-    if (DepthAt(sampleUv) >= 0.9999) continue;
-    vec3 surface = ViewPositionAt(sampleUv);
+    vec2 sampleTexel = SnapUv(sampleUv);
+    float sampleDepth = texture(u_Depth, sampleTexel).r;
+    if (sampleDepth >= 0.9999) continue;
+    vec3 surface = ViewPositionFrom(sampleTexel, sampleDepth);
     float range = smoothstep(0.0, 1.0, u_Radius / max(abs(position.z - surface.z), 0.001));
     if (surface.z >= samplePosition.z + u_Bias && dot(surface - position, n) > surfaceBias) occlusion += range;
   }
