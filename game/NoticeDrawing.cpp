@@ -5,6 +5,7 @@
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
+#include "game/NoticeDocument.h"
 #include "game/Notices.h"
 #include "game/SiegeStoneGaugeDrawing.h"
 #include "answers/SiegeBattleAnswers.h"
@@ -41,15 +42,17 @@ void RenderNotices() {
   if (system != nullptr && system->IsVisible(kShopWindow)) return;
   PumpNoticeQueue();
   if (ui::events::CSBaseMatch* match = ui::events::CurrentMatch()) match->RenderEventNotice(client::GetClientTickCount());
-  const std::vector<Notice>& lines = PendingNotices();
   ++g_frames;
+  // The HTML face first; the classic styles draw when it is off or its document does not open.
+  const uint32_t now = static_cast<uint32_t>(client::GetClockSource().NowMs());
+  if (ClientNoticeDocument().Render(now)) return;
+  const std::vector<Notice>& lines = PendingNotices();
   if (lines.empty()) return;
   ui::IKitDrawLayer& draw = ui::KitDraw();
   ui::KitText().SetFont(ui::kKitFontBold);
   const NoticeSettings& settings = GetNoticeSettings();
   const float centreX = (client::GetScreenWidth() - 640.0f) * 0.5f + 320.0f;
   const float top = (client::GetScreenHeight() - 480.0f) + 300.0f + static_cast<float>(settings.offsetY);
-  const uint32_t now = static_cast<uint32_t>(client::GetClockSource().NowMs());
   const float sinceAdd = static_cast<float>(now - LastNoticeAddTime());
   const float t = sinceAdd < kSlideMs ? sinceAdd / kSlideMs : 1.0f;
   const float eased = 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
