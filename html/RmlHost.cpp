@@ -6,6 +6,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/IniFile.h"
 #include "graphics/GL.h"
+#include "graphics/GLCompatibilityForwarders.h"
 #include "html/RmlAssetFiles.h"
 #include "html/RmlFonts.h"
 #include "html/RmlLayoutCheck.h"
@@ -152,6 +153,14 @@ void RenderMainContext() {
   else host.mainHover = false;
 }
 
+void RenderMainContextUnderInterface() {
+  HostState& host = GetHostState();
+  if (!host.active || host.main == nullptr || !host.main->AnyVisibleUnderInterface()) return;
+  // Laid out for this frame's places; the main context's own pass lays out the rest.
+  host.main->Update();
+  DrawContext(*host.main, true);
+}
+
 void RenderContext(const char* name) {
   HostState& host = GetHostState();
   ContextSlot& slot = ResolveContext(name);
@@ -163,9 +172,11 @@ void RenderContext(const char* name) {
   if (visible) DrawContext(*slot.context);
 }
 
-void DrawContext(qx::rml::Context& context) {
+void DrawContext(qx::rml::Context& context, bool underInterface) {
   HostState& host = GetHostState();
   if (host.renderInterface == nullptr || host.fonts == nullptr) return;
+  // What the classic layer queued before is drawn first, so it lies under the documents.
+  qx::client::graphics::CompatFlush();
   const GlStateGuard guard;
   host.savedProgram = guard.Program();
   host.savedVertexArray = guard.VertexArray();
@@ -179,7 +190,10 @@ void DrawContext(qx::rml::Context& context) {
   glViewport(viewport[0], viewport[1], host.width, host.height);
   host.drawing = true;
   qx::rml::RmlPainter painter(batcher, *host.fonts, host.images.get());
-  context.Render(painter);
+  if (underInterface)
+    context.RenderUnderInterface(painter);
+  else
+    context.Render(painter);
   host.drawing = false;
   batcher.End();
 }

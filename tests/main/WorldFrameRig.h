@@ -31,6 +31,8 @@
 #include "graphics/ImageFileWriters.h"
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/postprocess/PostProcessFrame.h"
+#include "html/RmlHost.h"
+#include "html/RmlHostState.h"
 #include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
 #include "platform/Random.h"
@@ -205,8 +207,11 @@ class WorldFrameRig {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteRenderbuffers(2, rbo_);
     glDeleteFramebuffers(1, &fbo_);
-    // The post-processed frame's GL objects go with this context.
+    // The post-processed frame's GL objects and the HTML host's go with this
+    // context: the next rig starts the host again on its own.
     client::graphics::ShutdownPostProcessing();
+    qxrml::Shutdown();
+    qxrml::GetHostState().initAttempted = false;
     client::graphics::SetGraphicsBackendServices(nullptr);
     ClientLogClose();
     std::error_code ignored;
