@@ -26,6 +26,7 @@ namespace {
 
 constexpr unsigned kMasterSkillTreeId = 57;
 constexpr int kRightButton = 2;
+constexpr int kEscapeKey = 0x1B;
 
 // ---- Hunting log slot ---------------------------------------------------------
 
@@ -240,6 +241,30 @@ std::vector<std::pair<INewUIBase*, IRaisedWindow*>> CNewUIObjManager::RaisedPart
   return out;
 }
 
+INewUIBase* CNewUIObjManager::ShownWindowOver(float x, float y, float width, float height,
+                                              const std::vector<unsigned>& except) const {
+  for (INewUIBase* window : ShownTopmostFirst()) {
+    const UIWindowPlacement* r = FindUIWindowPlacement(window);
+    if (r == nullptr || r->hasRect == 0) continue;
+    const int id = IdOf(window);
+    if (id >= 0 && std::find(except.begin(), except.end(), static_cast<unsigned>(id)) != except.end()) continue;
+    const float left = r->left + r->offsetX, top = r->top + r->offsetY;
+    const float right = r->right + r->offsetX, bottom = r->bottom + r->offsetY;
+    if (left < x + width && x < right && top < y + height && y < bottom) return window;
+  }
+  return nullptr;
+}
+
+std::vector<INewUIBase*> CNewUIObjManager::ShownTopmostFirst() const {
+  RecomputeUIWindowDepths();
+  std::vector<INewUIBase*> shown;
+  for (INewUIBase* window : list_)
+    if (window->IsVisible()) shown.push_back(window);
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](INewUIBase* a, INewUIBase* b) { return GetUIWindowDepth(a) > GetUIWindowDepth(b); });
+  return shown;
+}
+
 bool CNewUIObjManager::IsPointerOnRaised() const {
   if (const auto* raised = dynamic_cast<const IRaisedWindow*>(RaisedWindow()); raised != nullptr && raised->IsPointerOnRaised())
     return true;
@@ -345,9 +370,19 @@ bool CNewUIObjManager::UpdateKeyEvent() {
   activeKey_ = nullptr;
   std::stable_sort(list_.begin(), list_.end(),
                    [](INewUIBase* a, INewUIBase* b) { return a->GetKeyEventOrder() > b->GetKeyEventOrder(); });
+  // Escape closes what lies on top: on its frame the shown windows take
+  // the places the shown windows hold in the key order, the one drawn on top
+  // (the last opened or pressed) first, whatever their key orders and the
+  // look; the hidden ones keep theirs.
+  std::vector<INewUIBase*> order = list_;
+  if (IsKeyPress(kEscapeKey)) {
+    const std::vector<INewUIBase*> shown = ShownTopmostFirst();
+    size_t next = 0;
+    for (INewUIBase*& window : order)
+      if (window->IsVisible() && next < shown.size()) window = shown[next++];
+  }
   // The raised window hears the keys first, whatever the others' orders,
   // then the windows whose part is raised.
-  std::vector<INewUIBase*> order = list_;
   std::vector<INewUIBase*> first;
   if (INewUIBase* raised = RaisedWindow()) first.push_back(raised);
   for (const auto& [window, part] : RaisedParts()) first.push_back(window);
