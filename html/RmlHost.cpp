@@ -19,6 +19,7 @@
 #include "platform/ServiceShortcuts.h"
 #include "text/LanguageService.h"
 #include "ui/TextFieldFocus.h"
+#include "ui/UIWindowPlacement.h"
 
 namespace qxrml {
 
@@ -196,6 +197,11 @@ void DrawContext(qx::rml::Context& context, bool underInterface) {
     context.Render(painter);
   host.drawing = false;
   batcher.End();
+  // Drawn in a window's pass, the documents are that window's HTML face: a
+  // window over its place asks for it.
+  float left = 0, top = 0, right = 0, bottom = 0;
+  if (batcher.DrawnBounds(left, top, right, bottom))
+    qx::ui::AddUIDrawnDocumentRect(left, top, right - left, bottom - top);
 }
 
 void Resize(int width, int height) {

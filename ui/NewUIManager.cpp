@@ -9,6 +9,7 @@
 #include "app/FrameProfiler.h"
 #include "app/InputState.h"
 #include "graphics/GpuBenchmark.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/ServiceShortcuts.h"
 #include "text/LayoutCheck.h"
 #include "ui/InstantHuntingLogSeam.h"
@@ -245,12 +246,16 @@ INewUIBase* CNewUIObjManager::ShownWindowOver(float x, float y, float width, flo
                                               const std::vector<unsigned>& except) const {
   for (INewUIBase* window : ShownTopmostFirst()) {
     const UIWindowPlacement* r = FindUIWindowPlacement(window);
-    if (r == nullptr || r->hasRect == 0) continue;
+    if (r == nullptr) continue;
     const int id = IdOf(window);
     if (id >= 0 && std::find(except.begin(), except.end(), static_cast<unsigned>(id)) != except.end()) continue;
-    const float left = r->left + r->offsetX, top = r->top + r->offsetY;
-    const float right = r->right + r->offsetX, bottom = r->bottom + r->offsetY;
-    if (left < x + width && x < right && top < y + height && y < bottom) return window;
+    const auto over = [&](float left, float top, float right, float bottom) {
+      return left < x + width && x < right && top < y + height && y < bottom;
+    };
+    if (r->hasRect != 0 && over(r->left + r->offsetX, r->top + r->offsetY, r->right + r->offsetX, r->bottom + r->offsetY))
+      return window;
+    // Its HTML face, where its documents stand.
+    if (r->hasDocumentRect != 0 && over(r->docLeft, r->docTop, r->docRight, r->docBottom)) return window;
   }
   return nullptr;
 }
@@ -375,7 +380,8 @@ bool CNewUIObjManager::UpdateKeyEvent() {
   // (the last opened or pressed) first, whatever their key orders and the
   // look; the hidden ones keep theirs.
   std::vector<INewUIBase*> order = list_;
-  if (IsKeyPress(kEscapeKey)) {
+  const bool escape = IsKeyPress(kEscapeKey);
+  if (escape) {
     const std::vector<INewUIBase*> shown = ShownTopmostFirst();
     size_t next = 0;
     for (INewUIBase*& window : order)
@@ -400,6 +406,7 @@ bool CNewUIObjManager::UpdateKeyEvent() {
     if (owner == client::platform::GetMainWindowHandle() && !MainWindowKeysReach(window)) continue;
     if (!window->UpdateKeyEvent()) {
       if (Listed(window)) activeKey_ = window;
+      if (escape) ClientLogWrite("[UI] Escape taken by %s\r\n", GetLayoutPanelName(IdOf(window)).c_str());
       return false;
     }
   }

@@ -196,6 +196,15 @@ TEST_F(WindowManagerTest, AShownWindowOverARectangleIsTheTopOneThatOverlapsIt) {
   for (const auto& c : cases) EXPECT_EQ(manager.ShownWindowOver(c.x, c.y, c.w, c.h, c.except), c.expected) << c.name;
   FindUIWindowPlacement(&guild)->offsetX = 200;
   EXPECT_EQ(manager.ShownWindowOver(600, 200, 200, 110, {}), &guild) << "dragged over it";
+  // A window whose face is an HTML document drawn in its pass.
+  FakeWindow html{log, "html", 4.5f};
+  manager.AddUIObj(6, &html);
+  EXPECT_EQ(manager.ShownWindowOver(100, 500, 50, 50, {}), nullptr);
+  BeginUIWindowScope(&html, true);
+  AddUIDrawnDocumentRect(80, 480, 300, 200);
+  EndUIWindowScope(true);
+  EXPECT_EQ(manager.ShownWindowOver(100, 500, 50, 50, {}), &html) << "its document lies over it";
+  EXPECT_EQ(FindUIWindowAt(100, 500), nullptr) << "the document is no classic area";
 }
 
 TEST_F(WindowManagerTest, OfTwoRaisedWindowsTheOneWhoseBoxOpenedLastIsOnTop) {

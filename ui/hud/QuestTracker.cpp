@@ -484,7 +484,13 @@ void RenderQuestTrackerFrame() {
   QuestTrackerState& s = GetQuestTrackerState();
   s.headerShown = false;
   s.rowCount = 0;
-  if (!IsQuestTrackerAvailable() || IsQuestTrackerHidden()) {
+  const bool available = IsQuestTrackerAvailable();
+  const bool hidden = available && IsQuestTrackerHidden();
+  if (available && s.loggedHidden != (hidden ? 1 : 0)) {
+    s.loggedHidden = hidden ? 1 : 0;
+    ClientLogWrite("[HUD] quest tracker %s\r\n", hidden ? "hidden" : "shown");
+  }
+  if (!available || hidden) {
     HideQuestTrackerDocument();
     return;
   }

@@ -74,6 +74,8 @@ struct QuestTrackerState {
   float headerY = 0;
   // The y below the rows the classic drawing drew last (0 before it drew).
   float drawnBottom = 0;
+  // Hidden (1) or shown (0) as the client log last said (-1 before).
+  int loggedHidden = -1;
   int rowCount = 0;
   float rowY[kMaxTrackedQuests] = {};
   int rowQuest[kMaxTrackedQuests] = {};
