@@ -260,6 +260,22 @@ INewUIBase* CNewUIObjManager::ShownWindowOver(float x, float y, float width, flo
   return nullptr;
 }
 
+bool CNewUIObjManager::AreaOf(INewUIBase* window, float& left, float& top, float& right, float& bottom) const {
+  const UIWindowPlacement* r = FindUIWindowPlacement(window);
+  if (r == nullptr || (r->hasRect == 0 && r->hasDocumentRect == 0)) return false;
+  bool any = false;
+  const auto extend = [&](float l, float t, float rr, float b) {
+    left = any ? std::min(left, l) : l;
+    top = any ? std::min(top, t) : t;
+    right = any ? std::max(right, rr) : rr;
+    bottom = any ? std::max(bottom, b) : b;
+    any = true;
+  };
+  if (r->hasRect != 0) extend(r->left + r->offsetX, r->top + r->offsetY, r->right + r->offsetX, r->bottom + r->offsetY);
+  if (r->hasDocumentRect != 0) extend(r->docLeft, r->docTop, r->docRight, r->docBottom);
+  return any;
+}
+
 std::vector<INewUIBase*> CNewUIObjManager::ShownTopmostFirst() const {
   RecomputeUIWindowDepths();
   std::vector<INewUIBase*> shown;

@@ -97,6 +97,9 @@ class CNewUIObjManager {
   // of the ids; null when none lies over it.
   INewUIBase* ShownWindowOver(float x, float y, float width, float height,
                               const std::vector<unsigned>& except = {}) const;
+  // The window's area as it last drew it (its classic drawing and its HTML
+  // face), in UI units where it stands; false when it drew nothing yet.
+  bool AreaOf(INewUIBase* window, float& left, float& top, float& right, float& bottom) const;
   // The shown windows in the order they are drawn, the top one (the window
   // opened or pressed last, over a window of a lower layer) first.
   std::vector<INewUIBase*> ShownTopmostFirst() const;
