@@ -34,8 +34,8 @@ constexpr const char* kSection = "HUD";
 constexpr float kHeaderTextWidth = 166;
 // The windows that cover the tracker wherever they stand: inventory,
 // character, guild, party, quest, storage, NPC shop, pet, season pass, quest
-// system, in-game shop, collections, event time and party search.
-constexpr unsigned kCoveringWindows[] = {13, 16, 6, 3, 4, 8, 12, 11, 125, 127, 65, 122, 88, 123};
+// system, in-game shop, collections, event time, party search and jewel bank.
+constexpr unsigned kCoveringWindows[] = {13, 16, 6, 3, 4, 8, 12, 11, 125, 127, 65, 122, 88, 123, 83};
 // The HUD's party list docks beside the tracker: it never hides it.
 constexpr unsigned kPartyListId = 42;
 // The least height the tracker takes before it drew its rows.
