@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
+#include "game/NoticeDocument.h"
 #include "game/Notices.h"
 #include "game/SiegeStoneGaugeDrawing.h"
 #include "answers/SiegeBattleAnswers.h"
@@ -72,30 +74,68 @@ void RenderNotices() {
   if (system != nullptr && system->IsVisible(kShopWindow)) return;
   PumpNoticeQueue();
   if (ui::events::CSBaseMatch* match = ui::events::CurrentMatch()) match->RenderEventNotice(client::GetClientTickCount());
-  const std::vector<Notice>& lines = PendingNotices();
   ++g_frames;
+  // The HTML face first; the classic styles draw when it is off or its document does not open.
+  const uint32_t now = static_cast<uint32_t>(client::GetClockSource().NowMs());
+  const std::vector<Notice>& lines = PendingNotices();
+  const float centreX = (client::GetScreenWidth() - 640.0f) * 0.5f + 320.0f;
+  ui::KitText().SetFont(ui::kKitFontBold);
+  // The widest line's bar: the board's place is that wide about the centre.
+  const float textScale = ui::KitScaleX() > 0 ? ui::KitScaleX() : 1.0f;
+  float boardWidth = 0.0f;
+  for (const Notice& line : lines)
+    if (!line.text.empty())
+      boardWidth = std::max(boardWidth,
+                            static_cast<float>(ui::KitText().GetTextExtentPoint(line.text.c_str()).cx) / textScale + 10.0f);
+  // The window shown over a place of the board, and where it stands.
+  const auto windowOver = [&](float top, float height, float& windowTop, float& windowBottom) {
+    if (system == nullptr || boardWidth <= 0.0f) return false;
+    const ui::CNewUIObjManager& windows = *system->GetWindowManager();
+    float left = 0, right = 0;
+    ui::INewUIBase* over = windows.ShownWindowOver(centreX - boardWidth * 0.5f, top, boardWidth, height);
+    return over != nullptr && windows.AreaOf(over, left, windowTop, right, windowBottom);
+  };
+  if (ClientNoticeDocument().Render(now)) {
+    // The document's column ends at 41 % of the height; beside a window over it, it takes the free band.
+    const float height = client::GetScreenHeight() * 0.41f;
+    float windowTop = 0, windowBottom = 0;
+    std::string top, columnHeight;
+    if (windowOver(0.0f, height, windowTop, windowBottom)) {
+      const NoticePlace place = PlaceNoticeBoard(0.0f, 1, 16, true, windowTop, windowBottom, HudTop());
+      const float belowTop = windowBottom + kWindowGap;
+      const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
+      const auto px = [sy](float units) { return std::to_string(static_cast<int>(std::lround(units * sy))) + "px"; };
+      if (place.firstLine > 0) {
+        top = px(0.0f);
+        columnHeight = "0px";
+      } else if (place.top >= belowTop) {
+        top = px(belowTop);
+        columnHeight = px(HudTop() - belowTop);
+      } else {
+        top = px(kTopBarBottom);
+        columnHeight = px(windowTop - kWindowGap - kTopBarBottom);
+      }
+    }
+    ClientNoticeDocument().PlaceBoard(top, columnHeight);
+    return;
+  }
   if (lines.empty()) return;
   ui::IKitDrawLayer& draw = ui::KitDraw();
-  ui::KitText().SetFont(ui::kKitFontBold);
   const NoticeSettings& settings = GetNoticeSettings();
-  const float centreX = (client::GetScreenWidth() - 640.0f) * 0.5f + 320.0f;
   float top = (client::GetScreenHeight() - 480.0f) + 300.0f + static_cast<float>(settings.offsetY);
   const int step = settings.style == 0 ? 13 : (settings.style == 1 ? 15 : 16);
   // The board never covers a window shown over its place (the season pass):
   // it draws beside it, what fits.
   int firstLine = 0;
-  if (system != nullptr) {
+  {
     const int count = static_cast<int>(lines.size());
     const float height = static_cast<float>(step * (count - 1)) + kLineHeight;
-    const ui::CNewUIObjManager& windows = *system->GetWindowManager();
-    float left = 0, windowTop = 0, right = 0, windowBottom = 0;
-    ui::INewUIBase* over = windows.ShownWindowOver(centreX - 320.0f, top, 640.0f, height);
-    const bool covered = over != nullptr && windows.AreaOf(over, left, windowTop, right, windowBottom);
+    float windowTop = 0, windowBottom = 0;
+    const bool covered = windowOver(top, height, windowTop, windowBottom);
     const NoticePlace place = PlaceNoticeBoard(top, count, step, covered, windowTop, windowBottom, HudTop());
     top = place.top;
     firstLine = place.firstLine;
   }
-  const uint32_t now = static_cast<uint32_t>(client::GetClockSource().NowMs());
   const float sinceAdd = static_cast<float>(now - LastNoticeAddTime());
   const float t = sinceAdd < kSlideMs ? sinceAdd / kSlideMs : 1.0f;
   const float eased = 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);

@@ -225,6 +225,8 @@ void Shutdown() {
   ForgetDataModels();
   ReleaseEngine(host);
   host.active = false;
+  // A later frame on a new GL context may start the host again.
+  host.initAttempted = false;
 }
 
 }  // namespace qxrml

@@ -43,6 +43,7 @@ void RenderContext(const char* name);
 void DrawContext(qx::rml::Context& context, bool underInterface = false);
 // A new client size; nothing unless the host runs and both are positive.
 void Resize(int width, int height);
+// Releases the host and its GL objects; a later EnsureInitialized starts it again.
 void Shutdown();
 // The text table's language part of ".\Data\UI\Text_<L>.txt" for a language code.
 const char* TextTableLanguage(const std::string& languageCode);

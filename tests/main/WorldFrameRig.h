@@ -30,9 +30,8 @@
 #include "graphics/GL.h"
 #include "graphics/ImageFileWriters.h"
 #include "graphics/GraphicsBackendServices.h"
-#include "graphics/postprocess/PostProcessFrame.h"
 #include "html/RmlHost.h"
-#include "html/RmlHostState.h"
+#include "graphics/postprocess/PostProcessFrame.h"
 #include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
 #include "platform/Random.h"
@@ -207,11 +206,9 @@ class WorldFrameRig {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteRenderbuffers(2, rbo_);
     glDeleteFramebuffers(1, &fbo_);
-    // The post-processed frame's GL objects and the HTML host's go with this
-    // context: the next rig starts the host again on its own.
+    // The post-processed frame's and the HTML host's GL objects go with this context.
     client::graphics::ShutdownPostProcessing();
     qxrml::Shutdown();
-    qxrml::GetHostState().initAttempted = false;
     client::graphics::SetGraphicsBackendServices(nullptr);
     ClientLogClose();
     std::error_code ignored;

@@ -4,7 +4,8 @@
 // flashing at low life reddens the world but leaves the HUD and the open
 // inventory as they were, and the monsters' life bars behind the vault's
 // key pad do not show on it. The notice board, drawn with the map's name
-// banner after the classic windows, lies under a box the player answers.
+// banner after the classic windows (the sample folder's notices' document),
+// lies under a box the player answers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
