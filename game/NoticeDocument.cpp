@@ -59,6 +59,8 @@ bool NoticeDocument::Render(uint32_t now) {
     // A document opened again may hold its file's elements: everything is set anew.
     content_ = {};
     class_ = {};
+    placedTop_.clear();
+    placedHeight_.clear();
     topTime_ = 0;
     topIndex_ = -1;
   }
@@ -109,6 +111,25 @@ bool NoticeDocument::Render(uint32_t now) {
   snap_ = false;
   LogShownTop();
   return true;
+}
+
+void NoticeDocument::PlaceBoard(const std::string& top, const std::string& height) {
+  if (!shown_ || (top == placedTop_ && height == placedHeight_)) return;
+  placedTop_ = top;
+  placedHeight_ = height;
+  qxrml::IRmlPanelCalls& calls = qxrml::PanelCalls();
+  const bool moved = !top.empty(), none = height == "0px";
+  calls.SetElementProperty(kNoticeDocument, "nt_board", "display", none ? "none" : "flex");
+  calls.SetElementProperty(kNoticeDocument, "nt_board", "top", moved ? top : "0px");
+  calls.SetElementProperty(kNoticeDocument, "nt_board", "height", moved && !none ? height : "41%");
+  calls.SetElementProperty(kNoticeDocument, "nt_board", "overflow", moved ? "hidden" : "visible");
+  // Lines keep their height in a short column: the oldest leave it at its top.
+  for (int slot = 0; slot <= kNoticeDocumentSlots; ++slot)
+    calls.SetElementProperty(kNoticeDocument, slot == kNoticeDocumentSlots ? kNoticeLineOut : SlotId(slot),
+                             "flex-shrink", "0");
+  ClientLogWrite("[NOTICE] the board's column stands %s\r\n",
+                 moved ? ("at " + top + ", " + height + " high, beside a window over its place").c_str()
+                       : "where its sheet puts it");
 }
 
 void NoticeDocument::LogShownTop() {

@@ -38,6 +38,10 @@ class NoticeDocument {
   bool Shown() const { return shown_; }
   // The document did not open at least once.
   bool Failed() const { return failed_; }
+  // Where the board's column stands, in window pixels ("" for both: its
+  // sheet's place); set again only when it changes. The column clips what
+  // does not fit, the oldest lines first.
+  void PlaceBoard(const std::string& top, const std::string& height);
 
  private:
   void Set(int slot, const std::string& id, const std::string& content, const std::string& cls);
@@ -54,6 +58,7 @@ class NoticeDocument {
   // The newest line's text as the document last showed it (the client log
   // names each new one).
   std::string expectedTop_, loggedTop_;
+  std::string placedTop_, placedHeight_;
 };
 
 // The client's face.

@@ -351,6 +351,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (g_enteredWorld >= 0) game::CaptureHealthBarCamera();
         if (g_enteredWorld >= 0) ui::hud::RenderHealthBars(game::HeroControl().PointedCharacter);
         if (g_enteredWorld >= 0) ui::overhead::RenderOverheadTexts();
+        if (g_enteredWorld >= 0) GetSceneOverlayServices().RenderWorldOverlayPanels();
         ui::hud::ServerHitGame::GetInstance().Render();
         ui::hud::CInstantHuntingLog::GetInstance().Render();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();
