@@ -16,9 +16,8 @@
 
 #include "app/ClientWindowContext.h"
 #include "game/Notices.h"
-#include "tests/support/FakeClockSource.h"
+#include "tests/game/NoticeBoardFixture.h"
 #include "tests/support/RecordingPanelDocuments.h"
-#include "tests/support/TempGameFolder.h"
 
 namespace qx::game {
 namespace notice_document_test {
@@ -32,20 +31,8 @@ std::string Class(int slot, const std::string& cls) {
   return "attribute MonsterDieNotice line" + std::to_string(slot) + " class=" + cls;
 }
 
-class NoticeDocumentTest : public ::testing::Test {
+class NoticeDocumentTest : public NoticeBoardFixture {
  protected:
-  void SetUp() override {
-    savedWidth_ = client::WindowPixelWidth;
-    client::WindowPixelWidth = 640;
-    ClearNotices();
-    SetNoticeMeasurer([](const std::string& s) { return static_cast<int>(s.size()) * 6; });
-    LoadNoticeSettings(folder.PathOf("missing.ini"));
-  }
-  void TearDown() override {
-    ClearNotices();
-    SetNoticeMeasurer(nullptr);
-    client::WindowPixelWidth = savedWidth_;
-  }
   // One frame of the board and the pass after it.
   Calls Frame() {
     EXPECT_TRUE(face.Render(Now()));
@@ -60,13 +47,8 @@ class NoticeDocumentTest : public ::testing::Test {
   }
   uint32_t Now() { return static_cast<uint32_t>(clock.NowMs()); }
 
-  test::TempGameFolder folder;
-  test::FakeClockSource clock{5000.0};
   test::RecordingPanelDocuments calls;
   NoticeDocument face;
-
- private:
-  unsigned savedWidth_ = 0;
 };
 
 TEST_F(NoticeDocumentTest, SlotsHoldTheRecentLinesNewestFirstAndAQuietBoardWritesNothing) {

@@ -8,38 +8,18 @@
 #include <vector>
 
 #include "app/ClientWindowContext.h"
-#include "tests/support/FakeClockSource.h"
-#include "tests/support/TempGameFolder.h"
+#include "tests/game/NoticeBoardFixture.h"
 
 namespace qx::game {
 namespace {
 
-// Notices over the fake clock and a measurer of 6 pixels a byte, in a 640-wide window.
-class NoticesTest : public ::testing::Test {
+class NoticesTest : public NoticeBoardFixture {
  protected:
-  void SetUp() override {
-    savedWidth_ = client::WindowPixelWidth;
-    client::WindowPixelWidth = 640;
-    ClearNotices();
-    SetNoticeMeasurer([](const std::string& s) { return static_cast<int>(s.size()) * 6; });
-    LoadNoticeSettings(folder.PathOf("missing.ini"));
-  }
-  void TearDown() override {
-    ClearNotices();
-    SetNoticeMeasurer(nullptr);
-    client::WindowPixelWidth = savedWidth_;
-  }
   static std::vector<std::string> Texts() {
     std::vector<std::string> out;
     for (const Notice& n : PendingNotices()) out.push_back(n.text);
     return out;
   }
-
-  test::TempGameFolder folder;
-  test::FakeClockSource clock{5000.0};
-
- private:
-  unsigned savedWidth_ = 0;
 };
 
 TEST_F(NoticesTest, ABurstWaitsInTheQueueAndLeavesOneASecond) {
