@@ -89,12 +89,13 @@ int MonsterOutlinePixels(const qx::test::ScreenPicture& p) {
   }
   return count;
 }
-// The blue a player's outline would have: blue well above red.
+// The blue a player's outline would have (0.35, 0.7, 1.0): blue well above
+// red and above green, so the valley's teal bats flying past do not count.
 int PlayerOutlinePixels(const qx::test::ScreenPicture& p) {
   int count = 0;
   for (size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
     const int r = p.rgba[i], g = p.rgba[i + 1], b = p.rgba[i + 2];
-    if (b >= 150 && b > r * 3 / 2 + 20 && g > r) ++count;
+    if (b >= 150 && b > r * 3 / 2 + 20 && g > r && b >= g + 40) ++count;
   }
   return count;
 }
