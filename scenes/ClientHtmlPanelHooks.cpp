@@ -44,7 +44,7 @@ void ClientHtmlPanelHooks::UpdateMessageBoxPanel() { ui::PumpMessageBoxDocument(
 void ClientHtmlPanelHooks::UpdateEscMenuPanel() { ui::PumpEscMenuDocument(); }
 
 void ClientHtmlPanelHooks::UpdateSolsticeMenuPanel() {
-  ui::hud::WatchMainMenuDocument(client::CurrentSceneId == client::kSceneMainGame);
+  ui::hud::HideStaleSolsticeMenu(client::CurrentSceneId == client::kSceneMainGame);
 }
 
 void ClientHtmlPanelHooks::UpdateReconnectPanel() { qxrml::UpdateReconnectPanelClosing(); }

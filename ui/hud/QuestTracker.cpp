@@ -116,7 +116,7 @@ QuestTrackerState& GetQuestTrackerState() {
 
 void ResetQuestTracker() { GetQuestTrackerState() = QuestTrackerState{}; }
 
-float QuestTrackerX() {
+float GetQuestTrackerX() {
   const QuestTrackerState& s = GetQuestTrackerState();
   return client::GetScreenWidth() - kQuestTrackerWidth - 4 - s.rightMargin + s.offsetX;
 }
@@ -479,14 +479,14 @@ void RenderQuestTrackerFrame() {
     return;
   }
   ClampQuestTracker();
-  if (UpdateQuestTrackerDocument(QuestTrackerX(), QuestTrackerTop())) return;
+  if (UpdateQuestTrackerDocument(GetQuestTrackerX(), QuestTrackerTop())) return;
   ClampQuestTracker();
-  RenderQuestTracker(QuestTrackerX(), QuestTrackerTop());
+  RenderQuestTracker(GetQuestTrackerX(), QuestTrackerTop());
 }
 
 int GetQuestTrackerHeaderPart() {
   const QuestTrackerState& s = GetQuestTrackerState();
-  return s.headerShown && CheckMouseIn(QuestTrackerX() + 14, s.headerY, 186, 14) ? 1 : 0;
+  return s.headerShown && CheckMouseIn(GetQuestTrackerX() + 14, s.headerY, 186, 14) ? 1 : 0;
 }
 
 bool UpdateQuestTrackerMouse() {
@@ -507,7 +507,7 @@ bool UpdateQuestTrackerMouse() {
     s.moved = false;
     return false;
   }
-  const float x = QuestTrackerX();
+  const float x = GetQuestTrackerX();
   // 2. A press on the header being tracked: a click or a drag.
   if (s.pressed) {
     if (!LeftHeld()) {

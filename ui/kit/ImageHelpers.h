@@ -49,6 +49,6 @@ void RenderArrowButton(int32_t texture, float x, float y, int normalRow, bool le
 bool CheckArrowButtonIn(float x, float y, bool enabled, bool leftOfX);
 
 void RenderCornerFrameBox(int x, int y, int w, int h);
-void RenderNamePlateBox(int x, int y, int w, int h);
+void RenderNamePlateFrame(int x, int y, int w, int h);
 
 }  // namespace qx::ui
