@@ -186,7 +186,7 @@ ItemTooltipDocument& ClientItemTooltipDocument() {
 
 }  // namespace
 
-void UpdateItemTooltipPanel() { ClientItemTooltipDocument().CloseStale(); }
+void CloseStaleItemTooltipDocument() { ClientItemTooltipDocument().CloseStale(); }
 
 void RegisterItemTooltipDocument() {
   qx::ui::SetItemTooltipDocument(&ClientItemTooltipDocument());

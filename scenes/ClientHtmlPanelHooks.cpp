@@ -57,13 +57,13 @@ void ClientHtmlPanelHooks::ReleaseSettingsDocumentIfStale() { qxrml::ReleaseSett
 
 void ClientHtmlPanelHooks::UpdateChatPanels() { qxrml::UpdateChatPanels(); }
 
-void ClientHtmlPanelHooks::UpdateItemTooltipPanel() { qxrml::UpdateItemTooltipPanel(); }
+void ClientHtmlPanelHooks::CloseStaleItemTooltipDocument() { qxrml::CloseStaleItemTooltipDocument(); }
 
 void ClientHtmlPanelHooks::UpdateCommunityPanel() { qxrml::UpdateCommunityPanel(); }
 
 void ClientHtmlPanelHooks::UpdateDailyStreakPanel() { qxrml::CloseDailyStreakIfHidden(); }
 
-void ClientHtmlPanelHooks::UpdateCharInfoPanels() { qxrml::UpdateCharInfoPanels(); }
+void ClientHtmlPanelHooks::ResetHtmlPanelsOnReload() { qxrml::ResetHtmlPanelsOnReload(); }
 
 void ClientHtmlPanelHooks::HideSkillDetailIfStale() { qxrml::HideSkillDetailIfStale(); }
 

@@ -157,7 +157,7 @@ void ClientLoginFlowServices::ReleaseGameWorld(bool resetHeroSpeeds) {
   LeaveGameWorld();
   // The world's notices and its name banner stay with the world: the
   // character or login scene after it shows neither.
-  game::ClearNotices();
+  game::ClearNoticeTable();
   if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Reset();
   world::ResetWorldModuleState();
   world::ResetDirectionOnLeavingGame();

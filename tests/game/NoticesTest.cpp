@@ -19,12 +19,12 @@ class NoticesTest : public ::testing::Test {
   void SetUp() override {
     savedWidth_ = client::WindowPixelWidth;
     client::WindowPixelWidth = 640;
-    ClearNotices();
+    ClearNoticeTable();
     SetNoticeMeasurer([](const std::string& s) { return static_cast<int>(s.size()) * 6; });
     LoadNoticeSettings(folder.PathOf("missing.ini"));
   }
   void TearDown() override {
-    ClearNotices();
+    ClearNoticeTable();
     SetNoticeMeasurer(nullptr);
     client::WindowPixelWidth = savedWidth_;
   }
@@ -64,7 +64,7 @@ TEST_F(NoticesTest, TheBoardKeepsSixLinesAndSplitsWideOnes) {
     CreateNotice(("line" + std::to_string(i)).c_str(), i);
   }
   EXPECT_EQ(Texts(), (std::vector<std::string>{"line1", "line2", "line3", "line4", "line5", "line6"}));
-  ClearNotices();
+  ClearNoticeTable();
   // 600 units at 6 pixels a byte: 100 bytes fit, 101 do not.
   const std::string wide = std::string(60, 'a') + " " + std::string(40, 'b');
   CreateNotice(wide.c_str(), 4);
