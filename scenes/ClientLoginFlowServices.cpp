@@ -56,9 +56,9 @@ bool InWorlds(int world, int first, int last) { return world >= first && world <
 
 // The monster marks the damage answers set for the hero's targets.
 void ClearMonsterMarks() {
-  if (world::MarkedMonsterCount == 0) return;
-  std::memset(world::MarkedMonsters, 0, sizeof world::MarkedMonsters);
-  world::MarkedMonsterCount = 0;
+  if (world::g_iCharacterKeyMarkCount == 0) return;
+  std::memset(world::g_byCharacterKeyMark, 0, sizeof world::g_byCharacterKeyMark);
+  world::g_iCharacterKeyMarkCount = 0;
 }
 
 // The experience values go to the master set while the hero is in master

@@ -21,7 +21,7 @@
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/NewUIItemMng.h"
-#include "world/items/StackableItemRules.h"
+#include "world/items/ItemStackTable.h"
 #include "world/pets/PetStatus.h"
 
 namespace qx::ui {
@@ -290,7 +290,7 @@ bool CNewUIInventoryCtrl::CanApplyBlessOrSoul(const assets::ITEM& jewel, const a
 }
 
 bool CNewUIInventoryCtrl::CanMergeStacks(const assets::ITEM* item, const assets::ITEM* other) {
-  return item != nullptr && other != nullptr && world::StackableItemRules::CanMerge(item, other);
+  return item != nullptr && other != nullptr && world::ItemStackTable::CanMerge(item, other);
 }
 
 bool CNewUIInventoryCtrl::CanApplyToTarget(const assets::ITEM& picked, const assets::ITEM& target) const {

@@ -23,7 +23,8 @@ void RenderImageScaledPixels(int32_t texture, float x, float y, float w, float h
                              float sh);
 void RenderImageScaledAlphaPixels(int32_t texture, float x, float y, float w, float h, float su, float sv, float sw,
                                   float sh, float alpha);
-// UI units when scaleToUi is set, window pixels otherwise.
+// UI units when scaleToUi is set, window pixels otherwise (RenderImageRect,
+// with the source rectangle given as its corner and size).
 void RenderImageScaledEx(int32_t texture, float x, float y, float w, float h, float su, float sv, float sw, float sh,
                          bool scaleToUi);
 // The whole picture (its own pixel size) stretched over the rectangle.
