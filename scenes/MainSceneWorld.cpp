@@ -29,6 +29,7 @@
 #include "platform/ClientLogWrite.h"
 #include "scenes/MainCamera.h"
 #include "scenes/FrameStatistics.h"
+#include "scenes/InterfaceStartLog.h"
 #include "scenes/MainSceneWorldPasses.h"
 #include "scenes/SceneCameraServices.h"
 #include "scenes/SceneHtmlUI.h"
@@ -343,6 +344,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
         // The world's own screen layers (the desert haze, its module, then its maps) lie under the overlays.
         if (g_enteredWorld >= 0) world::CGMVashmir1::RenderFogLayer();
         if (g_enteredWorld >= 0) world::ChainRenderFrontPass();
+        if (g_enteredWorld >= 0) LogInterfaceStartState();
         if (g_enteredWorld >= 0) world::RuzoruMap::DrawFloatingLabels();
         if (g_enteredWorld >= 0) world::Reravor3rdMap::RenderInterface();
         // The world's overlays (life bars, names, the blood screen's tint) lie under the whole interface.

@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "tests/support/FakeClockSource.h"
+#include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/FriendMenu.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/NewUIManager.h"
+#include "ui/NewUISystem.h"
 #include "ui/social/ChatRoomWindow.h"
 #include "ui/social/FriendList.h"
 #include "ui/social/FriendWindow.h"
@@ -304,6 +306,34 @@ TEST_F(SocialWindowMgrTest, EscapeClosesTheNameBoxAsCancelDoesAndGoesNoFurther) 
   EXPECT_EQ(Manager().FindWindow(id), nullptr);
   EXPECT_TRUE(owner.received.empty()) << "nothing entered";
   EXPECT_FALSE(IsKeyPress(0x1B)) << "the Escape is taken, the window under the box stays";
+}
+
+// The friend window hears the keys in the frame's key pass; the name box it
+// raised hears Escape in the old windows' frame. Whichever hears Escape
+// first, it closes the box alone: the friend window stays open under it.
+TEST_F(SocialWindowMgrTest, EscapeHeardByTheFriendWindowFirstClosesOnlyItsNameBox) {
+  test::TempGameFolder folder;
+  CNewUISystem::Destroy();
+  social::RegisterFriendWindow();
+  CNewUISystem::Create();
+  CNewUISystem& system = *CNewUISystem::GetInstance();
+  ASSERT_TRUE(system.LoadMainSceneInterface());
+  system.Show(social::kFriendWindowId);
+  ASSERT_TRUE(system.IsVisible(social::kFriendWindowId));
+  auto* friendWindow = dynamic_cast<social::CNewUIFriendWindow*>(system.GetWindow(social::kFriendWindowId));
+  ASSERT_NE(friendWindow, nullptr);
+  OwnerProbe owner;
+  Manager().RegisterTabWindow(&owner);
+  const uint32_t box = Manager().AddWindow(kWindowKindTextInput, -1, -1, "Nome do amigo", owner.GetID(), 0);
+  ASSERT_NE(box, 0u);
+  GetKeyStateTable()[0x1B] = kKeyPress;
+  friendWindow->UpdateKeyEvent();
+  Manager().Update();
+  EXPECT_TRUE(system.IsVisible(social::kFriendWindowId)) << "the friend window under the box stays";
+  EXPECT_EQ(Manager().FindWindow(box), nullptr) << "the box closed as its Cancel closes it";
+  EXPECT_TRUE(owner.received.empty()) << "nothing entered";
+  GetKeyStateTable()[0x1B] = kKeyNone;
+  CNewUISystem::Destroy();
 }
 
 TEST_F(SocialWindowMgrTest, QuestionShowsItsTextAndButtons) {

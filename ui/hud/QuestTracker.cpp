@@ -34,8 +34,8 @@ constexpr const char* kSection = "HUD";
 constexpr float kHeaderTextWidth = 166;
 // The windows that cover the tracker: inventory, character, guild, party,
 // quest, storage, NPC shop, pet, season pass, quest system, in-game shop,
-// collections, event time and party search.
-constexpr unsigned kCoveringWindows[] = {13, 16, 6, 3, 4, 8, 12, 11, 125, 127, 65, 122, 88, 123};
+// collections, event time, party search and jewel bank.
+constexpr unsigned kCoveringWindows[] = {13, 16, 6, 3, 4, 8, 12, 11, 125, 127, 65, 122, 88, 123, 83};
 
 constexpr QuestCategoryColor kCategoryColors[5] = {
     {235, 190, 90}, {90, 160, 255}, {90, 205, 120}, {70, 185, 175}, {235, 105, 205}};
