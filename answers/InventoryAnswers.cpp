@@ -16,10 +16,10 @@
 #include "ui/ChatLogWindow.h"
 #include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
+#include "world/items/ItemStackTable.h"
 #include "world/JewelOfAction.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/ItemValueConversion.h"
-#include "world/items/ItemStackTable.h"
 
 namespace qx::network {
 

@@ -23,11 +23,11 @@
 #include "platform/TextConversion.h"
 #include "world/CustomFollowers.h"
 #include "world/CustomMapTable.h"
+#include "world/items/ItemStackTable.h"
 #include "world/ItemWings.h"
 #include "world/JewelOfAction.h"
 #include "world/PetCustomItems.h"
 #include "world/WorldFeatureRecord.h"
-#include "world/items/ItemStackTable.h"
 #include "world/mesh/PhysicsManager.h"
 #include "world/mesh/RenderGroupMesh.h"
 

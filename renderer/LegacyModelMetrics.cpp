@@ -89,7 +89,7 @@ void GLModelLegacyMetrics::RecordBoneReuse(uint32_t paletteSize) {
 void GLModelLegacyMetrics::RecordCaptureTime(double ms) { captureMs += ms; }
 
 void GLModelLegacyMetrics::RecordModelUpload(uint32_t meshes, uint64_t modelVertices, uint64_t modelIndices,
-                                        double prepareMs, double gpuMs, double totalMs) {
+                                             double prepareMs, double gpuMs, double totalMs) {
   ++uploads;
   uploadMeshes += meshes;
   uploadVertices += modelVertices;

@@ -53,7 +53,7 @@ struct GLModelLegacyMetrics {
   void RecordBoneReuse(uint32_t paletteSize);
   void RecordCaptureTime(double ms);
   void RecordModelUpload(uint32_t meshes, uint64_t modelVertices, uint64_t modelIndices, double prepareMs, double gpuMs,
-                    double totalMs);
+                         double totalMs);
   // Every 5 seconds: the per-flush line (written while the frame profiler is
   // on), then every counter back to zero. The first call only stamps the time.
   void ReportIfDue();

@@ -206,8 +206,8 @@ bool UploadModelGpu(assets::BMD& model) {
   model.GpuState = 4;
   const auto uploaded = std::chrono::steady_clock::now();
   GetLegacyModelMetrics().RecordModelUpload(static_cast<uint32_t>(model.GpuMeshes.size()), vertices, indices,
-                                       MsBetween(start, prepared), MsBetween(prepared, uploaded),
-                                       MsBetween(start, uploaded));
+                                            MsBetween(start, prepared), MsBetween(prepared, uploaded),
+                                            MsBetween(start, uploaded));
   return true;
 }
 

@@ -22,11 +22,11 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "world/CustomFollowers.h"
+#include "world/items/ItemStackTable.h"
 #include "world/ItemWings.h"
 #include "world/JewelOfAction.h"
 #include "world/PetCustomItems.h"
 #include "world/WorldFeatureRecord.h"
-#include "world/items/ItemStackTable.h"
 #include "world/mesh/RenderGroupMesh.h"
 
 namespace qx::client {

@@ -50,6 +50,7 @@
 #include "ui/inventory/StackSplitBox.h"
 #include "tests/ui/FakeBoxDocumentHost.h"
 #include "ui/kit/KeyStates.h"
+#include "world/items/ItemStackTable.h"
 #include "world/RuntimeSystems.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterCreation.h"
@@ -57,7 +58,6 @@
 #include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/NewUIItemMng.h"
-#include "world/items/ItemStackTable.h"
 #include "tests/support/MouseButtonEvents.h"
 
 namespace qx::ui::msgboxtest {

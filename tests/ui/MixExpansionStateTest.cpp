@@ -14,8 +14,8 @@
 #include "tools/writers/CustomDataPackWriter.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/MixExpansionFrameWriter.h"
-#include "world/items/NewUIItemMng.h"
 #include "world/items/ItemStackTable.h"
+#include "world/items/NewUIItemMng.h"
 
 namespace qx::ui {
 namespace mix_expansion_state_test {

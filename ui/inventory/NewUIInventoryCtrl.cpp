@@ -17,11 +17,11 @@
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/tooltip/RepairTooltip.h"
+#include "world/items/ItemStackTable.h"
 #include "world/JewelOfAction.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/NewUIItemMng.h"
-#include "world/items/ItemStackTable.h"
 #include "world/pets/PetStatus.h"
 
 namespace qx::ui {

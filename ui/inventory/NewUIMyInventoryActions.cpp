@@ -32,13 +32,13 @@
 #include "ui/mix/NewUILuckyItemWnd.h"
 #include "ui/mix/NewUIMixInventory.h"
 #include "world/CharacterLookup.h"
+#include "world/items/ItemStackTable.h"
 #include "world/JewelOfAction.h"
 #include "world/items/HeroItemOptions.h"
 #include "world/items/ItemHandlingRules.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/MixRecipeMgr.h"
-#include "world/items/ItemStackTable.h"
 
 namespace qx::ui {
 

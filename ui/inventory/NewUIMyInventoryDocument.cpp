@@ -45,7 +45,7 @@ class WindowDocumentBuilder {
   // Texel rectangle in texels of the texture; nothing for a texture that is
   // not loaded or a box without size.
   void AddDocumentImage(int32_t texture, float x, float y, float w, float h, float tl, float tt, float tr, float tb,
-             uint32_t color, const std::string& tag = "") {
+                        uint32_t color, const std::string& tag = "") {
     if (w <= 0 || h <= 0) return;
     const assets::BitmapEntry* record = assets::GetTextureRecord(texture);
     if (record == nullptr || record->GlTexture == 0 || record->Width <= 0 || record->Height <= 0) return;
@@ -135,7 +135,7 @@ bool CNewUIMyInventory::UpdateInventoryDocument() {
     ButtonRenderInfo info;
     if (!b.GetRenderInfo(info) || info.texture < 0) return;
     doc.AddDocumentImage(info.texture, info.x, info.y, info.width, info.height, info.su, info.sv, info.su + info.sw,
-              info.sv + info.sh, info.color != 0 ? info.color : 0xFFFFFFFFu);
+                         info.sv + info.sh, info.color != 0 ? info.color : 0xFFFFFFFFu);
   };
   if (!InvWindowShown(12) && !InvWindowShown(7) && !InvWindowShown(19) && !InvWindowShown(20) &&
       !InvWindowShown(9) && !InvWindowShown(76) && !InvWindowShown(8)) {
@@ -152,8 +152,8 @@ bool CNewUIMyInventory::UpdateInventoryDocument() {
     bool settled = false;
     const double eased = ClientEasedValues().Ease("inv.zen", target, client::GetClientElapsedMs(), &settled);
     const int64_t shown = settled ? static_cast<int64_t>(hero->gold) : static_cast<int64_t>(std::floor(eased + 0.5));
-    doc.AddDocumentText(FormatGroupedNumber(shown), x + 50, y + 364 + 2.5f, 125, 19, ShopItemServices().GetPriceColor(shown),
-             false, true);
+    doc.AddDocumentText(FormatGroupedNumber(shown), x + 50, y + 364 + 2.5f, 125, 19,
+                        ShopItemServices().GetPriceColor(shown), false, true);
   }
   return InventoryDocuments().UpdateWindow(doc.Values());
 }

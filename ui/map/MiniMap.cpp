@@ -248,7 +248,8 @@ void CNewUIMiniMap::UpdateHudDocument() {
   hud.viewY = static_cast<int>(view_.y);
   hud.viewHeight = static_cast<int>(view_.h);
   const float mx = client::PointerPixelX, my = client::PointerPixelY;
-  hud.mouseOver = mx >= static_cast<float>(hud.viewX) && mx < static_cast<float>(hud.viewX + static_cast<int>(view_.w)) &&
+  hud.mouseOver = mx >= static_cast<float>(hud.viewX) &&
+                  mx < static_cast<float>(hud.viewX + static_cast<int>(view_.w)) &&
                   my >= static_cast<float>(hud.viewY) && my < static_cast<float>(hud.viewY + hud.viewHeight);
   if (world::Hero != nullptr) MiniMapDocuments().UpdateHud(hud);
 }

@@ -4,8 +4,8 @@
 
 #include "platform/ClientLogWrite.h"
 #include "ui/tooltip/ItemNames.h"
-#include "world/items/NewUIItemMng.h"
 #include "world/items/ItemStackTable.h"
+#include "world/items/NewUIItemMng.h"
 
 namespace qx::ui {
 

@@ -299,10 +299,12 @@ bool CNewUIMyShopInventory::UpdateMouseEvent() {
   if (!IsVisible()) return true;
   if (!grid_.UpdateMouseEvent()) return false;
   CNewUISystem* system = CNewUISystem::GetInstance();
-  const bool inside = CheckMouseIn(static_cast<float>(m_iPosX), static_cast<float>(m_iPosY), kMyShopWidth, kMyShopHeight);
+  const bool inside =
+      CheckMouseIn(static_cast<float>(m_iPosX), static_cast<float>(m_iPosY), kMyShopWidth, kMyShopHeight);
   if (inside) {
     if (ProcessItemInput()) return false;
-    if (IsKeyPress(kKeyLeftButton) && CheckMouseIn(static_cast<float>(m_iPosX + 169), static_cast<float>(m_iPosY + 7), 13, 12)) {
+    if (IsKeyPress(kKeyLeftButton) &&
+        CheckMouseIn(static_cast<float>(m_iPosX + 169), static_cast<float>(m_iPosY + 7), 13, 12)) {
       if (system != nullptr) system->Hide(kMyShopWindowId);
       return false;
     }
@@ -376,11 +378,12 @@ bool CNewUIMyShopInventory::Render() {
   const std::string caption = text::GetGlobalText(kMyShopCaption);
   if (MyShopNewLook()) {
     RenderImageScaled(kMyShopHudTitleBar, x + 20, y + 65, 150, 24, 0, 0, 0.8828125f, 0.5625f);
-    RenderTextWithColors(caption.c_str(), m_iPosX + 35, m_iPosY + GetPanelContentOffsetX(), 120, 21, 0xFF49B0FFu, 0xFF141414u,
-                         3);
+    RenderTextWithColors(caption.c_str(), m_iPosX + 35, m_iPosY + GetPanelContentOffsetX(), 120, 21, 0xFF49B0FFu,
+                         0xFF141414u, 3);
   } else {
     RenderImage(kMyShopTitleBar, x + 12, y + 49, 169, 26);
-    RenderTextWithColors(caption.c_str(), m_iPosX, m_iPosY + GetPanelContentOffsetX(), kMyShopWidth, 21, 0xFF49B0FFu, 0, 3);
+    RenderTextWithColors(caption.c_str(), m_iPosX, m_iPosY + GetPanelContentOffsetX(), kMyShopWidth, 21, 0xFF49B0FFu, 0,
+                         3);
   }
   if (m_bShopOpen && FeatureOn(kOfflineShopFeature)) {
     RenderImageScaled(assets::BITMAP_TEXT_BTN, x + 40, y + 350, 108, 30, 0, 0, 0.84375f, 0.234375f);
@@ -398,16 +401,19 @@ bool CNewUIMyShopInventory::Render() {
     }
   }
   if (m_bShopOpen)
-    RenderTextWithColors(text::GetGlobalText(kMyShopOpenLine).c_str(), m_iPosX, m_iPosY + 200, kMyShopWidth, 0, 0xFFD78A00u, 0,
-                         3);
-  RenderTextWithColors(text::GetGlobalText(kMyShopHeading).c_str(), m_iPosX + 30, m_iPosY + 230, 0, 0, 0xFF2F2DFFu, 0, 1);
+    RenderTextWithColors(text::GetGlobalText(kMyShopOpenLine).c_str(), m_iPosX, m_iPosY + 200, kMyShopWidth, 0,
+                         0xFFD78A00u, 0, 3);
+  RenderTextWithColors(text::GetGlobalText(kMyShopHeading).c_str(), m_iPosX + 30, m_iPosY + 230, 0, 0, 0xFF2F2DFFu, 0,
+                       1);
   int lineY = m_iPosY + 250;
   for (const int help : kMyShopHelpTexts) {
     RenderTextWithColors(text::GetGlobalText(help).c_str(), m_iPosX + 30, lineY, 0, 0, 0xFF4DCEF7u, 0, 1);
     lineY += 12;
   }
-  RenderTextWithColors(text::GetGlobalText(kMyShopNotes[0]).c_str(), m_iPosX + 30, m_iPosY + 320, 0, 0, 0xFF2F2DFFu, 0, 1);
-  RenderTextWithColors(text::GetGlobalText(kMyShopNotes[1]).c_str(), m_iPosX + 30, m_iPosY + 332, 0, 0, 0xFF2F2DFFu, 0, 1);
+  RenderTextWithColors(text::GetGlobalText(kMyShopNotes[0]).c_str(), m_iPosX + 30, m_iPosY + 320, 0, 0, 0xFF2F2DFFu, 0,
+                       1);
+  RenderTextWithColors(text::GetGlobalText(kMyShopNotes[1]).c_str(), m_iPosX + 30, m_iPosY + 332, 0, 0, 0xFF2F2DFFu, 0,
+                       1);
   KitDraw().EnableAlphaTestWhite();
   if (m_pTitleInput && m_pTitleInput->IsCreated()) m_pTitleInput->Render();
   grid_.Render(true);

@@ -12,10 +12,10 @@
 #include "platform/ByteReader.h"
 #include "platform/DataFileSystem.h"
 #include "platform/TextConversion.h"
+#include "world/items/ItemStackTable.h"
 #include "world/JewelOfAction.h"
 #include "world/items/ItemPrices.h"
 #include "world/items/SocketItemMgr.h"
-#include "world/items/ItemStackTable.h"
 
 namespace qx::world {
 
