@@ -33,7 +33,7 @@ void ComboEffect(CHARACTER& hero, int skill) {
 }
 
 // The lunge of 260, 269, 551 and 554: toward the point 100 units short of the
-// target (the monk's MoveToSkillTarget, run by the combo cast below).
+// target (CMonkSystem::MoveToSkillTarget, run by the combo cast below).
 void ComboLunge(CHARACTER& hero, int skill, const CHARACTER* target) {
   const HeroControlState& s = HeroControl();
   int x = s.TargetCellX;

@@ -22,7 +22,7 @@ SkillIconResolver& Resolver() {
 
 constexpr float kMinimumItemOpacity = 0.35f;
 
-// The item tag's draw hook (ItemElementHook): the element's own render step
+// The item tag's draw hook (qxrml::detail::ItemElementHook): the element's own render step
 // calls DrawItemElement, so no process-wide hook has to be set at start-up.
 class ItemElement final : public qx::rml::CustomElement {
  public:

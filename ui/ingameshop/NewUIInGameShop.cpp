@@ -298,7 +298,7 @@ bool CNewUIInGameShop::UpdateClassicMouseEvent() {
 }
 
 // The sub-category tabs are laid out from the zone's names each frame, so a
-// zone change has no buttons to rebuild (RebuildSubCategoryButtons).
+// zone change has no buttons to rebuild (CNewUIInGameShop::RebuildSubCategoryButtons).
 bool CNewUIInGameShop::ShopViewClicks() {
   const int subs = static_cast<int>(catalogue_.SubCategoryNames().size());
   if (subs > 1) {

@@ -26,7 +26,7 @@ class GMUnitedMarketPlace : public BaseMap {
   // World 79: a free record becomes a rain drop around the hero.
   bool CreateWeatherParticle(WeatherParticle& particle) override;
   // World 79: drops fall and splash below the terrain; other records drift
-  // (the map's MoveRain).
+  // (GMUnitedMarketPlace::MoveRain).
   bool MoveWeatherParticle(WeatherParticle& particle) override;
 };
 
