@@ -24,6 +24,7 @@
 #include "graphics/postprocess/MaterialFrame.h"
 #include "graphics/MatrixQuad.h"
 #include "graphics/RenderPasses.h"
+#include "scenes/MainSceneGameView.h"
 #include "scenes/MainScenePostProcess.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLogWrite.h"
@@ -266,10 +267,9 @@ class ClientMainSceneServices final : public IMainSceneServices {
     namespace gfx = client::graphics;
     switch (pass) {
       case MainRenderPass::kSceneSetup: {
-        // The game view is the whole window, in interface units.
-        const int width = client::UiScaleX > 0 ? static_cast<int>(client::WindowPixelWidth / client::UiScaleX) : 640;
-        const int height = client::UiScaleY > 0 ? static_cast<int>(client::WindowPixelHeight / client::UiScaleY) : 480;
-        gfx::BeginPerspective3D(0, 0, width, height, true);
+        // The game view: the whole window, or the play area the HUD leaves the world.
+        const GameViewRect view = MainGameView(CameraDetached());
+        gfx::BeginPerspective3D(0, 0, view.width, view.height, true);
         SetGroundCameraFromRenderer();
         game::CaptureMouseRay();
         if (g_enteredWorld >= 0 && world::Hero != nullptr)
@@ -351,6 +351,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (g_enteredWorld >= 0) game::CaptureHealthBarCamera();
         if (g_enteredWorld >= 0) ui::hud::RenderHealthBars(game::HeroControl().PointedCharacter);
         if (g_enteredWorld >= 0) ui::overhead::RenderOverheadTexts();
+        if (g_enteredWorld >= 0) GetSceneOverlayServices().RenderWorldOverlayPanels();
         ui::hud::ServerHitGame::GetInstance().Render();
         ui::hud::CInstantHuntingLog::GetInstance().Render();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();

@@ -57,6 +57,18 @@ class SocialWindowMgrTest : public kittest::KitFixture {
   }
   static CUIWindowMgr& Manager() { return *CUIWindowMgr::GetInstance(); }
   static CUIBaseWindow& Window(uint32_t id) { return *Manager().FindWindow(id); }
+  // The frame in which the left button goes down (or up) at (x, y): its edge
+  // and held state as the input state gives them to the old windows.
+  static void ClassicEdgeFrame(float x, float y, bool down) {
+    MoveMouse(x, y);
+    client::LeftButtonDown = down ? 1 : 0;
+    client::LeftButtonPressed = down ? 1 : 0;
+    client::LeftButtonReleased = down ? 0 : 1;
+    MouseOwnerControlId = 0;
+    Manager().Update();
+    client::LeftButtonPressed = 0;
+    client::LeftButtonReleased = 0;
+  }
   // One frame of the old windows with the mouse at (x, y), the left button held or not.
   static void Frame(float x, float y, bool held) {
     MoveMouse(x, y);
@@ -211,13 +223,16 @@ TEST_F(SocialWindowMgrTest, TheCloseButtonClosesAndTheTitleShows) {
   bool titleDrawn = false;
   for (const kittest::TextCall& call : text.calls) titleDrawn |= call.text == "Titulo" && call.x == 112 && call.y == 108;
   EXPECT_TRUE(titleDrawn);
-  MoveMouse(static_cast<float>(100 + window.GetWidth() - 12), 112);
-  client::LeftButtonReleased = 1;
-  MouseOwnerControlId = 0;
-  client::LeftButtonPressed = 1;
-  Manager().Update();  // the click queues the close
-  EXPECT_EQ(Manager().FindWindow(id), nullptr);
+  const float closeX = static_cast<float>(100 + window.GetWidth() - 12);
+  // A press begun on the title bar and released over the close button closes nothing.
+  ClassicEdgeFrame(closeX - 60, 112, true);
+  ClassicEdgeFrame(closeX, 112, false);
+  ASSERT_EQ(Manager().FindWindow(id), &window) << "the release ends a press that began elsewhere";
+  Manager().Update();
+  ClassicEdgeFrame(closeX, 112, true);
   EXPECT_EQ(client::LeftButtonPressed, 0) << "the press does not fall through to the world";
+  ClassicEdgeFrame(closeX, 112, false);  // the click queues the close
+  EXPECT_EQ(Manager().FindWindow(id), nullptr);
 }
 
 TEST_F(SocialWindowMgrTest, MessagesReachTheirWindowsAndNeverAClosedOne) {

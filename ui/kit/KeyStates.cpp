@@ -11,6 +11,8 @@ int InjectedKeyPress = 0;
 
 namespace {
 
+uint32_t leftPresses = 0;
+
 constexpr int kEnterKey = 13;
 
 // The mouse buttons' codes in the table, and their numbers in the input state.
@@ -98,6 +100,7 @@ void UpdateKeyStates() {
   InjectedKeyPress = 0;
   if (client::platform::IsMainWindowForeground() && table[kEnterKey] == kKeyPress && !client::EnterCharArrived)
     table[kEnterKey] = kKeyNone;
+  if (table[kKeyLeftButton] == kKeyPress) ++leftPresses;
   keys.written = table;
   input.ClearPressed();
   client::EnterCharArrived = false;
@@ -110,6 +113,8 @@ bool IsKeyPressedOnce(int vk) {
   latch = 1;
   return true;
 }
+
+uint32_t LeftPressCount() { return leftPresses; }
 
 bool IsKeyNone(int vk) { return StateIs(vk, kKeyNone); }
 bool IsKeyPress(int vk) { return StateIs(vk, kKeyPress); }
