@@ -291,9 +291,9 @@ int ReceiveDie(const uint8_t* packet, int size, bool) {
   const int skill = reader.U16BE(5);
   const int killerKey = reader.U16BE(7);
   const int mark = victimKey & 0x7FFF;
-  if (world::MarkedMonsters[mark] != 0) {
-    world::MarkedMonsters[mark] = 0;
-    if (world::MarkedMonsterCount > 0) --world::MarkedMonsterCount;
+  if (world::g_byCharacterKeyMark[mark] != 0) {
+    world::g_byCharacterKeyMark[mark] = 0;
+    if (world::g_iCharacterKeyMarkCount > 0) --world::g_iCharacterKeyMarkCount;
   }
   CHARACTER* victim = CharacterInView(victimKey, "ReceiveDie");
   if (victim == nullptr) return 1;

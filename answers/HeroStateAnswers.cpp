@@ -160,9 +160,9 @@ int ReceiveKeyMark(const uint8_t* packet, int size, bool) {
   const uint8_t mark = reader.U8(6);
   if (mark > 1 || reader.U8(4) >= 0x80) return 1;
   const int key = reader.U16BE(4);
-  uint8_t& slot = world::MarkedMonsters[key];
+  uint8_t& slot = world::g_byCharacterKeyMark[key];
   if (slot != mark) {
-    world::MarkedMonsterCount = std::max(0, world::MarkedMonsterCount + (mark != 0 ? 1 : -1));
+    world::g_iCharacterKeyMarkCount = std::max(0, world::g_iCharacterKeyMarkCount + (mark != 0 ? 1 : -1));
   }
   slot = mark;
   return 1;

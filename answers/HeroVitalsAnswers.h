@@ -17,7 +17,7 @@ inline constexpr int kRevivalMinSize = 40;
 // The hero's master level and master experience (the experience fields of
 // the answers land here while the hero is in master mode).
 struct MasterLevelValues {
-  uint16_t level = 0;
+  uint16_t level = 0;  // the hero's master_level
   uint16_t points = 0;
   uint64_t experience = 0;
   uint64_t baseExperience = 0;

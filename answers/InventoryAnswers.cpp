@@ -16,10 +16,10 @@
 #include "ui/ChatLogWindow.h"
 #include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
+#include "world/items/ItemStackTable.h"
 #include "world/JewelOfAction.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/ItemValueConversion.h"
-#include "world/items/StackableItemRules.h"
 
 namespace qx::network {
 
@@ -299,7 +299,7 @@ int ReceiveDurability(const uint8_t* packet, int size, bool) {
   IInventoryWindows& windows = InventoryWindows();
   const PickedItemInfo picked = windows.PickedItem();
   if (picked.item != nullptr && picked.origin == PickedItemOrigin::kInventoryGrid &&
-      world::StackableItemRules::IsStackable(picked.item) &&
+      world::ItemStackTable::IsStackable(picked.item) &&
       ToInventoryPos(picked.sourceCell, picked.sourceGrid) == position - kEquipmentPositionEnd) {
     picked.item->Durability = durability;
     if (windows.IsSplittingStack() && durability > 0) windows.SetSplitAnswered();

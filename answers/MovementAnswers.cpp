@@ -93,9 +93,9 @@ void EnterWarpWorld(CHARACTER& hero, int newWorld) {
 void ClearWorldAroundHero(const CHARACTER& hero) {
   world::ClearDroppedItems();
   world::ClearCharacters(hero.Key);
-  if (world::MarkedMonsterCount != 0) {
-    std::memset(world::MarkedMonsters, 0, sizeof(world::MarkedMonsters));
-    world::MarkedMonsterCount = 0;
+  if (world::g_iCharacterKeyMarkCount != 0) {
+    std::memset(world::g_byCharacterKeyMark, 0, sizeof(world::g_byCharacterKeyMark));
+    world::g_iCharacterKeyMarkCount = 0;
   }
   MoveCombatServices().DropOtherShopTitles();
 }

@@ -244,6 +244,7 @@ int ReceivePetInformation(const uint8_t* packet, int size, bool) {
   record.life = reader.U8(12);
   IQuestPetServices& services = QuestPetServices();
   services.ComputePetStats(record);
+  // The pet's status by its source and position (HandlePetStatus) from here on.
   const bool ownPet = kind == 0 || kind == 254 || kind == 255;
   // The hero keeps one record per companion kind (0 and 1); the status of
   // any other kind only reaches the viewed record.

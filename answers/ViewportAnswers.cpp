@@ -248,9 +248,9 @@ void MonsterFacing(CHARACTER& character, uint8_t directionByte, int x, int y) {
 
 void ClearKeyMark(int key) {
   const int mark = key & 0x7FFF;
-  if (world::MarkedMonsters[mark] == 0) return;
-  world::MarkedMonsters[mark] = 0;
-  if (world::MarkedMonsterCount > 0) --world::MarkedMonsterCount;
+  if (world::g_byCharacterKeyMark[mark] == 0) return;
+  world::g_byCharacterKeyMark[mark] = 0;
+  if (world::g_iCharacterKeyMarkCount > 0) --world::g_iCharacterKeyMarkCount;
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ class CNewUIScheduledEvent : public ui::CNewUIObj, public ui::INewUIWindowSteps 
 
   bool Create(ui::CNewUIObjManager* manager);
   void SetPos(int x, int y);
-  // Rebuilds the rows when the provider's version moved.
+  // Rebuilds the rows when the provider's version moved: a list received
+  // since (CNewUIScheduledEvent::OnEventListReceived) shows at the next
+  // frame's update.
   void Refresh();
 
   void OpeningProcess() override;

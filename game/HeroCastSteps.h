@@ -39,9 +39,11 @@ bool PaysExtraMana(const world::OBJECT& object);
 uint16_t AttributeAt(int x, int y);
 // The Euclidean distance in cells from the hero's cell to a cell.
 float CellDistance(const world::CHARACTER& hero, int x, int y);
-// The hero's cell lies within distance cells of the target cell.
+// The hero's cell lies within distance cells of the target cell (the range
+// test IsCellWithinRange, asked of the target cell).
 bool WithinCellsOfTarget(const world::CHARACTER& hero, float distance);
-// The hero's position lies within distance × 100 units of the target cell's centre.
+// The hero's position lies within distance × 100 units of the target cell's
+// centre (IsObjectNearTargetCell, asked of the hero's own object).
 bool WithinUnitsOfTarget(const world::CHARACTER& hero, float distance);
 
 // The direction bytes of the area request: angle / 360 × 256, × 255, and

@@ -32,7 +32,8 @@ void ComboEffect(CHARACTER& hero, int skill) {
   network::MoveCombatServices().CreateMonkSkillEffect(hero.Object, skill);
 }
 
-// The lunge of 260, 269, 551 and 554: toward the point 100 units short of the target.
+// The lunge of 260, 269, 551 and 554: toward the point 100 units short of the
+// target (CMonkSystem::MoveToSkillTarget, run by the combo cast below).
 void ComboLunge(CHARACTER& hero, int skill, const CHARACTER* target) {
   const HeroControlState& s = HeroControl();
   int x = s.TargetCellX;

@@ -439,6 +439,9 @@ void StartHeroWalk(CHARACTER& hero, OBJECT& o) {
   }
 }
 
+// The hero's pre-step (UpdateHeroPreStep) opens the call: the guild emblem
+// upload and the item hot keys' right press; the held chat macros run just
+// before it in the main scene's hero phase.
 void UpdateHeroControl() {
   PumpEmblemUpload();
   CHARACTER* hero = world::Hero;

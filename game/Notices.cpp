@@ -173,7 +173,7 @@ size_t QueuedNoticeCount() { return TheBoard().queue.size(); }
 int NoticeVisibleStart() { return TheBoard().visibleStart; }
 uint32_t LastNoticeAddTime() { return TheBoard().lastAdd; }
 
-void ClearNotices() { TheBoard() = Board(); }
+void ClearNoticeTable() { TheBoard() = Board(); }
 
 void SetNoticeMeasurer(std::function<int(const std::string&)> measurer) { Measurer() = std::move(measurer); }
 

@@ -49,7 +49,7 @@ size_t QueuedNoticeCount();
 int NoticeVisibleStart();
 uint32_t LastNoticeAddTime();
 // Empties the board, the queue and the timers.
-void ClearNotices();
+void ClearNoticeTable();
 
 // The width of a text in window pixels in the bold UI font (tests fix it).
 void SetNoticeMeasurer(std::function<int(const std::string&)> measurer);

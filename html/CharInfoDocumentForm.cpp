@@ -387,7 +387,7 @@ CharInfoDocumentForm& ClientCharInfoForm() {
 
 }  // namespace
 
-void UpdateCharInfoPanels() { ClientCharInfoForm().ResetOnReload(); }
+void ResetHtmlPanelsOnReload() { ClientCharInfoForm().ResetOnReload(); }
 
 void RegisterCharInfoDocumentForm() {
   qx::ui::character::SetCharInfoDocument(&ClientCharInfoForm());

@@ -82,7 +82,7 @@ class CharInfoDocumentForm final : public qx::ui::character::ICharInfoDocument {
 };
 
 // The client form's step of the HTML panel pass.
-void UpdateCharInfoPanels();
+void ResetHtmlPanelsOnReload();
 void RegisterCharInfoDocumentForm();
 
 }  // namespace qxrml

@@ -22,7 +22,8 @@ void GuildDataSignature(const Data& value, std::string& out);
 
 // "Master", "Assistant", "Battle Master" or "Member".
 const char* GuildPositionName(uint8_t position);
-// a x 100 / b in single precision, "%.3f%%".
+// a x 100 / b in single precision, "%.3f%%" (whole numbers go in as
+// std::to_string, the "%d" of IntToString).
 std::string FormatPercentOf(float a, float b);
 
 }  // namespace qxrml

@@ -136,7 +136,7 @@ void GuildWinDocument::RenderTooltip() {
                            text.c_str());
 }
 
-bool GuildWinDocument::ProcessInput() {
+bool GuildWinDocument::ProcessGuildWinInput() {
   using namespace qx::client;
   guild::GuildManagerState& s = guild::GetGuildManagerState();
   const guild::GuildCanvas& canvas = guild::GetGuildCanvas();

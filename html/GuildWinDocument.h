@@ -20,7 +20,7 @@ class GuildWinDocument final : public qx::ui::guild::IGuildManagerDocument {
   explicit GuildWinDocument(std::function<bool()> layerActive = {});
   bool InUse() override;
   bool Render() override;
-  bool ProcessInput() override;
+  bool ProcessGuildWinInput() override;
 
   bool Failed() const { return failed_; }
   bool Opened() const { return opened_; }

@@ -22,10 +22,10 @@ class NullHtmlPanelHooks final : public IHtmlPanelHooks {
   void UpdateSkillPanelDocument() override {}
   void ReleaseSettingsDocumentIfStale() override {}
   void UpdateChatPanels() override {}
-  void UpdateItemTooltipPanel() override {}
+  void CloseStaleItemTooltipDocument() override {}
   void UpdateCommunityPanel() override {}
   void UpdateDailyStreakPanel() override {}
-  void UpdateCharInfoPanels() override {}
+  void ResetHtmlPanelsOnReload() override {}
   void HideSkillDetailIfStale() override {}
   void UpdateMonsterDieNoticePanel() override {}
   void UpdateSkillTooltipPanel() override {}
@@ -68,10 +68,10 @@ void UpdateHtmlPanels() {
   hooks.UpdateSkillPanelDocument();
   hooks.ReleaseSettingsDocumentIfStale();
   hooks.UpdateChatPanels();
-  hooks.UpdateItemTooltipPanel();
+  hooks.CloseStaleItemTooltipDocument();
   hooks.UpdateCommunityPanel();
   hooks.UpdateDailyStreakPanel();
-  hooks.UpdateCharInfoPanels();
+  hooks.ResetHtmlPanelsOnReload();
   hooks.HideSkillDetailIfStale();
   hooks.UpdateMonsterDieNoticePanel();
   hooks.UpdateSkillTooltipPanel();

@@ -45,13 +45,13 @@ class IHtmlPanelHooks {
   // "Chat", "Overview" and "KillLog".
   virtual void UpdateChatPanels() = 0;
   // "ItemTooltip".
-  virtual void UpdateItemTooltipPanel() = 0;
+  virtual void CloseStaleItemTooltipDocument() = 0;
   // "Community".
   virtual void UpdateCommunityPanel() = 0;
   // "DailyStreak".
   virtual void UpdateDailyStreakPanel() = 0;
   // "CharInfo" and "AdvancedStats".
-  virtual void UpdateCharInfoPanels() = 0;
+  virtual void ResetHtmlPanelsOnReload() = 0;
   // "SkillDetail".
   virtual void HideSkillDetailIfStale() = 0;
   // "MonsterDieNotice": the notice board's document, hidden once the board

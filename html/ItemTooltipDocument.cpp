@@ -32,6 +32,8 @@ std::string TooltipRgbText(const qx::ui::TooltipRgb& rgb) {
 std::string BuildTooltipLineHtml(int index) {
   const qx::ui::TooltipLine& line = qx::ui::TooltipLines().Get(index);
   if (line.text.empty() || line.text == "\n" || line.text == " ") return kBlankLine;
+  // The line's colour as the text tooltip draws it (the item tooltip's
+  // GetItemTooltipLineColor is this same call).
   const TooltipLineRgb colour = GetTooltipLineColor(index);
   char hex[8];
   std::snprintf(hex, sizeof hex, "%02x%02x%02x", colour.r, colour.g, colour.b);
@@ -186,7 +188,7 @@ ItemTooltipDocument& ClientItemTooltipDocument() {
 
 }  // namespace
 
-void UpdateItemTooltipPanel() { ClientItemTooltipDocument().CloseStale(); }
+void CloseStaleItemTooltipDocument() { ClientItemTooltipDocument().CloseStale(); }
 
 void RegisterItemTooltipDocument() {
   qx::ui::SetItemTooltipDocument(&ClientItemTooltipDocument());

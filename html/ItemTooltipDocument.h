@@ -59,7 +59,7 @@ class ItemTooltipDocument final : public qx::ui::IItemTooltipDocument {
 };
 
 // The client document's stale close, in the HTML panel pass.
-void UpdateItemTooltipPanel();
+void CloseStaleItemTooltipDocument();
 // The client's document over the running host, registered for the builder.
 void RegisterItemTooltipDocument();
 

@@ -22,6 +22,8 @@ SkillIconResolver& Resolver() {
 
 constexpr float kMinimumItemOpacity = 0.35f;
 
+// The item tag's draw hook (qxrml::detail::ItemElementHook): the element's own render step
+// calls DrawItemElement, so no process-wide hook has to be set at start-up.
 class ItemElement final : public qx::rml::CustomElement {
  public:
   void OnRender(const qx::rml::Element& element, const qx::rml::CustomElementRender& render) override {

@@ -41,7 +41,10 @@ class MinSizeFontEngine {
   // The one instance (minimum 14, boost 1.6 until installed).
   static MinSizeFontEngine& Instance();
 
-  // The size a face of the family is shaped at for a requested size.
+  // The size a face of the family is shaped at for a requested size. This is
+  // the wrapper's MinSizeFontEngine::GetFontFaceHandle step: the wrapped
+  // engine asks it through its size rule and then hands back its own face
+  // for that size.
   float FaceSize(const std::string& family, float size) const;
   int Minimum() const { return minimum_; }
   float Boost() const { return boost_; }

@@ -104,7 +104,7 @@ void SkillDetailView::Show(int skill) {
     entries = cached_;
     loading = false;
   }
-  if (UpdateDocument(entries, skill, loading)) return;
+  if (UpdateSkillDetailDocument(entries, skill, loading)) return;
   if (loading) entries.push_back({qx::ui::kSkillDetailMuted, services_.translate(kSkillDetailLoadingText)});
   services_.queuePanel(std::move(entries));
 }
@@ -158,7 +158,7 @@ Data SkillDetailView::BuildData(const std::vector<SkillDetailEntry>& entries, in
   return data;
 }
 
-bool SkillDetailView::UpdateDocument(const std::vector<SkillDetailEntry>& entries, int skill, bool loading) {
+bool SkillDetailView::UpdateSkillDetailDocument(const std::vector<SkillDetailEntry>& entries, int skill, bool loading) {
   if (!calls_.IsPanelEnabled(kSkillDetailTooltipPanel)) return false;
   const int position = services_.heroSkillPosition(skill);
   const int icon = position >= 0 && position < kSkillDetailIconSlots ? position : -1;

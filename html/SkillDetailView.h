@@ -52,7 +52,7 @@ class SkillDetailView {
   // The F3/DC answer; a frame that is not C2 or too short is ignored.
   void Receive(const uint8_t* packet, size_t size);
   // Builds and shows the document; false when its panel is off or it does not open.
-  bool UpdateDocument(const std::vector<qx::ui::SkillDetailEntry>& entries, int skill, bool loading);
+  bool UpdateSkillDetailDocument(const std::vector<qx::ui::SkillDetailEntry>& entries, int skill, bool loading);
   // Once a pass: hides the document when this frame did not build it.
   void HideIfStale();
 

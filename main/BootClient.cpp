@@ -234,10 +234,10 @@ bool InitGraphicsAndRuntime(const StartupArgs& args, ClientStartupServices& serv
 
 void CreateUiServices() {
   if (qx::client::NativeTextInputMode == 1) {
-    g_BootObjects.textInputBox = std::make_unique<qx::ui::CUITextInputBox>();
+    g_BootObjects.GlobalTextInputBox = std::make_unique<qx::ui::CUITextInputBox>();
     g_BootObjects.passwordInputBox = std::make_unique<qx::ui::CUITextInputBox>();
     qx::scenes::SetDeletionCodeBox(g_BootObjects.passwordInputBox.get());
-    qx::scenes::SetCharMakeNameBox(g_BootObjects.textInputBox.get());
+    qx::scenes::SetCharMakeNameBox(g_BootObjects.GlobalTextInputBox.get());
   }
   // The chat rooms' links start with no room open.
   qx::network::CChatConnectionRegistry::Instance().CloseAll();
@@ -293,7 +293,7 @@ void ShutdownClient() {
   qx::assets::CGlobalBitmap::GetInstance().UnloadAll();
 
   qx::scenes::SetCharMakeNameBox(nullptr);
-  g_BootObjects.textInputBox.reset();
+  g_BootObjects.GlobalTextInputBox.reset();
   qx::scenes::SetDeletionCodeBox(nullptr);
   g_BootObjects.passwordInputBox.reset();
   qx::network::CChatConnectionRegistry::Instance().CloseAll();

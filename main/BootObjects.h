@@ -19,7 +19,7 @@ inline constexpr size_t kRandomAngles = 100;
 
 struct BootObjects {
   std::unique_ptr<text::CLanguageService> languageService;
-  std::unique_ptr<ui::CUITextInputBox> textInputBox;
+  std::unique_ptr<ui::CUITextInputBox> GlobalTextInputBox;
   std::unique_ptr<ui::CUITextInputBox> passwordInputBox;
   std::unique_ptr<ui::CUIManager> uiManager;
   std::unique_ptr<ui::CUIMapName> uiMapName;

@@ -23,11 +23,11 @@
 #include "platform/TextConversion.h"
 #include "world/CustomFollowers.h"
 #include "world/CustomMapTable.h"
+#include "world/items/ItemStackTable.h"
 #include "world/ItemWings.h"
 #include "world/JewelOfAction.h"
 #include "world/PetCustomItems.h"
 #include "world/WorldFeatureRecord.h"
-#include "world/items/StackableItemRules.h"
 #include "world/mesh/PhysicsManager.h"
 #include "world/mesh/RenderGroupMesh.h"
 
@@ -256,7 +256,7 @@ PackResult ClientCustomData::ReadPack(const uint8_t* bytes, size_t size, uint8_t
       {"spare entries", [&] { return ReadRecordTable(reader, spareEntries); }},
       {"render group links", [&] { return ReadRecordTable(reader, renderGroupLinks); }},
       // The older pack layout ends above; the stackable rules were added behind it.
-      {"stackable items", [&] { return world::StackableItemRules::Load(reader); }},
+      {"stackable items", [&] { return world::ItemStackTable::Load(reader); }},
   };
   for (const Section& section : sections) {
     if (!section.read()) {

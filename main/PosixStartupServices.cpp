@@ -319,12 +319,12 @@ void PosixStartupServices::InitImeAndLoginInputs() {
   imeRegistered_ = true;
   if (qx::client::NativeTextInputMode != 1) return;
   qx::client::BootObjects& objects = qx::client::g_BootObjects;
-  if (!objects.textInputBox || !objects.passwordInputBox) return;
-  objects.textInputBox->InitOnMainWindow(200, 20, 50, 0);
+  if (!objects.GlobalTextInputBox || !objects.passwordInputBox) return;
+  objects.GlobalTextInputBox->InitOnMainWindow(200, 20, 50, 0);
   objects.passwordInputBox->InitOnMainWindow(200, 20, 9, 1);
-  objects.textInputBox->SetState(3);
+  objects.GlobalTextInputBox->SetState(3);
   objects.passwordInputBox->SetState(3);
-  objects.textInputBox->SetFont(qx::client::UiFontNormal);
+  objects.GlobalTextInputBox->SetFont(qx::client::UiFontNormal);
   objects.passwordInputBox->SetFont(qx::client::UiFontNormal);
   platform::SetImeReady(false);
   platform::GetImeService().CloseConversion(MainWindowHandle());

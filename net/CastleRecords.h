@@ -55,7 +55,8 @@ struct CastleState {
   int32_t entryFeeEdited = 0;
   int32_t entryFeeStep = 0;
   int32_t entryFeeMax = 0;
-  // The siege registration of the own guild.
+  // The siege registration of the own guild (SiegeRegistrationState), kept
+  // until the client exits.
   int32_t registered = 0;
   int32_t markCount = 0;
 };

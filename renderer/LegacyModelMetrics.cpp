@@ -88,8 +88,8 @@ void GLModelLegacyMetrics::RecordBoneReuse(uint32_t paletteSize) {
 
 void GLModelLegacyMetrics::RecordCaptureTime(double ms) { captureMs += ms; }
 
-void GLModelLegacyMetrics::RecordUpload(uint32_t meshes, uint64_t modelVertices, uint64_t modelIndices,
-                                        double prepareMs, double gpuMs, double totalMs) {
+void GLModelLegacyMetrics::RecordModelUpload(uint32_t meshes, uint64_t modelVertices, uint64_t modelIndices,
+                                             double prepareMs, double gpuMs, double totalMs) {
   ++uploads;
   uploadMeshes += meshes;
   uploadVertices += modelVertices;

@@ -52,8 +52,8 @@ struct GLModelLegacyMetrics {
   void RecordBoneUpload(uint32_t paletteSize, double ms);
   void RecordBoneReuse(uint32_t paletteSize);
   void RecordCaptureTime(double ms);
-  void RecordUpload(uint32_t meshes, uint64_t modelVertices, uint64_t modelIndices, double prepareMs, double gpuMs,
-                    double totalMs);
+  void RecordModelUpload(uint32_t meshes, uint64_t modelVertices, uint64_t modelIndices, double prepareMs, double gpuMs,
+                         double totalMs);
   // Every 5 seconds: the per-flush line (written while the frame profiler is
   // on), then every counter back to zero. The first call only stamps the time.
   void ReportIfDue();

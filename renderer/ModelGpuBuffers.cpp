@@ -205,9 +205,9 @@ bool UploadModelGpu(assets::BMD& model) {
   }
   model.GpuState = 4;
   const auto uploaded = std::chrono::steady_clock::now();
-  GetLegacyModelMetrics().RecordUpload(static_cast<uint32_t>(model.GpuMeshes.size()), vertices, indices,
-                                       MsBetween(start, prepared), MsBetween(prepared, uploaded),
-                                       MsBetween(start, uploaded));
+  GetLegacyModelMetrics().RecordModelUpload(static_cast<uint32_t>(model.GpuMeshes.size()), vertices, indices,
+                                            MsBetween(start, prepared), MsBetween(prepared, uploaded),
+                                            MsBetween(start, uploaded));
   return true;
 }
 

@@ -45,7 +45,7 @@ void ClientHtmlPanelHooks::UpdateMessageBoxPanel() { ui::PumpMessageBoxDocument(
 void ClientHtmlPanelHooks::UpdateEscMenuPanel() { ui::PumpEscMenuDocument(); }
 
 void ClientHtmlPanelHooks::UpdateSolsticeMenuPanel() {
-  ui::hud::WatchMainMenuDocument(client::CurrentSceneId == client::kSceneMainGame);
+  ui::hud::HideStaleSolsticeMenu(client::CurrentSceneId == client::kSceneMainGame);
 }
 
 void ClientHtmlPanelHooks::UpdateReconnectPanel() { qxrml::UpdateReconnectPanelClosing(); }
@@ -58,13 +58,13 @@ void ClientHtmlPanelHooks::ReleaseSettingsDocumentIfStale() { qxrml::ReleaseSett
 
 void ClientHtmlPanelHooks::UpdateChatPanels() { qxrml::UpdateChatPanels(); }
 
-void ClientHtmlPanelHooks::UpdateItemTooltipPanel() { qxrml::UpdateItemTooltipPanel(); }
+void ClientHtmlPanelHooks::CloseStaleItemTooltipDocument() { qxrml::CloseStaleItemTooltipDocument(); }
 
 void ClientHtmlPanelHooks::UpdateCommunityPanel() { qxrml::UpdateCommunityPanel(); }
 
 void ClientHtmlPanelHooks::UpdateDailyStreakPanel() { qxrml::CloseDailyStreakIfHidden(); }
 
-void ClientHtmlPanelHooks::UpdateCharInfoPanels() { qxrml::UpdateCharInfoPanels(); }
+void ClientHtmlPanelHooks::ResetHtmlPanelsOnReload() { qxrml::ResetHtmlPanelsOnReload(); }
 
 void ClientHtmlPanelHooks::HideSkillDetailIfStale() { qxrml::HideSkillDetailIfStale(); }
 

@@ -24,10 +24,10 @@ class ClientHtmlPanelHooks final : public qxrml::IHtmlPanelHooks {
   void UpdateSkillPanelDocument() override;
   void ReleaseSettingsDocumentIfStale() override;
   void UpdateChatPanels() override;
-  void UpdateItemTooltipPanel() override;
+  void CloseStaleItemTooltipDocument() override;
   void UpdateCommunityPanel() override;
   void UpdateDailyStreakPanel() override;
-  void UpdateCharInfoPanels() override;
+  void ResetHtmlPanelsOnReload() override;
   void HideSkillDetailIfStale() override;
   void UpdateMonsterDieNoticePanel() override;
   void UpdateSkillTooltipPanel() override;

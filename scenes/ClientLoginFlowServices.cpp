@@ -56,9 +56,9 @@ bool InWorlds(int world, int first, int last) { return world >= first && world <
 
 // The monster marks the damage answers set for the hero's targets.
 void ClearMonsterMarks() {
-  if (world::MarkedMonsterCount == 0) return;
-  std::memset(world::MarkedMonsters, 0, sizeof world::MarkedMonsters);
-  world::MarkedMonsterCount = 0;
+  if (world::g_iCharacterKeyMarkCount == 0) return;
+  std::memset(world::g_byCharacterKeyMark, 0, sizeof world::g_byCharacterKeyMark);
+  world::g_iCharacterKeyMarkCount = 0;
 }
 
 // The experience values go to the master set while the hero is in master
@@ -157,7 +157,7 @@ void ClientLoginFlowServices::ReleaseGameWorld(bool resetHeroSpeeds) {
   LeaveGameWorld();
   // The world's notices and its name banner stay with the world: the
   // character or login scene after it shows neither.
-  game::ClearNotices();
+  game::ClearNoticeTable();
   if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Reset();
   world::ResetWorldModuleState();
   world::ResetDirectionOnLeavingGame();

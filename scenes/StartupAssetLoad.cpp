@@ -41,6 +41,7 @@ void LoadStartupDataTables(const std::string& languageCode) {
   services.LoadNeighbourTable(NeighbourTable::kSocketItems, inFolder("SocketItem.bmd"));
   text::LoadTextTables(languageCode);
   services.LoadNeighbourTable(NeighbourTable::kMixRecipes, "Data\\Local\\Mix.bmd");
+  // The item sets' data (CSItemOption::LoadSetData): options, types, then the ancient sets.
   services.LoadNeighbourTable(NeighbourTable::kItemSetOptions, folder + "ItemSetOption.bmd");
   services.LoadNeighbourTable(NeighbourTable::kItemSetTypes, "Data\\Local\\ItemSetType.bmd");
   services.LoadNeighbourTable(NeighbourTable::kAncientSets, "Data\\Local\\Ancient21.bin");

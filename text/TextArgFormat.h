@@ -3,7 +3,9 @@
 // the next argument when it is a number (a '0' flag and a one-digit width,
 // as in "%02d", pad it), %s when it is a text, %% is a percent sign. A
 // conversion the caller does not pass, and every other one, prints as it
-// stands.
+// stands. The windows format their texts through it into a string of any
+// length, where a 256-byte formatting buffer (FormatText256, FormatBounded)
+// would cut them.
 #pragma once
 
 #include <cstdint>

@@ -128,7 +128,7 @@ void ChatBlockedPanel::Render() {
   RenderImageScaled(kChatBlockedMarkTexture, x + 20, y + 35, 8, 8, 0, 0, 14, 14);
   removeButton_.Render();
   if (nameInput_) nameInput_->Render();
-  RenderNamePlateBox(x_ + 20, y_ + 75, 155, 80);
+  RenderNamePlateFrame(x_ + 20, y_ + 75, 155, 80);
   IKitTextRenderer& text = KitText();
   text.SetFont(kKitFontBold);
   text.SetTextColor(kBlockedTitleColour);

@@ -28,6 +28,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
+#include "ui/movemap/MoveCommandWindow.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 
@@ -483,8 +484,7 @@ void CNewUIChatInputBox::SendTypedLine() {
   if (!moveWord.empty() && text.compare(0, moveWord.size(), moveWord) == 0) {
     const std::string target = text.size() > moveWord.size() + 1 ? text.substr(moveWord.size() + 1) : std::string();
     const int index = hooks.moveTargetIndex ? hooks.moveTargetIndex(target) : -1;
-    const int world = world::CurrentWorld();
-    if (world == 30 || world == 79 || index == 24 || index == 44) {
+    if (NeedsOptionSaveBeforeMove(world::CurrentWorld(), index)) {
       const WindowSystemHooks& windowHooks = GetWindowSystemHooks();
       if (windowHooks.saveGameOptions) windowHooks.saveGameOptions();
     }

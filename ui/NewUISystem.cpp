@@ -492,6 +492,7 @@ void CNewUISystem::PlaceHudAtRightEdge() {
 void CNewUISystem::Show(unsigned id) {
   if (id == kMasterSkillTree && !client::GetClientCustomData().Flag26()) return;
   client::ExitDiagUiEvent(id);
+  // While the cash shop is up (CNewUIInGameShop::IsShopVisible) no other window opens.
   if (IsVisible(kInGameShop)) return;
   const WindowSystemHooks& hooks = GetWindowSystemHooks();
   if (hooks.reconnectWaiting && hooks.reconnectWaiting()) return;

@@ -43,7 +43,8 @@ WindowSystemHooks& GetWindowSystemHooks();
 // Forgets the ClientFeatures.ini gates read so far (tests).
 void ResetClientFeatureGates();
 // The switches of ".\Data\Custom\ClientFeatures.ini" [ClientFeatures], read
-// once per process with default 0; a switch is on only at 1.
+// once per process with default 0; a switch is on only at 1 (the soul
+// system's is ReadSoulSystemSwitch).
 enum class ClientFeature { SoulSystem, DailyReward, BattlePassShortcut };
 bool IsClientFeatureOn(ClientFeature feature);
 

@@ -287,4 +287,9 @@ int SystemMenuOnClose(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   return kMsgBoxHandled;
 }
 
+bool CreateSystemMenuMsgBox() {
+  std::unique_ptr<CSystemMenuMsgBoxLayout> layout;
+  return CreateMessageBox(layout);
+}
+
 }  // namespace qx::ui

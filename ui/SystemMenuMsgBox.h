@@ -74,6 +74,10 @@ class CSystemMenuMsgBoxLayout : public TMsgBoxLayout<CSystemMenuMsgBox> {
   bool SetLayout() override;
 };
 
+// Builds the system menu box through the box factory; the layout object is
+// gone once the box exists. False when the factory made no box.
+bool CreateSystemMenuMsgBox();
+
 // The event a button posts when clicked.
 uint32_t SystemMenuButtonEvent(int button);
 

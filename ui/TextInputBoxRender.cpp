@@ -53,7 +53,7 @@ class InputBoxDrawScope {
 
 // The strip texture's record with room for 256 × 32 RGBA texels; null while
 // the texture is not loaded.
-assets::BitmapEntry* StripTexture() {
+assets::BitmapEntry* InputStripTexture() {
   assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(assets::BITMAP_FONT);
   if (entry == nullptr || entry->Width < kInputStripWidth || entry->Height < kInputStripHeight) return nullptr;
   const std::size_t texels = static_cast<std::size_t>(entry->Width) * static_cast<std::size_t>(entry->Height);
@@ -69,7 +69,7 @@ int Truncated(int units, float scale) { return static_cast<int>(static_cast<floa
 }  // namespace
 
 void CUITextInputBox::DrawStrip(int x, int y, int width, int height) {
-  assets::BitmapEntry* strip = StripTexture();
+  assets::BitmapEntry* strip = InputStripTexture();
   if (strip == nullptr) return;
   const auto TW = static_cast<float>(strip->Width);
   const auto TH = static_cast<float>(strip->Height);
@@ -132,7 +132,7 @@ void CUITextInputBox::Render() {
     KitDraw().EnableAlphaTestWhite();
   }
   PaintMirror();
-  assets::BitmapEntry* strip = StripTexture();
+  assets::BitmapEntry* strip = InputStripTexture();
   auto* texels = strip != nullptr ? reinterpret_cast<uint32_t*>(strip->RetainedPixels.data()) : nullptr;
   std::vector<InputMirrorTile> tiles;
   if (IsMultiLine()) {

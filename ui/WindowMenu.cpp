@@ -56,10 +56,7 @@ void RaiseEditorFromWindowMenu(const WindowMenuHooks& hooks) {
     RaiseMakeRenderMessageBox();
 }
 
-void RaiseSystemMenuFromWindowMenu() {
-  std::unique_ptr<CSystemMenuMsgBoxLayout> layout;
-  CreateMessageBox(layout);
-}
+void RaiseSystemMenuFromWindowMenu() { CreateSystemMenuMsgBox(); }
 
 }  // namespace
 

@@ -37,7 +37,7 @@ struct TerrainCameraState {
   float fieldOfView = 55.0f;
   std::array<float, 3> position{};
   std::array<float, 3> angles{};
-  std::array<std::array<float, 3>, 5> points{};  // apex, then the four far corners
+  std::array<std::array<float, 3>, 5> points{};  // TerrainFrustumPoints: apex, four far corners
   float zoom = 1.0f;                             // the zoom of the last frustum
 };
 TerrainCameraState& GetTerrainCameraState();

@@ -19,7 +19,7 @@ struct TerrainFrustumState {
   int cameraPlaneCount = 0;
   std::array<FrustumPlane, 6> cameraPlanes{};
   int terrainPlaneCount = 0;
-  std::array<FrustumPlane, 5> terrainPlanes{};
+  std::array<FrustumPlane, 5> terrainPlanes{};  // TerrainFrustumPlanes: four sides, then far
   // The four corners of the ground the terrain camera sees, in cell units;
   // unset until the terrain camera writes it.
   bool hasGroundPolygon = false;

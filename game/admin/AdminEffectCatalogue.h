@@ -20,7 +20,7 @@ struct AdminNamedTable {
 
 // Families 0 sprite, 1 particle (texture numbers), 2 effect (model numbers),
 // 3 joint (texture numbers); none for any other family.
-AdminNamedTable AdminCatalogueTable(int family);
+AdminNamedTable GetAdminEffectFamily(int family);
 AdminNamedTable AdminModelNameTable();
 AdminNamedTable AdminTextureNameTable();
 

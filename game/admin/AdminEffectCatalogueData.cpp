@@ -1486,7 +1486,7 @@ const AdminNamedNumber kTextureNames[] = {
 
 }  // namespace
 
-AdminNamedTable AdminCatalogueTable(int family) {
+AdminNamedTable GetAdminEffectFamily(int family) {
   switch (family) {
     case 0: return {kSpriteCatalogue, sizeof kSpriteCatalogue / sizeof kSpriteCatalogue[0]};
     case 1: return {kParticleCatalogue, sizeof kParticleCatalogue / sizeof kParticleCatalogue[0]};

@@ -89,7 +89,7 @@ std::string AdminSkipKey(int family, int row) { return std::to_string(family) + 
 
 void RebuildAdminEffectList() {
   g_tester.list.clear();
-  const AdminNamedTable table = AdminCatalogueTable(g_tester.family);
+  const AdminNamedTable table = GetAdminEffectFamily(g_tester.family);
   const std::string filter = Lower(g_tester.filter);
   for (size_t i = 0; i < table.count; ++i)
     if (filter.empty() || Lower(table.rows[i].name).find(filter) != std::string::npos)
@@ -165,7 +165,7 @@ void SpawnAdminEffect(int family, int number, int subType, std::string& hint) {
 void ApplyAdminEffect(std::string& hint) {
   const AdminEffectTester& t = g_tester;
   if (t.family < 0 || t.family > 3) return;
-  const AdminNamedTable table = AdminCatalogueTable(t.family);
+  const AdminNamedTable table = GetAdminEffectFamily(t.family);
   const int row = t.selected[t.family];
   if (table.count == 0 || row < 0 || static_cast<size_t>(row) >= table.count) return;
   SpawnAdminEffect(t.family, table.rows[row].number, t.subType, hint);
@@ -255,7 +255,7 @@ bool HandleAdminEffectAction(const std::string& action, bool hasTarget, bool pla
     ApplyAdminEffect(hint);
   } else if (action.rfind("fx:", 0) == 0) {
     if (!ReadIndex(action, 3, n) || t.family > 3 || n < 0 ||
-        static_cast<size_t>(n) >= AdminCatalogueTable(t.family).count)
+        static_cast<size_t>(n) >= GetAdminEffectFamily(t.family).count)
       return true;
     t.selected[t.family] = n;
     ApplyAdminEffect(hint);
@@ -296,7 +296,7 @@ bool HandleAdminEffectAction(const std::string& action, bool hasTarget, bool pla
 std::string AdminEffectName() {
   const AdminEffectTester& t = g_tester;
   if (t.family == 4) return t.selectedMesh < 0 ? "Todas as malhas" : "Malha " + std::to_string(t.selectedMesh);
-  const AdminNamedTable table = AdminCatalogueTable(t.family);
+  const AdminNamedTable table = GetAdminEffectFamily(t.family);
   const int row = t.selected[t.family];
   if (table.count == 0 || row < 0 || static_cast<size_t>(row) >= table.count) return "-";
   return table.rows[row].name;
@@ -304,7 +304,7 @@ std::string AdminEffectName() {
 
 std::string AdminEffectPosition() {
   const AdminEffectTester& t = g_tester;
-  const AdminNamedTable table = AdminCatalogueTable(t.family);
+  const AdminNamedTable table = GetAdminEffectFamily(t.family);
   const int shown = t.list.empty() ? 0 : t.selected[std::clamp(t.family, 0, 4)] + 1;
   return std::to_string(shown) + " de " + std::to_string(table.count);
 }

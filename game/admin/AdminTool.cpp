@@ -244,7 +244,7 @@ qxrml::Data BuildAdminToolModel() {
   qxrml::Data& flagRows = data["FlagRows"];
   flagRows.MakeArray();
   if (g_tool.tab == kAdminTabEffects) {
-    const AdminNamedTable table = AdminCatalogueTable(fx.family);
+    const AdminNamedTable table = GetAdminEffectFamily(fx.family);
     for (size_t i = 0; i < fx.list.size() && i < kMaxEffectRows; ++i) {
       const int row = fx.list[i];
       if (static_cast<size_t>(row) >= table.count) continue;
@@ -306,6 +306,20 @@ std::string AdminToolSignature() {
   return s;
 }
 
+void UpdateAdminToolFrame(uint32_t now) {
+  AdminEffectTester& fx = GetAdminEffectTester();
+  if (!fx.guardLoaded) LoadAdminCrashGuard(client::platform::UserCacheFolder());
+  if (fx.list.empty() && fx.filter.empty()) RebuildAdminEffectList();
+  PollAdminToolInputs(now);
+  UpdateAdminTargetFrame();
+  AdvanceAdminPreviewItem();
+  TickAdminEffectLoop(now, g_tool.hint);
+  AdminTarget& target = GetAdminTarget();
+  const bool capture = g_tool.tab == kAdminTabInspector && target.kind != 0;
+  SetAdminCaptureOn(capture);
+  target.overlayOn = target.kind != 0 || target.pickMode;
+}
+
 void UpdateAdminToolDocument() {
   if (!InMainSceneWithHero()) {
     if (g_tool.open) {
@@ -329,17 +343,7 @@ void UpdateAdminToolDocument() {
     }
     HandleAdminToolAction(action);
   }
-  AdminEffectTester& fx = GetAdminEffectTester();
-  if (!fx.guardLoaded) LoadAdminCrashGuard(client::platform::UserCacheFolder());
-  if (fx.list.empty() && fx.filter.empty()) RebuildAdminEffectList();
-  PollAdminToolInputs(now);
-  UpdateAdminTargetFrame();
-  AdvanceAdminPreviewItem();
-  TickAdminEffectLoop(now, g_tool.hint);
-  AdminTarget& target = GetAdminTarget();
-  const bool capture = g_tool.tab == kAdminTabInspector && target.kind != 0;
-  SetAdminCaptureOn(capture);
-  target.overlayOn = target.kind != 0 || target.pickMode;
+  UpdateAdminToolFrame(now);
 
   const std::string signature = AdminToolSignature();
   qxrml::IRmlPanelCalls& calls = qxrml::PanelCalls();

@@ -50,6 +50,9 @@ void CloseAdminTool();
 void HandleAdminToolAction(const std::string& action);
 // Reads the shown tab's input fields, at most every 150 ms.
 void PollAdminToolInputs(uint32_t now);
+// The tool's state for this frame: the crash guard and effect list, the
+// inputs, the target, the item preview, the effect loop, capture and overlay.
+void UpdateAdminToolFrame(uint32_t now);
 // The data model the document shows, and the signature that decides a push.
 qxrml::Data BuildAdminToolModel();
 std::string AdminToolSignature();

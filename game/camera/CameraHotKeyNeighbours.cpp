@@ -53,7 +53,7 @@ void CameraHotKeyNeighbours::CloseQuickCommand() {
   if (ui::CNewUIQuickCommandWindow* menu = ui::GetQuickCommandWindow()) menu->CloseIfOpen();
 }
 
-bool CameraHotKeyNeighbours::InGameShopCanOpen() {
+bool CameraHotKeyNeighbours::CanOpenShop() {
   if (world::Hero != nullptr && world::Hero->Movement != 0) return false;
   if (network::CInGameShopSystem::Instance().IsReady()) return true;
   network::InGameShopServices().ShowResult({text::GetGlobalText(3028), text::GetGlobalText(3035)});

@@ -63,7 +63,7 @@ class CameraHotKeyNeighbours : public ui::hud::IHotKeyNeighbours {
   // ---- Cash shop ----
   // Refused silently while the hero walks a path, with the shop's notice
   // while the catalogue is not announced.
-  bool InGameShopCanOpen() override;
+  bool CanOpenShop() override;
   // Downloads an announced catalogue and banner version that is not loaded.
   bool InGameShopPrepare() override;
   bool InGameShopOpenRequested() override;

@@ -28,7 +28,7 @@ class IIconRenderer {
   virtual void BeginDraws() {}
   virtual void EndDraws() {}
   // Draws the job for an icon of iconSize pixels in a square of that many
-  // pixels on a grey background.
+  // pixels on a grey background (RenderIconJob).
   virtual void Draw(const IconJob& job, int iconSize, int square, float grey) = 0;
   // The square's pixels, RGB, rows from the bottom of the window up.
   virtual bool ReadSquare(int square, std::vector<uint8_t>& rgb) = 0;
@@ -48,7 +48,8 @@ class IconExporter {
 
   // True when the text was this command.
   bool HandleCommand(const std::string& text);
-  // One frame of a running export.
+  // One frame of a running export (ExportIconStep); IsRunning is
+  // IsIconExportRunning.
   void Step();
   bool IsRunning() const { return running_; }
 
@@ -59,6 +60,7 @@ class IconExporter {
   int IconSize() const { return size_; }
 
  private:
+  // A line of the export in the chat log (IconExportMessage).
   void Say(const std::string& line) const {
     if (message_) message_(line);
   }

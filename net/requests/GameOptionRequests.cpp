@@ -64,11 +64,11 @@ bool SaveGameOptions() {
     ClientLogWrite("[OPTIONS] no option windows registered: the game options are not sent\r\n");
     return false;
   }
-  SendGameOptionBlock(BuildGameOptionBlock());
+  SendRequestSaveOptions(BuildGameOptionBlock());
   return true;
 }
 
-void SendGameOptionBlock(const GameOptionBlock& block) {
+void SendRequestSaveOptions(const GameOptionBlock& block) {
   CStreamPacketEngine packet;
   packet.Init(0xC1, kCharacterHead);
   packet.AddByte(kSubSaveGameOptions);

@@ -59,6 +59,6 @@ GameOptionBlock BuildGameOptionBlock();
 // sent (a log line tells it) and the answer is false.
 bool SaveGameOptions();
 // C1, 34 bytes, head 0xF3, the option-save sub-code and the block; filtered, plain path.
-void SendGameOptionBlock(const GameOptionBlock& block);
+void SendRequestSaveOptions(const GameOptionBlock& block);
 
 }  // namespace qx::network

@@ -30,4 +30,17 @@ void ErasePersonalShopPrice(int position, int kind) {
   if (PersonalShopPriceList* list = GetPersonalShopPriceList(kind)) list->Erase(position);
 }
 
+void SetPersonalShopItemPrice(int position, uint8_t option, int32_t zen, uint16_t amount2, uint16_t amount3,
+                              uint16_t amount4, int kind) {
+  PersonalShopPriceList* list = GetPersonalShopPriceList(kind);
+  if (list == nullptr) return;
+  PersonalShopPrice price;
+  price.zen = zen;
+  price.kind = option;
+  price.jewels[0] = amount2;
+  price.jewels[1] = amount3;
+  price.jewels[2] = amount4;
+  list->Set(position, price);
+}
+
 }  // namespace qx::network

@@ -41,5 +41,9 @@ PersonalShopPriceList* GetPersonalShopPriceList(int kind);
 void SetPersonalShopPriceList(int kind, PersonalShopPriceList* list);
 // Erases the entry of a position from the list of kind 1 or 2; other kinds do nothing.
 void ErasePersonalShopPrice(int position, int kind);
+// Writes the price of a position into the list of kind 1 or 2, replacing any
+// entry there; other kinds, or a kind without a list, write nothing.
+void SetPersonalShopItemPrice(int position, uint8_t option, int32_t zen, uint16_t amount2, uint16_t amount3,
+                              uint16_t amount4, int kind);
 
 }  // namespace qx::network

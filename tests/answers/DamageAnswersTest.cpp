@@ -228,9 +228,9 @@ TEST_F(DamageAnswersTest, ShortAndUnknownHitsChangeNothing) {
 }
 
 TEST_F(DamageAnswersTest, ADeathStartsTheDeathAndClearsMarksBarsAndTheTarget) {
-  world::MarkedMonsters[300] = 1;
-  world::MarkedMonsters[555] = 1;
-  world::MarkedMonsterCount = 2;
+  world::g_byCharacterKeyMark[300] = 1;
+  world::g_byCharacterKeyMark[555] = 1;
+  world::g_iCharacterKeyMarkCount = 2;
   g_iTargetFrameKey = 300;
   monster_->Movement = 1;
   ASSERT_EQ(Dispatch(DeathFrame(300, 0x0105, 7)), 1);
@@ -238,13 +238,13 @@ TEST_F(DamageAnswersTest, ADeathStartsTheDeathAndClearsMarksBarsAndTheTarget) {
   EXPECT_EQ(monster_->DieTimer.previous, 1.0);
   EXPECT_EQ(monster_->Movement, 0);
   EXPECT_EQ(monster_->DeathKind, 5);
-  EXPECT_EQ(world::MarkedMonsters[300], 0);
+  EXPECT_EQ(world::g_byCharacterKeyMark[300], 0);
   EXPECT_TRUE(services_.Saw("bar removed 300"));
   EXPECT_EQ(g_iTargetFrameKey, -1);
   // A victim out of view still loses its mark.
   ASSERT_EQ(Dispatch(DeathFrame(555, 0, 7)), 1);
-  EXPECT_EQ(world::MarkedMonsters[555], 0);
-  EXPECT_EQ(world::MarkedMonsterCount, 0);
+  EXPECT_EQ(world::g_byCharacterKeyMark[555], 0);
+  EXPECT_EQ(world::g_iCharacterKeyMarkCount, 0);
   EXPECT_TRUE(tray_.balloons.empty());
 }
 

@@ -694,18 +694,18 @@ const AnswerRow kStateRows[] = {
      }},
     {"KeyMarkSetTwiceCountsOnce", [] { return StateFrame(0x7A, {0x01, 0x2C, 1}); }, 1,
      [](T&) {
-       EXPECT_EQ(world::MarkedMonsters[300], 1);
-       EXPECT_EQ(world::MarkedMonsterCount, 1);
+       EXPECT_EQ(world::g_byCharacterKeyMark[300], 1);
+       EXPECT_EQ(world::g_iCharacterKeyMarkCount, 1);
      },
      [](T&) {
-       std::fill(std::begin(world::MarkedMonsters), std::end(world::MarkedMonsters), 0);
-       world::MarkedMonsters[300] = 1;
-       world::MarkedMonsterCount = 1;
+       std::fill(std::begin(world::g_byCharacterKeyMark), std::end(world::g_byCharacterKeyMark), 0);
+       world::g_byCharacterKeyMark[300] = 1;
+       world::g_iCharacterKeyMarkCount = 1;
      }},
     {"KeyMarkInAnEightByteFrameIsIgnored", [] { return StateFrame(0x7A, {0x01, 0x2D, 1, 0}); }, 1,
-     [](T&) { EXPECT_EQ(world::MarkedMonsters[301], 0); }},
+     [](T&) { EXPECT_EQ(world::g_byCharacterKeyMark[301], 0); }},
     {"KeyMarkWithMarkTwoIsIgnored", [] { return StateFrame(0x7A, {0x01, 0x2D, 2}); }, 1,
-     [](T&) { EXPECT_EQ(world::MarkedMonsters[301], 0); }},
+     [](T&) { EXPECT_EQ(world::g_byCharacterKeyMark[301], 0); }},
     {"PotionCooldownAccepted", [] { return StateFrame(0xA6, WithPrefix(Words({1500, 3000}), {35, 0x1C})); }, 1,
      [](T&) {
        EXPECT_EQ(g_HeroState.potionCooldownItem, 7168 + 35);

@@ -22,7 +22,7 @@
 #include "tests/support/TestCaseName.h"
 #include "ui/ChatLogWindow.h"
 #include "world/DroppedItems.h"
-#include "world/items/StackableItemRules.h"
+#include "world/items/ItemStackTable.h"
 #include "world/items/ItemSystemServices.h"
 
 namespace qx::network {
@@ -60,7 +60,7 @@ class InventoryAnswersTest : public ::testing::Test {
     SetDecryptErrorReportObserver(nullptr);
     assets::CharacterAttr = nullptr;
     ResetWaits();
-    world::StackableItemRules::Clear();
+    world::ItemStackTable::Clear();
   }
   static void ResetWaits() {
     g_iGetItemWaitKey = -1;
@@ -83,7 +83,7 @@ class InventoryAnswersTest : public ::testing::Test {
     const std::vector<uint8_t> table =
         pack.StackableRule(14 * 512, -1, 20, 1, 1, 0).SectionBytes(test::PackSection::kStackableItems);
     client::ByteReader reader(table);
-    ASSERT_TRUE(world::StackableItemRules::Load(reader));
+    ASSERT_TRUE(world::ItemStackTable::Load(reader));
   }
 
   test::TempGameFolder logFolder_;

@@ -188,13 +188,13 @@ TEST_F(ViewportAnswersTest, RejectedBuffIdsAreSkipped) {
 }
 
 TEST_F(ViewportAnswersTest, MonsterRecordsClearTheKeyMarkAndStoreTheirBytes) {
-  world::MarkedMonsters[450] = 1;
-  world::MarkedMonsterCount = 1;
+  world::g_byCharacterKeyMark[450] = 1;
+  world::g_iCharacterKeyMarkCount = 1;
   const test::ViewportMonster monster{.key = 450, .isNew = true, .type = 2, .subKind = 5, .flag = 1, .x = 8,
                                       .y = 9, .tx = 8, .ty = 9, .direction = 5};
   ASSERT_EQ(Dispatch(test::MakeMonsterViewport({monster}, true)), 1);
-  EXPECT_EQ(world::MarkedMonsters[450], 0);
-  EXPECT_EQ(world::MarkedMonsterCount, 0);
+  EXPECT_EQ(world::g_byCharacterKeyMark[450], 0);
+  EXPECT_EQ(world::g_iCharacterKeyMarkCount, 0);
   CHARACTER* c = ByKey(450);
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->Object.SubType2, 5);

@@ -24,7 +24,7 @@
 #include "ui/ChatLogWindow.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterRecords.h"
-#include "world/items/StackableItemRules.h"
+#include "world/items/ItemStackTable.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ QX_FUZZ_TARGET(FuzzItemAnswers)(const uint8_t* data, size_t size) {
   const uint8_t pick = static_cast<uint8_t>(data[0] % (sizeof(kItemHeads) + 1));
   if (pick == kStackableTable) {
     qx::client::ByteReader reader(data + 1, size - 1);
-    qx::world::StackableItemRules::Load(reader);
+    qx::world::ItemStackTable::Load(reader);
     return 0;
   }
   const uint8_t head = kItemHeads[pick];

@@ -278,12 +278,12 @@ TEST_F(ItemWindowServicesTest, TheShopKeysWaitForTheAnnouncedCatalogueAndAWalkin
   world::CHARACTER* const keptHero = world::Hero;
   world::CHARACTER walker;
   world::Hero = &walker;
-  EXPECT_FALSE(keys.InGameShopCanOpen());
+  EXPECT_FALSE(keys.CanOpenShop());
   EXPECT_EQ(notices.shown, (std::vector<std::string>{"Loja|Aguarde o catalogo"})) << "no catalogue announced yet";
   shop.SetReady();
-  EXPECT_TRUE(keys.InGameShopCanOpen());
+  EXPECT_TRUE(keys.CanOpenShop());
   walker.Movement = 1;
-  EXPECT_FALSE(keys.InGameShopCanOpen());
+  EXPECT_FALSE(keys.CanOpenShop());
   EXPECT_EQ(notices.shown.size(), 1u) << "a walking hero is refused without a notice";
   keys.SetInGameShopOpenRequested(true);
   EXPECT_TRUE(keys.InGameShopOpenRequested());

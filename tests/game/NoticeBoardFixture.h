@@ -18,12 +18,12 @@ class NoticeBoardFixture : public ::testing::Test {
   void SetUp() override {
     savedWidth_ = client::WindowPixelWidth;
     client::WindowPixelWidth = 640;
-    ClearNotices();
+    ClearNoticeTable();
     SetNoticeMeasurer([](const std::string& s) { return static_cast<int>(s.size()) * 6; });
     LoadNoticeSettings(folder.PathOf("missing.ini"));
   }
   void TearDown() override {
-    ClearNotices();
+    ClearNoticeTable();
     SetNoticeMeasurer(nullptr);
     client::WindowPixelWidth = savedWidth_;
   }

@@ -41,12 +41,12 @@ class NoticePixelsTest : public text::testing::ClassicTextFixture {
     savedBold_ = client::UiFontBold;
     client::UiFontBold = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 13));
     client::RegisterUiMetrics(&metrics_);
-    ClearNotices();
+    ClearNoticeTable();
   }
   void TearDown() override {
     client::UnregisterUiMetrics(&metrics_);
     if (HasStripWindow()) {
-      ClearNotices();
+      ClearNoticeTable();
       ui::SetKitTextRenderer(nullptr);
       client::UiFontBold = savedBold_;
       text::CUIRenderText::GetInstance().Destroy();
@@ -76,7 +76,7 @@ TEST_F(NoticePixelsTest, EachStyleDrawsTheLineInTheNoticeBand) {
     SCOPED_TRACE(style);
     folder_.WriteText("notice.ini", "[NOTICE]\r\nStyle=" + std::to_string(style) + "\r\n");
     LoadNoticeSettings("notice.ini");
-    ClearNotices();
+    ClearNoticeTable();
     CreateNotice("Bem-vindo ao Vale", 0);
     clock.Advance(500);  // past the slide-in
     test::BeginUiFrame();

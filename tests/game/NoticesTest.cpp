@@ -45,7 +45,7 @@ TEST_F(NoticesTest, TheBoardKeepsSixLinesAndSplitsWideOnes) {
     CreateNotice(("line" + std::to_string(i)).c_str(), i);
   }
   EXPECT_EQ(Texts(), (std::vector<std::string>{"line1", "line2", "line3", "line4", "line5", "line6"}));
-  ClearNotices();
+  ClearNoticeTable();
   // 600 units at 6 pixels a byte: 100 bytes fit, 101 do not.
   const std::string wide = std::string(60, 'a') + " " + std::string(40, 'b');
   CreateNotice(wide.c_str(), 4);

@@ -24,7 +24,7 @@ class SiegeStoneGaugesTest : public test::FreshPool {
   // The notice board starts empty: a notice a test before left would draw its box here too.
   void SetUp() override {
     FreshPool::SetUp();
-    ClearNotices();
+    ClearNoticeTable();
     ui::SetKitDrawLayer(&draw_);
   }
   void TearDown() override {

@@ -36,10 +36,10 @@ class RecordingHooks final : public IHtmlPanelHooks {
   void UpdateSkillPanelDocument() override { calls.push_back("SkillPanel"); }
   void ReleaseSettingsDocumentIfStale() override { calls.push_back("Settings"); }
   void UpdateChatPanels() override { calls.push_back("Chat"); }
-  void UpdateItemTooltipPanel() override { calls.push_back("ItemTooltip"); }
+  void CloseStaleItemTooltipDocument() override { calls.push_back("ItemTooltip"); }
   void UpdateCommunityPanel() override { calls.push_back("Community"); }
   void UpdateDailyStreakPanel() override { calls.push_back("DailyStreak"); }
-  void UpdateCharInfoPanels() override { calls.push_back("CharInfo"); }
+  void ResetHtmlPanelsOnReload() override { calls.push_back("CharInfo"); }
   void HideSkillDetailIfStale() override { calls.push_back("SkillDetail"); }
   void UpdateMonsterDieNoticePanel() override { calls.push_back("MonsterDieNotice"); }
   void UpdateSkillTooltipPanel() override { calls.push_back("SkillTooltip"); }
@@ -146,10 +146,10 @@ TEST_F(HtmlPanelPassTest, TheHooksSeeTheCountOfThePassBefore) {
     void UpdateSkillPanelDocument() override {}
     void ReleaseSettingsDocumentIfStale() override {}
     void UpdateChatPanels() override {}
-    void UpdateItemTooltipPanel() override {}
+    void CloseStaleItemTooltipDocument() override {}
     void UpdateCommunityPanel() override {}
     void UpdateDailyStreakPanel() override {}
-    void UpdateCharInfoPanels() override {}
+    void ResetHtmlPanelsOnReload() override {}
     void HideSkillDetailIfStale() override {}
     void UpdateMonsterDieNoticePanel() override {}
     void UpdateSkillTooltipPanel() override {}

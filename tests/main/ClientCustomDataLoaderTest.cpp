@@ -22,11 +22,11 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "world/CustomFollowers.h"
+#include "world/items/ItemStackTable.h"
 #include "world/ItemWings.h"
 #include "world/JewelOfAction.h"
 #include "world/PetCustomItems.h"
 #include "world/WorldFeatureRecord.h"
-#include "world/items/StackableItemRules.h"
 #include "world/mesh/RenderGroupMesh.h"
 
 namespace qx::client {
@@ -93,7 +93,7 @@ TEST_F(ClientCustomDataLoaderTest, StackableRulesComeFromThePacksLastSectionAndA
   test::AddSampleStackableRules(pack).StackableRule(300, 2, 9, 0, 0, 0);
   WritePack(pack.Bytes());
   ASSERT_TRUE(data_.Load()) << Log();
-  const std::vector<world::StackableItemRule>& rules = world::StackableItemRules::Rules();
+  const std::vector<world::StackableItemRule>& rules = world::ItemStackTable::Rules();
   ASSERT_EQ(rules.size(), 3u);
   EXPECT_EQ(rules[0].itemType, 14 * 512);
   EXPECT_EQ(rules[2].itemType, 300);
@@ -105,7 +105,7 @@ TEST_F(ClientCustomDataLoaderTest, StackableRulesComeFromThePacksLastSectionAndA
   WritePack(cut);
   EXPECT_FALSE(data_.Load());
   EXPECT_NE(Log().find("section \"stackable items\" does not fit"), std::string::npos) << Log();
-  EXPECT_TRUE(world::StackableItemRules::Rules().empty()) << "no rule of undecoded bytes is kept";
+  EXPECT_TRUE(world::ItemStackTable::Rules().empty()) << "no rule of undecoded bytes is kept";
 }
 
 TEST_F(ClientCustomDataLoaderTest, WingEntriesAndJewelRulesReachTheirTables) {

@@ -26,25 +26,25 @@ TEST(GetFunctionOffsetTest, AnswersTheTwoNamesExactly) {
 }
 
 TEST(GetFunctionOffsetTest, CreateNoticeAnswersWithTheClientsNotices) {
-  game::ClearNotices();
+  game::ClearNoticeTable();
   using CreateNoticeFn = int32_t (*)(const char*, int32_t);
   const auto createNotice = reinterpret_cast<CreateNoticeFn>(GetFunctionOffset("CreateNotice"));
   EXPECT_EQ(createNotice("hello", 3), 1);
   ASSERT_EQ(game::PendingNotices().size(), 1u);
   EXPECT_EQ(game::PendingNotices()[0].text, "hello");
   EXPECT_EQ(game::PendingNotices()[0].style, 3);
-  game::ClearNotices();
+  game::ClearNoticeTable();
 }
 
 class PluginModuleTest : public ::testing::Test {
  protected:
   PluginModuleTest() {
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());
-    game::ClearNotices();
+    game::ClearNoticeTable();
   }
   ~PluginModuleTest() override {
     ClientLogClose();
-    game::ClearNotices();
+    game::ClearNoticeTable();
   }
   void CopyIntoGameFolder(const char* built, const char* name) {
     std::filesystem::copy_file(built, folder_.PathOf(name));

@@ -49,7 +49,7 @@ class WorldOverlayOrderPixelsTest : public ::testing::Test {
   void TearDown() override {
     ui::hud::ServerHitGame::GetInstance().Reset();
     ui::CNewUIMessageBoxMng::GetInstance().DeleteAllMsgBoxes();
-    game::ClearNotices();
+    game::ClearNoticeTable();
   }
   std::vector<uint8_t> DrawFrame(WorldFrameRig& rig) {
     double ignored[client::kFramePassCount] = {};
@@ -63,7 +63,7 @@ class WorldOverlayOrderPixelsTest : public ::testing::Test {
     rig.Settle(40);
     ASSERT_EQ(game::PendingNotices().size(), 1u);
     with = DrawFrame(rig);
-    game::ClearNotices();
+    game::ClearNoticeTable();
     without = DrawFrame(rig);
   }
 };
@@ -185,7 +185,7 @@ TEST_F(WorldOverlayOrderPixelsTest, ANoticeShowsOverTheWorldButNotOverAnOpenBox)
   if (rig.Why() == "no OpenGL display") GTEST_SKIP() << "no OpenGL display available";
   ASSERT_TRUE(rig.Ready()) << rig.Why();
   game::BindNoticesToThisThread();
-  game::ClearNotices();
+  game::ClearNoticeTable();
   rig.Settle(40);
   std::vector<uint8_t> world, bare, pad, padBare;
   ASSERT_NO_FATAL_FAILURE(DrawWithAndWithoutANotice(rig, world, bare));

@@ -62,12 +62,12 @@ class SampleNoticeFace : public ::testing::Test {
     ASSERT_TRUE(target_.Create(kWidth, kHeight));
     savedWidth_ = client::WindowPixelWidth;
     client::WindowPixelWidth = 640;
-    game::ClearNotices();
+    game::ClearNoticeTable();
     game::SetNoticeMeasurer([](const std::string& s) { return static_cast<int>(s.size()) * 6; });
     game::LoadNoticeSettings(folder_.PathOf("missing.ini"));
   }
   void TearDown() override {
-    game::ClearNotices();
+    game::ClearNoticeTable();
     game::SetNoticeMeasurer(nullptr);
     client::WindowPixelWidth = savedWidth_;
     qxrml::Shutdown();

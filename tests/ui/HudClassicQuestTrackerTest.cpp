@@ -168,7 +168,7 @@ TEST_F(ClassicQuestTrackerPixelsTest, TheRunningQuestDrawsAtTheRightEdgeWithItsO
   ClassicQuestTable::Kills(kWolf, 2);
 
   // Nothing reported running yet: the tracker stays away.
-  const int x = static_cast<int>(QuestTrackerX()), top = static_cast<int>(QuestTrackerTop());
+  const int x = static_cast<int>(GetQuestTrackerX()), top = static_cast<int>(QuestTrackerTop());
   ASSERT_EQ(x, kWidth - 204);
   const std::vector<uint8_t> before = DrawFrame([] { RenderQuestTrackerFrame(); });
   ExpectProbes(before, {{"no category bar", x + 1, top + 16 + 6, {0, 0, 0}, 2}});

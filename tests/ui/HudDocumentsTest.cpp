@@ -110,14 +110,14 @@ TEST_F(HudDocumentsTest, TheMenuDocumentOpensOnceKeepsItsModelWhileShownAndHides
   EXPECT_EQ(host.calls, (std::vector<std::string>{"update solstice_menu", "show SolsticeMenu"}));
   // The HTML UI was rebuilt since: the watcher hides it; so does leaving the main scene.
   host.calls.clear();
-  WatchMainMenuDocument(true);
+  HideStaleSolsticeMenu(true);
   EXPECT_TRUE(host.calls.empty());
   host.reloads = 1;
-  WatchMainMenuDocument(true);
+  HideStaleSolsticeMenu(true);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"hide SolsticeMenu"}));
   ASSERT_TRUE(UpdateMainMenuDocument());
   host.calls.clear();
-  WatchMainMenuDocument(false);
+  HideStaleSolsticeMenu(false);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"hide SolsticeMenu"}));
 }
 

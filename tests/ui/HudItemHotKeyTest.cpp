@@ -102,7 +102,7 @@ TEST_F(ItemHotKeyTest, CountsPilesSinglesAndTheStackTable) {
   const std::vector<uint8_t> table =
       pack.StackableRule(7177, -1, 20, 1, 1, 0).SectionBytes(test::PackSection::kStackableItems);
   client::ByteReader reader(table);
-  ASSERT_TRUE(world::StackableItemRules::Load(reader));
+  ASSERT_TRUE(world::ItemStackTable::Load(reader));
   EXPECT_EQ(keys.GetHotKeyItem(2, true), 16) << "a stack rule counts the durability";
   // An extension grid of the custom data's pages is searched after the main grid.
   inventory.Put(70, 7177, 0, 4);

@@ -116,7 +116,7 @@ class QuestTrackerTest : public hudtest::HudFixture {
   std::vector<QuestTrackerRow> Rows(std::string* tooltip = nullptr) {
     std::vector<QuestTrackerRow> rows;
     std::string tip;
-    BuildQuestTrackerRows(QuestTrackerX(), QuestTrackerTop(), rows, tip);
+    BuildQuestTrackerRows(GetQuestTrackerX(), QuestTrackerTop(), rows, tip);
     if (tooltip != nullptr) *tooltip = tip;
     return rows;
   }
@@ -190,7 +190,7 @@ TEST_F(QuestTrackerTest, AnOverlongTextIsCutOnceAndEndsWithOneEllipsis) {
 }
 
 TEST_F(QuestTrackerTest, TheMapFilterKeepsTheQuestsOfThisWorldOrShowsItsEmptyLine) {
-  const float x = QuestTrackerX(), top = QuestTrackerTop();
+  const float x = GetQuestTrackerX(), top = QuestTrackerTop();
   MoveMouse(x + 5, top + 5);
   std::string tooltip;
   Rows(&tooltip);
@@ -213,7 +213,7 @@ TEST_F(QuestTrackerTest, TheMapFilterKeepsTheQuestsOfThisWorldOrShowsItsEmptyLin
 
 TEST_F(QuestTrackerTest, AClickOnTheHeaderCollapsesAndADragStopsAtTheScreenEdges) {
   Rows();
-  const float x = QuestTrackerX(), top = QuestTrackerTop();
+  const float x = GetQuestTrackerX(), top = QuestTrackerTop();
   ClickAt(x + 60, top + 5);
   EXPECT_TRUE(GetQuestTrackerState().collapsed);
   EXPECT_EQ(Kinds(Rows()), (std::vector<std::string>{"qh"}));
@@ -234,10 +234,10 @@ TEST_F(QuestTrackerTest, AClickOnTheHeaderCollapsesAndADragStopsAtTheScreenEdges
   };
   for (const auto& d : kDrags) {
     Rows();
-    const float fromX = QuestTrackerX() + 60, fromY = QuestTrackerTop() + 5;
+    const float fromX = GetQuestTrackerX() + 60, fromY = QuestTrackerTop() + 5;
     const bool collapsedBefore = GetQuestTrackerState().collapsed;
     Drag(fromX, fromY, {{fromX + d.dx / 2, fromY + d.dy / 2}, {fromX + d.dx, fromY + d.dy}});
-    EXPECT_FLOAT_EQ(QuestTrackerX(), d.x) << d.name;
+    EXPECT_FLOAT_EQ(GetQuestTrackerX(), d.x) << d.name;
     EXPECT_FLOAT_EQ(QuestTrackerTop(), d.top) << d.name;
     if (d.dx != 2) {
       EXPECT_EQ(GetQuestTrackerState().collapsed, collapsedBefore) << d.name << ": a drag is no click";
@@ -248,7 +248,7 @@ TEST_F(QuestTrackerTest, AClickOnTheHeaderCollapsesAndADragStopsAtTheScreenEdges
 TEST_F(QuestTrackerTest, AClickOnAQuestSelectsItAndWindowsOverItHideTheTracker) {
   Rows();
   const QuestTrackerState& s = GetQuestTrackerState();
-  ClickAt(QuestTrackerX() + 100, s.rowY[1] + 4);
+  ClickAt(GetQuestTrackerX() + 100, s.rowY[1] + 4);
   EXPECT_EQ(quests.selected, (std::vector<int>{12}));
   EXPECT_FALSE(IsQuestTrackerHidden());
   for (unsigned id : {13u, 16u, 6u, 3u, 4u, 8u, 12u, 11u, 125u, 127u, 65u, 122u, 88u, 123u}) {
@@ -259,7 +259,7 @@ TEST_F(QuestTrackerTest, AClickOnAQuestSelectsItAndWindowsOverItHideTheTracker) 
   // Any other shown window over the tracker's place hides it (the guild
   // manager, the siege guard), one beside it does not, nor the party list
   // docked over its edge.
-  const float x = QuestTrackerX(), top = QuestTrackerTop();
+  const float x = GetQuestTrackerX(), top = QuestTrackerTop();
   const struct {
     const char* name;
     float left, top, right, bottom;
@@ -374,7 +374,7 @@ TEST_F(QuestTrackerDocumentTest, TheDocumentOpensOnceAndMergesItsModelOnlyWhenAS
   EXPECT_EQ(host.calls, (Calls{"open QuestTracker QuestTrackerData", "show QuestTracker", "render QuestTracker"}));
   EXPECT_EQ(Frame(), (Calls{"render QuestTracker"})) << "the rows lie relative to the top: moving keeps the model";
   const float w = client::GetScreenWidth();
-  EXPECT_FLOAT_EQ(QuestTrackerX(), w - 218) << "14 units of right margin leave room for the tab";
+  EXPECT_FLOAT_EQ(GetQuestTrackerX(), w - 218) << "14 units of right margin leave room for the tab";
   const Json::Value& m = host.lastModel;
   EXPECT_FALSE(m["Shut"].asBool());
   EXPECT_EQ(m["Tab"].asString(), ">");
@@ -391,7 +391,7 @@ TEST_F(QuestTrackerDocumentTest, TheDocumentOpensOnceAndMergesItsModelOnlyWhenAS
 
   EXPECT_EQ(Frame(), (Calls{"render QuestTracker"})) << "nothing changed";
   const QuestTrackerState& s = GetQuestTrackerState();
-  MoveMouse(QuestTrackerX() + 100, s.rowY[0] + 4);
+  MoveMouse(GetQuestTrackerX() + 100, s.rowY[0] + 4);
   EXPECT_EQ(Frame(), (Calls{"update QuestTrackerData", "render QuestTracker"})) << "a title became hot";
   EXPECT_TRUE(host.lastModel["Rows"][1]["Hot"].asBool());
   quests.quests[0].objectives[0].current = 1600;
@@ -495,7 +495,7 @@ TEST_F(QuestTrackerDocumentTest, WithThePanelOffOrADocumentThatFailedTheClassicT
   EXPECT_EQ(Frame(), (Calls{"hide QuestTracker"}));
   draw.calls.clear();
   EXPECT_EQ(Frame(), (Calls{}));
-  EXPECT_FLOAT_EQ(QuestTrackerX(), client::GetScreenWidth() - 204) << "no room kept for a tab";
+  EXPECT_FLOAT_EQ(GetQuestTrackerX(), client::GetScreenWidth() - 204) << "no room kept for a tab";
   EXPECT_FALSE(draw.calls.empty()) << "the classic rows drew";
   host.enabledPanel = "QuestTracker";
   host.opens = false;
@@ -540,7 +540,7 @@ TEST_F(QuestTrackerPixelsTest, TheCategoryBarsAndTheSealDrawAtTheRightEdge) {
   ASSERT_TRUE(kittest::LoadTestTexture(kQuestTrackTexture, 64, 128));
   const std::vector<uint8_t> frame = DrawFrame([] { RenderQuestTrackerFrame(); });
 
-  const int x = static_cast<int>(QuestTrackerX()), top = static_cast<int>(QuestTrackerTop());
+  const int x = static_cast<int>(GetQuestTrackerX()), top = static_cast<int>(QuestTrackerTop());
   EXPECT_EQ(x, kWidth - 204);
   ExpectProbes(frame, {
                           {"the first quest's category bar", x + 1, top + 16 + 6, {240, 200, 40}, 8},

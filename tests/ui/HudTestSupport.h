@@ -30,7 +30,7 @@
 #include "ui/hud/HudNeighbours.h"
 #include "ui/kit/DeferredDraws.h"
 #include "world/CharacterLookup.h"
-#include "world/items/StackableItemRules.h"
+#include "world/items/ItemStackTable.h"
 
 namespace qx::ui::hudtest {
 
@@ -72,7 +72,7 @@ class HudFixture : public kittest::KitFixture {
     hero->CurrentSkillSlot = 0;
     assets::AllocateGameDataTables();
     network::SetInventoryWindows(&inventory);
-    world::StackableItemRules::Clear();
+    world::ItemStackTable::Clear();
     client::UiPanelWidthRatio = 0.5352f;
     hud::RefreshHudMetrics();
     hud::ResetHudNeighbourHooks();
@@ -89,7 +89,7 @@ class HudFixture : public kittest::KitFixture {
     hud::ResetHudNeighbourHooks();
     hud::ClearHudFonts();
     ClearDeferredDraws();
-    world::StackableItemRules::Clear();
+    world::ItemStackTable::Clear();
     assets::ReleaseGameDataTables();
     assets::CharacterAttr = savedAttr_;
     world::Hero = savedHero_;

@@ -117,7 +117,7 @@ TEST_F(ImageHelpersTest, NamePlateBoxIsDrawnInWholeWindowPixels) {
   GetKitNeighbourHooks().atlasBorderBox = [&](int texture, int x, int y, int w, int h) {
     box = {texture, x, y, w, h};
   };
-  RenderNamePlateBox(10, 10, 33, 7);
+  RenderNamePlateFrame(10, 10, 33, 7);
   EXPECT_EQ(box, (std::vector<int>{kNamePlateTexture, 12, 15, 42, 10}));
 }
 

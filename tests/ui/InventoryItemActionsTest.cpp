@@ -50,6 +50,7 @@
 #include "ui/inventory/StackSplitBox.h"
 #include "tests/ui/FakeBoxDocumentHost.h"
 #include "ui/kit/KeyStates.h"
+#include "world/items/ItemStackTable.h"
 #include "world/RuntimeSystems.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterCreation.h"
@@ -57,7 +58,6 @@
 #include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/NewUIItemMng.h"
-#include "world/items/StackableItemRules.h"
 #include "tests/support/MouseButtonEvents.h"
 
 namespace qx::ui::msgboxtest {
@@ -122,7 +122,7 @@ class InventoryItemActionsTest : public MessageBoxFixture {
                                            .StackableRule(kPotion, -1, 20, 1, 0, 0)
                                            .SectionBytes(test::PackSection::kStackableItems);
     client::ByteReader reader(table);
-    ASSERT_TRUE(world::StackableItemRules::Load(reader));
+    ASSERT_TRUE(world::ItemStackTable::Load(reader));
 
     keptAttr_ = assets::CharacterAttr;
     attr_.class_code = 1;
@@ -144,7 +144,7 @@ class InventoryItemActionsTest : public MessageBoxFixture {
     window_.Release();
     DeletePickedItem();
     assets::CharacterAttr = keptAttr_;
-    world::StackableItemRules::Clear();
+    world::ItemStackTable::Clear();
     world::CGMItemMng::GetInstance().Clear();
     network::g_pNetworkClient->CreateSocketConnection(std::make_unique<network::PosixSocketBackend>());
     network::SetRequestFilterTable(keptFilter_);

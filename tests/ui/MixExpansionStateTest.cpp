@@ -14,8 +14,8 @@
 #include "tools/writers/CustomDataPackWriter.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/MixExpansionFrameWriter.h"
+#include "world/items/ItemStackTable.h"
 #include "world/items/NewUIItemMng.h"
-#include "world/items/StackableItemRules.h"
 
 namespace qx::ui {
 namespace mix_expansion_state_test {
@@ -28,7 +28,7 @@ constexpr int kSword = 0 * 512 + 5;
 
 class MixExpansionStateTest : public ::testing::Test {
  protected:
-  ~MixExpansionStateTest() override { world::StackableItemRules::Clear(); }
+  ~MixExpansionStateTest() override { world::ItemStackTable::Clear(); }
   void Details(const test::MixDetailsFields& fields) {
     const test::Bytes frame = test::MakeMixRecipeDetailsFrame(fields);
     mix.ReceiveRecipeDetails(frame.data(), static_cast<int>(frame.size()));
@@ -169,7 +169,7 @@ TEST_F(MixExpansionStateTest, RuleFiltersAndStackedQuantities) {
   const std::vector<uint8_t> table =
       pack.StackableRule(kJewel, -1, 50, 1, 1, 0).SectionBytes(test::PackSection::kStackableItems);
   client::ByteReader reader(table);
-  ASSERT_TRUE(world::StackableItemRules::Load(reader));
+  ASSERT_TRUE(world::ItemStackTable::Load(reader));
   Box(0, kJewel, 0, 20);
   EXPECT_EQ(mix.materials[1].state, kMaterialMet) << "a pile of 20";
   Box(1, kJewel, 0, 0);

@@ -83,7 +83,7 @@ class RecordingHotKeyNeighbours final : public hud::IHotKeyNeighbours {
   void CycleInventoryExtensionPage() override { Log("cycle extension"); }
   bool StorageExpansionAvailable() override { return storageExpansion; }
   int GameViewRight() override { return gameViewRight; }
-  bool InGameShopCanOpen() override { return shopCanOpen; }
+  bool CanOpenShop() override { return shopCanOpen; }
   bool InGameShopPrepare() override { return true; }
   bool InGameShopOpenRequested() override { return shopRequested; }
   void SetInGameShopOpenRequested(bool requested) override { shopRequested = requested; }

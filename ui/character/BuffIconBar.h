@@ -87,10 +87,10 @@ class CNewUIBuffList : public CNewUIObj {
   void RenderAutoHuntBanner();
   void RenderSpecial(const SpecialIcon& icon);
 
-  CNewUIObjManager* manager_ = nullptr;
-  int x0_ = 0;
+  CNewUIObjManager* manager_ = nullptr;  // m_pNewUIMng: the registering manager
+  int x0_ = 0;  // the icon row's anchor (x0_, y0_)
   int y0_ = 0;
-  int tx_ = 0;
+  int tx_ = 0;  // m_TogglePos: the group toggle's anchor (tx_, ty_)
   int ty_ = 0;
   bool m_bGrouped = true;
   bool m_bExpanded = true;

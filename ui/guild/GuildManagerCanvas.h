@@ -20,10 +20,14 @@ inline constexpr int kGuildArtFrame = 0, kGuildArtManager = 1, kGuildArtWindow =
 inline constexpr int kGuildAlignLeft = 1, kGuildAlignCentre = 3, kGuildAlignRight = 4;
 
 struct GuildCanvas {
+  // CanvasOrigin: the window origin in UI units, taken at the start of every
+  // draw and mouse update.
   float originX = 0, originY = 0;
+  // ArtTextures: frame, manager, window and ranking.
   std::array<int32_t, 4> art{assets::BITMAP_UNKNOWN, assets::BITMAP_UNKNOWN, assets::BITMAP_UNKNOWN, assets::BITMAP_UNKNOWN};
   bool artLoaded = false;
-  // The item models the pages queue while they draw, drawn after the 2D face.
+  // The item models the pages queue while they draw, drawn after the 2D face
+  // (ItemModelQueue).
   ItemIconPass itemModels;
 };
 GuildCanvas& GetGuildCanvas();

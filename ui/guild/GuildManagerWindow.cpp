@@ -207,7 +207,7 @@ bool CNewUIGuildManager::UpdateMouseEvent() {
   GuildCanvas& canvas = GetGuildCanvas();
   canvas.originX = static_cast<float>(x_);
   canvas.originY = static_cast<float>(y_);
-  if (DocumentInUse()) return g_guildDocument->ProcessInput();
+  if (DocumentInUse()) return g_guildDocument->ProcessGuildWinInput();
   GuildManagerState& s = GetGuildManagerState();
   if (s.taxDragIndex >= 0) {
     if (client::LeftButtonDown != 0) {

@@ -25,7 +25,7 @@ class IGuildManagerDocument {
   // Draws the frame; false when it declined (the classic face draws).
   virtual bool Render() = 0;
   // The mouse of this frame; false when the window took it.
-  virtual bool ProcessInput() = 0;
+  virtual bool ProcessGuildWinInput() = 0;
 };
 void SetGuildManagerDocument(IGuildManagerDocument* document);
 IGuildManagerDocument* GetGuildManagerDocument();

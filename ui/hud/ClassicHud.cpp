@@ -379,7 +379,7 @@ void CNewUIMainFrameWindow::RenderClassicHud() {
   const auto overlays = [this] {
     if (renderMng_ != nullptr)
       renderMng_->RenderUI2DEffect(kMainFrame3DDepth, [](INewUI3DRenderObj* o, int, int) {
-        if (auto* frame = dynamic_cast<CNewUIMainFrameWindow*>(o)) frame->RenderOverlays();
+        if (auto* frame = dynamic_cast<CNewUIMainFrameWindow*>(o)) frame->RenderOverlayCallback();
       }, this, 0, 0);
     if (CNewUISkillList* list = GetSkillList()) list->RenderSkillBar();
   };

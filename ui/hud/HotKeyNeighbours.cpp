@@ -62,11 +62,7 @@ bool IHotKeyNeighbours::ReconnectWaiting() {
 
 bool IHotKeyNeighbours::MessageBoxesEmpty() { return CNewUIMessageBoxMng::GetInstance().IsEmpty(); }
 
-void IHotKeyNeighbours::OpenSystemMenu() {
-  // The layout object only builds the box; it goes once the box exists.
-  std::unique_ptr<CSystemMenuMsgBoxLayout> layout;
-  CreateMessageBox(layout);
-}
+void IHotKeyNeighbours::OpenSystemMenu() { CreateSystemMenuMsgBox(); }
 
 void IHotKeyNeighbours::AddChatLine(const std::string& text, int type) {
   if (CNewUIChatLogWindow* log = GetChatLogWindow()) log->AddText("", text, type, 0, nullptr);

@@ -103,7 +103,7 @@ class IHotKeyNeighbours {
   virtual int GameViewRight();
 
   // ---- Cash shop ----
-  virtual bool InGameShopCanOpen() { return false; }
+  virtual bool CanOpenShop() { return false; }
   // Brings an outdated shop script and banner up to date; false when the
   // script could not be updated.
   virtual bool InGameShopPrepare() { return true; }

@@ -236,7 +236,7 @@ bool CNewUIHotKey::RouteItemWindowKeys() {
 
 bool CNewUIHotKey::CashShopKey() {
   IHotKeyNeighbours& n = HotKeyNeighbours();
-  if (!n.InGameShopCanOpen()) return false;
+  if (!n.CanOpenShop()) return false;
   if (!n.InGameShopPrepare()) return false;
   if (n.IsVisible(65)) {
     n.SendInGameShopOpen(1);

@@ -16,6 +16,7 @@ void RenderInsetBox(float x, float y, float w, float h, float alpha);
 // the slot empty loads the picture into it (`tried` remembers that call), so
 // a picture another panel loaded is shared and a missing one is read once.
 bool EnsureHudPicture(int32_t index, const char* picture, bool reportFailure, bool& tried);
+// The HUD's text in a box; RenderHudText is the call with alignment 3 (centred).
 // Font is a kit font code; the alignment is the classic code (1 left, 3 centred, 4 right).
 void DrawHudText(int font, uint32_t color, float x, float y, float w, float h, const std::string& text, int alignment);
 

@@ -20,7 +20,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "world/CharacterLookup.h"
-#include "world/items/StackableItemRules.h"
+#include "world/items/ItemStackTable.h"
 
 namespace qx::ui::hud {
 
@@ -133,7 +133,7 @@ bool SlotRule(int slot, int t, int& high, int& low) {
 }  // namespace
 
 int CNewUIItemHotKey::CountOf(const assets::ITEM& item) const {
-  if (const world::StackableItemRule* rule = world::StackableItemRules::FindByType(item.Type, item.ItemLevel());
+  if (const world::StackableItemRule* rule = world::ItemStackTable::FindByType(item.Type, item.ItemLevel());
       rule != nullptr && item.Durability != 0)
     return item.Durability;
   if (item.Type == 7177 || item.Type == 7178 || item.Type == 7188) return 1;

@@ -42,7 +42,7 @@ class CNewUIMacroGaugeBar : public CNewUIObj {
  private:
   CNewUIObjManager* manager_ = nullptr;
   int x_ = 0, y_ = 0;
-  bool running_ = false;
+  bool running_ = false;  // GaugeRunning: set while the helper runs
   int chargeValue_ = 0;
   double startMs_ = 0.0, totalMs_ = 0.0;
   bool imagesLoaded_ = false;

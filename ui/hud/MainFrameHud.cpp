@@ -361,7 +361,7 @@ void CNewUIMainFrameWindow::RenderHud() {
   RenderHudButtons();
   steps.Mark("hud_side");
   if (renderMng_ != nullptr) renderMng_->RenderUI2DEffect(kMainFrame3DDepth, [](INewUI3DRenderObj* o, int, int) {
-    if (auto* frame = dynamic_cast<CNewUIMainFrameWindow*>(o)) frame->RenderOverlays();
+    if (auto* frame = dynamic_cast<CNewUIMainFrameWindow*>(o)) frame->RenderOverlayCallback();
   }, this, 0, 0);
   steps.Mark("hud_itemcount");
   if (list != nullptr) list->RenderSkillBar();

@@ -383,7 +383,7 @@ bool CNewUIMainFrameWindow::Render() {
   return true;
 }
 
-void CNewUIMainFrameWindow::RenderOverlays() {
+void CNewUIMainFrameWindow::RenderOverlayCallback() {
   itemHotKey_.RenderOverlays(look_, autoHp_);
   GetHudNeighbourHooks().resetOverlay();
   GetHudNeighbourHooks().chatItemLinkTooltip();

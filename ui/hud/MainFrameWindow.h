@@ -74,7 +74,7 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj, public
   void RenderHudBar(int32_t texture, float left, float width, float fill, bool fromRight);
   void RenderHudButtons();
   // The overlays queued at the depth of the hot-key item models.
-  void RenderOverlays();
+  void RenderOverlayCallback();
 
   void SetGainedExperience(uint64_t gain);
   void SetExperienceBefore(uint64_t experience) { expBeforeGain_ = experience; }

@@ -99,7 +99,7 @@ void HideMainMenuDocument() {
   s.pendingChoice = kMainMenuNoChoice;
 }
 
-void WatchMainMenuDocument(bool inMainScene) {
+void HideStaleSolsticeMenu(bool inMainScene) {
   MainMenuDocumentState& s = GetMainMenuDocumentState();
   IHudDocumentHost& host = HudDocumentHost();
   if (!s.shown || !host.IsDocumentVisible(kMainMenuDocument)) return;

@@ -43,6 +43,6 @@ void HideMainMenuDocument();
 // The document's hook of the HTML panel pass: a shown document is hidden
 // and the choice dropped once a pass ended without the menu offering it, or
 // when inMainScene is false.
-void WatchMainMenuDocument(bool inMainScene);
+void HideStaleSolsticeMenu(bool inMainScene);
 
 }  // namespace qx::ui::hud

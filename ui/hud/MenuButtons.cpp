@@ -93,7 +93,7 @@ void FriendButton() {
 
 bool CashShopButton(CNewUIMainFrameWindow& frame) {
   IHotKeyNeighbours& n = HotKeyNeighbours();
-  if (!client::GetClientCustomData().Flag24() || !n.InGameShopCanOpen()) return false;
+  if (!client::GetClientCustomData().Flag24() || !n.CanOpenShop()) return false;
   if (!n.InGameShopPrepare()) return false;
   if (n.IsVisible(65)) {
     n.SendInGameShopOpen(1);

@@ -120,7 +120,7 @@ QuestTrackerState& GetQuestTrackerState() {
 
 void ResetQuestTracker() { GetQuestTrackerState() = QuestTrackerState{}; }
 
-float QuestTrackerX() {
+float GetQuestTrackerX() {
   const QuestTrackerState& s = GetQuestTrackerState();
   return client::GetScreenWidth() - kQuestTrackerWidth - 4 - s.rightMargin + s.offsetX;
 }
@@ -142,7 +142,7 @@ bool IsQuestTrackerHidden() {
   const QuestTrackerState& s = GetQuestTrackerState();
   const float top = QuestTrackerTop();
   const float height = std::max(kTrackerLeastHeight, s.drawnBottom - top);
-  return n.IsWindowOver(QuestTrackerX(), top, kQuestTrackerWidth, height, {kPartyListId});
+  return n.IsWindowOver(GetQuestTrackerX(), top, kQuestTrackerWidth, height, {kPartyListId});
 }
 
 void ClampQuestTracker() {
@@ -495,14 +495,14 @@ void RenderQuestTrackerFrame() {
     return;
   }
   ClampQuestTracker();
-  if (UpdateQuestTrackerDocument(QuestTrackerX(), QuestTrackerTop())) return;
+  if (UpdateQuestTrackerDocument(GetQuestTrackerX(), QuestTrackerTop())) return;
   ClampQuestTracker();
-  s.drawnBottom = RenderQuestTracker(QuestTrackerX(), QuestTrackerTop());
+  s.drawnBottom = RenderQuestTracker(GetQuestTrackerX(), QuestTrackerTop());
 }
 
 int GetQuestTrackerHeaderPart() {
   const QuestTrackerState& s = GetQuestTrackerState();
-  return s.headerShown && CheckMouseIn(QuestTrackerX() + 14, s.headerY, 186, 14) ? 1 : 0;
+  return s.headerShown && CheckMouseIn(GetQuestTrackerX() + 14, s.headerY, 186, 14) ? 1 : 0;
 }
 
 bool UpdateQuestTrackerMouse() {
@@ -523,7 +523,7 @@ bool UpdateQuestTrackerMouse() {
     s.moved = false;
     return false;
   }
-  const float x = QuestTrackerX();
+  const float x = GetQuestTrackerX();
   // 2. A press on the header being tracked: a click or a drag.
   if (s.pressed) {
     if (!LeftHeld()) {

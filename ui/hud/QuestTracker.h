@@ -97,7 +97,7 @@ QuestTrackerState& GetQuestTrackerState();
 void ResetQuestTracker();
 
 // The tracker's left edge and top on the virtual screen.
-float QuestTrackerX();
+float GetQuestTrackerX();
 float QuestTrackerTop();
 
 // Loads the tracker's picture on the first call; true while it holds image data.

@@ -596,17 +596,17 @@ bool CNewUISkillList::Render() {
   if (tooltipOn_ && tooltipOverHtml_) {
     // The list the window system holds draws it; the queue runs later this frame.
     QueueDrawOverHtml([] {
-      if (CNewUISkillList* list = GetSkillList()) list->RenderTooltip();
+      if (CNewUISkillList* list = GetSkillList()) list->RenderTooltipCallback();
     });
   } else if (tooltipOn_ && renderMng_ != nullptr) {
     renderMng_->RenderUI2DEffect(kSkillTooltipDepth, [](INewUI3DRenderObj* o, int, int) {
-      if (auto* list = dynamic_cast<CNewUISkillList*>(o)) list->RenderTooltip();
+      if (auto* list = dynamic_cast<CNewUISkillList*>(o)) list->RenderTooltipCallback();
     }, this, 0, 0);
   }
   return true;
 }
 
-void CNewUISkillList::RenderTooltip() {
+void CNewUISkillList::RenderTooltipCallback() {
   GetHudNeighbourHooks().skillTooltip(tooltipX_ + 15, tooltipY_ - 10, tooltipSkill_);
 }
 

@@ -68,7 +68,7 @@ class CNewUISkillList : public CNewUIObj, public INewUI3DRenderObj {
   void Render3D() override {}
   bool IsVisible3D() override { return false; }
   // The due tooltip of the hovered skill, right of and above the place it was asked at.
-  void RenderTooltip();
+  void RenderTooltipCallback();
 
   void RenderSkillBar();
   void RenderSkillIcon(int position, float x, float y, float width, float height, bool showDigit = true,

@@ -77,13 +77,13 @@ void RenderLocationBox() {
 
 float GetMenuButtonWidth() { return TextWidth(kMainMenuButtonText, kKitFontNormal) + 24; }
 
-float GetRoomButtonWidth() { return TextWidth(GetCurrentRoomName(), kKitFontNormal) + 24; }
+float GetServerNameButtonWidth() { return TextWidth(GetCurrentRoomName(), kKitFontNormal) + 24; }
 
 RoomListRect RoomListPopupRect(int rooms) {
   RoomListRect r;
   r.x = GetMenuButtonWidth() + 6;
   r.y = 17;
-  r.width = std::max(150.0f, GetRoomButtonWidth() + 30);
+  r.width = std::max(150.0f, GetServerNameButtonWidth() + 30);
   r.height = static_cast<float>(std::max(1, rooms)) * 15 + 25;
   return r;
 }
@@ -104,13 +104,13 @@ void RenderTopBarButton(float x, float y, float w, float h, bool highlighted) {
 TopBarButton TopBarButtonUnderMouse() {
   const float menuW = GetMenuButtonWidth();
   if (CheckMouseIn(2, kBarY, menuW, kBarH)) return TopBarButton::kMenu;
-  if (CheckMouseIn(menuW + 6, kBarY, GetRoomButtonWidth(), kBarH)) return TopBarButton::kRoom;
+  if (CheckMouseIn(menuW + 6, kBarY, GetServerNameButtonWidth(), kBarH)) return TopBarButton::kRoom;
   return TopBarButton::kNone;
 }
 
 void RenderTopBar(bool mainMenuOpen) {
   RoomSwitchState& s = GetRoomSwitchState();
-  const float menuW = GetMenuButtonWidth(), roomW = GetRoomButtonWidth();
+  const float menuW = GetMenuButtonWidth(), roomW = GetServerNameButtonWidth();
   const TopBarButton over = TopBarButtonUnderMouse();
   IKitDrawLayer& draw = KitDraw();
   draw.EnableAlphaTest(true);

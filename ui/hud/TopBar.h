@@ -14,7 +14,7 @@ inline constexpr const char* kMainMenuButtonText = "Menu Principal (F10)";
 
 // The buttons' widths in virtual-screen units (the text's width + 24).
 float GetMenuButtonWidth();
-float GetRoomButtonWidth();
+float GetServerNameButtonWidth();
 
 struct RoomListRect {
   float x = 0, y = 17, width = 150, height = 40;

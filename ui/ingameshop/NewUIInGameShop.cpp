@@ -297,6 +297,8 @@ bool CNewUIInGameShop::UpdateClassicMouseEvent() {
   return InStorageView() ? StorageViewClicks() : ShopViewClicks();
 }
 
+// The sub-category tabs are laid out from the zone's names each frame, so a
+// zone change has no buttons to rebuild (CNewUIInGameShop::RebuildSubCategoryButtons).
 bool CNewUIInGameShop::ShopViewClicks() {
   const int subs = static_cast<int>(catalogue_.SubCategoryNames().size());
   if (subs > 1) {

@@ -128,6 +128,7 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps, public INew
   const std::vector<IGS_StorageItem>& StorageLines() const { return storage_; }
   // The selected line (1-based), 0 for none.
   int StorageSelected() const { return storageSelected_; }
+  // The selected line's item (CUIInGameShopListBox::GetSelectedItem), or null.
   const IGS_StorageItem* SelectedStorageItem() const;
   int StorageTotal() const { return storageTotal_; }
   int StoragePage() const { return storagePage_; }

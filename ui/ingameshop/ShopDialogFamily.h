@@ -1,5 +1,9 @@
 // What the cash shop's dialogs share: their texture slots, the classic
 // look's background and the OK button's placement.
+// Each dialog registers its own callbacks, named for it: <dialog>OnClick for
+// the left button's release (ShopDialog::OnLButtonUp), <dialog>OnOk
+// (ShopDialog::OnOk) and <dialog>OnCancel; each answers kMsgBoxHandled,
+// the event consumed.
 #pragma once
 
 #include <cstdint>

@@ -17,11 +17,11 @@
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/tooltip/RepairTooltip.h"
+#include "world/items/ItemStackTable.h"
 #include "world/JewelOfAction.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/NewUIItemMng.h"
-#include "world/items/StackableItemRules.h"
 #include "world/pets/PetStatus.h"
 
 namespace qx::ui {
@@ -283,13 +283,22 @@ bool CNewUIInventoryCtrl::IsDurabilityShown(const assets::ITEM& item) {
          t == 6194 || In(t, 6274, 6279) || t == 6686;
 }
 
-bool CNewUIInventoryCtrl::CanApplyToTarget(const assets::ITEM& picked, const assets::ITEM& target) const {
+bool CNewUIInventoryCtrl::CanApplyBlessOrSoul(const assets::ITEM& jewel, const assets::ITEM& target) {
+  if (!target.IsDurabilityKind()) return false;
   const int level = ItemLevel(target);
+  return (jewel.Type == kBlessJewel && level <= 5) || (jewel.Type == kSoulJewel && level <= 8);
+}
+
+bool CNewUIInventoryCtrl::CanMergeStacks(const assets::ITEM* item, const assets::ITEM* other) {
+  return item != nullptr && other != nullptr && world::ItemStackTable::CanMerge(item, other);
+}
+
+bool CNewUIInventoryCtrl::CanApplyToTarget(const assets::ITEM& picked, const assets::ITEM& target) const {
   bool applies = false;
   if (picked.Type == kBlessJewel) {
-    applies = (target.IsDurabilityKind() && level <= 5) || (target.Type == kFenrirHorn && target.Durability < 255);
+    applies = CanApplyBlessOrSoul(picked, target) || (target.Type == kFenrirHorn && target.Durability < 255);
   } else if (picked.Type == kSoulJewel) {
-    applies = target.IsDurabilityKind() && level <= 8;
+    applies = CanApplyBlessOrSoul(picked, target);
   } else if (picked.Type == kHarmonyJewel) {
     const int set = target.AncientOption & 3;
     applies = target.HarmonyOption == 0 && target.Type >= 0 && target.Type < 6144 && target.Kind3 != 2 &&
@@ -299,7 +308,7 @@ bool CNewUIInventoryCtrl::CanApplyToTarget(const assets::ITEM& picked, const ass
   } else {
     applies = world::CGMJewelOfAction::GetInstance().CanApply(picked.Type, &target);
   }
-  if (!applies && mergesStacks_) applies = world::StackableItemRules::CanMerge(&picked, &target);
+  if (!applies && mergesStacks_) applies = CanMergeStacks(&picked, &target);
   return applies;
 }
 

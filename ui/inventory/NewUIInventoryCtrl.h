@@ -116,6 +116,10 @@ class CNewUIInventoryCtrl : public INewUI3DRenderObj {
   static bool IsDurabilityShown(const assets::ITEM& item);
   // Whether the cursor item may be applied to (or merged with) the target.
   bool CanApplyToTarget(const assets::ITEM& picked, const assets::ITEM& target) const;
+  // The bless jewel on an upgrade kind up to level 5, the soul jewel up to 8.
+  static bool CanApplyBlessOrSoul(const assets::ITEM& jewel, const assets::ITEM& target);
+  // Both items are there and the stack rules let them merge.
+  static bool CanMergeStacks(const assets::ITEM* item, const assets::ITEM* other);
   // The block the drop preview draws: cells and their colours (tests read it).
   struct PreviewCell {
     int column, row, width, height;

@@ -32,13 +32,13 @@
 #include "ui/mix/NewUILuckyItemWnd.h"
 #include "ui/mix/NewUIMixInventory.h"
 #include "world/CharacterLookup.h"
+#include "world/items/ItemStackTable.h"
 #include "world/JewelOfAction.h"
 #include "world/items/HeroItemOptions.h"
 #include "world/items/ItemHandlingRules.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/MixRecipeMgr.h"
-#include "world/items/StackableItemRules.h"
 
 namespace qx::ui {
 
@@ -266,7 +266,7 @@ bool CNewUIMyInventory::PickedFromItemBox(int& storage, int& cell) {
 
 bool CNewUIMyInventory::DropOntoItem(const assets::ITEM& picked, int source, const assets::ITEM& target,
                                      int targetPosition) {
-  if (world::StackableItemRules::CanMerge(&picked, &target)) {
+  if (world::ItemStackTable::CanMerge(&picked, &target)) {
     network::SendRequestItemMove(0, SwapPos(WireOfPos(source)), &picked, 0, SwapPos(WireOfPos(targetPosition)));
     return true;
   }
@@ -277,7 +277,7 @@ bool CNewUIMyInventory::DropOntoItem(const assets::ITEM& picked, int source, con
     return true;
   }
   if (!JewelApplies(picked, target)) return false;
-  jewelKeep_ = world::StackableItemRules::IsStackable(&picked) && picked.Durability >= 2;
+  jewelKeep_ = world::ItemStackTable::IsStackable(&picked) && picked.Durability >= 2;
   network::SendRequestUseItem(source, WireOfPos(targetPosition));
   audio::PlaySoundEffect(kQuickMoveSound);
   return true;
@@ -506,7 +506,7 @@ bool CNewUIMyInventory::RepairClick() {
   if (item == nullptr) return false;
   const InventoryActionHooks& hooks = GetInventoryActionHooks();
   const bool atNpc = hooks.npcShopRepairMode != nullptr && hooks.npcShopRepairMode();
-  if (world::StackableItemRules::CanSplit(item)) {
+  if (world::ItemStackTable::CanSplit(item)) {
     if (atNpc) return true;
     if (item->Durability >= 3) {
       OpenStackSplitBox(*item, WireOfPos(position));

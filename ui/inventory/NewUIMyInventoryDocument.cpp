@@ -44,8 +44,8 @@ class WindowDocumentBuilder {
 
   // Texel rectangle in texels of the texture; nothing for a texture that is
   // not loaded or a box without size.
-  void Image(int32_t texture, float x, float y, float w, float h, float tl, float tt, float tr, float tb,
-             uint32_t color, const std::string& tag = "") {
+  void AddDocumentImage(int32_t texture, float x, float y, float w, float h, float tl, float tt, float tr, float tb,
+                        uint32_t color, const std::string& tag = "") {
     if (w <= 0 || h <= 0) return;
     const assets::BitmapEntry* record = assets::GetTextureRecord(texture);
     if (record == nullptr || record->GlTexture == 0 || record->Width <= 0 || record->Height <= 0) return;
@@ -58,7 +58,7 @@ class WindowDocumentBuilder {
     values_.images.push_back(std::move(image));
   }
   void WholeImage(int32_t texture, float x, float y, float w, float h) {
-    Image(texture, x, y, w, h, 0, 0, w, h, 0xFFFFFFFFu);
+    AddDocumentImage(texture, x, y, w, h, 0, 0, w, h, 0xFFFFFFFFu);
   }
   // An image the document loads from a file of the game folder.
   void FileImage(const std::string& source, float x, float y, float w, float h, uint32_t color,
@@ -70,7 +70,7 @@ class WindowDocumentBuilder {
     image.tag = tag;
     values_.images.push_back(std::move(image));
   }
-  void Text(const std::string& text, float x, float y, float w, float h, uint32_t color, bool a, bool b) {
+  void AddDocumentText(const std::string& text, float x, float y, float w, float h, uint32_t color, bool a, bool b) {
     InventoryDocumentText entry;
     entry.text = text;
     Place(entry, x, y, w, h);
@@ -107,7 +107,7 @@ bool CNewUIMyInventory::UpdateInventoryDocument() {
   if (client::GetClientCustomData().Mode16() != kHtmlHudLook) return false;
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
   WindowDocumentBuilder doc(x_, y_);
-  doc.Image(31330, x + 2, y + 28, 186, 391, 2, 28, 186, 391, 0xFFFFFFFFu);
+  doc.AddDocumentImage(31330, x + 2, y + 28, 186, 391, 2, 28, 186, 391, 0xFFFFFFFFu);
   doc.WholeImage(31362, x, y, 190, 64);
   doc.WholeImage(31363, x, y + 64, 21, 320);
   doc.WholeImage(31364, x + 169, y + 64, 21, 320);
@@ -134,8 +134,8 @@ bool CNewUIMyInventory::UpdateInventoryDocument() {
   const auto button = [&doc](const CNewUIButton& b) {
     ButtonRenderInfo info;
     if (!b.GetRenderInfo(info) || info.texture < 0) return;
-    doc.Image(info.texture, info.x, info.y, info.width, info.height, info.su, info.sv, info.su + info.sw,
-              info.sv + info.sh, info.color != 0 ? info.color : 0xFFFFFFFFu);
+    doc.AddDocumentImage(info.texture, info.x, info.y, info.width, info.height, info.su, info.sv, info.su + info.sw,
+                         info.sv + info.sh, info.color != 0 ? info.color : 0xFFFFFFFFu);
   };
   if (!InvWindowShown(12) && !InvWindowShown(7) && !InvWindowShown(19) && !InvWindowShown(20) &&
       !InvWindowShown(9) && !InvWindowShown(76) && !InvWindowShown(8)) {
@@ -146,14 +146,14 @@ bool CNewUIMyInventory::UpdateInventoryDocument() {
   button(buttons_[0]);
   if (client::GetClientCustomData().Flag20()) button(buttons_[4]);
   const std::string title = page_ == 1 ? std::string("Visual") : std::string(text::GetGlobalText(kInvTitleText));
-  doc.Text(title, x, y, kInventoryWindowWidth, 21, 0xFFFFFFFFu, true, true);
+  doc.AddDocumentText(title, x, y, kInventoryWindowWidth, 21, 0xFFFFFFFFu, true, true);
   if (const assets::CharacterAttribute* hero = assets::CharacterAttr) {
     const double target = static_cast<double>(hero->gold);
     bool settled = false;
     const double eased = ClientEasedValues().Ease("inv.zen", target, client::GetClientElapsedMs(), &settled);
     const int64_t shown = settled ? static_cast<int64_t>(hero->gold) : static_cast<int64_t>(std::floor(eased + 0.5));
-    doc.Text(FormatGroupedNumber(shown), x + 50, y + 364 + 2.5f, 125, 19, ShopItemServices().GetPriceColor(shown),
-             false, true);
+    doc.AddDocumentText(FormatGroupedNumber(shown), x + 50, y + 364 + 2.5f, 125, 19,
+                        ShopItemServices().GetPriceColor(shown), false, true);
   }
   return InventoryDocuments().UpdateWindow(doc.Values());
 }

@@ -20,6 +20,8 @@ namespace {
 
 constexpr uint32_t Rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | g << 8 | b << 16 | a << 24; }
 
+// CollectionsAtlasTexture: the atlas look's picture (texture 35485), loaded on
+// the first atlas-look draw and never again in the process.
 bool CollectionsAtlasReady() {
   static bool attempted = false;
   if (!attempted && assets::CGlobalBitmap::GetInstance().FindTexture(assets::BITMAP_COLLECTIONS_UI) == nullptr) {

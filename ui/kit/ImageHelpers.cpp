@@ -165,7 +165,7 @@ void RenderCornerFrameBox(int xi, int yi, int wi, int hi) {
     RenderImageScaled(kCornerFrameTexture, p.x, p.y, p.w, p.h, p.su - 0.5f, p.sv - 0.5f, 20.0f, 20.0f);
 }
 
-void RenderNamePlateBox(int x, int y, int w, int h) {
+void RenderNamePlateFrame(int x, int y, int w, int h) {
   const float sx = client::UiScaleX;
   const float sy = client::UiScaleY;
   RenderAtlasBorderBox(kNamePlateTexture, static_cast<int>(static_cast<float>(x) * sx),

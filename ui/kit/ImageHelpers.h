@@ -23,7 +23,8 @@ void RenderImageScaledPixels(int32_t texture, float x, float y, float w, float h
                              float sh);
 void RenderImageScaledAlphaPixels(int32_t texture, float x, float y, float w, float h, float su, float sv, float sw,
                                   float sh, float alpha);
-// UI units when scaleToUi is set, window pixels otherwise.
+// UI units when scaleToUi is set, window pixels otherwise (RenderImageRect,
+// with the source rectangle given as its corner and size).
 void RenderImageScaledEx(int32_t texture, float x, float y, float w, float h, float su, float sv, float sw, float sh,
                          bool scaleToUi);
 // The whole picture (its own pixel size) stretched over the rectangle.
@@ -49,6 +50,6 @@ void RenderArrowButton(int32_t texture, float x, float y, int normalRow, bool le
 bool CheckArrowButtonIn(float x, float y, bool enabled, bool leftOfX);
 
 void RenderCornerFrameBox(int x, int y, int w, int h);
-void RenderNamePlateBox(int x, int y, int w, int h);
+void RenderNamePlateFrame(int x, int y, int w, int h);
 
 }  // namespace qx::ui

@@ -237,6 +237,28 @@ void CNewUIMiniMap::NoteHover(float x, float y, float half, const char* text) {
   }
 }
 
+void CNewUIMiniMap::UpdateHudDocument() {
+  MiniMapHudValues hud;
+  hud.zoom = zoom_;
+  if (world::Hero != nullptr) {
+    hud.cellX = static_cast<int>(world::Hero->Object.Position[0] / 100.0f);
+    hud.cellY = static_cast<int>(world::Hero->Object.Position[1] / 100.0f);
+  }
+  hud.viewX = static_cast<int>(view_.x);
+  hud.viewY = static_cast<int>(view_.y);
+  hud.viewHeight = static_cast<int>(view_.h);
+  const float mx = client::PointerPixelX, my = client::PointerPixelY;
+  hud.mouseOver = mx >= static_cast<float>(hud.viewX) &&
+                  mx < static_cast<float>(hud.viewX + static_cast<int>(view_.w)) &&
+                  my >= static_cast<float>(hud.viewY) && my < static_cast<float>(hud.viewY + hud.viewHeight);
+  if (world::Hero != nullptr) MiniMapDocuments().UpdateHud(hud);
+}
+
+bool CNewUIMiniMap::UpdateTooltipDocument() {
+  const MiniMapHoverValues hover{hoverText_, hoverX_, hoverY_, hoverHalf_};
+  return MiniMapDocuments().UpdateTooltip(hoverText_.empty() ? nullptr : &hover);
+}
+
 void CNewUIMiniMap::DrawMap(bool drawLabels) {
   UpdateLayout();
   StepZoom(zoom_, client::GetClientTickCount());
@@ -285,24 +307,8 @@ void CNewUIMiniMap::DrawMap(bool drawLabels) {
     text.SetTextColor(0xFFFFFFFFu);
     text.SetBgColor(125u << 24);
   }
-  IMiniMapDocuments& documents = MiniMapDocuments();
-  if (overlayRequest_ && !view_.navigation) {
-    MiniMapHudValues hud;
-    hud.zoom = zoom_;
-    if (world::Hero != nullptr) {
-      hud.cellX = static_cast<int>(world::Hero->Object.Position[0] / 100.0f);
-      hud.cellY = static_cast<int>(world::Hero->Object.Position[1] / 100.0f);
-    }
-    hud.viewX = static_cast<int>(view_.x);
-    hud.viewY = static_cast<int>(view_.y);
-    hud.viewHeight = static_cast<int>(view_.h);
-    const float mx = client::PointerPixelX, my = client::PointerPixelY;
-    hud.mouseOver = mx >= static_cast<float>(hud.viewX) && mx < static_cast<float>(hud.viewX + static_cast<int>(view_.w)) &&
-                    my >= static_cast<float>(hud.viewY) && my < static_cast<float>(hud.viewY + hud.viewHeight);
-    if (world::Hero != nullptr) documents.UpdateHud(hud);
-  }
-  const MiniMapHoverValues hover{hoverText_, hoverX_, hoverY_, hoverHalf_};
-  if (!documents.UpdateTooltip(hoverText_.empty() ? nullptr : &hover) && !hoverText_.empty()) {
+  if (overlayRequest_ && !view_.navigation) UpdateHudDocument();
+  if (!UpdateTooltipDocument() && !hoverText_.empty()) {
     text.SetFont(kKitFontNormal);
     const int height = std::max(1, text.GetTextExtentPoint(hoverText_.c_str()).cy);
     const float top = hoverY_ - hoverHalf_ - static_cast<float>(height) - 4;

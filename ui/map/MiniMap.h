@@ -79,6 +79,10 @@ class CNewUIMiniMap : public CNewUIObj, public INewUIWindowSteps, public world::
   void DrawSpot(float x, float y, float size, float r, float g, float b, float fade, const char* hover);
   void DrawIcon(float x, float y, float base, int icon, float r, float g, float b, const char* hover);
   void DrawHeroArrow();
+  // The compact view's HTML overlay (zoom, hero cell, view box).
+  void UpdateHudDocument();
+  // The HTML hover text; false when the classic hover text is to be drawn.
+  bool UpdateTooltipDocument();
   void NoteHover(float x, float y, float half, const char* text);
   void RefreshSpotMarkers(bool force);
   void StandHeroIfWalking();

@@ -293,6 +293,7 @@ std::vector<CNewUIMessageBoxButton*> CGemIntegrationUnityMsgBox::VisibleButtons(
   return shown;
 }
 
+// Runs the unmix list's action step (UpdateUnmixList) under the box.
 bool CGemIntegrationDisjointMsgBox::Update() {
   close_.Update();
   CUIUnmixgemList& list = GetUnmixGemList();
@@ -302,6 +303,7 @@ bool CGemIntegrationDisjointMsgBox::Update() {
   return true;
 }
 
+// Draws the unmix list (RenderUnmixList) centred under the box's buttons.
 void CGemIntegrationDisjointMsgBox::RenderAfterButtons() {
   CUIUnmixgemList& list = GetUnmixGemList();
   list.SetPosition(X() + Width() / 2 - list.GetWidth() / 2, Y() + 120 + list.GetHeight() / 2);

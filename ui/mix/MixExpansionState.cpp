@@ -4,8 +4,8 @@
 
 #include "platform/ClientLogWrite.h"
 #include "ui/tooltip/ItemNames.h"
+#include "world/items/ItemStackTable.h"
 #include "world/items/NewUIItemMng.h"
-#include "world/items/StackableItemRules.h"
 
 namespace qx::ui {
 
@@ -212,7 +212,7 @@ void MixExpansionState::MatchMaterial(MixMaterial& material, const assets::ITEM&
   if (!material.rule.Accepts(item)) return;
   material.state = kMaterialWrongCount;
   int quantity = 1;
-  const world::StackableItemRule* stack = world::StackableItemRules::FindByType(item.Type, ItemLevel(item));
+  const world::StackableItemRule* stack = world::ItemStackTable::FindByType(item.Type, ItemLevel(item));
   if (stack != nullptr && stack->maxCount > 0) {
     if (item.Durability < 1 || item.Durability > stack->maxCount) {
       material.state = kMaterialMissing;

@@ -92,6 +92,10 @@ void CentreText(IKitTextRenderer& /*text*/, const std::string& s, int centreX, i
 
 void SetMoveLevelByClassRule(bool (*rule)()) { g_levelRule = rule; }
 
+bool NeedsOptionSaveBeforeMove(int world, int warpIndex) {
+  return world == 30 || world == 79 || warpIndex == 24 || warpIndex == 44;
+}
+
 int RequiredMoveLevel(const world::MoveCommandRecord& entry) {
   int level = entry.requiredLevel;
   const world::CHARACTER* hero = world::Hero;
@@ -251,8 +255,7 @@ bool CNewUIMoveCommandWindow::HandleMouse() {
     }
     if (e.available != 0 &&
         CheckMouseIn(listLeft, rowY, static_cast<float>(x_ + width_ - 18 - ListLeft()), static_cast<float>(rowHeight_))) {
-      const int world = world::CurrentWorld();
-      if (world == 30 || world == 79 || e.id == 24 || e.id == 44) {
+      if (NeedsOptionSaveBeforeMove(world::CurrentWorld(), e.id)) {
         const WindowSystemHooks& hooks = GetWindowSystemHooks();
         if (hooks.saveGameOptions) hooks.saveGameOptions();
       }

@@ -29,6 +29,8 @@ void SetMoveLevelByClassRule(bool (*rule)());
 // The usable flag of one entry for the hero's class, level, money, PK level,
 // faction and equipment (wing, helper, rings). The level is the one shown.
 int RequiredMoveLevel(const world::MoveCommandRecord& entry);
+// A warp from these worlds or to these places first sends the option block.
+bool NeedsOptionSaveBeforeMove(int world, int warpIndex);
 bool IsMoveEntryUsable(const world::MoveCommandRecord& entry);
 
 // Re-evaluates the warp list of the running window system against the

@@ -60,10 +60,10 @@ class CNewUICommandWindow : public CNewUIObj, public INewUIWindowSteps {
   void RenderTargetLabel();
   void Hide();
 
-  CNewUIObjManager* manager_ = nullptr;
+  CNewUIObjManager* manager_ = nullptr;  // m_pNewUIMng: the registering manager
   int x_ = 0;
   int y_ = 0;
-  std::array<CNewUIButton, kCommandCount> buttons_;
+  std::array<CNewUIButton, kCommandCount> buttons_;  // m_CommandButtons, in command order
   CNewUIButton exit_;
   int m_iSelectedCommand = -1;
   int m_iCursorMode = kCursorModeNormal;

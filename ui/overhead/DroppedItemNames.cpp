@@ -70,7 +70,7 @@ void RenderDroppedItemName(const world::DroppedItem& item, int x, int y) {
     // new-style palette colour of its colour code.
     const DroppedLabelBox box = DroppedItemLabelBox(item, x, y);
     KitDraw().SetColor(1, 1, 1, 1);
-    RenderNamePlateBox(box.x, box.y, box.width, box.height);
+    RenderNamePlateFrame(box.x, box.y, box.width, box.height);
     text.SetFont(kKitFontBold);
     const TooltipRgb c = TooltipPaletteEntry(item.NameColor, true).text;
     const uint32_t color = 0xFF000000u | static_cast<uint32_t>(c.b) << 16 | static_cast<uint32_t>(c.g) << 8 | c.r;

@@ -89,7 +89,7 @@ class CNewUISeasonPass : public CNewUIObj, public INewUIWindowSteps {
   int grabOffset_ = 0;
   uint32_t premiumArmedTick_ = 0;
   std::string webSite_;
-  ItemIconPass icons_;
+  ItemIconPass icons_;  // QueueSeasonItemIcon fills it while the pages draw, RenderSeasonItemIcons empties it
 };
 
 // The registered window; null while none exists.

@@ -144,7 +144,7 @@ void CNewUIMyShopInventory::Release() {
 
 void CNewUIMyShopInventory::LayOut() {
   const bool newLook = MyShopNewLook();
-  const float bx = static_cast<float>(x_), by = static_cast<float>(y_);
+  const float bx = static_cast<float>(m_iPosX), by = static_cast<float>(m_iPosY);
   if (newLook) {
     buttons_[0].SetPos(bx + 20, by + 395);
     buttons_[1].SetPos(bx + 48, by + 395);
@@ -154,18 +154,18 @@ void CNewUIMyShopInventory::LayOut() {
     buttons_[1].SetPos(bx + 53, by + 391);
     buttons_[2].SetPos(bx + 93, by + 391);
   }
-  if (m_pTitleInput) m_pTitleInput->SetPosition(x_ + (newLook ? 30 : 50), y_ + (newLook ? 70 : 55));
+  if (m_pTitleInput) m_pTitleInput->SetPosition(m_iPosX + (newLook ? 30 : 50), m_iPosY + (newLook ? 70 : 55));
 }
 
 void CNewUIMyShopInventory::SetPos(int x, int y) {
-  x_ = x;
-  y_ = y;
+  m_iPosX = x;
+  m_iPosY = y;
   LayOut();
 }
 
 void CNewUIMyShopInventory::Rescale(double scaleX, double scaleY) {
-  const int x = text::AnchorToScreen(static_cast<int>(scaleX), x_, 1);
-  const int y = text::AnchorToScreen(static_cast<int>(scaleY), y_, 4);
+  const int x = text::AnchorToScreen(static_cast<int>(scaleX), m_iPosX, 1);
+  const int y = text::AnchorToScreen(static_cast<int>(scaleY), m_iPosY, 4);
   SetPos(x, y);
   grid_.SetPos(x + 15, y + (MyShopNewLook() ? 110 : 90));
 }
@@ -291,18 +291,20 @@ bool CNewUIMyShopInventory::ProcessItemInput() {
 bool CNewUIMyShopInventory::ModeButtonOn(int kind) const { return FeatureOn(kFirstModeFeature + kind); }
 
 void CNewUIMyShopInventory::ModeButtonRect(int kind, float& x, float& y) const {
-  x = static_cast<float>(x_ + 20 + 56 * (kind % 3));
-  y = static_cast<float>(y_ + 341 + 21 * (kind / 3));
+  x = static_cast<float>(m_iPosX + 20 + 56 * (kind % 3));
+  y = static_cast<float>(m_iPosY + 341 + 21 * (kind / 3));
 }
 
 bool CNewUIMyShopInventory::UpdateMouseEvent() {
   if (!IsVisible()) return true;
   if (!grid_.UpdateMouseEvent()) return false;
   CNewUISystem* system = CNewUISystem::GetInstance();
-  const bool inside = CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), kMyShopWidth, kMyShopHeight);
+  const bool inside =
+      CheckMouseIn(static_cast<float>(m_iPosX), static_cast<float>(m_iPosY), kMyShopWidth, kMyShopHeight);
   if (inside) {
     if (ProcessItemInput()) return false;
-    if (IsKeyPress(kKeyLeftButton) && CheckMouseIn(static_cast<float>(x_ + 169), static_cast<float>(y_ + 7), 13, 12)) {
+    if (IsKeyPress(kKeyLeftButton) &&
+        CheckMouseIn(static_cast<float>(m_iPosX + 169), static_cast<float>(m_iPosY + 7), 13, 12)) {
       if (system != nullptr) system->Hide(kMyShopWindowId);
       return false;
     }
@@ -313,7 +315,7 @@ bool CNewUIMyShopInventory::UpdateMouseEvent() {
       return false;
     }
     if (m_bShopOpen && FeatureOn(kOfflineShopFeature) && IsKeyRelease(kKeyLeftButton) &&
-        CheckMouseIn(static_cast<float>(x_ + 40), static_cast<float>(y_ + 350), 108, 30)) {
+        CheckMouseIn(static_cast<float>(m_iPosX + 40), static_cast<float>(m_iPosY + 350), 108, 30)) {
       network::SendRequestShopOption(kOfflineShopMode);
       if (system != nullptr) system->Hide(kMyShopWindowId);
       return false;
@@ -371,20 +373,21 @@ bool CNewUIMyShopInventory::UpdateKeyEvent() {
 
 bool CNewUIMyShopInventory::Render() {
   KitDraw().EnableAlphaTestWhite();
-  const float x = static_cast<float>(x_), y = static_cast<float>(y_);
+  const float x = static_cast<float>(m_iPosX), y = static_cast<float>(m_iPosY);
   RenderWindowBackground(x, y, 0, 0.0f);
   const std::string caption = text::GetGlobalText(kMyShopCaption);
   if (MyShopNewLook()) {
     RenderImageScaled(kMyShopHudTitleBar, x + 20, y + 65, 150, 24, 0, 0, 0.8828125f, 0.5625f);
-    RenderTextWithColors(caption.c_str(), x_ + 35, y_ + GetPanelContentOffsetX(), 120, 21, 0xFF49B0FFu, 0xFF141414u,
-                         3);
+    RenderTextWithColors(caption.c_str(), m_iPosX + 35, m_iPosY + GetPanelContentOffsetX(), 120, 21, 0xFF49B0FFu,
+                         0xFF141414u, 3);
   } else {
     RenderImage(kMyShopTitleBar, x + 12, y + 49, 169, 26);
-    RenderTextWithColors(caption.c_str(), x_, y_ + GetPanelContentOffsetX(), kMyShopWidth, 21, 0xFF49B0FFu, 0, 3);
+    RenderTextWithColors(caption.c_str(), m_iPosX, m_iPosY + GetPanelContentOffsetX(), kMyShopWidth, 21, 0xFF49B0FFu, 0,
+                         3);
   }
   if (m_bShopOpen && FeatureOn(kOfflineShopFeature)) {
     RenderImageScaled(assets::BITMAP_TEXT_BTN, x + 40, y + 350, 108, 30, 0, 0, 0.84375f, 0.234375f);
-    RenderTextWithColors("LOJA OFF", x_ + 40, y_ + 350, 108, 30, 0xFF79FFFFu, 0, 3);
+    RenderTextWithColors("LOJA OFF", m_iPosX + 40, m_iPosY + 350, 108, 30, 0xFF79FFFFu, 0, 3);
   }
   if (!m_bShopOpen && !FeatureOn(kExtendedPriceFeature)) {
     for (int kind = 0; kind < kShopModeButtons; ++kind) {
@@ -398,16 +401,19 @@ bool CNewUIMyShopInventory::Render() {
     }
   }
   if (m_bShopOpen)
-    RenderTextWithColors(text::GetGlobalText(kMyShopOpenLine).c_str(), x_, y_ + 200, kMyShopWidth, 0, 0xFFD78A00u, 0,
-                         3);
-  RenderTextWithColors(text::GetGlobalText(kMyShopHeading).c_str(), x_ + 30, y_ + 230, 0, 0, 0xFF2F2DFFu, 0, 1);
-  int lineY = y_ + 250;
+    RenderTextWithColors(text::GetGlobalText(kMyShopOpenLine).c_str(), m_iPosX, m_iPosY + 200, kMyShopWidth, 0,
+                         0xFFD78A00u, 0, 3);
+  RenderTextWithColors(text::GetGlobalText(kMyShopHeading).c_str(), m_iPosX + 30, m_iPosY + 230, 0, 0, 0xFF2F2DFFu, 0,
+                       1);
+  int lineY = m_iPosY + 250;
   for (const int help : kMyShopHelpTexts) {
-    RenderTextWithColors(text::GetGlobalText(help).c_str(), x_ + 30, lineY, 0, 0, 0xFF4DCEF7u, 0, 1);
+    RenderTextWithColors(text::GetGlobalText(help).c_str(), m_iPosX + 30, lineY, 0, 0, 0xFF4DCEF7u, 0, 1);
     lineY += 12;
   }
-  RenderTextWithColors(text::GetGlobalText(kMyShopNotes[0]).c_str(), x_ + 30, y_ + 320, 0, 0, 0xFF2F2DFFu, 0, 1);
-  RenderTextWithColors(text::GetGlobalText(kMyShopNotes[1]).c_str(), x_ + 30, y_ + 332, 0, 0, 0xFF2F2DFFu, 0, 1);
+  RenderTextWithColors(text::GetGlobalText(kMyShopNotes[0]).c_str(), m_iPosX + 30, m_iPosY + 320, 0, 0, 0xFF2F2DFFu, 0,
+                       1);
+  RenderTextWithColors(text::GetGlobalText(kMyShopNotes[1]).c_str(), m_iPosX + 30, m_iPosY + 332, 0, 0, 0xFF2F2DFFu, 0,
+                       1);
   KitDraw().EnableAlphaTestWhite();
   if (m_pTitleInput && m_pTitleInput->IsCreated()) m_pTitleInput->Render();
   grid_.Render(true);

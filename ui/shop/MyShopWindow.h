@@ -47,8 +47,8 @@ class CNewUIMyShopInventory : public CNewUIObj, public INewUIWindowSteps {
   void Release();
   // Moves the window, its buttons and the title entry, not the grid.
   void SetPos(int x, int y);
-  int X() const { return x_; }
-  int Y() const { return y_; }
+  int X() const { return m_iPosX; }
+  int Y() const { return m_iPosY; }
 
   bool Render() override;
   bool Update() override { return grid_.Update(); }
@@ -93,7 +93,7 @@ class CNewUIMyShopInventory : public CNewUIObj, public INewUIWindowSteps {
 
   CNewUIObjManager* manager_ = nullptr;
   CNewUIInventoryCtrl grid_;
-  int x_ = 0, y_ = 0;
+  int m_iPosX = 0, m_iPosY = 0;
   int m_iPriceTargetCell = -1;
   int m_iPriceSourcePos = -1;
   bool m_bShopOpen = false;

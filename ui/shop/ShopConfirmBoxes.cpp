@@ -434,16 +434,8 @@ void CommitPersonalShopPrice(uint32_t zen, uint16_t amount2, uint16_t amount3, u
     key = kFirstShopPosition + shop->PriceSourcePos();
     network::SendRequestSetShopItemPrice(key, zen, amount2, amount3, amount4, option);
   }
-  const int kind = GetOpenPersonalShopWindow();
-  if (network::PersonalShopPriceList* list = network::GetPersonalShopPriceList(kind)) {
-    network::PersonalShopPrice price;
-    price.zen = static_cast<int32_t>(zen);
-    price.kind = option;
-    price.jewels[0] = amount2;
-    price.jewels[1] = amount3;
-    price.jewels[2] = amount4;
-    list->Set(key, price);
-  }
+  network::SetPersonalShopItemPrice(key, option, static_cast<int32_t>(zen), amount2, amount3, amount4,
+                                    GetOpenPersonalShopWindow());
 }
 
 bool RaisePersonalShopPriceBox() {

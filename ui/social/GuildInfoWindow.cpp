@@ -279,7 +279,7 @@ void CNewUIGuildInfoWindow::AddUnionGuild(const uint8_t* mark, const char* name,
 
 int CNewUIGuildInfoWindow::UnionGuildCount() const { return alliance_.GetRowCount(); }
 
-void CNewUIGuildInfoWindow::ClearNotices() {
+void CNewUIGuildInfoWindow::ClearNoticeTable() {
   notices_.Clear();
   noticeLines_ = 0;
 }

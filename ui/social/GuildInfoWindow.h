@@ -66,7 +66,7 @@ class CNewUIGuildInfoWindow : public CNewUIObj, public INewUIWindowSteps {
   void ClearUnionGuilds();
   void AddUnionGuild(const uint8_t* mark, const char* name, int count);
   int UnionGuildCount() const;
-  void ClearNotices();
+  void ClearNoticeTable();
   void AddNotice(const std::string& text);
   void SetGuildTotals(uint64_t strength, uint32_t resets, uint32_t masterResets);
   void SetGuildScore(int score) { score_ = score; }

@@ -324,7 +324,7 @@ bool CNewUIGuildMakeWindow::UpdateMouseEvent() {
 
 // ---- Drawing ---------------------------------------------------------------------------
 
-void CNewUIGuildMakeWindow::RenderColourCell(int colour, float x, float y, float size) {
+void CNewUIGuildMakeWindow::RenderGuildMarkSwatch(int colour, float x, float y, float size) {
   MakeFill(x - 1, y - 1, size + 2, size + 2, 0.3f, 0.3f, 0.3f, 1.0f);
   if (colour == 0) {
     MakeFill(x, y, size, size, 0, 0, 0, 1.0f);
@@ -370,10 +370,10 @@ void CNewUIGuildMakeWindow::RenderEditor() {
   MakeFill(x + 45, y + 95, 130, 130, 0.03f, 0.03f, 0.03f, 0.67f);
   const GuildMarkRecord& record = ScratchMark();
   for (int r = 0; r < 8; ++r)
-    for (int c = 0; c < 8; ++c) RenderColourCell(record.mark[r * 8 + c], x + 51 + 15 * c, y + 101 + 15 * r, 13);
+    for (int c = 0; c < 8; ++c) RenderGuildMarkSwatch(record.mark[r * 8 + c], x + 51 + 15 * c, y + 101 + 15 * r, 13);
   for (int r = 0; r < 2; ++r)
-    for (int c = 0; c < 8; ++c) RenderColourCell(8 * r + c, x + 16 + 20 * c, y + 261 + 20 * r, 18);
-  RenderColourCell(GuildMarkSelectedColour(), x + 16, y + 231, 23);
+    for (int c = 0; c < 8; ++c) RenderGuildMarkSwatch(8 * r + c, x + 16 + 20 * c, y + 261 + 20 * r, 18);
+  RenderGuildMarkSwatch(GuildMarkSelectedColour(), x + 16, y + 231, 23);
   MakeText(x + 50, y + 230, text::GetGlobalText(183), 0, 1, MakeRgb(230, 230, 230));
   MakeText(x + 50, y + 245, text::GetGlobalText(184), 0, 1, MakeRgb(230, 230, 230));
   buttons_[1].Render();

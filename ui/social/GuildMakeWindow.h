@@ -70,7 +70,7 @@ class CNewUIGuildMakeWindow : public CNewUIObj, public INewUIWindowSteps {
   void HandleEditor();
   void RenderEditor();
   void RenderConfirm();
-  void RenderColourCell(int colour, float x, float y, float size);
+  void RenderGuildMarkSwatch(int colour, float x, float y, float size);
   void Release();
 
   CNewUIObjManager* manager_ = nullptr;

@@ -25,7 +25,8 @@ struct ItemTooltipDocumentRequest {
 class IItemTooltipDocument {
  public:
   virtual ~IItemTooltipDocument() = default;
-  // True when the document shows the tooltip this frame.
+  // True when the document shows the tooltip this frame; false sends the
+  // builder to the text tooltip (UpdateItemTooltipDocument).
   virtual bool Update(const ItemTooltipDocumentRequest& /*request*/) { return false; }
 };
 

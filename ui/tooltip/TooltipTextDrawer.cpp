@@ -108,6 +108,16 @@ void DrawConfiguredBackground(float x, float y, float w, float h, const TooltipR
   FillPixelRect(x, y, w, h, unit(fill[0]), unit(fill[1]), unit(fill[2]), unit(fill[3]) * factor);
 }
 
+// The classic tooltip frame: a one-pixel black frame around the box at the
+// tooltip's alpha, the box itself in black at 0.8 of it.
+void RenderTooltipFrame(float x, float y, float w, float h, float factor) {
+  FillPixelRect(x - 1, y - 1, w + 2, 1, 0, 0, 0, factor);
+  FillPixelRect(x - 1, y + h, w + 2, 1, 0, 0, 0, factor);
+  FillPixelRect(x - 1, y, 1, h, 0, 0, 0, factor);
+  FillPixelRect(x + w, y, 1, h, 0, 0, 0, factor);
+  FillPixelRect(x, y, w, h, 0, 0, 0, kBackgroundAlpha * factor);
+}
+
 // A box's background: the configured box of the item tooltip being drawn,
 // else the framed box of the new style, else the classic one-pixel black
 // frame around the rectangle in translucent black.
@@ -127,11 +137,7 @@ void DrawBoxBackground(const TooltipBox& box, float factor) {
     RenderFrameBox(x, y, w, h, false);
     return;
   }
-  FillPixelRect(x - 1, y - 1, w + 2, 1, 0, 0, 0, factor);
-  FillPixelRect(x - 1, y + h, w + 2, 1, 0, 0, 0, factor);
-  FillPixelRect(x - 1, y, 1, h, 0, 0, 0, factor);
-  FillPixelRect(x + w, y, 1, h, 0, 0, 0, factor);
-  FillPixelRect(x, y, w, h, 0, 0, 0, kBackgroundAlpha * factor);
+  RenderTooltipFrame(x, y, w, h, factor);
 }
 
 struct LineColors {

@@ -20,8 +20,8 @@
 namespace qx::world {
 
 CHARACTER* CreateCharacterTarget = nullptr;
-uint8_t MarkedMonsters[kMarkedMonsterKeys] = {};
-int MarkedMonsterCount = 0;
+uint8_t g_byCharacterKeyMark[kMarkedMonsterKeys] = {};
+int g_iCharacterKeyMarkCount = 0;
 
 namespace {
 
@@ -100,10 +100,10 @@ CHARACTER* Finish(CHARACTER& c, int type, int x, int y, float angle, const int* 
 
 void RemoveCharacterSteps(CHARACTER* c, OBJECT& o) {
   if (c != nullptr && o.Kind == 2) {
-    uint8_t& flag = MarkedMonsters[c->Key & 0x7FFF];
+    uint8_t& flag = g_byCharacterKeyMark[c->Key & 0x7FFF];
     if (flag != 0) {
       flag = 0;
-      if (MarkedMonsterCount > 0) --MarkedMonsterCount;
+      if (g_iCharacterKeyMarkCount > 0) --g_iCharacterKeyMarkCount;
     }
   }
   o.Live = 0;

@@ -15,8 +15,8 @@ extern CHARACTER* CreateCharacterTarget;
 
 // One flag per 15-bit monster key and the number of set flags, written by the receive handlers.
 inline constexpr int kMarkedMonsterKeys = 32768;
-extern uint8_t MarkedMonsters[kMarkedMonsterKeys];
-extern int MarkedMonsterCount;
+extern uint8_t g_byCharacterKeyMark[kMarkedMonsterKeys];
+extern int g_iCharacterKeyMarkCount;
 
 // Never null: the key's live slot, else the first free slot, else the spare record.
 CHARACTER* CreateCharacter(int key, int type, int x, int y, float angle);

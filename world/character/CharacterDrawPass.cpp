@@ -61,7 +61,7 @@ float SquaredGroundDistance(const OBJECT& a, const OBJECT& b) {
 float SquaredLimit(int d) { return static_cast<float>(d) * static_cast<float>(d); }
 
 bool IsMarkedMonster(const CHARACTER& c) {
-  return c.Object.Kind == 2 && MarkedMonsterCount > 0 && MarkedMonsters[c.Key & 0x7FFF] != 0;
+  return c.Object.Kind == 2 && g_iCharacterKeyMarkCount > 0 && g_byCharacterKeyMark[c.Key & 0x7FFF] != 0;
 }
 
 // The frame-wide model batch, opened around the whole list and broken around
@@ -289,7 +289,7 @@ void DrawOne(CHARACTER& c, const CrowdPass& pass, FrameBatch& frameBatch) {
 
 void RenderFocusGlow() {
   IPartDrawServices& glow = PartDrawServices();
-  if (MarkedMonsterCount <= 0 || !glow.IsFocusGlowReady()) return;
+  if (g_iCharacterKeyMarkCount <= 0 || !glow.IsFocusGlowReady()) return;
   bool begun = false;
   for (CHARACTER* c : CharacterDrawList) {
     OBJECT& o = c->Object;
@@ -382,7 +382,7 @@ void ShowHelperPulseRing(int32_t radiusCells) {
 
 void RenderCharacters() {
   const bool mainScene = CharacterDrawServices().SceneId() == kMainScene;
-  CharacterDrawServices().PrepareFocusGlow(mainScene && MarkedMonsterCount > 0);
+  CharacterDrawServices().PrepareFocusGlow(mainScene && g_iCharacterKeyMarkCount > 0);
   const int savedCategory = FxDrawCategory;
   FxDrawCategory = 1;
   CharacterDrawList.clear();

@@ -25,7 +25,7 @@ void ClearCritters() {
   for (CreatureRecord& r : CritterPool()) r.Live = 0;
 }
 
-void FlockSteer(CreatureRecord& r, int index, CreatureRecord* pool, int count) {
+void SteerWithNeighbours(CreatureRecord& r, int index, CreatureRecord* pool, int count) {
   float sum[2] = {0.0f, 0.0f};
   int n = 0;
   for (int j = 0; j < count; ++j) {

@@ -32,7 +32,7 @@ void ClearCritters();
 
 // Turns the record's yaw toward the mean look-ahead of its live neighbours
 // within 400 (away from those closer than 80), by at most its turn rate.
-void FlockSteer(CreatureRecord& record, int index, CreatureRecord* pool, int count);
+void SteerWithNeighbours(CreatureRecord& record, int index, CreatureRecord* pool, int count);
 
 // The per-frame steps of the two pools, and their drawing: RenderBoids draws
 // the records whose after-pass flag (DrawAfter) equals pass.

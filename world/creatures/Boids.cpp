@@ -330,7 +330,8 @@ void MoveSkyStreak(CreatureRecord& r, int index, const float* hero) {
 void MoveBoidCommon(CreatureRecord& r, int index, const float* hero) {
   if (r.AiState == 2) return;
   const int world = World();
-  if (r.Type != assets::MODEL_BUTTERFLY01 || Rand() % 4 == 0) FlockSteer(r, index, BoidPool().data(), kBoidCount);
+  if (r.Type != assets::MODEL_BUTTERFLY01 || Rand() % 4 == 0)
+    SteerWithNeighbours(r, index, BoidPool().data(), kBoidCount);
   client::EulerDegreesToMatrix(r.Angle, r.RotationMatrix);
   float forward = r.Speed * 25.0f;
   if (WaterWorld(world)) {

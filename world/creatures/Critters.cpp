@@ -152,7 +152,7 @@ void UpdateCritter(CreatureRecord& r, int index, int world, const float* hero) {
     SetObjectAction(r, r.Type == assets::MODEL_BUG01 || r.Type == assets::MODEL_SCOLPION ? 1 : 0, 1);
   }
   if (!resting) {
-    FlockSteer(r, index, CritterPool().data(), kCritterCount);
+    SteerWithNeighbours(r, index, CritterPool().data(), kCritterCount);
     client::EulerDegreesToMatrix(r.Angle, r.RotationMatrix);
     const float step[3] = {F(Rand() % 4 + 6) * r.Speed, 0.0f, 0.0f};
     float v[3];

@@ -105,7 +105,7 @@ bool UpdateOnce(JointRecord& j, int index, double tickFactor, bool logicTick) {
   return false;
 }
 
-void RunJointEntry(LaneEntry& e) {
+void UpdateJointsWorker(LaneEntry& e) {
   JointLaneState& lane = ThisJointLane();
   lane.Commands = &e.Commands;
   lane.Random = &e.Random;
@@ -237,9 +237,9 @@ void UpdateJoints() {
   {
     const client::graphics::NamedTimingScope section("j_par");
     if (!onLanes) {
-      for (size_t e = 0; e < queued; ++e) RunJointEntry(g_entries[e]);
+      for (size_t e = 0; e < queued; ++e) UpdateJointsWorker(g_entries[e]);
     } else {
-      auto body = [](uint32_t e) { RunJointEntry(g_entries[e]); };
+      auto body = [](uint32_t e) { UpdateJointsWorker(g_entries[e]); };
       pool.ParallelFor(static_cast<uint32_t>(queued), body);
     }
   }

@@ -95,7 +95,7 @@ bool RidesWeapon(const ParticleRecord& p) {
   return p.Type != 32114 || (p.SubType != 5 && p.SubType != 99);
 }
 
-void PlaceAtWeapon(P p) {
+void PlaceParticleAtWeaponBone(P p) {
   static constexpr float kBelow[3] = {0.0f, 0.0f, -120.0f};
   static constexpr float kAt[3] = {0.0f, 0.0f, 0.0f};
   float at[3];
@@ -108,12 +108,12 @@ bool FollowWeapon(P p, S s) {
     s.Die();
     return false;
   }
-  PlaceAtWeapon(p);
+  PlaceParticleAtWeaponBone(p);
   return true;
 }
 
 void CreateShinyOne(P p, A) {
-  if (RidesWeapon(p) && OwnerAlive(p)) PlaceAtWeapon(p);
+  if (RidesWeapon(p) && OwnerAlive(p)) PlaceParticleAtWeaponBone(p);
   if (p.SubType == 5) {
     SetLife(p, 14);
     Spin(p);
@@ -525,7 +525,7 @@ const TypeCreateRule kCreateRules[] = {
     {{32114}, CreateShinyOne},
     {{32115, 32231}, [](P p, A) {
        SetLife(p, 18);
-       if (OwnerAlive(p)) PlaceAtWeapon(p);
+       if (OwnerAlive(p)) PlaceParticleAtWeaponBone(p);
      }},
     {{32117}, CreateShinyFour},
     {{32119}, CreateShinySix},

@@ -4,7 +4,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "world/items/StackableItemRules.h"
+#include "world/items/ItemStackTable.h"
 
 namespace qx::world {
 
@@ -25,7 +25,7 @@ int GetItemMaxDurability(const assets::ITEM& item, const ITEM_ATTRIBUTE& attribu
   const int type = item.Type;
   if (type == 6288 || type == 6290 || attribute.Kind == 43) return attribute.Durability;
   if (DurabilityTypeIn(type, {7189, 7197, 7268, 7383})) return 1;
-  const StackableItemRule* stack = StackableItemRules::FindByType(type, level);
+  const StackableItemRule* stack = ItemStackTable::FindByType(type, level);
   const int m = stack != nullptr ? std::max(0, static_cast<int>(stack->maxCount)) : 0;
   if ((type >= 7168 && type <= 7174) || (type >= 7203 && type <= 7208) || type == 7238 || type == 7239 ||
       type == 7301)

@@ -39,7 +39,7 @@ int ItemLevelStep(int base, int level);
 class ItemLevelTable {
  public:
   // Fills the rows for the type from its record and the hero's stats,
-  // unless that type was the last one computed.
+  // unless that type was the last one computed (ComputeItemLevelTable).
   void Compute(int itemType, const ITEM_ATTRIBUTE& attribute, const assets::CharacterAttribute* hero);
   const ItemLevelRows& Rows() const { return rows_; }
   int Type() const { return type_; }

@@ -12,10 +12,10 @@
 #include "platform/ByteReader.h"
 #include "platform/DataFileSystem.h"
 #include "platform/TextConversion.h"
+#include "world/items/ItemStackTable.h"
 #include "world/JewelOfAction.h"
 #include "world/items/ItemPrices.h"
 #include "world/items/SocketItemMgr.h"
-#include "world/items/StackableItemRules.h"
 
 namespace qx::world {
 
@@ -225,7 +225,7 @@ void CMixItem::SetItem(const assets::ITEM& item, uint32_t itemValue) {
   wing2 = IsMixWing2(type);
   wing3 = IsMixWing3(type);
   if (wing1 || wing2 || wing3) flags &= ~1u;
-  is_stackable = IsMixStackType(type) || StackableItemRules::IsStackable(&item);
+  is_stackable = IsMixStackType(type) || ItemStackTable::IsStackable(&item);
   value = itemValue;
   count = is_stackable ? durability : 1;
 }

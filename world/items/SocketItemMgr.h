@@ -80,7 +80,8 @@ class CSocketItemMgr : public ISocketItemManager {
   // the heading, one line per socket, the bonus option, a closing blank.
   void AddSocketTooltipLines(const assets::ITEM& item, std::vector<SocketTooltipLine>& lines) const;
   // The lines of the active set option list (none when it is empty): three
-  // blanks, the bold heading, one line per active option.
+  // blanks, the bold heading, one line per active option: the text of the
+  // set option tooltip (RenderSocketSetOptionList).
   void BuildSocketSetOptionLines(std::vector<SocketTooltipLine>& lines) const;
 
   // The hero's equipped sockets: the bonus totals, then the active set options.

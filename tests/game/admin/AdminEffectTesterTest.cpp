@@ -104,7 +104,7 @@ TEST_F(AdminEffectTesterTest, TheVariableLoopCountsTheSubTypeUpThenStepsAndNames
   }
   EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {1, 0}, {1, 1}}));
   ASSERT_EQ(spawns_.size(), 4u);
-  const AdminNamedTable effects = AdminCatalogueTable(2);
+  const AdminNamedTable effects = GetAdminEffectFamily(2);
   EXPECT_EQ(spawns_[2].type, effects.rows[1].number);
   EXPECT_FLOAT_EQ(spawns_[0].z, 80.0f) << "the camera point raised by 80";
 
@@ -183,7 +183,7 @@ TEST_F(AdminEffectTesterTest, SpawningAtTheBoneNeedsASelectedBone) {
   target.selectedBone = 2;
   HandleAdminEffectAction("fx:4", false, false, hint_);
   ASSERT_EQ(spawns_.size(), 1u);
-  EXPECT_EQ(spawns_[0].type, AdminCatalogueTable(2).rows[4].number);
+  EXPECT_EQ(spawns_[0].type, GetAdminEffectFamily(2).rows[4].number);
   EXPECT_FLOAT_EQ(spawns_[0].z, 150.0f);
   HandleAdminEffectAction("fx-clear", false, false, hint_);
   EXPECT_EQ(hint_, "Efeitos removidos da tela");

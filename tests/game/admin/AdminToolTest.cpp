@@ -359,15 +359,15 @@ TEST(AdminEffectCatalogueTest, FamiliesHoldTheirRowsSortedByName) {
                              {2, 408, "MODEL_1_STREAMBREATHFIRE", 626},
                              {3, 30, "BITMAP_2LINE_GHOST", 32405}};
   for (const Family& f : families) {
-    const AdminNamedTable table = AdminCatalogueTable(f.family);
+    const AdminNamedTable table = GetAdminEffectFamily(f.family);
     ASSERT_EQ(table.count, f.rows) << f.family;
     EXPECT_STREQ(table.rows[0].name, f.first);
     EXPECT_EQ(table.rows[0].number, f.firstNumber);
     for (size_t i = 1; i < table.count; ++i)
       EXPECT_LT(std::strcmp(table.rows[i - 1].name, table.rows[i].name), 0) << table.rows[i].name;
   }
-  EXPECT_EQ(AdminCatalogueTable(4).count, 0u);
-  EXPECT_EQ(AdminCatalogueTable(2).rows[AdminCatalogueTable(2).count - 1].number, 321);
+  EXPECT_EQ(GetAdminEffectFamily(4).count, 0u);
+  EXPECT_EQ(GetAdminEffectFamily(2).rows[GetAdminEffectFamily(2).count - 1].number, 321);
 }
 
 TEST(AdminEffectCatalogueTest, SymbolicNamesTakeTheNearestLowerRow) {

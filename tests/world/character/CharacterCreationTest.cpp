@@ -189,16 +189,16 @@ TEST_F(CharacterCreationTest, WithoutARegisteredGroundTheSafeZoneIsTheLoadedAttr
 TEST_F(CharacterCreationTest, DeleteCharacterFreesOnlyTheFirstMatchAndClearsItsMark) {
   CHARACTER* c = CreateCharacter(0x8005, 800, 1, 1, 0.0f);
   c->Object.Kind = 2;
-  MarkedMonsters[0x0005] = 1;
-  MarkedMonsterCount = 1;
+  g_byCharacterKeyMark[0x0005] = 1;
+  g_iCharacterKeyMarkCount = 1;
   c->DarkSpirit = reinterpret_cast<CSPetDarkSpirit*>(c);
   GiveBelongings(*c);
   DeleteCharacter(0x1234);
   EXPECT_EQ(c->Object.Live, 1) << "unknown key";
   DeleteCharacter(0x8005);
   EXPECT_EQ(c->Object.Live, 0);
-  EXPECT_EQ(MarkedMonsters[5], 0);
-  EXPECT_EQ(MarkedMonsterCount, 0);
+  EXPECT_EQ(g_byCharacterKeyMark[5], 0);
+  EXPECT_EQ(g_iCharacterKeyMarkCount, 0);
   EXPECT_EQ(neighbours_.followerRemovals, 1);
   EXPECT_EQ(neighbours_.companionRemovals, 1);
   ExpectReleased(*c);

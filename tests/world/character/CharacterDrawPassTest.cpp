@@ -79,7 +79,7 @@ class CharacterDrawPassTest : public test::CharacterDrawFixture {
     client::GetClientTickCount();
     clock_.Advance(1000.0);
     GetCharacterRenderMetrics() = CharacterRenderMetrics{};
-    MarkedMonsterCount = 0;
+    g_iCharacterKeyMarkCount = 0;
   }
   void TearDown() override {
     clientconfig::ClearConfigIntCache();
@@ -247,16 +247,16 @@ TEST_F(CharacterDrawPassTest, AMarkedMonsterWithoutFocusGlowIsDrawnWithTheRedOut
   CHARACTER& marked = Monster(3, 30, kMonsterModel, 102, 100);
   marked.Key = 77;
   marked.BodyPart[0].Type = static_cast<int16_t>(Head(3));
-  MarkedMonsters[77] = 1;
-  MarkedMonsterCount = 1;
+  g_byCharacterKeyMark[77] = 1;
+  g_iCharacterKeyMarkCount = 1;
   HintSamplingTarget sampler;
   RenderCharacters();
   EXPECT_EQ(sampler.byHead[Head(3)].batchDepth + 2, sampler.byHead[Head(0)].batchDepth)
       << "drawn outside the frame batch and its own character batch";
   EXPECT_GT(sampler.drawsOf[kMonsterModel], 1) << "the body and its outline shells";
   EXPECT_TRUE(services_.focusWanted.back());
-  MarkedMonsters[77] = 0;
-  MarkedMonsterCount = 0;
+  g_byCharacterKeyMark[77] = 0;
+  g_iCharacterKeyMarkCount = 0;
 }
 
 TEST_F(CharacterDrawPassTest, TheMetricsLineIsWrittenOnceAMinuteAndCountsEverySlot) {

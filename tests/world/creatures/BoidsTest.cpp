@@ -167,20 +167,20 @@ TEST_F(BoidsTest, TheFlockTurnsTowardItsNeighboursHeadingAndAwayWhenTooClose) {
   // A neighbour 200 away heading +y: the target lies at 82 degrees, so the
   // yaw turns up by the turn rate.
   place(100.0f, 200.0f, 100.0f, 500.0f);
-  FlockSteer(me, 0, pool, 3);
+  SteerWithNeighbours(me, 0, pool, 3);
   EXPECT_FLOAT_EQ(me.Angle[2], 10.0f);
   // Closer than 80 it turns away, toward 248 degrees.
   me.Angle[2] = 90.0f;
   place(20.0f, 50.0f, 20.0f, 50.0f);
-  FlockSteer(me, 0, pool, 3);
+  SteerWithNeighbours(me, 0, pool, 3);
   EXPECT_FLOAT_EQ(me.Angle[2], 100.0f);
   // Beyond 400, or with a turn rate below one degree, the heading stays.
   place(20.0f, 500.0f, 20.0f, 600.0f);
-  FlockSteer(me, 0, pool, 3);
+  SteerWithNeighbours(me, 0, pool, 3);
   EXPECT_FLOAT_EQ(me.Angle[2], 100.0f);
   place(100.0f, 200.0f, 100.0f, 500.0f);
   me.TurnRate = 0;
-  FlockSteer(me, 0, pool, 3);
+  SteerWithNeighbours(me, 0, pool, 3);
   EXPECT_FLOAT_EQ(me.Angle[2], 100.0f);
 }
 

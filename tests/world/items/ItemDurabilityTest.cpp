@@ -11,7 +11,7 @@
 #include "tests/support/ItemFixtures.h"
 #include "tools/writers/CustomDataPackWriter.h"
 #include "tools/writers/GameFolderWriter.h"
-#include "world/items/StackableItemRules.h"
+#include "world/items/ItemStackTable.h"
 
 namespace qx::world {
 namespace item_durability_test {
@@ -36,9 +36,9 @@ class MaxDurabilityTest : public testing::TestWithParam<DurabilityCase> {
     client::SetXorMask3(test::TestXorMask3());
     const std::vector<uint8_t> bytes = pack.SectionBytes(test::PackSection::kStackableItems);
     client::ByteReader reader(bytes);
-    ASSERT_TRUE(StackableItemRules::Load(reader));
+    ASSERT_TRUE(ItemStackTable::Load(reader));
   }
-  static void TearDownTestSuite() { StackableItemRules::Clear(); }
+  static void TearDownTestSuite() { ItemStackTable::Clear(); }
 };
 
 TEST_P(MaxDurabilityTest, FollowsTheRulesInOrder) {

@@ -43,7 +43,7 @@ class CGM_Thornvale : public BaseMap {
   bool MonsterActionStart(CHARACTER* character, OBJECT* object) override;
   // Worlds 57, 58 and 65: the roster's sounds within 500 units of the hero.
   bool PlayMonsterSound(OBJECT* object) override;
-  // Worlds 57, 58 and 65: a falling flake around the hero.
+  // Worlds 57, 58 and 65: a falling flake around the hero (CGM_Thornvale::InitFlake).
   bool CreateWeatherParticle(WeatherParticle& particle) override;
 
   // One event message: code 11 carries the boss's rage level, every other

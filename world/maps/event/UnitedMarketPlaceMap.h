@@ -25,7 +25,8 @@ class GMUnitedMarketPlace : public BaseMap {
   bool PlayMonsterSound(OBJECT* object) override;
   // World 79: a free record becomes a rain drop around the hero.
   bool CreateWeatherParticle(WeatherParticle& particle) override;
-  // World 79: drops fall and splash below the terrain; other records drift.
+  // World 79: drops fall and splash below the terrain; other records drift
+  // (GMUnitedMarketPlace::MoveRain).
   bool MoveWeatherParticle(WeatherParticle& particle) override;
 };
 

@@ -1,4 +1,4 @@
-#include "world/items/StackableItemRules.h"
+#include "world/items/ItemStackTable.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ bool LoadTable(const CustomDataPackWriter& pack, size_t* position = nullptr) {
   client::SetXorMask3(test::TestXorMask3());
   const std::vector<uint8_t> bytes = pack.SectionBytes(PackSection::kStackableItems);
   client::ByteReader reader(bytes);
-  const bool loaded = StackableItemRules::Load(reader);
+  const bool loaded = ItemStackTable::Load(reader);
   if (position != nullptr) *position = reader.Position();
   return loaded;
 }
@@ -38,7 +38,7 @@ assets::ITEM Item(int type, int level, int count) {
 
 class StackableItemRulesTest : public ::testing::Test {
  protected:
-  ~StackableItemRulesTest() override { StackableItemRules::Clear(); }
+  ~StackableItemRulesTest() override { ItemStackTable::Clear(); }
 };
 
 TEST_F(StackableItemRulesTest, RulesAreDecodedInPackOrderAndTheFirstMatchWins) {
@@ -47,7 +47,7 @@ TEST_F(StackableItemRulesTest, RulesAreDecodedInPackOrderAndTheFirstMatchWins) {
   size_t position = 0;
   ASSERT_TRUE(LoadTable(pack, &position));
   EXPECT_EQ(position, 4u + 3 * 12) << "the whole table is consumed";
-  const std::vector<StackableItemRule>& rules = StackableItemRules::Rules();
+  const std::vector<StackableItemRule>& rules = ItemStackTable::Rules();
   ASSERT_EQ(rules.size(), 3u);
   EXPECT_EQ(rules[1].itemType, 100);
   EXPECT_EQ(rules[1].itemLevel, 2);
@@ -55,14 +55,14 @@ TEST_F(StackableItemRulesTest, RulesAreDecodedInPackOrderAndTheFirstMatchWins) {
   EXPECT_EQ(rules[1].canSplit, 1);
   EXPECT_EQ(rules[0].countsAsQuantity, 1);
 
-  const StackableItemRule* found = StackableItemRules::FindByType(100, 2);
+  const StackableItemRule* found = ItemStackTable::FindByType(100, 2);
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->maxCount, 3) << "the every-level rule comes first and hides the level-2 one";
   // A 16-bit item type compares with the rule's 32-bit one after sign extension.
   const assets::ITEM negative = Item(-2, 7, 2);
-  ASSERT_NE(StackableItemRules::Find(&negative), nullptr);
-  EXPECT_EQ(StackableItemRules::Find(&negative)->maxCount, 12);
-  EXPECT_EQ(StackableItemRules::FindByType(-2, 6), nullptr) << "a level rule matches only its level";
+  ASSERT_NE(ItemStackTable::Find(&negative), nullptr);
+  EXPECT_EQ(ItemStackTable::Find(&negative)->maxCount, 12);
+  EXPECT_EQ(ItemStackTable::FindByType(-2, 6), nullptr) << "a level rule matches only its level";
 }
 
 // One rule per question; the count (durability byte) decides what a pile may do.
@@ -79,10 +79,10 @@ TEST_P(StackQuestionTest, AnswersFollowTheRuleAndTheCount) {
   ASSERT_TRUE(LoadTable(NewPack().StackableRule(200, 4, 10, 1, 1, 1)));
   const StackQuestionCase& c = GetParam();
   const assets::ITEM item = Item(200, c.level, c.count);
-  EXPECT_EQ(StackableItemRules::IsStackable(&item), c.stackable);
-  EXPECT_EQ(StackableItemRules::ShowsCount(&item), c.showsCount);
-  EXPECT_EQ(StackableItemRules::CanSplit(&item), c.canSplit);
-  EXPECT_EQ(StackableItemRules::CountsAsQuantity(&item), c.countsAsQuantity);
+  EXPECT_EQ(ItemStackTable::IsStackable(&item), c.stackable);
+  EXPECT_EQ(ItemStackTable::ShowsCount(&item), c.showsCount);
+  EXPECT_EQ(ItemStackTable::CanSplit(&item), c.canSplit);
+  EXPECT_EQ(ItemStackTable::CountsAsQuantity(&item), c.countsAsQuantity);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,26 +104,26 @@ TEST_F(StackableItemRulesTest, MergeNeedsTheSameRuleWholeLevelWordAndRoomInBothP
   luckyNine.Level |= 0x04;  // an option bit: the item level is the same, the word is not
   const assets::ITEM otherType = Item(301, 0, 1);
   const assets::ITEM noRule = Item(302, 0, 1);
-  EXPECT_TRUE(StackableItemRules::CanMerge(&nine, &nine)) << "9 + 9 under 10: each is below, the sum is not compared";
-  EXPECT_FALSE(StackableItemRules::CanMerge(&ten, &one));
-  EXPECT_FALSE(StackableItemRules::CanMerge(&nine, &luckyNine));
-  EXPECT_FALSE(StackableItemRules::CanMerge(&nine, &empty));
-  EXPECT_FALSE(StackableItemRules::CanMerge(&one, &otherType));
-  EXPECT_FALSE(StackableItemRules::CanMerge(&noRule, &noRule));
-  EXPECT_FALSE(StackableItemRules::CanMerge(&nine, nullptr));
+  EXPECT_TRUE(ItemStackTable::CanMerge(&nine, &nine)) << "9 + 9 under 10: each is below, the sum is not compared";
+  EXPECT_FALSE(ItemStackTable::CanMerge(&ten, &one));
+  EXPECT_FALSE(ItemStackTable::CanMerge(&nine, &luckyNine));
+  EXPECT_FALSE(ItemStackTable::CanMerge(&nine, &empty));
+  EXPECT_FALSE(ItemStackTable::CanMerge(&one, &otherType));
+  EXPECT_FALSE(ItemStackTable::CanMerge(&noRule, &noRule));
+  EXPECT_FALSE(ItemStackTable::CanMerge(&nine, nullptr));
 }
 
 TEST_F(StackableItemRulesTest, NoItemAndAnEmptyTableAnswerNothing) {
   ASSERT_TRUE(LoadTable(NewPack()));
   const assets::ITEM item = Item(100, 0, 5);
-  EXPECT_TRUE(StackableItemRules::Rules().empty());
-  EXPECT_EQ(StackableItemRules::Find(&item), nullptr);
-  EXPECT_FALSE(StackableItemRules::IsStackable(&item));
-  EXPECT_FALSE(StackableItemRules::CountsAsQuantity(&item));
-  EXPECT_EQ(StackableItemRules::Find(nullptr), nullptr);
-  EXPECT_FALSE(StackableItemRules::IsStackable(nullptr));
-  EXPECT_FALSE(StackableItemRules::ShowsCount(nullptr));
-  EXPECT_FALSE(StackableItemRules::CanSplit(nullptr));
+  EXPECT_TRUE(ItemStackTable::Rules().empty());
+  EXPECT_EQ(ItemStackTable::Find(&item), nullptr);
+  EXPECT_FALSE(ItemStackTable::IsStackable(&item));
+  EXPECT_FALSE(ItemStackTable::CountsAsQuantity(&item));
+  EXPECT_EQ(ItemStackTable::Find(nullptr), nullptr);
+  EXPECT_FALSE(ItemStackTable::IsStackable(nullptr));
+  EXPECT_FALSE(ItemStackTable::ShowsCount(nullptr));
+  EXPECT_FALSE(ItemStackTable::CanSplit(nullptr));
 }
 
 // A table that does not fit the bytes left empties the list (earlier rules
@@ -144,8 +144,8 @@ TEST_P(BadStackableTableTest, EmptiesTheListAndFails) {
   std::vector<uint8_t> bytes = pack.SectionBytes(PackSection::kStackableItems);
   bytes.resize(bytes.size() - GetParam().cutBytes);
   client::ByteReader reader(bytes);
-  EXPECT_FALSE(StackableItemRules::Load(reader));
-  EXPECT_TRUE(StackableItemRules::Rules().empty());
+  EXPECT_FALSE(ItemStackTable::Load(reader));
+  EXPECT_TRUE(ItemStackTable::Rules().empty());
   EXPECT_EQ(reader.Position(), 0u);
 }
 

@@ -34,7 +34,7 @@ StackableItemRule DecodeStackableItemRule(const uint8_t* record);
 
 // One process-wide ordered list; every lookup takes the first rule that
 // matches, so a rule for every level hides later rules of the same type.
-class StackableItemRules {
+class ItemStackTable {
  public:
   // Reads a count and that many scrambled rules from the pack and replaces
   // the list. A count the bytes left cannot hold empties the list and gives

@@ -1,4 +1,4 @@
-#include "world/items/StackableItemRules.h"
+#include "world/items/ItemStackTable.h"
 
 #include "app/PackSections.h"
 
@@ -28,7 +28,7 @@ StackableItemRule DecodeStackableItemRule(const uint8_t* record) {
   return rule;
 }
 
-bool StackableItemRules::Load(client::ByteReader& reader) {
+bool ItemStackTable::Load(client::ByteReader& reader) {
   std::vector<StackableItemRule>& rules = RuleList();
   std::vector<uint8_t> run;
   // A table that ends inside its records would leave rules of undecoded
@@ -44,41 +44,41 @@ bool StackableItemRules::Load(client::ByteReader& reader) {
   return true;
 }
 
-void StackableItemRules::Clear() { RuleList().clear(); }
+void ItemStackTable::Clear() { RuleList().clear(); }
 
-const std::vector<StackableItemRule>& StackableItemRules::Rules() { return RuleList(); }
+const std::vector<StackableItemRule>& ItemStackTable::Rules() { return RuleList(); }
 
-const StackableItemRule* StackableItemRules::FindByType(int itemType, int itemLevel) {
+const StackableItemRule* ItemStackTable::FindByType(int itemType, int itemLevel) {
   for (const StackableItemRule& rule : RuleList())
     if (rule.Matches(itemType, itemLevel)) return &rule;
   return nullptr;
 }
 
-const StackableItemRule* StackableItemRules::Find(const assets::ITEM* item) {
+const StackableItemRule* ItemStackTable::Find(const assets::ITEM* item) {
   if (item == nullptr) return nullptr;
   return FindByType(item->Type, item->ItemLevel());
 }
 
-bool StackableItemRules::IsStackable(const assets::ITEM* item) {
+bool ItemStackTable::IsStackable(const assets::ITEM* item) {
   return Find(item) != nullptr && item->Durability >= 1;
 }
 
-bool StackableItemRules::ShowsCount(const assets::ITEM* item) {
+bool ItemStackTable::ShowsCount(const assets::ITEM* item) {
   const StackableItemRule* rule = Find(item);
   return rule != nullptr && item->Durability > 1 && rule->showCount != 0;
 }
 
-bool StackableItemRules::CanSplit(const assets::ITEM* item) {
+bool ItemStackTable::CanSplit(const assets::ITEM* item) {
   const StackableItemRule* rule = Find(item);
   return rule != nullptr && item->Durability > 1 && rule->canSplit != 0;
 }
 
-bool StackableItemRules::CountsAsQuantity(const assets::ITEM* item) {
+bool ItemStackTable::CountsAsQuantity(const assets::ITEM* item) {
   const StackableItemRule* rule = Find(item);
   return rule != nullptr && rule->countsAsQuantity != 0;
 }
 
-bool StackableItemRules::CanMerge(const assets::ITEM* first, const assets::ITEM* second) {
+bool ItemStackTable::CanMerge(const assets::ITEM* first, const assets::ITEM* second) {
   if (first == nullptr || second == nullptr) return false;
   if (first->Type != second->Type || first->Level != second->Level) return false;
   if (first->Durability == 0 || second->Durability == 0) return false;
