@@ -7,7 +7,7 @@
 #include "app/ClientWindowContext.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/NewUISystem.h"
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/kit/ImageHelpers.h"
