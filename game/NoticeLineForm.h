@@ -1,0 +1,33 @@
+// The parts of a notice line that the framed and tagged board styles draw
+// apart: a sender form "(name) [group]: text", a tag form "[tag] text" (the
+// tip form when the tag is "Dica"), and a plain line; and the colour a tag's
+// words give it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qx::game {
+
+enum class NoticeForm { kPlain = 0, kTagged = 1, kTip = 2, kSender = 3 };
+
+struct NoticeLineParts {
+  NoticeForm form = NoticeForm::kPlain;
+  std::string tag;      // tag form: between "[" and "]"
+  std::string sender;   // sender form: "(name)" with its parentheses
+  std::string middle;   // sender form: "[group]" with its brackets
+  std::string message;  // the rest (the whole text for a plain line)
+};
+
+struct NoticeRgb {
+  uint8_t r = 0, g = 0, b = 0;
+  bool operator==(const NoticeRgb&) const = default;
+};
+
+// Splits a line whose style byte is 0 into its form and parts.
+NoticeLineParts ParseNoticeLine(const std::string& text);
+
+// The colour of the first keyword found in the lower-cased text.
+NoticeRgb GetNoticeKeywordColour(const std::string& text);
+
+}  // namespace qx::game
