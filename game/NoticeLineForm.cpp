@@ -1,6 +1,8 @@
 #include "game/NoticeLineForm.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 
 namespace qx::game {
@@ -64,6 +66,17 @@ NoticeRgb GetNoticeKeywordColour(const std::string& text) {
     for (const char* word : group.words)
       if (lower.find(word) != std::string::npos) return group.colour;
   return {60, 74, 110};
+}
+
+NoticeRgb PulseNoticeColour(NoticeRgb colour, double seconds) {
+  constexpr double kTwoPi = 6.283185307179586;
+  const double f = std::sin(kTwoPi * seconds / 1.1) * 0.5 + 0.5;
+  const auto channel = [f](uint8_t c) {
+    const int light = c + (11475 - 45 * c) / 100;
+    const double drawn = light + (c - light) * f;
+    return static_cast<uint8_t>(std::clamp(static_cast<int>(std::lround(drawn)), 0, 255));
+  };
+  return {channel(colour.r), channel(colour.g), channel(colour.b)};
 }
 
 }  // namespace qx::game

@@ -30,4 +30,8 @@ NoticeLineParts ParseNoticeLine(const std::string& text);
 // The colour of the first keyword found in the lower-cased text.
 NoticeRgb GetNoticeKeywordColour(const std::string& text);
 
+// A pulsing tag's colour at a clock reading in seconds: between the colour's
+// light tint (45 % of the way to white) and the colour itself, every 1.1 s.
+NoticeRgb PulseNoticeColour(NoticeRgb colour, double seconds);
+
 }  // namespace qx::game

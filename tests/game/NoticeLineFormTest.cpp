@@ -35,6 +35,15 @@ TEST(NoticeKeywordColourTest, TheFirstGroupWithAHitGivesTheColour) {
   for (const KeywordCase& c : cases) EXPECT_EQ(GetNoticeKeywordColour(c.text), c.colour) << c.text;
 }
 
+// The pulse runs from the light tint (45 % of the way to white, integer
+// steps) to the colour and back every 1.1 s.
+TEST(NoticeKeywordColourTest, APulsingTagRunsBetweenItsTintAndItsColour) {
+  EXPECT_EQ(PulseNoticeColour({12, 110, 150}, 0.275), (NoticeRgb{12, 110, 150}));
+  EXPECT_EQ(PulseNoticeColour({12, 110, 150}, 0.825), (NoticeRgb{121, 175, 197}));
+  EXPECT_EQ(PulseNoticeColour({12, 110, 150}, 1.375), (NoticeRgb{12, 110, 150}));
+  EXPECT_EQ(PulseNoticeColour({255, 0, 255}, 0.825), (NoticeRgb{255, 114, 255}));
+}
+
 struct FormCase {
   std::string text;
   NoticeForm form;
