@@ -141,13 +141,11 @@ TEST_F(EndToEndSystemMenu, TheGameMenusSwitchCharacterReturnsToTheCharacterScene
   const size_t scenes = Count(kCharacterScene), rosters = Count("[CHARLIST] 4 registros recebidos.");
   const size_t lists = ServerLogCount("character list sent");
   const std::string back = "[NET] Servidor mandou fechar o cliente (F1/02) result=1 ";
-  ASSERT_TRUE(RepeatUntilLogged(
-      [&] {
-        driver_->MoveTo(windowX_ + switchX, windowY_ + switchY);
-        driver_->Click(windowX_ + switchX, windowY_ + switchY);
-      },
-      back))
-      << "\"Trocar personagem\" brought no logout answer\n" << Log() << ServerLog();
+  // One click whose pointer move comes with the press, from a place off the
+  // menu, as a person's quick click: the button takes it where it happened.
+  driver_->MoveTo(windowX_ + 8, windowY_ + windowHeight_ - 8);
+  driver_->ClickOnArrival(windowX_ + switchX, windowY_ + switchY, 250ms);
+  ASSERT_TRUE(WaitForLog(back, kStepLimit)) << "\"Trocar personagem\" brought no logout answer\n" << Log() << ServerLog();
   EXPECT_TRUE(WaitForServerLog("logout of Halvard: back to the character selection")) << ServerLog();
   ASSERT_TRUE(WaitForCountWithin(kCharacterScene, scenes + 1, kStepLimit))
       << "the client never showed the character scene again\n" << Log();
