@@ -55,15 +55,19 @@ void LoadPlayerModels() {
     // A body that cannot carry the parts is a failed start, not a normal end.
     client::RequestQuitWithMessage("Player.bmd file error!!!", u"", 0, kPlayerModelErrorExitCode);
   }
-  // A class without its first-step parts stands without a body where it
-  // wears no item: the missing ones are named in one line.
-  std::string missing;
+  // A class without its parts of a step stands without a body where it
+  // wears no item (an evolved hero wears his step's): the missing ones of
+  // the first step are named in one line, those of the later steps in another.
+  std::string missing[2];
   ForEachClassPart([&](int model, int kind, int step, int c) {
     manager.OpenModel(model, "Data\\Player\\", ClassPartBaseName(kind, step), c);
     const std::string file = assets::ModelFileName(ClassPartBaseName(kind, step), c);
-    if (step == 1 && !client::data::GetDataFileSystem().Exists("Data\\Player\\" + file)) missing += " " + file;
+    if (!client::data::GetDataFileSystem().Exists("Data\\Player\\" + file)) missing[step == 1 ? 0 : 1] += " " + file;
   });
-  if (!missing.empty()) ClientLogWrite("[Models] first-step class parts missing from Data\\Player:%s\r\n", missing.c_str());
+  if (!missing[0].empty())
+    ClientLogWrite("[Models] first-step class parts missing from Data\\Player:%s\r\n", missing[0].c_str());
+  if (!missing[1].empty())
+    ClientLogWrite("[Models] evolved-step class parts missing from Data\\Player:%s\r\n", missing[1].c_str());
   for (const ModelLoadRow& row : PlayerPartModelRows())
     manager.OpenModel(row.model, row.folder, row.baseName, row.number);
   services.CreateClothFromModelMesh(kClothModel, kClothMesh);

@@ -3,12 +3,14 @@
 // P opens the party window on its members page, whose cards show each
 // member's name and the level the demo server gave (nothing cut at the
 // card's edge), and the X on the hero's own row leaves the party, which
-// empties both.
+// empties both. The demo's master entering in his place sees her own level
+// on her card.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "tests/main/EndToEndRun.h"
 #include "tools/demo/DemoSocial.h"
@@ -19,7 +21,7 @@ using namespace std::chrono_literals;
 
 class EndToEndPartyWindow : public qx::test::EndToEndRun {
  protected:
-  EndToEndPartyWindow() : EndToEndRun("party-") {}
+  explicit EndToEndPartyWindow(std::string prefix = "party-") : EndToEndRun(std::move(prefix)) {}
   // Waits until the client log holds the text; false when the step limit ends.
   bool WaitForClient(const std::string& text) const { return WaitForLog(text, kStepLimit); }
 };
@@ -60,6 +62,42 @@ TEST_F(EndToEndPartyWindow, TheGreetingsPartyFillsTheListPOpensTheWindowAndTheXL
   ASSERT_TRUE(WaitForClient("[PARTY] party list shows 0 members")) << "the list keeps its rows\n" << Log();
   // The members' cards give way to the lines of a hero without a party.
   ASSERT_NO_FATAL_FAILURE(CaptureStep("9-party-left", WindowShownAt(px(left + 10), py(45), px(170), py(130))));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The demo's master, Brynja at level 400, enters in place of Halvard: her
+// card in the party window shows her own level, the friend's hers.
+class EndToEndMasterPartyWindow : public EndToEndPartyWindow {
+ protected:
+  EndToEndMasterPartyWindow() : EndToEndPartyWindow("party-master-") {}
+};
+
+TEST_F(EndToEndMasterPartyWindow, TheMastersCardShowsHerOwnLevel) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--wander", "off", "--log-file", ServerLogPath(), "--greet-after-ms", "3000"}));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NO_FATAL_FAILURE(ChooseCharacterRow(3));
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForServerLog("Brisa greets Brynja")) << ServerLog();
+  ASSERT_TRUE(WaitForClient("[PARTY] party list shows 2 members")) << Log();
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  const float left = ui.virtualWidth - 190.0f;
+  RepeatUntil([&] { driver_->PressKey('p'); }, [&] { return Count("[PARTY] party window opened") > 0; });
+  ASSERT_GT(Count("[PARTY] party window opened"), 0u) << "P opened no party window\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-master-party-window", WindowShownAt(px(left), 0, px(190), py(429))));
+  ASSERT_TRUE(WaitForClient("[PARTY] party window shows ")) << Log();
+  const std::string cards = LastLineWith("[PARTY] party window shows ");
+  EXPECT_NE(cards.find("Brynja at \"Lv 400\""), std::string::npos) << "her card\n" << cards;
+  EXPECT_NE(cards.find(std::string(qx::demo::kDemoFriendName) + " at \"Lv " + std::to_string(qx::demo::kDemoPartyLevel) +
+                       "\""),
+            std::string::npos)
+      << "the friend's card\n" << cards;
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

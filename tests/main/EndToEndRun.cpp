@@ -880,6 +880,8 @@ void EndToEndRun::CloseClient() {
   EXPECT_TRUE(missing.empty()) << "the sample folder's text table lacks texts the road read:\n" << missing;
   // It holds every class's body parts too: a player of any class stands in a body.
   EXPECT_EQ(log.find("[Models] first-step class parts missing"), std::string::npos) << LastLineWith("[Models]");
+  // And the evolved steps' parts, which an evolved hero such as the demo's master wears.
+  EXPECT_EQ(log.find("[Models] evolved-step class parts missing"), std::string::npos) << LastLineWith("[Models]");
 }
 
 }  // namespace qx::test

@@ -243,6 +243,35 @@ TEST_F(DemoSocialTest, TheOfferLetterIsAnsweredPendingUntilAcceptedWithTheReques
   EXPECT_TRUE(Logged("offer of letter 2 accepted: state 2")) << log_;
 }
 
+uint16_t PartyLevelAt(const Bytes& list, size_t member) {
+  const size_t at = 6 + 28 * member + 24;
+  return static_cast<uint16_t>(list[at] | list[at + 1] << 8);
+}
+
+// Each hero's row of the party carries the level the character list gives
+// him; the friend keeps hers.
+TEST_F(DemoSocialTest, TheHerosRowCarriesHisOwnLevel) {
+  struct Case {
+    const char* hero;
+    uint16_t level;
+  };
+  const Case cases[] = {{"Halvard", 150}, {"Sigrun", 80}, {kDemoBowHeroName, 120}, {kDemoMasterHeroName, 400}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hero);
+    DemoRequestReader game{DemoRequestReader::Role::kGameServer, data_, 55950, DemoVersionTag("1.04.05"),
+                           [](const std::string&) {}};
+    ASSERT_EQ(game.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
+    game.Tick(kEntryMs);
+    ASSERT_FALSE(game.Answer(Plain(MakeFilteredRequestFrame(WithName({0xF3, 0x03}, c.hero)))).empty());
+    const std::vector<Bytes> party = game.Answer(Plain(MakeFilteredRequestFrame({0x42})));
+    ASSERT_FALSE(party.empty());
+    ASSERT_EQ(party[0][5], 2);
+    EXPECT_EQ(std::string(party[0].begin() + 6, party[0].begin() + 6 + std::string(c.hero).size()), c.hero);
+    EXPECT_EQ(PartyLevelAt(party[0], 0), c.level) << "the hero's level";
+    EXPECT_EQ(PartyLevelAt(party[0], 1), kDemoPartyLevel) << "the friend's";
+  }
+}
+
 TEST_F(DemoSocialTest, TheHerosLeaveEndsTheParty) {
   EXPECT_TRUE(Ask({0x43, 5}).empty()) << "no member of that number";
   EXPECT_EQ(Ask({0x43, 0}), (std::vector<Bytes>{{0xC1, 3, 0x43}}));

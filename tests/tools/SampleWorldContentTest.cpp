@@ -18,6 +18,7 @@
 #include "tools/writers/ItemTooltipTableWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
 #include "tools/writers/SampleArmourSets.h"
+#include "world/PlayerModelLoads.h"
 #include "world/character/MonsterTypeTable.h"
 #include "tools/writers/StartupAssetFixtures.h"
 #include "tests/support/TempGameFolder.h"
@@ -163,24 +164,33 @@ TEST_F(SampleWorldContentTest, TheAttackTurnsTheRightHandsBladeThroughAWideFlatA
   EXPECT_GT(highest - lowest, 1.5f) << "the tip sweeps across the front of the figure";
 }
 
-TEST_F(SampleWorldContentTest, EveryClassWearsFivePartsOfHumanHeightOnTheBodyBones) {
+// At every class step the client reads: an evolved hero (the demo's master
+// at her second evolution, base class 2 at step 3) wears that step's parts.
+TEST_F(SampleWorldContentTest, EveryClassWearsFivePartsOfHumanHeightOnTheBodyBonesAtEachStep) {
   std::unique_ptr<assets::BMD> body = Load("Data/Player/Player.bmd");
   const std::unique_ptr<BonePose> stand = Pose(*body, kPlayerStandActions[0], 0);
+  EXPECT_TRUE(folder_->Exists("Data/Player/ArmorClass303.bmd")) << "the master's armour of her step";
+  EXPECT_FALSE(folder_->Exists("Data/Player/HelmClass204.bmd")) << "a three-stage class has no second step";
   for (int c = 0; c < kSampleBodyClasses; ++c) {
-    SCOPED_TRACE("class " + std::to_string(c));
-    Extent figure;
-    for (int kind = 0; kind < 5; ++kind) {
-      std::unique_ptr<assets::BMD> part = Load(SamplePlayerPartFile(kind, c));
-      ASSERT_EQ(part->NumMeshs, 1) << SamplePlayerPartFile(kind, c);
-      // The part is drawn with the body's bones when it asks for no more of them.
-      EXPECT_LE(part->NumBones, body->NumBones);
-      const std::string texture(part->Textures[0].data());
-      EXPECT_TRUE(folder_->Exists("Data/Player/" + texture.substr(0, texture.rfind('.')) + ".OZJ")) << texture;
-      figure = SkinnedExtent(*part, stand, figure);
+    for (int step = 1; step <= 4; ++step) {
+      if (step == 2 && !world::ClassHasSecondStepParts(c + 1)) continue;
+      SCOPED_TRACE("class " + std::to_string(c) + " step " + std::to_string(step));
+      Extent figure;
+      for (int kind = 0; kind < 5; ++kind) {
+        const std::string file = SamplePlayerPartFile(kind, c, step);
+        ASSERT_TRUE(folder_->Exists(file)) << file;
+        std::unique_ptr<assets::BMD> part = Load(file);
+        ASSERT_EQ(part->NumMeshs, 1) << file;
+        // The part is drawn with the body's bones when it asks for no more of them.
+        EXPECT_LE(part->NumBones, body->NumBones);
+        const std::string texture(part->Textures[0].data());
+        EXPECT_TRUE(folder_->Exists("Data/Player/" + texture.substr(0, texture.rfind('.')) + ".OZJ")) << texture;
+        figure = SkinnedExtent(*part, stand, figure);
+      }
+      EXPECT_NEAR(figure.low, 0.0f, 2.0f) << "the feet stand on the ground";
+      EXPECT_GE(figure.Height(), 150.0f);
+      EXPECT_LE(figure.Height(), 210.0f);
     }
-    EXPECT_NEAR(figure.low, 0.0f, 2.0f) << "the feet stand on the ground";
-    EXPECT_GE(figure.Height(), 150.0f);
-    EXPECT_LE(figure.Height(), 210.0f);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "app/DataFileHelpers.h"
 #include "assets/CustomItemAssets.h"
 #include "assets/ModelIds.h"
+#include "assets/ModelManager.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/StartupAssetFixtures.h"
 #include "tests/world/MonsterNpcModelScene.h"
@@ -287,6 +288,30 @@ TEST_F(StartupAssetLoadsTest, TheRobePantsThirdMeshTakesTheClothGridLayout) {
   EXPECT_FLOAT_EQ(mesh.TexCoords[6].V, 1.0f / 7.0f);
   EXPECT_EQ(Model(5930).Meshs[0].Triangles[0].VertexIndex, pants.meshes[0].triangles[0].vertex)
       << "the other meshes keep their own";
+}
+
+// An evolved hero wears his step's parts: a folder with every class's first
+// step but not all of the later ones names the missing ones of those in a
+// line of their own, without the second step of a three-stage class.
+TEST_F(StartupAssetLoadsTest, MissingEvolvedClassPartsAreNamedApartFromTheFirstStep) {
+  Write("Data/Player/Player.bmd", qx::test::PlayerBodyModelBytes());
+  static const char* const kNames[5] = {"HelmClass", "ArmorClass", "PantClass", "GloveClass", "BootClass"};
+  for (int c = 1; c <= 15; ++c)
+    for (int step = 1; step <= 4; ++step)
+      for (int kind = 0; kind < 5; ++kind) {
+        if (step == 2 && !ClassHasSecondStepParts(c)) continue;
+        const std::string base = kNames[kind] + (step > 1 ? std::to_string(step) : std::string());
+        const std::string file = assets::ModelFileName(base, c);
+        if (step == 1 || (file != "ArmorClass303.bmd" && file != "BootClass415.bmd")) WriteModel("Data/Player/" + file, 1);
+      }
+  LoadPlayerModels();
+  const std::string log = Log();
+  EXPECT_EQ(Count(log, "[Models] first-step class parts missing"), 0u) << log;
+  EXPECT_EQ(Count(log, "[Models] evolved-step class parts missing from Data\\Player: ArmorClass303.bmd BootClass415.bmd\r\n"),
+            1u)
+      << log;
+  EXPECT_TRUE(Model(ClassPartModel(1, 3, 3)).NumMeshs == 0) << "the missing part stays empty";
+  EXPECT_GT(Model(ClassPartModel(0, 3, 3)).NumMeshs, 0) << "the master's helm of her step is read";
 }
 
 TEST_F(StartupAssetLoadsTest, BodyWithMeshesEndsTheClientWithCodeOneAfterTheRest) {

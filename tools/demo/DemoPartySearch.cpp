@@ -53,12 +53,12 @@ std::vector<test::Bytes> DemoPartySearch::Answer(const test::Bytes& body, const 
         return {};
       }
       log_("party search join of party " + std::to_string(request.partyId) + ": Brisa calls the hero");
-      // Brisa leads at her cell, the hero follows at his life as the server holds it.
+      // Brisa leads at her cell, the hero follows at his life and level as the server holds them.
       const std::vector<DemoPartyMember> members = {
           {kDemoFriendName, kJoinWorld, static_cast<uint8_t>(kJoinCellX + kDemoPartyLeaderCellOffset), kJoinCellY,
            kDemoFriendLife, kDemoFriendMaxLife, kDemoPartyLevel},
           {heroName, kJoinWorld, kJoinCellX, kJoinCellY, heroLife_ ? heroLife_() : kDemoPartyHeroMaxLife,
-           kDemoPartyHeroMaxLife, kDemoPartyLevel}};
+           kDemoPartyHeroMaxLife, heroLevel_ ? heroLevel_() : kDemoPartyLevel}};
       return {MakeDemoPartyListFrame(members), MakeDemoPartyLifeFrame(members),
               test::MakePartyFollowFrame(kJoinWorld, static_cast<uint8_t>(kJoinCellX + kDemoPartyLeaderCellOffset),
                                          kJoinCellY, 0)};

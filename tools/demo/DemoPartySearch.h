@@ -28,10 +28,13 @@ class DemoPartySearch {
   static std::vector<test::PartySearchEntryFields> Parties();
   // Where the hero's life is read for his row of the joined party (full when unset).
   void ReadHeroLifeWith(std::function<uint32_t()> heroLife) { heroLife_ = std::move(heroLife); }
+  // Where the hero's level is read for his row of the joined party (kDemoPartyLevel when unset).
+  void ReadHeroLevelWith(std::function<uint16_t()> heroLevel) { heroLevel_ = std::move(heroLevel); }
 
  private:
   std::function<void(const std::string&)> log_;
   std::function<uint32_t()> heroLife_;
+  std::function<uint16_t()> heroLevel_;
 };
 
 }  // namespace qx::demo

@@ -232,9 +232,11 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
       npcShop_(kSmith.key, itemMoves_, DemoPrices().Priced(SampleNpcShopWares()),
                [](const ItemBytes12& item) { return DemoPrices().Paid(item); }, log_),
       itemMoves_(log_), vaultKeeper_(itemMoves_, log_), castleRoad_(log_), siegeBattle_(log_) {
-  // The party rows show the hero's life as this server holds it.
+  // The party rows show the hero's life and level as this server holds them.
   social_.ReadHeroLifeWith([this] { return itemMoves_.Life(); });
   partySearch_.ReadHeroLifeWith([this] { return itemMoves_.Life(); });
+  social_.ReadHeroLevelWith([this] { return heroLevel_; });
+  partySearch_.ReadHeroLevelWith([this] { return heroLevel_; });
   // The quests that count the hero's kills hear of each.
   world_.OnKill([this](uint16_t type, int world) {
     std::vector<Bytes> counts = questGiver_.CountKill(type, world);

@@ -168,13 +168,14 @@ std::string DemoTicketText(uint32_t ticket) {
 DemoSocial::DemoSocial(DemoRoomTickets* tickets, std::function<void(const std::string&)> log)
     : tickets_(tickets), log_(std::move(log)) {}
 
-// The hero leads the party (number 0) at his life as the server holds it,
-// the friend follows (number 1) at seven tenths of hers; an ended party
-// lists nobody.
+// The hero leads the party (number 0) at his life and level as the server
+// holds them, the friend follows (number 1) at seven tenths of her life; an
+// ended party lists nobody.
 std::vector<DemoPartyMember> DemoSocial::PartyMembers(const std::string& heroName) const {
   if (partyEnded_) return {};
   const uint32_t heroLife = heroLife_ ? heroLife_() : kDemoPartyHeroMaxLife;
-  return {{heroName, kJoinWorld, kJoinCellX, kJoinCellY, heroLife, kDemoPartyHeroMaxLife, kDemoPartyLevel},
+  const uint16_t heroLevel = heroLevel_ ? heroLevel_() : kDemoPartyLevel;
+  return {{heroName, kJoinWorld, kJoinCellX, kJoinCellY, heroLife, kDemoPartyHeroMaxLife, heroLevel},
           {kDemoFriendName, kJoinWorld, kJoinCellX, kJoinCellY, kDemoFriendLife, kDemoFriendMaxLife, kDemoPartyLevel}};
 }
 

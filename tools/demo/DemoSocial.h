@@ -32,7 +32,7 @@ namespace qx::demo {
 using test::Bytes;
 
 inline constexpr const char* kDemoFriendName = "Brisa";
-// The level the party list gives both members.
+// The friend's level in the party list (and the hero's where his is not read).
 inline constexpr uint16_t kDemoPartyLevel = 150;
 // The friend's life in the party: seven tenths of her maximum.
 inline constexpr uint32_t kDemoFriendLife = 70, kDemoFriendMaxLife = 100;
@@ -83,6 +83,8 @@ class DemoSocial {
   Bytes FriendRequest(const std::string& heroName);
   // Where the hero's life is read for his row of the party (full when unset).
   void ReadHeroLifeWith(std::function<uint32_t()> heroLife) { heroLife_ = std::move(heroLife); }
+  // Where the hero's level is read for his row of the party (kDemoPartyLevel when unset).
+  void ReadHeroLevelWith(std::function<uint16_t()> heroLevel) { heroLevel_ = std::move(heroLevel); }
   // The party list and life levels again when the client shows the party,
   // after the hero's life changed; nothing otherwise.
   std::vector<Bytes> HeroLifeChanged(const std::string& heroName);
@@ -116,6 +118,7 @@ class DemoSocial {
   bool partyShown_ = false;
   bool friendInGuild_ = true;
   std::function<uint32_t()> heroLife_;
+  std::function<uint16_t()> heroLevel_;
   // The heroes the greeting made the master of the guild.
   std::set<std::string> guildMasters_;
 };

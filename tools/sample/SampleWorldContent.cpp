@@ -35,6 +35,7 @@
 #include "tools/sample/SampleWeatherPictures.h"
 #include "world/MonsterModelTables.h"
 #include "world/NpcModelTables.h"
+#include "world/PlayerModelLoads.h"
 
 namespace qx::sample {
 
@@ -603,10 +604,12 @@ test::ModelSpec SamplePlayerBodySpec() {
   return FigureModel("Player", HumanSkeleton(), {}, actions);
 }
 
-std::string SamplePlayerPartFile(int kind, int baseClass) {
+std::string SamplePlayerPartFile(int kind, int baseClass, int step) {
   static const char* const kNames[5] = {"HelmClass", "ArmorClass", "PantClass", "GloveClass", "BootClass"};
+  const std::string stepDigit = step > 1 ? std::to_string(std::clamp(step, 2, 4)) : std::string();
   char name[48];
-  std::snprintf(name, sizeof(name), "%s%s%02d.bmd", kPlayerFolder, kNames[std::clamp(kind, 0, 4)], baseClass + 1);
+  std::snprintf(name, sizeof(name), "%s%s%s%02d.bmd", kPlayerFolder, kNames[std::clamp(kind, 0, 4)],
+                stepDigit.c_str(), baseClass + 1);
   return name;
 }
 
@@ -816,8 +819,14 @@ void WriteValleyObjects(const std::filesystem::path& root, const std::string& fi
 
 void WriteSampleWorldContent(const std::filesystem::path& root) {
   WriteModel(root, std::string(kPlayerFolder) + "Player.bmd", SamplePlayerBodySpec());
+  // Each class wears its look at every step whose parts the client reads,
+  // so an evolved hero (the demo's master) stands in a body too.
   for (int c = 0; c < kSampleBodyClasses; ++c) {
-    for (int kind = 0; kind < 5; ++kind) WriteModel(root, SamplePlayerPartFile(kind, c), SamplePlayerPartSpec(kind, c));
+    for (int kind = 0; kind < 5; ++kind) {
+      const test::ModelSpec part = SamplePlayerPartSpec(kind, c);
+      for (int step = 1; step <= 4; ++step)
+        if (step != 2 || world::ClassHasSecondStepParts(c + 1)) WriteModel(root, SamplePlayerPartFile(kind, c, step), part);
+    }
     WritePalette(root, kPlayerFolder, ClassTexture(c), LookOf(c).palette);
   }
   // The pieces of the demo's armour sets, the hero's leather armour (item

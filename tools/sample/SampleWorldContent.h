@@ -68,10 +68,11 @@ inline constexpr int kCreatureActions = 8;
 
 // Data/Player/Player.bmd: the skeleton and actions, no meshes.
 test::ModelSpec SamplePlayerBodySpec();
-// Data/Player/<Helm|Armor|Pant|Glove|Boot>ClassNN.bmd of kind 0..4 and base
-// class 0..6, bound to the body's bones.
+// Data/Player/<Helm|Armor|Pant|Glove|Boot>Class[S]NN.bmd of kind 0..4, base
+// class 0..14 and class step 1..4 (S, the step's digit, for steps 2 to 4),
+// bound to the body's bones.
 test::ModelSpec SamplePlayerPartSpec(int kind, int baseClass);
-std::string SamplePlayerPartFile(int kind, int baseClass);
+std::string SamplePlayerPartFile(int kind, int baseClass, int step = 1);
 // Data/Player/Shadow01.bmd: a plain silhouette bound to the body's bones.
 test::ModelSpec SampleShadowSpec();
 // The sample monster and the sample NPC, with their own skeletons and actions.

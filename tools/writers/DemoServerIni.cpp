@@ -20,7 +20,7 @@ std::string DemoServerIniText() {
   // Sigrun enters world 0, whose leaves drift round her.
   ini.Key("Character", "Sigrun,80,0,0");
   ini.Key("Character", std::string(kDemoBowHeroName) + ",120,32");
-  // Brynja has her second class evolution: she spends master points in her skill trees.
+  // Brynja, an elf at her second class evolution ("Alta Elfa"), spends master points in her skill trees.
   ini.Key("Character", std::string(kDemoMasterHeroName) + ",400,36");
   ini.Section(std::string("Account.") + kDemoGameMasterAccount);
   ini.Key("Password", kDemoGameMasterAccount);

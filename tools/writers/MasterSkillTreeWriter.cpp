@@ -85,7 +85,8 @@ std::vector<SkillRow> SampleMasterSkillRows() {
 
 std::vector<TextTableRecord> SampleMasterSkillTexts() {
   return {
-      {1670, "Guerreiro Mestre", {}},
+      // The name of the elf's second evolution (class step 28), the demo's master's class.
+      {1670, "Alta Elfa", {}},
       {1759, "Defesa: %d", {}},
       {1760, "Vigor: %d", {}},
       {1761, "Fúria: %d", {}},
