@@ -58,9 +58,14 @@ bool IsOutOfFlow(const Element& e) {
 }
 
 float LayoutEngine::LineHeightOf(const ComputedStyle& style) const {
+  const float asked = style.FontSizePx();
   const Value& v = style.Get(P::LineHeight);
-  if (v.kind == ValueKind::Number) return v.number * style.FontSizePx();
-  return style.ResolvePx(v, style.FontSizePx(), context_, style.FontSizePx() * 1.2f);
+  const float line = v.kind == ValueKind::Number ? v.number * asked : style.ResolvePx(v, asked, context_, asked * 1.2f);
+  // A face shaped larger than asked (the minimum size rule) takes its lines
+  // along: the line keeps its share of the text, so lines never run into
+  // each other.
+  const float shaped = TextSizePx(fonts_, style);
+  return asked > 0 && shaped > asked ? line * shaped / asked : line;
 }
 
 float LayoutEngine::HorizontalFrame(const LayoutBox& b) const {
