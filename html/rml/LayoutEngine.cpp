@@ -58,14 +58,16 @@ bool IsOutOfFlow(const Element& e) {
 }
 
 float LayoutEngine::LineHeightOf(const ComputedStyle& style) const {
-  const float asked = style.FontSizePx();
-  const Value& v = style.Get(P::LineHeight);
-  const float line = v.kind == ValueKind::Number ? v.number * asked : style.ResolvePx(v, asked, context_, asked * 1.2f);
   // A face shaped larger than asked (the minimum size rule) takes its lines
-  // along: the line keeps its share of the text, so lines never run into
-  // each other.
+  // along, so lines never run into each other: a share of the font is a
+  // share of the face, and a length at least the face's height.
+  const float asked = style.FontSizePx();
   const float shaped = TextSizePx(fonts_, style);
-  return asked > 0 && shaped > asked ? line * shaped / asked : line;
+  const Value& v = style.Get(P::LineHeight);
+  if (v.kind == ValueKind::Number) return v.number * std::max(asked, shaped);
+  const float line = style.ResolvePx(v, asked, context_, std::max(asked, shaped) * 1.2f);
+  if (shaped <= asked) return line;
+  return std::max(line, fonts_.Ascent(shaped) + fonts_.Descent(shaped));
 }
 
 float LayoutEngine::HorizontalFrame(const LayoutBox& b) const {

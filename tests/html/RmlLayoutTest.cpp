@@ -224,8 +224,9 @@ void PrintTo(const LiftedCase& c, std::ostream* os) { *os << c.name; }
 
 class RmlLiftedLines : public ::testing::TestWithParam<LiftedCase> {};
 
-// Lines grow with a face the minimum size made taller than its style asks,
-// in the share of the text the style gives them; a face at its own size keeps them.
+// Lines grow with a face the minimum size made taller than its style asks: a
+// share of the font becomes a share of the face, a length at least the
+// face's height; a face at its own size keeps them.
 TEST_P(RmlLiftedLines, TwoLinesTakeTheirFacesHeight) {
   Document doc;
   doc.LoadFromText(std::string("<rml><head><style>body { display: block; } div { display: block; } ") +
@@ -239,8 +240,10 @@ TEST_P(RmlLiftedLines, TwoLinesTakeTheirFacesHeight) {
 INSTANTIATE_TEST_SUITE_P(Rml, RmlLiftedLines,
                          ::testing::Values(LiftedCase{"the_default_share", "#t { font-size: 10px; }", 2 * 1.2f * 14},
                                            LiftedCase{"a_number", "#t { font-size: 10px; line-height: 1.5; }", 2 * 21.0f},
-                                           LiftedCase{"a_length", "#t { font-size: 10px; line-height: 12px; }",
-                                                      2 * 12 * 1.4f},
+                                           LiftedCase{"a_length_below_the_face",
+                                                      "#t { font-size: 10px; line-height: 12px; }", 2 * 14.0f},
+                                           LiftedCase{"a_length_above_the_face",
+                                                      "#t { font-size: 10px; line-height: 20px; }", 2 * 20.0f},
                                            LiftedCase{"a_face_at_its_size", "#t { font-size: 16px; line-height: 18px; }",
                                                       2 * 18.0f}),
                          qx::test::CaseName());
