@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "assets/BitmapIds.h"
-#include "assets/ModelIds.h"
 
 namespace qx::assets {
 

@@ -6,9 +6,12 @@
 #   ThreadSanitizer build and runs test.sh ends with), the sanitized fuzz
 #   replay CI runs after it (its build and replays), rebuild after
 #   touching one .cpp of world/, after touching a header included across
-#   world/, and after touching a source of scenes/ (with the test executables
-#   that relinked: none of a floor below).
+#   world/, after touching each of the widest headers (the character pool,
+#   the texture id table, the client log), and after touching a source of
+#   scenes/ (with the test executables that relinked: none of a floor below).
 #   tools/measure_build.sh [cores, default 2] [build folder, default build-measure]
+# The script pins itself to that many processors (the last ones, with
+# taskset), so every step, the race tests' build among them, runs on them.
 # QX_MEASURE_CCACHE=1 keeps the compiler cache on for the clean build (the
 # figure of a fresh clone; the touch rebuilds always compile for real);
 # QX_MEASURE_TESTS=0 leaves out the test run; QX_MEASURE_HEADERS=0 the header check;
@@ -25,10 +28,20 @@ cores=${1:-2}
 dir=${2:-build-measure}
 touched_cpp=${QX_MEASURE_CPP:-world/EffectSpawner.cpp}
 touched_header=${QX_MEASURE_HEADER:-world/EffectSpawner.h}
+wide_headers=${QX_MEASURE_WIDE:-world/CharacterPool.h assets/BitmapIds.h platform/ClientLog.h}
 touched_upper=${QX_MEASURE_UPPER:-scenes/MainScene.cpp}
 [ "${QX_MEASURE_CCACHE:-0}" = 1 ] || export CCACHE_DISABLE=1
+if [ -z "${QX_MEASURE_PINNED:-}" ] && command -v taskset > /dev/null; then
+  last=$(( $(nproc) - 1 ))
+  first=$(( last - cores + 1 ))
+  [ "$first" -ge 0 ] || first=0
+  QX_MEASURE_PINNED="$first-$last" exec taskset -c "$first-$last" "$PWD/tools/$(basename "$0")" "$@"
+fi
+export CMAKE_BUILD_PARALLEL_LEVEL="$cores"
 
 seconds() { local start=$1; echo $(( $(date +%s) - start )); }
+# target <seconds> <limit>: the limit beside a figure, and whether it holds.
+target() { if [ "$1" -le "$2" ]; then echo "target $2 s: met"; else echo "target $2 s: MISSED"; fi; }
 # Prints the wall seconds; the processor seconds of the build (user and
 # system, all its processes) go to $dir/last-build.cpu: on a loaded machine
 # they are the steadier figure. Arguments go to cmake --build (a target).
@@ -94,15 +107,20 @@ header=$(timed_build)
 header_steps=$(steps)
 header_cpu=$(cpu)
 
+wide_lines=()
+for wide in $wide_headers; do
+  touch "$wide"
+  wide_time=$(timed_build)
+  wide_lines+=("$(printf 'touch %-20s%4d s  (%s steps, %s s of processor time)  %s' "$wide:" "$wide_time" "$(steps)" "$(cpu)" "$(target "$wide_time" 120)")")
+done
+
 touch "$touched_upper"
 upper=$(timed_build)
 upper_steps=$(steps)
 relinked=$( (grep -o 'Linking CXX executable tests/[a-z_]*' "$dir/last-build.log" || true) | sed 's|.*tests/||' | tr '\n' ' ')
 
 echo "load after: $(uptime)"
-printf 'cores: %s\n' "$cores"
-# target <seconds> <limit>: the limit beside a figure, and whether it holds.
-target() { if [ "$1" -le "$2" ]; then echo "target $2 s: met"; else echo "target $2 s: MISSED"; fi; }
+printf 'cores: %s (processors %s)\n' "$cores" "${QX_MEASURE_PINNED:-any}"
 printf 'clean build:              %4d s  (%s steps, %s s of processor time)\n' "$clean" "$clean_steps" "$clean_cpu"
 printf 'test run:                 %4d s  (%s; %s s of processor time)\n' "$tests" "$(grep -E 'tests passed' "$dir/last-test.log" 2>/dev/null || echo 'not run')" "$tests_cpu"
 # A sum with a step left out is no figure for the target.
@@ -121,4 +139,5 @@ ci=$(( clean + headers + tests + tsan + fuzz_sanitized ))
 printf 'CI: build, headers, tests, fuzz replay: %4d s  %s\n' "$ci" "$(sum_target "$ci" headers)"
 printf 'touch %-20s%4d s  (%s steps, %s s of processor time)  %s\n' "$touched_cpp:" "$cpp" "$cpp_steps" "$cpp_cpu" "$(target "$cpp" 10)"
 printf 'touch %-20s%4d s  (%s steps, %s s of processor time)  %s\n' "$touched_header:" "$header" "$header_steps" "$header_cpu" "$(target "$header" 120)"
+for line in "${wide_lines[@]}"; do echo "$line"; done
 printf 'touch %-20s%4d s  (%s steps; tests relinked: %s)\n' "$touched_upper:" "$upper" "$upper_steps" "${relinked:-none}"
