@@ -389,7 +389,8 @@ ReportRect RmlPainter::OnScreen(const ReportRect& r, const State& state) {
   return {std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
 }
 
-void RmlPainter::ReportCellOverlap(IRmlLayoutReport& report, const TextRun& run, float size, const State& state) {
+void RmlPainter::ReportCellOverlap(IRmlLayoutReport& report, const Element& text, const TextRun& run, float size,
+                                   const State& state) {
   // A turned run has no upright cell to compare.
   constexpr size_t kMostCells = 1500;
   if (state.transform.b != 0 || state.transform.c != 0 || cells_.size() >= kMostCells ||
@@ -408,20 +409,26 @@ void RmlPainter::ReportCellOverlap(IRmlLayoutReport& report, const TextRun& run,
     if (right <= left || bottom <= top) return;
     cell = {left, top, right - left, bottom - top};
   }
+  // Lines are compared within one layer: a box placed out of the flow (a
+  // dialog, a badge, a popup) lies over the rest on purpose.
+  const Element* layer = text.Parent();
+  while (layer != nullptr && layer->Parent() != nullptr && !layer->Style().Is(P::Position, "absolute") &&
+         !layer->Style().Is(P::Position, "fixed"))
+    layer = layer->Parent();
   for (const ShownCell& shown : cells_) {
     // The same words a step apart are one text drawn twice (a glow, an outline).
-    if (shown.text == run.text) continue;
+    if (shown.layer != layer || shown.text == run.text) continue;
     if (!TextCellsOverlap(shown.cell, shown.baseline, shown.size, cell, baseline, size)) continue;
     const bool shownAbove = shown.baseline < baseline;
     if (shownAbove) report.TextLinesOverlap(*document_, shown.text, shown.cell, run.text, cell);
     else report.TextLinesOverlap(*document_, run.text, cell, shown.text, shown.cell);
   }
-  cells_.push_back({cell, baseline, size, run.text});
+  cells_.push_back({cell, baseline, size, run.text, layer});
 }
 
 void RmlPainter::ReportRun(IRmlLayoutReport& report, const Element& text, const TextRun& run, float size,
                            const State& state) {
-  ReportCellOverlap(report, run, size, state);
+  ReportCellOverlap(report, text, run, size, state);
   report.TextShown(*document_, run.text);
   if (const char32_t missing = fonts_.FirstMissingGlyph(run.text, size); missing != 0)
     report.GlyphMissing(*document_, run.text, missing);

@@ -52,7 +52,8 @@ class RmlPainter {
   void ReportRun(IRmlLayoutReport& report, const Element& text, const TextRun& run, float size, const State& state);
   // The cell of a run on screen, compared with the cells drawn before it in
   // this paint: two lines over each other are reported.
-  void ReportCellOverlap(IRmlLayoutReport& report, const TextRun& run, float size, const State& state);
+  void ReportCellOverlap(IRmlLayoutReport& report, const Element& text, const TextRun& run, float size,
+                         const State& state);
   // A rectangle of the layout where the state's transform draws it.
   static ReportRect OnScreen(const ReportRect& r, const State& state);
   void FillRect(float x0, float y0, float x1, float y1, Colour colour, float opacity);
@@ -79,6 +80,7 @@ class RmlPainter {
     ReportRect cell;
     float baseline = 0, size = 0;
     std::string text;
+    const Element* layer = nullptr;  // the nearest box placed out of the flow
   };
   std::vector<ShownCell> cells_;
 };
