@@ -27,7 +27,9 @@ bool MovesHeroItems(int head, const uint8_t* frame, int size) {
 
 std::string HeroItemStateText() {
   const assets::CharacterAttribute* hero = assets::CharacterAttr;
-  std::string text = "zen " + std::to_string(hero != nullptr ? hero->gold : 0) + "; bag";
+  std::string text = "zen " + std::to_string(hero != nullptr ? hero->gold : 0) + "; life " +
+                     std::to_string(hero != nullptr ? hero->life : 0) + "/" +
+                     std::to_string(hero != nullptr ? hero->life_max : 0) + "; bag";
   IInventoryWindows& windows = InventoryWindows();
   // Each item once, at the position of its first cell.
   for (int index = 0; index < kInventoryPositionEnd - kEquipmentPositionEnd; ++index) {

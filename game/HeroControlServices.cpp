@@ -24,6 +24,7 @@
 #include "ui/UIWindowPlacement.h"
 #include "ui/OptionWindow.h"
 #include "ui/inventory/NewUIMyInventory.h"
+#include "ui/items/PlayAreaWidth.h"
 #include "ui/map/BattleRoyaleOverlay.h"
 #include "ui/shop/NpcShopWindow.h"
 #include "world/CharacterLookup.h"
@@ -51,6 +52,8 @@ bool IHeroControlServices::IsMouseUsedByWindow() {
   const ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance();
   return windows != nullptr && windows->IsMouseUsedByWindow();
 }
+
+int IHeroControlServices::GameViewRight() { return ui::GetGameViewRight(); }
 
 bool IHeroControlServices::IsPointerOverInterface() {
   if (IsMouseUsedByWindow() || IsMouseOverMainFrame()) return true;

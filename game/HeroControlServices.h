@@ -31,6 +31,9 @@ class IHeroControlServices {
   virtual bool IsMouseOverMainFrame() { return false; }
   // A window used the mouse this frame.
   virtual bool IsMouseUsedByWindow();
+  // The play area's right edge: the screen width less the columns the open
+  // side windows take.
+  virtual int GameViewRight();
   // The pointer lies on the interface: a window used the mouse, or it rests
   // on the main frame, a window's area, the open box or an HTML panel. Over
   // the interface nothing of the world is pointed at and the cursor is the

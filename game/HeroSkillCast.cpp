@@ -82,7 +82,9 @@ bool InPlayArea() {
   const HeroControlState& s = HeroControl();
   IHeroControlServices& services = HeroControlServices();
   if (s.MouseOnInterface || services.IsMouseUsedByWindow() || services.IsMouseOverMainFrame()) return false;
-  return client::PointerX >= 0.0f && client::PointerY >= 0.0f && client::PointerX < client::GetScreenWidth() &&
+  // The play area ends where the open side windows' columns begin.
+  return client::PointerX >= 0.0f && client::PointerY >= 0.0f &&
+         client::PointerX < static_cast<float>(services.GameViewRight()) &&
          client::PointerY < client::GetScreenHeight() - kMainFrameStrip;
 }
 

@@ -47,9 +47,10 @@ bool KeepsAttackTarget() {
   return s.AttackRepeatMode != -1 && !buttons && !heroDying;
 }
 
+// Left of the open side windows' columns and above the main frame's strip.
 bool MouseInPlayArea() {
-  return client::PointerX >= 0.0f && client::PointerX < client::GetScreenWidth() && client::PointerY >= 0.0f &&
-         client::PointerY < client::GetScreenHeight() - kBottomStrip;
+  return client::PointerX >= 0.0f && client::PointerX < static_cast<float>(HeroControlServices().GameViewRight()) &&
+         client::PointerY >= 0.0f && client::PointerY < client::GetScreenHeight() - kBottomStrip;
 }
 
 // The first hit of the picking order; true when something was picked.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
 #include <type_traits>
 
 #include "graphics/GLStateCache.h"
@@ -18,47 +17,6 @@ bool g_outOfRangeBlendLogged = false;
 
 bool IsGroupedBlendMode(int mode) { return mode >= 0 && mode < kBlendModeCount; }
 
-// Room for extra more vertices, growing geometrically so that appending many
-// primitives stays linear.
-template <typename Vertex>
-void MakeRoom(std::vector<Vertex>& vertices, size_t extra) {
-  const size_t needed = vertices.size() + extra;
-  if (needed <= vertices.capacity()) return;
-  size_t grown = vertices.capacity() * 2;
-  if (grown < needed) grown = needed;
-  vertices.reserve(grown);
-}
-
-// The corners of consecutive quads as two triangles each (0 1 2, 0 2 3),
-// read in place from the quads' vertices.
-template <typename Vertex>
-struct QuadCorners {
-  using iterator_category = std::forward_iterator_tag;
-  using value_type = Vertex;
-  using difference_type = std::ptrdiff_t;
-  using pointer = const Vertex*;
-  using reference = const Vertex&;
-  static constexpr uint8_t kCorner[6] = {0, 1, 2, 0, 2, 3};
-
-  const Vertex* quads;
-  size_t index;
-
-  reference operator*() const { return quads[4 * (index / 6) + kCorner[index % 6]]; }
-  QuadCorners& operator++() {
-    ++index;
-    return *this;
-  }
-  QuadCorners operator++(int) {
-    QuadCorners before = *this;
-    ++index;
-    return before;
-  }
-  friend bool operator==(const QuadCorners& a, const QuadCorners& b) { return a.index == b.index; }
-  friend difference_type operator-(const QuadCorners& a, const QuadCorners& b) {
-    return static_cast<difference_type>(a.index) - static_cast<difference_type>(b.index);
-  }
-};
-
 }  // namespace
 
 size_t PerBatchVertexReserve(size_t constructionSize) {
@@ -70,8 +28,6 @@ void ResetOutOfRangeBlendNoticeForTest() { g_outOfRangeBlendLogged = false; }
 template <typename Vertex>
 GLCompatibilityBaseT<Vertex>::GLCompatibilityBaseT(const char* passName, size_t constructionSize)
     : passName_(passName), constructionSize_(constructionSize), perBatchReserve_(PerBatchVertexReserve(constructionSize)) {
-  primitive_.reset(new Vertex[constructionSize]);
-  primitiveCapacity_ = constructionSize;
   batches_.reserve(kInitialBatchRecords);
 }
 
@@ -94,72 +50,93 @@ void GLCompatibilityBaseT<Vertex>::FlushAndBindTexture(int textureIndex) {
 }
 
 template <typename Vertex>
-void GLCompatibilityBaseT<Vertex>::Begin(int primitiveType) {
-  if (inPrimitive_) End();
-  primitiveType_ = primitiveType;
-  primitiveSize_ = 0;
-  inPrimitive_ = true;
-}
-
-template <typename Vertex>
-void GLCompatibilityBaseT<Vertex>::Vertex3f(float x, float y, float z) {
-  if (!inPrimitive_) return;
-  if (primitiveSize_ == primitiveCapacity_) [[unlikely]]
-    GrowPrimitive();
-  Vertex& out = primitive_[primitiveSize_++];
+Vertex GLCompatibilityBaseT<Vertex>::MakeTerrainVertex(float x, float y, float z) const {
   if constexpr (std::is_same_v<Vertex, VertexTerrainGPU>) {
-    out = Vertex{x, y, z, u_, v_, normal_[0], normal_[1], normal_[2], color_[0], color_[1], color_[2], color_[3]};
+    Vertex out{x, y, z, u_, v_, normal_[0], normal_[1], normal_[2], color_[0], color_[1], color_[2], color_[3]};
     WorldReadServices().FillTerrainVertexNormal(x, y, &out.nx);
+    return out;
   } else {
-    out = Vertex{x, y, z, u_, v_, color_[0], color_[1], color_[2], color_[3]};
+    return Vertex{x, y, z, u_, v_, color_[0], color_[1], color_[2], color_[3]};
   }
 }
 
 template <typename Vertex>
-void GLCompatibilityBaseT<Vertex>::GrowPrimitive() {
-  const size_t grown = primitiveCapacity_ * 2 + 4;
-  std::unique_ptr<Vertex[]> bigger(new Vertex[grown]);
-  std::copy(primitive_.get(), primitive_.get() + primitiveSize_, bigger.get());
-  primitive_ = std::move(bigger);
-  primitiveCapacity_ = grown;
-}
-
-template <typename Vertex>
-void GLCompatibilityBaseT<Vertex>::End() {
-  if (!inPrimitive_) return;
-  const size_t n = primitiveSize_;
-  const Vertex* v = primitive_.get();
+void GLCompatibilityBaseT<Vertex>::CompleteVertex(const Vertex& v, size_t n) {
   switch (primitiveType_) {
+    case kCompatQuads: {
+      std::vector<Vertex>& out = Output(6);
+      // The corners are a quad's first triangle as they stand.
+      out.insert(out.end(), corners_, corners_ + 3);
+      out.push_back(corners_[0]);
+      out.push_back(corners_[2]);
+      out.push_back(v);
+      return;
+    }
     case kCompatTriangles:
-      if (n >= 3) {
-        std::vector<Vertex>& out = BatchForPrimitive().vertices;
-        out.insert(out.end(), v, v + 3 * (n / 3));
+      if (n % 3 != 2) {
+        corners_[n % 3] = v;
+        return;
       }
       break;
     case kCompatTriangleFan:
-      if (n >= 3) {
-        std::vector<Vertex>& out = BatchForPrimitive().vertices;
-        MakeRoom(out, 3 * (n - 2));
-        for (size_t k = 2; k < n; ++k) {
-          out.push_back(v[0]);
-          out.push_back(v[k - 1]);
-          out.push_back(v[k]);
-        }
+      if (n < 2) {
+        corners_[n] = v;
+        return;
       }
       break;
-    case kCompatQuads:
-      if (n >= 4) {
-        std::vector<Vertex>& out = BatchForPrimitive().vertices;
-        const size_t quads = n / 4;
-        // Both triangles of every quad in one append: a single capacity
-        // check and no value-initialisation of the new vertices.
-        MakeRoom(out, 6 * quads);
-        out.insert(out.end(), QuadCorners<Vertex>{v, 0}, QuadCorners<Vertex>{v, 6 * quads});
-      }
-      break;
-    default: break;
+    default: return;
   }
-  DiscardPrimitive();
+  std::vector<Vertex>& out = Output(3);
+  out.insert(out.end(), corners_, corners_ + 2);
+  out.push_back(v);
+  if (primitiveType_ == kCompatTriangleFan) corners_[1] = v;
+}
+
+template <typename Vertex>
+inline std::vector<Vertex>& GLCompatibilityBaseT<Vertex>::Output(size_t extra) {
+  std::vector<Vertex>* out = openOut_;
+  if (out == nullptr) [[unlikely]]
+    out = StartOutput();
+  // Geometric growth, so that the appends stay linear.
+  if (out->capacity() - out->size() < extra) [[unlikely]]
+    out->reserve(std::max(2 * out->capacity(), out->size() + extra));
+  return *out;
+}
+
+template <typename Vertex>
+inline std::vector<Vertex>* GLCompatibilityBaseT<Vertex>::StartOutput() {
+  savedLastBatch_ = lastBatch_;
+  savedLastBatchValid_ = lastBatchValid_;
+  savedStateChanged_ = stateChanged_;
+  const size_t usedBefore = usedBatches_;
+  std::vector<Vertex>& out = BatchForPrimitive().vertices;
+  openAdded_ = usedBatches_ != usedBefore;
+  openStart_ = out.size();
+  if (!pending_.empty()) {
+    out.insert(out.end(), pending_.begin(), pending_.end());
+    pending_.clear();
+  }
+  openOut_ = &out;
+  return &out;
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::DetachOutput() {
+  if (openOut_ == nullptr) return;
+  const auto start = openOut_->begin() + static_cast<std::ptrdiff_t>(openStart_);
+  pending_.insert(pending_.end(), start, openOut_->end());
+  openOut_->erase(start, openOut_->end());
+  if (openAdded_) --usedBatches_;
+  lastBatch_ = savedLastBatch_;
+  lastBatchValid_ = savedLastBatchValid_;
+  stateChanged_ = stateChanged_ || savedStateChanged_;
+  openOut_ = nullptr;
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::SettleOutput() {
+  if (openOut_ != nullptr && stateChanged_) DetachOutput();
+  if (openOut_ == nullptr && !pending_.empty()) StartOutput();
 }
 
 template <typename Vertex>
@@ -297,13 +274,15 @@ void GLCompatibilityBaseT<Vertex>::Reset() {
 
 template <typename Vertex>
 void GLCompatibilityBaseT<Vertex>::DiscardPrimitive() {
-  primitiveSize_ = 0;
-  primitiveType_ = kCompatNone;
-  inPrimitive_ = false;
+  DetachOutput();
+  pending_.clear();
+  ClosePrimitive();
 }
 
 template <typename Vertex>
 void GLCompatibilityBaseT<Vertex>::ClearBatches() {
+  // The open primitive stays: its triangles wait in pending_ for its end.
+  DetachOutput();
   for (size_t i = 0; i < usedBatches_; ++i) batches_[i].vertices.clear();
   usedBatches_ = 0;
   lastBatch_ = 0;

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "graphics/GLBatchTypes.h"
@@ -42,8 +42,20 @@ class GLCompatibilityBaseT : public IGLCompatibility {
   GLCompatibilityBaseT(const GLCompatibilityBaseT&) = delete;
   GLCompatibilityBaseT& operator=(const GLCompatibilityBaseT&) = delete;
 
-  void Begin(int primitiveType) override;
-  void End() override;
+  void Begin(int primitiveType) override {
+    if (inPrimitive_) End();
+    primitiveType_ = primitiveType;
+    primitiveSize_ = 0;
+    inPrimitive_ = true;
+  }
+  void End() override {
+    if (!inPrimitive_) return;
+    // The open primitive's triangles already sit in the batch the current
+    // state selects, unless the state changed since they were written.
+    if (stateChanged_ || openOut_ == nullptr) [[unlikely]]
+      SettleOutput();
+    ClosePrimitive();
+  }
   void SetTexture(int textureIndex) override {
     texture_ = textureIndex;
     stateChanged_ = true;
@@ -107,7 +119,19 @@ class GLCompatibilityBaseT : public IGLCompatibility {
   // z = 1, so 2D vertices land in front of a cleared depth range.
   void Vertex2f(float x, float y) override { Vertex3f(x, y, 1.0f); }
   void Vertex2fv(const float* xy) override { Vertex3f(xy[0], xy[1], 1.0f); }
-  void Vertex3f(float x, float y, float z) override;
+  void Vertex3f(float x, float y, float z) override { RecordVertex(x, y, z); }
+  // Vertex3f's work, for the forwarders to call directly: each completed
+  // triangle (a quad's two) is written straight into its batch; only the
+  // corners a later vertex still needs are kept aside.
+  __attribute__((always_inline)) void RecordVertex(float x, float y, float z) {
+    if (!inPrimitive_) return;
+    const size_t n = primitiveSize_++;
+    if (primitiveType_ == kCompatQuads && (n & 3) != 3) {
+      corners_[n & 3] = MakeVertex(x, y, z);
+      return;
+    }
+    CompleteVertex(MakeVertex(x, y, z), n);
+  }
   void Vertex3fv(const float* xyz) override { Vertex3f(xyz[0], xyz[1], xyz[2]); }
   void Flush() override;
   void Submit() override;
@@ -132,15 +156,49 @@ class GLCompatibilityBaseT : public IGLCompatibility {
   // Records kept, used or not.
   size_t BatchRecordCount() const { return batches_.size(); }
   const Batch& BatchAt(size_t index) const { return batches_[index]; }
-  // Vertices of the open primitive, and the room for them.
+  // Vertices given to the open primitive.
   size_t PrimitiveVertexCount() const { return primitiveSize_; }
-  size_t PrimitiveCapacity() const { return primitiveCapacity_; }
   // The key the next primitive would be recorded under.
   GLBatchKey CurrentKey() const;
   // The current colour, r, g, b, a.
   const float* CurrentColor() const { return color_; }
 
+ protected:
+  // For layers that keep this class's recording methods as they are: the
+  // forwarders then call them directly when the layer is current.
+  void EnableDirectForwarding() { directForwarding_ = true; }
+
+ public:
+  bool ForwardsDirectly() const { return directForwarding_; }
+
  private:
+  Vertex MakeVertex(float x, float y, float z) const {
+    if constexpr (std::is_same_v<Vertex, VertexTerrainGPU>) {
+      return MakeTerrainVertex(x, y, z);
+    } else {
+      return Vertex{x, y, z, u_, v_, color_[0], color_[1], color_[2], color_[3]};
+    }
+  }
+  Vertex MakeTerrainVertex(float x, float y, float z) const;
+  // Takes the open primitive's n-th vertex (from 0) where it may complete
+  // a triangle or a quad.
+  void CompleteVertex(const Vertex& v, size_t n);
+  // The open primitive's batch vertices, with room for extra more.
+  std::vector<Vertex>& Output(size_t extra);
+  // Selects the open primitive's batch, as ending it now would, and moves
+  // any set-aside triangles of it there.
+  std::vector<Vertex>* StartOutput();
+  // Takes the open primitive's triangles back out of their batch into
+  // pending_, undoing the batch selection.
+  void DetachOutput();
+  // Puts the open primitive's triangles into the batch of the current state.
+  void SettleOutput();
+  void ClosePrimitive() {
+    openOut_ = nullptr;
+    primitiveSize_ = 0;
+    primitiveType_ = kCompatNone;
+    inPrimitive_ = false;
+  }
   void SetPreset(int mode, bool depthWrite, bool cull, bool fog);
   Batch& FindOrAddBatch();
   // The batch the primitive being ended goes to: the last one while no
@@ -176,12 +234,24 @@ class GLCompatibilityBaseT : public IGLCompatibility {
   // goes to the batch the last one went to, without building the key.
   bool stateChanged_ = true;
 
-  // The open primitive: a plain array (no capacity check per element, as a
-  // vector's push_back would make), doubled when full.
-  void GrowPrimitive();
-  std::unique_ptr<Vertex[]> primitive_;
+  bool directForwarding_ = false;
+
+  // The open primitive: its vertex count, the corners later vertices still
+  // need (a partial triangle or quad, a fan's centre and last vertex), and
+  // where its triangles went: the batch's vertices from openStart_ on, in
+  // the batch StartOutput selected (added by it when openAdded_), with the
+  // selection state from before it kept to undo it.
   size_t primitiveSize_ = 0;
-  size_t primitiveCapacity_ = 0;
+  Vertex corners_[3] = {};
+  std::vector<Vertex>* openOut_ = nullptr;
+  size_t openStart_ = 0;
+  bool openAdded_ = false;
+  size_t savedLastBatch_ = 0;
+  bool savedLastBatchValid_ = false;
+  bool savedStateChanged_ = false;
+  // Triangles of the open primitive taken out of the batches (a state
+  // change or ClearBatches while it is open), written again when it ends.
+  std::vector<Vertex> pending_;
   std::vector<Batch> batches_;
   size_t usedBatches_ = 0;
   size_t lastBatch_ = 0;
@@ -196,5 +266,11 @@ extern template class GLCompatibilityBaseT<VertexTerrainGPU>;
 // and the first one of the run writes a log line. Tests only: lets the next
 // one write the line again.
 void ResetOutOfRangeBlendNoticeForTest();
+
+namespace compat_detail {
+// The current layer when it is a VertexGPU batching layer that forwards
+// directly (ForwardsDirectly), else null; kept by SetGLCompatibility.
+extern GLCompatibilityBaseT<VertexGPU>* g_currentBatching;
+}  // namespace compat_detail
 
 }  // namespace qx::client::graphics

@@ -1,3 +1,4 @@
+#include "graphics/GLCompatibilityBase.h"
 #include "graphics/GLCompatibilityPrimitive.h"
 #include "graphics/IGLCompatibility.h"
 
@@ -13,8 +14,13 @@ constinit GLCompatibilityPrimitive g_direct;
 
 namespace compat_detail {
 constinit IGLCompatibility* g_currentLayer = &g_direct;
+constinit GLCompatibilityBaseT<VertexGPU>* g_currentBatching = nullptr;
 }  // namespace compat_detail
 
-void SetGLCompatibility(IGLCompatibility* layer) { compat_detail::g_currentLayer = layer ? layer : &g_direct; }
+void SetGLCompatibility(IGLCompatibility* layer) {
+  compat_detail::g_currentLayer = layer ? layer : &g_direct;
+  auto* batching = dynamic_cast<GLCompatibilityBaseT<VertexGPU>*>(layer);
+  compat_detail::g_currentBatching = batching != nullptr && batching->ForwardsDirectly() ? batching : nullptr;
+}
 
 }  // namespace qx::client::graphics

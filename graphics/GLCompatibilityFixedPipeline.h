@@ -18,7 +18,9 @@ class GLCompatibilityFixedPipeline : public GLCompatibilityBaseT<VertexGPU>,
   using Base = GLCompatibilityBaseT<VertexGPU>;
   using Base::Submit;
 
-  GLCompatibilityFixedPipeline(const char* passName, size_t constructionSize) : Base(passName, constructionSize) {}
+  GLCompatibilityFixedPipeline(const char* passName, size_t constructionSize) : Base(passName, constructionSize) {
+    EnableDirectForwarding();
+  }
 
   CommandCollector& Collector() override { return *this; }
   // Backend path first (never for "2DUI"), then the fixed path.

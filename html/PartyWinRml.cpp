@@ -99,7 +99,7 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
         <div class="life" data-style-decorator="'image(&quot;' + HpBack + '&quot;)'">
           <div class="fill" data-style-width="m.HpW" data-style-decorator="'image(&quot;' + HpFill + '&quot;)'"></div>
         </div>
-        <div class="foot"><div class="buffs" data-attr-id="m.BuffId"></div><div class="hp"><span class="t8">{{m.Hp}}</span></div></div>
+        <div class="foot"><div class="buffs" data-attr-id="m.BuffId"></div><div class="hp" data-attr-id="m.HpId"><span class="t8">{{m.Hp}}</span></div></div>
       </div>
     </div>
     <div data-if="Tab == 1">

@@ -102,6 +102,7 @@ Data MemberObject(int slot, int row, bool heroLeads) {
   member["BuffId"] = "pw_buf" + std::to_string(row);
   member["WhoId"] = "pw_who" + std::to_string(row);
   member["LvId"] = "pw_lv" + std::to_string(row);
+  member["HpId"] = "pw_hp" + std::to_string(row);
   return member;
 }
 
@@ -326,7 +327,8 @@ void PartyWindowDocument::LogShownMembers(const Data& data) {
     const std::string n = std::to_string(row);
     if (!shown.empty()) shown += "; ";
     shown += calls.GetShownText(kPartyWinDocument, "#pw_who" + n) + " at \"" +
-             calls.GetShownText(kPartyWinDocument, "#pw_lv" + n) + "\"";
+             calls.GetShownText(kPartyWinDocument, "#pw_lv" + n) + "\" with \"" +
+             calls.GetShownText(kPartyWinDocument, "#pw_hp" + n) + "\"";
   }
   if (shown == shownMembers_) return;
   shownMembers_ = shown;

@@ -69,11 +69,12 @@ void DrawQuad(int width, int height) {
 
 int main(int argc, char** argv) {
   constexpr const char* kUsage =
-      "usage: present_floor [seconds] [width] [height]\n"
+      "usage: present_floor [seconds] [width] [height] [pictures]\n"
       "Shows the login scene's picture with the GL calls alone (defaults 20, 800, 600) and prints\n"
-      "the main thread's processor share.\n";
+      "the main thread's processor share; with \"pictures\" it draws only the frames that bring a\n"
+      "new video picture.\n";
   if (const auto answered = qx::tools::AnswerUsage(argc, argv, "present_floor", kUsage)) return *answered;
-  if (argc > 4) {
+  if (argc > 5 || (argc == 5 && std::string(argv[4]) != "pictures")) {
     std::fputs(kUsage, stderr);
     return 2;
   }

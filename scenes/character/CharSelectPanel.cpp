@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ClientClock.h"
+#include "html/RmlPanelCalls.h"
 #include "html/RmlUtf8.h"
 #include "net/requests/LoginRequests.h"
 #include "platform/ClientLogWrite.h"
@@ -138,10 +139,23 @@ CreationViewInputs CreationInputs(bool open, int language) {
   return in;
 }
 
+// The card of the selected character as the document shows it (its name,
+// then its level, resets and guild), once each time it changes.
+void LogShownCard() {
+  qxrml::IRmlPanelCalls& calls = qxrml::PanelCalls();
+  const std::string name = calls.GetShownText(kCharSelectDocument, "#card .name");
+  const std::string stats = calls.GetShownText(kCharSelectDocument, "#card .stats");
+  const std::string card = name.empty() ? std::string() : name + ": " + stats;
+  if (card == g_charPanel.loggedCard) return;
+  g_charPanel.loggedCard = card;
+  if (!card.empty()) ::ClientLogWrite("> Character card shows %s.\r\n", card.c_str());
+}
+
 void HideCharSelectDocument() {
   if (!g_charPanel.documentBound) return;
   qxrml::PanelCalls().ShowDocument(kCharSelectDocument, false);
   g_charPanel.documentBound = false;
+  g_charPanel.loggedCard.clear();
 }
 
 }  // namespace
@@ -210,6 +224,7 @@ void UpdateCharSelectDocument(bool active) {
                                      CharSelectClickHandler, g_charPanel.documentBound, g_charPanel.lastSignature);
   if (static bool logged = false; opened && !logged && !in.roster.empty())
     logged = (::ClientLogWrite("> Character roster shown.\r\n"), true);
+  LogShownCard();
 }
 
 }  // namespace qx::scenes

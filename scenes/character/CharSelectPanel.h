@@ -31,6 +31,8 @@ struct CharSelectPanelState {
   uint32_t lastClickTick = 0;
   bool documentBound = false;
   std::string lastSignature;
+  // The selected character's card as the client last logged it shown.
+  std::string loggedCard;
 };
 CharSelectPanelState& GetCharSelectPanelState();
 void ResetCharSelectPanel();

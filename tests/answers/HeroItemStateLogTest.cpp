@@ -36,6 +36,9 @@ class HeroItemStateLogTest : public ::testing::Test {
     SetGamePacketHandler(nullptr);
     hero_.Init();
     hero_.SetGold(125000);
+    // A hero some blows have worn down: the line gives the life the HUD shows.
+    hero_.life = 46;
+    hero_.life_max = 110;
     assets::CharacterAttr = &hero_;
     store_.ClearInventoryGrids();
     SetInventoryWindows(&store_);
@@ -69,9 +72,9 @@ TEST_F(HeroItemStateLogTest, EachAnswerThatMovesMoneyOrItemsLeavesTheStateLineWh
 
   clientconfig::GetConfigIntCache()["Debug|ItemStateLog"] = 1;
   Dispatch(test::MakeBuyAnswer(30, shield));
-  EXPECT_EQ(Lines("[ITEMS] zen 125500; bag 22:7168+0/12 30:3076+1/50\r\n"), 1u) << folder_.ReadText("QxError.log");
+  EXPECT_EQ(Lines("[ITEMS] zen 125500; life 46/110; bag 22:7168+0/12 30:3076+1/50\r\n"), 1u) << folder_.ReadText("QxError.log");
   Dispatch(test::MakeMoneyPickUpAnswer(125120));
-  EXPECT_EQ(Lines("[ITEMS] chat: -380 Zen gasto\r\n[ITEMS] zen 125120; bag 22:7168+0/12 30:3076+1/50\r\n"), 1u)
+  EXPECT_EQ(Lines("[ITEMS] chat: -380 Zen gasto\r\n[ITEMS] zen 125120; life 46/110; bag 22:7168+0/12 30:3076+1/50\r\n"), 1u)
       << "the chat's money line, then the state\n" << folder_.ReadText("QxError.log");
   // An answer that moves neither leaves no line.
   Dispatch(test::MakeTalkNpcAnswer(0));

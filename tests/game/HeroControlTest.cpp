@@ -141,7 +141,10 @@ class RecordingServices final : public IHeroControlServices {
   void SaveOptionsAndMacros() override { ++saves; }
   bool PassesCastleGuildTest() override { return true; }
   bool HoldsItemOnCursor() override { return holdsItem; }
+  int GameViewRight() override { return viewRight >= 0 ? viewRight : IHeroControlServices::GameViewRight(); }
 
+  // The play area's right edge when open side windows narrow it (-1: none open).
+  int viewRight = -1;
   // The pointer rests on a window that did not take the mouse (a hover).
   bool pointerOnWindow = false;
   bool windowHasMouse = false, autoAttack = false, partySkill = false, groundHit = true, bagHasRoom = true;
@@ -874,8 +877,17 @@ TEST_F(HeroControlTest, PickingFollowsTheAltAndPartySkillOrders) {
   services_.windowHasMouse = true;
   UpdateMousePicking();
   EXPECT_EQ(HeroControl().PointedCharacter, -1);
-  // Resting on a window that takes no hover, the pointer is the interface's too.
+  // Right of the play area's edge, in the column of an open side window
+  // that did not take the mouse, nothing is picked; left of it the monster is.
   services_.windowHasMouse = false;
+  services_.viewRight = static_cast<int>(client::PointerX);
+  UpdateMousePicking();
+  EXPECT_EQ(HeroControl().PointedCharacter, -1);
+  services_.viewRight = static_cast<int>(client::PointerX) + 1;
+  UpdateMousePicking();
+  EXPECT_EQ(HeroControl().PointedCharacter, 1);
+  services_.viewRight = -1;
+  // Resting on a window that takes no hover, the pointer is the interface's too.
   services_.pointerOnWindow = true;
   UpdateMousePicking();
   EXPECT_EQ(HeroControl().PointedCharacter, -1);
@@ -1099,6 +1111,25 @@ TEST_F(SkillCastTest, ARightClickCastsTheCurrentSpellAtThePointedMonsterOrWalksI
     if (!c.skills.empty()) {
       EXPECT_EQ(hero_->Object.Angle[2], world::CalcHeadingAngle(hero_->Object.Position, world::GetCharacter(1)->Object.Position));
     }
+  }
+}
+
+// A left press right of the play area's edge, in the column of an open
+// side window that did not take the mouse, forgets the right button; left
+// of the edge the right button stays held.
+TEST_F(SkillCastTest, ALeftPressRightOfThePlayAreasEdgeForgetsTheRightButton) {
+  for (const int past : {0, 1}) {
+    SCOPED_TRACE(past == 0 ? "OnTheEdge" : "LeftOfTheEdge");
+    ResetWorld();
+    Arrange();
+    Character(1, 2, kHeroCellX + 3, kHeroCellY, 900);
+    HeroControl().PointedCharacter = 1;
+    services_.viewRight = static_cast<int>(client::PointerX) + past;
+    RightClick();
+    client::LeftButtonDown = 1;
+    HeroControlServices().UseSkillByMouse(*hero_);
+    EXPECT_EQ(client::RightButtonDown, past == 0 ? 0 : 1);
+    EXPECT_TRUE(SentRequests().empty()) << "a held left button casts nothing";
   }
 }
 

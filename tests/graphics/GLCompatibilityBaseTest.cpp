@@ -76,6 +76,62 @@ const RecordingCase kRecordingCases[] = {
        l.End();
      },
      {{0, 0, {0, 1, 2, 3, 4, 5}, 0}}},
+    {"AStateChangeInsideAPrimitiveMovesAllItsTrianglesToTheNewKey",
+     [](IGLCompatibility& l) {
+       Primitive(l, kCompatTriangles, 0, 3);
+       l.Begin(kCompatQuads);
+       Vertices(l, 10, 4);
+       l.SetTexture(5);
+       Vertices(l, 14, 4);
+       l.End();
+     },
+     {{0, 0, {0, 1, 2}, 0}, {5, 0, {10, 11, 12, 10, 12, 13, 14, 15, 16, 14, 16, 17}, 1}}},
+    {"AChangeAndBackInsideAPrimitiveLeavesNoBatchOfTheKeyBetween",
+     [](IGLCompatibility& l) {
+       l.SetSubmitOrder(kSubmitInOrder);
+       l.SetTexture(2);
+       Primitive(l, kCompatTriangles, 0, 3);
+       l.SetTexture(3);
+       l.Begin(kCompatTriangleFan);
+       Vertices(l, 10, 3);
+       l.SetTexture(2);
+       Vertices(l, 13, 1);
+       l.End();
+       l.SetTexture(4);
+       Primitive(l, kCompatTriangles, 20, 3);
+     },
+     {{2, 0, {0, 1, 2, 10, 11, 12, 10, 12, 13}, 0}, {4, 0, {20, 21, 22}, 1}}},
+    {"ClearBatchesInsideAPrimitiveKeepsAllItsTriangles",
+     [](IGLCompatibility& l) {
+       Primitive(l, kCompatTriangles, 0, 3);
+       l.Begin(kCompatTriangles);
+       Vertices(l, 10, 3);
+       l.ClearBatches();
+       Vertices(l, 13, 3);
+       l.End();
+     },
+     {{0, 0, {10, 11, 12, 13, 14, 15}, 0}}},
+    {"DiscardInsideAPrimitiveDropsItsTrianglesAndTheBatchTheyOpened",
+     [](IGLCompatibility& l) {
+       l.SetSubmitOrder(kSubmitInOrder);
+       Primitive(l, kCompatTriangles, 0, 3);
+       l.SetTexture(4);
+       l.Begin(kCompatQuads);
+       Vertices(l, 10, 6);
+       l.DiscardPrimitive();
+       l.SetTexture(6);
+       Primitive(l, kCompatTriangles, 20, 3);
+     },
+     {{0, 0, {0, 1, 2}, 0}, {6, 0, {20, 21, 22}, 1}}},
+    {"AFlushInsideAPrimitiveSubmitsItsCompleteTrianglesAndEndsIt",
+     [](IGLCompatibility& l) {
+       l.Begin(kCompatTriangles);
+       Vertices(l, 0, 4);
+       l.Flush();
+       Vertices(l, 4, 3);
+       l.End();
+     },
+     {{0, 0, {0, 1, 2}, 0}}},
     {"GroupedOrderJoinsEqualKeysAndDrawsOpaqueFirst",
      [](IGLCompatibility& l) {
        l.SetTexture(5);
@@ -510,11 +566,10 @@ const ReserveCase kReserveCases[] = {
 
 class ReserveTest : public ::testing::TestWithParam<ReserveCase> {};
 
-TEST_P(ReserveTest, PrimitiveAndBatchesAreReservedFromTheConstructionSize) {
+TEST_P(ReserveTest, BatchesAreReservedFromTheConstructionSize) {
   const ReserveCase& c = GetParam();
   EXPECT_EQ(PerBatchVertexReserve(c.constructionSize), c.perBatch);
   Layer layer("Reserve", c.constructionSize);
-  EXPECT_GE(layer.PrimitiveCapacity(), c.constructionSize);
   Primitive(layer, kCompatTriangles, 0, 3);
   ASSERT_EQ(layer.UsedBatchCount(), 1u);
   EXPECT_GE(layer.BatchAt(0).vertices.capacity(), c.perBatch);

@@ -63,7 +63,7 @@ TEST_F(EndToEndJewelMixer, CombiningTwentyJewelsMakesTheBundleForItsZenAndTooLit
     return qx::test::WaitForBagsToAgree([this] { return Log(); }, [this] { return ServerLog(); }, part, kStepLimit,
                                         client, server);
   };
-  ASSERT_TRUE(bagsAgree("zen 1125000; bag")) << "client: " << client << "\nserver: " << server;
+  ASSERT_TRUE(bagsAgree("zen 1125000; life ")) << "client: " << client << "\nserver: " << server;
 
   const std::string choice = "[GEM] choice box open; combine at";
   const std::string combineBox = "[GEM] combine box open; first kind at";
@@ -122,7 +122,7 @@ TEST_F(EndToEndJewelMixer, CombiningTwentyJewelsMakesTheBundleForItsZenAndTooLit
     return p.Region(faceX, faceY, 120, 50).ChangedShare(face, 24) < 0.5;
   });
   EXPECT_TRUE(bagsAgree(" 24:6175+1/1")) << "client: " << client << "\nserver: " << server;
-  EXPECT_NE(client.find("zen 125000; bag"), std::string::npos) << client;
+  EXPECT_NE(client.find("zen 125000; life "), std::string::npos) << client;
   EXPECT_EQ(client.find(" 87:"), std::string::npos) << "the soul jewels stayed in the bag: " << client;
   EXPECT_EQ(client.find(" 106:"), std::string::npos) << client;
 
@@ -139,7 +139,7 @@ TEST_F(EndToEndJewelMixer, CombiningTwentyJewelsMakesTheBundleForItsZenAndTooLit
       send("jewel combine request: kind 0, 10 jewels: costs 500000 zen, the hero holds 125000, result 5"));
   driver_->WaitForNextFrames(2);
   CaptureStep("11-refused");
-  EXPECT_TRUE(bagsAgree("zen 125000; bag")) << "client: " << client << "\nserver: " << server;
+  EXPECT_TRUE(bagsAgree("zen 125000; life ")) << "client: " << client << "\nserver: " << server;
   EXPECT_NE(client.find(" 76:7181+0/1"), std::string::npos) << "the loose jewels stay: " << client;
   EXPECT_NE(client.find(" 24:6175+1/1"), std::string::npos) << client;
 

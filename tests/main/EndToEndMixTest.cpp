@@ -175,7 +175,7 @@ TEST_F(EndToEndMix, TalkingToTheMixerOpensTheMixWindowAndMixShowsTheResultInTheB
   // The bag the screen shows is the server's: the shield and the jewels left
   // it for the box, and the recipe's 100,000 zen the window showed left the money.
   std::string client, server;
-  EXPECT_TRUE(BagsAgree("zen " + std::to_string(qx::demo::kHeroMoney - 100000) + "; bag", client, server))
+  EXPECT_TRUE(BagsAgree("zen " + std::to_string(qx::demo::kHeroMoney - 100000) + "; life ", client, server))
       << "client: " << client << "\nserver: " << server;
   EXPECT_EQ(client.find(" 30:"), std::string::npos) << client;
   EXPECT_EQ(client.find(" 23:"), std::string::npos) << client;

@@ -3,8 +3,8 @@
 // potions, the vault's items), after every pick-up, purchase, sale, drink,
 // vault opening and vault move the zen and the bag's
 // cells the client holds are what the demo server holds. The client logs its
-// state with [Debug] ItemStateLog=1 ("[ITEMS] zen …; bag …"), the server
-// its own after each item request ("hero state: zen …; bag …").
+// state with [Debug] ItemStateLog=1 ("[ITEMS] zen …; life …; bag …"), the server
+// its own after each item request ("hero state: zen …; life …; bag …").
 //
 // Each price is the item price rules' over the sample table, worked out by
 // hand: the tooltip's price line, the chat's money line and the amount the

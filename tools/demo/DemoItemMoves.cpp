@@ -19,7 +19,8 @@ constexpr int kVisualFirst = 246, kVisualEnd = 254;
 constexpr uint8_t kRefused = 0xFF;
 // The hero's maxima of the entry frames, the shield that goes with the life,
 // and what one potion gives back.
-constexpr uint32_t kMaxLife = 110, kShield = 60, kMaxMana = 40, kAg = 30;
+constexpr uint32_t kMaxLife = test::kSampleHeroMaxLife, kShield = test::kSampleHeroShield,
+                   kMaxMana = test::kSampleHeroMaxMana, kAg = test::kSampleHeroAg;
 constexpr uint32_t kPotionLife = 20, kPotionMana = 20;
 constexpr int kFirstHealingPotion = 14 * 512 + 0, kLastHealingPotion = 14 * 512 + 3;
 constexpr int kFirstManaPotion = 14 * 512 + 4, kLastManaPotion = 14 * 512 + 6;
@@ -50,14 +51,24 @@ DemoItemMoves::DemoItemMoves(std::function<void(const std::string&)> log) : log_
   Hold(test::SampleHeroInventory(), kHeroMoney);
 }
 
-void DemoItemMoves::Hold(const std::vector<test::InventoryRecord>& records, uint64_t money) {
+void DemoItemMoves::Hold(const std::vector<test::InventoryRecord>& records, uint64_t money, uint32_t life,
+                         uint32_t mana) {
   items_.clear();
   for (const test::InventoryRecord& record : records) items_[record.position] = record.item;
   money_ = money;
+  life_ = std::clamp<uint32_t>(life, 1, kMaxLife);
+  mana_ = std::min(mana, kMaxMana);
+}
+
+std::vector<test::InventoryRecord> DemoItemMoves::Records() const {
+  std::vector<test::InventoryRecord> records;
+  for (const auto& [position, item] : items_) records.push_back({static_cast<uint16_t>(position), item});
+  return records;
 }
 
 std::string DemoItemMoves::StateLine() const {
-  std::string line = "zen " + std::to_string(money_) + "; bag";
+  std::string line = "zen " + std::to_string(money_) + "; life " + std::to_string(life_) + "/" +
+                     std::to_string(kMaxLife) + "; bag";
   for (const auto& [position, item] : items_) {
     if (position < kGridFirst || position >= kGridEnd) continue;
     line += " " + std::to_string(position) + ":" + std::to_string(test::ItemTypeOfBytes(item)) + "+" +
@@ -213,9 +224,7 @@ std::vector<test::Bytes> DemoItemMoves::AnswerUse(const test::Bytes& body) {
 }
 
 int DemoItemMoves::HeroDefense() const {
-  std::vector<test::InventoryRecord> worn;
-  for (const auto& [position, item] : items_) worn.push_back({static_cast<uint16_t>(position), item});
-  return test::SampleEquippedDefense(worn);
+  return test::SampleEquippedDefense(Records());
 }
 
 test::Bytes DemoItemMoves::StrikeHero(uint32_t damage) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tools/writers/GameServerNpcShop.h"
+#include "tools/writers/HeroStateFrameWriter.h"
 #include "tools/writers/ItemAnswerWriter.h"
 
 namespace qx::demo {
@@ -27,15 +28,19 @@ class DemoItemMoves : public test::NpcShopHero {
   explicit DemoItemMoves(std::function<void(const std::string&)> log);
 
   // ---- The hero's money and bag ----
-  // What a world entry gives the hero: these items and that money.
-  void Hold(const std::vector<test::InventoryRecord>& records, uint64_t money);
+  // What a world entry gives the hero: these items, that money and that
+  // life and mana (full unless given).
+  void Hold(const std::vector<test::InventoryRecord>& records, uint64_t money,
+            uint32_t life = test::kSampleHeroMaxLife, uint32_t mana = test::kSampleHeroMaxMana);
+  // Every item the hero carries as inventory records, by wire position.
+  std::vector<test::InventoryRecord> Records() const;
   uint64_t Money() const override { return money_; }
   void SetMoney(uint64_t money) override { money_ = money; }
   const test::ItemBytes12* ItemAt(int position) const override { return At(position); }
   int PutIntoMainGrid(const test::ItemBytes12& item) override { return TakeBack(item); }
   void RemoveItem(int position) override { items_.erase(position); }
-  // "zen <money>; bag <position>:<type>+<level>/<durability> ..." over the
-  // grids' items by wire position (the equipment and the own shop left out).
+  // "zen <money>; life <life>/<maximum>; bag <position>:<type>+<level>/<durability> ..."
+  // over the grids' items by wire position (the equipment and the own shop left out).
   std::string StateLine() const;
 
   // The enciphered answer to a move request body [0x24, source kind, target
@@ -61,6 +66,7 @@ class DemoItemMoves : public test::NpcShopHero {
   // The defence of what the hero wears now (test::SampleEquippedDefense).
   int HeroDefense() const;
   uint32_t Life() const { return life_; }
+  uint32_t Mana() const { return mana_; }
   // Puts an item back into the first free place of the main grid; its wire
   // position, -1 when it fits nowhere.
   int TakeBack(const test::ItemBytes12& item);
@@ -82,8 +88,8 @@ class DemoItemMoves : public test::NpcShopHero {
   std::function<void(const std::string&)> log_;
   std::map<int, test::ItemBytes12> items_;  // by wire position
   uint64_t money_;
-  // The hero's life and mana as the join answers gave them (both full).
-  uint32_t life_ = 110, mana_ = 40;
+  // The hero's life and mana, as the entry gave them and the blows and potions changed them.
+  uint32_t life_ = test::kSampleHeroMaxLife, mana_ = test::kSampleHeroMaxMana;
 };
 
 }  // namespace qx::demo

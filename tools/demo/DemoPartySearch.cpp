@@ -1,32 +1,11 @@
 #include "tools/demo/DemoPartySearch.h"
 
 #include "net/requests/RequestSubCodes.h"
+#include "tools/demo/DemoPartyFrames.h"
+#include "tools/demo/DemoSocial.h"
 #include "tools/demo/DemoWorld.h"
 
 namespace qx::demo {
-
-namespace {
-
-// The party the join makes (head 0x42): Brisa leads at her cell, the hero follows.
-test::Bytes PartySearchRosterFrame(const std::string& heroName) {
-  test::Bytes data{0, 2};
-  int number = 0;
-  for (const std::string& name : {std::string("Brisa"), heroName}) {
-    test::Bytes record(28, 0);
-    for (size_t k = 0; k < 10 && k < name.size(); ++k) record[k] = static_cast<uint8_t>(name[k]);
-    record[10] = static_cast<uint8_t>(number);
-    record[11] = kJoinWorld;
-    record[12] = static_cast<uint8_t>(number == 0 ? kJoinCellX + kDemoPartyLeaderCellOffset : kJoinCellX);
-    record[13] = kJoinCellY;
-    record[16] = 100, record[20] = 100;  // life and maximum life
-    record[24] = 150;                    // level
-    data.insert(data.end(), record.begin(), record.end());
-    ++number;
-  }
-  return test::MakeC2Frame(0x42, data);
-}
-
-}  // namespace
 
 DemoPartySearch::DemoPartySearch(std::function<void(const std::string&)> log) : log_(std::move(log)) {}
 
@@ -68,15 +47,22 @@ std::vector<test::Bytes> DemoPartySearch::Answer(const test::Bytes& body, const 
     case network::kPartySearchActionList:
       log_("party search list sent: 2 parties");
       return {test::MakePartySearchListFrame(Parties())};
-    case network::kPartySearchActionJoin:
+    case network::kPartySearchActionJoin: {
       if (request.partyId != kDemoOpenPartyId) {
         log_("party search join of party " + std::to_string(request.partyId) + " refused");
         return {};
       }
       log_("party search join of party " + std::to_string(request.partyId) + ": Brisa calls the hero");
-      return {PartySearchRosterFrame(heroName),
+      // Brisa leads at her cell, the hero follows at his life as the server holds it.
+      const std::vector<DemoPartyMember> members = {
+          {kDemoFriendName, kJoinWorld, static_cast<uint8_t>(kJoinCellX + kDemoPartyLeaderCellOffset), kJoinCellY,
+           kDemoFriendLife, kDemoFriendMaxLife, kDemoPartyLevel},
+          {heroName, kJoinWorld, kJoinCellX, kJoinCellY, heroLife_ ? heroLife_() : kDemoPartyHeroMaxLife,
+           kDemoPartyHeroMaxLife, kDemoPartyLevel}};
+      return {MakeDemoPartyListFrame(members), MakeDemoPartyLifeFrame(members),
               test::MakePartyFollowFrame(kJoinWorld, static_cast<uint8_t>(kJoinCellX + kDemoPartyLeaderCellOffset),
                                          kJoinCellY, 0)};
+    }
     case network::kPartySearchActionCreate:
       log_("party search: the hero's party published");
       return {test::MakePartySearchListFrame(Parties())};

@@ -26,9 +26,12 @@ class DemoPartySearch {
   std::vector<test::Bytes> EntryFrames() const;
   std::vector<test::Bytes> Answer(const test::Bytes& body, const std::string& heroName);
   static std::vector<test::PartySearchEntryFields> Parties();
+  // Where the hero's life is read for his row of the joined party (full when unset).
+  void ReadHeroLifeWith(std::function<uint32_t()> heroLife) { heroLife_ = std::move(heroLife); }
 
  private:
   std::function<void(const std::string&)> log_;
+  std::function<uint32_t()> heroLife_;
 };
 
 }  // namespace qx::demo

@@ -232,12 +232,19 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
       npcShop_(kSmith.key, itemMoves_, DemoPrices().Priced(SampleNpcShopWares()),
                [](const ItemBytes12& item) { return DemoPrices().Paid(item); }, log_),
       itemMoves_(log_), vaultKeeper_(itemMoves_, log_), castleRoad_(log_), siegeBattle_(log_) {
+  // The party rows show the hero's life as this server holds it.
+  social_.ReadHeroLifeWith([this] { return itemMoves_.Life(); });
+  partySearch_.ReadHeroLifeWith([this] { return itemMoves_.Life(); });
   // The quests that count the hero's kills hear of each.
   world_.OnKill([this](uint16_t type, int world) {
     std::vector<Bytes> counts = questGiver_.CountKill(type, world);
     for (Bytes& frame : questBook_.CountKill(type, world)) counts.push_back(std::move(frame));
     return counts;
   });
+}
+
+DemoRequestReader::~DemoRequestReader() {
+  if (world_.Entered() && account_ != nullptr) HeroSessions().Keep(account_->name + "/" + heroName_, itemMoves_);
 }
 
 std::vector<Bytes> DemoRequestReader::Welcome() {
@@ -353,6 +360,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
   if (const int room = ReadRoomSwitchRequest(body); room >= 0) return AnswerRoomSwitch(room);
   if (body[1] == 0x00) {
     log_("character list sent");
+    social_.ShowGuildsIn(roster_);
     return {MakeCharacterList(roster_, kDemoSpecialClassCount), MakeClassUnlockAnswer(kDemoClassUnlockBits)};
   }
   if (body[1] == 0x30) return KeepOptions(body);
@@ -464,6 +472,7 @@ std::vector<Bytes> DemoRequestReader::AnswerRoomSwitch(int code) {
   }
   ChosenRoom() = code;
   log_("room switch to room " + std::to_string(code) + ": back to 127.0.0.1:" + std::to_string(gamePort_));
+  LeaveWorld();
   return {MakeRoomSwitchResult(0), MakeServerMoveTarget("127.0.0.1", gamePort_, kDemoServerMoveCodes)};
 }
 
@@ -519,12 +528,21 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   heroName_ = name;
   heroStatusFlags_ = where.statusFlags;
   log_("world entered by " + (heroName_.empty() ? std::string("a nameless hero") : heroName_));
+  // A hero who left the world before comes back with what he carried then.
+  const DemoHeroSession* kept = HeroSessions().Find(account_->name + "/" + heroName_);
+  JoinMapFields entry = where;
+  if (kept != nullptr) {
+    entry.moneyLow = static_cast<uint32_t>(kept->money);
+    entry.moneyHigh = static_cast<uint32_t>(kept->money >> 32);
+    entry.life = kept->life;
+  }
   // The hero's values and money, skills and options, the inventory, then who stands around it;
   // the hero is at the level the character list shows.
   const auto listedHero = std::find_if(roster_.begin(), roster_.end(),
                                        [&name](const ListedCharacter& c) { return c.name == name; });
   heroLevel_ = listedHero != roster_.end() ? listedHero->level : 12;
-  std::vector<Bytes> answers = WithHeroEntryFrames(MakeJoinMapAnswer(where), heroLevel_);
+  std::vector<Bytes> answers = WithHeroEntryFrames(MakeJoinMapAnswer(entry), heroLevel_, entry.life,
+                                                   kept != nullptr ? kept->mana : test::kSampleHeroMaxMana);
   // A character that saved its options gets them back in place of the sample's.
   const auto saved = SavedOptions().find(account_->name + "/" + heroName_);
   if (saved != SavedOptions().end()) {
@@ -537,10 +555,12 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   // The extension pages first, so the items on the owned page find their grid.
   answers.push_back(extensions_.EntryAnswer());
   // The server's copy of the hero's items and money is what the entry tells the client.
-  const std::vector<InventoryRecord> carried =
-      heroName_ == test::kDemoBowHeroName ? test::SampleBowHeroInventory() : SampleHeroInventory();
+  const std::vector<InventoryRecord> carried = kept != nullptr                   ? kept->items
+                                               : heroName_ == test::kDemoBowHeroName ? test::SampleBowHeroInventory()
+                                                                                     : SampleHeroInventory();
   answers.push_back(test::EncipheredInventoryList(carried, sendSerial_++));
-  itemMoves_.Hold(carried, static_cast<uint64_t>(where.moneyHigh) << 32 | where.moneyLow);
+  itemMoves_.Hold(carried, static_cast<uint64_t>(entry.moneyHigh) << 32 | entry.moneyLow, entry.life,
+                  kept != nullptr ? kept->mana : test::kSampleHeroMaxMana);
   log_("hero state: " + itemMoves_.StateLine());
   // The learned master skills (the master-class hero's free points first).
   for (Bytes& frame : masterSkills_.EntryFrames(heroName_ == test::kDemoMasterHeroName)) answers.push_back(std::move(frame));
@@ -647,11 +667,15 @@ std::vector<Bytes> DemoRequestReader::AnswerLogOut(const Bytes& body) {
   static const char* const kWays[] = {"the client quits", "back to the character selection",
                                       "back to the server selection"};
   log_("logout of " + (heroName_.empty() ? std::string("a hero not in the world") : heroName_) + ": " + kWays[kind]);
-  if (kind != 0) {
-    world_.Leave();
-    heroName_.clear();
-  }
+  if (world_.Entered()) LeaveWorld();
+  if (kind != 0) heroName_.clear();
   return {MakeC1Frame(0xF1, {kLogOutSub, kind})};
+}
+
+void DemoRequestReader::LeaveWorld() {
+  if (account_ != nullptr) HeroSessions().Keep(account_->name + "/" + heroName_, itemMoves_);
+  world_.Leave();
+  greetDueMs_ = friendRequestDueMs_ = moveDueMs_ = -1;
 }
 
 std::vector<Bytes> DemoRequestReader::KeepOptions(const Bytes& body) {
@@ -763,7 +787,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
     return answers;
   }
   if (head == 0x26) {
-    if (world_.Entered()) return itemMoves_.AnswerUse(body);
+    if (world_.Entered()) {
+      std::vector<Bytes> answers = itemMoves_.AnswerUse(body);
+      for (Bytes& frame : social_.HeroLifeChanged(heroName_)) answers.push_back(std::move(frame));
+      return answers;
+    }
     log_("an item use before the world entry: ignored");
     return {};
   }
@@ -1000,11 +1028,13 @@ std::vector<Bytes> DemoRequestReader::Tick(int64_t nowMs) {
   for (const Bytes& cast : world_.JavelinThrows(nowMs_)) {
     due.push_back(EncipherFrame(TestPeerCipherKeys(), cast, sendSerial_++));
     due.push_back(itemMoves_.StrikeHero(world_.MonsterBlow(itemMoves_.HeroDefense())));
+    for (Bytes& frame : social_.HeroLifeChanged(heroName_)) due.push_back(std::move(frame));
   }
   if (moveDueMs_ >= 0 && nowMs_ >= moveDueMs_) {
     moveDueMs_ = -1;
     log_("server move sent: 127.0.0.1:" + std::to_string(movePort_));
     due.push_back(MakeServerMoveTarget("127.0.0.1", movePort_, kDemoServerMoveCodes));
+    LeaveWorld();
   }
   if (greetDueMs_ >= 0 && nowMs_ >= greetDueMs_) {
     greetDueMs_ = -1;
@@ -1024,8 +1054,8 @@ JoinMapFields DemoJoinMapWorld() {
   world.gridY = kJoinCellY;
   world.world = kJoinWorld;
   world.direction = 3;
-  world.life = 100;
-  world.maxLife = 100;
+  world.life = test::kSampleHeroMaxLife;
+  world.maxLife = test::kSampleHeroMaxLife;
   world.moneyLow = kHeroMoney;
   return world;
 }
@@ -1283,6 +1313,7 @@ void DemoServer::Run(int timeLimitMs) {
                  : DemoRequestReader::Role::kConnectServer,
           data_, gamePort_, version, [this](const std::string& line) { Log(line); });
       connection.reader->KeepOptionsIn(&savedOptions_);
+      connection.reader->KeepHeroSessionsIn(&heroSessions_);
       connection.reader->KeepHelperBlocksIn(&helperBlocks_);
       connection.reader->KeepRoomTicketsIn(&roomTickets_);
       connection.reader->UseChatAddress(chatAddress_);

@@ -35,6 +35,7 @@
 #include "tools/demo/DemoSiegeBattle.h"
 #include "tools/demo/DemoCustomFeatures.h"
 #include "tools/demo/DemoHelper.h"
+#include "tools/demo/DemoHeroSessions.h"
 #include "tools/demo/DemoInGameShop.h"
 #include "tools/demo/DemoShopFtp.h"
 #include "tools/demo/DemoShopHttp.h"
@@ -106,6 +107,10 @@ class DemoRequestReader {
 
   DemoRequestReader(Role role, const DemoServerData& data, uint16_t gamePort, const std::array<uint8_t, 5>& version,
                     std::function<void(const std::string&)> log);
+  // A hero still in the world as the connection ends leaves it with what he carries.
+  ~DemoRequestReader();
+  DemoRequestReader(const DemoRequestReader&) = delete;
+  DemoRequestReader& operator=(const DemoRequestReader&) = delete;
 
   // What the server says as the client connects.
   std::vector<Bytes> Welcome();
@@ -121,6 +126,9 @@ class DemoRequestReader {
   // Where the saved option blocks are kept (not owned), so they outlive the
   // connection; without one the connection keeps its own.
   void KeepOptionsIn(DemoSavedOptions* store) { savedOptions_ = store; }
+  // Where what each hero carried as he left the world is kept (not owned),
+  // so it outlives the connection; without one the connection keeps its own.
+  void KeepHeroSessionsIn(DemoHeroSessions* store) { heroSessions_ = store; }
   // Where the saved helper settings blocks are kept (not owned).
   void KeepHelperBlocksIn(DemoHelperBlocks* store) { helper_.KeepBlocksIn(store); }
   // The monsters stay on their cells (the wall walker still crosses).
@@ -195,8 +203,12 @@ class DemoRequestReader {
   // (0 quit, 1 back to the character selection, 2 back to the server
   // selection); the hero leaves the world for kinds 1 and 2.
   std::vector<Bytes> AnswerLogOut(const Bytes& body);
+  // The hero leaves the world with what he carries (kept for his next
+  // entry): nobody strikes, greets or moves him until he enters again.
+  void LeaveWorld();
   std::vector<Bytes> AnswerScriptWindowData(const Bytes& body);
   DemoSavedOptions& SavedOptions() { return savedOptions_ != nullptr ? *savedOptions_ : ownOptions_; }
+  DemoHeroSessions& HeroSessions() { return heroSessions_ != nullptr ? *heroSessions_ : ownSessions_; }
   int& ChosenRoom() { return chosenRoom_ != nullptr ? *chosenRoom_ : ownChosenRoom_; }
 
   Role role_;
@@ -216,6 +228,8 @@ class DemoRequestReader {
   DemoWorld world_;
   DemoSavedOptions ownOptions_;
   DemoSavedOptions* savedOptions_ = nullptr;
+  DemoHeroSessions ownSessions_;
+  DemoHeroSessions* heroSessions_ = nullptr;
   // The cash shop's version announcements and requests.
   DemoInGameShop inGameShop_;
   // The smith's shop: talk, purchases and sales against the hero's money and
@@ -417,6 +431,7 @@ class DemoServer {
   uint16_t gamePort_ = 0;
   uint16_t movePort_ = 0;
   DemoSavedOptions savedOptions_;
+  DemoHeroSessions heroSessions_;
   DemoHelperBlocks helperBlocks_;
   // The drop command has closed a game link in this run.
   bool gameLinkDropped_ = false;

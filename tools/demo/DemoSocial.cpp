@@ -5,6 +5,7 @@
 
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/demo/DemoWorld.h"
+#include "tools/demo/DemoPartyFrames.h"
 #include "tools/demo/DemoRequestFields.h"
 
 namespace qx::demo {
@@ -35,28 +36,6 @@ void PutName(Bytes& data, size_t at, const std::string& name) {
 }
 
 // Frames are written from their byte 3 on: data index = frame offset - 3.
-// The hero leads the party (number 0), the friend follows (number 1); an
-// ended party lists nobody.
-Bytes PartyListFrame(const std::string& heroName, bool ended) {
-  if (ended) return test::MakeC2Frame(0x42, Bytes{0, 0});
-  Bytes data{0, 2};
-  int number = 0;
-  for (const std::string& name : {heroName, std::string(kDemoFriendName)}) {
-    Bytes record(28, 0);
-    PutName(record, 0, name);
-    record[10] = static_cast<uint8_t>(number++);
-    record[11] = kJoinWorld;
-    record[12] = kJoinCellX, record[13] = kJoinCellY;
-    record[16] = 100, record[20] = 100;  // life and maximum life
-    record[24] = static_cast<uint8_t>(kDemoPartyLevel), record[25] = static_cast<uint8_t>(kDemoPartyLevel >> 8);
-    data.insert(data.end(), record.begin(), record.end());
-  }
-  return test::MakeC2Frame(0x42, data);
-}
-
-// The members' life in tenths: the hero at full life, the friend at seven.
-Bytes PartyLifeFrame() { return test::MakeC1Frame(0x44, {2, 10, 7}); }
-
 Bytes LetterTextFrame(uint16_t id) {
   const std::string text = id == kDemoOfferLetterId ? kOfferText : kLetterText;
   Bytes data(62 - 3, 0);
@@ -189,6 +168,33 @@ std::string DemoTicketText(uint32_t ticket) {
 DemoSocial::DemoSocial(DemoRoomTickets* tickets, std::function<void(const std::string&)> log)
     : tickets_(tickets), log_(std::move(log)) {}
 
+// The hero leads the party (number 0) at his life as the server holds it,
+// the friend follows (number 1) at seven tenths of hers; an ended party
+// lists nobody.
+std::vector<DemoPartyMember> DemoSocial::PartyMembers(const std::string& heroName) const {
+  if (partyEnded_) return {};
+  const uint32_t heroLife = heroLife_ ? heroLife_() : kDemoPartyHeroMaxLife;
+  return {{heroName, kJoinWorld, kJoinCellX, kJoinCellY, heroLife, kDemoPartyHeroMaxLife, kDemoPartyLevel},
+          {kDemoFriendName, kJoinWorld, kJoinCellX, kJoinCellY, kDemoFriendLife, kDemoFriendMaxLife, kDemoPartyLevel}};
+}
+
+std::vector<Bytes> DemoSocial::PartyFrames(const std::string& heroName) {
+  const std::vector<DemoPartyMember> members = PartyMembers(heroName);
+  partyShown_ = !members.empty();
+  if (members.empty()) return {MakeDemoPartyListFrame(members)};
+  return {MakeDemoPartyListFrame(members), MakeDemoPartyLifeFrame(members)};
+}
+
+std::vector<Bytes> DemoSocial::HeroLifeChanged(const std::string& heroName) {
+  if (!partyShown_ || partyEnded_) return {};
+  return PartyFrames(heroName);
+}
+
+void DemoSocial::ShowGuildsIn(std::vector<test::ListedCharacter>& roster) const {
+  for (test::ListedCharacter& character : roster)
+    if (guildMasters_.count(character.name) != 0) character.guildStatus = kGuildMasterStatus;
+}
+
 bool DemoSocial::IsFriend(const std::string& name) const {
   return std::find(friends_.begin(), friends_.end(), name) != friends_.end();
 }
@@ -221,8 +227,11 @@ std::vector<Bytes> DemoSocial::Greeting(const std::string& heroName) {
                                                      kLetterSubject, 2),
                                MakeLetterHeaderFrame(kDemoOfferLetterId, kDemoOfferSender, kOfferDate, kOfferTime,
                                                      kOfferSubject, 0),
-                               PartyListFrame(heroName, partyEnded_), PartyLifeFrame(),
                                GuildViewportFrame(), GuildInfoFrame(), GuildNoticeFrame()};
+  // The party after the letters, as before; the guild makes the hero its master.
+  std::vector<Bytes> party = PartyFrames(heroName);
+  frames.insert(frames.begin() + 3, party.begin(), party.end());
+  if (guildMasters_.insert(heroName).second) log_(heroName + " is the master of " + kDemoGuildName);
   if (!chatAddress_.empty()) frames.push_back(RoomAddress(kDemoFriendName, heroName, 2));
   return frames;
 }
@@ -344,8 +353,7 @@ bool DemoSocial::Answer(const Bytes& body, const std::string& heroName, std::vec
     }
     case 0x42:
       log_(partyEnded_ ? "party list asked: no party" : "party list asked: " + heroName + " and " + kDemoFriendName);
-      answers.push_back(PartyListFrame(heroName, partyEnded_));
-      if (!partyEnded_) answers.push_back(PartyLifeFrame());
+      for (Bytes& frame : PartyFrames(heroName)) answers.push_back(std::move(frame));
       return true;
     case 0x43: {
       // Leaving (the hero's own number 0) or expelling the friend (1) both

@@ -18,9 +18,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "tools/demo/DemoPartyFrames.h"
+#include "tools/writers/GameServerScript.h"
+#include "tools/writers/HeroStateFrameWriter.h"
 #include "tools/writers/PeerFrames.h"
 
 namespace qx::demo {
@@ -30,6 +34,10 @@ using test::Bytes;
 inline constexpr const char* kDemoFriendName = "Brisa";
 // The level the party list gives both members.
 inline constexpr uint16_t kDemoPartyLevel = 150;
+// The friend's life in the party: seven tenths of her maximum.
+inline constexpr uint32_t kDemoFriendLife = 70, kDemoFriendMaxLife = 100;
+// The hero's maximum life, which the party list gives with his life.
+inline constexpr uint32_t kDemoPartyHeroMaxLife = test::kSampleHeroMaxLife;
 inline constexpr const char* kDemoGuildName = "Aurora";
 inline constexpr uint32_t kDemoGuildNumber = 1;
 inline constexpr const char* kDemoAskingFriendName = "Corvo";
@@ -73,12 +81,22 @@ class DemoSocial {
   std::vector<Bytes> Greeting(const std::string& heroName);
   // The second player's friend request (head 0xC2).
   Bytes FriendRequest(const std::string& heroName);
+  // Where the hero's life is read for his row of the party (full when unset).
+  void ReadHeroLifeWith(std::function<uint32_t()> heroLife) { heroLife_ = std::move(heroLife); }
+  // The party list and life levels again when the client shows the party,
+  // after the hero's life changed; nothing otherwise.
+  std::vector<Bytes> HeroLifeChanged(const std::string& heroName);
+  // The guild status of each character the greeting made its guild's master, in the roster.
+  void ShowGuildsIn(std::vector<test::ListedCharacter>& roster) const;
   // The answers to a friend, letter, room or party request ([head, data...]
   // without the filter); false when the head is none of them.
   bool Answer(const Bytes& body, const std::string& heroName, std::vector<Bytes>& answers);
 
  private:
   Bytes FriendList() const;
+  std::vector<DemoPartyMember> PartyMembers(const std::string& heroName) const;
+  // The member list and, for a standing party, the life levels.
+  std::vector<Bytes> PartyFrames(const std::string& heroName);
   // The answer to an offer request [0xD7, 0x74, id (2), action, serial (4)].
   Bytes OfferAnswer(const Bytes& body);
   Bytes RoomAddress(const std::string& friendName, const std::string& heroName, uint8_t kind);
@@ -94,7 +112,12 @@ class DemoSocial {
   uint8_t offerState_ = 1;
   uint16_t nextRoom_ = kDemoFirstRoom;
   bool partyEnded_ = false;
+  // The client was sent the standing party.
+  bool partyShown_ = false;
   bool friendInGuild_ = true;
+  std::function<uint32_t()> heroLife_;
+  // The heroes the greeting made the master of the guild.
+  std::set<std::string> guildMasters_;
 };
 
 // One connection to the chat server.

@@ -305,6 +305,13 @@ Bytes DemoWorld::StrideAcrossTheWall() {
   return test::MakeMoveAnswer(kWallWalker.key, walker_.x, walker_.y, home ? 3 : 7);
 }
 
+void DemoWorld::Leave() {
+  entered_ = false;
+  // The thrower steps in again only as long after the next entry as after the first.
+  javelinThrowerIn_ = false;
+  nextJavelinMs_ = -1;
+}
+
 std::vector<Bytes> DemoWorld::Tick(int64_t nowMs) {
   std::vector<Bytes> answers;
   if (!entered_) return answers;
@@ -373,7 +380,7 @@ std::vector<Bytes> DemoWorld::BoltCasts(int64_t nowMs) {
 }
 
 std::vector<Bytes> DemoWorld::JavelinThrows(int64_t nowMs) {
-  if (place_ != nullptr || !javelinThrowerIn_ || thrower_.dead || nowMs < nextJavelinMs_) return {};
+  if (!entered_ || place_ != nullptr || !javelinThrowerIn_ || thrower_.dead || nowMs < nextJavelinMs_) return {};
   nextJavelinMs_ = nowMs + kJavelinThrowEveryMs;
   log_("monster " + std::to_string(kJavelinThrower.key) + " throws its javelins at the hero");
   return {test::MakeSkillAnswer(kJavelinSkill, kJavelinThrower.key, static_cast<uint16_t>(kHeroKey | 0x8000))};

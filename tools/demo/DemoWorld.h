@@ -184,8 +184,10 @@ class DemoWorld {
   // shows that place's own dwellers and event state instead.
   std::vector<Bytes> Enter(int64_t nowMs, int world = kJoinWorld);
   bool Entered() const { return entered_; }
-  // The hero left the world (back to the character selection): world requests go unanswered until the next Enter.
-  void Leave() { entered_ = false; }
+  // The hero left the world (back to the character selection): world
+  // requests go unanswered and nobody casts, throws or walks at him until
+  // the next Enter.
+  void Leave();
   // What is due by nowMs: a monster's walk (its movement answer), a
   // respawn (the dead body leaves the viewport, the monster enters it at
   // home), the armed javelin thrower's entry.

@@ -103,7 +103,7 @@ Bytes MakeOptionDataFrame(const std::array<uint8_t, 30>& block) {
   return StateFrame(0x30, w);
 }
 
-std::vector<Bytes> MakeHeroEntryFrames(uint16_t level) {
+std::vector<Bytes> MakeHeroEntryFrames(uint16_t level, uint32_t life, uint32_t mana) {
   HeroStats stats;
   stats.level = level;
   stats.points = 5;
@@ -111,10 +111,12 @@ std::vector<Bytes> MakeHeroEntryFrames(uint16_t level) {
   stats.stats[1] = 20;
   stats.stats[2] = 25;
   stats.stats[3] = 10;
-  stats.life = stats.maxLife = 110;
-  stats.mana = stats.maxMana = 40;
-  stats.ag = stats.maxAg = 30;
-  stats.shield = stats.maxShield = 60;
+  stats.life = life;
+  stats.maxLife = kSampleHeroMaxLife;
+  stats.mana = mana;
+  stats.maxMana = kSampleHeroMaxMana;
+  stats.ag = stats.maxAg = kSampleHeroAg;
+  stats.shield = stats.maxShield = kSampleHeroShield;
   stats.experience[0] = 12000;
   stats.experience[1] = 10000;
   stats.experience[2] = 15000;
@@ -137,13 +139,14 @@ std::vector<Bytes> MakeHeroEntryFrames(uint16_t level) {
   options[27] = 0;
   options[28] = 0;
   options[29] = 0;
-  return {MakeHeroStatsFrame(stats), MakeVitalsFrame(0x26, 0xFF, 110, 60), MakeVitalsFrame(0x27, 0xFF, 40, 30),
+  return {MakeHeroStatsFrame(stats), MakeVitalsFrame(0x26, 0xFF, life, kSampleHeroShield),
+          MakeVitalsFrame(0x27, 0xFF, mana, kSampleHeroAg),
           MakeSkillListFrame({{0, 19}, {1, 20}, {2, 21}}, 0), MakeOptionDataFrame(options)};
 }
 
-std::vector<Bytes> WithHeroEntryFrames(const Bytes& joinMapAnswer, uint16_t level) {
+std::vector<Bytes> WithHeroEntryFrames(const Bytes& joinMapAnswer, uint16_t level, uint32_t life, uint32_t mana) {
   std::vector<Bytes> frames{joinMapAnswer};
-  for (Bytes& frame : MakeHeroEntryFrames(level)) frames.push_back(std::move(frame));
+  for (Bytes& frame : MakeHeroEntryFrames(level, life, mana)) frames.push_back(std::move(frame));
   return frames;
 }
 

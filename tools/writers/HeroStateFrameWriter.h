@@ -70,10 +70,16 @@ Bytes MakeSkillEntryFrame(uint8_t what, uint8_t position, uint16_t skill = 0);
 // 0xF3/0x30 carrying a 30-byte option block as saved.
 Bytes MakeOptionDataFrame(const std::array<uint8_t, 30>& block);
 
+// The sample hero's maxima of life, mana, shield and AG, as the entry frames give them.
+inline constexpr uint32_t kSampleHeroMaxLife = 110, kSampleHeroMaxMana = 40, kSampleHeroShield = 60, kSampleHeroAg = 30;
+
 // Statistics (at the level), life and mana, a skill list and option data
-// for a hero that has just entered the world.
-std::vector<Bytes> MakeHeroEntryFrames(uint16_t level = 12);
+// for a hero that has just entered the world, with that life and mana of
+// the maxima (full unless given).
+std::vector<Bytes> MakeHeroEntryFrames(uint16_t level = 12, uint32_t life = kSampleHeroMaxLife,
+                                       uint32_t mana = kSampleHeroMaxMana);
 // The join-map answer followed by the hero's entry frames.
-std::vector<Bytes> WithHeroEntryFrames(const Bytes& joinMapAnswer, uint16_t level = 12);
+std::vector<Bytes> WithHeroEntryFrames(const Bytes& joinMapAnswer, uint16_t level = 12,
+                                       uint32_t life = kSampleHeroMaxLife, uint32_t mana = kSampleHeroMaxMana);
 
 }  // namespace qx::test

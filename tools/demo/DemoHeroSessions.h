@@ -1,0 +1,36 @@
+// What each character carried when he left the world: his money, his items
+// (every wire position), his life and mana, by "account/character", for as
+// long as the demo server runs. A character who enters again, after the
+// character selection, a room switch, a server move or a new login, finds
+// them as he left them; one who enters for the first time gets the sample's.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/demo/DemoItemMoves.h"
+#include "tools/writers/ItemAnswerWriter.h"
+
+namespace qx::demo {
+
+struct DemoHeroSession {
+  std::vector<test::InventoryRecord> items;
+  uint64_t money = 0;
+  uint32_t life = 0;
+  uint32_t mana = 0;
+};
+
+class DemoHeroSessions {
+ public:
+  // Keeps what the hero carries now under the key, over what it kept before.
+  void Keep(const std::string& key, const DemoItemMoves& hero);
+  // What the character left with; null for one who never left the world.
+  const DemoHeroSession* Find(const std::string& key) const;
+
+ private:
+  std::map<std::string, DemoHeroSession> sessions_;
+};
+
+}  // namespace qx::demo
