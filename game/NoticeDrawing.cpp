@@ -1,16 +1,21 @@
 #include "game/NoticeDrawing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
+#include "game/NoticeDocument.h"
 #include "game/Notices.h"
 #include "game/SiegeStoneGaugeDrawing.h"
 #include "answers/SiegeBattleAnswers.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIMapName.h"
 #include "ui/events/MatchFactory.h"
+#include "ui/hud/HudMetrics.h"
+#include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "world/CharacterLookup.h"
@@ -22,6 +27,9 @@ namespace {
 constexpr unsigned kShopWindow = 65;
 constexpr float kSlideMs = 300.0f;
 constexpr uint32_t kHiddenAfterMs = 9999, kFadeFromMs = 9200;
+// A line's dark bar is 13 units high; the top bar and the target's bar end
+// 48 units down; a board beside a window keeps 2 units off it.
+constexpr float kLineHeight = 13.0f, kTopBarBottom = 48.0f, kWindowGap = 2.0f;
 
 uint32_t Rgba(int r, int g, int b, float a) {
   const int alpha = static_cast<int>(std::lround(std::fmax(0.0f, std::fmin(1.0f, a)) * 255.0f));
@@ -31,32 +39,109 @@ uint32_t Rgba(int r, int g, int b, float a) {
 
 int g_frames = 0;
 
+int LinesIn(float band, int step) {
+  if (band < kLineHeight) return 0;
+  return 1 + static_cast<int>(std::floor((band - kLineHeight) / static_cast<float>(step)));
+}
+
+// The top of the HUD: the look-6 art, or the classic looks' 51-unit frame.
+float HudTop() {
+  if (ui::hud::CurrentHudLook() == 6) return ui::hud::CurrentHudMetrics().top;
+  return client::GetScreenHeight() - 51.0f;
+}
+
 }  // namespace
+
+NoticePlace PlaceNoticeBoard(float top, int lineCount, int step, bool covered, float windowTop, float windowBottom,
+                             float hudTop) {
+  if (!covered) return {top, 0};
+  const float belowTop = windowBottom + kWindowGap, aboveBottom = windowTop - kWindowGap;
+  const int below = std::min(LinesIn(hudTop - belowTop, step), lineCount);
+  const int above = std::min(LinesIn(aboveBottom - kTopBarBottom, step), lineCount);
+  const int shown = std::max(below, above);
+  const int firstLine = lineCount - shown;
+  if (below >= above) return {belowTop - static_cast<float>(step * firstLine), firstLine};
+  // Over the window, the newest line ending on its gap.
+  const float boardTop = aboveBottom - kLineHeight - static_cast<float>(step * (shown - 1));
+  return {boardTop - static_cast<float>(step * firstLine), firstLine};
+}
 
 void RenderNotices() {
   DrawSiegeStoneGauges();
   if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Render();
   if (world::Hero != nullptr) network::ReleaseCrownSwitchUsersAway(world::Hero->PositionX, world::Hero->PositionY);
-  const ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
+  ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
   if (system != nullptr && system->IsVisible(kShopWindow)) return;
   PumpNoticeQueue();
   if (ui::events::CSBaseMatch* match = ui::events::CurrentMatch()) match->RenderEventNotice(client::GetClientTickCount());
-  const std::vector<Notice>& lines = PendingNotices();
   ++g_frames;
+  // The HTML face first; the classic styles draw when it is off or its document does not open.
+  const uint32_t now = static_cast<uint32_t>(client::GetClockSource().NowMs());
+  const std::vector<Notice>& lines = PendingNotices();
+  const float centreX = (client::GetScreenWidth() - 640.0f) * 0.5f + 320.0f;
+  ui::KitText().SetFont(ui::kKitFontBold);
+  // The widest line's bar: the board's place is that wide about the centre.
+  const float textScale = ui::KitScaleX() > 0 ? ui::KitScaleX() : 1.0f;
+  float boardWidth = 0.0f;
+  for (const Notice& line : lines)
+    if (!line.text.empty())
+      boardWidth = std::max(boardWidth,
+                            static_cast<float>(ui::KitText().GetTextExtentPoint(line.text.c_str()).cx) / textScale + 10.0f);
+  // The window shown over a place of the board, and where it stands.
+  const auto windowOver = [&](float top, float height, float& windowTop, float& windowBottom) {
+    if (system == nullptr || boardWidth <= 0.0f) return false;
+    const ui::CNewUIObjManager& windows = *system->GetWindowManager();
+    float left = 0, right = 0;
+    ui::INewUIBase* over = windows.ShownWindowOver(centreX - boardWidth * 0.5f, top, boardWidth, height);
+    return over != nullptr && windows.AreaOf(over, left, windowTop, right, windowBottom);
+  };
+  if (ClientNoticeDocument().Render(now)) {
+    // The document's column ends at 41 % of the height; beside a window over it, it takes the free band.
+    const float height = client::GetScreenHeight() * 0.41f;
+    float windowTop = 0, windowBottom = 0;
+    std::string top, columnHeight;
+    if (windowOver(0.0f, height, windowTop, windowBottom)) {
+      const NoticePlace place = PlaceNoticeBoard(0.0f, 1, 16, true, windowTop, windowBottom, HudTop());
+      const float belowTop = windowBottom + kWindowGap;
+      const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
+      const auto px = [sy](float units) { return std::to_string(static_cast<int>(std::lround(units * sy))) + "px"; };
+      if (place.firstLine > 0) {
+        top = px(0.0f);
+        columnHeight = "0px";
+      } else if (place.top >= belowTop) {
+        top = px(belowTop);
+        columnHeight = px(HudTop() - belowTop);
+      } else {
+        top = px(kTopBarBottom);
+        columnHeight = px(windowTop - kWindowGap - kTopBarBottom);
+      }
+    }
+    ClientNoticeDocument().PlaceBoard(top, columnHeight);
+    return;
+  }
   if (lines.empty()) return;
   ui::IKitDrawLayer& draw = ui::KitDraw();
-  ui::KitText().SetFont(ui::kKitFontBold);
   const NoticeSettings& settings = GetNoticeSettings();
-  const float centreX = (client::GetScreenWidth() - 640.0f) * 0.5f + 320.0f;
-  const float top = (client::GetScreenHeight() - 480.0f) + 300.0f + static_cast<float>(settings.offsetY);
-  const uint32_t now = static_cast<uint32_t>(client::GetClockSource().NowMs());
+  float top = (client::GetScreenHeight() - 480.0f) + 300.0f + static_cast<float>(settings.offsetY);
+  const int step = settings.style == 0 ? 13 : (settings.style == 1 ? 15 : 16);
+  // The board never covers a window shown over its place (the season pass):
+  // it draws beside it, what fits.
+  int firstLine = 0;
+  {
+    const int count = static_cast<int>(lines.size());
+    const float height = static_cast<float>(step * (count - 1)) + kLineHeight;
+    float windowTop = 0, windowBottom = 0;
+    const bool covered = windowOver(top, height, windowTop, windowBottom);
+    const NoticePlace place = PlaceNoticeBoard(top, count, step, covered, windowTop, windowBottom, HudTop());
+    top = place.top;
+    firstLine = place.firstLine;
+  }
   const float sinceAdd = static_cast<float>(now - LastNoticeAddTime());
   const float t = sinceAdd < kSlideMs ? sinceAdd / kSlideMs : 1.0f;
   const float eased = 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
-  const int step = settings.style == 0 ? 13 : (settings.style == 1 ? 15 : 16);
   for (size_t i = 0; i < lines.size(); ++i) {
     const Notice& line = lines[i];
-    if (line.text.empty()) continue;
+    if (line.text.empty() || static_cast<int>(i) < firstLine) continue;
     float alpha = 1.0f, rise = 0.0f, slide = 0.0f;
     if (settings.style != 0) {
       const uint32_t age = now - line.addTime;

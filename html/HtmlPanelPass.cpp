@@ -27,6 +27,7 @@ class NullHtmlPanelHooks final : public IHtmlPanelHooks {
   void UpdateDailyStreakPanel() override {}
   void UpdateCharInfoPanels() override {}
   void HideSkillDetailIfStale() override {}
+  void UpdateMonsterDieNoticePanel() override {}
   void UpdateSkillTooltipPanel() override {}
   void UpdateServerSelectDocument(bool) override {}
   void UpdateCharSelectDocument(bool) override {}
@@ -72,6 +73,7 @@ void UpdateHtmlPanels() {
   hooks.UpdateDailyStreakPanel();
   hooks.UpdateCharInfoPanels();
   hooks.HideSkillDetailIfStale();
+  hooks.UpdateMonsterDieNoticePanel();
   hooks.UpdateSkillTooltipPanel();
   hooks.UpdateServerSelectDocument(false);
   hooks.UpdateCharSelectDocument(false);

@@ -54,6 +54,9 @@ class IHtmlPanelHooks {
   virtual void UpdateCharInfoPanels() = 0;
   // "SkillDetail".
   virtual void HideSkillDetailIfStale() = 0;
+  // "MonsterDieNotice": the notice board's document, hidden once the board
+  // stops drawing it.
+  virtual void UpdateMonsterDieNoticePanel() = 0;
   // "SkillTooltip".
   virtual void UpdateSkillTooltipPanel() = 0;
   // "ServerSelect" and "CharSelect", told whether their scene is active

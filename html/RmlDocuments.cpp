@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
+#include "html/HealthBarPlacement.h"
 #include "html/RmlAssetFiles.h"
 #include "html/RmlContexts.h"
 #include "html/RmlHost.h"
@@ -128,6 +130,8 @@ qx::rml::Document* OpenDocument(const char* name, bool show) {
     return nullptr;
   }
   host.documents[name] = document;
+  // The bars over the characters' heads are the world's, under every window and panel.
+  if (std::strcmp(name, kHealthBarDocument) == 0) context->SetUnderInterface(document, true);
   if (show) ShowWithoutFocus(name, document);
   return document;
 }

@@ -6,6 +6,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/IniFile.h"
 #include "graphics/GL.h"
+#include "graphics/GLCompatibilityForwarders.h"
 #include "html/RmlAssetFiles.h"
 #include "html/RmlFonts.h"
 #include "html/RmlLayoutCheck.h"
@@ -18,6 +19,7 @@
 #include "platform/ServiceShortcuts.h"
 #include "text/LanguageService.h"
 #include "ui/TextFieldFocus.h"
+#include "ui/UIWindowPlacement.h"
 
 namespace qxrml {
 
@@ -152,6 +154,14 @@ void RenderMainContext() {
   else host.mainHover = false;
 }
 
+void RenderMainContextUnderInterface() {
+  HostState& host = GetHostState();
+  if (!host.active || host.main == nullptr || !host.main->AnyVisibleUnderInterface()) return;
+  // Laid out for this frame's places; the main context's own pass lays out the rest.
+  host.main->Update();
+  DrawContext(*host.main, true);
+}
+
 void RenderContext(const char* name) {
   HostState& host = GetHostState();
   ContextSlot& slot = ResolveContext(name);
@@ -163,9 +173,11 @@ void RenderContext(const char* name) {
   if (visible) DrawContext(*slot.context);
 }
 
-void DrawContext(qx::rml::Context& context) {
+void DrawContext(qx::rml::Context& context, bool underInterface) {
   HostState& host = GetHostState();
   if (host.renderInterface == nullptr || host.fonts == nullptr) return;
+  // What the classic layer queued before is drawn first, so it lies under the documents.
+  qx::client::graphics::CompatFlush();
   const GlStateGuard guard;
   host.savedProgram = guard.Program();
   host.savedVertexArray = guard.VertexArray();
@@ -179,9 +191,17 @@ void DrawContext(qx::rml::Context& context) {
   glViewport(viewport[0], viewport[1], host.width, host.height);
   host.drawing = true;
   qx::rml::RmlPainter painter(batcher, *host.fonts, host.images.get());
-  context.Render(painter);
+  if (underInterface)
+    context.RenderUnderInterface(painter);
+  else
+    context.Render(painter);
   host.drawing = false;
   batcher.End();
+  // Drawn in a window's pass, the documents are that window's HTML face: a
+  // window over its place asks for it.
+  float left = 0, top = 0, right = 0, bottom = 0;
+  if (batcher.DrawnBounds(left, top, right, bottom))
+    qx::ui::AddUIDrawnDocumentRect(left, top, right - left, bottom - top);
 }
 
 void Resize(int width, int height) {
@@ -205,6 +225,8 @@ void Shutdown() {
   ForgetDataModels();
   ReleaseEngine(host);
   host.active = false;
+  // A later frame on a new GL context may start the host again.
+  host.initAttempted = false;
 }
 
 }  // namespace qxrml

@@ -34,12 +34,16 @@ bool Initialize(qx::client::platform::NativeWindowHandle window, int width, int 
 // Per frame: updates the main context, draws it when one of its documents
 // is visible (else the main context stops counting as hovered).
 void RenderMainContext();
+// Per frame, before the windows: draws the main context's documents that lie
+// under the interface (the bars over the characters' heads).
+void RenderMainContextUnderInterface();
 // Per frame, from the window that owns the document: updates and draws its context.
 void RenderContext(const char* name);
 // Draws one context with the game's GL state saved and restored.
-void DrawContext(qx::rml::Context& context);
+void DrawContext(qx::rml::Context& context, bool underInterface = false);
 // A new client size; nothing unless the host runs and both are positive.
 void Resize(int width, int height);
+// Releases the host and its GL objects; a later EnsureInitialized starts it again.
 void Shutdown();
 // The text table's language part of ".\Data\UI\Text_<L>.txt" for a language code.
 const char* TextTableLanguage(const std::string& languageCode);

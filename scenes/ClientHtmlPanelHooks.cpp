@@ -3,6 +3,7 @@
 #include "app/SceneId.h"
 #include "assets/BitmapEntry.h"
 #include "game/HealthBarRefresh.h"
+#include "game/NoticeDocument.h"
 #include "game/admin/AdminTool.h"
 #include "html/AutoStatusBadge.h"
 #include "html/CharInfoDocumentForm.h"
@@ -66,6 +67,8 @@ void ClientHtmlPanelHooks::UpdateDailyStreakPanel() { qxrml::CloseDailyStreakIfH
 void ClientHtmlPanelHooks::UpdateCharInfoPanels() { qxrml::UpdateCharInfoPanels(); }
 
 void ClientHtmlPanelHooks::HideSkillDetailIfStale() { qxrml::HideSkillDetailIfStale(); }
+
+void ClientHtmlPanelHooks::UpdateMonsterDieNoticePanel() { game::HideMonsterDieNotice(); }
 
 void ClientHtmlPanelHooks::UpdateSkillTooltipPanel() { qxrml::HideStaleSkillTooltip(); }
 

@@ -29,6 +29,7 @@ class ClientHtmlPanelHooks final : public qxrml::IHtmlPanelHooks {
   void UpdateDailyStreakPanel() override;
   void UpdateCharInfoPanels() override;
   void HideSkillDetailIfStale() override;
+  void UpdateMonsterDieNoticePanel() override;
   void UpdateSkillTooltipPanel() override;
   void UpdateServerSelectDocument(bool active) override;
   void UpdateCharSelectDocument(bool active) override;

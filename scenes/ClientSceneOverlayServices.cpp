@@ -1,9 +1,11 @@
 #include "scenes/ClientSceneOverlayServices.h"
 
+#include "game/HealthBarRefresh.h"
 #include "game/HeroCursor.h"
 #include "game/admin/AdminTarget.h"
 #include "game/NoticeDrawing.h"
 #include "html/RmlHost.h"
+#include "html/RmlSettings.h"
 #include "scenes/character/CharSelMainWin.h"
 #include "scenes/character/CharSelectPanel.h"
 #include "scenes/login/LoginWin.h"
@@ -25,6 +27,12 @@ void ClientSceneOverlayServices::RenderMainHtmlContext() {
   qxrml::RenderMainContext();
   // The admin tool's bone labels lie over its panels.
   game::DrawAdminBoneLabels();
+}
+
+void ClientSceneOverlayServices::RenderWorldOverlayPanels() {
+  if (!qxrml::IsPanelEnabled("Enable")) return;
+  game::RefreshHealthBars(true);
+  qxrml::RenderMainContextUnderInterface();
 }
 
 void ClientSceneOverlayServices::UpdateRmlPanels() { qxrml::UpdateHtmlPanels(); }

@@ -24,11 +24,13 @@
 #include "graphics/postprocess/MaterialFrame.h"
 #include "graphics/MatrixQuad.h"
 #include "graphics/RenderPasses.h"
+#include "scenes/MainSceneGameView.h"
 #include "scenes/MainScenePostProcess.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLogWrite.h"
 #include "scenes/MainCamera.h"
 #include "scenes/FrameStatistics.h"
+#include "scenes/InterfaceStartLog.h"
 #include "scenes/MainSceneWorldPasses.h"
 #include "scenes/SceneCameraServices.h"
 #include "scenes/SceneHtmlUI.h"
@@ -265,10 +267,9 @@ class ClientMainSceneServices final : public IMainSceneServices {
     namespace gfx = client::graphics;
     switch (pass) {
       case MainRenderPass::kSceneSetup: {
-        // The game view is the whole window, in interface units.
-        const int width = client::UiScaleX > 0 ? static_cast<int>(client::WindowPixelWidth / client::UiScaleX) : 640;
-        const int height = client::UiScaleY > 0 ? static_cast<int>(client::WindowPixelHeight / client::UiScaleY) : 480;
-        gfx::BeginPerspective3D(0, 0, width, height, true);
+        // The game view: the whole window, or the play area the HUD leaves the world.
+        const GameViewRect view = MainGameView(CameraDetached());
+        gfx::BeginPerspective3D(0, 0, view.width, view.height, true);
         SetGroundCameraFromRenderer();
         game::CaptureMouseRay();
         if (g_enteredWorld >= 0 && world::Hero != nullptr)
@@ -343,12 +344,14 @@ class ClientMainSceneServices final : public IMainSceneServices {
         // The world's own screen layers (the desert haze, its module, then its maps) lie under the overlays.
         if (g_enteredWorld >= 0) world::CGMVashmir1::RenderFogLayer();
         if (g_enteredWorld >= 0) world::ChainRenderFrontPass();
+        if (g_enteredWorld >= 0) LogInterfaceStartState();
         if (g_enteredWorld >= 0) world::RuzoruMap::DrawFloatingLabels();
         if (g_enteredWorld >= 0) world::Reravor3rdMap::RenderInterface();
         // The world's overlays (life bars, names, the blood screen's tint) lie under the whole interface.
         if (g_enteredWorld >= 0) game::CaptureHealthBarCamera();
         if (g_enteredWorld >= 0) ui::hud::RenderHealthBars(game::HeroControl().PointedCharacter);
         if (g_enteredWorld >= 0) ui::overhead::RenderOverheadTexts();
+        if (g_enteredWorld >= 0) GetSceneOverlayServices().RenderWorldOverlayPanels();
         ui::hud::ServerHitGame::GetInstance().Render();
         ui::hud::CInstantHuntingLog::GetInstance().Render();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();

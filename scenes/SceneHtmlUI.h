@@ -18,6 +18,10 @@ class ISceneOverlayServices {
   virtual void UpdateServerSelectDocument(bool active) = 0;
   virtual void UpdateCharSelectDocument(bool active) = 0;
   virtual void RenderMainHtmlContext() = 0;
+  // The main scene's HTML documents of the world (the bars over the party
+  // and the monster hit), placed for this frame and drawn with the world's
+  // overlays, under the windows and panels.
+  virtual void RenderWorldOverlayPanels() {}
   // The per-frame update of the in-game HTML panels.
   virtual void UpdateRmlPanels() = 0;
   virtual void RenderMouseCursor() = 0;

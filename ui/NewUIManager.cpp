@@ -9,6 +9,7 @@
 #include "app/FrameProfiler.h"
 #include "app/InputState.h"
 #include "graphics/GpuBenchmark.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/ServiceShortcuts.h"
 #include "text/LayoutCheck.h"
 #include "ui/InstantHuntingLogSeam.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr unsigned kMasterSkillTreeId = 57;
 constexpr int kRightButton = 2;
+constexpr int kEscapeKey = 0x1B;
 
 // ---- Hunting log slot ---------------------------------------------------------
 
@@ -240,6 +242,50 @@ std::vector<std::pair<INewUIBase*, IRaisedWindow*>> CNewUIObjManager::RaisedPart
   return out;
 }
 
+INewUIBase* CNewUIObjManager::ShownWindowOver(float x, float y, float width, float height,
+                                              const std::vector<unsigned>& except) const {
+  for (INewUIBase* window : ShownTopmostFirst()) {
+    const UIWindowPlacement* r = FindUIWindowPlacement(window);
+    if (r == nullptr) continue;
+    const int id = IdOf(window);
+    if (id >= 0 && std::find(except.begin(), except.end(), static_cast<unsigned>(id)) != except.end()) continue;
+    const auto over = [&](float left, float top, float right, float bottom) {
+      return left < x + width && x < right && top < y + height && y < bottom;
+    };
+    if (r->hasRect != 0 && over(r->left + r->offsetX, r->top + r->offsetY, r->right + r->offsetX, r->bottom + r->offsetY))
+      return window;
+    // Its HTML face, where its documents stand.
+    if (r->hasDocumentRect != 0 && over(r->docLeft, r->docTop, r->docRight, r->docBottom)) return window;
+  }
+  return nullptr;
+}
+
+bool CNewUIObjManager::AreaOf(INewUIBase* window, float& left, float& top, float& right, float& bottom) const {
+  const UIWindowPlacement* r = FindUIWindowPlacement(window);
+  if (r == nullptr || (r->hasRect == 0 && r->hasDocumentRect == 0)) return false;
+  bool any = false;
+  const auto extend = [&](float l, float t, float rr, float b) {
+    left = any ? std::min(left, l) : l;
+    top = any ? std::min(top, t) : t;
+    right = any ? std::max(right, rr) : rr;
+    bottom = any ? std::max(bottom, b) : b;
+    any = true;
+  };
+  if (r->hasRect != 0) extend(r->left + r->offsetX, r->top + r->offsetY, r->right + r->offsetX, r->bottom + r->offsetY);
+  if (r->hasDocumentRect != 0) extend(r->docLeft, r->docTop, r->docRight, r->docBottom);
+  return any;
+}
+
+std::vector<INewUIBase*> CNewUIObjManager::ShownTopmostFirst() const {
+  RecomputeUIWindowDepths();
+  std::vector<INewUIBase*> shown;
+  for (INewUIBase* window : list_)
+    if (window->IsVisible()) shown.push_back(window);
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](INewUIBase* a, INewUIBase* b) { return GetUIWindowDepth(a) > GetUIWindowDepth(b); });
+  return shown;
+}
+
 bool CNewUIObjManager::IsPointerOnRaised() const {
   if (const auto* raised = dynamic_cast<const IRaisedWindow*>(RaisedWindow()); raised != nullptr && raised->IsPointerOnRaised())
     return true;
@@ -345,9 +391,20 @@ bool CNewUIObjManager::UpdateKeyEvent() {
   activeKey_ = nullptr;
   std::stable_sort(list_.begin(), list_.end(),
                    [](INewUIBase* a, INewUIBase* b) { return a->GetKeyEventOrder() > b->GetKeyEventOrder(); });
+  // Escape closes what lies on top: on its frame the shown windows take
+  // the places the shown windows hold in the key order, the one drawn on top
+  // (the last opened or pressed) first, whatever their key orders and the
+  // look; the hidden ones keep theirs.
+  std::vector<INewUIBase*> order = list_;
+  const bool escape = IsKeyPress(kEscapeKey);
+  if (escape) {
+    const std::vector<INewUIBase*> shown = ShownTopmostFirst();
+    size_t next = 0;
+    for (INewUIBase*& window : order)
+      if (window->IsVisible() && next < shown.size()) window = shown[next++];
+  }
   // The raised window hears the keys first, whatever the others' orders,
   // then the windows whose part is raised.
-  std::vector<INewUIBase*> order = list_;
   std::vector<INewUIBase*> first;
   if (INewUIBase* raised = RaisedWindow()) first.push_back(raised);
   for (const auto& [window, part] : RaisedParts()) first.push_back(window);
@@ -365,6 +422,7 @@ bool CNewUIObjManager::UpdateKeyEvent() {
     if (owner == client::platform::GetMainWindowHandle() && !MainWindowKeysReach(window)) continue;
     if (!window->UpdateKeyEvent()) {
       if (Listed(window)) activeKey_ = window;
+      if (escape) ClientLogWrite("[UI] Escape taken by %s\r\n", GetLayoutPanelName(IdOf(window)).c_str());
       return false;
     }
   }

@@ -77,7 +77,8 @@ class CNewUIObjManager {
   void RemoveAll();
 
   // The frame's passes, in this order, then Render in the 2D pass. A raised
-  // window goes first in the mouse and key passes; Render leaves it out.
+  // window goes first in the mouse and key passes; Render leaves it out. On
+  // a frame of Escape the shown windows hear the keys next, topmost first.
   bool UpdateMouseEvent();
   bool UpdateKeyEvent();
   bool Update();
@@ -91,6 +92,17 @@ class CNewUIObjManager {
   std::vector<std::pair<INewUIBase*, IRaisedWindow*>> RaisedParts() const;
   // The pointer lies on what is raised now: an open box or a raised part.
   bool IsPointerOnRaised() const;
+  // The top shown window whose area (as it last drew it, where the player
+  // dragged it) overlaps the rectangle in UI units, leaving out the windows
+  // of the ids; null when none lies over it.
+  INewUIBase* ShownWindowOver(float x, float y, float width, float height,
+                              const std::vector<unsigned>& except = {}) const;
+  // The window's area as it last drew it (its classic drawing and its HTML
+  // face), in UI units where it stands; false when it drew nothing yet.
+  bool AreaOf(INewUIBase* window, float& left, float& top, float& right, float& bottom) const;
+  // The shown windows in the order they are drawn, the top one (the window
+  // opened or pressed last, over a window of a lower layer) first.
+  std::vector<INewUIBase*> ShownTopmostFirst() const;
 
  private:
   // The layout check's look at the windows and the open message box drawn this frame.

@@ -81,7 +81,8 @@ constexpr int kGuildInfoWidth = 380;
 // the quest book and the guild manager) reach over the party list's place at
 // the right edge: the list waits under them.
 constexpr unsigned kSeasonPass = 125, kQuestSystem = 127;
-constexpr std::initializer_list<unsigned> kOverPartyList = {kSoulPoints, kSeasonPass, kQuestSystem, kGuildManager};
+constexpr unsigned kJewelBank = 83;
+constexpr std::initializer_list<unsigned> kOverPartyList = {kSoulPoints, kSeasonPass, kQuestSystem, kGuildManager, kJewelBank};
 
 bool In(unsigned id, std::initializer_list<unsigned> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
@@ -506,8 +507,11 @@ void CNewUISystem::Show(unsigned id) {
       !CloseStep(kMixInventory))
     return;
   if (id == 79 && !CloseStep(kMixInventory)) return;
+  const bool wasVisible = IsVisible(id);
   RunShowSteps(id);
   SetFlag(id, true);
+  // A window that opens says so once (a road counts one opening a click).
+  if (!wasVisible && IsVisible(id)) ClientLogWrite("[UI] window %u shown\r\n", id);
   PlaceHudAtRightEdge();
   if (WindowNeighbours().IsInvenExpansionExtended() || IsVisible(kStorageExpansion)) {
     SetFlag(kHeroPosition, false);
@@ -696,8 +700,10 @@ void CNewUISystem::RunShowSteps(unsigned id) {
 }
 
 void CNewUISystem::Hide(unsigned id) {
+  const bool wasVisible = IsVisible(id);
   if (!RunHideSteps(id)) return;
   SetFlag(id, false);
+  if (wasVisible) ClientLogWrite("[UI] window %u hidden\r\n", id);
   PlaceHudAtRightEdge();
   if (!WindowNeighbours().IsInvenExpansionExtended() && !IsVisible(kStorageExpansion)) {
     const bool listCovered = std::any_of(kOverPartyList.begin(), kOverPartyList.end(),

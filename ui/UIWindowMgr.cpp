@@ -174,7 +174,12 @@ uint32_t CUIWindowMgr::AddWindow(int kind, int x, int y, const char* title, uint
   stacking_.push_back(id);
   if (IsModalKind(kind)) SocialModalWindowId = id;
   if (kind == kWindowKindQuestion || kind == kWindowKindNotice) questions_.push_back(id);
-  if (IsModalKind(kind) || kind == kWindowKindQuestion || kind == kWindowKindNotice) questionStamp_ = NextOpeningStamp();
+  if (IsModalKind(kind) || kind == kWindowKindQuestion || kind == kWindowKindNotice) {
+    questionStamp_ = NextOpeningStamp();
+    // Where a box that waits for an answer stands (a player clicks its OK there).
+    ClientLogWrite("[FRIEND] box %u asks at %d,%d: %s\r\n", static_cast<unsigned>(id), placed->GetX(), placed->GetY(),
+                   title != nullptr ? title : "");
+  }
   if (kind == kWindowKindFriend) {
     friendWindowId_ = id;
     if (auto* friendWindow = dynamic_cast<social::CUIFriendWindow*>(placed)) {
@@ -325,6 +330,13 @@ void CUIWindowMgr::Update() {
     HandleManagerMessage(current_);
   }
   drawnSinceUpdate = 0;
+}
+
+bool CUIWindowMgr::EscapeClosesTextBox() {
+  auto* box = SocialModalWindowId != 0 ? dynamic_cast<social::CUITextInputWindow*>(FindWindow(SocialModalWindowId)) : nullptr;
+  if (box == nullptr) return false;
+  box->CloseByEscape();
+  return true;
 }
 
 void CUIWindowMgr::FocusNextFront() {

@@ -309,6 +309,7 @@ void BeginUIWindowScope(INewUIBase* window, bool drawing) {
   if (drawing) {
     r->capturing = 1;
     r->captured = 0;
+    r->documentCaptured = 0;
   }
   ApplyTranslation(*r);
   r->projectionPushed = 0;
@@ -327,6 +328,7 @@ void EndUIWindowScope(bool drawing) {
   if (!drawing) return;
   r.capturing = 0;
   r.hasRect = r.captured;
+  r.hasDocumentRect = r.documentCaptured;
   if (r.captured != 0) {
     r.left = r.capLeft;
     r.top = r.capTop;
@@ -374,6 +376,26 @@ void AddUIDrawnRect(float x, float y, float width, float height) {
   r->capTop = std::min(r->capTop, top);
   r->capRight = std::max(r->capRight, right);
   r->capBottom = std::max(r->capBottom, bottom);
+}
+
+void AddUIDrawnDocumentRect(float x, float y, float width, float height) {
+  UIWindowPlacement* r = State().windowScope.record;
+  if (r == nullptr || r->capturing == 0 || width < 1.0f || height < 1.0f) return;
+  const float sx = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
+  const float sy = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
+  const float left = x / sx, top = y / sy, right = (x + width) / sx, bottom = (y + height) / sy;
+  if (r->documentCaptured == 0) {
+    r->docLeft = left;
+    r->docTop = top;
+    r->docRight = right;
+    r->docBottom = bottom;
+    r->documentCaptured = 1;
+    return;
+  }
+  r->docLeft = std::min(r->docLeft, left);
+  r->docTop = std::min(r->docTop, top);
+  r->docRight = std::max(r->docRight, right);
+  r->docBottom = std::max(r->docBottom, bottom);
 }
 
 void PushUICaptureSuppression() { ++State().suppression; }

@@ -20,6 +20,11 @@ struct UIWindowPlacement {
   uint8_t capturing = 0;
   uint8_t captured = 0;
   float capLeft = 0.0f, capTop = 0.0f, capRight = 0.0f, capBottom = 0.0f;
+  // The area of the HTML documents drawn in the window's pass, in UI units
+  // where they stand (apart from the classic rectangle the layout check and
+  // the hit test use).
+  uint8_t hasDocumentRect = 0, documentCaptured = 0;
+  float docLeft = 0.0f, docTop = 0.0f, docRight = 0.0f, docBottom = 0.0f;
   uint8_t projectionPushed = 0;
   uint8_t managed = 0;
   uint32_t frontStamp = 0;
@@ -77,6 +82,8 @@ INewUIBase* GetUIWindowInScope();
 // A quad in window pixels from the 2D primitives; extends the drawing
 // window's rectangle.
 void AddUIDrawnRect(float x, float y, float width, float height);
+// A box of HTML drawn in window pixels: extends the drawing window's document area.
+void AddUIDrawnDocumentRect(float x, float y, float width, float height);
 // Makes AddUIDrawnRect the quads' draw-bounds recorder (the boot's wiring).
 void RegisterUIDrawBounds();
 // Drawing that must not count as a window's area raises the count meanwhile.

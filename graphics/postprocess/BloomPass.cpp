@@ -142,9 +142,9 @@ void SetBloomFloat(GLint location, float value) {
   if (location >= 0) glUniform1f(location, value);
 }
 
+// No target is cleared first: each draw covers all of it with blending off.
 void DrawBloomBlur(int target, int source, float dx, float dy) {
   glBindFramebuffer(GL_FRAMEBUFFER, g_bloom.framebuffers[target]);
-  glClear(GL_COLOR_BUFFER_BIT);
   gl::BindTexture(GL_TEXTURE_2D, g_bloom.textures[source]);
   if (g_bloom.blurUniforms[kBlurDirection] >= 0) glUniform2f(g_bloom.blurUniforms[kBlurDirection], dx, dy);
   DrawFullscreenTriangle();
@@ -229,7 +229,6 @@ bool RunBloomPass(int width, int height, uint32_t inputTexture) {
 
   glBindFramebuffer(GL_FRAMEBUFFER, b.framebuffers[0]);
   glViewport(0, 0, b.width, b.height);
-  glClear(GL_COLOR_BUFFER_BIT);
   gl::UseProgram(b.brightProgram);
   gl::BindTexture(GL_TEXTURE_2D, inputTexture);
   const GLint* bu = b.brightUniforms;

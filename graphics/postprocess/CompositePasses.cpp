@@ -1,6 +1,7 @@
 #include "graphics/postprocess/CompositePasses.h"
 
 #include <cmath>
+#include <string>
 
 #include "graphics/GL.h"
 #include "graphics/postprocess/PostPassHelpers.h"
@@ -52,20 +53,114 @@ constexpr const char* kCompositeUniformNames[kCompositeUniformCount] = {
 
 constexpr float kCompositeStrength = 2.25f;
 
+// The switches a composite program is built for, one bit each (the debug
+// mode in two); kGenericComposite is the program that reads them as uniforms.
+enum CompositeSwitch : uint32_t {
+  kSwitchBloom = 1u << 0,
+  kSwitchToneMapping = 1u << 1,
+  kSwitchGammaCorrect = 1u << 2,
+  kSwitchSceneLinearize = 1u << 3,
+  kSwitchSharpen = 1u << 4,
+  kSwitchColorGrade = 1u << 5,
+  kSwitchFxShoulder = 1u << 6,
+  kSwitchContactShadow = 1u << 7,
+  kSwitchDebugShift = 8,
+  kGenericComposite = 1u << 31,
+};
+
+// Programs kept for the switch sets a run meets; an option window that
+// keeps changing them replaces the oldest.
+constexpr int kCompositeProgramSlots = 8;
+
+struct CompositeProgram {
+  uint32_t switches = 0;
+  uint32_t program = 0;
+  GLint uniforms[kCompositeUniformCount] = {};
+};
+
 struct CompositePassState {
-  uint32_t compositeProgram = 0;
-  GLint compositeUniforms[kCompositeUniformCount] = {};
+  CompositeProgram composites[kCompositeProgramSlots];
+  int nextCompositeSlot = 0;
   bool forceCompositeFailure = false;
+  bool genericComposite = false;
   uint32_t fxaaProgram = 0;
   bool fxaaFailed = false;
+  GLint fxaaUniforms[6] = {};
   uint32_t easuProgram = 0;
   uint32_t rcasProgram = 0;
+  GLint easuUniforms[2] = {};
+  GLint rcasUniforms[3] = {};
   bool upscaleFailed = false;
   uint32_t sceneInput = 0;
   uint32_t bloomInput = 0;
 };
 
 CompositePassState g_compositePasses;
+
+uint32_t CompositeSwitches(const PostProcessSettings& s, bool bloom) {
+  if (g_compositePasses.genericComposite) return kGenericComposite;
+  uint32_t switches = 0;
+  if (bloom) switches |= kSwitchBloom;
+  if (s.ToneMappingEnable) switches |= kSwitchToneMapping;
+  if (s.GammaCorrectEnable) switches |= kSwitchGammaCorrect;
+  if (s.SceneLinearizeEnable) switches |= kSwitchSceneLinearize;
+  if (s.SharpenEnable) switches |= kSwitchSharpen;
+  if (s.ColorGradeEnable) switches |= kSwitchColorGrade;
+  if (s.EffectQuality > 0) switches |= kSwitchFxShoulder;
+  if (s.ContactShadowIntensity != 0.0f) switches |= kSwitchContactShadow;
+  const int debugMode = s.PostProcessDebugMode < 0 ? 0 : (s.PostProcessDebugMode > 3 ? 3 : s.PostProcessDebugMode);
+  return switches | (static_cast<uint32_t>(debugMode) << kSwitchDebugShift);
+}
+
+std::string CompositeSource(uint32_t switches) {
+  std::string source = "#version 330 core\n";
+  if ((switches & kGenericComposite) == 0) {
+    auto flag = [&](const char* name, uint32_t bit) {
+      source += std::string("#define ") + name + ((switches & bit) != 0 ? " true\n" : " false\n");
+    };
+    source += "#define QX_FIXED_SWITCHES 1\n";
+    flag("QX_BLOOM_ENABLE", kSwitchBloom);
+    flag("QX_TONE_MAPPING_ENABLE", kSwitchToneMapping);
+    flag("QX_GAMMA_CORRECT_ENABLE", kSwitchGammaCorrect);
+    flag("QX_SCENE_LINEARIZE_ENABLE", kSwitchSceneLinearize);
+    flag("QX_SHARPEN_ENABLE", kSwitchSharpen);
+    flag("QX_COLOR_GRADE_ENABLE", kSwitchColorGrade);
+    flag("QX_FX_SHOULDER", kSwitchFxShoulder);
+    flag("QX_CONTACT_SHADOW", kSwitchContactShadow);
+    source += "#define QX_DEBUG_MODE " + std::to_string((switches >> kSwitchDebugShift) & 3u) + "\n";
+  }
+  return source + kCompositeFragmentShaderBody;
+}
+
+// The program of a switch set, built when first met; nullptr when the build
+// failed, which latches the frame's failure.
+const CompositeProgram* CompositeProgramFor(uint32_t switches) {
+  PostProcessFrameState& frame = GetPostProcessFrameState();
+  CompositePassState& passes = g_compositePasses;
+  if (frame.targetsFailed) return nullptr;
+  for (const CompositeProgram& composite : passes.composites) {
+    if (composite.program != 0 && composite.switches == switches) return &composite;
+  }
+  std::string source = CompositeSource(switches);
+  if (passes.forceCompositeFailure) {
+    source = "#version 330 core\nthis does not compile\n";
+    passes.forceCompositeFailure = false;
+  }
+  const uint32_t program = LinkPostProcessProgram(kFullscreenVertexShader, source.c_str());
+  if (program == 0) {
+    frame.targetsFailed = true;
+    return nullptr;
+  }
+  CompositeProgram& slot = passes.composites[passes.nextCompositeSlot];
+  passes.nextCompositeSlot = (passes.nextCompositeSlot + 1) % kCompositeProgramSlots;
+  if (slot.program != 0) glDeleteProgram(slot.program);
+  slot.switches = switches;
+  slot.program = program;
+  for (int i = 0; i < kCompositeUniformCount; ++i) {
+    slot.uniforms[i] = glGetUniformLocation(program, kCompositeUniformNames[i]);
+  }
+  return &slot;
+}
 
 void SetUniform1i(GLint location, int value) {
   if (location >= 0) glUniform1i(location, value);
@@ -83,24 +178,8 @@ GLint GetPostInteger(GLenum name) {
 }  // namespace
 
 bool EnsureCompositeProgram() {
-  PostProcessFrameState& frame = GetPostProcessFrameState();
-  CompositePassState& passes = g_compositePasses;
-  if (frame.targetsFailed) return false;
-  if (passes.compositeProgram != 0) return true;
-  const char* source = kCompositeFragmentShader;
-  if (passes.forceCompositeFailure) {
-    source = "#version 330 core\nthis does not compile\n";
-    passes.forceCompositeFailure = false;
-  }
-  passes.compositeProgram = LinkPostProcessProgram(kFullscreenVertexShader, source);
-  if (passes.compositeProgram == 0) {
-    frame.targetsFailed = true;
-    return false;
-  }
-  for (int i = 0; i < kCompositeUniformCount; ++i) {
-    passes.compositeUniforms[i] = glGetUniformLocation(passes.compositeProgram, kCompositeUniformNames[i]);
-  }
-  return true;
+  const PostProcessSettings s = GetEffectivePostProcessSettings();
+  return CompositeProgramFor(CompositeSwitches(s, s.BloomEnable)) != nullptr;
 }
 
 void SetCompositeInputs(uint32_t sceneTexture, uint32_t bloomTexture) {
@@ -110,8 +189,10 @@ void SetCompositeInputs(uint32_t sceneTexture, uint32_t bloomTexture) {
 
 void RunCompositePass(int width, int height) {
   CompositePassState& passes = g_compositePasses;
-  if (passes.compositeProgram == 0) return;
   const PostProcessSettings s = GetEffectivePostProcessSettings();
+  const bool bloom = s.BloomEnable && passes.bloomInput != 0;
+  const CompositeProgram* composite = CompositeProgramFor(CompositeSwitches(s, bloom));
+  if (composite == nullptr) return;
 
   const bool depthTest = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
   const bool blend = glIsEnabled(GL_BLEND) == GL_TRUE;
@@ -129,8 +210,8 @@ void RunCompositePass(int width, int height) {
 
   BindTextureUnit(0, passes.sceneInput);
   BindTextureUnit(1, passes.bloomInput);
-  gl::UseProgram(passes.compositeProgram);
-  const GLint* u = passes.compositeUniforms;
+  gl::UseProgram(composite->program);
+  const GLint* u = composite->uniforms;
   SetUniform1i(u[kUScene], 0);
   SetUniform1i(u[kUBloom], 1);
   if (u[kUTexelSize] >= 0) {
@@ -138,7 +219,7 @@ void RunCompositePass(int width, int height) {
                 1.0f / static_cast<float>(height > 0 ? height : 1));
   }
   SetUniform1f(u[kUStrength], kCompositeStrength);
-  SetUniform1i(u[kUBloomEnable], s.BloomEnable && passes.bloomInput != 0 ? 1 : 0);
+  SetUniform1i(u[kUBloomEnable], bloom ? 1 : 0);
   SetUniform1i(u[kUToneMappingEnable], s.ToneMappingEnable ? 1 : 0);
   SetUniform1i(u[kUGammaCorrectEnable], s.GammaCorrectEnable ? 1 : 0);
   SetUniform1i(u[kUSceneLinearizeEnable], s.SceneLinearizeEnable ? 1 : 0);
@@ -180,7 +261,20 @@ void RunCompositePass(int width, int height) {
 
 bool EnsureFxaaProgram() {
   CompositePassState& passes = g_compositePasses;
-  return EnsurePostProgram(passes.fxaaProgram, passes.fxaaFailed, kFxaaFragmentShader, "FXAA") != 0;
+  if (passes.fxaaProgram != 0) return true;
+  const GLuint p = EnsurePostProgram(passes.fxaaProgram, passes.fxaaFailed, kFxaaFragmentShader, "FXAA");
+  if (p == 0) return false;
+  // The edge thresholds never change: they are set once with the program.
+  const GLint previous = GetPostInteger(GL_CURRENT_PROGRAM);
+  gl::UseProgram(p);
+  SetUniform1i(glGetUniformLocation(p, "u_SceneTexture"), 0);
+  SetUniform1f(glGetUniformLocation(p, "u_EdgeThreshold"), 0.125f);
+  SetUniform1f(glGetUniformLocation(p, "u_EdgeThresholdMin"), 0.0312f);
+  SetUniform1f(glGetUniformLocation(p, "u_SubpixelQuality"), 0.75f);
+  gl::UseProgram(static_cast<GLuint>(previous));
+  passes.fxaaUniforms[0] = glGetUniformLocation(p, "u_TexelSize");
+  passes.fxaaUniforms[1] = glGetUniformLocation(p, "u_Sharpness");
+  return true;
 }
 
 void RunFxaaPass(int width, int height, const int rectangle[4], const PostProcessSettings& settings,
@@ -193,24 +287,35 @@ void RunFxaaPass(int width, int height, const int rectangle[4], const PostProces
   glDisable(GL_BLEND);
   gl::UseProgram(passes.fxaaProgram);
   BindTextureUnit(0, GetPostProcessFrameState().compositeTarget.texture);
-  const GLuint p = passes.fxaaProgram;
-  glUniform1i(glGetUniformLocation(p, "u_SceneTexture"), 0);
-  glUniform2f(glGetUniformLocation(p, "u_TexelSize"), 1.0f / static_cast<float>(width > 0 ? width : 1),
-              1.0f / static_cast<float>(height > 0 ? height : 1));
-  glUniform1f(glGetUniformLocation(p, "u_EdgeThreshold"), 0.125f);
-  glUniform1f(glGetUniformLocation(p, "u_EdgeThresholdMin"), 0.0312f);
-  glUniform1f(glGetUniformLocation(p, "u_SubpixelQuality"), 0.75f);
-  glUniform1f(glGetUniformLocation(p, "u_Sharpness"), settings.FXAASharpness);
+  const GLint* u = passes.fxaaUniforms;
+  if (u[0] >= 0) {
+    glUniform2f(u[0], 1.0f / static_cast<float>(width > 0 ? width : 1),
+                1.0f / static_cast<float>(height > 0 ? height : 1));
+  }
+  SetUniform1f(u[1], settings.FXAASharpness);
   DrawFullscreenTriangle();
 }
 
 bool EnsureUpscalePrograms() {
   CompositePassState& passes = g_compositePasses;
   if (passes.upscaleFailed) return false;
+  if (passes.easuProgram != 0 && passes.rcasProgram != 0) return true;
   if (EnsurePostProgram(passes.easuProgram, passes.upscaleFailed, kEasuFragmentShader, "FSR1 EASU") == 0) {
     return false;
   }
-  return EnsurePostProgram(passes.rcasProgram, passes.upscaleFailed, kRcasFragmentShader, "FSR1 RCAS") != 0;
+  if (EnsurePostProgram(passes.rcasProgram, passes.upscaleFailed, kRcasFragmentShader, "FSR1 RCAS") == 0) {
+    return false;
+  }
+  const GLint previous = GetPostInteger(GL_CURRENT_PROGRAM);
+  for (const GLuint p : {passes.easuProgram, passes.rcasProgram}) {
+    gl::UseProgram(p);
+    SetUniform1i(glGetUniformLocation(p, "uInput"), 0);
+  }
+  gl::UseProgram(static_cast<GLuint>(previous));
+  passes.easuUniforms[0] = glGetUniformLocation(passes.easuProgram, "uOutputSize");
+  passes.rcasUniforms[0] = glGetUniformLocation(passes.rcasProgram, "uStops");
+  passes.rcasUniforms[1] = glGetUniformLocation(passes.rcasProgram, "uOutputOrigin");
+  return true;
 }
 
 void RunUpscalePass(uint32_t inputTexture, const int rectangle[4], const PostProcessSettings& settings,
@@ -224,9 +329,9 @@ void RunUpscalePass(uint32_t inputTexture, const int rectangle[4], const PostPro
   glViewport(0, 0, rectangle[2], rectangle[3]);
   gl::UseProgram(passes.easuProgram);
   BindTextureUnit(0, inputTexture);
-  glUniform1i(glGetUniformLocation(passes.easuProgram, "uInput"), 0);
-  glUniform2f(glGetUniformLocation(passes.easuProgram, "uOutputSize"), static_cast<float>(rectangle[2]),
-              static_cast<float>(rectangle[3]));
+  if (passes.easuUniforms[0] >= 0) {
+    glUniform2f(passes.easuUniforms[0], static_cast<float>(rectangle[2]), static_cast<float>(rectangle[3]));
+  }
   DrawFullscreenTriangle();
 
   glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
@@ -235,21 +340,26 @@ void RunUpscalePass(uint32_t inputTexture, const int rectangle[4], const PostPro
   BindTextureUnit(0, output.texture);
   float stops = settings.UpscaleSharpness;
   stops = std::isfinite(stops) ? (stops < 0.0f ? 0.0f : (stops > 2.0f ? 2.0f : stops)) : 0.5f;
-  glUniform1i(glGetUniformLocation(passes.rcasProgram, "uInput"), 0);
-  glUniform1f(glGetUniformLocation(passes.rcasProgram, "uStops"), stops);
-  glUniform2f(glGetUniformLocation(passes.rcasProgram, "uOutputOrigin"), static_cast<float>(rectangle[0]),
-              static_cast<float>(rectangle[1]));
+  SetUniform1f(passes.rcasUniforms[0], stops);
+  if (passes.rcasUniforms[1] >= 0) {
+    glUniform2f(passes.rcasUniforms[1], static_cast<float>(rectangle[0]), static_cast<float>(rectangle[1]));
+  }
   DrawFullscreenTriangle();
 }
 
 void ShutdownCompositePasses() {
   CompositePassState& passes = g_compositePasses;
-  for (uint32_t program : {passes.compositeProgram, passes.fxaaProgram, passes.easuProgram, passes.rcasProgram}) {
+  for (const CompositeProgram& composite : passes.composites) {
+    if (composite.program != 0) glDeleteProgram(composite.program);
+  }
+  for (uint32_t program : {passes.fxaaProgram, passes.easuProgram, passes.rcasProgram}) {
     if (program != 0) glDeleteProgram(program);
   }
   passes = CompositePassState{};
 }
 
 void ForceCompositeSourceFailure() { g_compositePasses.forceCompositeFailure = true; }
+
+void UseGenericCompositeForTest(bool generic) { g_compositePasses.genericComposite = generic; }
 
 }  // namespace qx::client::graphics

@@ -9,8 +9,10 @@
 
 namespace qx::client::graphics {
 
-// The composite program, built on first use; false (at once) after the
-// frame's targets failed, and a failed build latches that failure.
+// The composite program of the effective settings' switches, built on first
+// use (one program per set of switches met, the switches compiled in); false
+// (at once) after the frame's targets failed, and a failed build latches that
+// failure.
 bool EnsureCompositeProgram();
 // The texture the composite reads as its scene (unit 0) and its bloom (unit 1).
 void SetCompositeInputs(uint32_t sceneTexture, uint32_t bloomTexture);
@@ -36,5 +38,8 @@ void RunUpscalePass(uint32_t inputTexture, const int rectangle[4], const PostPro
 void ShutdownCompositePasses();
 // The composite's next build is given a source that does not compile.
 void ForceCompositeSourceFailure();
+// With generic on, the composite reads its switches as uniforms from one
+// program (the picture the compiled-in switches must give).
+void UseGenericCompositeForTest(bool generic);
 
 }  // namespace qx::client::graphics

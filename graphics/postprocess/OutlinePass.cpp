@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "graphics/GL.h"
 #include "graphics/GLCompatibilityForwarders.h"
@@ -14,7 +15,10 @@ namespace qx::client::graphics {
 
 namespace {
 
-const char* const kOutlineBlurFragmentShader = R"(#version 330 core
+// Without QX_HALO_ONLY both channels are blurred; with it only the
+// selection's red, for the frames without focus marks, whose green nothing
+// reads.
+const char* const kOutlineBlurShaderBody = R"(
 in vec2 vUv;
 out vec4 FragColor;
 uniform sampler2D u_Texture;
@@ -34,6 +38,9 @@ void main() {
   for (int i = 1; i <= 4; ++i) {
     red += (MaskAt(vUv + stepRed * float(i)).r + MaskAt(vUv - stepRed * float(i)).r) * weights[i];
   }
+#ifdef QX_HALO_ONLY
+  float green = 0.0;
+#else
   vec2 stepGreen = u_Direction * u_TexelSize * (u_FocusBlurScale / 2.6);
   float green = MaskAt(vUv).g;
   float weightSum = 1.0;
@@ -43,9 +50,14 @@ void main() {
     weightSum += 2.0 * w;
   }
   green /= weightSum;
+#endif
   FragColor = vec4(red, green, red, 1.0);
 }
 )";
+
+const std::string kOutlineBlurFragmentShader = std::string("#version 330 core\n") + kOutlineBlurShaderBody;
+const std::string kHaloBlurFragmentShader =
+    std::string("#version 330 core\n#define QX_HALO_ONLY 1\n") + kOutlineBlurShaderBody;
 
 const char* const kOutlineCompositeFragmentShader = R"(#version 330 core
 in vec2 vUv;
@@ -83,8 +95,35 @@ struct OutlineState {
   std::array<int, 4> savedViewport{};
   bool outlineFailed = false;
   uint32_t blurProgram = 0;
+  uint32_t haloBlurProgram = 0;
   uint32_t compositeProgram = 0;
+  // The programs' uniform locations, looked up when each was built.
+  uint32_t blurUniformsOf[2] = {};
+  GLint blurUniforms[2][6] = {};
+  uint32_t compositeUniformsOf = 0;
+  GLint compositeUniforms[6] = {};
 };
+
+enum OutlineBlurUniform : int {
+  kBlurTexture,
+  kBlurTexelSize,
+  kBlurScale,
+  kBlurFocusScale,
+  kBlurDirection,
+  kBlurBinary,
+};
+constexpr const char* kOutlineBlurUniformNames[6] = {"u_Texture",   "u_TexelSize", "u_BlurScale",
+                                                     "u_FocusBlurScale", "u_Direction", "u_Binary"};
+enum OutlineCompositeUniform : int {
+  kCompositeBlurred,
+  kCompositeOriginal,
+  kCompositeColor,
+  kCompositeIntensity,
+  kCompositeAlpha,
+  kCompositeFocusPass,
+};
+constexpr const char* kOutlineCompositeUniformNames[6] = {"u_BlurredMask", "u_OriginalMask", "u_OutlineColor",
+                                                          "u_Intensity",   "u_Alpha",        "u_FocusPass"};
 
 OutlineState g_outline;
 
@@ -214,7 +253,7 @@ void PrepareFocusGlow(bool wanted) {
   EnsureFullscreenTriangle();
   gl::BindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
   const bool programs =
-      EnsurePostProgram(o.blurProgram, o.outlineFailed, kOutlineBlurFragmentShader, "FocusGlowBlur") != 0 &&
+      EnsurePostProgram(o.blurProgram, o.outlineFailed, kOutlineBlurFragmentShader.c_str(), "FocusGlowBlur") != 0 &&
       EnsurePostProgram(o.compositeProgram, o.outlineFailed, kOutlineCompositeFragmentShader, "FocusGlowComposite") !=
           0;
   const int hw = (viewport[2] + 1) / 2;
@@ -250,7 +289,10 @@ void RunOutlinePass(int width, int height, const PostProcessSettings& settings, 
   OutlineState& o = g_outline;
   if (!o.outlineRequested) return;
   o.outlineRequested = false;
-  if (EnsurePostProgram(o.blurProgram, o.outlineFailed, kOutlineBlurFragmentShader, "ObjectOutlineBlur") == 0) return;
+  if (EnsurePostProgram(o.blurProgram, o.outlineFailed, kOutlineBlurFragmentShader.c_str(), "ObjectOutlineBlur") ==
+      0) {
+    return;
+  }
   if (EnsurePostProgram(o.compositeProgram, o.outlineFailed, kOutlineCompositeFragmentShader,
                         "ObjectOutlineComposite") == 0) {
     return;
@@ -259,51 +301,68 @@ void RunOutlinePass(int width, int height, const PostProcessSettings& settings, 
   const int hh = (height + 1) / 2;
   if (!EnsureOutlineTarget(o.blurA, hw, hh) || !EnsureOutlineTarget(o.blurB, hw, hh)) return;
 
+  // Without focus marks this frame the green channel goes unread: the
+  // selection's halo alone is blurred.
+  const bool haloOnly = !o.focusDrawn;
+  if (haloOnly && EnsurePostProgram(o.haloBlurProgram, o.outlineFailed, kHaloBlurFragmentShader.c_str(),
+                                    "ObjectOutlineBlur") == 0) {
+    return;
+  }
+  const GLuint blur = haloOnly ? o.haloBlurProgram : o.blurProgram;
+  GLint* const bu = o.blurUniforms[haloOnly ? 1 : 0];
+  uint32_t& blurLookedUp = o.blurUniformsOf[haloOnly ? 1 : 0];
+  if (blurLookedUp != blur) {
+    for (int i = 0; i < 6; ++i) bu[i] = glGetUniformLocation(blur, kOutlineBlurUniformNames[i]);
+    blurLookedUp = blur;
+  }
+  const GLuint composite = o.compositeProgram;
+  GLint* const cu = o.compositeUniforms;
+  if (o.compositeUniformsOf != composite) {
+    for (int i = 0; i < 6; ++i) cu[i] = glGetUniformLocation(composite, kOutlineCompositeUniformNames[i]);
+    o.compositeUniformsOf = composite;
+  }
+
   glDisable(GL_BLEND);
   glViewport(0, 0, hw, hh);
-  const GLuint blur = o.blurProgram;
   gl::UseProgram(blur);
-  glUniform1i(glGetUniformLocation(blur, "u_Texture"), 0);
-  glUniform2f(glGetUniformLocation(blur, "u_TexelSize"), 1.0f / static_cast<float>(hw), 1.0f / static_cast<float>(hh));
-  glUniform1f(glGetUniformLocation(blur, "u_BlurScale"), settings.OutlineWidth);
-  glUniform1f(glGetUniformLocation(blur, "u_FocusBlurScale"), FocusGlowBlurScale(height));
-  const GLint direction = glGetUniformLocation(blur, "u_Direction");
-  const GLint binary = glGetUniformLocation(blur, "u_Binary");
+  glUniform1i(bu[kBlurTexture], 0);
+  glUniform2f(bu[kBlurTexelSize], 1.0f / static_cast<float>(hw), 1.0f / static_cast<float>(hh));
+  glUniform1f(bu[kBlurScale], settings.OutlineWidth);
+  glUniform1f(bu[kBlurFocusScale], FocusGlowBlurScale(height));
   glBindFramebuffer(GL_FRAMEBUFFER, o.blurA.framebuffer);
   BindTextureUnit(0, o.mask.texture);
-  glUniform2f(direction, 1.0f, 0.0f);
-  glUniform1f(binary, 1.0f);
+  glUniform2f(bu[kBlurDirection], 1.0f, 0.0f);
+  glUniform1f(bu[kBlurBinary], 1.0f);
   DrawFullscreenTriangle();
-  glUniform1f(binary, 0.0f);
+  glUniform1f(bu[kBlurBinary], 0.0f);
   glBindFramebuffer(GL_FRAMEBUFFER, o.blurB.framebuffer);
   BindTextureUnit(0, o.blurA.texture);
-  glUniform2f(direction, 0.0f, 1.0f);
+  glUniform2f(bu[kBlurDirection], 0.0f, 1.0f);
   DrawFullscreenTriangle();
 
   glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
   glViewport(x, y, width, height);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  const GLuint composite = o.compositeProgram;
   gl::UseProgram(composite);
   BindTextureUnit(0, o.blurB.texture);
   BindTextureUnit(1, o.mask.texture);
-  glUniform1i(glGetUniformLocation(composite, "u_BlurredMask"), 0);
-  glUniform1i(glGetUniformLocation(composite, "u_OriginalMask"), 1);
-  glUniform3f(glGetUniformLocation(composite, "u_OutlineColor"), o.color[0], o.color[1], o.color[2]);
-  glUniform1f(glGetUniformLocation(composite, "u_Intensity"), settings.OutlineIntensity);
-  glUniform1f(glGetUniformLocation(composite, "u_Alpha"), 1.0f);
-  const GLint focusPass = glGetUniformLocation(composite, "u_FocusPass");
-  glUniform1i(focusPass, 0);
+  glUniform1i(cu[kCompositeBlurred], 0);
+  glUniform1i(cu[kCompositeOriginal], 1);
+  glUniform3f(cu[kCompositeColor], o.color[0], o.color[1], o.color[2]);
+  glUniform1f(cu[kCompositeIntensity], settings.OutlineIntensity);
+  glUniform1f(cu[kCompositeAlpha], 1.0f);
+  glUniform1i(cu[kCompositeFocusPass], 0);
   DrawFullscreenTriangle();
   if (o.focusDrawn) {
     glBlendFunc(GL_ONE, GL_ONE);
-    glUniform1i(focusPass, 1);
+    glUniform1i(cu[kCompositeFocusPass], 1);
     DrawFullscreenTriangle();
   }
   o.focusDrawn = false;
   glDisable(GL_BLEND);
-  ClearOutlineMask();
+  // The mask is not cleared here: with the request cleared, the next mark
+  // clears it before it draws, and nothing reads it before.
 }
 
 void NoteOutlineFrameBegun() {
@@ -316,7 +375,7 @@ void ShutdownOutlinePass() {
     if (target->framebuffer != 0) glDeleteFramebuffers(1, &target->framebuffer);
     if (target->texture != 0) glDeleteTextures(1, &target->texture);
   }
-  for (uint32_t program : {o.blurProgram, o.compositeProgram}) {
+  for (uint32_t program : {o.blurProgram, o.haloBlurProgram, o.compositeProgram}) {
     if (program != 0) glDeleteProgram(program);
   }
   o = OutlineState{};

@@ -2,13 +2,27 @@
 
 namespace qx::client::graphics {
 
-const char* const kCompositeFragmentShader = R"(#version 330 core
+// The switches are either uniforms or, with QX_FIXED_SWITCHES, constants the
+// compiler folds away: a software rasteriser runs both sides of a branch on a
+// uniform, so the frame builds one program per set of switches it meets.
+const char* const kCompositeFragmentShaderBody = R"(
 in vec2 vUv;
 out vec4 FragColor;
 uniform sampler2D uScene;
 uniform sampler2D uBloom;
 uniform vec2 uTexelSize;
 uniform float uStrength;
+#ifdef QX_FIXED_SWITCHES
+const bool uBloomEnable = QX_BLOOM_ENABLE;
+const bool uToneMappingEnable = QX_TONE_MAPPING_ENABLE;
+const bool uGammaCorrectEnable = QX_GAMMA_CORRECT_ENABLE;
+const bool uSceneLinearizeEnable = QX_SCENE_LINEARIZE_ENABLE;
+const bool uSharpenEnable = QX_SHARPEN_ENABLE;
+const bool uColorGradeEnable = QX_COLOR_GRADE_ENABLE;
+const int uDebugMode = QX_DEBUG_MODE;
+const bool kFxShoulder = QX_FX_SHOULDER;
+const bool kContactShadow = QX_CONTACT_SHADOW;
+#else
 uniform bool uBloomEnable;
 uniform bool uToneMappingEnable;
 uniform bool uGammaCorrectEnable;
@@ -16,6 +30,7 @@ uniform bool uSceneLinearizeEnable;
 uniform bool uSharpenEnable;
 uniform bool uColorGradeEnable;
 uniform int uDebugMode;
+#endif
 uniform float uBloomIntensity;
 uniform float uGamma;
 uniform float uFxShoulder;
@@ -29,6 +44,10 @@ uniform float uShadowLift;
 uniform float uHighlightCompress;
 uniform float uContactShadowIntensity;
 uniform float uVignetteIntensity;
+#ifndef QX_FIXED_SWITCHES
+#define kFxShoulder (uFxShoulder > 0.0)
+#define kContactShadow (uContactShadowIntensity != 0.0)
+#endif
 
 const vec3 kLuma = vec3(0.2126, 0.7152, 0.0722);
 float Luma(vec3 c) { return dot(c, kLuma); }
@@ -54,7 +73,7 @@ void main() {
   vec3 color = center;
   // The soft blur feeds only the sharpening and the contact term; without
   // them its eight samples would change nothing.
-  if (uSharpenEnable || uContactShadowIntensity != 0.0) {
+  if (uSharpenEnable || kContactShadow) {
     vec3 blur = 0.24 * center;
     blur += 0.11 * (SampleDecoded(vec2(1.25, 0.0)) + SampleDecoded(vec2(-1.25, 0.0)) +
                     SampleDecoded(vec2(0.0, 1.25)) + SampleDecoded(vec2(0.0, -1.25)));
@@ -87,7 +106,7 @@ void main() {
   float vignette = 1.0 - smoothstep(0.42, 0.92, length((vUv - 0.5) * vec2(1.08, 0.84))) * 0.18 * uStrength *
                              uVignetteIntensity;
   if (uColorGradeEnable) color *= vignette;
-  if (uFxShoulder > 0.0) {
+  if (kFxShoulder) {
     float m = max(color.r, max(color.g, color.b));
     if (m > 1.0) {
       float w = min((m - 1.0) * 0.2, 0.4);
@@ -158,7 +177,11 @@ void main() {
     bool done2 = abs(end2) >= gradientScaled;
     if (!done1) uv1 -= along;
     if (!done2) uv2 += along;
-    for (int i = 2; i < 12 && !(done1 && done2); ++i) {
+    // The bound is one the compiler cannot see through, so the search stays a
+    // loop: unrolled, a software rasteriser would run all of its probes for
+    // every pixel, where the loop ends once the pixels it shades are done.
+    int searchEnd = 12 + min(0, textureSize(u_SceneTexture, 0).x);
+    for (int i = 2; i < searchEnd && !(done1 && done2); ++i) {
       if (!done1) end1 = LumaAt(uv1) - localAverage;
       if (!done2) end2 = LumaAt(uv2) - localAverage;
       done1 = abs(end1) >= gradientScaled;

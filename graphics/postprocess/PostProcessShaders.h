@@ -5,7 +5,9 @@
 
 namespace qx::client::graphics {
 
-extern const char* const kCompositeFragmentShader;
+// The composite's source after its version line; its switches are uniforms
+// unless QX_FIXED_SWITCHES and the QX_... values are defined before it.
+extern const char* const kCompositeFragmentShaderBody;
 extern const char* const kFxaaFragmentShader;
 extern const char* const kEasuFragmentShader;
 extern const char* const kRcasFragmentShader;

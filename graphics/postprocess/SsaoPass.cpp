@@ -29,17 +29,20 @@ vec2 SnapUv(vec2 uv) {
   vec2 snapped = (floor(uv / u_TexelSize) + 0.5) * u_TexelSize;
   return clamp(snapped, u_TexelSize * 0.5, vec2(1.0) - u_TexelSize * 0.5);
 }
-float DepthAt(vec2 uv) { return texture(u_Depth, SnapUv(uv)).r; }
-vec3 ViewPositionAt(vec2 uv) {
-  vec2 snapped = SnapUv(uv);
-  float d = texture(u_Depth, snapped).r;
+// A depth is read once where both the sky test and the position need it.
+vec3 ViewPositionFrom(vec2 snapped, float d) {
   vec4 p = u_ProjInverse * vec4(snapped * 2.0 - 1.0, d * 2.0 - 1.0, 1.0);
   return p.xyz / p.w;
 }
+vec3 ViewPositionAt(vec2 uv) {
+  vec2 snapped = SnapUv(uv);
+  return ViewPositionFrom(snapped, texture(u_Depth, snapped).r);
+}
 void main() {
   vec2 uv = SnapUv(vUv);
-  if (texture(u_Depth, uv).r >= 0.9999) { FragColor = vec4(1.0); return; }
-  vec3 position = ViewPositionAt(uv);
+  float centreDepth = texture(u_Depth, uv).r;
+  if (centreDepth >= 0.9999) { FragColor = vec4(1.0); return; }
+  vec3 position = ViewPositionFrom(SnapUv(uv), centreDepth);
   vec3 right = ViewPositionAt(uv + vec2(u_TexelSize.x, 0.0)) - position;
   vec3 left = position - ViewPositionAt(uv - vec2(u_TexelSize.x, 0.0));
   vec3 up = ViewPositionAt(uv + vec2(0.0, u_TexelSize.y)) - position;
@@ -66,8 +69,10 @@ void main() {
     if (clip.w <= 0.0) continue;
     vec2 sampleUv = clip.xy / clip.w * 0.5 + 0.5;
     if (sampleUv.x < 0.0 || sampleUv.y < 0.0 || sampleUv.x >= 1.0 || sampleUv.y >= 1.0) continue;
-    if (DepthAt(sampleUv) >= 0.9999) continue;
-    vec3 surface = ViewPositionAt(sampleUv);
+    vec2 sampleTexel = SnapUv(sampleUv);
+    float sampleDepth = texture(u_Depth, sampleTexel).r;
+    if (sampleDepth >= 0.9999) continue;
+    vec3 surface = ViewPositionFrom(sampleTexel, sampleDepth);
     float range = smoothstep(0.0, 1.0, u_Radius / max(abs(position.z - surface.z), 0.001));
     if (surface.z >= samplePosition.z + u_Bias && dot(surface - position, n) > surfaceBias) occlusion += range;
   }
@@ -141,20 +146,51 @@ void CreateSsaoKernel() {
   p.kernelReady = true;
 }
 
-void SetSsaoMatrix(GLuint program, const char* name, const Matrix4& m) {
-  const GLint location = glGetUniformLocation(program, name);
+enum SsaoUniform : int {
+  kUDepth,
+  kUNoise,
+  kUKernel,
+  kUProjection,
+  kUProjInverse,
+  kUTexelSize,
+  kUNoiseScale,
+  kURadius,
+  kUBias,
+  kUStrength,
+  kUAOTexture,
+  kUDirection,
+  kSsaoUniformCount
+};
+constexpr const char* kSsaoUniformNames[kSsaoUniformCount] = {
+    "u_Depth",     "u_Noise",      "u_Kernel",   "u_Projection", "u_ProjInverse", "u_TexelSize",
+    "u_NoiseScale", "u_Radius",    "u_Bias",     "u_Strength",   "u_AOTexture",   "u_Direction"};
+
+// A program's uniform locations, looked up once after its build.
+struct SsaoUniforms {
+  GLuint program = 0;
+  GLint at[kSsaoUniformCount] = {};
+  const GLint* For(GLuint p) {
+    if (program != p) {
+      for (int i = 0; i < kSsaoUniformCount; ++i) at[i] = glGetUniformLocation(p, kSsaoUniformNames[i]);
+      program = p;
+    }
+    return at;
+  }
+};
+SsaoUniforms g_occlusionUniforms;
+SsaoUniforms g_blurUniforms;
+SsaoUniforms g_compositeUniforms;
+
+void SetSsaoMatrix(GLint location, const Matrix4& m) {
   if (location >= 0) glUniformMatrix4fv(location, 1, GL_FALSE, m.data());
 }
-void SetSsaoInt(GLuint program, const char* name, int value) {
-  const GLint location = glGetUniformLocation(program, name);
+void SetSsaoInt(GLint location, int value) {
   if (location >= 0) glUniform1i(location, value);
 }
-void SetSsaoFloat(GLuint program, const char* name, float value) {
-  const GLint location = glGetUniformLocation(program, name);
+void SetSsaoFloat(GLint location, float value) {
   if (location >= 0) glUniform1f(location, value);
 }
-void SetSsaoVec2(GLuint program, const char* name, float x, float y) {
-  const GLint location = glGetUniformLocation(program, name);
+void SetSsaoVec2(GLint location, float x, float y) {
   if (location >= 0) glUniform2f(location, x, y);
 }
 
@@ -204,31 +240,32 @@ void RunSsaoPass(int width, int height, const PostProcessSettings& settings) {
   glBindFramebuffer(GL_FRAMEBUFFER, p.aoTarget.framebuffer);
   glViewport(0, 0, hw, hh);
   gl::UseProgram(p.occlusionProgram);
+  const GLint* u = g_occlusionUniforms.For(p.occlusionProgram);
   BindTextureUnit(0, f.sceneDepthTexture);
   BindTextureUnit(1, p.noiseTexture);
-  SetSsaoInt(p.occlusionProgram, "u_Depth", 0);
-  SetSsaoInt(p.occlusionProgram, "u_Noise", 1);
-  const GLint kernelLocation = glGetUniformLocation(p.occlusionProgram, "u_Kernel");
-  if (kernelLocation >= 0) glUniform3fv(kernelLocation, 16, p.kernel.samples[0].data());
-  SetSsaoMatrix(p.occlusionProgram, "u_Projection", f.projectionMatrix);
-  SetSsaoMatrix(p.occlusionProgram, "u_ProjInverse", inverse);
-  SetSsaoVec2(p.occlusionProgram, "u_TexelSize", 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
-  SetSsaoVec2(p.occlusionProgram, "u_NoiseScale", static_cast<float>(hw) * 0.25f, static_cast<float>(hh) * 0.25f);
-  SetSsaoFloat(p.occlusionProgram, "u_Radius", settings.SSAORadius);
-  SetSsaoFloat(p.occlusionProgram, "u_Bias", settings.SSAOBias * settings.SSAORadius);
-  SetSsaoFloat(p.occlusionProgram, "u_Strength", settings.SSAOIntensity);
+  SetSsaoInt(u[kUDepth], 0);
+  SetSsaoInt(u[kUNoise], 1);
+  if (u[kUKernel] >= 0) glUniform3fv(u[kUKernel], 16, p.kernel.samples[0].data());
+  SetSsaoMatrix(u[kUProjection], f.projectionMatrix);
+  SetSsaoMatrix(u[kUProjInverse], inverse);
+  SetSsaoVec2(u[kUTexelSize], 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+  SetSsaoVec2(u[kUNoiseScale], static_cast<float>(hw) * 0.25f, static_cast<float>(hh) * 0.25f);
+  SetSsaoFloat(u[kURadius], settings.SSAORadius);
+  SetSsaoFloat(u[kUBias], settings.SSAOBias * settings.SSAORadius);
+  SetSsaoFloat(u[kUStrength], settings.SSAOIntensity);
   DrawFullscreenTriangle();
 
   gl::UseProgram(p.blurProgram);
-  SetSsaoInt(p.blurProgram, "u_AOTexture", 0);
-  SetSsaoVec2(p.blurProgram, "u_TexelSize", 1.0f / static_cast<float>(hw), 1.0f / static_cast<float>(hh));
+  const GLint* b = g_blurUniforms.For(p.blurProgram);
+  SetSsaoInt(b[kUAOTexture], 0);
+  SetSsaoVec2(b[kUTexelSize], 1.0f / static_cast<float>(hw), 1.0f / static_cast<float>(hh));
   glBindFramebuffer(GL_FRAMEBUFFER, p.aoBlurTarget.framebuffer);
   BindTextureUnit(0, p.aoTarget.texture);
-  SetSsaoVec2(p.blurProgram, "u_Direction", 1.0f, 0.0f);
+  SetSsaoVec2(b[kUDirection], 1.0f, 0.0f);
   DrawFullscreenTriangle();
   glBindFramebuffer(GL_FRAMEBUFFER, p.aoTarget.framebuffer);
   BindTextureUnit(0, p.aoBlurTarget.texture);
-  SetSsaoVec2(p.blurProgram, "u_Direction", 0.0f, 1.0f);
+  SetSsaoVec2(b[kUDirection], 0.0f, 1.0f);
   DrawFullscreenTriangle();
 
   glBindFramebuffer(GL_FRAMEBUFFER, f.sceneFramebuffer);
@@ -237,7 +274,7 @@ void RunSsaoPass(int width, int height, const PostProcessSettings& settings) {
   glBlendFunc(GL_ZERO, GL_SRC_COLOR);
   gl::UseProgram(p.compositeProgram);
   BindTextureUnit(0, p.aoTarget.texture);
-  SetSsaoInt(p.compositeProgram, "u_AOTexture", 0);
+  SetSsaoInt(g_compositeUniforms.For(p.compositeProgram)[kUAOTexture], 0);
   DrawFullscreenTriangle();
   glDisable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -254,6 +291,9 @@ void ShutdownSsaoPass() {
     if (program != 0) glDeleteProgram(program);
   }
   p = SsaoPassState{};
+  g_occlusionUniforms = SsaoUniforms{};
+  g_blurUniforms = SsaoUniforms{};
+  g_compositeUniforms = SsaoUniforms{};
 }
 
 }  // namespace qx::client::graphics

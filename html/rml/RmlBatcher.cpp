@@ -1,5 +1,6 @@
 #include "html/rml/RmlBatcher.h"
 
+#include <algorithm>
 #include <string>
 
 #include "graphics/BasicShader.h"
@@ -94,6 +95,7 @@ void RmlBatcher::Begin(int width, int height) {
   texture_ = white_;
   scissor_ = appliedScissor_ = {};
   drawCalls_ = 0;
+  drawnAny_ = false;
   solidTexture_ = 0;
   SetTransform({});
   gl::UseProgram(program_);
@@ -124,6 +126,18 @@ void RmlBatcher::AddTriangles(const RmlVertex* vertices, size_t count, unsigned 
   }
   if (transformed_) {
     for (size_t i = first; i < vertices_.size(); ++i) transform_.Apply(vertices_[i].x, vertices_[i].y);
+  }
+  for (size_t i = first; i < vertices_.size(); ++i) {
+    const float x = vertices_[i].x, y = vertices_[i].y;
+    if (!drawnAny_) {
+      drawnLeft_ = drawnRight_ = x;
+      drawnTop_ = drawnBottom_ = y;
+      drawnAny_ = true;
+    }
+    drawnLeft_ = std::min(drawnLeft_, x);
+    drawnRight_ = std::max(drawnRight_, x);
+    drawnTop_ = std::min(drawnTop_, y);
+    drawnBottom_ = std::max(drawnBottom_, y);
   }
 }
 

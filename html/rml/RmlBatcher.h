@@ -69,6 +69,16 @@ class RmlBatcher {
   // Copies every later draw into out as well (null stops).
   void SetCapture(std::vector<CapturedBatch>* out) { capture_ = out; }
   uint32_t DrawCalls() const { return drawCalls_; }
+  // The box around every triangle added since Begin, in target pixels;
+  // false when none was.
+  bool DrawnBounds(float& left, float& top, float& right, float& bottom) const {
+    if (!drawnAny_) return false;
+    left = drawnLeft_;
+    top = drawnTop_;
+    right = drawnRight_;
+    bottom = drawnBottom_;
+    return true;
+  }
 
  private:
   std::vector<RmlVertex> vertices_;
@@ -79,6 +89,8 @@ class RmlBatcher {
   int projectionLocation_ = -1;
   int width_ = 0, height_ = 0;
   uint32_t drawCalls_ = 0;
+  bool drawnAny_ = false;
+  float drawnLeft_ = 0, drawnTop_ = 0, drawnRight_ = 0, drawnBottom_ = 0;
   std::vector<CapturedBatch>* capture_ = nullptr;
   Affine transform_;
   bool transformed_ = false;

@@ -147,6 +147,20 @@ void Context::PushToBack(Document* document) {
   std::rotate(documents_.begin(), it, it + 1);
 }
 
+void Context::SetUnderInterface(Document* document, bool under) {
+  if (Entry* e = Find(document)) e->underInterface = under;
+}
+
+bool Context::IsUnderInterface(const Document* document) const {
+  const Entry* e = Find(document);
+  return e != nullptr && e->underInterface;
+}
+
+bool Context::AnyVisibleUnderInterface() const {
+  return std::any_of(documents_.begin(), documents_.end(),
+                     [](const Entry& e) { return e.visible && !e.closing && e.underInterface; });
+}
+
 std::vector<Document*> Context::Documents() const {
   std::vector<Document*> out;
   for (const Entry& e : documents_) {
@@ -299,17 +313,19 @@ void Context::Update() {
 
 std::vector<const Document*> Context::VisibleDocuments() const {
   std::vector<const Document*> out;
-  for (const Entry& e : documents_) {
-    if (e.visible && !e.closing) out.push_back(e.document.get());
-  }
+  for (const bool under : {true, false})
+    for (const Entry& e : documents_) {
+      if (e.visible && !e.closing && e.underInterface == under) out.push_back(e.document.get());
+    }
   return out;
 }
 
 Element* Context::Pick(float x, float y) {
-  for (auto it = documents_.rbegin(); it != documents_.rend(); ++it) {
-    if (!it->visible || it->closing) continue;
-    if (Element* hit = hitTester_.ElementAt(*it->document, x, y)) return hit;
-  }
+  for (const bool under : {false, true})
+    for (auto it = documents_.rbegin(); it != documents_.rend(); ++it) {
+      if (!it->visible || it->closing || it->underInterface != under) continue;
+      if (Element* hit = hitTester_.ElementAt(*it->document, x, y)) return hit;
+    }
   return nullptr;
 }
 

@@ -59,6 +59,12 @@ class Context {
   bool IsDocumentOpen(const Document* document) const;
   void PullToFront(Document* document);
   void PushToBack(Document* document);
+  // A document under the interface (a world overlay, as the bars over the
+  // characters' heads) lies under every other document of the context,
+  // whenever it was shown: RenderUnderInterface draws it, before the
+  // windows, Render leaves it out, and a pick reaches it last.
+  void SetUnderInterface(Document* document, bool under);
+  bool IsUnderInterface(const Document* document) const;
   // Open documents (closing ones excluded), bottom of the stack first.
   std::vector<Document*> Documents() const;
   // The open document that holds the element, or null.
@@ -71,6 +77,10 @@ class Context {
   // Draws the visible documents, bottom first (RmlContextRender.cpp, with the
   // painter, so the input side builds without GL).
   void Render(RmlPainter& painter);
+  // Draws the visible documents under the interface, bottom first.
+  void RenderUnderInterface(RmlPainter& painter);
+  bool AnyVisibleUnderInterface() const;
+  // The visible documents, bottom first: those under the interface, then the others.
   std::vector<const Document*> VisibleDocuments() const;
 
   // Input. As the host expects, each returns true when the context left the
@@ -108,6 +118,7 @@ class Context {
     std::unique_ptr<Document> document;
     bool visible = false;
     bool closing = false;
+    bool underInterface = false;
   };
 
   Entry* Find(const Document* document);

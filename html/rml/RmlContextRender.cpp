@@ -6,7 +6,13 @@
 namespace qx::rml {
 
 void Context::Render(RmlPainter& painter) {
-  for (const Document* document : VisibleDocuments()) painter.Paint(*document);
+  for (const Document* document : VisibleDocuments())
+    if (!IsUnderInterface(document)) painter.Paint(*document);
+}
+
+void Context::RenderUnderInterface(RmlPainter& painter) {
+  for (const Entry& e : documents_)
+    if (e.visible && !e.closing && e.underInterface) painter.Paint(*e.document);
 }
 
 }  // namespace qx::rml

@@ -2,16 +2,20 @@
 // text in the notice band over a dark bar, and nothing stands above it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "app/UiFonts.h"
+#include "game/NoticeDocument.h"
 #include "game/NoticeDrawing.h"
 #include "game/Notices.h"
 #include "tests/graphics/UiFrameCapture.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/RecordingPanelDocuments.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "tests/ui/KitSnapshot.h"
 #include "text/UIRenderText.h"
@@ -85,6 +89,30 @@ TEST_F(NoticePixelsTest, EachStyleDrawsTheLineInTheNoticeBand) {
     EXPECT_GT(BrightIn(frame, 200, 222), 30) << "the line's text";
     EXPECT_EQ(BrightIn(frame, 0, 190), 0) << "nothing above the band";
   }
+}
+
+// With its HTML panel on, the board goes to the "MonsterDieNotice" document
+// and the classic line is not drawn; once the document does not open, the
+// classic line is back.
+TEST_F(NoticePixelsTest, TheDocumentTakesTheBoardAndTheClassicLineDrawsWhenItDoesNotOpen) {
+  LoadNoticeSettings("missing.ini");
+  test::RecordingPanelDocuments calls;
+  CreateNotice("Bem-vindo ao Vale", 0);
+  clock.Advance(500);
+  const auto frame = [&] {
+    test::BeginUiFrame();
+    ui::KitDraw().SetColor(0.3f, 0.3f, 0.3f, 1.0f);
+    ui::KitDraw().ColorRect(0, 0, 640, 480, 0.0f, 2, true);
+    RenderNotices();
+    return test::EndUiFrame(kWidth, kHeight);
+  };
+  EXPECT_EQ(BrightIn(frame(), 200, 222), 0) << "the document holds the line";
+  const std::vector<std::string> written = calls.Take();
+  EXPECT_NE(std::find(written.begin(), written.end(), "inner MonsterDieNotice line1 Bem-vindo ao Vale"), written.end());
+  calls.visible[kNoticeDocument] = false;
+  calls.openSucceeds = false;
+  EXPECT_GT(BrightIn(frame(), 200, 222), 30) << "the classic line";
+  EXPECT_TRUE(ClientNoticeDocument().Failed());
 }
 
 }  // namespace notice_pixels_test

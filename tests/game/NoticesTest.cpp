@@ -1,4 +1,5 @@
 #include "game/Notices.h"
+#include "game/NoticeDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,34 @@ TEST_F(NoticesTest, ANoticeFromAnotherThreadIsRefused) {
   EXPECT_EQ(result, 0);
   EXPECT_TRUE(PendingNotices().empty());
   EXPECT_EQ(CreateNotice("from the main thread", 0), 1);
+}
+
+// A window shown over the board's place (the season pass) is never covered:
+// the board draws its newest lines in the free band under it or over it.
+TEST(NoticeBoardPlaceTest, TheBoardDrawsBesideAWindowOverItsPlace) {
+  const struct {
+    const char* name;
+    bool covered;
+    float windowTop, windowBottom, hudTop;
+    float top;
+    int firstLine;
+  } cases[] = {
+      {"no window over it", false, 0, 0, 500, 325, 0},
+      {"the season pass at 800 x 600: its newest line under it", true, 16, 483, 499.7f, 485 - 5 * 16, 5},
+      {"a short window: all lines under it", true, 300, 400, 500, 402, 0},
+      {"room over it only: all lines end over it", true, 200, 490, 500, 198 - 13 - 5 * 16, 0},
+      {"no room at all: nothing", true, 40, 495, 500, 0, 6},
+  };
+  for (const auto& c : cases) {
+    const NoticePlace place = PlaceNoticeBoard(325, 6, 16, c.covered, c.windowTop, c.windowBottom, c.hudTop);
+    EXPECT_EQ(place.firstLine, c.firstLine) << c.name;
+    if (place.firstLine < 6) EXPECT_FLOAT_EQ(place.top, c.top) << c.name;
+    // No drawn line (13 high, 16 apart) meets the window.
+    for (int i = place.firstLine; c.covered && i < 6; ++i) {
+      const float y = place.top + 16.0f * static_cast<float>(i);
+      EXPECT_TRUE(y + 13.0f <= c.windowTop || y >= c.windowBottom) << c.name << ", line " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ class RecordingHooks final : public IHtmlPanelHooks {
   void UpdateDailyStreakPanel() override { calls.push_back("DailyStreak"); }
   void UpdateCharInfoPanels() override { calls.push_back("CharInfo"); }
   void HideSkillDetailIfStale() override { calls.push_back("SkillDetail"); }
+  void UpdateMonsterDieNoticePanel() override { calls.push_back("MonsterDieNotice"); }
   void UpdateSkillTooltipPanel() override { calls.push_back("SkillTooltip"); }
   void UpdateServerSelectDocument(bool active) override {
     calls.push_back(active ? "ServerSelect active" : "ServerSelect inactive");
@@ -94,7 +95,7 @@ std::vector<std::string> PassOrder(const char* healthBar, bool miniMap) {
   std::vector<std::string> order = {"AutoStatus",  "HealthBar",   "AdminTool",  "QuestNpcDialog",
                                     "MessageBox",  "EscMenu",     "SolsticeMenu", "Reconnect", "SkillPanel",
                                     "Settings",    "Chat",        "ItemTooltip", "Community",
-                                    "DailyStreak", "CharInfo",    "SkillDetail", "SkillTooltip",
+                                    "DailyStreak", "CharInfo",    "SkillDetail", "MonsterDieNotice", "SkillTooltip",
                                     "ServerSelect inactive", "CharSelect inactive"};
   order[1] = healthBar;
   if (miniMap) order.push_back("MiniMap");
@@ -150,6 +151,7 @@ TEST_F(HtmlPanelPassTest, TheHooksSeeTheCountOfThePassBefore) {
     void UpdateDailyStreakPanel() override {}
     void UpdateCharInfoPanels() override {}
     void HideSkillDetailIfStale() override {}
+    void UpdateMonsterDieNoticePanel() override {}
     void UpdateSkillTooltipPanel() override {}
     void UpdateServerSelectDocument(bool) override {}
     void UpdateCharSelectDocument(bool) override {}

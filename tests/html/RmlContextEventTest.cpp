@@ -467,4 +467,26 @@ TEST(InputScripts, ReadGoodLinesAndReportBadOnes) {
   }
 }
 
+// A document under the interface (the bars over the heads) stays under the
+// panels whenever it was shown: drawn first, picked last.
+TEST_F(ContextEvents, ADocumentUnderTheInterfaceLiesUnderPanelsShownBeforeIt) {
+  Document* panel = Show("", "<div id='row' style='height: 100px;'/>");
+  Document* bars = Show("", "<div id='bar' style='height: 100px;'/>");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(bars, nullptr);
+  const auto hovered = [this](int y) {
+    context_.ProcessMouseMove(10, y + 1, 0);
+    context_.ProcessMouseMove(10, y, 0);
+    return context_.HoverElement();
+  };
+  EXPECT_EQ(hovered(10), bars->Body().FindById("bar")) << "shown last, an ordinary document is on top";
+  context_.SetUnderInterface(bars, true);
+  context_.ShowDocument(bars);
+  EXPECT_EQ(context_.VisibleDocuments(), (std::vector<const Document*>{bars, panel}));
+  EXPECT_EQ(hovered(20), panel->Body().FindById("row"));
+  EXPECT_TRUE(context_.AnyVisibleUnderInterface());
+  context_.HideDocument(panel);
+  EXPECT_EQ(hovered(30), bars->Body().FindById("bar")) << "with no panel over it the bar is picked";
+}
+
 }  // namespace rml_context_event_test

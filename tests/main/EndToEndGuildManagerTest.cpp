@@ -56,8 +56,9 @@ TEST_F(EndToEndGuildManager, GOpensTheManagerOnTheDemoGuildAndATypedDepositReach
   // Announce (the first side button) shows the guild's notice.
   const auto announce = at(0.889, 0.35);
   ASSERT_TRUE(ClickUntilLogged(announce.first, announce.second, "[GUILD] guild manager action announce")) << Log();
+  // The box's title and its text rows (its dark inside lies over the dark member list).
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-notices", WindowShownAt(left + width / 5 + 4, top + height / 5 + 4,
-                                                                 width * 3 / 5 - 8, height * 55 / 100 - 8)));
+                                                                 width * 3 / 5 - 8, height * 12 / 100)));
   const auto popClose = at(0.5, 0.12 + 0.55 * 0.93 + 0.08);
   ASSERT_TRUE(ClickUntilLogged(popClose.first, popClose.second, "[GUILD] guild manager action popclose")) << Log();
 

@@ -35,6 +35,7 @@
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "ui/hud/HudMetrics.h"
 #include "tools/writers/DemoServerIni.h"
+#include "tools/writers/SamplePlaces.h"
 #include "ui/hud/MainMenu.h"
 
 namespace end_to_end_one_click_test {
@@ -205,8 +206,12 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
 
   void OpenMainMenu() {
     qx::test::ScreenPicture menu;
-    ASSERT_TRUE(PressKeyUntilShown(kF10Key, PanelColourShown(0.44, 0.47, 0.12, 0.06, qx::sample::kSolsticeMenuRgb), menu))
-        << "F10 never showed the main menu\n" << Log();
+    // The pointer away from the menu's middle, where a lit tile would hide the panel's colour.
+    const Point away = Away();
+    driver_->MoveTo(away.x, away.y);
+    const bool shown = PressKeyUntilShown(kF10Key, PanelColourShown(0.44, 0.47, 0.12, 0.06, qx::sample::kSolsticeMenuRgb), menu);
+    if (!shown) driver_->Capture().WritePng(kCaptureFolder + "/" + capturePrefix_ + "no-main-menu.png");
+    ASSERT_TRUE(shown) << "F10 never showed the main menu\n" << Log();
   }
   // The main menu's tile, clicked once (a menu that misses the click is
   // opened again), until the client logs the line.
@@ -689,26 +694,52 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
     }
   }
 
-  // Tiles of the main menu (F10, drawn again for each click), clicked once
-  // in each shape: the menu chooses the tile once a click. The first click
-  // opens the tile's window; the second, on the menu drawn again over that
-  // window, is the menu's alone and closes the window again (the options
-  // panel, the guild manager and the event timer lie under the menu's tiles).
+  // Every tile of the main menu (F10, drawn again for each click), clicked
+  // once in each shape: the menu chooses the tile once a click. The first
+  // click opens the tile's window; the second, on the menu drawn again over
+  // that window, is the menu's alone: it closes the window again, and the
+  // window under the menu hears nothing of it (the options panel, the guild
+  // manager and the event timer lie under the menu's tiles). "Buscar Party"
+  // shows the party window's search and asks for the list once each click.
   void MainMenuTiles() {
+    const auto shown = [](int id) { return "[UI] window " + std::to_string(id) + " shown"; };
+    const auto hidden = [](int id) { return "[UI] window " + std::to_string(id) + " hidden"; };
     struct Tile {
-      const char* label;
-      const char* opened;
-      const char* closed;
-      const char* shot;  // the screenshot's name with the menu over the window
-      const char* asked;  // what the window asks the server for as it opens
+      std::string label;
+      std::vector<Line> first, second;  // besides the menu's own line
+      const char* shot = nullptr;       // the screenshot's name with the menu over the window
     };
+    const std::string options = "> Options window opened;", manager = "[GUILD] guild manager opened on page";
+    const std::string timer = "[UI] event timer shown at", party = "[PARTY] party window opened";
+    const std::string search = "[PARTY] party search asked", searchList = "party search list sent: 2 parties";
+    const std::string shop = "[InGameShop] shop shown at", daily = "[DAILY] window open at";
+    const std::string ranking = "[UI] ranking panel shown at", friends = "[FRIEND] friend window open at";
+    const std::string sets = "[COLLECTION] window shown at", soul = "[SOUL] window open at", season = "[SEASON] window open at";
     const Tile tiles[] = {
-        {"Op\xC3\xA7\xC3\xB5" "es", "> Options window opened;", "> Options window closed.", "options", nullptr},
-        {"Personagem", nullptr, nullptr, nullptr, nullptr},
-        {"Invent\xC3\xA1rio", nullptr, nullptr, nullptr, nullptr},
-        {"Comandos", nullptr, nullptr, nullptr, nullptr},
-        {"Guild", "[GUILD] guild manager opened on page", nullptr, "guild", nullptr},
-        {"Eventos", "[UI] event timer shown at", nullptr, "event-timer", "event list asked"}};
+        {"Op\xC3\xA7\xC3\xB5" "es", {{Answer::kClient, options}}, {{Answer::kClient, "> Options window closed."}, {Answer::kClient, options, 0}}, "options"},
+        {"Personagem", {{Answer::kClient, shown(16)}}, {{Answer::kClient, hidden(16)}, {Answer::kClient, shown(16), 0}}},
+        {"Invent\xC3\xA1rio", {{Answer::kClient, shown(13)}}, {{Answer::kClient, hidden(13)}, {Answer::kClient, shown(13), 0}}},
+        {"Comandos", {{Answer::kClient, shown(87)}}, {{Answer::kClient, hidden(87)}, {Answer::kClient, shown(87), 0}}},
+        {"Guild", {{Answer::kClient, manager}}, {{Answer::kClient, manager, 0}}, "guild"},
+        {"Eventos", {{Answer::kClient, timer}, {Answer::kServer, "event list asked"}}, {{Answer::kClient, timer, 0}}, "event-timer"},
+        {"Party", {{Answer::kClient, party}, {Answer::kServer, "party list asked"}}, {{Answer::kClient, hidden(3)}, {Answer::kClient, party, 0}}},
+        {"Buscar Party",
+         {{Answer::kClient, search}, {Answer::kClient, shown(3)}, {Answer::kServer, searchList}, {Answer::kClient, party},
+          {Answer::kServer, "party list asked"}},
+         {{Answer::kClient, search}, {Answer::kServer, searchList}, {Answer::kClient, party}, {Answer::kServer, "party list asked"},
+          {Answer::kClient, hidden(3), 0}},
+         "party-search"},
+        {"Ba\xC3\xBA de Joias", {{Answer::kClient, shown(83)}}, {{Answer::kClient, hidden(83)}, {Answer::kClient, shown(83), 0}}, "jewel-bank"},
+        {"Pr\xC3\xAAmio Di\xC3\xA1rio", {{Answer::kClient, daily}}, {{Answer::kClient, hidden(126)}, {Answer::kClient, daily, 0}}, "daily"},
+        {"Ranking", {{Answer::kClient, ranking}}, {{Answer::kClient, hidden(89)}, {Answer::kClient, ranking, 0}}, "ranking"},
+        {"Mover", {{Answer::kClient, shown(2)}}, {{Answer::kClient, hidden(2)}, {Answer::kClient, shown(2), 0}}, "warp-list"},
+        {"Amigos", {{Answer::kClient, friends}}, {{Answer::kClient, "[FRIEND] social windows hidden"}, {Answer::kClient, friends, 0}}, "friends"},
+        {"Cole\xC3\xA7\xC3\xA3o", {{Answer::kClient, sets}}, {{Answer::kClient, "[COLLECTION] window closed"}, {Answer::kClient, sets, 0}}, "collections"},
+        {"Soul System", {{Answer::kClient, soul}}, {{Answer::kClient, "[SOUL] window closed"}, {Answer::kClient, soul, 0}}, "soul-points"},
+        {"Intera\xC3\xA7\xC3\xB5" "es", {{Answer::kClient, shown(10)}}, {{Answer::kClient, hidden(10)}, {Answer::kClient, shown(10), 0}}, "commands"},
+        {"Abates", {{Answer::kServer, "kill log sent"}}, {{Answer::kServer, "kill log sent", 0}}, "kill-log"},
+        {"Passe de Batalha", {{Answer::kClient, season}}, {{Answer::kClient, hidden(125)}, {Answer::kClient, season, 0}}, "season-pass"},
+        {"Cash Shop", {{Answer::kClient, shop}}, {{Answer::kServer, "in-game shop close request"}, {Answer::kClient, shop, 0}}, "cash-shop"}};
     for (const Tile& entry : tiles) {
       bool first = true;
       for (const Shape shape : kShapes) {
@@ -716,17 +747,61 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
         if (!first && entry.shot != nullptr) ASSERT_NO_FATAL_FAILURE(CaptureStep(std::string("main-menu-over-") + entry.shot));
         Point tile;
         ASSERT_TRUE(MenuTile(entry.label, tile)) << entry.label << "\n" << Log();
-        std::vector<Line> lines = {{Answer::kClient, std::string("[HUD] main menu tile \"") + entry.label + "\" chosen"}};
-        const char* follows = first ? entry.opened : entry.closed;
-        if (follows != nullptr) lines.push_back({Answer::kClient, follows});
-        if (first && entry.asked != nullptr) lines.push_back({Answer::kServer, entry.asked});
-        // The window drawn under the menu hears nothing of the click.
-        if (!first && entry.opened != nullptr) lines.push_back({Answer::kClient, entry.opened, 0});
-        ASSERT_NO_FATAL_FAILURE(ClickOnce(std::string("main menu ") + entry.label, shape, tile, lines));
+        std::vector<Line> lines = {{Answer::kClient, "[HUD] main menu tile \"" + entry.label + "\" chosen"}};
+        for (const Line& line : first ? entry.first : entry.second) lines.push_back(line);
+        ASSERT_NO_FATAL_FAILURE(ClickOnce("main menu " + entry.label, shape, tile, lines));
         first = false;
+      }
+      // The party search stays open through its second click.
+      if (entry.label == "Buscar Party") {
+        ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, hidden(3))) << Log();
+        expected_[{Answer::kClient, hidden(3)}] = Count(hidden(3));
       }
     }
     ASSERT_NO_FATAL_FAILURE(CaptureStep("main-menu-tiles"));
+  }
+
+  // The HUD's buttons that stand beside the windows: the top bar's room
+  // button opens its room list and closes it again once a click; the helper
+  // settings button (left of the helper plate) opens the "QX Helper" window
+  // and closes it once a click. Then the character sheet's close cross: a
+  // press on it closes the sheet, and the press, held on where the sheet
+  // stood, stays the interface's and walks the hero nowhere.
+  void HudButtons() {
+    ASSERT_TRUE(WaitForLog("[HUD] room button \"", kStepLimit)) << Log();
+    const std::string room = LastLineWith("[HUD] room button \"");
+    int rx = 0, ry = 0, rw = 0, rh = 0;
+    ASSERT_EQ(std::sscanf(room.c_str() + room.find("\" at "), "\" at %d,%d size %d,%d", &rx, &ry, &rw, &rh), 4) << room;
+    const Point roomButton = Ui(static_cast<float>(rx + rw / 2), static_cast<float>(ry + rh / 2));
+    const std::string listed = "[HUD] room list open with 1 rooms", closed = "[HUD] room list closed by its button";
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("top bar room button (open)", shape, roomButton,
+                                        {{Answer::kClient, listed}, {Answer::kClient, closed, 0}}));
+      if (shape == Shape::kOneFrame) ASSERT_NO_FATAL_FAILURE(CaptureStep("room-list"));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("top bar room button (close)", shape, roomButton,
+                                        {{Answer::kClient, closed}, {Answer::kClient, listed, 0}}));
+    }
+    const qx::client::UiScaleResult ui = HudLookSixScale();
+    const qx::ui::hud::HudMetrics m = qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
+    const Point settings = Ui(m.ArtX(14 + 17.5f), m.ArtY(138 + 17.5f));
+    const std::string opened = "[HELPER] settings window opened", shown = "[UI] window 79 shown", hidden = "[UI] window 79 hidden";
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("HUD helper settings (open)", shape, settings,
+                                        {{Answer::kClient, opened}, {Answer::kClient, shown}, {Answer::kClient, hidden, 0}}));
+      if (shape == Shape::kOneFrame) ASSERT_NO_FATAL_FAILURE(CaptureStep("helper-settings", ShownAt(ui.virtualWidth - 380, 0, 380, 429)));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("HUD helper settings (close)", shape, settings,
+                                        {{Answer::kClient, hidden}, {Answer::kClient, opened, 0}}));
+    }
+    // The sheet: 190 x 429 units at (virtual width - 380, 0); its cross 13 x 12 at (169, 7).
+    const float sheetX = ui.virtualWidth - 380.0f;
+    const Point cross = Ui(sheetX + 169 + 6, 7 + 6);
+    for (const Shape shape : kShapes) {
+      ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('c'); }, "[UI] window 16 shown")) << Log();
+      ASSERT_NO_FATAL_FAILURE(CaptureStep("character-sheet", ShownAt(sheetX, 0, 190, 429)));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("character sheet close cross", shape, cross,
+                                        {{Answer::kClient, "[UI] window 16 hidden"}, {Answer::kClient, "[HERO] walk to", 0}}));
+      ASSERT_NO_FATAL_FAILURE(CaptureStep("character-sheet-closed"));
+    }
   }
 
   // A press on the event gatekeeper walks the hero up to him and opens the
@@ -1018,8 +1093,332 @@ TEST_F(EndToEndOneClickGuildAndGuide, EveryButtonOfTheGuildManagerAndTheGuideAns
   ASSERT_TRUE(WaitForLog("[GUILD] hero in guild", kStepLimit)) << Log();
   ASSERT_NO_FATAL_FAILURE(GuildManagerButtons());
   ASSERT_NO_FATAL_FAILURE(GuideButtons());
+  ASSERT_NO_FATAL_FAILURE(HudButtons());
   ASSERT_NO_FATAL_FAILURE(MainMenuTiles());
   ASSERT_NO_FATAL_FAILURE(EventEntryButton(Shape::kHeld));
+  ASSERT_NO_FATAL_FAILURE(CloseClientAndSettleCounts());
+}
+
+// The social windows of the friend's greeting, in one shape per run: the
+// friend question that the second player raises while the demo server's
+// notice box still stands (the box opened last takes the click: its "Sim"
+// answers once, and nothing reaches the world under it); the friend
+// window's letters (Ler, Anterior, Próxima, Responder, Enviar, Apagar and
+// the box that asks, Carta and Fechar), its chat rooms (a press on the
+// room's row, its close button, "Conversar"), its name box (Adicionar, then
+// Escape closes the box as its Cancel does and nothing else); last, the top
+// bar's room list, whose other room and the box's OK switch the room once.
+class EndToEndOneClickSocial : public EndToEndOneClick, public ::testing::WithParamInterface<Shape> {
+ protected:
+  EndToEndOneClickSocial()
+      : EndToEndOneClick(std::string("one-click-social-") + (GetParam() == Shape::kOneFrame ? "one-frame-" : "held-")) {}
+
+  // A rectangle a client line names after its text ("X,Y size W,H", or "X,Y" alone).
+  void Place(const std::string& text, int& x, int& y) const {
+    const std::string line = LastLineWith(text);
+    ASSERT_EQ(std::sscanf(line.c_str() + text.size(), " %d,%d", &x, &y), 2) << text << "\n" << Log();
+  }
+  // The box that asks (its OK 50 x 20 at (18, 40) of its client area).
+  Point BoxButton(bool ok) const {
+    int x = 0, y = 0;
+    const std::string line = LastLineWith("[FRIEND] box ");
+    EXPECT_EQ(std::sscanf(line.c_str() + line.find(" asks at "), " asks at %d,%d", &x, &y), 2) << line;
+    return Ui(static_cast<float>(x + 1 + (ok ? 18 : 73) + 25), static_cast<float>(y + 21 + 40 + 10));
+  }
+  // A plain click, then the client's next frames.
+  void Tap(Point at) {
+    driver_->Click(at.x, at.y);
+    driver_->WaitForNextFrames(2);
+  }
+
+  void FriendQuestionOverTheNoticeBox(Shape shape) {
+    ASSERT_TRUE(WaitForLog("[FRIEND] friend request of Corvo asked at", kStepLimit)) << Log();
+    int x = 0, y = 0;
+    ASSERT_NO_FATAL_FAILURE(Place("[FRIEND] friend request of Corvo asked at", x, y));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("question-over-notice", ShownAt(static_cast<float>(x), static_cast<float>(y), 150, 100)));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("friend question Sim", shape, Ui(static_cast<float>(x + 1 + 18 + 25), static_cast<float>(y + 21 + 40 + 10)),
+                                      {{Answer::kServer, "friend request of Corvo accepted"},
+                                       {Answer::kClient, "[FRIEND] friend request of Corvo answered 1"},
+                                       {Answer::kClient, "[HERO] walk to", 0}}));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("question-answered"));
+  }
+
+  void LetterButtons(Shape shape) {
+    int x = 0, y = 0, w = 0, h = 0;
+    ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] friend window open at").c_str(), "[FRIEND] friend window open at %d,%d size %d,%d",
+                          &x, &y, &w, &h),
+              4)
+        << Log();
+    fx_ = x, fy_ = y, fw_ = w, fh_ = h;
+    const int tabHeight = h - 26 - 19;
+    const Point friendsTab = Ui(x + 1 + 40, y + 21 + 2 + 9), lettersTab = Ui(x + 1 + 80 + 40, y + 21 + 2 + 9);
+    const Point firstRow = Ui(x + 1 + 25 + 30, y + 42 + 17 + 6);
+    const Point write = Ui(x + 1 + 2 + 25, y + 42 + tabHeight - 17 + 7), read = Ui(x + 1 + 53 + 25, y + 42 + tabHeight - 17 + 7);
+    Tap(friendsTab);
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("friend window letters tab", shape, lettersTab, Answer::kClient, "[FRIEND] friend window tab 1 shown"));
+    Tap(firstRow);
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("letters Ler", shape, read, {{Answer::kServer, "letter 1 read"}, {Answer::kClient, "[FRIEND] letter 1 shown at"}}));
+    // The read window's buttons, 14 high at 16 above its client area's foot.
+    const auto letterButton = [&](int letter, int left, int width) {
+      int lx = 0, ly = 0;
+      Place("[FRIEND] letter " + std::to_string(letter) + " shown at", lx, ly);
+      return Ui(static_cast<float>(lx + 1 + left + width / 2), static_cast<float>(ly + 21 + (260 - 26) - 16 + 7));
+    };
+    {
+      int lx = 0, ly = 0;
+      ASSERT_NO_FATAL_FAILURE(Place("[FRIEND] letter 1 shown at", lx, ly));
+      ASSERT_NO_FATAL_FAILURE(CaptureStep("letter-read", ShownAt(lx, ly, 520, 260)));
+    }
+    // The letters stand newest first: Anterior opens the newer one, the
+    // offer, whose Próxima opens Brisa's again (its text kept from the read).
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("letter Anterior", shape, letterButton(1, 190, 56),
+                                      {{Answer::kServer, "letter 2 read"}, {Answer::kClient, "[FRIEND] letter 2 shown at"}}));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("letter-previous"));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("letter Proxima", shape, letterButton(2, 130, 56),
+                                      {{Answer::kClient, "[FRIEND] letter 1 shown at"}, {Answer::kClient, "[FRIEND] letter 2 shown at", 0}}));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("letter Responder", shape, letterButton(1, 2, 64), Answer::kClient, "[FRIEND] letter write window at"));
+    int wx = 0, wy = 0, ww = 0, wh = 0;
+    ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] letter write window at").c_str(), "[FRIEND] letter write window at %d,%d size %d,%d",
+                          &wx, &wy, &ww, &wh),
+              4);
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("letter-write"));
+    driver_->Type("Ate logo");
+    const auto writeButton = [&](int left) { return Ui(static_cast<float>(wx + 1 + left + 25), static_cast<float>(wy + 21 + (wh - 26) - 16 + 7)); };
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("letter write Enviar", shape, writeButton(12),
+                                      {{Answer::kServer, "letter to Brisa sent"}, {Answer::kClient, "[FRIEND] letter sent, its window closes"}}));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("letter Apagar", shape, letterButton(1, 70, 56), Answer::kClient, "[FRIEND] box "));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("letter-delete-asked"));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("letter delete question OK", shape, BoxButton(true),
+                                      {{Answer::kServer, "letter 1 deleted"}, {Answer::kServer, "letter 2 deleted", 0}}));
+    // The letters tab again, in front of what is left: "Carta" opens an empty
+    // letter, whose Fechar closes it; the first row is now the offer letter,
+    // whose read window's Fechar closes it.
+    Tap(Ui(x + w - 60, y + 10));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("letters Carta", shape, write, Answer::kClient, "[FRIEND] letter write window at"));
+    ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] letter write window at").c_str(), "[FRIEND] letter write window at %d,%d size %d,%d",
+                          &wx, &wy, &ww, &wh),
+              4);
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("letter write Fechar", shape, writeButton(63), Answer::kClient,
+                                      "[FRIEND] letter write window closed by Fechar"));
+    Tap(Ui(x + w - 60, y + 10));
+    Tap(firstRow);
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("letters Ler (the offer)", shape, read, Answer::kClient, "[FRIEND] letter 2 shown at"));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("offer-letter"));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("letter Fechar", shape, letterButton(2, 250, 56), Answer::kClient, "[FRIEND] letter 2 closed by Fechar"));
+    ASSERT_NO_FATAL_FAILURE(SettleCounts());
+  }
+
+  void RoomButtons(Shape shape) {
+    const int x = fx_, y = fy_, w = fw_, h = fh_;
+    const int tabHeight = h - 26 - 19, step = (w - 10 - 4) / 4;
+    ASSERT_TRUE(WaitForServerLog("room 7 joined by")) << ServerLog();
+    Tap(Ui(x + w - 60, y + 10));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("friend window conversations tab", shape, Ui(x + 1 + 160 + 40, y + 21 + 2 + 9), Answer::kClient,
+                                      "[FRIEND] friend window tab 2 shown"));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("conversations room row", shape, Ui(x + 1 + 40, y + 42 + 17 + 6), Answer::kClient, " in front at "));
+    int rx = 0, ry = 0, rw = 0, rh = 0;
+    ASSERT_EQ(std::sscanf(LastLineWith(" in front at ").c_str(), " in front at %d,%d size %d,%d", &rx, &ry, &rw, &rh), 4) << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("room-in-front"));
+    driver_->Type("Ola Brisa");
+    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+    ASSERT_TRUE(WaitForServerLog(": Ola Brisa")) << ServerLog();
+    EXPECT_EQ(ServerLogCount(": Ola Brisa"), 1u) << ServerLog();
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("room window close", shape, Ui(rx + rw - 12, ry + 12), Answer::kServer, "room 7 left"));
+    // "Conversar" on Brisa (the friends list's second row, under Corvo) asks
+    // for a room with her, which opens with her hello; its close leaves it.
+    Tap(Ui(x + w - 60, y + 10));
+    Tap(Ui(x + 1 + 40, y + 21 + 2 + 9));
+    Tap(Ui(x + 1 + 40, y + 42 + 17 + 6 + 13));
+    const size_t opened = Count(" open at 100,100");
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("friends Conversar", shape, Ui(x + 1 + 2 + 2 * step + (step - 3) / 2, y + 42 + tabHeight - 18 + 8),
+                                      {{Answer::kClient, "[FRIEND] room with Brisa asked"}, {Answer::kServer, "room 8 with Brisa handed out"}}));
+    ASSERT_TRUE(WaitForServerLog("room 8 joined by")) << ServerLog();
+    ASSERT_TRUE(WaitForMore(" open at 100,100", opened)) << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("room-with-brisa"));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("room with Brisa close", shape, Ui(100 + 250 - 12, 100 + 12), Answer::kServer, "room 8 left"));
+    ASSERT_NO_FATAL_FAILURE(SettleCounts());
+  }
+
+  // Adicionar raises the name box ("Nome do amigo"); Escape closes it as its
+  // Cancel does, and does nothing else: the friend window stays, the game
+  // menu does not open. Then Adicionar and Cancel.
+  void NameBoxEscape(Shape shape) {
+    const int x = fx_, y = fy_, w = fw_, h = fh_;
+    const int tabHeight = h - 26 - 19, step = (w - 10 - 4) / 4;
+    const Point add = Ui(x + 1 + 2 + (step - 3) / 2, y + 42 + tabHeight - 18 + 8);
+    Tap(Ui(x + w - 60, y + 10));
+    Tap(Ui(x + 1 + 40, y + 21 + 2 + 9));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("friends Adicionar", shape, add,
+                                      {{Answer::kClient, "[FRIEND] add-friend name asked at"}, {Answer::kClient, "[FRIEND] box "}}));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("name-box"));
+    const size_t hidden = Count("[FRIEND] social windows hidden"), menu = Count("> Game menu shown");
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, "[FRIEND] name box closed by Escape"))
+        << Log();
+    driver_->WaitForNextFrames(6);
+    EXPECT_EQ(Count("[FRIEND] name box closed by Escape"), 1u) << Log();
+    EXPECT_EQ(Count("[FRIEND] social windows hidden"), hidden) << "Escape closed the friend window too\n" << Log();
+    EXPECT_EQ(Count("> Game menu shown"), menu) << "Escape opened the game menu too\n" << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("name-box-escaped"));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("friends Adicionar again", shape, add,
+                                      {{Answer::kClient, "[FRIEND] add-friend name asked at"}, {Answer::kClient, "[FRIEND] box "}}));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("name box Cancel", shape, BoxButton(false),
+                                      Answer::kClient, "[FRIEND] name box closed by Cancel"));
+    EXPECT_EQ(Count("[FRIEND] social windows hidden"), hidden) << Log();
+  }
+
+  // The top bar's room list: its other room asks the box, whose OK switches
+  // the room once; the client stands in the world of the new room.
+  void RoomSwitch(Shape shape) {
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('f'); }, "[FRIEND] social windows hidden")) << Log();
+    const std::string room = LastLineWith("[HUD] room button \"");
+    int rx = 0, ry = 0, rw = 0, rh = 0;
+    ASSERT_EQ(std::sscanf(room.c_str() + room.find("\" at "), "\" at %d,%d size %d,%d", &rx, &ry, &rw, &rh), 4) << room;
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("top bar room button", shape, Ui(rx + rw / 2, ry + rh / 2), Answer::kClient,
+                                      "[HUD] room list open with 1 rooms"));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("room list Aurora-2", shape, Ui(rx + 40, 44), Answer::kClient, "[ROOM] room 1 chosen: confirmation asked"));
+    int ox = 0, oy = 0, ow = 0, oh = 0;
+    ASSERT_NO_FATAL_FAILURE(RectAfter("[ROOM] confirmation's OK at", ox, oy, ow, oh));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("room-switch-box", WindowShownAt(ox, oy, ow, oh)));
+    const size_t heroes = Count("[WORLD] hero on screen at");
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("room switch OK", shape, {windowX_ + ox + ow / 2, windowY_ + oy + oh / 2},
+                                      {{Answer::kServer, "room switch to room 1: back to"}, {Answer::kClient, "[ROOM] switch to room 1 asked"}}));
+    ASSERT_TRUE(WaitForLog("[ROOM] switched to ", kStepLimit)) << Log();
+    ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", heroes)) << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("room-switched"));
+  }
+
+  int fx_ = 0, fy_ = 0, fw_ = 0, fh_ = 0;
+};
+
+TEST_P(EndToEndOneClickSocial, EveryButtonOfTheSocialWindowsAnswersOncePerClick) {
+  const Shape shape = GetParam();
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
+                                           {"--wander", "off", "--log-file", ServerLogPath(), "--greet-after-ms", "3000",
+                                            "--chat-port", "55980"}));
+  // The notice box stays open: the question opens over it.
+  ASSERT_NO_FATAL_FAILURE(FriendQuestionOverTheNoticeBox(shape));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(LetterButtons(shape));
+  ASSERT_NO_FATAL_FAILURE(RoomButtons(shape));
+  ASSERT_NO_FATAL_FAILURE(NameBoxEscape(shape));
+  ASSERT_NO_FATAL_FAILURE(RoomSwitch(shape));
+  ASSERT_NO_FATAL_FAILURE(CloseClientAndSettleCounts());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EndToEndOneClickSocial, ::testing::Values(Shape::kOneFrame, Shape::kHeld),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                           return std::string(info.param == Shape::kOneFrame ? "PressAndReleaseInOneFrame" : "Held250Ms");
+                         });
+
+// The siege castle's windows, in one run into the castle ("/move Castelo do
+// Cerco"), where the demo's battle runs and the hero leads his side: the
+// commander's map (a group button selects the group once a click and drops
+// it the next, a command button chooses its command, a press on the map
+// sends the order once); the siege guard's window, whose guild tab asks for
+// the declared guilds once a click and whose cross closes it on the press,
+// a press held on where it stood walking the hero nowhere; the castle lord's
+// window, whose "Comprar" on the gate for sale asks once; and the gate
+// keeper's fee window, whose "Entrar" pays the entry once.
+class EndToEndOneClickSiege : public EndToEndOneClick {
+ protected:
+  EndToEndOneClickSiege() : EndToEndOneClick("one-click-siege-") {}
+
+  void CommanderButtons() {
+    const qx::client::UiScaleResult ui = HudLookSixScale();
+    const float hudX = ui.virtualWidth - 154.0f, hudY = ui.virtualHeight - 246.0f;
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("siege-hud"));
+    // Group 1's button (26 x 22 at x, y + 5), its attack command beside it
+    // (30 x 22 at x + 26), then a point of the map right of the commands.
+    const Point group = Ui(hudX + 13, hudY + 5 + 11), attack = Ui(hudX + 26 + 15, hudY + 5 + 11);
+    const Point map = Ui(hudX + 25 + 96, hudY + 28 + 64);
+    const std::string selected = "[SIEGE] commander group 1 selected", dropped = "[SIEGE] commander group 1 dropped";
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("siege group 1 (select)", shape, group, {{Answer::kClient, selected}, {Answer::kClient, dropped, 0}}));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("siege attack command", shape, attack, Answer::kClient, "[SIEGE] commander command 0 for group 1"));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("siege map order", shape, map,
+                                        {{Answer::kClient, "[SIEGE] commander order: group 1 to"}, {Answer::kServer, "siege group 1 ordered to"},
+                                         {Answer::kClient, "[HERO] walk to", 0}}));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("siege group 1 (drop)", shape, group, {{Answer::kClient, dropped}, {Answer::kClient, selected, 0}}));
+    }
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("siege-ordered"));
+  }
+
+  void GuardWindowButtons() {
+    const qx::client::UiScaleResult ui = HudLookSixScale();
+    const float left = ui.virtualWidth - 190.0f;
+    const std::string opened = "[CASTLE] guard window open, siege state 1";
+    for (const Shape shape : kShapes) {
+      ASSERT_TRUE(TalkToNpc(qx::test::kSampleCastleGuardKey, opened, Count(opened))) << ServerLog() << Log();
+      ASSERT_NO_FATAL_FAILURE(CaptureStep("guard-window", ShownAt(left, 0, 190, 429)));
+      // The guild list tab, the third (56 x 22 from x + 12 at y + 84), then the schedule tab, the first.
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guard guild tab", shape, Ui(left + 12 + 2 * 57 + 28, 84 + 11),
+                                        {{Answer::kServer, "siege declared guilds sent: "}, {Answer::kClient, "[CASTLE] guard window's declared guilds: "}}));
+      ASSERT_NO_FATAL_FAILURE(CaptureStep("guard-guilds"));
+      Tap(Ui(left + 12 + 28, 84 + 11));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guard window cross", shape, Ui(left + 169 + 6, 7 + 6),
+                                        {{Answer::kClient, "[UI] window 22 hidden"}, {Answer::kClient, "[HERO] walk to", 0}}));
+      ASSERT_NO_FATAL_FAILURE(CaptureStep("guard-closed"));
+    }
+  }
+
+  void CastleLordButtons() {
+    const qx::client::UiScaleResult ui = HudLookSixScale();
+    const float left = ui.virtualWidth - 190.0f;
+    ASSERT_TRUE(TalkToNpc(qx::test::kSampleCastleLordKey, "[CASTLE] castle window open at")) << ServerLog() << Log();
+    for (const char* asked : {"castle gate list sent", "castle statue list sent", "castle information sent"})
+      ASSERT_TRUE(WaitForServerLog(asked)) << ServerLog();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("castle-window", ShownAt(left, 0, 190, 429)));
+    // The first gate is for sale: its buy button (53 x 23 at 68, 250) asks
+    // once; Enter answers the box, which buys it once.
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("castle Comprar", Shape::kHeld, Ui(left + 68 + 26, 250 + 11), Answer::kClient, "[CASTLE] confirmation 1 asked"));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("castle-buy-box"));
+    const size_t bought = ServerLogCount("castle gate 1 bought");
+    ASSERT_TRUE(RepeatUntil([&] { driver_->PressKey(qx::test::XDisplayDriver::kReturn); },
+                            [&] { return ServerLogCount("castle gate 1 bought") > bought; }))
+        << ServerLog();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("castle-gate-bought", ShownAt(left + 110, 310, 53, 23)));
+    ASSERT_TRUE(RepeatUntil([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, [&] { return ServerLogCount("mix exit") > 0; }))
+        << ServerLog();
+  }
+
+  void GateKeeperButtons() {
+    const qx::client::UiScaleResult ui = HudLookSixScale();
+    const float left = ui.virtualWidth - 190.0f;
+    ASSERT_TRUE(TalkToNpc(qx::test::kSampleGateKeeperKey, "[CASTLE] gate keeper window open, state 1")) << ServerLog() << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("gate-keeper", ShownAt(left, 0, 190, 429)));
+    // "Entrar" (53 x 23 at 68, 100) pays the entry fee once.
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("gate keeper Entrar", Shape::kOneFrame, Ui(left + 68 + 26, 100 + 11),
+                                      {{Answer::kServer, "hunting ground entry for 5000 zen"},
+                                       {Answer::kClient, "[CASTLE] hunting ground entry asked for 5000 zen"}}));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("gate-keeper-entered"));
+  }
+
+  void Tap(Point at) {
+    driver_->Click(at.x, at.y);
+    driver_->WaitForNextFrames(2);
+  }
+};
+
+TEST_F(EndToEndOneClickSiege, EveryButtonOfTheSiegeWindowsAnswersOncePerClick) {
+  const qx::test::SamplePlace& place = *qx::test::FindSamplePlace(11);
+  ASSERT_EQ(place.world, qx::test::kSampleSiegeWorld);
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  const size_t settled = Count("[WORLD] hero on screen at");
+  ASSERT_TRUE(SayInChat(std::string("/move ") + place.name)) << Log();
+  ASSERT_TRUE(WaitForServerLog("moves the hero into world 30")) << ServerLog();
+  ASSERT_TRUE(WaitForServerLog("siege battle running")) << ServerLog();
+  ASSERT_TRUE(WaitForLog("[SIEGE] siege map view commander", kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", settled)) << Log();
+  ASSERT_NO_FATAL_FAILURE(CommanderButtons());
+  ASSERT_NO_FATAL_FAILURE(GuardWindowButtons());
+  ASSERT_NO_FATAL_FAILURE(CastleLordButtons());
+  ASSERT_NO_FATAL_FAILURE(GateKeeperButtons());
   ASSERT_NO_FATAL_FAILURE(CloseClientAndSettleCounts());
 }
 

@@ -126,12 +126,22 @@ class EndToEndPlaces : public qx::test::EndToEndRun {
 };
 
 // The marsh lays its smoke over the world's picture, under the interface:
-// the HUD's orbs and art keep the colours they have in the valley.
+// the HUD's orbs and art keep the colours they have in the valley, and the
+// interface starts drawing in the blend mode it starts in there and in
+// white, not in the smoke's additive blend and grey tint (the frame log's
+// line of that state).
 TEST_F(EndToEndPlaces, TheMarshsSmokeLeavesTheHudItsColours) {
+  prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+    folder.WriteText("Data/Custom/config.ini", folder.ReadText("Data/Custom/config.ini") + "\r\n[Debug]\r\nFrameLog=1\r\n");
+  };
+  const std::string kInterfaceStart = "[FRAME] interface starts in blend mode ";
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture valley;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, valley, {"--wander", "off", "--log-file", ServerLogPath()}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(valley));
+  ASSERT_TRUE(WaitForLog(kInterfaceStart, kStepLimit)) << Log();
+  const std::string valleyStart = LastLineWith(kInterfaceStart);
+  EXPECT_NE(valleyStart.find(", colour 1.00 1.00 1.00 1.00"), std::string::npos) << valleyStart;
   const std::vector<double> before = HudColours(valley);
   for (size_t c = 0; c < 3; ++c) EXPECT_NEAR(before[c], qx::test::kHudLifeColor[c], 12) << "the life orb in the valley";
   const qx::test::SamplePlace& marsh = *qx::test::FindSamplePlace(10);
@@ -144,6 +154,12 @@ TEST_F(EndToEndPlaces, TheMarshsSmokeLeavesTheHudItsColours) {
   static const char* const kParts[] = {"life orb", "mana orb", "base art"};
   for (size_t i = 0; i < after.size(); ++i)
     EXPECT_NEAR(after[i], before[i], 10) << "the HUD's " << kParts[i / 3] << ", channel " << i % 3;
+  // Frames drawn in the marsh since the picture: the interface's start is
+  // still the valley's (a line is written only when it changes).
+  const size_t settled = Count("[WORLD] hero on screen at");
+  ASSERT_TRUE(WalkOnTheGround(hero)) << Log();
+  ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", settled)) << Log();
+  EXPECT_EQ(LastLineWith(kInterfaceStart), valleyStart) << "the smoke's state reached the interface";
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -148,6 +148,26 @@ TEST_F(EndToEndRoad, FromTheServerListThroughTheCharacterSceneIntoTheSmallWorld)
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// The demo server's welcome notice reaches the notices' document of the
+// sample folder and shows there as it was sent, above the world once the
+// notice box is closed.
+TEST_F(EndToEndRoad, TheWelcomeNoticeShowsInTheNoticesDocument) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  const std::string kReceived = "[NOTICE] kind 0: Bem-vindo ao Vale das Brumas, ";
+  ASSERT_TRUE(WaitForLog(kReceived, kStepLimit)) << Log();
+  const std::string log = Log();
+  const size_t at = log.find(kReceived) + std::string("[NOTICE] kind 0: ").size();
+  const std::string welcome = log.substr(at, log.find('\r', at) - at);
+  ASSERT_TRUE(WaitForLog("[NOTICE] the document shows \"" + welcome + "\"", kStepLimit)) << Log();
+  EXPECT_EQ(Count("[NOTICE] the notices show in the \"MonsterDieNotice\" document"), 1u) << Log();
+  EXPECT_EQ(Count("did not open; the classic notices are drawn"), 0u) << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-notice"));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 // The creation view over the roster: its classes scroll inside their list
 // and its buttons stand clear of the name field, so the layout check of the
 // road finds nothing; "Voltar" takes the player back to the roster.

@@ -878,6 +878,8 @@ void EndToEndRun::CloseClient() {
   for (size_t at = log.find("[TEXT] no text "); at != std::string::npos; at = log.find("[TEXT] no text ", at + 1))
     missing += log.substr(at, log.find('\n', at) - at) + "\n";
   EXPECT_TRUE(missing.empty()) << "the sample folder's text table lacks texts the road read:\n" << missing;
+  // It holds every class's body parts too: a player of any class stands in a body.
+  EXPECT_EQ(log.find("[Models] first-step class parts missing"), std::string::npos) << LastLineWith("[Models]");
 }
 
 }  // namespace qx::test

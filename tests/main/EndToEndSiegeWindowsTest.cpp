@@ -62,11 +62,25 @@ TEST_F(EndToEndSiegeWindows, TheCommandersMapOrdersAGroupAndTheGuardAndGateKeepe
   ASSERT_TRUE(WaitForLog("[SIEGE] siege map view commander", kStepLimit)) << Log();
   ASSERT_TRUE(WaitSettledOn(place.x, place.y, from)) << "the hero never stood on the arrival cell\n" << Log();
 
-  // The HUD stands at the right bottom corner (154 x 162 from W - 154, H - 246).
+  // The HUD stands at the right bottom corner (154 x 162 from W - 154,
+  // H - 246); its timer, which the client logs, clears the look-6 HUD's art
+  // (180 s + 4 units high, s its panel ratio).
   const qx::client::UiScaleResult ui = HudLookSixScale();
   const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
   const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
-  const float hudX = ui.virtualWidth - 154.0f, hudY = ui.virtualHeight - 246.0f;
+  constexpr char kHudAt[] = "[SIEGE] siege HUD at ";
+  const int artTop = static_cast<int>(ui.virtualHeight - 180.0f * ui.panelWidthRatio - 4.0f);
+  int loggedX = 0, loggedY = 0, timerX = 0, timerY = 0;
+  const auto readPlace = [&] {
+    return std::sscanf(LastLineWith(kHudAt).c_str() + std::strlen(kHudAt), "%d,%d, its timer at %d,%d", &loggedX,
+                       &loggedY, &timerX, &timerY) == 4;
+  };
+  ASSERT_TRUE(WaitForLog(kHudAt, kStepLimit)) << Log();
+  ASSERT_TRUE(readPlace()) << Log();
+  EXPECT_EQ(loggedX, static_cast<int>(ui.virtualWidth) - 154);
+  EXPECT_EQ(loggedY, static_cast<int>(ui.virtualHeight) - 246);
+  EXPECT_LE(timerY + 37, artTop) << "the timer meets the HUD's orbs";
+  const float hudX = static_cast<float>(loggedX), hudY = static_cast<float>(loggedY);
   const auto at = [&](float x, float y, int& sx, int& sy) {
     sx = windowX_ + px(x);
     sy = windowY_ + py(y);
@@ -91,6 +105,11 @@ TEST_F(EndToEndSiegeWindows, TheCommandersMapOrdersAGroupAndTheGuardAndGateKeepe
   ASSERT_TRUE(TalkToNpc(qx::test::kSampleCastleGuardKey, "[CASTLE] guard window open, siege state 1"))
       << ServerLog() << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("3-guard-window", WindowShownAt(px(left), 0, px(190), py(429))));
+  // The guard's window moved the HUD left of it; its timer still clears the orbs.
+  ASSERT_TRUE(WaitForLog(std::string(kHudAt) + std::to_string(static_cast<int>(left) - 154) + ",", kStepLimit))
+      << "the HUD stayed under the guard's window\n" << Log();
+  ASSERT_TRUE(readPlace()) << Log();
+  EXPECT_LE(timerY + 37, artTop) << "the timer meets the HUD's orbs";
   // Its guild list tab (the third, 56 x 22 from x + 12 at y + 84) asks for
   // the declared guilds: the list holds every guild the server sent and
   // shows the hero's own, which the server registered.

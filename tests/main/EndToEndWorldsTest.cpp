@@ -48,6 +48,10 @@ constexpr WorldRow kRows[] = {
     {14, "Castelo Sangrento", "its block", ""},
 };
 
+// Blue well above the green and red of the picture, as a pale blue square
+// over the hero's green coat shows.
+bool BlueTinted(const uint8_t* rgba) { return rgba[2] > rgba[1] + 15 && rgba[2] > rgba[0] + 30; }
+
 class EndToEndWorlds : public qx::test::EndToEndRun {
  protected:
   EndToEndWorlds() : EndToEndRun("worlds-") {}
@@ -113,6 +117,17 @@ TEST_F(EndToEndWorlds, EachWorldOfTheWarpListGreetsWithItsOwnDwellersAndModuleAn
     EXPECT_TRUE(WaitForKeysDrawn(keys, from)) << LogFrom(from);
     ASSERT_TRUE(WaitForLogAfter("[WORLD] hero on screen at", from)) << LogFrom(from);
     ASSERT_NO_FATAL_FAILURE(CaptureStep(std::string("7-world-") + std::to_string(place.world)));
+    // No see-through blue square on the hero's chest (a siege side's mark
+    // drawn without its picture, at the height of a bone under the head,
+    // sat there from the siege world on); the marsh's smoke tints all blue.
+    if (place.world != qx::test::kSampleMarshWorld) {
+      qx::test::HeroScreenPoint at;
+      ASSERT_TRUE(qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), at));
+      constexpr int kSide = 50;
+      const qx::test::ScreenPicture chest =
+          last_.Region(windowX_ + at.x - kSide / 2, windowY_ + at.y - kSide - 4, kSide, kSide);
+      EXPECT_LT(qx::test::CountPixels(chest, BlueTinted), kSide * kSide / 5) << "a blue square on the hero";
+    }
     // Nobody of the valley (its monsters, NPCs and crowd, keys 1001 to 2999) is drawn there.
     const std::string there = LogFrom(from);
     const size_t loaded = there.find(world + " loaded: ");
@@ -129,6 +144,10 @@ TEST_F(EndToEndWorlds, EachWorldOfTheWarpListGreetsWithItsOwnDwellersAndModuleAn
     EXPECT_EQ(ServerLogCount("the hero is back in the valley"), returns + 1) << ServerLog();
     ASSERT_TRUE(WaitForLogAfter("[MAPS] world 1 loaded: ", back)) << LogFrom(back);
     EXPECT_TRUE(WaitForKeysDrawn({qx::demo::kMonsters[0].key, qx::demo::kSmith.key}, back)) << LogFrom(back);
+    // The siege battle is the visit's: it ends when he leaves, and the side
+    // marks over the fighters' heads with it.
+    if (place.world == qx::test::kSampleSiegeWorld)
+      EXPECT_TRUE(WaitForServerLog("siege battle over: the hero left the siege world")) << ServerLog();
   }
   EXPECT_EQ(ServerLog().find("chat from"), std::string::npos) << "no move line went out as chat\n" << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CloseClient());

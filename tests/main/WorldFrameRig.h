@@ -30,6 +30,7 @@
 #include "graphics/GL.h"
 #include "graphics/ImageFileWriters.h"
 #include "graphics/GraphicsBackendServices.h"
+#include "html/RmlHost.h"
 #include "graphics/postprocess/PostProcessFrame.h"
 #include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
@@ -205,8 +206,9 @@ class WorldFrameRig {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteRenderbuffers(2, rbo_);
     glDeleteFramebuffers(1, &fbo_);
-    // The post-processed frame's GL objects go with this context.
+    // The post-processed frame's and the HTML host's GL objects go with this context.
     client::graphics::ShutdownPostProcessing();
+    qxrml::Shutdown();
     client::graphics::SetGraphicsBackendServices(nullptr);
     ClientLogClose();
     std::error_code ignored;

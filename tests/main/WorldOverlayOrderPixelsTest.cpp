@@ -4,7 +4,8 @@
 // flashing at low life reddens the world but leaves the HUD and the open
 // inventory as they were, and the monsters' life bars behind the vault's
 // key pad do not show on it. The notice board, drawn with the map's name
-// banner after the classic windows, lies under a box the player answers.
+// banner after the classic windows (the sample folder's notices' document),
+// lies under a box the player answers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,10 +13,13 @@
 #include <vector>
 
 #include "assets/CharacterAttribute.h"
+#include "game/HealthBarRefresh.h"
 #include "game/Notices.h"
 #include "tests/main/WorldFrameRig.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/hud/HealthBarOverlay.h"
+#include "ui/OptionWindow.h"
 #include "ui/hud/ServerHitGame.h"
 #include "ui/vault/VaultBoxes.h"
 
@@ -125,6 +129,53 @@ TEST_F(WorldOverlayOrderPixelsTest, LifeBarsBehindTheKeyPadDoNotShowOnIt) {
     }
   ASSERT_GT(barsBehind, 200) << "no life bar lies where the pad opens: the frame shows nothing";
   EXPECT_EQ(barsOnPad, 0) << "life bars show on the key pad";
+}
+
+// The options window (O) over the monsters in front of the hero: neither
+// their classic life bars nor the HTML bar over the monster the hero hit
+// show on its rows.
+TEST_F(WorldOverlayOrderPixelsTest, LifeBarsBehindTheOptionsDoNotShowOnThem) {
+  WorldFrameRig rig(50, kWidth, kHeight);
+  if (rig.Why() == "no OpenGL display") GTEST_SKIP() << "no OpenGL display available";
+  ASSERT_TRUE(rig.Ready()) << rig.Why();
+  rig.Settle(40);
+  // The monster beside the hero was hit: its bar record came, and the HTML bar shows over it.
+  constexpr uint16_t kHitMonster = 1000;
+  const auto hit = [](bool on) {
+    game::GetTargetMonsterHealth().key = game::kNoTargetMonster;
+    if (!on) return;
+    ui::hud::HealthBarOverlay::GetInstance().SetBar(kHitMonster, 1, 30, 0, 30, 100);
+    game::NoteMonsterHit(kHitMonster);
+  };
+  hit(true);
+  const std::vector<uint8_t> world = DrawFrame(rig);
+  hit(false);
+  const std::vector<uint8_t> worldBare = DrawFrame(rig);
+  ui::CNewUISystem::GetInstance()->Show(ui::kOptionWindowId);
+  rig.Settle(3);
+  hit(true);
+  const std::vector<uint8_t> options = DrawFrame(rig);
+  hit(false);
+  const std::vector<uint8_t> optionsBare = DrawFrame(rig);
+  rig.SaveShot(world, "hit_bar_over_the_world.png");
+  rig.SaveShot(options, "options_over_life_bars.png");
+  const ui::CNewUIOptionWindow* window = ui::CNewUISystem::GetInstance()->GetOptionWindow();
+  const float sx = kWidth / client::GetScreenWidth(), sy = kHeight / client::GetScreenHeight();
+  const int left = static_cast<int>(window->X() * sx) + 4, top = static_cast<int>(window->Y() * sy) + 4;
+  const int right = static_cast<int>((window->X() + ui::kOptionWindowWidth) * sx) - 4;
+  const int bottom = static_cast<int>((window->Y() + ui::kOptionWindowHeight) * sy) - 4;
+  int barsBehind = 0, barsOnOptions = 0, hitBarBehind = 0, hitBarOnOptions = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) {
+      barsBehind += BarRed(At(world, x, y));
+      barsOnOptions += BarRed(At(options, x, y));
+      hitBarBehind += Distance(At(world, x, y), At(worldBare, x, y)) > 60;
+      hitBarOnOptions += Distance(At(options, x, y), At(optionsBare, x, y)) > 60;
+    }
+  ASSERT_GT(barsBehind, 200) << "no life bar lies where the options open: the frame shows nothing";
+  ASSERT_GT(hitBarBehind, 100) << "the hit monster's bar never shows where the options open";
+  EXPECT_EQ(barsOnOptions, 0) << "life bars show on the options";
+  EXPECT_EQ(hitBarOnOptions, 0) << "the hit monster's bar shows on the options";
 }
 
 // A notice line as the server's welcome brings it: seen over the world, and

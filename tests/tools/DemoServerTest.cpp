@@ -1134,8 +1134,16 @@ TEST_F(DemoWorldTest, AWarpIntoTheSiegeWorldFindsItsBattleRunning) {
   EXPECT_EQ(answers[10][3], 0xBB);
   EXPECT_TRUE(Logged("siege battle running: side 2, 1:30 left, three group orders")) << log_;
   EXPECT_EQ(answers.back(), MakeNoticeFrame(0, "Bem-vindo ao Castelo do Cerco, Halvard!"));
-  // Another place has no battle.
-  EXPECT_EQ(Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, 4, 0}).size(), 4u);
+  // Leaving it ends the battle (and with it the side marks over the heads).
+  const std::vector<Bytes> left = Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, 4, 0});
+  ASSERT_EQ(left.size(), 5u);
+  EXPECT_EQ(left[0], MakeTeleportAnswer(4, kSampleFortWorld, FindSamplePlace(4)->x, FindSamplePlace(4)->y, 1));
+  EXPECT_EQ(left[3], MakeSiegeBattleStateAnswer(false));
+  EXPECT_TRUE(Logged("siege battle over: the hero left the siege world")) << log_;
+  // Another place has no battle to end.
+  const std::vector<Bytes> back = Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, 1, 0});
+  ASSERT_FALSE(back.empty());
+  EXPECT_EQ(std::count(back.begin(), back.end(), MakeSiegeBattleStateAnswer(false)), 0);
 }
 
 TEST_F(DemoWorldTest, TheDropCommandClosesOneLinkOfTheRunAndNoMore) {

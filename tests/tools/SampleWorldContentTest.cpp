@@ -121,6 +121,31 @@ TEST_F(SampleWorldContentTest, ThePlayerBodyIsASkeletonWithEveryTunedAction) {
   EXPECT_EQ(body->FindBone("HandLeft"), 42);
 }
 
+// The client hangs a player's signs (the siege side marks) 120 units along
+// the x axis of bone 20 and draws them at that height: over the head, clear
+// of it, whatever the body does.
+TEST_F(SampleWorldContentTest, TheSignBoneHoldsASignClearOverTheHeadInEveryMotion) {
+  std::unique_ptr<assets::BMD> body = Load("Data/Player/Player.bmd");
+  EXPECT_EQ(body->FindBone("HeadSign"), 20);
+  const float along[3] = {120.0f, 0.0f, 0.0f};
+  for (int action : {kPlayerStandActions[0], kPlayerWalkActions[0], kPlayerAttackAction}) {
+    for (int key = 0; key < 8; key += 3) {
+      SCOPED_TRACE("action " + std::to_string(action) + " key " + std::to_string(key));
+      const std::unique_ptr<BonePose> pose = Pose(*body, action, key);
+      Extent figure;
+      for (int kind = 0; kind < 5; ++kind) {
+        std::unique_ptr<assets::BMD> part = Load(SamplePlayerPartFile(kind, 0));
+        figure = SkinnedExtent(*part, pose, figure);
+      }
+      float sign[3];
+      assets::TransformPosition(*body, pose->bones[20], along, sign, false);
+      // The mark is 64 units high about that point.
+      EXPECT_GT(sign[2] - 32.0f, figure.high) << "the head reaches " << figure.high;
+      EXPECT_LT(sign[2] - 32.0f, figure.high + 60.0f) << "and the sign stays near it";
+    }
+  }
+}
+
 TEST_F(SampleWorldContentTest, TheAttackTurnsTheRightHandsBladeThroughAWideFlatArc) {
   // Where a held blade's tip lies (120 units along -y of the hand, as the
   // trail is laid), seen from above, at the keys the trail is drawn over.

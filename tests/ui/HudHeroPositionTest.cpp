@@ -46,13 +46,10 @@ class HeroPositionTest : public hudtest::HudFixture {
     }
     return box_;
   }
-  // A left click released over the button's centre; true when the box kept it.
+  // A left click (press, release) on the button's centre; true when the box kept it.
   bool ClickOn(const CNewUIButton& b) {
-    MoveMouse(b.GetX() + b.GetWidth() / 2, b.GetY() + b.GetHeight() / 2);
-    GetKeyStateTable()[kKeyLeftButton] = kKeyRelease;
-    const bool passed = Box().UpdateMouseEvent();
-    GetKeyStateTable()[kKeyLeftButton] = kKeyNone;
-    return !passed;
+    return !ClickThrough(b.GetX() + b.GetWidth() / 2, b.GetY() + b.GetHeight() / 2,
+                         [&] { return Box().UpdateMouseEvent(); });
   }
   bool DrewTexture(int32_t texture) const {
     for (const kittest::DrawCall& c : draw.calls)

@@ -6,6 +6,8 @@
 // config.ini, and the drawing on a real GL context.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -60,7 +62,14 @@ class FakeQuests final : public IQuestTrackerSource {
 class WindowsOpen final : public IHotKeyNeighbours {
  public:
   bool IsVisible(unsigned id) override { return id == open; }
+  // One shown window's area (left, top, right, bottom) and id.
+  bool IsWindowOver(float x, float y, float width, float height, const std::vector<unsigned>& except) override {
+    const bool left = std::find(except.begin(), except.end(), overId) != except.end();
+    return !left && area[0] < x + width && x < area[2] && area[1] < y + height && y < area[3];
+  }
   unsigned open = 0;
+  float area[4] = {};
+  unsigned overId = 0;
 };
 
 TrackedQuest Quest(int id, const std::string& name, int category, bool done,
@@ -236,7 +245,7 @@ TEST_F(QuestTrackerTest, AClickOnTheHeaderCollapsesAndADragStopsAtTheScreenEdges
   }
 }
 
-TEST_F(QuestTrackerTest, AClickOnAQuestSelectsItAndCoveringWindowsHideTheTracker) {
+TEST_F(QuestTrackerTest, AClickOnAQuestSelectsItAndWindowsOverItHideTheTracker) {
   Rows();
   const QuestTrackerState& s = GetQuestTrackerState();
   ClickAt(QuestTrackerX() + 100, s.rowY[1] + 4);
@@ -247,6 +256,31 @@ TEST_F(QuestTrackerTest, AClickOnAQuestSelectsItAndCoveringWindowsHideTheTracker
     EXPECT_TRUE(IsQuestTrackerHidden()) << id;
   }
   windows.open = 0;
+  // Any other shown window over the tracker's place hides it (the guild
+  // manager, the siege guard), one beside it does not, nor the party list
+  // docked over its edge.
+  const float x = QuestTrackerX(), top = QuestTrackerTop();
+  const struct {
+    const char* name;
+    float left, top, right, bottom;
+    unsigned id;
+    bool hidden;
+  } kWindows[] = {
+      {"guild manager over its rows", x - 100, top + 20, x + 60, top + 300, 128, true},
+      {"siege guard at the right edge", x + 150, 0, x + 400, 420, 22, true},
+      {"a window left of it", x - 300, top, x - 1, top + 200, 16, false},
+      {"a window under it", x, top + 400, x + 200, top + 500, 22, false},
+      {"the party list over its edge", x + 120, top + 30, x + 200, top + 90, 42, false},
+  };
+  for (const auto& w : kWindows) {
+    windows.area[0] = w.left;
+    windows.area[1] = w.top;
+    windows.area[2] = w.right;
+    windows.area[3] = w.bottom;
+    windows.overId = w.id;
+    EXPECT_EQ(IsQuestTrackerHidden(), w.hidden) << w.name;
+  }
+  windows.area[2] = windows.area[0];
   folder_.WriteText("Data/Custom/config.ini", "[HUD]\nQuestTrack=0\n");
   clientconfig::ClearConfigIntCache();
   EXPECT_TRUE(IsQuestTrackerHidden()) << "QuestTrack=0";

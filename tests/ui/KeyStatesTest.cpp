@@ -37,6 +37,7 @@ struct Frame {
   bool enterChar = false;   // a carriage return reached the main window
   bool foreground = true;
   uint8_t expected = 0;     // the key's table state after the advance
+  bool take = false;        // a window takes the key after the advance (writes "none")
 };
 
 struct SequenceCase {
@@ -61,6 +62,7 @@ TEST_P(KeySequenceTest, AdvancesThroughTheStates) {
     if (f.enterChar) client::EnterCharArrived = true;
     UpdateKeyStates();
     EXPECT_EQ(GetKeyStateTable()[static_cast<size_t>(c.key)], f.expected) << "frame " << i;
+    if (f.take) GetKeyStateTable()[static_cast<size_t>(c.key)] = kKeyNone;
   }
 }
 
@@ -111,7 +113,28 @@ INSTANTIATE_TEST_SUITE_P(
                      {{1, false, 0, true, true, 2}, {-1, false, 0, false, true, 3}, {0, false, 0, false, true, 1}}},
         SequenceCase{"InjectedEnterWithoutCarriageReturnIsCancelled",
                      kEnter,
-                     {{-1, false, kEnter, false, true, 0}}}),
+                     {{-1, false, kEnter, false, true, 0}}},
+        // A key a window took in its press frame is that window's until it
+        // is let go: held on, it presses nothing again (one press, one action).
+        SequenceCase{"KeyTakenInItsPressFrameStaysTakenWhileHeld",
+                     kKey,
+                     {{1, false, 0, false, true, 2, true},
+                      {-1, false, 0, false, true, 0},
+                      {-1, false, 0, false, true, 0},
+                      {0, false, 0, false, true, 0},
+                      {1, false, 0, false, true, 2}}},
+        SequenceCase{"KeyTakenWhileRepeatingStaysTakenWhileHeld",
+                     kKey,
+                     {{1, false, 0, false, true, 2}, {-1, false, 0, false, true, 3, true}, {-1, false, 0, false, true, 0},
+                      {0, false, 0, false, true, 0}}},
+        SequenceCase{"LeftButtonTakenInItsPressFrameStaysTakenWhileHeld",
+                     kKeyLeftButton,
+                     {{1, false, 0, false, true, 2, true}, {-1, false, 0, false, true, 0}, {0, false, 0, false, true, 0},
+                      {1, false, 0, false, true, 2}}},
+        SequenceCase{"EnterTakenWithItsCarriageReturnStaysTakenWhileHeld",
+                     kEnter,
+                     {{1, false, 0, true, true, 2, true}, {-1, false, 0, false, true, 0}, {-1, false, 0, true, true, 0},
+                      {0, false, 0, false, true, 0}}}),
     test::CaseName());
 
 using KeyTestsTest = KitFixture;

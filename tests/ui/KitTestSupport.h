@@ -169,6 +169,17 @@ class KitFixture : public ::testing::Test {
     test::HoldMouseKey(1, down);
     UpdateKeyStates();
   }
+  // A click as a person makes it on one control: the press frame and the
+  // release frame at the point, the control's mouse step run in each (a
+  // release alone clicks nothing); the step's result in the release frame.
+  template <typename Step>
+  static auto ClickThrough(float x, float y, Step&& step) {
+    MoveMouse(x, y);
+    LeftFrame(true);
+    step();
+    LeftFrame(false);
+    return step();
+  }
   static void MoveMouse(float x, float y) {
     client::PointerX = x;
     client::PointerY = y;

@@ -420,17 +420,24 @@ TEST_F(MacroMainWindowTest, AFreeAccountCannotClickTheNormalAttackAndTheFollowLi
   EXPECT_EQ(Main()->Follow().SelectedValue(), -1);
 }
 
-TEST_F(MacroMainWindowTest, EscapeClosesTheWindowWithTheSubSettingsWindow) {
+// Escape closes what opened last: the sub-settings window over the helper
+// window first, then the helper window.
+TEST_F(MacroMainWindowTest, EscapeClosesTheSubSettingsWindowThenTheWindow) {
   ASSERT_NO_FATAL_FAILURE(Open());
   ClickButton(2);
   ASSERT_TRUE(System().IsVisible(kMacroSubWindowId));
   EXPECT_EQ(hud::GetMacroSub()->GetPage(), 1);
-  client::GetInputState().SetKey(client::platform::VK_ESCAPE, true);
-  Frame();
-  client::GetInputState().SetKey(client::platform::VK_ESCAPE, false);
-  Frame();
-  EXPECT_FALSE(System().IsVisible(kMacroMainWindowId));
+  const auto escape = [this] {
+    client::GetInputState().SetKey(client::platform::VK_ESCAPE, true);
+    Frame();
+    client::GetInputState().SetKey(client::platform::VK_ESCAPE, false);
+    Frame();
+  };
+  escape();
+  EXPECT_TRUE(System().IsVisible(kMacroMainWindowId));
   EXPECT_FALSE(System().IsVisible(kMacroSubWindowId));
+  escape();
+  EXPECT_FALSE(System().IsVisible(kMacroMainWindowId));
   EXPECT_TRUE(access_.log.empty());
 }
 

@@ -13,12 +13,6 @@ constexpr int32_t kBoxPicture = 39021;  // 16 x 32: checked above unchecked
 class MacroUIItemsTest : public kittest::KitFixture {
  protected:
   static void SetUpTestSuite() { ASSERT_TRUE(kittest::LoadTestTexture(kBoxPicture, 16, 32)); }
-  // A full click (press frame, release frame) at the point.
-  void ClickAt(float x, float y) {
-    MoveMouse(x, y);
-    LeftFrame(true);
-    LeftFrame(false);
-  }
 };
 
 TEST_F(MacroUIItemsTest, CheckBoxTogglesOnReleaseOnlyAndDrawsItsRow) {
@@ -35,8 +29,7 @@ TEST_F(MacroUIItemsTest, CheckBoxTogglesOnReleaseOnlyAndDrawsItsRow) {
   EXPECT_TRUE(box.IsChecked());
   LeftFrame(false);
   EXPECT_FALSE(box.UpdateMouseEvent());
-  ClickAt(12, 12);
-  EXPECT_TRUE(box.UpdateMouseEvent());
+  EXPECT_TRUE(ClickThrough(12, 12, [&] { return box.UpdateMouseEvent(); }));
   EXPECT_FALSE(box.IsChecked());
 
   box.Render();
@@ -54,13 +47,11 @@ TEST_F(MacroUIItemsTest, OptionGroupKeepsOneOptionAndAllowsClearingIt) {
   group.Create(kBoxPicture, 100, 100, 16, 16, 3, 0, 0);
   for (int i = 0; i < 3; ++i) group.SetOptionText(i, 0, i * 20, "opt");
   group.SetIndex(0);
-  ClickAt(105, 145);  // option 2
-  EXPECT_TRUE(group.UpdateMouseEvent());
+  EXPECT_TRUE(ClickThrough(105, 145, [&] { return group.UpdateMouseEvent(); }));  // option 2
   EXPECT_EQ(group.GetIndex(), 2);
   for (size_t i = 0; i < 3; ++i) EXPECT_EQ(group.Box(i).IsChecked(), i == 2) << i;
 
-  ClickAt(105, 145);
-  EXPECT_FALSE(group.UpdateMouseEvent());
+  EXPECT_FALSE(ClickThrough(105, 145, [&] { return group.UpdateMouseEvent(); }));
   EXPECT_EQ(group.GetIndex(), 2);
   for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(group.Box(i).IsChecked()) << i;
 

@@ -20,7 +20,7 @@ class NewUIButtonBasicTest : public kittest::KitFixture {
   CNewUIButtonBasic button;
 };
 
-TEST_F(NewUIButtonBasicTest, AClickIsTheReleaseOverTheButton) {
+TEST_F(NewUIButtonBasicTest, AClickIsAPressAndItsReleaseOverTheButton) {
   const struct {
     const char* why;
     float pressX, releaseX;
@@ -28,7 +28,7 @@ TEST_F(NewUIButtonBasicTest, AClickIsTheReleaseOverTheButton) {
   } cases[] = {
       {"pressed and released over it", 110, 110, true},
       {"pressed over it, released outside", 110, 300, false},
-      {"pressed outside, released over it", 300, 110, true},
+      {"pressed outside, released over it", 300, 110, false},
       {"never over it", 300, 300, false},
   };
   for (const auto& c : cases) {

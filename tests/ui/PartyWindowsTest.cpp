@@ -233,6 +233,22 @@ TEST_F(PartyWindowTest, OpeningAsksForTheListAndTheHerosXLeavesWithItsNumber) {
   EXPECT_FALSE(window->HasParty()) << "the window forgets the party at once";
 }
 
+// The main menu's "Buscar Party" opens the search: each choice asks for the
+// party list once and for the search list once, whether the window opens
+// with it or stood open already.
+TEST_F(PartyWindowTest, EachPartySearchAsksForTheListOnce) {
+  SetRoster({"Brisa", "Halvard"});
+  for (const char* when : {"the window opened by the search", "the window already open"}) {
+    ClearSent();
+    const int before = refreshes;
+    window->OpenPartySearch();
+    ASSERT_TRUE(System().IsVisible(kPartyWindowId)) << when;
+    EXPECT_EQ(window->ViewMode(), kPartyViewSearch) << when;
+    EXPECT_EQ(Sent(), (std::vector<Bytes>{{0x42}})) << when;
+    EXPECT_EQ(refreshes, before + 1) << when;
+  }
+}
+
 TEST_F(PartyWindowTest, NoRemovalLeavesInADezaduVudiveWorld) {
   SetRoster({"Halvard", "Brisa"});
   GetPartyNeighbourHooks().cursedTempleWorld = [] { return true; };

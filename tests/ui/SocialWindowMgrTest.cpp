@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "tests/support/FakeClockSource.h"
+#include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/FriendMenu.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/NewUIManager.h"
+#include "ui/NewUISystem.h"
 #include "ui/social/ChatRoomWindow.h"
 #include "ui/social/FriendList.h"
 #include "ui/social/FriendWindow.h"
@@ -55,6 +57,18 @@ class SocialWindowMgrTest : public kittest::KitFixture {
   }
   static CUIWindowMgr& Manager() { return *CUIWindowMgr::GetInstance(); }
   static CUIBaseWindow& Window(uint32_t id) { return *Manager().FindWindow(id); }
+  // The frame in which the left button goes down (or up) at (x, y): its edge
+  // and held state as the input state gives them to the old windows.
+  static void ClassicEdgeFrame(float x, float y, bool down) {
+    MoveMouse(x, y);
+    client::LeftButtonDown = down ? 1 : 0;
+    client::LeftButtonPressed = down ? 1 : 0;
+    client::LeftButtonReleased = down ? 0 : 1;
+    MouseOwnerControlId = 0;
+    Manager().Update();
+    client::LeftButtonPressed = 0;
+    client::LeftButtonReleased = 0;
+  }
   // One frame of the old windows with the mouse at (x, y), the left button held or not.
   static void Frame(float x, float y, bool held) {
     MoveMouse(x, y);
@@ -209,13 +223,16 @@ TEST_F(SocialWindowMgrTest, TheCloseButtonClosesAndTheTitleShows) {
   bool titleDrawn = false;
   for (const kittest::TextCall& call : text.calls) titleDrawn |= call.text == "Titulo" && call.x == 112 && call.y == 108;
   EXPECT_TRUE(titleDrawn);
-  MoveMouse(static_cast<float>(100 + window.GetWidth() - 12), 112);
-  client::LeftButtonReleased = 1;
-  MouseOwnerControlId = 0;
-  client::LeftButtonPressed = 1;
-  Manager().Update();  // the click queues the close
-  EXPECT_EQ(Manager().FindWindow(id), nullptr);
+  const float closeX = static_cast<float>(100 + window.GetWidth() - 12);
+  // A press begun on the title bar and released over the close button closes nothing.
+  ClassicEdgeFrame(closeX - 60, 112, true);
+  ClassicEdgeFrame(closeX, 112, false);
+  ASSERT_EQ(Manager().FindWindow(id), &window) << "the release ends a press that began elsewhere";
+  Manager().Update();
+  ClassicEdgeFrame(closeX, 112, true);
   EXPECT_EQ(client::LeftButtonPressed, 0) << "the press does not fall through to the world";
+  ClassicEdgeFrame(closeX, 112, false);  // the click queues the close
+  EXPECT_EQ(Manager().FindWindow(id), nullptr);
 }
 
 TEST_F(SocialWindowMgrTest, MessagesReachTheirWindowsAndNeverAClosedOne) {
@@ -304,6 +321,34 @@ TEST_F(SocialWindowMgrTest, EscapeClosesTheNameBoxAsCancelDoesAndGoesNoFurther) 
   EXPECT_EQ(Manager().FindWindow(id), nullptr);
   EXPECT_TRUE(owner.received.empty()) << "nothing entered";
   EXPECT_FALSE(IsKeyPress(0x1B)) << "the Escape is taken, the window under the box stays";
+}
+
+// The friend window hears the keys in the frame's key pass; the name box it
+// raised hears Escape in the old windows' frame. Whichever hears Escape
+// first, it closes the box alone: the friend window stays open under it.
+TEST_F(SocialWindowMgrTest, EscapeHeardByTheFriendWindowFirstClosesOnlyItsNameBox) {
+  test::TempGameFolder folder;
+  CNewUISystem::Destroy();
+  social::RegisterFriendWindow();
+  CNewUISystem::Create();
+  CNewUISystem& system = *CNewUISystem::GetInstance();
+  ASSERT_TRUE(system.LoadMainSceneInterface());
+  system.Show(social::kFriendWindowId);
+  ASSERT_TRUE(system.IsVisible(social::kFriendWindowId));
+  auto* friendWindow = dynamic_cast<social::CNewUIFriendWindow*>(system.GetWindow(social::kFriendWindowId));
+  ASSERT_NE(friendWindow, nullptr);
+  OwnerProbe owner;
+  Manager().RegisterTabWindow(&owner);
+  const uint32_t box = Manager().AddWindow(kWindowKindTextInput, -1, -1, "Nome do amigo", owner.GetID(), 0);
+  ASSERT_NE(box, 0u);
+  GetKeyStateTable()[0x1B] = kKeyPress;
+  friendWindow->UpdateKeyEvent();
+  Manager().Update();
+  EXPECT_TRUE(system.IsVisible(social::kFriendWindowId)) << "the friend window under the box stays";
+  EXPECT_EQ(Manager().FindWindow(box), nullptr) << "the box closed as its Cancel closes it";
+  EXPECT_TRUE(owner.received.empty()) << "nothing entered";
+  GetKeyStateTable()[0x1B] = kKeyNone;
+  CNewUISystem::Destroy();
 }
 
 TEST_F(SocialWindowMgrTest, QuestionShowsItsTextAndButtons) {

@@ -14,6 +14,7 @@
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/InstantHuntingLogSeam.h"
 #include "ui/InterfaceNames.h"
+#include "ui/kit/KeyStates.h"
 
 namespace qx::ui {
 namespace window_manager_test {
@@ -118,6 +119,92 @@ TEST_F(WindowManagerTest, APanelRaisedOverTheWindowsHearsEscapeBeforeThem) {
   EXPECT_FALSE(manager.UpdateKeyEvent());
   EXPECT_EQ(Take(), (Log{"menu.key"})) << "open: it takes Escape before the windows opened under it";
   EXPECT_EQ(manager.GetActiveKeyUIObj(), &menu);
+}
+
+// Escape goes to the window on top: of the shown windows, the one opened or
+// pressed last, whatever the layers of the windows and their key orders; a
+// window of a higher layer (the options) lies over them all. Other keys keep
+// the key orders.
+TEST_F(WindowManagerTest, EscapeGoesToTheShownWindowOnTopFirst) {
+  FakeWindow inventory{log, "inventory", 4.2f}, sheet{log, "sheet", 5.1f}, options{log, "options", 12.0f, 12.0f},
+      hidden{log, "hidden", 6.0f, 4.0f}, hotKeys{log, "keys", 1.0f, 1.0f};
+  manager.AddUIObj(13, &inventory);
+  manager.AddUIObj(12, &sheet);
+  manager.AddUIObj(35, &options);
+  manager.AddUIObj(9, &hidden);
+  manager.AddUIObj(100, &hotKeys);
+  hidden.Show(false);
+  const auto open = [&](FakeWindow& w) {
+    w.Show(true);
+    manager.Render();
+  };
+  const auto keys = [&](bool escape) {
+    GetKeyStateTable()[0x1B] = escape ? kKeyPress : kKeyNone;
+    Take();
+    manager.UpdateKeyEvent();
+    GetKeyStateTable()[0x1B] = kKeyNone;
+    return Take();
+  };
+  inventory.Show(false);
+  sheet.Show(false);
+  options.Show(false);
+  manager.Render();
+  open(sheet);
+  open(inventory);
+  EXPECT_EQ(keys(false), (Log{"options.key", "hidden.key", "sheet.key", "inventory.key", "keys.key"}))
+      << "keys go by the key orders";
+  EXPECT_EQ(keys(true), (Log{"options.key", "hidden.key", "inventory.key", "sheet.key", "keys.key"}))
+      << "the inventory opened after the sheet hears Escape first, the hidden windows keep their places";
+  BringUIWindowToFront(&sheet);
+  EXPECT_EQ(keys(true), (Log{"options.key", "hidden.key", "sheet.key", "inventory.key", "keys.key"}))
+      << "the sheet pressed last lies on top";
+  open(options);
+  BringUIWindowToFront(&inventory);
+  EXPECT_EQ(keys(true), (Log{"options.key", "hidden.key", "inventory.key", "sheet.key", "keys.key"}))
+      << "the options lie over the windows";
+  inventory.keyResult = false;
+  options.Show(false);
+  EXPECT_EQ(keys(true), (Log{"options.key", "hidden.key", "inventory.key"}))
+      << "the window that closed on Escape ends the pass";
+  EXPECT_EQ(manager.GetActiveKeyUIObj(), &inventory);
+}
+
+// Whether a shown window lies over a rectangle, from the areas the windows
+// drew last, where the player dragged them.
+TEST_F(WindowManagerTest, AShownWindowOverARectangleIsTheTopOneThatOverlapsIt) {
+  FakeWindow guild{log, "guild", 5.35f}, list{log, "list", 3.4f}, shut{log, "shut", 4.0f};
+  manager.AddUIObj(128, &guild);
+  manager.AddUIObj(42, &list);
+  manager.AddUIObj(16, &shut);
+  DrawRect(&guild, 400, 0, 190, 430);
+  DrawRect(&list, 520, 60, 80, 40);
+  DrawRect(&shut, 580, 0, 60, 60);
+  shut.Show(false);
+  const struct {
+    const char* name;
+    float x, y, w, h;
+    std::vector<unsigned> except;
+    INewUIBase* expected;
+  } cases[] = {
+      {"over the guild manager and the list: the top one", 560, 30, 200, 110, {}, &guild},
+      {"over the list alone", 592, 30, 200, 110, {}, &list},
+      {"the list left out", 592, 30, 200, 110, {42}, nullptr},
+      {"beside them", 600, 30, 200, 110, {}, nullptr},
+      {"edge to edge is beside", 590, 0, 10, 10, {}, nullptr},
+      {"under the hidden window only", 600, 10, 30, 30, {}, nullptr},
+  };
+  for (const auto& c : cases) EXPECT_EQ(manager.ShownWindowOver(c.x, c.y, c.w, c.h, c.except), c.expected) << c.name;
+  FindUIWindowPlacement(&guild)->offsetX = 200;
+  EXPECT_EQ(manager.ShownWindowOver(600, 200, 200, 110, {}), &guild) << "dragged over it";
+  // A window whose face is an HTML document drawn in its pass.
+  FakeWindow html{log, "html", 4.5f};
+  manager.AddUIObj(6, &html);
+  EXPECT_EQ(manager.ShownWindowOver(100, 500, 50, 50, {}), nullptr);
+  BeginUIWindowScope(&html, true);
+  AddUIDrawnDocumentRect(80, 480, 300, 200);
+  EndUIWindowScope(true);
+  EXPECT_EQ(manager.ShownWindowOver(100, 500, 50, 50, {}), &html) << "its document lies over it";
+  EXPECT_EQ(FindUIWindowAt(100, 500), nullptr) << "the document is no classic area";
 }
 
 TEST_F(WindowManagerTest, OfTwoRaisedWindowsTheOneWhoseBoxOpenedLastIsOnTop) {

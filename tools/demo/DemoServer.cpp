@@ -799,10 +799,13 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
   if (head == 0x8E && body.size() >= 8 && body[1] == 0x02) {
     if (world_.Entered()) {
       const test::SamplePlace* before = world_.Place();
+      const int beforeWorld = world_.HeroWorld();
       std::vector<Bytes> answers = world_.Warp(static_cast<uint16_t>(body[6] | body[7] << 8), heroLevel_);
-      // The siege world's battle is running when the hero arrives.
+      // The siege world's battle is running when the hero arrives, and ends when he leaves.
       if (world_.HeroWorld() == test::kSampleSiegeWorld)
         for (Bytes& frame : siegeBattle_.Arrive(kHeroKey)) answers.push_back(std::move(frame));
+      else if (beforeWorld == test::kSampleSiegeWorld)
+        for (Bytes& frame : siegeBattle_.Leave()) answers.push_back(std::move(frame));
       // Each place greets the hero who arrives with its own welcome.
       if (const test::SamplePlace* place = world_.Place(); place != nullptr && place != before)
         answers.push_back(MakeNoticeFrame(0, std::string(place->greeting) + ", " + heroName_ + "!"));

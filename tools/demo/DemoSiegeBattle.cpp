@@ -50,4 +50,9 @@ std::vector<test::Bytes> DemoSiegeBattle::Arrive(uint16_t heroKey) {
   return frames;
 }
 
+std::vector<test::Bytes> DemoSiegeBattle::Leave() {
+  log_("siege battle over: the hero left the siege world");
+  return {test::MakeSiegeBattleStateAnswer(false)};
+}
+
 }  // namespace qx::demo

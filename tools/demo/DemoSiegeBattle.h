@@ -2,6 +2,8 @@
 // finds the battle running. He fights on the second side and, being the
 // master of his guild, leads it: the castle's map shows him the commander's
 // view with the time left, three group orders and the points of his side.
+// The battle is the visit's: when he leaves the siege world it ends, and
+// with it the side marks over the fighters' heads.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,8 @@ class DemoSiegeBattle {
 
   // What the hero (its key) gets on arriving in the siege world.
   std::vector<test::Bytes> Arrive(uint16_t heroKey);
+  // What the hero gets on leaving it: the battle's end.
+  std::vector<test::Bytes> Leave();
 
  private:
   std::function<void(const std::string&)> log_;

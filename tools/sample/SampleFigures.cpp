@@ -86,8 +86,9 @@ std::vector<test::ModelSpecBone> AnimatedBones(const Skeleton& skeleton, const s
       for (const Pose& pose : action.keys) {
         const BonePose& p = b < pose.size() ? pose[b] : BonePose{};
         const Float3& rest = skeleton[b].rest;
+        const Float3& turn = skeleton[b].turn;
         positions.push_back({rest[0] + p.shift[0], rest[1] + p.shift[1], rest[2] + p.shift[2]});
-        rotations.push_back(p.rotation);
+        rotations.push_back({turn[0] + p.rotation[0], turn[1] + p.rotation[1], turn[2] + p.rotation[2]});
       }
       bone.positions.push_back(std::move(positions));
       bone.rotations.push_back(std::move(rotations));

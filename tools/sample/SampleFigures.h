@@ -23,6 +23,7 @@ struct FigureBone {
   std::string name;
   int16_t parent = -1;
   Float3 rest{};  // offset from the parent bone (from the ground for a root)
+  Float3 turn{};  // a turn (radians about x, y, z) the bone keeps in every pose
 };
 using Skeleton = std::vector<FigureBone>;
 

@@ -21,6 +21,7 @@
 #include "tools/sample/SampleCommunityDocument.h"
 #include "tools/sample/SampleGuildWinDocument.h"
 #include "tools/sample/SampleQuestNpcDialog.h"
+#include "tools/sample/SampleNoticeDocument.h"
 #include "tools/sample/SampleReconnectDocument.h"
 #include "tools/sample/SampleDailyStreakDocument.h"
 #include "tools/sample/SampleSettingsDocument.h"
@@ -165,6 +166,7 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   WriteSampleQuestNpcDialog(root);
   WriteSampleHealthBarDocument(root);
   WriteSampleReconnectDocument(root);
+  WriteSampleNoticeDocument(root);
   WriteSampleGuildWinDocument(root);
   WriteSampleGuildArt(root);
   WriteSampleCommunityDocument(root);
@@ -196,6 +198,8 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       .Key("HealthBar", 1)
       // The reconnect window's HTML face; 0 brings back its classic panel.
       .Key("Reconnect", 1)
+      // The screen notices' HTML face; 0 brings back their classic lines.
+      .Key("MonsterDieNotice", 1)
       .Key("GuildWin", 1)
       // The friend window's HTML face; 1 shows it in place of the old windows.
       .Key("Community", 0)

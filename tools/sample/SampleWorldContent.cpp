@@ -30,6 +30,7 @@
 #include "tools/sample/SampleParticlePictures.h"
 #include "tools/sample/SamplePlaceWorlds.h"
 #include "tools/sample/SampleRingPictures.h"
+#include "tools/sample/SampleSiegeMarks.h"
 #include "tools/sample/SampleTrailPictures.h"
 #include "tools/sample/SampleWeatherPictures.h"
 #include "world/MonsterModelTables.h"
@@ -81,6 +82,7 @@ const Skeleton& HumanSkeleton() {
     bones[kHandRight] = {"HandRight", kForearmRight, {0.0f, 0.0f, -27.0f}};
     bones[kHandLeft] = {"HandLeft", kForearmLeft, {0.0f, 0.0f, -27.0f}};
     bones[kBack] = {"Back", kSpine, {0.0f, 9.0f, 20.0f}};
+    bones[kHeadSign] = {"HeadSign", kHead, {0.0f, 0.0f, 0.0f}, {0.0f, -kPi / 2.0f, 0.0f}};
     return bones;
   }();
   return skeleton;
@@ -192,6 +194,16 @@ const ClassLook& LookOf(int baseClass) {
       {{{{210, 170, 40}, {120, 20, 30}, kSkin, kLeather}}, 22.0f, ClassLook::kCrown, false},
       {{{{40, 190, 190}, {200, 80, 150}, kSkin, kLeather}}, 17.0f, ClassLook::kCirclet, true},
       {{{{230, 120, 30}, {90, 50, 20}, kSkin, kLeather}}, 20.0f, ClassLook::kBareHead, false},
+      // The classes the demo account does not play, so that another player
+      // of theirs stands in a body of his own.
+      {{{{170, 30, 50}, {60, 15, 25}, kSkin, kLeather}}, 19.0f, ClassLook::kHood, true},
+      {{{{90, 120, 60}, {50, 60, 30}, kSkin, kLeather}}, 22.0f, ClassLook::kHelmet, false},
+      {{{{240, 220, 200}, {160, 120, 60}, kSkin, kLeather}}, 17.0f, ClassLook::kCirclet, true},
+      {{{{70, 70, 80}, {180, 40, 40}, kSkin, kLeather}}, 23.0f, ClassLook::kHelmet, false},
+      {{{{200, 90, 160}, {80, 30, 70}, kSkin, kLeather}}, 17.0f, ClassLook::kLongHair, false},
+      {{{{30, 130, 130}, {20, 60, 60}, kSkin, kLeather}}, 20.0f, ClassLook::kPointedHat, true},
+      {{{{150, 110, 60}, {70, 50, 25}, kSkin, kLeather}}, 21.0f, ClassLook::kBareHead, false},
+      {{{{110, 60, 200}, {200, 190, 60}, kSkin, kLeather}}, 18.0f, ClassLook::kCrown, true},
   };
   return looks[std::clamp(baseClass, 0, kSampleBodyClasses - 1)];
 }
@@ -857,6 +869,8 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   WriteSampleParticlePictures(root);
   // Rings for the target markers, magic circles, ground rings and shock waves.
   WriteSampleRingPictures(root);
+  // The signs of the siege sides over their fighters' heads.
+  WriteSampleSiegeMarks(root);
   // Bands for the weapon trails.
   WriteSampleTrailPictures(root);
   WriteSampleHealthBars(root);

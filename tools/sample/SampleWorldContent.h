@@ -1,8 +1,7 @@
 // The living part of the sample game folder, generated here: the player
-// body skeleton with its actions and the five body parts of every class the
-// demo account may play, the shadow body, the sample monster and NPC, and a
-// few world objects beside the hero's join cell in world 1, each with its
-// palette picture.
+// body skeleton with its actions and the five body parts of every class,
+// the shadow body, the sample monster and NPC, and a few world objects
+// beside the hero's join cell in world 1, each with its palette picture.
 #pragma once
 
 #include <array>
@@ -16,8 +15,9 @@
 
 namespace qx::sample {
 
-// Base classes 0 to 6, at the first evolution step (HelmClass01 .. HelmClass07).
-inline constexpr int kSampleBodyClasses = 7;
+// Every base class the client draws, 0 to 14, at the first evolution step
+// (HelmClass01 .. HelmClass15): the demo account plays 0 to 6.
+inline constexpr int kSampleBodyClasses = 15;
 // The bones of a humanoid figure (the player body, its parts, the shadow and the NPC).
 enum HumanBone : int16_t {
   kHips,
@@ -31,6 +31,9 @@ enum HumanBone : int16_t {
   kShinLeft,
   kThighRight,
   kShinRight,
+  // The bone on the head the client hangs a player's signs from (the siege
+  // side marks, 120 units along its x axis): turned so that x points up.
+  kHeadSign = 20,
   // The bones the client holds a player's weapons on (the right and the left
   // hand); the ones between them move with the hips and hold nothing.
   kHandRight = 33,

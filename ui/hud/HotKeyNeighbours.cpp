@@ -50,6 +50,11 @@ bool IHotKeyNeighbours::IsVisible(unsigned id) {
   return system != nullptr && system->IsVisible(id);
 }
 
+bool IHotKeyNeighbours::IsWindowOver(float x, float y, float width, float height, const std::vector<unsigned>& except) {
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  return system != nullptr && system->GetWindowManager()->ShownWindowOver(x, y, width, height, except) != nullptr;
+}
+
 bool IHotKeyNeighbours::ReconnectWaiting() {
   const WindowSystemHooks& hooks = GetWindowSystemHooks();
   return hooks.reconnectWaiting && hooks.reconnectWaiting();

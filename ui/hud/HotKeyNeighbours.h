@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace qx::world {
 struct CHARACTER;
@@ -27,6 +28,8 @@ class IHotKeyNeighbours {
   virtual void Show(unsigned id);
   virtual void Hide(unsigned id);
   virtual bool IsVisible(unsigned id);
+  // A shown window other than those of the ids lies over the rectangle (UI units).
+  virtual bool IsWindowOver(float x, float y, float width, float height, const std::vector<unsigned>& except);
   // The connection is lost and the reconnect window waits.
   virtual bool ReconnectWaiting();
   // No message box is open.

@@ -32,10 +32,14 @@ namespace {
 constexpr int kTrackerClickSound = 25;
 constexpr const char* kSection = "HUD";
 constexpr float kHeaderTextWidth = 166;
-// The windows that cover the tracker: inventory, character, guild, party,
-// quest, storage, NPC shop, pet, season pass, quest system, in-game shop,
-// collections, event time and party search.
-constexpr unsigned kCoveringWindows[] = {13, 16, 6, 3, 4, 8, 12, 11, 125, 127, 65, 122, 88, 123};
+// The windows that cover the tracker wherever they stand: inventory,
+// character, guild, party, quest, storage, NPC shop, pet, season pass, quest
+// system, in-game shop, collections, event time, party search and jewel bank.
+constexpr unsigned kCoveringWindows[] = {13, 16, 6, 3, 4, 8, 12, 11, 125, 127, 65, 122, 88, 123, 83};
+// The HUD's party list docks beside the tracker: it never hides it.
+constexpr unsigned kPartyListId = 42;
+// The least height the tracker takes before it drew its rows.
+constexpr float kTrackerLeastHeight = 110;
 
 constexpr QuestCategoryColor kCategoryColors[5] = {
     {235, 190, 90}, {90, 160, 255}, {90, 205, 120}, {70, 185, 175}, {235, 105, 205}};
@@ -131,8 +135,14 @@ bool IsQuestTrackerAvailable() {
 bool IsQuestTrackerHidden() {
   if (clientconfig::ReadConfigIntCached(kSection, "QuestTrack", 1) == 0) return true;
   IHotKeyNeighbours& n = HotKeyNeighbours();
-  return std::any_of(std::begin(kCoveringWindows), std::end(kCoveringWindows),
-                     [&n](unsigned id) { return n.IsVisible(id); });
+  if (std::any_of(std::begin(kCoveringWindows), std::end(kCoveringWindows),
+                  [&n](unsigned id) { return n.IsVisible(id); }))
+    return true;
+  // Any other shown window over the tracker's place hides it too.
+  const QuestTrackerState& s = GetQuestTrackerState();
+  const float top = QuestTrackerTop();
+  const float height = std::max(kTrackerLeastHeight, s.drawnBottom - top);
+  return n.IsWindowOver(QuestTrackerX(), top, kQuestTrackerWidth, height, {kPartyListId});
 }
 
 void ClampQuestTracker() {
@@ -474,14 +484,20 @@ void RenderQuestTrackerFrame() {
   QuestTrackerState& s = GetQuestTrackerState();
   s.headerShown = false;
   s.rowCount = 0;
-  if (!IsQuestTrackerAvailable() || IsQuestTrackerHidden()) {
+  const bool available = IsQuestTrackerAvailable();
+  const bool hidden = available && IsQuestTrackerHidden();
+  if (available && s.loggedHidden != (hidden ? 1 : 0)) {
+    s.loggedHidden = hidden ? 1 : 0;
+    ClientLogWrite("[HUD] quest tracker %s\r\n", hidden ? "hidden" : "shown");
+  }
+  if (!available || hidden) {
     HideQuestTrackerDocument();
     return;
   }
   ClampQuestTracker();
   if (UpdateQuestTrackerDocument(QuestTrackerX(), QuestTrackerTop())) return;
   ClampQuestTracker();
-  RenderQuestTracker(QuestTrackerX(), QuestTrackerTop());
+  s.drawnBottom = RenderQuestTracker(QuestTrackerX(), QuestTrackerTop());
 }
 
 int GetQuestTrackerHeaderPart() {

@@ -72,6 +72,10 @@ struct QuestTrackerState {
   bool mapOnly = false;
   bool headerShown = false;
   float headerY = 0;
+  // The y below the rows the classic drawing drew last (0 before it drew).
+  float drawnBottom = 0;
+  // Hidden (1) or shown (0) as the client log last said (-1 before).
+  int loggedHidden = -1;
   int rowCount = 0;
   float rowY[kMaxTrackedQuests] = {};
   int rowQuest[kMaxTrackedQuests] = {};
@@ -98,7 +102,8 @@ float QuestTrackerTop();
 
 // Loads the tracker's picture on the first call; true while it holds image data.
 bool IsQuestTrackerAvailable();
-// "QuestTrack" is 0, or a window that covers the right edge is open.
+// "QuestTrack" is 0, a window that covers the right edge is open, or another
+// shown window lies over the tracker's place.
 bool IsQuestTrackerHidden();
 // Keeps the tracker on the screen: 0 <= x <= W - 200, -30 <= offsetY <= H - 110.
 void ClampQuestTracker();

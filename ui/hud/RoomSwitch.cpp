@@ -4,6 +4,7 @@
 
 #include "app/ClientClock.h"
 #include "audio/AudioService.h"
+#include "graphics/VirtualScreen.h"
 #include "net/requests/RoomSwitchRequest.h"
 #include "platform/ClientLogWrite.h"
 #include "ui/ChatLine.h"
@@ -125,7 +126,18 @@ void ChooseSwitchRoom(const SwitchRoom& room) {
 
 bool CreateRoomSwitchMsgBox() {
   std::unique_ptr<CRoomSwitchMsgBoxLayout> layout;
-  return CreateMessageBox(layout);
+  CNewUICommonMessageBox* box = nullptr;
+  if (!CreateMessageBox(layout, &box)) return false;
+  if (box != nullptr) {
+    // Where its OK stands on the window, for a player's click (and a road's).
+    const CNewUIMessageBoxButton& ok = box->OkButton();
+    ClientLogWrite("[ROOM] confirmation's OK at %d,%d size %d,%d\r\n",
+                   static_cast<int>(client::graphics::ScaleToWindowX(ok.X())),
+                   static_cast<int>(client::graphics::ScaleToWindowY(ok.Y())),
+                   static_cast<int>(client::graphics::ScaleToWindowX(ok.Width())),
+                   static_cast<int>(client::graphics::ScaleToWindowY(ok.Height())));
+  }
+  return true;
 }
 
 void RequestRoomSwitch() {

@@ -267,6 +267,8 @@ bool PressRoomButton() {
   if (s.roomListOpen) {
     std::vector<SwitchRoom> rooms;
     ClientLogWrite("[HUD] room list open with %d rooms\r\n", CollectSwitchRooms(rooms, kMaxSwitchRooms));
+  } else {
+    ClientLogWrite("[HUD] room list closed by its button\r\n");
   }
   return true;
 }

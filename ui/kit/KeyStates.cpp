@@ -11,6 +11,8 @@ int InjectedKeyPress = 0;
 
 namespace {
 
+uint32_t leftPresses = 0;
+
 constexpr int kEnterKey = 13;
 
 // The mouse buttons' codes in the table, and their numbers in the input state.
@@ -21,6 +23,10 @@ int MouseButtonOfKey(unsigned code) {
     case 0x04: return 3;
     default: return 0;
   }
+}
+
+const client::MouseButtonState& ButtonOf(const client::InputState& input, int button) {
+  return button == 1 ? input.Left() : button == 2 ? input.Right() : input.Middle();
 }
 
 // Codes outside the table read as "none" instead of reading past it.
@@ -46,6 +52,17 @@ std::array<uint8_t, 256>& PressedOnceLatches() {
   static std::array<uint8_t, 256> latches{};
   return latches;
 }
+// What the last advance wrote, and the keys a window took since (it wrote
+// "none" over a press or a repeat): a taken key stays "none" until it is let
+// go, so the window that took it acts once however long it is held.
+struct TakenKeys {
+  KeyStateTable written{};
+  std::array<bool, 256> taken{};
+};
+TakenKeys& Taken() {
+  static TakenKeys keys;
+  return keys;
+}
 }  // namespace
 
 void UpdateKeyStates() {
@@ -55,6 +72,7 @@ void UpdateKeyStates() {
   input.BeginFrame();
   if (!client::platform::IsMainWindowForeground()) return;
   KeyStateTable& table = GetKeyStateTable();
+  TakenKeys& keys = Taken();
   for (unsigned code = 0; code < 256; ++code) {
     // A mouse button follows the edges this frame took, so its press and
     // release each get a frame of their own, as in the button globals.
@@ -62,16 +80,28 @@ void UpdateKeyStates() {
     const bool down = button != 0 ? input.FrameButtonHeld(button)
                                    : input.IsKeyDown(code) != 0 || input.WasKeyPressed(code) != 0;
     uint8_t& state = table[code];
-    if (down) {
-      state = (state == kKeyNone || state == kKeyRelease) ? kKeyPress : kKeyRepeat;
-    } else {
+    // A press the platform reports this frame is a new one, whatever was taken before.
+    const bool fresh = button != 0 ? ButtonOf(input, button).pressed != 0 : input.WasKeyPressed(code) != 0;
+    const uint8_t wrote = keys.written[code];
+    if (fresh)
+      keys.taken[code] = false;
+    else if (state == kKeyNone && (wrote == kKeyPress || wrote == kKeyRepeat))
+      keys.taken[code] = true;
+    if (!down) {
+      keys.taken[code] = false;
       state = (state == kKeyPress || state == kKeyRepeat) ? kKeyRelease : kKeyNone;
+    } else if (keys.taken[code]) {
+      state = kKeyNone;
+    } else {
+      state = (state == kKeyNone || state == kKeyRelease) ? kKeyPress : kKeyRepeat;
     }
   }
   if (InjectedKeyPress >= 1 && InjectedKeyPress <= 255) table[static_cast<size_t>(InjectedKeyPress)] = kKeyPress;
   InjectedKeyPress = 0;
   if (client::platform::IsMainWindowForeground() && table[kEnterKey] == kKeyPress && !client::EnterCharArrived)
     table[kEnterKey] = kKeyNone;
+  if (table[kKeyLeftButton] == kKeyPress) ++leftPresses;
+  keys.written = table;
   input.ClearPressed();
   client::EnterCharArrived = false;
 }
@@ -83,6 +113,8 @@ bool IsKeyPressedOnce(int vk) {
   latch = 1;
   return true;
 }
+
+uint32_t LeftPressCount() { return leftPresses; }
 
 bool IsKeyNone(int vk) { return StateIs(vk, kKeyNone); }
 bool IsKeyPress(int vk) { return StateIs(vk, kKeyPress); }

@@ -34,6 +34,9 @@ bool IsKeyNone(int vk);
 bool IsKeyPress(int vk);
 bool IsKeyRelease(int vk);
 bool IsKeyRepeat(int vk);
+// How many times the left button entered the press state since the start:
+// a control that armed on one press tells a later press from it.
+uint32_t LeftPressCount();
 // True for the first call of a frame while the key is in the press state;
 // the per-frame advance clears the latch.
 bool IsKeyPressedOnce(int vk);

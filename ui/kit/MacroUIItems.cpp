@@ -33,9 +33,9 @@ bool CCheckBox::Create(int texture, int x, int y, int width, int height, const s
   return true;
 }
 
-bool CCheckBox::IsClicked() const {
-  return IsKeyRelease(kKeyLeftButton) && CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_),
-                                                   static_cast<float>(width_), static_cast<float>(height_), true);
+bool CCheckBox::IsClicked() {
+  return arm_.Update(CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), static_cast<float>(width_),
+                                  static_cast<float>(height_), true));
 }
 
 bool CCheckBox::UpdateMouseEvent() {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/kit/LeftClickArm.h"
+
 namespace qx::client {
 struct UiFont;
 }
@@ -30,8 +32,8 @@ class CCheckBox {
   void SetText(const std::string& caption) { caption_ = caption; }
   // True when this frame's click toggled the box.
   bool UpdateMouseEvent();
-  // True when this frame's click lands on the box.
-  bool IsClicked() const;
+  // True when this frame's release over the box ends a press that began on it.
+  bool IsClicked();
   bool Render();
   bool IsChecked() const { return checked_; }
   void SetChecked(bool checked) { checked_ = checked; }
@@ -43,6 +45,7 @@ class CCheckBox {
   int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
   std::string caption_;
   bool checked_ = false;
+  LeftClickArm arm_;
 };
 
 class COptionButtonGroup {

@@ -140,17 +140,18 @@ void CNewUIButton::SetAlpha(float alpha, bool alsoCaption) {
 }
 
 bool CNewUIButton::UpdateMouseEvent() {
-  if (locked_ != 0) return false;
+  if (locked_ != 0) {
+    arm_.Disarm();
+    return false;
+  }
   const int before = state_;
   const bool over = CheckMouseIn(x_, y_, width_, height_, true);
-  bool clicked = false;
+  // A release clicks only the button its press began on.
+  const bool clicked = arm_.Update(over);
   if (IsKeyNone(kKeyLeftButton) && over) {
     state_ = kNewButtonOver;
   } else if (IsKeyRepeat(kKeyLeftButton) && over) {
     state_ = kNewButtonPressed;
-  } else if (IsKeyRelease(kKeyLeftButton) && over) {
-    state_ = kNewButtonNormal;
-    clicked = true;
   } else {
     state_ = kNewButtonNormal;
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/BitmapIds.h"
+#include "ui/kit/LeftClickArm.h"
 
 namespace qx::client {
 struct UiFont;
@@ -94,7 +95,8 @@ class CNewUIButton : public CNewUIBaseButton {
   void SetToolTipColor(uint32_t color) { tooltipColor_ = color; }
   void SetFont(const client::UiFont* font) { captionFont_ = FontCodeOf(font); }
   void SetFontCode(int code) { captionFont_ = code; }
-  // True exactly on the frame of a click.
+  // True exactly on the frame of a click: the release over the button of a
+  // press that began over it.
   bool UpdateMouseEvent();
   bool Render();
   void RenderToolTip();
@@ -127,6 +129,7 @@ class CNewUIButton : public CNewUIBaseButton {
   int captionDx_ = 0, captionDy_ = 0;
   int tooltipDx_ = 0, tooltipDy_ = 0;
   const ButtonImageState* current_ = nullptr;
+  LeftClickArm arm_;
 };
 
 class CNewUIRadioButton : public CNewUIBaseButton {

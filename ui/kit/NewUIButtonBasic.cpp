@@ -46,12 +46,11 @@ void CNewUIButtonBasic::SetCaption(const std::string& text) {
   if (&text != &caption) caption = text;
 }
 
-bool CNewUIButtonBasic::IsClicked() const {
-  if (!CheckMouseIn(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
-                    static_cast<float>(height)))
-    return false;
-  if (IsKeyPress(kKeyLeftButton)) audio::PlaySoundEffect(kButtonClickSound, nullptr, false);
-  return IsKeyRelease(kKeyLeftButton);
+bool CNewUIButtonBasic::IsClicked() {
+  const bool over = CheckMouseIn(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                                 static_cast<float>(height));
+  if (over && IsKeyPress(kKeyLeftButton)) audio::PlaySoundEffect(kButtonClickSound, nullptr, false);
+  return arm_.Update(over);
 }
 
 void CNewUIButtonBasic::Render() {

@@ -1,7 +1,7 @@
 // The small image button of the newer windows: a rectangle of the 640 x 480
 // screen with one picture per state (normal, mouse over, pressed and a
 // fourth slot), an optional caption, and a click reported when the left
-// button is released over it (the click sound plays on the press). Windows
+// button is released over it after a press over it (the click sound plays on the press). Windows
 // own their buttons by value and drive them from their Render and mouse
 // slots; a button is no window.
 #pragma once
@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "ui/kit/LeftClickArm.h"
 
 namespace qx::ui {
 
@@ -42,8 +44,8 @@ class CNewUIButtonBasic {
   // The caption is drawn only while this is on.
   void ShowCaption(bool show) { showCaption = show ? 1 : 0; }
   // Over the button: a press plays the click sound; true on the frame the
-  // left button is released.
-  bool IsClicked() const;
+  // left button is released over it after a press that began over it.
+  bool IsClicked();
   // Picks the state from the mouse and draws its picture and the caption.
   void Render();
 
@@ -52,6 +54,9 @@ class CNewUIButtonBasic {
   std::string caption;
   int32_t showCaption = 0;
   std::vector<ButtonStateImage> images;
+
+ private:
+  LeftClickArm arm_;
 };
 
 }  // namespace qx::ui

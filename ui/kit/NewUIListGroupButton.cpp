@@ -56,19 +56,26 @@ bool CNewUIListGroupButton::UpdateMouseEvent() {
       scrollBar_.SetPercent(position);
       client::WheelSteps = 0;
     }
-    const int first = FirstVisible();
-    for (int i = 0; i < rowCount_ && first + i < CaptionCount(); ++i) {
-      const float top = static_cast<float>(y_) + rowStep * static_cast<float>(i);
-      if (CheckMouseIn(static_cast<float>(x_), top, static_cast<float>(buttonWidth_),
-                       static_cast<float>(buttonHeight_)) &&
-          IsKeyRelease(kKeyLeftButton)) {
-        selected_ = first + i;
-        return true;
-      }
-    }
+  }
+  const int row = CaptionUnderPointer();
+  if (IsKeyPress(kKeyLeftButton)) pressedCaption_ = row;
+  if (arm_.Update(row >= 0 && row == pressedCaption_)) {
+    selected_ = row;
+    return true;
   }
   scrollBar_.UpdateMouseEvent();
   return false;
+}
+
+int CNewUIListGroupButton::CaptionUnderPointer() const {
+  const float rowStep = static_cast<float>(buttonHeight_ + 1);
+  const int first = FirstVisible();
+  for (int i = 0; i < rowCount_ && first + i < CaptionCount(); ++i) {
+    const float top = static_cast<float>(y_) + rowStep * static_cast<float>(i);
+    if (CheckMouseIn(static_cast<float>(x_), top, static_cast<float>(buttonWidth_), static_cast<float>(buttonHeight_)))
+      return first + i;
+  }
+  return -1;
 }
 
 void CNewUIListGroupButton::RenderRow(float rowY, const std::string& caption, bool selected) {

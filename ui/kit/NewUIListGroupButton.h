@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/NewUIScrollBar.h"
+#include "ui/kit/LeftClickArm.h"
 
 namespace qx::ui {
 
@@ -30,12 +31,15 @@ class CNewUIListGroupButton {
   int FirstVisible() const;
   float ScrollPosition() const { return scrollBar_.GetPercent(); }
   void SetScrollPosition(float f) { scrollBar_.SetPercent(f); }
-  // True when a caption was clicked this frame (GetSelected then holds it).
+  // True when a caption was clicked this frame (GetSelected then holds it):
+  // the left button released over the row its press began on.
   bool UpdateMouseEvent();
   void Render();
 
  private:
   void RenderRow(float rowY, const std::string& caption, bool selected);
+  // The caption index of the row under the pointer, -1 over no row.
+  int CaptionUnderPointer() const;
 
   int x_ = 0, y_ = 0;
   int buttonWidth_ = 54;
@@ -46,6 +50,8 @@ class CNewUIListGroupButton {
   int selected_ = -1;
   CNewUIScrollBarHTML scrollBar_;
   std::vector<std::string> captions_;
+  LeftClickArm arm_;
+  int pressedCaption_ = -1;  // the row the left press began on
 };
 
 }  // namespace qx::ui

@@ -120,8 +120,11 @@ int CUIBaseWindow::DoMouseAction() {
 
   const int mx = BaseWindowMouseX();
   const int my = BaseWindowMouseY();
-  // A click on a title button counts only when no window in front took the mouse.
-  const bool click = client::LeftButtonReleased != 0 && (MouseOwnerControlId == 0 || MouseOwnerControlId == id_);
+  // A click on a title button counts only when no window in front took the
+  // mouse and the press began on that same button.
+  const bool pressed = client::LeftButtonPressed != 0;
+  const bool released = client::LeftButtonReleased != 0;
+  const bool click = released && (MouseOwnerControlId == 0 || MouseOwnerControlId == id_);
   const bool held = client::LeftButtonDown != 0;
   if (BaseWindowMouseIn(x_, y_, width_, height_)) {
     if (client::LeftButtonPressed != 0 || client::LeftButtonReleased != 0) HoldClassicInput();
@@ -130,19 +133,19 @@ int CUIBaseWindow::DoMouseAction() {
     if ((options_ & kWindowTitleBar) != 0 && BaseWindowMouseIn(x_ + width_ - 16, buttonY, 9, 9)) {
       hoveredButton_ = kTitleButtonClose;
       if (click) {
-        if (CanClose()) PostToManager(kManagerMessageClose);
+        if (pressedButton_ == kTitleButtonClose && CanClose()) PostToManager(kManagerMessageClose);
         client::LeftButtonReleased = 0;
       }
     } else if ((options_ & kWindowMaximiseButton) != 0 && BaseWindowMouseIn(x_ + width_ - 27, buttonY, 9, 9)) {
       hoveredButton_ = kTitleButtonMaximise;
       if (click) {
-        PostToManager(kManagerMessageMaximise);
+        if (pressedButton_ == kTitleButtonMaximise) PostToManager(kManagerMessageMaximise);
         client::LeftButtonReleased = 0;
       }
     } else if ((options_ & kWindowMinimiseButton) != 0 && BaseWindowMouseIn(minimiseX, buttonY, 9, 9)) {
       hoveredButton_ = kTitleButtonMinimise;
       if (click) {
-        PostToManager(kManagerMessageMinimise);
+        if (pressedButton_ == kTitleButtonMinimise) PostToManager(kManagerMessageMinimise);
         client::LeftButtonReleased = 0;
       }
     } else if ((options_ & kWindowResizeGrips) != 0 && BaseWindowMouseIn(x_, y_, 7, 7)) {
@@ -205,6 +208,10 @@ int CUIBaseWindow::DoMouseAction() {
     }
   }
 
+  // The title button the left press began on (none when it began elsewhere);
+  // any release ends that press.
+  if (pressed) pressedButton_ = hoveredButton_;
+  if (released) pressedButton_ = kTitleButtonNone;
   DoMouseActionSub();
   return 1;
 }

@@ -117,6 +117,7 @@ class CUIBaseWindow : public CUIControl {
   int maxWidth_ = 0;
   int maxHeight_ = 0;
   int hoveredButton_ = kTitleButtonNone;
+  int pressedButton_ = kTitleButtonNone;
   bool maximised_ = false;
   int savedY_ = 0;
   int savedHeight_ = 0;

@@ -69,6 +69,13 @@ class CNewUISiegeWarBase {
   // The layout from the frame's corner, the subclass's place and buttons,
   // the see-through button, and the battle skills when the battle runs.
   void Initialize(int x, int y);
+  // The timer's box elsewhere than under the map (Initialize puts it there).
+  void PlaceTimer(int x, int y) {
+    timeX_ = x;
+    timeY_ = y;
+  }
+  int TimerX() const { return timeX_; }
+  int TimerY() const { return timeY_; }
   void Render();
   // True when the event was not handled.
   bool UpdateMouseEvent();

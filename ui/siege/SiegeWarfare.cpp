@@ -1,5 +1,7 @@
 #include "ui/siege/SiegeWarfare.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/ClientClock.h"
@@ -7,6 +9,8 @@
 #include "platform/ClientLogWrite.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/hud/HudMetrics.h"
+#include "ui/hud/MainFrameWindow.h"
 #include "ui/items/PlayAreaWidth.h"
 #include "ui/kit/GuildMarks.h"
 #include "ui/siege/SiegeWarCommander.h"
@@ -119,6 +123,7 @@ void CNewUISiegeWarfare::InitView() {
   }
   view_->LoadBaseImages();
   view_->Initialize(x_, y_);
+  if (placed_) view_->PlaceTimer(timer_.x, timer_.y);
   Show(true);
   ClientLogWrite("[SIEGE] siege map view %s\r\n", KindName(viewKind_));
 }
@@ -155,6 +160,8 @@ void CNewUISiegeWarfare::AddAllyMarker(int kind, int x, int y) {
 }
 
 bool CNewUISiegeWarfare::Update() {
+  // Every frame, whoever took the mouse.
+  FollowRightEdge();
   if (!IsVisible() || view_ == nullptr) return true;
   if (world::GetMapManager().IsSiegeWorld() && world::IsSiegeBattleOn()) {
     const uint32_t now = client::GetClientTickCount();
@@ -179,12 +186,32 @@ bool CNewUISiegeWarfare::Update() {
 
 // Like the buff and durability panels, the HUD stands at the play area's
 // right edge: a guard's or gate keeper's window opened in the right column
-// moves it left instead of being drawn over it.
+// moves it left instead of being drawn over it; over the look-6 HUD's art
+// its timer stands beside the map, clear of the orbs.
 void CNewUISiegeWarfare::FollowRightEdge() {
   const int x = GetGameViewRight() - kSiegeHudWidth;
-  if (x == x_) return;
+  const hud::HudMetrics& m = hud::CurrentHudMetrics();
+  const SiegeTimerPlace timer = SiegeTimerPlaceFor(x, y_, hud::CurrentHudLook(), m.left, m.left + m.width, m.top);
+  if (placed_ && x == x_ && timer.x == timer_.x && timer.y == timer_.y) return;
+  placed_ = true;
   x_ = x;
-  if (view_ != nullptr) view_->Initialize(x_, y_);
+  timer_ = timer;
+  ClientLogWrite("[SIEGE] siege HUD at %d,%d, its timer at %d,%d\r\n", x_, y_, timer_.x, timer_.y);
+  if (view_ != nullptr) {
+    view_->Initialize(x_, y_);
+    view_->PlaceTimer(timer_.x, timer_.y);
+  }
+}
+
+SiegeTimerPlace SiegeTimerPlaceFor(int x, int y, int look, float artLeft, float artRight, float artTop) {
+  const SiegeTimerPlace under{x + 20, y + 158};
+  if (look != 6) return under;
+  const bool overArt = static_cast<float>(under.x) < artRight &&
+                       static_cast<float>(under.x + kSiegeTimerWidth) > artLeft &&
+                       static_cast<float>(under.y + kSiegeTimerHeight) > artTop;
+  if (!overArt) return under;
+  // Left of the map, its bottom two units over the art.
+  return {x - kSiegeTimerWidth - 2, std::min(y + 158, static_cast<int>(std::floor(artTop)) - kSiegeTimerHeight - 2)};
 }
 
 bool CNewUISiegeWarfare::Render() {

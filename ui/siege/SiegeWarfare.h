@@ -18,6 +18,18 @@ class CNewUISiegeWarCommander;
 inline constexpr unsigned kSiegeWarfareWindowId = 52;
 inline constexpr int kSiegeHudWidth = 154;
 inline constexpr int kSiegeHudHeight = 246;
+// The timer's box (134 x 37): under the map, 20 units in, 158 down.
+inline constexpr int kSiegeTimerWidth = 134, kSiegeTimerHeight = 37;
+
+// Where the timer's box stands for the HUD at (x, y): under the map, where
+// it ends on the classic looks' 51-unit frame; in the look-6 HUD, whose art
+// (artLeft..artRight, from artTop down) is taller, a box that would meet the
+// art stands left of the map instead, ending over the art's top, so it
+// clears the orbs and bars.
+struct SiegeTimerPlace {
+  int x = 0, y = 0;
+};
+SiegeTimerPlace SiegeTimerPlaceFor(int x, int y, int look, float artLeft, float artRight, float artTop);
 
 // The view kind: none, observer, commander, soldier.
 enum class SiegeViewKind : int { kNone = -1, kObserver = 0, kCommander = 1, kSoldier = 2 };
@@ -68,6 +80,9 @@ class CNewUISiegeWarfare final : public CNewUIObj {
 
   CNewUIObjManager* manager_ = nullptr;
   int x_ = 0, y_ = 0;
+  // The place followed the play area's edge once (and the client logged it).
+  bool placed_ = false;
+  SiegeTimerPlace timer_;
   std::unique_ptr<CNewUISiegeWarBase> view_;
   int16_t guildIndex_ = -1;
   uint8_t guildStatus_ = 255;

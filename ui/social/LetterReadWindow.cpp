@@ -241,7 +241,10 @@ int CUILetterReadWindow::HandleMessage() {
         case kLetterReadDeleteButton:
           manager->AddWindow(kWindowKindModalQuestion, -1, -1, text::GetGlobalText(kLetterReadDeleteQuestionText).c_str(), id_, 0);
           break;
-        case kLetterReadCloseButton: manager->SendUIMessage(kManagerMessageClose, static_cast<int>(id_), 0); break;
+        case kLetterReadCloseButton:
+          ClientLogWrite("[FRIEND] letter %u closed by Fechar\r\n", static_cast<unsigned>(letterId_));
+          manager->SendUIMessage(kManagerMessageClose, static_cast<int>(id_), 0);
+          break;
         case kLetterReadNextButton: OpenNeighbour(1); break;
         case kLetterReadPreviousButton: OpenNeighbour(-1); break;
         case kLetterOfferMainButton: offer_.PressMain(client::GetClientTickCount()); break;

@@ -233,7 +233,10 @@ int CUILetterWriteWindow::HandleMessage() {
       switch (current_.param1) {
         case kLetterWriteSendButton: Send(); break;
         case kLetterWriteCloseButton:
-          if (CanClose()) Close();
+          if (CanClose()) {
+            ClientLogWrite("[FRIEND] letter write window closed by Fechar\r\n");
+            Close();
+          }
           break;
         case kLetterWritePreviousPoseButton: photo_.StepPose(-1); break;
         case kLetterWriteNextPoseButton: photo_.StepPose(1); break;

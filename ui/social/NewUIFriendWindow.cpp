@@ -93,6 +93,11 @@ bool CNewUIFriendWindow::UpdateKeyEvent() {
     const CUIWindowMgr* windows = CUIWindowMgr::GetInstance();
     return windows == nullptr || !windows->TextInputHasFocus();
   }
+  // A box the window raised hears Escape before the window: the box closes, the window stays.
+  if (CUIWindowMgr* windows = CUIWindowMgr::GetInstance(); windows != nullptr && windows->EscapeClosesTextBox()) {
+    GetKeyStateTable()[client::platform::VK_ESCAPE] = kKeyNone;
+    return false;
+  }
   system->Hide(kFriendWindowId);
   audio::PlaySoundEffect(kWindowSound);
   return false;

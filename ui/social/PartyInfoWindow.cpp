@@ -194,9 +194,8 @@ void CNewUIPartyInfoWindow::OpeningProcess() {
 }
 
 void CNewUIPartyInfoWindow::OpenPartySearch() {
+  // Showing the window runs its opening, which asks for the party list.
   if (CNewUISystem* system = System()) system->Show(kPartyWindowId);
-  page_ = 0;
-  network::SendRequestPartyList();
   viewMode_ = kPartyViewSearch;
   SwitchToSearchList();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/UiFonts.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "ui/TextInputBox.h"
@@ -78,7 +79,7 @@ void CUITextInputWindow::DoActionSub(int messageOnly) {
   // that opened the box stays).
   if (IsKeyPress(client::platform::VK_ESCAPE)) {
     GetKeyStateTable()[client::platform::VK_ESCAPE] = kKeyNone;
-    Close();
+    CloseByEscape();
     return;
   }
   box_->DoMouseAction();
@@ -95,7 +96,10 @@ int CUITextInputWindow::HandleMessage() {
   switch (current_.id) {
     case kUIMessageButtonClick:
       if (current_.param1 == kTextInputOkButton) Submit();
-      if (current_.param1 == kTextInputCancelButton) Close();
+      if (current_.param1 == kTextInputCancelButton) {
+        ClientLogWrite("[FRIEND] name box closed by Cancel\r\n");
+        Close();
+      }
       return 1;
     case kWindowMessageFocus:
       if (box_ != nullptr) box_->GiveFocus(false);
@@ -129,6 +133,12 @@ void CUITextInputWindow::Submit() {
     manager->PostEnteredText(id_, text);
     CUIWindowMgr::SendToWindow(owner_, kWindowMessageTextEntered, static_cast<int>(id_), 0);
   }
+  Close();
+}
+
+void CUITextInputWindow::CloseByEscape() {
+  if (closing_) return;
+  ClientLogWrite("[FRIEND] name box closed by Escape\r\n");
   Close();
 }
 

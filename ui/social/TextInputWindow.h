@@ -43,6 +43,8 @@ class CUITextInputWindow : public CUIBaseWindow {
   std::string Text() const;
   // OK: a non-empty text goes to the owner and the window closes.
   void Submit();
+  // Escape: the window closes as its Cancel closes it.
+  void CloseByEscape();
 
  private:
   void Close();

@@ -15,6 +15,9 @@ void DrawCreatureShadow(const CreatureRecord& r, assets::BMD& model, float alpha
   model.BodyOrigin[1] = r.Position[1];
   model.BodyOrigin[2] = GetTerrainHeight(r.Position[0], r.Position[1]);
   target.DrawBodyShadow(model, r.BlendMesh, r.HiddenMesh);
+  // The black is the shadow's alone, drawn or left out (a sun-shadow frame
+  // casts it in its own pass): the models drawn after it keep their colours.
+  client::graphics::ResetModelBatchColor();
 }
 
 }  // namespace qx::world::creatures

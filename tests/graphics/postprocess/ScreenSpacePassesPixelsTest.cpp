@@ -17,6 +17,7 @@
 #include "graphics/WorldReadServices.h"
 #include "graphics/postprocess/AmbientParticles.h"
 #include "graphics/postprocess/BloomPass.h"
+#include "graphics/postprocess/CompositePasses.h"
 #include "graphics/postprocess/EnvironmentProfiles.h"
 #include "graphics/postprocess/EffectProfile.h"
 #include "graphics/postprocess/OutlinePass.h"
@@ -288,6 +289,49 @@ TEST_F(ScreenSpacePassPixels, ADriverWithoutEitherBloomFormatSwitchesBloomOffAft
   EXPECT_EQ(Count(log, "[PostProcess] Bloom RGBA8 fallback failed. glError=0x0501"), 1) << log;
   EXPECT_EQ(Pixel(last, 21, 32, 0), 0) << "the frame composites without bloom";
   EXPECT_EQ(Pixel(last, 32, 32, 0), 255);
+}
+
+// The crease, a bright square and two patches brighter than white: what
+// bloom, the shoulder, tone mapping and grading each change.
+void GradedScene() {
+  FloorAndWall();
+  Quad(1.0f, 0.9f, 0.7f, {{-1, -1, -4}, {1, -1, -4}, {1, 1, -4}, {-1, 1, -4}});
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(4, 40, 10, 12);
+  glClearColor(2.5f, 1.8f, 0.4f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glScissor(46, 8, 12, 6);
+  glClearColor(0.3f, 1.4f, 3.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+}
+
+TEST_F(ScreenSpacePassPixels, TheCompositeBuiltForItsSwitchesGivesTheGenericCompositesPicture) {
+  Settings({});
+  const std::vector<uint8_t> plain = Frame(GradedScene);
+  const test::PostProcessIniKeys cases[] = {
+      {{"BloomEnable", "1"}, {"EffectQuality", "3"}, {"FXAAEnable", "1"}},
+      {{"SceneLinearizeEnable", "1"}, {"GammaCorrectEnable", "1"}, {"ToneMappingEnable", "1"},
+       {"ColorGradeEnable", "1"}, {"VignetteIntensity", "1"}, {"Exposure", "1.3"}, {"Temperature", "0.4"},
+       {"ShadowLift", "0.3"}, {"HighlightCompress", "0.5"}, {"Saturation", "0.8"}, {"Contrast", "1.2"}},
+      {{"SharpenEnable", "1"}, {"ContactShadowIntensity", "1"}, {"BloomEnable", "1"}, {"Temperature", "-0.5"}},
+      {{"ContactShadowIntensity", "0.8"}, {"GammaCorrectEnable", "1"}},
+      {{"PostProcessDebugMode", "2"}, {"BloomEnable", "1"}, {"SceneLinearizeEnable", "1"},
+       {"GammaCorrectEnable", "1"}},
+      {{"PostProcessDebugMode", "1"}, {"ToneMappingEnable", "1"}},
+  };
+  int index = 0;
+  for (const test::PostProcessIniKeys& keys : cases) {
+    Settings(keys);
+    UseGenericCompositeForTest(true);
+    const std::vector<uint8_t> generic = Frame(GradedScene);
+    UseGenericCompositeForTest(false);
+    const std::vector<uint8_t> built = Frame(GradedScene);
+    EXPECT_GT(WorstDifference(built, plain), 8) << "case " << index << " changes the picture";
+    EXPECT_LE(WorstDifference(built, generic), 1) << "case " << index;
+    ++index;
+  }
 }
 
 // A grey backdrop, and a square marked in the mask as a selected object.

@@ -13,6 +13,7 @@
 #include "tests/support/FakeClockService.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/NewUISystem.h"
+#include "ui/hud/HudMetrics.h"
 #include "ui/siege/SiegeWarCommander.h"
 #include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
@@ -107,6 +108,43 @@ class SiegeWarfareTest : public ShopWindowFixture {
   CNewUISiegeWarfare* hud_ = nullptr;
   int keptWorld_ = -1;
 };
+
+// The HUD's timer clears the look-6 HUD's orbs and bars: its box never
+// meets the art; beside the art (a wide screen) and in the classic looks it
+// stays under the map, on the 51-unit frame at the bottom.
+TEST(SiegeHudPlaceTest, TheTimerClearsTheHudArt) {
+  struct Case {
+    const char* name;
+    float width, height;
+    int look;
+  };
+  const Case cases[] = {
+      {"800 x 600", 800, 600, 6}, {"1024 x 768", 1024, 768, 6}, {"a wide 1280 x 600", 1280, 600, 6},
+      {"a classic look", 800, 600, 0},
+  };
+  int moved = 0;
+  for (const Case& c : cases) {
+    const hud::HudMetrics m = hud::ComputeHudMetrics(0.5352f, c.width, c.height);
+    const float artRight = m.left + m.width;
+    const int y = static_cast<int>(c.height) - kSiegeHudHeight;
+    // At the right edge, and moved left by a window in the right column.
+    for (const int x : {static_cast<int>(c.width) - kSiegeHudWidth, static_cast<int>(c.width) - 190 - kSiegeHudWidth}) {
+      const SiegeTimerPlace t = SiegeTimerPlaceFor(x, y, c.look, m.left, artRight, m.top);
+      const bool under = t.x == x + 20 && t.y == y + 158;
+      const bool meetsArt = t.x < artRight && t.x + kSiegeTimerWidth > m.left && t.y + kSiegeTimerHeight > m.top;
+      if (c.look == 6) EXPECT_FALSE(meetsArt) << c.name << ", x " << x << ": the timer meets the HUD";
+      if (c.look != 6) EXPECT_TRUE(under) << c.name << ", x " << x;
+      if (under) {
+        EXPECT_EQ(t.y + kSiegeTimerHeight, static_cast<int>(c.height) - 51) << c.name << ", x " << x;
+      } else {
+        ++moved;
+        EXPECT_LE(t.x + kSiegeTimerWidth, x) << c.name << ", x " << x << ": beside the map";
+        EXPECT_GE(t.y + kSiegeTimerHeight, static_cast<int>(m.top) - 4) << c.name << ", x " << x << ": right over the art";
+      }
+    }
+  }
+  EXPECT_GE(moved, 3) << "800 x 600 and 1024 x 768 move the timer off the art";
+}
 
 TEST_F(SiegeWarfareTest, TheViewFollowsTheHeroRoleMarkAndUnion) {
   struct Case {

@@ -1,0 +1,159 @@
+#include "game/NoticeDocument.h"
+
+#include <vector>
+
+#include "app/ClientClock.h"
+#include "game/Notices.h"
+#include "html/RmlPanelCalls.h"
+#include "html/RmlUtf8.h"
+#include "platform/ClientLogWrite.h"
+
+namespace qx::game {
+
+namespace {
+
+constexpr const char* kSlotStages[kNoticeDocumentSlots] = {"stage-in", "stage-2", "stage-3", "stage-4", "stage-5"};
+constexpr int kLineOutSlot = kNoticeDocumentSlots;
+
+std::string SlotId(int slot) { return slot == kLineOutSlot ? kNoticeLineOut : "line" + std::to_string(slot + 1); }
+
+}  // namespace
+
+std::string EscapeNoticeText(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == '<') out += "&lt;";
+    else if (c == '>') out += "&gt;";
+    else if (c == '&') out += "&amp;";
+    else out += c;
+  }
+  return out;
+}
+
+void NoticeDocument::Set(int slot, const std::string& id, const std::string& content, const std::string& cls) {
+  qxrml::IRmlPanelCalls& calls = qxrml::PanelCalls();
+  if (content != content_[slot]) {
+    content_[slot] = content;
+    calls.SetElementInnerRml(kNoticeDocument, id, content);
+  }
+  if (cls != class_[slot]) {
+    class_[slot] = cls;
+    calls.SetElementAttribute(kNoticeDocument, id, "class", cls);
+  }
+}
+
+bool NoticeDocument::Render(uint32_t now) {
+  qxrml::IRmlPanelCalls& calls = qxrml::PanelCalls();
+  if (!calls.IsPanelEnabled(kNoticeDocument)) return false;
+  if (!calls.IsDocumentVisible(kNoticeDocument)) {
+    // Asked again each frame (the host does not read a missing file twice):
+    // a host that starts later still gets the board.
+    if (!calls.OpenDocument(kNoticeDocument, true)) {
+      if (!failed_)
+        ClientLogWrite("[NOTICE] the \"MonsterDieNotice\" document did not open; the classic notices are drawn\r\n");
+      failed_ = true;
+      shown_ = false;
+      return false;
+    }
+    // A document opened again may hold its file's elements: everything is set anew.
+    content_ = {};
+    class_ = {};
+    placedTop_.clear();
+    placedHeight_.clear();
+    topTime_ = 0;
+    topIndex_ = -1;
+  }
+  if (!shown_) {
+    calls.ShowDocument(kNoticeDocument, true);
+    shown_ = true;
+    ClientLogWrite("[NOTICE] the notices show in the \"MonsterDieNotice\" document\r\n");
+  }
+  shownPass_ = calls.GetUiReloadCount();
+  PumpNoticeQueue();
+
+  // The recent lines, newest first.
+  const std::vector<Notice>& lines = PendingNotices();
+  std::vector<int> recent;
+  for (int i = static_cast<int>(lines.size()) - 1; i >= 0; --i) {
+    const Notice& line = lines[static_cast<size_t>(i)];
+    if (!line.text.empty() && now - line.addTime < kNoticeRecentMs) recent.push_back(i);
+  }
+  const int topIndex = recent.empty() ? -1 : recent.front();
+  const uint32_t topTime = recent.empty() ? 0 : lines[static_cast<size_t>(topIndex)].addTime;
+  const bool changed = topTime != topTime_ || topIndex != topIndex_ || content_[0].empty();
+  if (changed && topTime != topTime_) {
+    // The fifth slot's line leaves the board: it fades out in its own element.
+    if (recent.size() > static_cast<size_t>(kNoticeDocumentSlots) && !content_[kNoticeDocumentSlots - 1].empty()) {
+      Set(kLineOutSlot, kNoticeLineOut, content_[kNoticeDocumentSlots - 1], "notice-line stage-out");
+      snap_ = true;
+    }
+  }
+  topTime_ = topTime;
+  topIndex_ = topIndex;
+
+  for (int slot = 0; slot < kNoticeDocumentSlots; ++slot) {
+    const std::string id = SlotId(slot);
+    if (static_cast<size_t>(slot) >= recent.size()) {
+      Set(slot, id, "", "notice-line empty");
+      continue;
+    }
+    const Notice& line = lines[static_cast<size_t>(recent[static_cast<size_t>(slot)])];
+    std::string cls = "notice-line ";
+    if (slot == 0 && snap_) cls += "prep snap";
+    else cls += now - line.addTime < kNoticeStageMs ? kSlotStages[slot] : "stage-out";
+    if (line.style != 0) cls += " tone-guild";
+    const std::string text = qxrml::EnsureUtf8(line.text.c_str());
+    if (slot == 0) expectedTop_ = text;
+    Set(slot, id, EscapeNoticeText(text), cls);
+  }
+  if (recent.empty()) expectedTop_.clear();
+  snap_ = false;
+  LogShownTop();
+  return true;
+}
+
+void NoticeDocument::PlaceBoard(const std::string& top, const std::string& height) {
+  if (!shown_ || (top == placedTop_ && height == placedHeight_)) return;
+  placedTop_ = top;
+  placedHeight_ = height;
+  qxrml::IRmlPanelCalls& calls = qxrml::PanelCalls();
+  const bool moved = !top.empty(), none = height == "0px";
+  calls.SetElementProperty(kNoticeDocument, "nt_board", "display", none ? "none" : "flex");
+  calls.SetElementProperty(kNoticeDocument, "nt_board", "top", moved ? top : "0px");
+  calls.SetElementProperty(kNoticeDocument, "nt_board", "height", moved && !none ? height : "41%");
+  calls.SetElementProperty(kNoticeDocument, "nt_board", "overflow", moved ? "hidden" : "visible");
+  // Lines keep their height in a short column: the oldest leave it at its top.
+  for (int slot = 0; slot <= kNoticeDocumentSlots; ++slot)
+    calls.SetElementProperty(kNoticeDocument, slot == kNoticeDocumentSlots ? kNoticeLineOut : SlotId(slot),
+                             "flex-shrink", "0");
+  ClientLogWrite("[NOTICE] the board's column stands %s\r\n",
+                 moved ? ("at " + top + ", " + height + " high, beside a window over its place").c_str()
+                       : "where its sheet puts it");
+}
+
+void NoticeDocument::LogShownTop() {
+  // What the document's last layout shows of the newest line, once a frame
+  // has laid it out: the log names each new one.
+  if (expectedTop_.empty() || expectedTop_ == loggedTop_) return;
+  const std::string shown = qxrml::PanelCalls().GetShownText(kNoticeDocument, "line1");
+  if (shown != expectedTop_) return;
+  loggedTop_ = shown;
+  ClientLogWrite("[NOTICE] the document shows \"%s\"\r\n", shown.c_str());
+}
+
+void NoticeDocument::HideIfStale() {
+  qxrml::IRmlPanelCalls& calls = qxrml::PanelCalls();
+  if (!shown_ || shownPass_ == calls.GetUiReloadCount()) return;
+  calls.ShowDocument(kNoticeDocument, false);
+  shown_ = false;
+}
+
+NoticeDocument& ClientNoticeDocument() {
+  static NoticeDocument document;
+  return document;
+}
+
+void HideMonsterDieNotice() { ClientNoticeDocument().HideIfStale(); }
+
+}  // namespace qx::game

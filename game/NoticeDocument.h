@@ -1,0 +1,69 @@
+// The notice board's HTML face: the "MonsterDieNotice" document of the UI
+// folder. Its elements "line1" .. "line5" hold the recent lines (those with
+// a text added less than 11.5 s ago), newest first, each with the class of
+// its slot ("notice-line stage-in", "stage-2" .. "stage-5", "stage-out" once
+// the line is 10 s old, " tone-guild" for the alternative tone, "notice-line
+// empty" for a slot without a line); a sixth recent line pushes the fifth's
+// text into "line_out" to fade there. Texts and classes reach the document
+// only when they change, so a quiet board costs nothing. While the document
+// cannot be opened the classic styles draw (the failure logged once).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace qx::game {
+
+inline constexpr char kNoticeDocument[] = "MonsterDieNotice";
+inline constexpr char kNoticeLineOut[] = "line_out";
+inline constexpr int kNoticeDocumentSlots = 5;
+// Lines younger than this are shown; from the stage age on they fade out.
+inline constexpr uint32_t kNoticeRecentMs = 11500;
+inline constexpr uint32_t kNoticeStageMs = 10000;
+
+// "<", ">" and "&" as entities, so a notice shows as it was sent.
+std::string EscapeNoticeText(const std::string& text);
+
+class NoticeDocument {
+ public:
+  // The board of game/Notices through the registered panel calls; true when
+  // the document drew it this frame (the classic drawing is skipped), false
+  // when the panel is off or the document cannot be opened.
+  bool Render(uint32_t now);
+  // Once a pass of the HTML panels: a document shown in an earlier pass but
+  // not in this one (the board stopped drawing it) is hidden.
+  void HideIfStale();
+
+  bool Shown() const { return shown_; }
+  // The document did not open at least once.
+  bool Failed() const { return failed_; }
+  // Where the board's column stands, in window pixels ("" for both: its
+  // sheet's place); set again only when it changes. The column clips what
+  // does not fit, the oldest lines first.
+  void PlaceBoard(const std::string& top, const std::string& height);
+
+ private:
+  void Set(int slot, const std::string& id, const std::string& content, const std::string& cls);
+  void LogShownTop();
+
+  bool failed_ = false;
+  bool shown_ = false;
+  uint32_t shownPass_ = 0;
+  bool snap_ = false;
+  uint32_t topTime_ = 0;
+  int topIndex_ = -1;
+  // What was last set: slots 1..5 at 0..4, line_out at 5.
+  std::array<std::string, kNoticeDocumentSlots + 1> content_{}, class_{};
+  // The newest line's text as the document last showed it (the client log
+  // names each new one).
+  std::string expectedTop_, loggedTop_;
+  std::string placedTop_, placedHeight_;
+};
+
+// The client's face.
+NoticeDocument& ClientNoticeDocument();
+// The HTML panels' pass step of the client's face.
+void HideMonsterDieNotice();
+
+}  // namespace qx::game

@@ -1,0 +1,43 @@
+#include "scenes/MainSceneGameView.h"
+
+#include "app/ClientCustomData.h"
+#include "app/ClientWindowContext.h"
+#include "ui/NewUISystem.h"
+
+namespace qx::scenes {
+
+namespace {
+
+bool WideLook(int look) { return look == 3 || look == 4 || look == 6; }
+
+}  // namespace
+
+bool HudLeavesWholeWindow(int hudFlag, int hudLook, int secondHudLook, int windowPixelWidth) {
+  return (hudFlag == 0 && !WideLook(hudLook)) || windowPixelWidth <= 1023 || WideLook(secondHudLook);
+}
+
+GameViewRect ChooseGameView(const GameViewInputs& in, const ui::WindowOpenQuery& open) {
+  if (in.cameraDetached || HudLeavesWholeWindow(in.hudFlag, in.hudLook, in.secondHudLook, in.windowPixelWidth))
+    return {in.windowWidth, in.windowHeight};
+  return {ui::GameViewRightFor(open, in.screenWidth), static_cast<int>(in.screenHeight) - kHudBottomStrip};
+}
+
+GameViewRect MainGameView(bool cameraDetached) {
+  const client::ClientCustomData& data = client::GetClientCustomData();
+  GameViewInputs in;
+  in.cameraDetached = cameraDetached;
+  in.hudFlag = data.FeatureByte(15);
+  in.hudLook = data.FeatureByte(16);
+  in.secondHudLook = kNoSecondHudLook;
+  in.windowPixelWidth = static_cast<int>(client::WindowPixelWidth);
+  in.windowWidth = client::UiScaleX > 0 ? static_cast<int>(client::WindowPixelWidth / client::UiScaleX) : 640;
+  in.windowHeight = client::UiScaleY > 0 ? static_cast<int>(client::WindowPixelHeight / client::UiScaleY) : 480;
+  in.screenWidth = client::GetScreenWidth();
+  in.screenHeight = client::GetScreenHeight();
+  return ChooseGameView(in, [](unsigned id) {
+    const ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
+    return system != nullptr && system->IsVisible(id);
+  });
+}
+
+}  // namespace qx::scenes
