@@ -5,6 +5,7 @@
 #include "framework/FrameworkMouse.h"
 #include "framework/FrameworkPictures.h"
 #include "framework/InteractiveControl.h"
+#include "text/LayoutCheck.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/UIControl.h"
 
@@ -60,7 +61,11 @@ SFInteractiveControl* GetDropDownHost() { return Slot().dropDownHost; }
 
 void RenderOpenDropDown() {
   SFInteractiveControl* host = Slot().dropDownHost;
-  if (host != nullptr && host->IsVisible()) host->Render();
+  if (host == nullptr || !host->IsVisible()) return;
+  // The open list lies over its host's windows: a window of its own to the layout check.
+  qx::text::LayoutWindowScope layout(qx::text::LayoutCheckOn() ? qx::text::LayoutWindowName() + "/drop-down"
+                                                               : std::string());
+  host->Render();
 }
 
 bool UpdateOpenDropDown() {

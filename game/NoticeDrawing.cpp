@@ -12,6 +12,7 @@
 #include "game/Notices.h"
 #include "game/SiegeStoneGaugeDrawing.h"
 #include "answers/SiegeBattleAnswers.h"
+#include "script/ScriptWindowManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIMapName.h"
 #include "ui/events/MatchFactory.h"
@@ -208,13 +209,19 @@ void RenderNotices() {
     if (!line.text.empty())
       boardWidth = std::max(boardWidth,
                             static_cast<float>(ui::KitText().GetTextExtentPoint(line.text.c_str()).cx) / textScale + 10.0f);
-  // The window shown over a place of the board, and where it stands.
+  // The window shown over a place of the board, and where it stands: a
+  // window of the window system, else a script window.
   const auto windowOver = [&](float top, float height, float& windowTop, float& windowBottom) {
-    if (system == nullptr || boardWidth <= 0.0f) return false;
-    const ui::CNewUIObjManager& windows = *system->GetWindowManager();
-    float left = 0, right = 0;
-    ui::INewUIBase* over = windows.ShownWindowOver(centreX - boardWidth * 0.5f, top, boardWidth, height);
-    return over != nullptr && windows.AreaOf(over, left, windowTop, right, windowBottom);
+    if (boardWidth <= 0.0f) return false;
+    const float left = centreX - boardWidth * 0.5f;
+    if (system != nullptr) {
+      const ui::CNewUIObjManager& windows = *system->GetWindowManager();
+      float areaLeft = 0, areaRight = 0;
+      ui::INewUIBase* over = windows.ShownWindowOver(left, top, boardWidth, height);
+      if (over != nullptr && windows.AreaOf(over, areaLeft, windowTop, areaRight, windowBottom)) return true;
+    }
+    const script::CNewUIScriptWindowManager* scripts = script::GetScriptWindowManager();
+    return scripts != nullptr && scripts->ShownWindowOver(left, top, boardWidth, height, windowTop, windowBottom);
   };
   if (ClientNoticeDocument().Render(now)) {
     // The document's column ends at 41 % of the height; beside a window over it, it takes the free band.

@@ -19,10 +19,10 @@ handle { display: block; height: 34dp; }
 .tabs { display: flex; flex-wrap: wrap; margin-bottom: 6dp; }
 .at-tab { padding: 3dp 7dp; margin-right: 3dp; border-width: 1dp; border-color: #c9a24a8c; border-radius: 4dp; }
 .at-tab.on { background-color: #c9a24a; color: #ffffff; font-weight: bold; }
-.kv { display: flex; height: 18dp; }
+.kv { display: flex; min-height: 18dp; }
 .k { color: #d8c79d; flex: 1; }
 .v { color: #ffffff; font-weight: bold; text-align: right; }
-.check { height: 18dp; }
+.check { min-height: 18dp; }
 .box { display: inline-block; width: 14dp; height: 14dp; border-width: 1dp; border-color: #f2d68f; margin-right: 6dp; }
 .check.on .box { background-color: #f2d68f; }
 .btn { display: inline-block; padding: 3dp 8dp; margin: 2dp; border-width: 1dp; border-color: #c9a24a8c; border-radius: 4dp; background-color: #121a33f2; }
@@ -32,7 +32,7 @@ handle { display: block; height: 34dp; }
 .list { height: 120dp; overflow-y: auto; border-width: 1dp; border-color: #c9a24a4d; margin: 4dp 0; }
 .list.tall { height: 210dp; }
 .list.short { height: 92dp; }
-.row { font-size: 12dp; height: 16dp; }
+.row { font-size: 12dp; min-height: 16dp; }
 .row.sel { background-color: #c9a24a; }
 .cap { font-size: 11dp; line-height: 17dp; padding-bottom: 2dp; }
 .form { display: flex; flex-wrap: wrap; margin: 3dp 0; }

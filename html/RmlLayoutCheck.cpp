@@ -45,6 +45,16 @@ class LayoutCheckReport final : public qx::rml::IRmlLayoutReport {
     qx::text::LayoutWindowScope scope(DocumentName(document));
     qx::text::ReportReplacementGlyph(text, codepoint);
   }
+  void TextLinesOverlap(const qx::rml::Document& document, const std::string& upper, const qx::rml::ReportRect& a,
+                        const std::string& lower, const qx::rml::ReportRect& b) override {
+    qx::text::LayoutWindowScope scope(DocumentName(document));
+    qx::text::ReportTextLinesOverlap(upper, Rect(a), lower, Rect(b));
+  }
+
+ private:
+  static qx::text::LayoutRect Rect(const qx::rml::ReportRect& r) {
+    return {Pixels(r.x), Pixels(r.y), Pixels(r.width), Pixels(r.height)};
+  }
 };
 
 }  // namespace

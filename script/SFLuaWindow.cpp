@@ -298,6 +298,14 @@ bool SFLuaWindow::HitTest(int x, int y) const {
   return ax <= x && x <= ax + width_ && ay <= y && y <= ay + height_;
 }
 
+bool SFLuaWindow::ShownArea(int& x, int& y, int& w, int& h) const {
+  if (!visible_ || !IsOpen()) return false;
+  GetAbsolutePosition(x, y);
+  w = width_;
+  h = height_;
+  return true;
+}
+
 bool SFLuaWindow::BeginMove() {
   if (!IsOpen() || !draggable_) return false;
   int ax = 0, ay = 0;

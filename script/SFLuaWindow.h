@@ -75,6 +75,7 @@ class SFLuaWindow : public framework::SFContainer, public IScriptWindow {
   void Show(bool open) { open ? Open() : Close(); }
   bool Update() override;
   bool HitTest(int x, int y) const;
+  bool ShownArea(int& x, int& y, int& w, int& h) const override;
   // Starts a move under the mouse (grab offset from the truncated pointer);
   // false for a window that is not open or not movable.
   bool BeginMove();

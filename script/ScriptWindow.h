@@ -30,6 +30,12 @@ class IScriptWindow {
   virtual bool UpdateInput() = 0;
   // One frame of the open or close fade.
   virtual void UpdateFade() = 0;
+  // Where the window stands while it is shown, in interface units; false
+  // while it is closed or hidden.
+  virtual bool ShownArea(int& x, int& y, int& w, int& h) const {
+    (void)x, (void)y, (void)w, (void)h;
+    return false;
+  }
 
   // The manager's number for this window, given when it joins the window
   // list and never given again: a script's window value keeps it, so a value

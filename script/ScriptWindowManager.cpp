@@ -148,6 +148,22 @@ IScriptWindow* CNewUIScriptWindowManager::FindScriptWindow(const std::string& id
   return nullptr;
 }
 
+bool CNewUIScriptWindowManager::ShownWindowOver(float x, float y, float w, float h, float& top,
+                                                float& bottom) const {
+  // The last in drawing order is the one on top.
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+    int wx = 0, wy = 0, ww = 0, wh = 0;
+    if (*it == nullptr || !(*it)->ShownArea(wx, wy, ww, wh)) continue;
+    if (static_cast<float>(wx) < x + w && x < static_cast<float>(wx + ww) && static_cast<float>(wy) < y + h &&
+        y < static_cast<float>(wy + wh)) {
+      top = static_cast<float>(wy);
+      bottom = static_cast<float>(wy + wh);
+      return true;
+    }
+  }
+  return false;
+}
+
 void CNewUIScriptWindowManager::RaiseWindow(IScriptWindow* window) {
   const auto it = std::find_if(windows_.begin(), windows_.end(),
                                [window](const std::unique_ptr<IScriptWindow>& slot) { return slot.get() == window; });

@@ -81,6 +81,9 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void DestroyWindow(const std::string& id);
   // The windows in drawing order (empty slots are null).
   const std::vector<std::unique_ptr<IScriptWindow>>& Windows() const { return windows_; }
+  // The top edge and bottom edge of the topmost shown window that overlaps
+  // the rectangle (interface units); false when none does.
+  bool ShownWindowOver(float x, float y, float w, float h, float& top, float& bottom) const;
   size_t PendingDeleteCount() const { return pendingDeletes_.size(); }
   // Toggles the script window of the name, hiding the classic window of the
   // id first when it is shown; false when no script window has the name.

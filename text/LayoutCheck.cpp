@@ -259,4 +259,16 @@ void ReportPanelOverlap(std::string_view first, const LayoutRect& a, std::string
   g_window = savedWindow;
 }
 
+void ReportTextLinesOverlap(std::string_view upper, const LayoutRect& a, std::string_view lower, const LayoutRect& b) {
+  if (!LayoutCheckOn()) return;
+  char places[160];
+  std::snprintf(places, sizeof places, " (at %d,%d %dx%d and %d,%d %dx%d)\r\n", a.x, a.y, a.width, a.height, b.x, b.y,
+                b.width, b.height);
+  std::string subject(upper);
+  subject += '|';
+  subject.append(lower.data(), lower.size());
+  WriteOnce("lines", subject,
+            Head("text lines overlap") + "\"" + Quoted(upper) + "\" over \"" + Quoted(lower) + "\"" + places);
+}
+
 }  // namespace qx::text

@@ -54,6 +54,9 @@ struct LayoutRect {
   int x = 0, y = 0, width = 0, height = 0;
 };
 void ReportPanelOverlap(std::string_view first, const LayoutRect& a, std::string_view second, const LayoutRect& b);
+// Two lines of text of the window drawn over each other: the upper line's
+// text and cell (the face's height at its place), then the lower line's.
+void ReportTextLinesOverlap(std::string_view upper, const LayoutRect& a, std::string_view lower, const LayoutRect& b);
 
 // ---- The rules, for the reports and their tests ------------------------------
 

@@ -64,7 +64,11 @@ void CNewUIMessageBoxButton::Update() {
   const bool inside = CheckMouseIn(x_, y_, width_, height_);
   switch (state_) {
     case kMsgBoxButtonNormal:
-      if (!down && inside) state_ = kMsgBoxButtonOver;
+      // A press in the frame that brought the pointer here is pressed at once.
+      if (inside && down && client::LeftButtonPressed != 0)
+        state_ = kMsgBoxButtonPressed;
+      else if (!down && inside)
+        state_ = kMsgBoxButtonOver;
       break;
     case kMsgBoxButtonOver:
       if (!down && !inside)

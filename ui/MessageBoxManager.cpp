@@ -232,13 +232,16 @@ bool CNewUIMessageBoxMng::UpdateMouseEvent() {
   // state, not the press of one frame.
   const bool left = client::LeftButtonDown != 0;
   const bool right = client::RightButtonDown != 0;
+  // A press whose frame also brought the pointer onto the box: the pointer
+  // is where the button went down, so the press is the box's own.
+  const bool pressedHere = client::LeftButtonPressed != 0 || client::RightButtonPressed != 0;
   switch (mouseState_) {
     case kMouseOutside:
-      if (!left && inside) {
-        PostMsg(top, kMsgBoxEventMouseEnter);
-        mouseState_ = kMouseOver;
-      }
-      return passThrough;
+      if (!inside || (left && client::LeftButtonPressed == 0)) return passThrough;
+      PostMsg(top, kMsgBoxEventMouseEnter);
+      mouseState_ = kMouseOver;
+      if (!pressedHere) return passThrough;
+      [[fallthrough]];
     case kMouseOver:
       if (!left && !inside) {
         mouseState_ = kMouseOutside;

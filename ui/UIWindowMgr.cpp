@@ -13,6 +13,7 @@
 #include "net/requests/FriendLetterRoomRequests.h"
 #include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
+#include "text/LayoutCheck.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/FriendMenu.h"
@@ -401,6 +402,10 @@ void CUIWindowMgr::RenderAll() {
     CUIBaseWindow* window = FindWindow(id);
     if (window == nullptr || !IsShown(*window)) continue;
     ClampWindowToScreen(*window, id == friendWindowId_, true);
+    // Each social window is a window of its own to the layout check: they
+    // stand over each other as the player stacks them.
+    text::LayoutWindowScope layout(text::LayoutCheckOn() ? text::LayoutWindowName() + "/" + std::to_string(id)
+                                                         : std::string());
     window->Render();
   }
   drawnSinceUpdate = 1;

@@ -58,9 +58,16 @@ bool IsOutOfFlow(const Element& e) {
 }
 
 float LayoutEngine::LineHeightOf(const ComputedStyle& style) const {
+  // A face shaped larger than asked (the minimum size rule) takes its lines
+  // along, so lines never run into each other: a share of the font is a
+  // share of the face, and a length at least the face's height.
+  const float asked = style.FontSizePx();
+  const float shaped = TextSizePx(fonts_, style);
   const Value& v = style.Get(P::LineHeight);
-  if (v.kind == ValueKind::Number) return v.number * style.FontSizePx();
-  return style.ResolvePx(v, style.FontSizePx(), context_, style.FontSizePx() * 1.2f);
+  if (v.kind == ValueKind::Number) return v.number * std::max(asked, shaped);
+  const float line = style.ResolvePx(v, asked, context_, std::max(asked, shaped) * 1.2f);
+  if (shaped <= asked) return line;
+  return std::max(line, fonts_.Ascent(shaped) + fonts_.Descent(shaped));
 }
 
 float LayoutEngine::HorizontalFrame(const LayoutBox& b) const {

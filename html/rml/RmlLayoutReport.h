@@ -25,7 +25,20 @@ class IRmlLayoutReport {
                               const ReportRect& box, bool wide, bool tall) = 0;
   // A code point of the text that no face of the font engine has.
   virtual void GlyphMissing(const Document& document, const std::string& text, char32_t codepoint) = 0;
+  // Two lines of text drawn over each other: the cells (from the face's
+  // ascent to its descent) of two runs on different baselines cross by more
+  // than a fifth of the smaller size, on screen and inside their clips.
+  virtual void TextLinesOverlap(const Document& document, const std::string& upper, const ReportRect& upperCell,
+                                const std::string& lower, const ReportRect& lowerCell) {
+    (void)document, (void)upper, (void)upperCell, (void)lower, (void)lowerCell;
+  }
 };
+
+// Whether two text cells cross as TextLinesOverlap reports them: their
+// baselines differ, they share more than a pixel across and more than a
+// fifth of the smaller size up and down.
+bool TextCellsOverlap(const ReportRect& a, float baselineA, float sizeA, const ReportRect& b, float baselineB,
+                      float sizeB);
 
 // Registers the check (not owned); null stops the reports.
 void SetRmlLayoutReport(IRmlLayoutReport* report);

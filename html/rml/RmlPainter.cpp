@@ -378,11 +378,57 @@ void RmlPainter::PaintText(const Element& text, const State& state) {
     }
   }
   if (IRmlLayoutReport* report = GetRmlLayoutReport(); report != nullptr && document_ != nullptr) {
-    for (const TextRun& run : text.Box().runs) ReportRun(*report, text, run, size);
+    for (const TextRun& run : text.Box().runs) ReportRun(*report, text, run, size, state);
   }
 }
 
-void RmlPainter::ReportRun(IRmlLayoutReport& report, const Element& text, const TextRun& run, float size) {
+ReportRect RmlPainter::OnScreen(const ReportRect& r, const State& state) {
+  float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+  state.transform.Apply(x0, y0);
+  state.transform.Apply(x1, y1);
+  return {std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+}
+
+void RmlPainter::ReportCellOverlap(IRmlLayoutReport& report, const Element& text, const TextRun& run, float size,
+                                   const State& state) {
+  // A turned run has no upright cell to compare.
+  constexpr size_t kMostCells = 1500;
+  if (state.transform.b != 0 || state.transform.c != 0 || cells_.size() >= kMostCells ||
+      run.text.find_first_not_of(' ') == std::string::npos)
+    return;
+  const float ascent = fonts_.Ascent(size), descent = fonts_.Descent(size);
+  ReportRect cell = OnScreen({run.x - state.dx, run.baseline - state.dy - ascent, run.width, ascent + descent}, state);
+  const float baseline = cell.y + ascent * state.transform.d;
+  size *= state.transform.d;
+  // Only what the clip lets through is seen.
+  if (state.clip.enabled) {
+    const float left = std::max(cell.x, static_cast<float>(state.clip.x));
+    const float top = std::max(cell.y, static_cast<float>(state.clip.y));
+    const float right = std::min(cell.x + cell.width, static_cast<float>(state.clip.x + state.clip.width));
+    const float bottom = std::min(cell.y + cell.height, static_cast<float>(state.clip.y + state.clip.height));
+    if (right <= left || bottom <= top) return;
+    cell = {left, top, right - left, bottom - top};
+  }
+  // Lines are compared within one layer: a box placed out of the flow (a
+  // dialog, a badge, a popup) lies over the rest on purpose.
+  const Element* layer = text.Parent();
+  while (layer != nullptr && layer->Parent() != nullptr && !layer->Style().Is(P::Position, "absolute") &&
+         !layer->Style().Is(P::Position, "fixed"))
+    layer = layer->Parent();
+  for (const ShownCell& shown : cells_) {
+    // The same words a step apart are one text drawn twice (a glow, an outline).
+    if (shown.layer != layer || shown.text == run.text) continue;
+    if (!TextCellsOverlap(shown.cell, shown.baseline, shown.size, cell, baseline, size)) continue;
+    const bool shownAbove = shown.baseline < baseline;
+    if (shownAbove) report.TextLinesOverlap(*document_, shown.text, shown.cell, run.text, cell);
+    else report.TextLinesOverlap(*document_, run.text, cell, shown.text, shown.cell);
+  }
+  cells_.push_back({cell, baseline, size, run.text, layer});
+}
+
+void RmlPainter::ReportRun(IRmlLayoutReport& report, const Element& text, const TextRun& run, float size,
+                           const State& state) {
+  ReportCellOverlap(report, text, run, size, state);
   report.TextShown(*document_, run.text);
   if (const char32_t missing = fonts_.FirstMissingGlyph(run.text, size); missing != 0)
     report.GlyphMissing(*document_, run.text, missing);
@@ -419,8 +465,14 @@ void RmlPainter::ReportRun(IRmlLayoutReport& report, const Element& text, const 
                b.height - b.border.top - b.border.bottom},
               !scrollsX(*nearest), !scrollsY(*nearest)))
     return;
-  if (!scrolled && document_->ViewportWidth() > 0 && document_->ViewportHeight() > 0)
-    outside({0, 0, document_->ViewportWidth(), document_->ViewportHeight()}, true, true);
+  // The window sees the run where its transform puts it.
+  if (!scrolled && document_->ViewportWidth() > 0 && document_->ViewportHeight() > 0) {
+    const ReportRect shown = OnScreen(ink, state);
+    const ReportRect window{0, 0, document_->ViewportWidth(), document_->ViewportHeight()};
+    const bool wide = shown.x < window.x - kAcross || shown.x + shown.width > window.width + kAcross;
+    const bool tall = shown.y < window.y - upDown || shown.y + shown.height > window.height + upDown;
+    if (wide || tall) report.TextOutsideBox(*document_, run.text, shown, window, wide, tall);
+  }
 }
 
 void RmlPainter::PaintDescendants(const Element& e, const State& state, bool positionedPass) {
@@ -571,6 +623,7 @@ RmlPainter::State RmlPainter::ClipFor(const Element& e, const State& state) {
 void RmlPainter::Paint(const Document& document) {
   depth_ = 0;
   document_ = &document;
+  cells_.clear();
   unsigned atlas = 0;
   float u = 0, v = 0;
   if (fonts_.HasFace() && fonts_.EnsureAtlas() && fonts_.SolidTexel(atlas, u, v)) batcher_.SetSolidTexel(atlas, u, v);

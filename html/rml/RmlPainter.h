@@ -48,8 +48,14 @@ class RmlPainter {
   // State with the clip and scroll offsets of the node's own chain.
   State ChainState(const Element& node, const State& state);
   void PaintText(const Element& text, const State& state);
-  // The layout check's look at a run drawn at the size.
-  void ReportRun(IRmlLayoutReport& report, const Element& text, const TextRun& run, float size);
+  // The layout check's look at a run drawn at the size, with the state it is drawn in.
+  void ReportRun(IRmlLayoutReport& report, const Element& text, const TextRun& run, float size, const State& state);
+  // The cell of a run on screen, compared with the cells drawn before it in
+  // this paint: two lines over each other are reported.
+  void ReportCellOverlap(IRmlLayoutReport& report, const Element& text, const TextRun& run, float size,
+                         const State& state);
+  // A rectangle of the layout where the state's transform draws it.
+  static ReportRect OnScreen(const ReportRect& r, const State& state);
   void FillRect(float x0, float y0, float x1, float y1, Colour colour, float opacity);
   void FillRoundedRect(float x, float y, float w, float h, const float radii[4], Colour colour, float opacity);
   void Decorate(const Element& e, const BoxRect& box, float opacity);
@@ -69,6 +75,14 @@ class RmlPainter {
   std::vector<ClipStep> chain_;
   TextControlLayout textLayout_;
   int depth_ = 0;
+  // The text cells drawn so far in this paint, for the layout check.
+  struct ShownCell {
+    ReportRect cell;
+    float baseline = 0, size = 0;
+    std::string text;
+    const Element* layer = nullptr;  // the nearest box placed out of the flow
+  };
+  std::vector<ShownCell> cells_;
 };
 
 }  // namespace qx::rml

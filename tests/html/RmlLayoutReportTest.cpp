@@ -52,7 +52,11 @@ struct RecordingReport final : IRmlLayoutReport {
     outside.push_back(text + (wide ? " wide" : "") + (tall ? " tall" : ""));
   }
   void GlyphMissing(const Document&, const std::string& text, char32_t) override { missing.push_back(text); }
-  std::vector<std::string> shown, outside, missing;
+  void TextLinesOverlap(const Document&, const std::string& upper, const ReportRect&, const std::string& lower,
+                        const ReportRect&) override {
+    overlaps.push_back(upper + " over " + lower);
+  }
+  std::vector<std::string> shown, outside, missing, overlaps;
 };
 
 struct ReportCase {
@@ -61,6 +65,7 @@ struct ReportCase {
   const char* body;
   std::vector<std::string> outside;
   std::vector<std::string> missing;
+  std::vector<std::string> overlaps = {};
 };
 
 void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
@@ -86,6 +91,7 @@ TEST_P(RmlLayoutReportTest, ThePainterReportsWhatItDrawsOutOfPlace) {
   EXPECT_FALSE(report.shown.empty()) << "every run drawn is shown to the check";
   EXPECT_EQ(report.outside, GetParam().outside);
   EXPECT_EQ(report.missing, GetParam().missing);
+  EXPECT_EQ(report.overlaps, GetParam().overlaps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,7 +110,19 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"TheArrowFromTheFallbackFace", "#b { width: 160px; white-space: nowrap; }",
                    "<div id='b'>conta \xE2\x86\x97</div>", {}, {}},
         ReportCase{"AGlyphNoFaceHas", "#b { width: 160px; white-space: nowrap; }",
-                   "<div id='b'>Loja \xE4\xB8\xAD</div>", {}, {"Loja \xE4\xB8\xAD"}}),
+                   "<div id='b'>Loja \xE4\xB8\xAD</div>", {}, {"Loja \xE4\xB8\xAD"}},
+        // A panel lifted above its anchor by its transform lies in the window.
+        ReportCase{"APanelMovedUpByItsTransform",
+                   "#b { position: absolute; left: 0px; top: 80px; width: 150px; transform: translateY(-100%); }",
+                   "<div id='b'>Criar</div>", {}, {}},
+        // Rows of a fixed height under a taller face: each row's text runs into the next.
+        ReportCase{"RowsShorterThanTheirFace", "div.r { width: 150px; height: 9px; white-space: nowrap; }",
+                   "<div class='r'>Dano: 50</div><div class='r'>Alcance: 6</div>", {}, {},
+                   {"Dano: 50 over Alcance: 6"}},
+        ReportCase{"LinesCloserThanTheirFace", "#b { width: 60px; line-height: 8px; }",
+                   "<div id='b'>um dois tres</div>", {}, {}, {"um dois over tres"}},
+        ReportCase{"RowsAsTallAsTheirFace", "div.r { width: 150px; height: 16px; white-space: nowrap; }",
+                   "<div class='r'>Dano: 50</div><div class='r'>Alcance: 6</div>", {}, {}, {}}),
     qx::test::CaseName());
 
 }  // namespace layout_report_test

@@ -205,6 +205,49 @@ TEST(RmlLayout, AWordLongerThanTheLineBreaksBetweenItsCharactersWithOverflowWrap
   EXPECT_EQ(runs, (std::vector<std::string>{"ab", "aaaa", "aaaa", "aa b"}));
 }
 
+// The fixed-advance font with a minimum size: a face asked for below 14px is
+// shaped at 14px, as the client's minimum size rule does.
+class LiftedFont final : public FontMetrics {
+ public:
+  float Ascent(float size) override { return size * 0.8f; }
+  float Descent(float size) override { return size * 0.2f; }
+  float Advance(char32_t, float size) override { return size * 0.5f; }
+  float ShapedSize(const std::string&, float size) override { return size > 0 && size < 14 ? 14 : size; }
+};
+
+struct LiftedCase {
+  const char* name;
+  const char* sheet;
+  float height;  // of two lines
+};
+void PrintTo(const LiftedCase& c, std::ostream* os) { *os << c.name; }
+
+class RmlLiftedLines : public ::testing::TestWithParam<LiftedCase> {};
+
+// Lines grow with a face the minimum size made taller than its style asks: a
+// share of the font becomes a share of the face, a length at least the
+// face's height; a face at its own size keeps them.
+TEST_P(RmlLiftedLines, TwoLinesTakeTheirFacesHeight) {
+  Document doc;
+  doc.LoadFromText(std::string("<rml><head><style>body { display: block; } div { display: block; } ") +
+                       GetParam().sheet + "</style></head><body><div id='t'>a<br/>b</div></body></rml>",
+                   "t.rml");
+  LiftedFont font;
+  doc.Update(font, {}, 800, 600);
+  EXPECT_NEAR(doc.Body().FindById("t")->Box().height, GetParam().height, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rml, RmlLiftedLines,
+                         ::testing::Values(LiftedCase{"the_default_share", "#t { font-size: 10px; }", 2 * 1.2f * 14},
+                                           LiftedCase{"a_number", "#t { font-size: 10px; line-height: 1.5; }", 2 * 21.0f},
+                                           LiftedCase{"a_length_below_the_face",
+                                                      "#t { font-size: 10px; line-height: 12px; }", 2 * 14.0f},
+                                           LiftedCase{"a_length_above_the_face",
+                                                      "#t { font-size: 10px; line-height: 20px; }", 2 * 20.0f},
+                                           LiftedCase{"a_face_at_its_size", "#t { font-size: 16px; line-height: 18px; }",
+                                                      2 * 18.0f}),
+                         qx::test::CaseName());
+
 TEST(RmlLayout, UnchangedDocumentIsNotLaidOutAgain) {
   Document doc;
   doc.LoadFromText("<rml><head><style>body { display: block; } #t { display: block; height: 5px; }</style></head>"

@@ -125,7 +125,25 @@ TEST_F(EndToEndSystemMenu, TheGameMenusSwitchCharacterReturnsToTheCharacterScene
   qx::test::HeroScreenPoint hero;
   ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
-  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  // The notice box that greets the hero closes on one click of its OK whose
+  // pointer move comes with the press and the release.
+  constexpr char kBoxShown[] = "> Message box shown at ";
+  ASSERT_TRUE(WaitForLog(kBoxShown, kStepLimit)) << "no notice box\n" << Log();
+  int okX = 0, okY = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith(kBoxShown).c_str() + std::strlen(kBoxShown), "%*d,%*d size %*d,%*d; ok at %d,%d", &okX, &okY),
+            2)
+      << LastLineWith(kBoxShown);
+  {
+    const int bx = windowX_ + windowWidth_ / 2 - 40, by = windowY_ + windowHeight_ / 2 - 40;
+    const ScreenPicture boxed = driver_->Capture().Region(bx, by, 80, 40);
+    driver_->MoveTo(windowX_ + 8, windowY_ + windowHeight_ - 8);
+    driver_->ClickOnArrival(windowX_ + okX, windowY_ + okY);
+    ScreenPicture open;
+    ASSERT_TRUE(driver_->CaptureWhen(
+        [&](const ScreenPicture& p) { return p.Region(bx, by, 80, 40).ChangedShare(boxed, 24) > 0.3; }, 30s, open))
+        << "the notice box's OK did not take the click arriving at " << okX << "," << okY << "\n" << Log();
+    world = std::move(open);
+  }
 
   constexpr char kMenuShown[] = "> Game menu shown; options button on screen at ";
   ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, kMenuShown))
@@ -141,13 +159,11 @@ TEST_F(EndToEndSystemMenu, TheGameMenusSwitchCharacterReturnsToTheCharacterScene
   const size_t scenes = Count(kCharacterScene), rosters = Count("[CHARLIST] 4 registros recebidos.");
   const size_t lists = ServerLogCount("character list sent");
   const std::string back = "[NET] Servidor mandou fechar o cliente (F1/02) result=1 ";
-  ASSERT_TRUE(RepeatUntilLogged(
-      [&] {
-        driver_->MoveTo(windowX_ + switchX, windowY_ + switchY);
-        driver_->Click(windowX_ + switchX, windowY_ + switchY);
-      },
-      back))
-      << "\"Trocar personagem\" brought no logout answer\n" << Log() << ServerLog();
+  // One click whose pointer move comes with the press, from a place off the
+  // menu, as a person's quick click: the button takes it where it happened.
+  driver_->MoveTo(windowX_ + 8, windowY_ + windowHeight_ - 8);
+  driver_->ClickOnArrival(windowX_ + switchX, windowY_ + switchY, 250ms);
+  ASSERT_TRUE(WaitForLog(back, kStepLimit)) << "\"Trocar personagem\" brought no logout answer\n" << Log() << ServerLog();
   EXPECT_TRUE(WaitForServerLog("logout of Halvard: back to the character selection")) << ServerLog();
   ASSERT_TRUE(WaitForCountWithin(kCharacterScene, scenes + 1, kStepLimit))
       << "the client never showed the character scene again\n" << Log();

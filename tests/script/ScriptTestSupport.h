@@ -80,8 +80,14 @@ class StubScriptWindow final : public IScriptWindow {
     return takesMouse;
   }
   void UpdateFade() override { log_.push_back("fade " + id_); }
+  bool ShownArea(int& x, int& y, int& w, int& h) const override {
+    if (!open) return false;
+    x = area[0], y = area[1], w = area[2], h = area[3];
+    return true;
+  }
 
   bool open = false;
+  int area[4] = {};
   bool takesMouse = false;
   std::function<void()> onInput;
 

@@ -101,6 +101,28 @@ TEST_F(ScriptWindowManagerTest, FrameDrawsInOrderAndTheTopWindowGetsTheMouseFirs
   (void)front;
 }
 
+// What the notice board asks before it draws: the topmost shown script
+// window over a rectangle, and its top and bottom edges.
+TEST_F(ScriptWindowManagerTest, TheShownWindowOverARectangleIsTheTopOpenOne) {
+  StubScriptWindow* back = f.AddWindow("back");
+  StubScriptWindow* front = f.AddWindow("front");
+  back->open = front->open = true;
+  std::copy_n(std::data({100, 50, 200, 100}), 4, back->area);
+  std::copy_n(std::data({150, 120, 100, 60}), 4, front->area);
+  float top = 0, bottom = 0;
+  ASSERT_TRUE(f.manager.ShownWindowOver(160, 130, 10, 10, top, bottom));
+  EXPECT_EQ(std::make_pair(top, bottom), std::make_pair(120.0f, 180.0f));
+  ASSERT_TRUE(f.manager.ShownWindowOver(0, 60, 120, 5, top, bottom));
+  EXPECT_EQ(std::make_pair(top, bottom), std::make_pair(50.0f, 150.0f));
+  // Beside both, and over the front one once it is closed.
+  EXPECT_FALSE(f.manager.ShownWindowOver(0, 0, 99, 300, top, bottom));
+  front->open = false;
+  ASSERT_TRUE(f.manager.ShownWindowOver(160, 130, 10, 10, top, bottom));
+  EXPECT_EQ(top, 50.0f);
+  back->open = false;
+  EXPECT_FALSE(f.manager.ShownWindowOver(160, 130, 10, 10, top, bottom));
+}
+
 TEST_F(ScriptWindowManagerTest, EscapeClosesOnlyTheLastOpenWindow) {
   f.AddWindow("a");
   f.AddWindow("b");

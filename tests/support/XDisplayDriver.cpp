@@ -227,6 +227,24 @@ void XDisplayDriver::ClickHeld(int x, int y, std::chrono::milliseconds hold) {
   WaitForFrames(2, std::move(shown));
 }
 
+void XDisplayDriver::ClickOnArrival(int x, int y, std::chrono::milliseconds hold) {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  const auto release = std::chrono::steady_clock::now() + hold;
+  std::vector<char> shown = ScreenBytes();
+  calls_->fakeMotion(display, 0, x, y, 0);
+  calls_->fakeButton(display, 1, True, 0);
+  if (hold.count() == 0) calls_->fakeButton(display, 1, False, 0);
+  calls_->sync(display, False);
+  WaitForFrames(2, std::move(shown));
+  if (hold.count() == 0) return;
+  std::this_thread::sleep_until(release);
+  shown = ScreenBytes();
+  calls_->fakeButton(display, 1, False, 0);
+  calls_->sync(display, False);
+  WaitForFrames(2, std::move(shown));
+}
+
 void XDisplayDriver::DoubleClick(int x, int y) {
   if (display_ == nullptr) return;
   auto* display = static_cast<Display*>(display_);

@@ -65,6 +65,11 @@ class XDisplayDriver {
   // (those of a still screen: a second), then the release:
   void ClickHeld(int x, int y, std::chrono::milliseconds hold = std::chrono::milliseconds(250));
   // each followed by the client's next two frames, which take the edges.
+  // A click whose pointer move reaches the client with the press, in one
+  // request to the X server (a person's quick click on a box that just
+  // opened): with no hold the release goes with them, else it follows after
+  // `hold` and at least two of the client's frames, as in ClickHeld.
+  void ClickOnArrival(int x, int y, std::chrono::milliseconds hold = std::chrono::milliseconds(0));
   // Two left clicks at the point, each press and release followed by the
   // client's frames, not by a pause: the client reads its buttons once a
   // frame, so each edge gets a frame of its own however long frames take.

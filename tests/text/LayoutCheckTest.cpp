@@ -192,6 +192,18 @@ INSTANTIATE_TEST_SUITE_P(
                  ""}),
     test::CaseName());
 
+// The HTML painter reports two lines of a document drawn over each other;
+// the check names both and their places, once per pair and window.
+TEST_F(LayoutCheckDrawTest, TwoLinesOverEachOtherWriteOneLineWithBothPlaces) {
+  for (int frame = 0; frame < 2; ++frame) {
+    LayoutWindowScope window("html SkillTooltip.rml");
+    ReportTextLinesOverlap("Dano: 50 ~ 59", {0, 0, 80, 16}, "Alcance: 6", {0, 12, 60, 16});
+  }
+  EXPECT_EQ(LayoutLines(), (std::vector<std::string>{
+                               "[LAYOUT] text lines overlap in html SkillTooltip.rml: \"Dano: 50 ~ 59\" over "
+                               "\"Alcance: 6\" (at 0,0 80x16 and 0,12 60x16)"}));
+}
+
 TEST_F(LayoutCheckDrawTest, ALineIsWrittenOncePerTextAndWindow) {
   for (int frame = 0; frame < 3; ++frame) {
     LayoutWindowScope inventory("INTERFACE_INVENTORY");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/writers/IniWriter.h"
+#include "tests/support/MouseButtonEvents.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/MessageBoxTestSupport.h"
 #include "text/LanguageService.h"
@@ -240,6 +241,32 @@ TEST_F(CommonMessageBoxTest, AClickHitsTheButtonUnderTheMouseOnlyWhenEnabled) {
   RecordingBox stranger;
   EXPECT_EQ(CommonMsgBoxOnMouseRelease(&stranger, nullptr), 0) << "a box of another class";
   EXPECT_TRUE(sounds.Ids().empty()) << "the click itself plays nothing";
+}
+
+// The pointer's move and the press reach the input state before one frame
+// (a person's quick click on a box that just opened): the press is judged at
+// the OK button, and the click answers the top box once.
+TEST_F(CommonMessageBoxTest, APressArrivingWithThePointerOverOkClicksItOnce) {
+  CreateManager();
+  RaiseCommon(0, "first");
+  CNewUICommonMessageBox* second = RaiseCommon(0, "second");
+  auto* top = dynamic_cast<CNewUICommonMessageBox*>(Manager().GetTopBox());
+  ASSERT_NE(top, nullptr);
+  MoveMouse(10, 10);
+  UpdateKeyStates();
+  ManagerFrame();
+  MoveMouse(top->OkButton().X() + 5, top->OkButton().Y() + 5);
+  test::FeedMouseButton(1, true);
+  UpdateKeyStates();
+  ManagerFrame();
+  EXPECT_EQ(top->OkButton().State(), kMsgBoxButtonPressed) << "pressed in the frame that took the press";
+  test::FeedMouseButton(1, false);
+  for (int frame = 0; frame < 4; ++frame) {
+    UpdateKeyStates();
+    ManagerFrame();
+  }
+  ASSERT_EQ(Manager().OpenBoxes().size(), 1u) << "one click closes one box";
+  EXPECT_EQ(Manager().GetTopBox(), second);
 }
 
 // ---- Classic drawing -------------------------------------------------------------------------------

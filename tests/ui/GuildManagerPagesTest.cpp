@@ -618,7 +618,8 @@ TEST_F(GuildGardenViewTest, DescriptionsWrapAt191UnitsIntoAtMostThreeLines) {
   GetGuildManagerState().shopItems[3] = ShopItem(4, 0, 1, 0, 10, "Fountain", "aaaaaaaaaaa bbbbbbbbbbb c");
   Render();
   ASSERT_NE(Text("c"), nullptr);
-  EXPECT_EQ(Text("c")->y, static_cast<int>(Sy(RowY(3) + 40 + 14)));
+  // The second line a line under the first: 14 canvas units, or the font's line when taller.
+  EXPECT_EQ(Text("c")->y, static_cast<int>(Sy(RowY(3) + 40 + guild::GuildLineStep(14, kKitFontNormal))));
 }
 
 TEST_F(GuildGardenViewTest, TheOracleCountsDownItsCoolDownAndSendsOnlyWhenItIsOver) {

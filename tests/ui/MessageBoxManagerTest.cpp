@@ -231,13 +231,14 @@ TEST_F(MessageBoxManagerTest, OnlyTheOldestBoxIsDrawnAndUpdated) {
 // ---- Mouse ---------------------------------------------------------------------------------------
 
 // A frame of the buttons the manager reads: held (from the press to the
-// release) and released in that frame.
+// release), released in that frame, and pressed in that frame.
 struct MouseStep {
   bool inside;
   uint8_t leftHeld, leftReleased, rightHeld, rightReleased;
   int expectedEvent;  // 0 = none
   int expectedState;
   bool expectedResult;
+  uint8_t leftPressed = 0, rightPressed = 0;
 };
 struct MouseCase {
   std::string name;
@@ -261,6 +262,8 @@ TEST_P(MouseTest, StateMachineFollowsTheTopBox) {
     client::LeftButtonReleased = s.leftReleased;
     client::RightButtonDown = s.rightHeld;
     client::RightButtonReleased = s.rightReleased;
+    client::LeftButtonPressed = s.leftPressed;
+    client::RightButtonPressed = s.rightPressed;
     const size_t before = Manager().QueuedCount();
     EXPECT_EQ(Manager().UpdateMouseEvent(), s.expectedResult) << "step " << step;
     EXPECT_EQ(Manager().MouseState(), s.expectedState) << "step " << step;
@@ -292,6 +295,20 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   false,
                   {{false, 1, 0, 0, 0, 0, 0, false}, {true, 1, 0, 0, 0, 0, 0, false}, {true, 0, 1, 0, 0, 2, 1, false}}},
+        // The pointer reaches the box in the frame that takes the press:
+        // the press is judged where it happened, and the release clicks.
+        MouseCase{"APressArrivingWithThePointerIsAClick",
+                  0,
+                  false,
+                  {{false, 0, 0, 0, 0, 0, 0, false},
+                   {true, 1, 0, 0, 0, 3, 2, false, 1, 0},
+                   {true, 0, 1, 0, 0, 4, 0, false}}},
+        MouseCase{"ARightPressArrivingWithThePointerIsARightClick",
+                  0,
+                  false,
+                  {{false, 0, 0, 0, 0, 0, 0, false},
+                   {true, 0, 0, 1, 0, 5, 3, false, 0, 1},
+                   {true, 0, 0, 0, 1, 6, 0, false}}},
         MouseCase{"RightPressAndReleaseOnTheBox",
                   0,
                   false,

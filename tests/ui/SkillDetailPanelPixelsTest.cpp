@@ -37,12 +37,13 @@ TEST_F(SkillDetailPanelPixelsTest, ThePanelIsDrawnCentredWithItsAccentRowsAndTex
   const std::vector<uint8_t> frame = test::EndUiFrame(kWidth, kHeight);
   Snapshot(frame, "skill-detail");
 
-  // The same layout the drawing used, with the classic fonts' widths.
+  // The same layout the drawing used, with the classic fonts' widths and line.
   const SkillDetailPanelLayout p = LayoutSkillDetailPanel(
       entries, kWidth, kHeight, "Solte o Shift para voltar ao tooltip normal", [](const std::string& text, bool bold) {
         KitText().SetFont(bold ? kKitFontBold : kKitFontNormal);
         return static_cast<float>(KitText().GetTextExtentPoint(text.c_str()).cx);
-      });
+      },
+      KitLineHeightUnits(kKitFontNormal));
   const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
   EXPECT_TRUE(Near(At(frame, 3, 3), {0, 0, 0}, 2)) << "outside the panel";
   const Rgb body = At(frame, x + static_cast<int>(p.width) - 6, y + static_cast<int>(p.headerHeight) + 4);

@@ -4,6 +4,7 @@
 // panel drawn on the recording backend (rectangles first, then texts).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,6 +118,27 @@ TEST(SkillDetailAnswerTest, KeyValueSplitAndWrapping) {
   EXPECT_EQ(WrapDetailText("palavragrande x", 30, false, FixedMeasure),
             (std::vector<std::string>{"palavragrande", "  x"}))
       << "a word wider than the line stays whole";
+}
+
+// The minimum font size can make a line of the font taller than the rows'
+// own heights: every row then takes the line, so no two lines of the panel
+// cross; a font within the rows keeps them as they are.
+TEST(SkillDetailAnswerTest, RowsTakeTheFontsLineWhenItIsTaller) {
+  const Entries entries = {{7, "Dano"}, {0, "Dano: 50 ~ 59"}, {0, "Alcance: 6"}, {4, "x"}, {5, "Cuidado"}, {7, "Uso"}};
+  struct Case {
+    float line;
+    std::vector<float> heights;
+  };
+  for (const Case& c : {Case{0, {15, 12, 12, 12, 13, 18}}, Case{11, {15, 12, 12, 12, 13, 18}},
+                        Case{16.5f, {18.5f, 16.5f, 16.5f, 16.5f, 16.5f, 21.5f}}}) {
+    const SkillDetailPanelLayout p = LayoutSkillDetailPanel(entries, 640, 480, "hint", FixedMeasure, c.line);
+    std::vector<float> heights;
+    for (const SkillDetailPanelRow& row : p.rows) heights.push_back(row.height);
+    EXPECT_EQ(heights, c.heights) << "a line of " << c.line;
+    for (size_t i = 1; i < p.rows.size(); ++i)
+      EXPECT_GE(p.rows[i].top - p.rows[i - 1].top, std::max(c.line, 12.0f)) << "row " << i << ", a line of " << c.line;
+    EXPECT_FLOAT_EQ(p.sectionRise, std::max(13.0f, c.line));
+  }
 }
 
 TEST(SkillDetailAnswerTest, ThePanelLayout) {

@@ -18,13 +18,16 @@ div { display: block; }
   border-radius: 6px; }
 #ci_name { position: absolute; left: 0px; width: 100%; text-align: center; font-weight: bold; }
 #ci_sub { position: absolute; left: 0px; width: 100%; text-align: center; color: #ffffff; }
-#ci_head { position: absolute; left: 6%; top: 10%; width: 88%; height: 18%; font-size: 0.9em; background-color: #000000b0; }
-.hv { display: block; height: 16%; padding-left: 4%; }
-.hv .l { display: inline-block; width: 54%; white-space: nowrap; color: #e6d23c; }
-/* The sheet's "Advanced" button covers the right third of the free points
-   row: its value follows its label. */
-.hv.pts .l { width: auto; padding-right: 0.4em; }
-.hv .v { display: inline-block; color: #ffffff; }
+#ci_head { position: absolute; left: 6%; top: 9.5%; width: 88%; height: 18%; font-size: 0.9em; background-color: #000000b0; }
+/* Five rows of a fifth each, every pair a label and its value on one line:
+   the header holds them all at the smallest font the sheet is read in. The
+   sheet's "Advanced" button covers the right third of the last row, so that
+   row holds the guild alone, whose name takes the row's whole left part. */
+.hv { display: block; height: 20%; line-height: 1.1; padding-left: 4%; white-space: nowrap; }
+.hv .c { display: inline-block; }
+.hv .c.a { min-width: 42%; padding-right: 0.5em; }
+.hv .l { display: inline; padding-right: 0.3em; color: #e6d23c; }
+.hv .v { display: inline; color: #ffffff; }
 /* The boxes, their "+" and the bottom buttons stand where the sheet's own
    buttons take the clicks: the sheet is 190 x 429 units, box i's header
    170 x 21 at (11, 120 / 175 / 240 / 295 / 350). */
@@ -59,12 +62,11 @@ div { display: block; }
   <div id="ci_name" data-style-top="TitleTop" data-style-color="NameColor">{{Name}}</div>
   <div id="ci_sub" data-style-top="SubTop">{{Sub}}</div>
   <div id="ci_head">
-    <div class="hv"><div class="l">{{LvLabel}}</div><div class="v">{{Level}}</div></div>
-    <div class="hv"><div class="l">{{MlLabel}}</div><div class="v">{{MLevel}}</div></div>
-    <div class="hv"><div class="l">{{RsLabel}}</div><div class="v">{{Reset}} / {{GReset}}</div></div>
+    <div class="hv"><div class="c a"><div class="l">{{LvLabel}}</div><div class="v">{{Level}}</div></div><div class="c"><div class="l">{{MlLabel}}</div><div class="v">{{MLevel}}</div></div></div>
+    <div class="hv"><div class="c a"><div class="l">{{RsLabel}}</div><div class="v">{{Reset}} / {{GReset}}</div></div><div class="c"><div class="l">PK:</div><div class="v">{{Pk}}</div></div></div>
     <div class="hv"><div class="l">Gear Score</div><div class="v">{{Gear}}</div></div>
-    <div class="hv"><div class="l">PK / Guild</div><div class="v">{{Pk}} / {{Guild}}</div></div>
     <div class="hv pts" data-if="HasPoints"><div class="l">{{PtsLabel}}</div><div class="v">{{Points}}</div></div>
+    <div class="hv"><div class="l">Guild:</div><div class="v">{{Guild}}</div></div>
   </div>
   <div id="ci_cross">×</div>
   <div class="box" data-for="s : Stats" data-class-k0="s.K == 0" data-class-k1="s.K == 1" data-class-k2="s.K == 2"

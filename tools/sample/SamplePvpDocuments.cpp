@@ -36,10 +36,11 @@ div { display: block; }
 .kl-tab:hover { background-color: #50303a; }
 #kl_refresh { position: absolute; right: 0dp; top: 0dp; width: 96dp; }
 #dr_list { position: absolute; left: 12dp; top: 140dp; width: 576dp; height: 236dp; overflow: auto; }
-.kl-head { height: 20dp; font-size: 10dp; color: #f0c860; }
-.row { height: 24dp; font-size: 11dp; background-color: #141c28; margin-bottom: 2dp; }
+.kl-head { min-height: 20dp; font-size: 10dp; color: #f0c860; }
+.row { min-height: 24dp; font-size: 11dp; background-color: #141c28; margin-bottom: 2dp; }
 .row:hover { background-color: #2a3448; }
-.c { display: inline-block; height: 22dp; padding-top: 3dp; }
+/* A cell takes the lines its text needs: a long map name goes on under itself. */
+.c { display: inline-block; min-height: 22dp; padding-top: 3dp; }
 .n { width: 22dp; color: #7a8498; }
 .nm { width: 118dp; color: #ffffff; }
 .gd { width: 72dp; }

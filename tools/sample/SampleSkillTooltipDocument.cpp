@@ -18,7 +18,7 @@ div { display: block; }
 #st_head { height: 30dp; border-bottom: 1dp #22293c; margin-bottom: 4dp; }
 #skill_icon { display: block; position: absolute; left: 8dp; top: 6dp; width: 22dp; height: 26dp; }
 .skill-tooltip-name { font-size: 14dp; color: #ffd666; padding-top: 6dp; }
-.st-line { height: 16dp; line-height: 16dp; }
+.st-line { min-height: 16dp; line-height: 16dp; }
 #st_footer { height: 16dp; margin-top: 6dp; border-top: 1dp #22293c; padding-top: 3dp; font-size: 11dp; }
 .st-cost { display: inline-block; margin: 0dp 5dp; }
 .st-mana { color: #6fb4ff; }

@@ -373,8 +373,9 @@ void CNewUICollections::RenderSetsTab() {
   CollText("Ao completar o conjunto, você ganha:", x_ + 149, y_ + 133, 274, CollRgb(235, 235, 235), kKitFontBold,
            kCollAlignLeft);
   const std::vector<std::string> lines = SplitCollectionBonus(set.bonusText.data(), 3);
+  const float step = KitLineStep(11, kKitFontBold);
   for (size_t k = 0; k < lines.size(); ++k) {
-    const int ky = static_cast<int>(k) * 11;
+    const int ky = static_cast<int>(static_cast<float>(k) * step);
     DrawPartsRegion({950, 380, 14, 14}, x + 152, y + static_cast<float>(147 + ky), 7, 7, {1, 0.8f, 0.1f, 1});
     CollText(lines[k].c_str(), x_ + 163, y_ + 146 + ky, 154, CollRgb(255, 204, 25), kKitFontBold, kCollAlignLeft);
   }

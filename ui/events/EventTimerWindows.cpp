@@ -1,6 +1,7 @@
 #include "ui/events/EventTimerWindows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "app/ClientClock.h"
@@ -202,8 +203,14 @@ bool CNewUIBloodCastle::Render() {
 void CNewUIBloodCastle::RenderPanel() {
   const BloodCastleRanking& ranking = GetBloodCastleRanking();
   const bool rankingShown = ranking.IsShown(client::GetClientTickCount());
-  int h = counterTotal_ != kNoCounterLine ? 58 : 45;
-  if (rankingShown) h += 61;
+  // The rows step by their font's line when the minimum font size makes it
+  // taller than the panel's own steps.
+  const int titleStep = static_cast<int>(std::ceil(KitLineStep(13, kKitFontBold)));
+  const int timeStep = static_cast<int>(std::ceil(KitLineStep(18, kKitFontBig)));
+  const int rowStep = static_cast<int>(std::ceil(KitLineStep(13, kKitFontNormal)));
+  const int headingStep = std::max(15, static_cast<int>(std::ceil(KitLineHeightUnits(kKitFontBold))) + 2);
+  int h = 7 + titleStep + timeStep + (counterTotal_ != kNoCounterLine ? rowStep : 0) + 7;
+  if (rankingShown) h += 7 + headingStep + kRankingEntries * rowStep;
   const int x = x_ - 32;
   const int y = static_cast<int>(client::GetScreenHeight()) - TimerBottomGap() - h - 8;
   // Where the panel is, in window pixels, whenever it moves or grows (the end-to-end runs look at it).
@@ -232,15 +239,15 @@ void CNewUIBloodCastle::RenderPanel() {
   text.SetFont(kKitFontBold);
   TimerText(x, y + 7, kPanelWidth, client::PickLanguageText("TEMPO", "TIME", "TIEMPO"), gold, kTimerTextBoxCentred);
   text.SetFont(kKitFontBig);
-  TimerText(x, y + 20, kPanelWidth, timeText_,
+  TimerText(x, y + 7 + titleStep, kPanelWidth, timeText_,
             timeColour_ == kTimeColourAlarm ? TimerColour(255, 70, 60) : TimerColour(245, 240, 230),
             kTimerTextBoxCentred);
-  int line = y + 38;
+  int line = y + 7 + titleStep + timeStep;
   text.SetFont(kKitFontNormal);
   if (counterTotal_ != kNoCounterLine) {
     TimerText(x, line, kPanelWidth, CounterLine(kBloodCounterText, counterValue_, counterTotal_),
               TimerColour(225, 215, 200), kTimerTextBoxCentred);
-    line += 13;
+    line += rowStep;
   }
   if (!rankingShown) return;
   TimerQuad(static_cast<float>(x + 10), static_cast<float>(line + 3), 136, 1, r, g, b, 0.7f);
@@ -255,7 +262,7 @@ void CNewUIBloodCastle::RenderPanel() {
                                             TimerColour(230, 165, 105)};
   for (int i = 0; i < kRankingEntries; ++i) {
     const BloodCastleRankingEntry* entry = i < ranking.count ? &ranking.entries[static_cast<std::size_t>(i)] : nullptr;
-    RenderRankingRow(x, heading + 15 + 13 * i, i + 1, entry, medals[i]);
+    RenderRankingRow(x, heading + headingStep + rowStep * i, i + 1, entry, medals[i]);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "audio/AudioService.h"
 #include "net/requests/GuildManagerRequests.h"
 #include "platform/ClientLogWrite.h"
+#include "text/LayoutCheck.h"
 #include "ui/guild/GuildManagerActions.h"
 #include "ui/guild/GuildManagerCanvas.h"
 #include "ui/guild/GuildManagerState.h"
@@ -96,13 +97,14 @@ void RenderShopPanel() {
     const std::vector<std::string> lines =
         WrapGuildShopDescription(FixedText(item.description.data(), item.description.size()));
     const uint8_t grey = rankOk ? 225 : 130;
+    const float lineStep = GuildLineStep(14, kKitFontNormal);
     for (size_t k = 0; k < lines.size(); ++k)
-      RenderGuildText(315, y + 40 + 14.0f * static_cast<float>(k), lines[k], grey, grey, grey, kKitFontNormal, 0,
+      RenderGuildText(315, y + 40 + lineStep * static_cast<float>(k), lines[k], grey, grey, grey, kKitFontNormal, 0,
                       kGuildAlignLeft, 0);
     const bool affordable = s.gardenBudget >= item.zenPrice;
     RenderGuildText(560, y + 38, "Zen: " + FormatGuildNumberString(item.zenPrice), affordable ? 240 : 225,
                     affordable ? 185 : 25, affordable ? 50 : 25, kKitFontBold, 190, kGuildAlignRight, 0);
-    RenderGuildTextSu(560, y + 51, "VCoin: " + FormatGuildNumberString(item.vcoinPrice), 225, 25, 25, kKitFontBold,
+    RenderGuildTextSu(560, y + 38 + GuildLineStep(13, kKitFontBold), "VCoin: " + FormatGuildNumberString(item.vcoinPrice), 225, 25, 25, kKitFontBold,
                       129, kGuildAlignRight, 0);
     RenderGuildStdButton(670, y + 76, 78, 20, item.bought < item.maxCount ? "Buy" : "Comprado", ItemBuyable(item), 255,
                          255, 255, false);
@@ -190,6 +192,8 @@ void RenderPurchaseDialog() {
     s.pendingBuyId = 0;
     return;
   }
+  // The dialog stands over the page: a window of its own to the layout check.
+  text::LayoutWindowScope layout(text::LayoutCheckOn() ? text::LayoutWindowName() + "/purchase" : std::string());
   const int32_t manager = GetGuildCanvas().art[kGuildArtManager];
   RenderGuildFilledRect(0, 0, kGuildCanvasWidth, kGuildCanvasHeight, 0, 0, 0, 90);
   RenderGuildImage(manager, 222, 200, 380, 218, 7, 505, 610, 350, 1.0f);

@@ -1,5 +1,6 @@
 #include "ui/guild/GuildManagerCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -71,6 +72,10 @@ void RenderGuildTextSu(float x, float y, const std::string& text, uint8_t r, uin
   renderer.SetTextColor(GuildRgba(r, g, b, 255));
   renderer.RenderText(static_cast<int>(GuildToScreenX(x)), static_cast<int>(GuildToScreenY(y)), text.c_str(),
                       static_cast<int>(wSu), static_cast<int>(hSu), alignment);
+}
+
+float GuildLineStep(float canvasStep, int font) {
+  return std::max(canvasStep, KitLineHeightUnits(font) / kGuildCanvasScale);
 }
 
 void RenderGuildImage(int32_t texture, float x, float y, float w, float h, float su, float sv, float uw, float vh,

@@ -42,6 +42,9 @@ void RenderGuildText(float x, float y, const std::string& text, uint8_t r, uint8
 // The same with the box given in UI units (a canvas point, a UI-unit size).
 void RenderGuildTextSu(float x, float y, const std::string& text, uint8_t r, uint8_t g, uint8_t b, int font,
                        float wSu, int alignment, float hSu);
+// The step in canvas units from a line of the font to the next: the
+// canvas's own, or the font's line when the minimum font size makes it taller.
+float GuildLineStep(float canvasStep, int font);
 // A texel rectangle of a picture over a canvas rectangle.
 void RenderGuildImage(int32_t texture, float x, float y, float w, float h, float su, float sv, float uw, float vh,
                       float alpha);

@@ -65,8 +65,9 @@ void RenderGuildRankPage() {
   RenderGuildSectionHeader(123, 32, "Guild Information");
   Label(275, 155, "Guild Name:");
   Value(453, 155, HeroGuildMarkName());
-  Label(275, 169, "Guild Rank:");
-  Value(453, 169, std::to_string(s.infoValid ? s.guildRank : 0));
+  const float rankY = 155 + GuildLineStep(14, kKitFontBold);
+  Label(275, rankY, "Guild Rank:");
+  Value(453, rankY, std::to_string(s.infoValid ? s.guildRank : 0));
   RenderGuildSectionHeader(225, 80, "Rank Information");
   Label(275, 263, "Capacity:");
   Value(453, 263, std::to_string(s.infoValid ? s.capacity : 20));

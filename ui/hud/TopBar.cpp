@@ -67,13 +67,23 @@ void RenderLocationBox() {
   std::snprintf(line2, sizeof line2, "Servidor %02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
   const float bw = std::max(TextWidth(line1, kKitFontBold), TextWidth(line2, kKitFontNormal)) + 16;
   const float bx = client::GetScreenWidth() - bw - 3;
-  RenderTopBarButton(bx, 2, bw, 24, false);
+  const LocationBoxRows rows = LayoutLocationBox(KitLineHeightUnits(kKitFontBold), KitLineHeightUnits(kKitFontNormal));
+  RenderTopBarButton(bx, 2, bw, rows.height, false);
   FillHudRect(bx + 1, 2, bw - 2, 1.5f, 0.84f, 0.7f, 0.4f, 0.85f);
-  DrawHudText(kKitFontBold, HudColor(246, 214, 136, 255), bx + 6, 4, bw - 12, 10, line1, 4);
-  DrawHudText(kKitFontNormal, HudColor(206, 212, 224, 255), bx + 6, 14, bw - 12, 10, line2, 4);
+  DrawHudText(kKitFontBold, HudColor(246, 214, 136, 255), bx + 6, 4, bw - 12, rows.firstHeight, line1, 4);
+  DrawHudText(kKitFontNormal, HudColor(206, 212, 224, 255), bx + 6, rows.secondY, bw - 12, rows.secondHeight, line2, 4);
 }
 
 }  // namespace
+
+LocationBoxRows LayoutLocationBox(float boldLine, float normalLine) {
+  LocationBoxRows rows;
+  rows.firstHeight = std::max(10.0f, boldLine);
+  rows.secondHeight = std::max(10.0f, normalLine);
+  rows.secondY = 4 + rows.firstHeight;
+  rows.height = std::max(24.0f, rows.firstHeight + rows.secondHeight + 4);
+  return rows;
+}
 
 float GetMenuButtonWidth() { return TextWidth(kMainMenuButtonText, kKitFontNormal) + 24; }
 

@@ -12,6 +12,15 @@ namespace qx::ui::hud {
 
 inline constexpr const char* kMainMenuButtonText = "Menu Principal (F10)";
 
+// The location box's two rows in units: the place name from y 4, the
+// server clock under it, each a band of 10 or the height of its font's
+// line when that is taller, and the box (from y 2) 24 high or as high as
+// the two rows need.
+struct LocationBoxRows {
+  float firstHeight = 10, secondY = 14, secondHeight = 10, height = 24;
+};
+LocationBoxRows LayoutLocationBox(float boldLine, float normalLine);
+
 // The buttons' widths in virtual-screen units (the text's width + 24).
 float GetMenuButtonWidth();
 float GetServerNameButtonWidth();

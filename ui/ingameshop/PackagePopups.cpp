@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "text/LayoutCheck.h"
 #include "ui/ingameshop/ShopCatalogueView.h"
 #include "ui/ingameshop/ShopDialogBlocks.h"
 #include "ui/ingameshop/ShopPriceHelpers.h"
@@ -85,6 +86,8 @@ float GetPackageContentsPanelHeight(const PackageContents& contents) {
 
 void RenderPackageContentsPanel(float x, float y, float w, const network::CShopPackage& package,
                                 const PackageContents& contents) {
+  // The popup stands over the shop's page: a window of its own to the layout check.
+  text::LayoutWindowScope layout(text::LayoutCheckOn() ? text::LayoutWindowName() + "/contents" : std::string());
   const std::string& unit = package.PriceUnitText;
   RenderPopupFrame(x, y, w, GetPackageContentsPanelHeight(contents));
   RenderDialogText(x + 6, y + 5, "Conteúdo do pacote " + contents.CommonPeriod, static_cast<int>(w) - 12,
@@ -161,6 +164,7 @@ std::vector<std::string> PackageDescriptionLines(const std::string& description,
 
 void RenderProductDescriptionPanel(float x, float y, float w, const network::CShopPackage& package,
                                    const std::string& periodText, const std::string& priceText, int optionIndex) {
+  text::LayoutWindowScope layout(text::LayoutCheckOn() ? text::LayoutWindowName() + "/description" : std::string());
   const std::vector<std::string> lines = PackageDescriptionLines(package.Description, periodText, optionIndex);
   float height = 22.0f + 27.0f;
   for (const std::string& line : lines) height += IsBlankPopupLine(line) ? 6.0f : 13.0f;

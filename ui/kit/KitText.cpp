@@ -1,5 +1,9 @@
 #include "ui/kit/KitText.h"
 
+#include <algorithm>
+
+#include "app/ClientWindowContext.h"
+
 namespace qx::ui {
 namespace {
 
@@ -26,6 +30,15 @@ IKitTextRenderer* g_renderer = nullptr;
 IKitTextRenderer& KitText() { return g_renderer != nullptr ? *g_renderer : g_silent; }
 
 void SetKitTextRenderer(IKitTextRenderer* renderer) { g_renderer = renderer; }
+
+float KitLineHeightUnits(int fontCode) {
+  IKitTextRenderer& renderer = KitText();
+  renderer.SetFont(fontCode);
+  const float scale = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
+  return static_cast<float>(renderer.GetTextExtentPoint("Ag").cy) / scale;
+}
+
+float KitLineStep(float units, int fontCode) { return std::max(units, KitLineHeightUnits(fontCode)); }
 
 void RenderTextWithColors(const char* text, int x, int y, int w, int h, uint32_t textColor, uint32_t bgColor,
                           int alignment) {

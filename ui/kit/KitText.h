@@ -43,6 +43,14 @@ IKitTextRenderer& KitText();
 // Registers a renderer (not owned); null restores the silent one.
 void SetKitTextRenderer(IKitTextRenderer* renderer);
 
+// The height of a line of the kit's font in UI units: what the renderer
+// measures a capital and a descender to, over the vertical UI scale. The current font is left selected as the font code asks.
+float KitLineHeightUnits(int fontCode);
+// The step from one line of the font to the next: the window's own step in
+// UI units, or the font's line when the font is taller (the minimum font
+// size can make it so), so lines never run into each other.
+float KitLineStep(float units, int fontCode);
+
 // Draws with the given colours and restores the renderer's own afterwards.
 void RenderTextWithColors(const char* text, int x, int y, int w, int h, uint32_t textColor, uint32_t bgColor,
                           int alignment);

@@ -288,10 +288,13 @@ bool CNewUILuckyItemWnd::Render() {
   } else {
     button_.Render();
   }
+  // 11 units a line, or the font's line when the minimum font size makes it taller.
+  const float step = KitLineStep(11, kKitFontNormal);
   for (int i = 0; i < kLuckyLines && lines_[static_cast<size_t>(i)].text != -1; ++i) {
     const LuckyItemLine& line = lines_[static_cast<size_t>(i)];
     if (line.text == 0) continue;
-    RenderTextWithColors(text::GetGlobalText(line.text).c_str(), x_ + 10, y_ + 208 + 11 * i, 170, 0, line.colour, 0,
+    RenderTextWithColors(text::GetGlobalText(line.text).c_str(), x_ + 10,
+                         y_ + 208 + static_cast<int>(step * static_cast<float>(i)), 170, 0, line.colour, 0,
                          line.alignment);
   }
   KitDraw().EnableAlphaTestWhite();

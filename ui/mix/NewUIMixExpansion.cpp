@@ -1,5 +1,6 @@
 #include "ui/mix/NewUIMixExpansion.h"
 
+#include <cmath>
 #include <memory>
 
 #include "app/ClientWindowContext.h"
@@ -283,19 +284,22 @@ bool CNewUIMixExpansion::Render() {
 
 void CNewUIMixExpansion::RenderTexts() {
   KitText().SetFont(kKitFontBold);
+  // Lines a step apart: 10 units, or the font's line when the minimum font size makes it taller.
+  const int step = static_cast<int>(std::ceil(KitLineStep(10, kKitFontBold)));
   MixExLine("Expans\xC3\xA3o de Mix", x_, y_ + 15, kMixExWhite, kMixExpansionWidth, 3);
   if (!data_.HasSelection()) {
-    MixExLine(MixExText(734), x_, y_ + 25, kMixExOrange, kMixExpansionWidth, 3);
-    MixExLine("- Lembre-se de liberar espa\xC3\xA7o no invent\xC3\xA1rio", x_ + 20, y_ + 55, kMixExGreen);
-    MixExLine("para receber o item resultante", x_ + 25, y_ + 65, kMixExGreen);
-    MixExLine("- O espa\xC3\xA7o recomendado \xC3\xA9 4x4", x_ + 20, y_ + 80, kMixExGreen);
-    MixExLine("- Lembre-se: se a combina\xC3\xA7\xC3\xA3o falhar, ", x_ + 20, y_ + 95, kMixExGreen);
-    MixExLine("os itens podem ser perdidos.", x_ + 25, y_ + 105, kMixExGreen);
-    MixExLine("- A chance de sucesso pode aumentar ", x_ + 20, y_ + 120, kMixExGreen);
-    MixExLine("se usar os itens apropriados", x_ + 25, y_ + 130, kMixExGreen);
+    MixExLine(MixExText(734), x_, y_ + 15 + step, kMixExOrange, kMixExpansionWidth, 3);
+    const int tips = y_ + 55;
+    MixExLine("- Lembre-se de liberar espa\xC3\xA7o no invent\xC3\xA1rio", x_ + 20, tips, kMixExGreen);
+    MixExLine("para receber o item resultante", x_ + 25, tips + step, kMixExGreen);
+    MixExLine("- O espa\xC3\xA7o recomendado \xC3\xA9 4x4", x_ + 20, tips + 2 * step + 5, kMixExGreen);
+    MixExLine("- Lembre-se: se a combina\xC3\xA7\xC3\xA3o falhar, ", x_ + 20, tips + 3 * step + 10, kMixExGreen);
+    MixExLine("os itens podem ser perdidos.", x_ + 25, tips + 4 * step + 10, kMixExGreen);
+    MixExLine("- A chance de sucesso pode aumentar ", x_ + 20, tips + 5 * step + 15, kMixExGreen);
+    MixExLine("se usar os itens apropriados", x_ + 25, tips + 6 * step + 15, kMixExGreen);
     return;
   }
-  int row = y_ + 25;
+  int row = y_ + 15 + step;
   const int recipeId = data_.SelectedRecipeId();
   if (recipeId >= 0) {
     MixExLine(data_.recipes[static_cast<size_t>(data_.selectedRecipe)].name, x_, row, kMixExOrange,
@@ -312,7 +316,7 @@ void CNewUIMixExpansion::RenderTexts() {
   } else {
     MixExLine(MixExText(601), left, row, kMixExRed);
   }
-  MixExLine(text::FormatTextArgs(MixExText(584), {MixExText(591), data_.ShownRate()}), left, row + 10, kMixExYellow);
+  MixExLine(text::FormatTextArgs(MixExText(584), {MixExText(591), data_.ShownRate()}), left, row + step, kMixExYellow);
   std::string cost;
   switch (data_.currencyKind) {
     case 1: cost = text::FormatTextArgs("%s VCoin: (%d)", {MixExText(1372), data_.cost}); break;
@@ -320,14 +324,14 @@ void CNewUIMixExpansion::RenderTexts() {
     case 3: cost = text::FormatTextArgs("%s RUduv: (%d)", {MixExText(1372), data_.cost}); break;
     default: cost = text::FormatTextArgs("%s %s: (%d)", {MixExText(1372), MixExText(224), data_.cost}); break;
   }
-  MixExLine(cost, left, row + 20, kMixExYellow);
-  MixExLine(MixExText(2809), left, row + 40, kMixExGreen);
+  MixExLine(cost, left, row + 2 * step, kMixExYellow);
+  MixExLine(MixExText(2809), left, row + 4 * step, kMixExGreen);
   for (size_t i = 0; i < data_.materials.size(); ++i) {
     const MixMaterial& material = data_.materials[i];
     const uint32_t colour = material.state == kMaterialMet          ? kMixExBlue
                             : material.state == kMaterialWrongCount ? kMixExWhite
                                                                     : kMixExRed;
-    MixExLine(material.text, x_ + 30, row + 50 + 10 * static_cast<int>(i), colour);
+    MixExLine(material.text, x_ + 30, row + 5 * step + step * static_cast<int>(i), colour);
   }
   KitDraw().SetColor(1, 1, 1, 1);
   RenderFrameBox(static_cast<float>(x_ + 15), static_cast<float>(y_ + 210), 160, 164, true);

@@ -1,6 +1,7 @@
 #include "ui/siege/GatemanWindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,6 +29,10 @@
 namespace qx::ui {
 
 namespace {
+
+// The entry views' lines: 10 units apart, or the font's line when the
+// minimum font size makes it taller.
+int GatemanLineStep() { return static_cast<int>(std::ceil(KitLineStep(10, kKitFontNormal))); }
 
 constexpr int32_t kGatemanExit = 31378;
 constexpr int32_t kGatemanSmallButton = 31337;
@@ -115,7 +120,10 @@ void CNewUIGatemanWindow::SetPos(int x, int y) {
 void CNewUIGatemanWindow::LayOutForState() {
   const CUIGateKeeper& keeper = GetUIGateKeeper();
   const int state = keeper.State();
-  main_.SetRect(static_cast<float>(x_ + 68), static_cast<float>(y_ + (state == 3 ? 320 : 100)), 53, 23);
+  // Four lines of the closed ground can reach past 100 under a tall font.
+  const int closedBottom = 50 + 4 * GatemanLineStep() + 4;
+  const int top = state == 3 ? 320 : state == 1 && !keeper.IsPublic() ? std::max(100, closedBottom) : 100;
+  main_.SetRect(static_cast<float>(x_ + 68), static_cast<float>(y_ + top), 53, 23);
   LockButton(main_, state == 1 && !keeper.IsPublic());
 }
 
@@ -221,6 +229,7 @@ bool CNewUIGatemanWindow::Render() {
   text.SetTextColor(kGatemanTitle);
   text.RenderText(x_ + 15, y_ + 13, GatemanText(1596).c_str(), 160, 0, 3);
   const auto centred = [&](int number, int dy) { text.RenderText(x_, y_ + dy, GatemanText(number).c_str(), 190, 0, 3); };
+  const int step = GatemanLineStep();
   text.SetFont(kKitFontNormal);
   if (state == 1) {
     if (keeper.IsPublic()) {
@@ -228,14 +237,14 @@ bool CNewUIGatemanWindow::Render() {
       text.SetTextColor(HeroZen() < static_cast<uint64_t>(std::max(keeper.EntryFee(), 0)) ? kFeeTooHigh : kFeeAffordable);
       text.RenderText(x_, y_ + 50, fee.c_str(), 190, 0, 3);
       text.SetTextColor(kGatemanWhite);
-      centred(1633, 60);
-      centred(1634, 70);
+      centred(1633, 50 + step);
+      centred(1634, 50 + 2 * step);
     } else {
       text.SetTextColor(kGatemanWhite);
       centred(1627, 50);
-      centred(1629, 60);
-      centred(1630, 70);
-      centred(1631, 80);
+      centred(1629, 50 + step);
+      centred(1630, 50 + 2 * step);
+      centred(1631, 50 + 3 * step);
     }
     main_.Render();
   } else if (state == 2) {

@@ -113,8 +113,11 @@ std::vector<std::string> WrapDetailText(const std::string& text, float width, bo
 }
 
 SkillDetailPanelLayout LayoutSkillDetailPanel(const std::vector<SkillDetailEntry>& entries, float w, float h,
-                                              const std::string& hint, const SkillDetailMeasure& measure) {
+                                              const std::string& hint, const SkillDetailMeasure& measure,
+                                              float lineHeight) {
   SkillDetailPanelLayout layout;
+  const auto line = [lineHeight](float own) { return std::max(own, lineHeight); };
+  layout.sectionRise = line(13);
   layout.hint = hint;
   layout.header = ReadSkillDetailHeader(entries);
   for (size_t i = layout.header.consumed; i < entries.size(); ++i) {
@@ -124,13 +127,13 @@ SkillDetailPanelLayout LayoutSkillDetailPanel(const std::vector<SkillDetailEntry
       row.type = SkillDetailRowType::kSection;
       row.kind = entry.kind;
       row.a = entry.text;
-      row.height = 18;
+      row.height = std::max(18.0f, lineHeight + 5);
       row.width = measure(entry.text, true) + 12;
       layout.rows.push_back(std::move(row));
     } else if (entry.kind == kSkillDetailCode) {
-      AddWrappedRows(layout, entry, SkillDetailRowType::kCode, kDetailWrapCode, 12, 12, measure);
+      AddWrappedRows(layout, entry, SkillDetailRowType::kCode, kDetailWrapCode, line(12), 12, measure);
     } else if (entry.kind == kSkillDetailAlert) {
-      AddWrappedRows(layout, entry, SkillDetailRowType::kAlert, kDetailWrapAlert, 13, 14, measure);
+      AddWrappedRows(layout, entry, SkillDetailRowType::kAlert, kDetailWrapAlert, line(13), 14, measure);
     } else {
       std::string key, value;
       if (SplitSkillDetailKeyValue(entry.text, key, value)) {
@@ -141,13 +144,13 @@ SkillDetailPanelLayout LayoutSkillDetailPanel(const std::vector<SkillDetailEntry
           row.kind = entry.kind;
           row.a = std::move(key);
           row.b = std::move(value);
-          row.height = 12;
+          row.height = line(12);
           row.width = width;
           layout.rows.push_back(std::move(row));
           continue;
         }
       }
-      AddWrappedRows(layout, entry, SkillDetailRowType::kPlain, kDetailWrapPlain, 12, 0, measure);
+      AddWrappedRows(layout, entry, SkillDetailRowType::kPlain, kDetailWrapPlain, line(12), 0, measure);
     }
   }
 
@@ -216,7 +219,8 @@ SkillDetailPanelLayout LayoutSkillDetailPanel(const std::vector<SkillDetailEntry
 void RenderSkillDetailPanel(const std::vector<SkillDetailEntry>& entries) {
   const std::string hint = text::TranslateText("Solte o Shift para voltar ao tooltip normal");
   const SkillDetailPanelLayout p =
-      LayoutSkillDetailPanel(entries, client::GetScreenWidth(), client::GetScreenHeight(), hint, MeasureDetailText);
+      LayoutSkillDetailPanel(entries, client::GetScreenWidth(), client::GetScreenHeight(), hint, MeasureDetailText,
+                             KitLineHeightUnits(kKitFontNormal));
   IKitDrawLayer& layer = KitDraw();
   const SkillDetailColor black{0, 0, 0};
   DetailRect(p.x + 2, p.y + 3, p.width + 1, p.height + 1, black, 0.35f);
@@ -245,7 +249,7 @@ void RenderSkillDetailPanel(const std::vector<SkillDetailEntry>& entries) {
     if (row.type == SkillDetailRowType::kSection) {
       const float titleRight = row.x + MeasureDetailText(row.a, true);
       const float right = row.x + p.columnWidth[static_cast<size_t>(row.column)];
-      const float titleTop = row.top + row.height - 13;
+      const float titleTop = row.top + row.height - p.sectionRise;
       if (right - titleRight > 4)
         DetailRect(titleRight + 6, titleTop + 6, right - titleRight - 6, 1, SkillDetailLight(DetailSectionAccent(row.a)),
                    0.35f);
@@ -278,7 +282,7 @@ void RenderSkillDetailPanel(const std::vector<SkillDetailEntry>& entries) {
       case SkillDetailRowType::kCode: DetailText(row.x + 7, row.top + 0.5f, row.a, {140, 196, 255}, false); break;
       case SkillDetailRowType::kAlert: DetailText(row.x + 7, row.top + 0.5f, row.a, {255, 140, 150}, false); break;
       case SkillDetailRowType::kSection:
-        DetailText(row.x, row.top + row.height - 13 + 0.5f, row.a, SkillDetailLight(DetailSectionAccent(row.a)), true);
+        DetailText(row.x, row.top + row.height - p.sectionRise + 0.5f, row.a, SkillDetailLight(DetailSectionAccent(row.a)), true);
         break;
       case SkillDetailRowType::kPlain:
         DetailText(row.x, row.top, row.a, DetailPlainColor(row.kind), false);

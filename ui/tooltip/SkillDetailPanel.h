@@ -35,6 +35,8 @@ struct SkillDetailPanelLayout {
   float tallest = 0;
   float contentTop = 0;
   float x = 0, y = 0, width = 0, height = 0;
+  // How far above a section row's bottom its title starts: a line of the font.
+  float sectionRise = 13;
   std::string hint;
 };
 
@@ -47,9 +49,12 @@ std::vector<std::string> WrapDetailText(const std::string& text, float width, bo
                                         const SkillDetailMeasure& measure);
 
 // The panel for a screen of w x h units; the hint is the translated
-// release-Shift text.
+// release-Shift text. lineHeight is the height of a line of the normal font
+// in units: a row is never shorter (the rows' own heights hold the font's
+// usual size; the minimum font size can make it taller).
 SkillDetailPanelLayout LayoutSkillDetailPanel(const std::vector<SkillDetailEntry>& entries, float w, float h,
-                                              const std::string& hint, const SkillDetailMeasure& measure);
+                                              const std::string& hint, const SkillDetailMeasure& measure,
+                                              float lineHeight = 0);
 
 // Draws the panel for the entries now, in the screen's units (the deferred
 // draws run it above every window).

@@ -1,0 +1,135 @@
+// The sample character sheet's header as a small window shows it: the sheet
+// 190 x 429 pixels, its body at 11px, every face lifted to the client's 14px
+// minimum (Liberation Sans, as the client loads it). Every text stays in its
+// box, no two lines cross, the guild's whole name reads in the header's dark
+// box, and nothing is drawn under the "Advanced" button the sheet places at
+// (125, 103), 57 x 15, beside the free points.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "html/rml/RmlDocument.h"
+#include "html/rml/RmlLayoutReport.h"
+#include "html/rml/RmlSnapshot.h"
+#include "tests/graphics/GLTestContext.h"
+#include "tools/sample/SampleCharInfoDocument.h"
+
+namespace qx::sample {
+namespace {
+
+constexpr char kFace[] = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+
+struct RecordingReport final : rml::IRmlLayoutReport {
+  void TextShown(const rml::Document&, const std::string& text) override { shown.push_back(text); }
+  void TextOutsideBox(const rml::Document&, const std::string& text, const rml::ReportRect&, const rml::ReportRect&,
+                      bool wide, bool tall) override {
+    faults.push_back(text + (wide ? " wide" : "") + (tall ? " tall" : ""));
+  }
+  void GlyphMissing(const rml::Document&, const std::string& text, char32_t) override {
+    faults.push_back(text + " missing glyph");
+  }
+  void TextLinesOverlap(const rml::Document&, const std::string& upper, const rml::ReportRect&,
+                        const std::string& lower, const rml::ReportRect&) override {
+    faults.push_back(upper + " over " + lower);
+  }
+  std::vector<std::string> shown, faults;
+};
+
+// The sample's markup with the model's values written in and its bindings
+// taken out (the engine's own binding is tested elsewhere).
+std::string Filled(const std::map<std::string, std::string>& values) {
+  std::string text = SampleCharInfoDocumentText();
+  text = std::regex_replace(text, std::regex(" data-[a-z-]+=\"[^\"]*\""), "");
+  std::string out;
+  const std::regex token("\\{\\{([A-Za-z.]+)\\}\\}");
+  auto last = text.cbegin();
+  for (std::sregex_iterator i(text.begin(), text.end(), token), end; i != end; ++i) {
+    out.append(last, (*i)[0].first);
+    const auto found = values.find((*i)[1].str());
+    out += found != values.end() ? found->second : "";
+    last = (*i)[0].second;
+  }
+  out.append(last, text.cend());
+  return out;
+}
+
+struct HeaderCase {
+  const char* name;
+  std::string points;  // empty: the hero has none, and the row is left out
+  std::string guild;
+  std::string pk;
+};
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+
+class SampleCharInfoHeader : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(SampleCharInfoHeader, EveryPairReadsWholeInsideTheHeaderAndBesideTheAdvancedButton) {
+  QX_REQUIRE_GL(gl);
+  std::ifstream in(kFace, std::ios::binary);
+  std::vector<uint8_t> face((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (face.empty()) GTEST_SKIP() << "fonts-liberation2 is not installed";
+  rml::RmlSnapshot snapshot;
+  ASSERT_TRUE(snapshot.Initialise(190, 429, face));
+  snapshot.Fonts().SetSizeRule([](const std::string&, float size) { return size > 0 && size < 14 ? 14.0f : size; });
+  const HeaderCase& c = GetParam();
+  std::string text = Filled({{"Name", "Halvard"}, {"Sub", "Elfa"}, {"LvLabel", "N\xC3\xADvel:"},
+                             {"MlLabel", "M. N\xC3\xADvel:"}, {"RsLabel", "Reset:"}, {"PtsLabel", "Pontos livres:"},
+                             {"Level", "400"}, {"MLevel", "200"}, {"Reset", "12"}, {"GReset", "3"},
+                             {"Gear", "12.480"}, {"Pk", c.pk}, {"Guild", c.guild}, {"Points", c.points}});
+  // The header alone: the stat boxes and buttons take their places from the bindings.
+  text = std::regex_replace(text, std::regex("<div id=\"ci_cross\">[\\s\\S]*(?=</div>\n</body>)"), "");
+  if (c.points.empty()) text = std::regex_replace(text, std::regex("<div class=\"hv pts\">.*?</div></div>"), "");
+  rml::Document document;
+  ASSERT_TRUE(document.LoadFromText(text, "Data/UI/CharInfo.rml", [](const std::string&, std::string&) { return false; }));
+  rml::Element* root = document.Body().FindById("ci_root");
+  ASSERT_NE(root, nullptr);
+  for (const auto& [name, value] : std::map<std::string, std::string>{
+           {"left", "0px"}, {"top", "0px"}, {"width", "190px"}, {"height", "429px"}})
+    ASSERT_TRUE(root->SetProperty(name, value)) << name;
+  ASSERT_TRUE(document.Body().SetProperty("font-size", "11px"));
+  RecordingReport report;
+  rml::SetRmlLayoutReport(&report);
+  snapshot.Render(document);
+  rml::SetRmlLayoutReport(nullptr);
+  EXPECT_TRUE(report.faults.empty()) << report.faults.front();
+
+  // The header's texts: inside its dark box, and clear of the button.
+  const rml::Element* head = document.Body().FindById("ci_head");
+  ASSERT_NE(head, nullptr);
+  const rml::LayoutBox& box = head->Box();
+  bool guildShown = false;
+  std::vector<const rml::Element*> open{head};
+  while (!open.empty()) {
+    const rml::Element* e = open.back();
+    open.pop_back();
+    for (int i = 0; i < e->ChildCount(); ++i) open.push_back(e->Child(i));
+    if (!e->IsText()) continue;
+    const float ascent = snapshot.Fonts().Ascent(14), descent = snapshot.Fonts().Descent(14);
+    for (const rml::TextRun& run : e->Box().runs) {
+      if (run.text == c.guild) guildShown = true;
+      EXPECT_GE(run.x, box.x) << run.text;
+      EXPECT_LE(run.x + run.width, box.x + box.width) << run.text << " runs past the header's box";
+      EXPECT_LE(run.baseline + descent, box.y + box.height + 1.5f) << run.text << " runs under the header's box";
+      // A line shares the button's height when more than a fifth of it does.
+      const bool besideButton = std::min(run.baseline + descent, 118.0f) - std::max(run.baseline - ascent, 103.0f) > 2.8f;
+      if (besideButton) EXPECT_LE(run.x + run.width, 125) << run.text << " is drawn under the Advanced button (baseline " << run.baseline << ")";
+    }
+  }
+  EXPECT_TRUE(guildShown) << "the guild's name \"" << c.guild << "\" is not shown whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sample, SampleCharInfoHeader,
+    ::testing::Values(HeaderCase{"free_points_and_a_guild", "5", "Aurora", "-"},
+                      HeaderCase{"many_points_and_the_longest_guild_name", "12345", "Guardian", "PK 3"},
+                      HeaderCase{"no_points_and_no_guild", "", "-", "-"}),
+    [](const ::testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace qx::sample
