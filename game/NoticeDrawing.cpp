@@ -8,6 +8,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
 #include "game/NoticeDocument.h"
+#include "game/NoticeLineForm.h"
 #include "game/Notices.h"
 #include "game/SiegeStoneGaugeDrawing.h"
 #include "answers/SiegeBattleAnswers.h"
@@ -49,6 +50,126 @@ int LinesIn(float band, int step) {
 float HudTop() {
   if (ui::hud::CurrentHudLook() == 6) return ui::hud::CurrentHudMetrics().top;
   return client::GetScreenHeight() - 51.0f;
+}
+
+// The text width in UI units.
+float TextWidth(const std::string& text) {
+  const float scale = ui::KitScaleX() > 0 ? ui::KitScaleX() : 1.0f;
+  return static_cast<float>(ui::KitText().GetTextExtentPoint(text.c_str()).cx) / scale;
+}
+
+// Draws the framed and tagged lines' parts: a text at the pen, which then
+// moves past it.
+struct NoticePen {
+  float x;
+  int y;
+  float alpha;
+  void Text(const std::string& text, int r, int g, int b, float gap = 0.0f) {
+    ui::KitDraw().EnableAlphaTestWhite();
+    if (!text.empty())
+      ui::RenderTextWithColors(text.c_str(), static_cast<int>(std::lround(x)), y, 0, 0, Rgba(r, g, b, alpha), 0, 1);
+    x += TextWidth(text) + gap;
+  }
+  void Text(const std::string& text, NoticeRgb c, float gap = 0.0f) { Text(text, c.r, c.g, c.b, gap); }
+};
+
+// A bar w x h centred at x with six slices on each side fading out.
+void FeatheredBar(float centreX, float top, float w, float h, float r, float g, float b, float a) {
+  constexpr float kSlice = 4.3333f;
+  ui::IKitDrawLayer& draw = ui::KitDraw();
+  draw.SetColor(r, g, b, a);
+  draw.ColorRect(centreX - w * 0.5f, top, w, h, 0.0f, 2, true);
+  for (int k = 1; k <= 6; ++k) {
+    draw.SetColor(r, g, b, a * (1.0f - static_cast<float>(k) / 7.0f));
+    draw.ColorRect(centreX - w * 0.5f - kSlice * static_cast<float>(k), top, kSlice, h, 0.0f, 2, true);
+    draw.ColorRect(centreX + w * 0.5f + kSlice * static_cast<float>(k - 1), top, kSlice, h, 0.0f, 2, true);
+  }
+}
+
+// The framed style: a feathered bar behind the line, gold lines about a
+// tagged one, a blue box under a tip's tag.
+void DrawFramedLine(const Notice& line, float centreX, int base, float alpha) {
+  const NoticeLineParts parts = line.style != 0 ? NoticeLineParts{NoticeForm::kPlain, {}, {}, {}, line.text}
+                                                : ParseNoticeLine(line.text);
+  const int textY = base + 1;
+  const float baseY = static_cast<float>(base);
+  switch (parts.form) {
+    case NoticeForm::kPlain: {
+      const float width = TextWidth(parts.message);
+      FeatheredBar(centreX, baseY, width + 10.0f, 13.0f, 0.0f, 0.0f, 0.0f, 0.25f * alpha);
+      NoticePen pen{centreX - width * 0.5f, textY, alpha};
+      if (line.style != 0)
+        pen.Text(parts.message, 100, 255, 200);
+      else
+        pen.Text(parts.message, 255, 200, 80);
+      break;
+    }
+    case NoticeForm::kTagged: {
+      const std::string tag = "[" + parts.tag + "]";
+      const float content = TextWidth(tag) + 5.0f + TextWidth(parts.message);
+      FeatheredBar(centreX, baseY - 1.0f, content + 16.0f, 15.0f, 0.05f, 0.03f, 0.01f, 0.32f * alpha);
+      FeatheredBar(centreX, baseY - 1.0f, content + 16.0f, 1.0f, 0.85f, 0.62f, 0.22f, 0.85f * alpha);
+      FeatheredBar(centreX, baseY + 13.0f, content + 16.0f, 1.0f, 0.85f, 0.62f, 0.22f, 0.85f * alpha);
+      NoticePen pen{centreX - content * 0.5f, textY, alpha};
+      pen.Text(tag, 255, 200, 70, 5.0f);
+      pen.Text(parts.message, 255, 236, 200);
+      break;
+    }
+    case NoticeForm::kTip: {
+      const float tagWidth = TextWidth(parts.tag);
+      const float content = tagWidth + 8.0f + TextWidth(parts.message);
+      FeatheredBar(centreX, baseY, content + 10.0f, 13.0f, 0.02f, 0.05f, 0.1f, 0.22f * alpha);
+      NoticePen pen{centreX - content * 0.5f, textY, alpha};
+      ui::KitDraw().SetColor(0.16f, 0.42f, 0.78f, 0.85f * alpha);
+      ui::KitDraw().ColorRect(pen.x - 3.0f, static_cast<float>(textY), tagWidth + 6.0f, 11.0f, 0.0f, 2, true);
+      ui::KitDraw().EnableAlphaTestWhite();
+      pen.Text(parts.tag, 235, 245, 255, 8.0f);
+      pen.Text(parts.message, 170, 215, 255);
+      break;
+    }
+    case NoticeForm::kSender: {
+      const float content = TextWidth(parts.sender) + 4.0f + TextWidth(parts.middle) + TextWidth(parts.message);
+      NoticePen pen{centreX - content * 0.5f, textY, alpha};
+      pen.Text(parts.sender, 160, 160, 170, 4.0f);
+      pen.Text(parts.middle, 255, 165, 60);
+      pen.Text(parts.message, 240, 240, 240);
+      break;
+    }
+  }
+}
+
+// The tagged style: a tag or sender in square brackets that pulses in its
+// colour, then the message.
+void DrawTaggedLine(const Notice& line, float centreX, int base, float alpha, double seconds) {
+  const NoticeLineParts parts = line.style != 0 ? NoticeLineParts{NoticeForm::kPlain, {}, {}, {}, line.text}
+                                                : ParseNoticeLine(line.text);
+  const int textY = base + 1;
+  if (parts.form == NoticeForm::kPlain) {
+    NoticePen pen{centreX - (TextWidth(parts.message) + 14.0f) * 0.5f + 7.0f, textY, alpha};
+    if (line.style != 0)
+      pen.Text(parts.message, 140, 230, 170);
+    else
+      pen.Text(parts.message, 255, 218, 106);
+    return;
+  }
+  if (parts.form == NoticeForm::kSender) {
+    // The sender without its parentheses.
+    const std::string name = "[" + parts.sender.substr(1, parts.sender.size() - 2) + "]";
+    const float content = TextWidth(name) + 5.0f + TextWidth(parts.middle) + TextWidth(parts.message);
+    NoticePen pen{centreX - (content + 19.0f) * 0.5f + 7.0f, textY, alpha};
+    pen.Text(name, PulseNoticeColour({60, 74, 110}, seconds), 5.0f);
+    pen.Text(parts.middle, 255, 193, 7);
+    pen.Text(parts.message, 248, 249, 250);
+    return;
+  }
+  const std::string tag = "[" + parts.tag + "]";
+  const float content = TextWidth(tag) + 5.0f + TextWidth(parts.message);
+  NoticePen pen{centreX - (content + 19.0f) * 0.5f + 7.0f, textY, alpha};
+  pen.Text(tag, PulseNoticeColour(GetNoticeKeywordColour(parts.tag), seconds), 5.0f);
+  if (parts.form == NoticeForm::kTip)
+    pen.Text(parts.message, 110, 223, 246);
+  else
+    pen.Text(parts.message, 248, 249, 250);
 }
 
 }  // namespace
@@ -163,19 +284,21 @@ void RenderNotices() {
         rise = 12.0f * d;
       }
     }
-    const int y = static_cast<int>(top + static_cast<float>(step) * static_cast<float>(i) + slide - rise) + 1;
-    uint32_t colour;
-    if (settings.style == 0) {
-      const bool dim = g_frames % std::max<int64_t>(client::TicksToFrames(10), 1) < 5;
-      colour = line.style != 0 ? Rgba(100, 255, 200, 1.0f) : Rgba(255, 200, 80, dim ? 0.5f : 1.0f);
-    } else {
-      colour = line.style != 0 ? Rgba(140, 230, 170, alpha) : Rgba(255, 218, 106, alpha);
+    const int base = static_cast<int>(top + static_cast<float>(step) * static_cast<float>(i) + slide - rise);
+    if (settings.style == 1) {
+      DrawFramedLine(line, centreX, base, alpha);
+      continue;
     }
-    const int width = ui::KitText().GetTextExtentPoint(line.text.c_str()).cx;
-    const float scale = ui::KitScaleX() > 0 ? ui::KitScaleX() : 1.0f;
-    const float textWidth = static_cast<float>(width) / scale;
+    if (settings.style != 0) {
+      DrawTaggedLine(line, centreX, base, alpha, client::GetClockSource().NowMs() / 1000.0);
+      continue;
+    }
+    const int y = base + 1;
+    const bool dim = g_frames % std::max<int64_t>(client::TicksToFrames(10), 1) < 5;
+    const uint32_t colour = line.style != 0 ? Rgba(100, 255, 200, 1.0f) : Rgba(255, 200, 80, dim ? 0.5f : 1.0f);
+    const float textWidth = TextWidth(line.text);
     // A dark bar behind the line keeps it readable over any ground.
-    draw.SetColor(0.0f, 0.0f, 0.0f, (settings.style == 0 ? 0.5f : 0.25f) * alpha);
+    draw.SetColor(0.0f, 0.0f, 0.0f, 0.5f);
     draw.ColorRect(centreX - textWidth * 0.5f - 5.0f, static_cast<float>(y) - 1.0f, textWidth + 10.0f, 13.0f, 0.0f, 2,
                    true);
     draw.EnableAlphaTestWhite();

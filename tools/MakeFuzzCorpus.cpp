@@ -1647,6 +1647,19 @@ Seeds HudSkinFileSeeds() {
   };
 }
 
+// Notice lines of each form and just past their edges.
+Seeds NoticeLineSeeds() {
+  return {
+      {"seed-sender", FromText("(Ana) [Guilda]: bom dia")},
+      {"seed-sender-far", FromText("(" + std::string(23, 'n') + ") [G]: x")},
+      {"seed-tip", FromText("[Dica] Use as pocoes")},
+      {"seed-tag", FromText("[Evento]   Drop x2")},
+      {"seed-tag-far", FromText("[" + std::string(27, 't') + "] m")},
+      {"seed-plain", FromText("Bem-vindo ao Vale")},
+      {"seed-open", FromText("[\xC3\xADvel")},
+  };
+}
+
 // The head (0xFF the room address), the C2 byte, then the data after the head.
 Seeds ChatStyleSeeds() {
   return {
@@ -2273,6 +2286,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzCharacterParts", CharacterPartSeeds},
       {"FuzzChatServerDispatcher", ChatServerSeeds},
       {"FuzzChatStyles", ChatStyleSeeds},
+      {"FuzzNoticeLineForm", NoticeLineSeeds},
       {"FuzzChatBlockedFile", ChatBlockedFileSeeds},
       {"FuzzAdminSkipFile", AdminSkipFileSeeds},
       {"FuzzTextArgs", TextArgSeeds},
