@@ -38,12 +38,7 @@ class EndToEndMasterSkillTree : public qx::test::EndToEndRun {
   void EnterAndOpenTree(const std::string& shown) {
     qx::test::HeroScreenPoint hero;
     qx::test::ScreenPicture world;
-    ASSERT_NO_FATAL_FAILURE(StartServerAndClient({}));
-    ASSERT_NO_FATAL_FAILURE(ReachServerList());
-    ASSERT_NO_FATAL_FAILURE(ChooseRoom());
-    ASSERT_NO_FATAL_FAILURE(LogIn());
-    ASSERT_NO_FATAL_FAILURE(ChooseCharacterRow(3));
-    ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+    ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAs(3, hero, world));
     // The demo server's notice box greets the hero; Escape closes it.
     driver_->PressKey(qx::test::XDisplayDriver::kEscape);
     bool opened = false;

@@ -24,6 +24,19 @@ class EndToEndPartyWindow : public qx::test::EndToEndRun {
   explicit EndToEndPartyWindow(std::string prefix = "party-") : EndToEndRun(std::move(prefix)) {}
   // Waits until the client log holds the text; false when the step limit ends.
   bool WaitForClient(const std::string& text) const { return WaitForLog(text, kStepLimit); }
+  // Interface units to window pixels, in the look-6 HUD's scale.
+  int Px(float units) const { return static_cast<int>(units * ui_.scaleX); }
+  int Py(float units) const { return static_cast<int>(units * ui_.scaleY); }
+  // P opens window 3, the rightmost 190 x 429 column, on its members page;
+  // its left edge in interface units.
+  float OpenPartyWindow() {
+    ui_ = HudLookSixScale();
+    RepeatUntil([&] { driver_->PressKey('p'); }, [&] { return Count("[PARTY] party window opened") > 0; });
+    EXPECT_GT(Count("[PARTY] party window opened"), 0u) << "P opened no party window\n" << Log();
+    return ui_.virtualWidth - 190.0f;
+  }
+
+  qx::client::UiScaleResult ui_{};
 };
 
 TEST_F(EndToEndPartyWindow, TheGreetingsPartyFillsTheListPOpensTheWindowAndTheXLeaves) {
@@ -36,17 +49,10 @@ TEST_F(EndToEndPartyWindow, TheGreetingsPartyFillsTheListPOpensTheWindowAndTheXL
   ASSERT_TRUE(WaitForClient("[PARTY] party list shows 2 members")) << "the greeting's party shows no rows\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-party-list"));
 
-  // P opens window 3, the rightmost 190 x 429 column, on its members page.
-  const qx::client::UiScaleResult ui = HudLookSixScale();
-  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
-  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
-  const float left = ui.virtualWidth - 190.0f;
-  {
-    RepeatUntil([&] { driver_->PressKey('p'); }, [&] { return Count("[PARTY] party window opened") > 0; });
-    ASSERT_GT(Count("[PARTY] party window opened"), 0u) << "P opened no party window\n" << Log();
-  }
+  const float left = OpenPartyWindow();
+  ASSERT_FALSE(HasFailure());
   EXPECT_TRUE(WaitForServerLog("party list asked")) << "the window asks for the party list\n" << ServerLog();
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-party-window", WindowShownAt(px(left), 0, px(190), py(429))));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-party-window", WindowShownAt(Px(left), 0, Px(190), Py(429))));
   // Each card shows its member's whole name and the demo's level, as laid out in its box.
   const std::string level = "\"Lv " + std::to_string(qx::demo::kDemoPartyLevel) + "\"";
   ASSERT_TRUE(WaitForClient("[PARTY] party window shows ")) << Log();
@@ -56,12 +62,12 @@ TEST_F(EndToEndPartyWindow, TheGreetingsPartyFillsTheListPOpensTheWindowAndTheXL
       << "the friend's card\n" << cards;
 
   // The hero leads: the X of his own row (the first, at 159, 63 in the window) leaves.
-  const int xAt = windowX_ + px(left + 165), yAt = windowY_ + py(69);
+  const int xAt = windowX_ + Px(left + 165), yAt = windowY_ + Py(69);
   ClickUntil(xAt, yAt, [&] { return ServerLogCount("Halvard leaves the party") > 0; });
   ASSERT_GT(ServerLogCount("Halvard leaves the party"), 0u) << "the X sent no leave\n" << ServerLog() << Log();
   ASSERT_TRUE(WaitForClient("[PARTY] party list shows 0 members")) << "the list keeps its rows\n" << Log();
   // The members' cards give way to the lines of a hero without a party.
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-party-left", WindowShownAt(px(left + 10), py(45), px(170), py(130))));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-party-left", WindowShownAt(Px(left + 10), Py(45), Px(170), Py(130))));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
@@ -75,22 +81,14 @@ class EndToEndMasterPartyWindow : public EndToEndPartyWindow {
 TEST_F(EndToEndMasterPartyWindow, TheMastersCardShowsHerOwnLevel) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--wander", "off", "--log-file", ServerLogPath(), "--greet-after-ms", "3000"}));
-  ASSERT_NO_FATAL_FAILURE(ReachServerList());
-  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
-  ASSERT_NO_FATAL_FAILURE(LogIn());
-  ASSERT_NO_FATAL_FAILURE(ChooseCharacterRow(3));
-  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(
+      WalkIntoTheWorldAs(3, hero, world, {"--wander", "off", "--log-file", ServerLogPath(), "--greet-after-ms", "3000"}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   ASSERT_TRUE(WaitForServerLog("Brisa greets Brynja")) << ServerLog();
   ASSERT_TRUE(WaitForClient("[PARTY] party list shows 2 members")) << Log();
-  const qx::client::UiScaleResult ui = HudLookSixScale();
-  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
-  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
-  const float left = ui.virtualWidth - 190.0f;
-  RepeatUntil([&] { driver_->PressKey('p'); }, [&] { return Count("[PARTY] party window opened") > 0; });
-  ASSERT_GT(Count("[PARTY] party window opened"), 0u) << "P opened no party window\n" << Log();
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-master-party-window", WindowShownAt(px(left), 0, px(190), py(429))));
+  const float left = OpenPartyWindow();
+  ASSERT_FALSE(HasFailure());
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-master-party-window", WindowShownAt(Px(left), 0, Px(190), Py(429))));
   ASSERT_TRUE(WaitForClient("[PARTY] party window shows ")) << Log();
   const std::string cards = LastLineWith("[PARTY] party window shows ");
   EXPECT_NE(cards.find("Brynja at \"Lv 400\""), std::string::npos) << "her card\n" << cards;

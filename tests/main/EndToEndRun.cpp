@@ -815,6 +815,16 @@ void EndToEndRun::WalkIntoTheWorldAsGuildMaster(HeroScreenPoint& hero, ScreenPic
   ASSERT_TRUE(WaitForLog("[GUILD] hero in guild", kStepLimit)) << Log();
 }
 
+void EndToEndRun::WalkIntoTheWorldAs(int row, HeroScreenPoint& hero, ScreenPicture& world,
+                                     const std::vector<std::string>& serverArguments) {
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient(serverArguments));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NO_FATAL_FAILURE(ChooseCharacterRow(row));
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+}
+
 void EndToEndRun::WalkUpToTheLoading(const std::vector<std::string>& serverArguments) {
   ASSERT_NO_FATAL_FAILURE(StartServerAndClient(serverArguments));
   ASSERT_NO_FATAL_FAILURE(ReachServerList());

@@ -94,6 +94,11 @@ class EndToEndRun : public ::testing::Test {
   // started, then each step above.
   void WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world,
                         const std::vector<std::string>& serverArguments = {});
+  // The road with the roster's row (0 the first) in place of the first
+  // character: the server (with the extra arguments) and the client
+  // started, the server list, the login, the row and the world.
+  void WalkIntoTheWorldAs(int row, HeroScreenPoint& hero, ScreenPicture& world,
+                          const std::vector<std::string>& serverArguments = {});
   // The road of a hero who is his guild's master: the demo server (logging
   // to ServerLogPath) greets him from the guild three seconds in and asks no
   // friend question; the notice box is closed, and the step ends once the

@@ -197,12 +197,7 @@ class EndToEndMasterScriptFace : public EndToEndScriptFaces {
 TEST_F(EndToEndMasterScriptFace, TheMasterHerosTreeLearnsANodeThroughItsScript) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--wander", "off", "--log-file", ServerLogPath()}));
-  ASSERT_NO_FATAL_FAILURE(ReachServerList());
-  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
-  ASSERT_NO_FATAL_FAILURE(LogIn());
-  ASSERT_NO_FATAL_FAILURE(ChooseCharacterRow(3));
-  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAs(3, hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   scale_ = HudLookSixScale();
 
