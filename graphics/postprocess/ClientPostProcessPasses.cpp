@@ -61,7 +61,11 @@ constexpr ScreenSpacePass kScreenSpacePasses[] = {
 
 }  // namespace
 
-void ClientPostProcessPasses::RunAtmosphere() { RunAtmospherePass(); }
+void ClientPostProcessPasses::RunAtmosphere() {
+  MarkPostPass(PostPass::kScene);
+  RunAtmospherePass();
+  MarkPostPass(PostPass::kAtmosphere);
+}
 
 void ClientPostProcessPasses::BeginEffects() { BeginEffectPass(); }
 
@@ -69,7 +73,11 @@ void ClientPostProcessPasses::EndEffects() { EndEffectPass(); }
 
 void ClientPostProcessPasses::RunAmbientParticles() { RenderAmbientParticles(); }
 
-void ClientPostProcessPasses::RunWaterFog(float surfaceHeight) { RunTerrainWaterFogPass(surfaceHeight); }
+void ClientPostProcessPasses::RunWaterFog(float surfaceHeight) {
+  MarkPostPass(PostPass::kScene);
+  RunTerrainWaterFogPass(surfaceHeight);
+  MarkPostPass(PostPass::kWaterFog);
+}
 
 uint32_t ClientPostProcessPasses::RunScreenSpacePasses(uint32_t sceneColor, int width, int height) {
   const PostProcessSettings s = GetEffectivePostProcessSettings();

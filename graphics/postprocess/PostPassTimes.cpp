@@ -29,7 +29,7 @@ double ProcessCpuSeconds() {
 }
 
 constexpr const char* kPostPassNames[kPostPassCount] = {
-    "scene", "sun_shadows", "object_shadows", "ssao", "outline", "dof",
+    "scene", "sun_shadows", "atmosphere", "water_fog", "object_shadows", "ssao", "outline", "dof",
     "bloom", "composite",   "fxaa",           "easu", "rcas"};
 
 }  // namespace

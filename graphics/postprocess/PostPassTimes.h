@@ -14,6 +14,8 @@ namespace qx::client::graphics {
 enum class PostPass : int {
   kScene,          // the world drawn into the scene target
   kSunShadows,     // the shadow maps and their receiver, inside the world
+  kAtmosphere,     // the atmosphere's fog and tint, inside the world
+  kWaterFog,       // the fog under a water surface, inside the world
   kObjectShadows,  // the object shadow pass at the end of the scene
   kSsao,
   kOutline,
