@@ -14,7 +14,6 @@
 #include "answers/SiegeBattleAnswers.h"
 #include "script/ScriptWindowManager.h"
 #include "ui/NewUISystem.h"
-#include "ui/UIMapName.h"
 #include "ui/events/MatchFactory.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/MainFrameWindow.h"
@@ -190,7 +189,6 @@ NoticePlace PlaceNoticeBoard(float top, int lineCount, int step, bool covered, f
 
 void RenderNotices() {
   DrawSiegeStoneGauges();
-  if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Render();
   if (world::Hero != nullptr) network::ReleaseCrownSwitchUsersAway(world::Hero->PositionX, world::Hero->PositionY);
   ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
   if (system != nullptr && system->IsVisible(kShopWindow)) return;

@@ -352,11 +352,13 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (g_enteredWorld >= 0) ui::hud::RenderHealthBars(game::HeroControl().PointedCharacter);
         if (g_enteredWorld >= 0) ui::overhead::RenderOverheadTexts();
         if (g_enteredWorld >= 0) GetSceneOverlayServices().RenderWorldOverlayPanels();
+        // The world's name banner is one of them: a window shown over its place hides it.
+        if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Render();
         ui::hud::ServerHitGame::GetInstance().Render();
         ui::hud::CInstantHuntingLog::GetInstance().Render();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();
-        // The notice board and the map's name banner (first in the scene layer) follow the
-        // classic windows and lie under the HTML panels and what opened last.
+        // The notice board follows the classic windows (drawing beside one shown over its
+        // place) and lies under the HTML panels and what opened last.
         RenderSceneHtmlUI();
         // The in-game HTML panels (which hide a character-select panel still bound from the
         // character scene) and the main HTML context.

@@ -5,7 +5,8 @@
 // inventory as they were, and the monsters' life bars behind the vault's
 // key pad do not show on it. The notice board, drawn with the map's name
 // banner after the classic windows (the sample folder's notices' document),
-// lies under a box the player answers.
+// lies under a box the player answers. The map's name banner shows over the
+// world and lies under a window shown over its place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/OptionWindow.h"
+#include "ui/UIMapName.h"
 #include "ui/hud/ServerHitGame.h"
 #include "ui/vault/VaultBoxes.h"
 
@@ -43,6 +45,8 @@ int Distance(Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::abs(a.g 
 
 // The bright red of a monster's life bar.
 bool BarRed(Rgb p) { return p.r > 150 && p.g < 60 && p.b < 60; }
+// The pale gold of the map banner's letters and lines, as it shows over the ground.
+bool BannerGold(Rgb p) { return p.r > 200 && p.g > 150 && p.b > 60 && p.b < 200 && p.r > p.b + 50; }
 
 class WorldOverlayOrderPixelsTest : public ::testing::Test {
  protected:
@@ -207,6 +211,50 @@ TEST_F(WorldOverlayOrderPixelsTest, ANoticeShowsOverTheWorldButNotOverAnOpenBox)
     }
   ASSERT_GT(shownOverTheWorld, 40) << "the notice never shows where the pad opens";
   EXPECT_EQ(shownOnThePad, 0) << "the notice shows on the key pad";
+}
+
+// The banner of the world's name, as the entry starts it: seen over the
+// world, and not on the options window that covers its place.
+TEST_F(WorldOverlayOrderPixelsTest, TheMapBannerShowsOverTheWorldButNotOverAWindow) {
+  WorldFrameRig rig(0, kWidth, kHeight);
+  if (rig.Why() == "no OpenGL display") GTEST_SKIP() << "no OpenGL display available";
+  ASSERT_TRUE(rig.Ready()) << rig.Why();
+  ui::CUIMapName* booted = ui::GetUIMapName();
+  ui::CUIMapName own;
+  ui::CUIMapName& banner = booted != nullptr ? *booted : own;
+  ui::SetUIMapName(&banner);
+  rig.Settle(40);
+  // Frames of one moment with the banner, once it has come in, and without it.
+  const auto withAndWithout = [&](std::vector<uint8_t>& with, std::vector<uint8_t>& without) {
+    banner.Show();
+    rig.Settle(20);
+    ASSERT_NE(banner.State(), 0) << "the banner went before it was drawn";
+    with = DrawFrame(rig);
+    banner.Reset();
+    without = DrawFrame(rig);
+  };
+  std::vector<uint8_t> world, bare, options, optionsBare;
+  ASSERT_NO_FATAL_FAILURE(withAndWithout(world, bare));
+  ui::CNewUISystem::GetInstance()->Show(ui::kOptionWindowId);
+  rig.Settle(3);
+  ASSERT_NO_FATAL_FAILURE(withAndWithout(options, optionsBare));
+  ui::SetUIMapName(booted);
+  rig.SaveShot(world, "map_banner_over_the_world.png");
+  rig.SaveShot(options, "options_over_the_map_banner.png");
+  const ui::CNewUIOptionWindow* window = ui::CNewUISystem::GetInstance()->GetOptionWindow();
+  const float sx = kWidth / client::GetScreenWidth(), sy = kHeight / client::GetScreenHeight();
+  const int left = static_cast<int>(window->X() * sx) + 2, top = static_cast<int>(window->Y() * sy) + 2;
+  const int right = static_cast<int>((window->X() + ui::kOptionWindowWidth) * sx) - 2;
+  const int bottom = static_cast<int>((window->Y() + ui::kOptionWindowHeight) * sy) - 2;
+  // The options' frame is see-through: the banner may darken what shows through it, but its gold never lies on it.
+  int shownOverTheWorld = 0, shownOnTheOptions = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) {
+      shownOverTheWorld += BannerGold(At(world, x, y)) && !BannerGold(At(bare, x, y));
+      shownOnTheOptions += BannerGold(At(options, x, y)) && !BannerGold(At(optionsBare, x, y));
+    }
+  ASSERT_GT(shownOverTheWorld, 100) << "the banner never shows where the options open";
+  EXPECT_EQ(shownOnTheOptions, 0) << "the banner shows on the options";
 }
 
 }  // namespace world_overlay_order_pixels_test
