@@ -14,6 +14,7 @@
 #include "answers/SiegeBattleAnswers.h"
 #include "script/ScriptWindowManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/events/CursedTempleSystem.h"
 #include "ui/events/MatchFactory.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/MainFrameWindow.h"
@@ -208,7 +209,7 @@ void RenderNotices() {
       boardWidth = std::max(boardWidth,
                             static_cast<float>(ui::KitText().GetTextExtentPoint(line.text.c_str()).cx) / textScale + 10.0f);
   // The window shown over a place of the board, and where it stands: a
-  // window of the window system, else a script window.
+  // window of the window system, the temple's guide lines, else a script window.
   const auto windowOver = [&](float top, float height, float& windowTop, float& windowBottom) {
     if (boardWidth <= 0.0f) return false;
     const float left = centreX - boardWidth * 0.5f;
@@ -217,6 +218,16 @@ void RenderNotices() {
       float areaLeft = 0, areaRight = 0;
       ui::INewUIBase* over = windows.ShownWindowOver(left, top, boardWidth, height);
       if (over != nullptr && windows.AreaOf(over, areaLeft, windowTop, areaRight, windowBottom)) return true;
+      const auto* temple =
+          dynamic_cast<const ui::events::CNewUICursedTempleSystem*>(system->GetWindow(ui::events::kCursedTempleSystemWindowId));
+      float guideTop = 0, guideBottom = 0;
+      if (temple != nullptr && system->IsVisible(ui::events::kCursedTempleSystemWindowId) &&
+          temple->GuideBox(areaLeft, guideTop, areaRight, guideBottom) &&
+          areaLeft < left + boardWidth && left < areaRight && guideTop < top + height && top < guideBottom) {
+        windowTop = guideTop;
+        windowBottom = guideBottom;
+        return true;
+      }
     }
     const script::CNewUIScriptWindowManager* scripts = script::GetScriptWindowManager();
     return scripts != nullptr && scripts->ShownWindowOver(left, top, boardWidth, height, windowTop, windowBottom);
