@@ -221,7 +221,7 @@ TEST_F(WorldOverlayOrderPixelsTest, ANoticeShowsOverTheWorldButNotOverAnOpenBox)
 // world, and not on the options window that covers its place.
 TEST_F(WorldOverlayOrderPixelsTest, TheMapBannerShowsOverTheWorldButNotOverAWindow) {
   WorldFrameRig rig(0, kWidth, kHeight);
-  if (rig.Why() == "no OpenGL display") GTEST_SKIP() << "no OpenGL display available";
+  if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
   ASSERT_TRUE(rig.Ready()) << rig.Why();
   ui::CUIMapName* booted = ui::GetUIMapName();
   ui::CUIMapName own;
@@ -274,7 +274,7 @@ TEST_F(WorldOverlayOrderPixelsTest, WhatTheWorldDrawsBatsIncludedLiesUnderTheCha
   for (const auto& path : paths) {
     SCOPED_TRACE(path.path);
     WorldFrameRig rig(0, kWidth, kHeight, path.flags);
-    if (rig.Why() == "no OpenGL display") GTEST_SKIP() << "no OpenGL display available";
+    if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
     ASSERT_TRUE(rig.Ready()) << rig.Why();
     ui::CNewUISystem& windows = *ui::CNewUISystem::GetInstance();
     ASSERT_TRUE(windows.IsVisible(ui::kChatLogWindowId));

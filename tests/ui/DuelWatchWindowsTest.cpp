@@ -233,7 +233,9 @@ TEST_F(DuelWatchWindowsTest, TheHeadingStaysInsideTheBodyWithItsPadding) {
       EXPECT_GE(line.x, left);
       EXPECT_LE(line.x + line.w, right);
       const int width = static_cast<int>(line.text.size()) * 8;
-      if (c.lines.size() > 1) EXPECT_LE(width, line.w) << line.text;
+      if (c.lines.size() > 1) {
+        EXPECT_LE(width, line.w) << line.text;
+      }
       EXPECT_GE(line.y, i == 0 ? titleBottom : heading[i - 1].y + 12) << "a line runs into the one above it";
       EXPECT_LE(line.y + 12, bodyTop - 3) << "a line runs into the first room";
     }

@@ -162,7 +162,9 @@ TEST_F(EventHudsTest, TheGuideLiesUnderTheWorldsTitleLineUnderLine) {
     for (size_t i = 0; i < lines.size(); ++i) {
       EXPECT_EQ(lines[i].x, static_cast<int>((client::GetScreenWidth() - 640.0f) * 0.5f + 140));
       EXPECT_LE(static_cast<int>(lines[i].text.size()) * 8, 300) << lines[i].text << " leaves its box";
-      if (i > 0) EXPECT_GE(lines[i].y, lines[i - 1].y + 12) << "line " << i << " runs into the one above it";
+      if (i > 0) {
+        EXPECT_GE(lines[i].y, lines[i - 1].y + 12) << "line " << i << " runs into the one above it";
+      }
     }
   }
   SetUIMapName(nullptr);
