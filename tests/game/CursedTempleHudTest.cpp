@@ -491,7 +491,7 @@ TEST_F(CursedTempleHudTest, ARowCountPastTheFrameReadsOnlyTheRowsThatArrived) {
 
 // The notice board never writes over the guide's lines: with the guide laid
 // under the temple's name banner, within the board's column (the top 41 % of
-// the screen), the column takes the band beside the guide.
+// the screen), the column takes the band under the guide.
 TEST_F(CursedTempleHudTest, TheNoticeColumnStandsBesideTheGuide) {
   const unsigned keptHeight = client::WindowPixelHeight;
   client::WindowPixelHeight = 768;
