@@ -223,10 +223,10 @@ void RenderNotices() {
       float areaLeft = 0, areaRight = 0;
       ui::INewUIBase* over = windows.ShownWindowOver(left, top, boardWidth, height);
       if (over != nullptr && windows.AreaOf(over, areaLeft, windowTop, areaRight, windowBottom)) return true;
-      const auto* temple =
-          dynamic_cast<const ui::events::CNewUICursedTempleSystem*>(system->GetWindow(ui::events::kCursedTempleSystemWindowId));
+      constexpr unsigned kTemple = ui::events::kCursedTempleSystemWindowId;
+      const auto* temple = dynamic_cast<const ui::events::CNewUICursedTempleSystem*>(system->GetWindow(kTemple));
       float guideTop = 0, guideBottom = 0;
-      if (temple != nullptr && system->IsVisible(ui::events::kCursedTempleSystemWindowId) &&
+      if (temple != nullptr && system->IsVisible(kTemple) &&
           temple->GuideBox(areaLeft, guideTop, areaRight, guideBottom) &&
           areaLeft < left + boardWidth && left < areaRight && guideTop < top + height && top < guideBottom) {
         windowTop = guideTop;

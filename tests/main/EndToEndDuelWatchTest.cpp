@@ -53,8 +53,9 @@ TEST_F(EndToEndDuelWatch, TheRoomListWatchesRivalsFightFromTheSpectatorBar) {
   const int buttonW = static_cast<int>(53 * unit), buttonH = static_cast<int>(23 * unit);
   const bool roomsShown = driver_->CaptureWhen(
       [&](const qx::test::ScreenPicture& p) {
-        return qx::test::CountPixels(p.Region(windowX_ + bx - buttonW / 2, windowY_ + by - buttonH / 2, buttonW, buttonH),
-                                     IsButtonBlue) > buttonW * buttonH / 2 &&
+        const int face = qx::test::CountPixels(
+            p.Region(windowX_ + bx - buttonW / 2, windowY_ + by - buttonH / 2, buttonW, buttonH), IsButtonBlue);
+        return face > buttonW * buttonH / 2 &&
                qx::test::CountPixels(p.Region(windowX_ + x, headingTop, w, headingHeight), IsCaptionWhite) > 40;
       },
       kStepLimit, rooms);
@@ -62,7 +63,8 @@ TEST_F(EndToEndDuelWatch, TheRoomListWatchesRivalsFightFromTheSpectatorBar) {
   ASSERT_TRUE(roomsShown) << "the room list never showed\n" << Log();
   // Its letters keep off the side borders (21 units each) by their padding.
   const int border = static_cast<int>(23 * unit);
-  const int nearLeft = qx::test::CountPixels(rooms.Region(windowX_ + x, headingTop, border, headingHeight), IsCaptionWhite);
+  const int nearLeft =
+      qx::test::CountPixels(rooms.Region(windowX_ + x, headingTop, border, headingHeight), IsCaptionWhite);
   const int nearRight =
       qx::test::CountPixels(rooms.Region(windowX_ + x + w - border, headingTop, border, headingHeight), IsCaptionWhite);
   EXPECT_EQ(nearLeft + nearRight, 0) << "the heading runs onto the list's borders (" << nearLeft << " and "

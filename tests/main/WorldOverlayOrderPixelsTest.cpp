@@ -315,7 +315,8 @@ TEST_F(WorldOverlayOrderPixelsTest, WhatTheWorldDrawsBatsIncludedLiesUnderTheCha
           // A bright pixel of the world that the log left as it was lies over the log.
           keptTheirColour += std::max({behind.r, behind.g, behind.b}) > 60 && Distance(At(withLog, x, y), behind) <= 3;
         }
-      if (keptTheirColour > 0) rig.SaveShot(withLog, (std::string("world_over_the_chat_log_") + path.path + ".png").c_str());
+      if (keptTheirColour > 0)
+        rig.SaveShot(withLog, (std::string("world_over_the_chat_log_") + path.path + ".png").c_str());
     }
     EXPECT_GT(batsBehind, 50) << "no bat flew behind the log: the frames show nothing of it";
     EXPECT_EQ(keptTheirColour, 0) << "the world draws over the chat log";
