@@ -10,7 +10,6 @@
 #include "game/NoticeDocument.h"
 #include "game/NoticeLineForm.h"
 #include "game/Notices.h"
-#include "game/SiegeStoneGaugeDrawing.h"
 #include "answers/SiegeBattleAnswers.h"
 #include "script/ScriptWindowManager.h"
 #include "ui/NewUISystem.h"
@@ -191,7 +190,6 @@ NoticePlace PlaceNoticeBoard(float top, int lineCount, int step, bool covered, f
 }
 
 void RenderNotices() {
-  DrawSiegeStoneGauges();
   if (world::Hero != nullptr) network::ReleaseCrownSwitchUsersAway(world::Hero->PositionX, world::Hero->PositionY);
   ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
   if (system != nullptr && system->IsVisible(kShopWindow)) return;

@@ -14,6 +14,7 @@
 #include "game/HeroCursor.h"
 #include "game/MousePicking.h"
 #include "game/MouseRay.h"
+#include "game/SiegeStoneGaugeDrawing.h"
 #include "game/session/ServerMove.h"
 #include "net/GameConnection.h"
 #include "answers/LoginAnswers.h"
@@ -352,8 +353,10 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (g_enteredWorld >= 0) ui::hud::RenderHealthBars(game::HeroControl().PointedCharacter);
         if (g_enteredWorld >= 0) ui::overhead::RenderOverheadTexts();
         if (g_enteredWorld >= 0) GetSceneOverlayServices().RenderWorldOverlayPanels();
-        // The world's name banner is one of them: a window shown over its place hides it.
+        // The world's name banner and the life stones' build gauges are among them: a window
+        // shown over their place hides them.
         if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Render();
+        game::DrawSiegeStoneGauges();
         ui::hud::ServerHitGame::GetInstance().Render();
         ui::hud::CInstantHuntingLog::GetInstance().Render();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();

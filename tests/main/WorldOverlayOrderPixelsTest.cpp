@@ -6,7 +6,8 @@
 // key pad do not show on it. The notice board, drawn with the map's name
 // banner after the classic windows (the sample folder's notices' document),
 // lies under a box the player answers. The map's name banner shows over the
-// world and lies under a window shown over its place. What the world draws,
+// world and lies under a window shown over its place, as a life stone's build
+// gauge does. What the world draws,
 // its flying creatures included, lies under the chat log on either path.
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "ui/UIMapName.h"
 #include "ui/hud/ServerHitGame.h"
 #include "ui/vault/VaultBoxes.h"
+#include "world/maps/special/SiegeStoneGauges.h"
 
 namespace qx::test {
 namespace world_overlay_order_pixels_test {
@@ -47,6 +49,8 @@ int Distance(Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::abs(a.g 
 
 // The bright red of a monster's life bar.
 bool BarRed(Rgb p) { return p.r > 150 && p.g < 60 && p.b < 60; }
+// The additive green of a build gauge's filled part.
+bool GaugeGreen(Rgb p) { return p.g > 150 && p.g > p.r + 100 && p.g > p.b + 60; }
 // The teal of the sample bats' wings and bodies, lit or in shade.
 bool BatTeal(Rgb p) { return p.g > 110 && p.b > 100 && p.r < 80 && p.g - p.r > 60; }
 // The pale gold of the map banner's letters and lines, as it shows over the ground.
@@ -321,6 +325,45 @@ TEST_F(WorldOverlayOrderPixelsTest, WhatTheWorldDrawsBatsIncludedLiesUnderTheCha
     EXPECT_GT(batsBehind, 50) << "no bat flew behind the log: the frames show nothing of it";
     EXPECT_EQ(keptTheirColour, 0) << "the world draws over the chat log";
   }
+}
+
+// A life stone's build gauge over its stone (one standing where the hero
+// does): seen over the world, and not on the options window over its place.
+TEST_F(WorldOverlayOrderPixelsTest, AStonesBuildGaugeShowsOverTheWorldButNotOverAWindow) {
+  WorldFrameRig rig(0, kWidth, kHeight);
+  if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
+  ASSERT_TRUE(rig.Ready()) << rig.Why();
+  rig.Settle(40);
+  world::CHARACTER& stone = *world::GetCharacter(20);
+  for (int i = 0; i < 3; ++i) stone.Object.Position[i] = world::Hero->Object.Position[i];
+  stone.Object.Type = 863;
+  stone.SiegeCounter = 4;
+  const auto withAndWithout = [&](std::vector<uint8_t>& with, std::vector<uint8_t>& without) {
+    world::QueueSiegeStoneGauge(stone);
+    with = DrawFrame(rig);
+    without = DrawFrame(rig);
+  };
+  std::vector<uint8_t> world, bare, options, optionsBare;
+  withAndWithout(world, bare);
+  ui::CNewUISystem::GetInstance()->Show(ui::kOptionWindowId);
+  rig.Settle(3);
+  withAndWithout(options, optionsBare);
+  stone.Object.Type = 0;
+  rig.SaveShot(world, "stone_gauge_over_the_world.png");
+  rig.SaveShot(options, "options_over_a_stone_gauge.png");
+  const ui::CNewUIOptionWindow* window = ui::CNewUISystem::GetInstance()->GetOptionWindow();
+  const float sx = kWidth / client::GetScreenWidth(), sy = kHeight / client::GetScreenHeight();
+  const int left = static_cast<int>(window->X() * sx) + 2, top = static_cast<int>(window->Y() * sy) + 2;
+  const int right = static_cast<int>((window->X() + ui::kOptionWindowWidth) * sx) - 2;
+  const int bottom = static_cast<int>((window->Y() + ui::kOptionWindowHeight) * sy) - 2;
+  int shownOverTheWorld = 0, shownOnTheOptions = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) {
+      shownOverTheWorld += GaugeGreen(At(world, x, y)) && !GaugeGreen(At(bare, x, y));
+      shownOnTheOptions += GaugeGreen(At(options, x, y)) && !GaugeGreen(At(optionsBare, x, y));
+    }
+  ASSERT_GT(shownOverTheWorld, 30) << "the gauge never shows where the options open";
+  EXPECT_EQ(shownOnTheOptions, 0) << "the gauge shows on the options";
 }
 
 }  // namespace world_overlay_order_pixels_test
