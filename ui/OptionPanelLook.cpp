@@ -681,8 +681,9 @@ void OptionPanelLook::RenderContent() {
       if (top + 22.0f > content_.y && top < bottom) {
         const OptionPanelRect plate = {content_.x + 8.0f + (content_.w - 26.0f - 120.0f) / 2.0f, top, 120.0f, 22.0f};
         PanelImage(gmImage_, plate, 457, 346, 172, 30);
-        PanelText(plate.x, plate.y + 5.0f, plate.w, 12, SettingsCategoryName(section.category), 3,
-                  PanelColor(235, 238, 245), kKitFontBold);
+        if (plate.y + 5.0f + KitLineStep(12.0f, kKitFontBold) > content_.y)
+          PanelText(plate.x, plate.y + 5.0f, plate.w, 12, SettingsCategoryName(section.category), 3,
+                    PanelColor(235, 238, 245), kKitFontBold);
       }
     }
     previous = section.category;
