@@ -213,6 +213,20 @@ INSTANTIATE_TEST_SUITE_P(
                    --BoxedTextDrawDepth;
                  },
                  ""},
+        // A panel over the window (a detail, another script window) opens
+        // a scope of its own: its lines are not the window's, and the
+        // window's go on being compared once it closes.
+        DrawCase{"APanelOverTheWindowInAScopeOfItsOwn",
+                 [](CUIRenderTextOriginal&) {
+                   CUIRenderText::GetInstance().RenderText(0, 0, "Dano: 50", 0);
+                   {
+                     LayoutWindowScope detail("INTERFACE_TEST/detail");
+                     CUIRenderText::GetInstance().RenderText(0, 8, "Vigor", 0);
+                   }
+                   CUIRenderText::GetInstance().RenderText(0, 10, "Alcance: 6", 0);
+                 },
+                 "[LAYOUT] text lines overlap in INTERFACE_TEST: \"Dano: 50\" over \"Alcance: 6\" (at 0,0 80x16 "
+                 "and 0,10 100x16)"},
         DrawCase{"ArrowTheFaceHas",
                  [](CUIRenderTextOriginal& backend) {
                    backend.SetTextDevice(nullptr);
