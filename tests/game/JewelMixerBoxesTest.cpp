@@ -494,7 +494,9 @@ TEST_F(JewelMixerBoxesTest, ARecipeLineWiderThanTheBoxGoesOnUnderItself) {
     std::map<int, std::string> texts = RerollTexts(*box);
     for (int y : {54, 66, 78}) {
       EXPECT_EQ(texts.count(y) ? texts[y] : "", c.lines.count(y) ? c.lines.at(y) : "") << y;
-      if (texts.count(y)) EXPECT_LE(static_cast<int>(texts[y].size()) * c.advance, 230) << texts[y];
+      if (texts.count(y)) {
+        EXPECT_LE(static_cast<int>(texts[y].size()) * c.advance, 230) << texts[y];
+      }
     }
     ClickBoxButton(box->CancelButton());
   }

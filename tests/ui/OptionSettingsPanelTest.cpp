@@ -517,7 +517,9 @@ TEST_F(OptionSettingsPanelTest, TheHintLineWrapsALongTipInsideTheGapBeforeOk) {
       EXPECT_LE(static_cast<float>(line.text.size() * 8), right - left) << line.text;
       EXPECT_GE(static_cast<float>(line.y + 1), Panel().ButtonRowY() + 11.0f - 7.0f * static_cast<float>(c.lines));
       EXPECT_LE(static_cast<float>(line.y + 14), panel.y + panel.h) << "under the panel: " << line.text;
-      if (i > 0) EXPECT_EQ(line.y - lines[i - 1].y, 14);
+      if (i > 0) {
+        EXPECT_EQ(line.y - lines[i - 1].y, 14);
+      }
       joined += (i > 0 ? " " : "") + line.text;
     }
     EXPECT_EQ(joined, Item(c.label).tip);
