@@ -141,8 +141,11 @@ void CNewUISeasonPass::RenderHeader() {
   const bool overClose = CheckMouseIn(static_cast<float>(x + 635), static_cast<float>(y + 24), 26, 26);
   RenderAtlasRegion(overClose ? atlas::kCloseLit : atlas::kClose, static_cast<float>(x + 635),
                     static_cast<float>(y + 24), 26, 26);
-  SeasonText("NÍVEL", x + 38, y + 74, 0, SeasonRgb(150, 160, 175), kKitFontNormal, kSeasonAlignLeft);
-  SeasonText(std::to_string(s.level), x + 38, y + 84, 0, SeasonRgb(255, 210, 90), kKitFontBig, kSeasonAlignLeft);
+  // The label stands a line of its font above the level's digit, which fills the header down to its edge.
+  const int levelTop = y + 84;
+  const int labelTop = levelTop - static_cast<int>(std::ceil(KitLineStep(10.0f, kKitFontNormal)));
+  SeasonText("NÍVEL", x + 38, labelTop, 0, SeasonRgb(150, 160, 175), kKitFontNormal, kSeasonAlignLeft);
+  SeasonText(std::to_string(s.level), x + 38, levelTop, 0, SeasonRgb(255, 210, 90), kKitFontBig, kSeasonAlignLeft);
 
   const int maxLevel = s.MaxLevel();
   const int l = s.level;

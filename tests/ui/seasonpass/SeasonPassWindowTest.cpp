@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/BitmapIdsFeatureWindows.h"
 #include "net/requests/RequestSubCodes.h"
 #include "platform/VirtualKeys.h"
+#include "text/LayoutCheck.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/ui/KitTestSupport.h"
 #include "tests/ui/SentRequestCapture.h"
@@ -134,6 +136,30 @@ TEST_F(SeasonPassWindowTest, BeforeAnyHeaderTheWindowShowsThirtyLevelsAndNoPremi
                            [](const TextCall& c) { return c.text.rfind("Termina", 0) == 0; }))
       << "no countdown without a header";
   EXPECT_EQ(GetSeasonRewardLastPage(), 25) << "six pages";
+}
+
+// At the minimum font's line (14 pixels, where the header's rows step 10)
+// no two of the header's texts cross as the layout check sees them: the
+// level's label stands a line above its digit.
+TEST_F(SeasonPassWindowTest, TheHeadersTextsStandClearOfEachOtherAtTheMinimumFont) {
+  constexpr int kLine = 14;
+  text.lineHeight = kLine;
+  LoadSeason();
+  OpenWindow();
+  Frame();
+  ASSERT_TRUE(Drew("N\xC3\x8DVEL"));
+  ASSERT_TRUE(Drew("4"));
+  std::vector<std::pair<std::string, text::LayoutRect>> header;
+  for (const TextCall& call : text.calls) {
+    if (call.text.empty() || call.y - window_.Y() >= 113) continue;
+    const int width = static_cast<int>(call.text.size()) * text.advance;
+    const int x = call.alignment == 3 ? call.x + (call.w - width) / 2 : call.alignment == 4 ? call.x + call.w - width : call.x;
+    header.push_back({call.text, {x, call.y, width, kLine}});
+  }
+  for (size_t i = 0; i < header.size(); ++i)
+    for (size_t j = i + 1; j < header.size(); ++j)
+      EXPECT_FALSE(text::TextCellsCross(header[i].second, header[j].second))
+          << "\"" << header[i].first << "\" and \"" << header[j].first << "\"";
 }
 
 TEST_F(SeasonPassWindowTest, OpeningShowsTheRewardPageOfTheFirstClaimAndACellClickClaimsIt) {
