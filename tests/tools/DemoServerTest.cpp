@@ -2,6 +2,7 @@
 // road, the roster, the world entry and the world's walks, blows and chat,
 // on a clock the test moves), and the server over real sockets on
 // 127.0.0.1 (ending by itself).
+#include "tools/demo/DemoCastleDuelRoad.h"
 #include "tools/demo/DemoSiegeBattle.h"
 #include "tools/demo/DemoServer.h"
 #include "tools/writers/SiegeBattleFrameWriter.h"
@@ -1163,6 +1164,35 @@ TEST_F(DemoWorldTest, TheDropCommandClosesOneLinkOfTheRunAndNoMore) {
   EXPECT_TRUE(again.Answer(Plain(MakeFilteredRequestFrame(ChatRequestBody("Halvard", kDemoLinkDropCommand)))).empty());
   EXPECT_FALSE(again.TakeLinkDrop());
   EXPECT_TRUE(Logged("chat command /queda: the link was dropped once already")) << log_;
+}
+
+// The run's one-time openings (the duel keeper's room list, Corvo's friend
+// question) come with the first entry; a hero back after the dropped link
+// gets the greeting's lists again, and neither opening.
+TEST_F(DemoWorldTest, AHeroBackAfterTheDroppedLinkIsNotShownTheRunsOpeningsAgain) {
+  for (const bool dropped : {false, true}) {
+    SCOPED_TRACE(dropped ? "back after the drop" : "the first entry");
+    log_.clear();
+    bool linkDropped = dropped;
+    DemoRequestReader reader = Reader(DemoRequestReader::Role::kGameServer);
+    reader.ShareLinkDrop(&linkDropped);
+    reader.GreetAfter(1000);
+    reader.OpenDuelRooms(true);
+    ASSERT_EQ(reader.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
+    reader.Tick(kEntryMs);
+    ASSERT_FALSE(reader.Answer(Plain(MakeFilteredRequestFrame(JoinMapBody("Halvard")))).empty());
+    bool roomList = false, friendQuestion = false;
+    for (int64_t t = kEntryMs; t <= kEntryMs + 120000; t += 250)
+      for (const Bytes& frame : reader.Tick(t)) {
+        roomList |= frame == MakeTalkNpcAnswer(kDemoDuelRoomsWindow);
+        friendQuestion |= frame.size() >= 3 && frame[0] == 0xC1 && frame[2] == 0xC2;
+      }
+    EXPECT_NE(log_.find("Brisa greets Halvard: friend list, letter"), std::string::npos) << log_;
+    EXPECT_EQ(roomList, !dropped) << log_;
+    EXPECT_EQ(Logged("the duel keeper's room list opens"), !dropped) << log_;
+    EXPECT_EQ(friendQuestion, !dropped) << log_;
+    EXPECT_EQ(Logged("Corvo asks Halvard to be friends"), !dropped) << log_;
+  }
 }
 
 // Each "/nivel" levels the hero up by one from the level it entered at.

@@ -625,9 +625,16 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   for (Bytes& frame : world_.Enter(nowMs_, where.world)) answers.push_back(std::move(frame));
   if (eventNpcsIn_ && place == nullptr)
     for (Bytes& frame : DemoEventNpcs::StandingAround()) answers.push_back(std::move(frame));
+  // A hero back after the run's dropped link (the reconnect) has had the
+  // run's one-time openings: the duel keeper's room list and Corvo's friend
+  // question do not come again (the greeting's lists do, as on every entry).
+  const bool backAfterTheDrop = linkDropped_ != nullptr && *linkDropped_;
+  if (backAfterTheDrop && (duelRoomsIn_ || friendRequestAfterMs_ > 0))
+    log_("back after the dropped link: no duel rooms or friend question again");
+  if (backAfterTheDrop) friendRequestAfterMs_ = 0;
   if (duelRoomsIn_) {
     duelRoomsIn_ = false;
-    castleRoad_.OpenDuelRoomsAt(nowMs_ + kDemoDuelRoomsAfterMs);
+    if (!backAfterTheDrop) castleRoad_.OpenDuelRoomsAt(nowMs_ + kDemoDuelRoomsAfterMs);
   }
   // The first monster is the valley's boss: its damage board brings up the boss bar.
   if (place == nullptr)
