@@ -29,6 +29,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tools/writers/AdvancedStatsFrameWriter.h"
@@ -1145,6 +1146,19 @@ TEST_F(DemoWorldTest, AWarpIntoTheSiegeWorldFindsItsBattleRunning) {
   const std::vector<Bytes> back = Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, 1, 0});
   ASSERT_FALSE(back.empty());
   EXPECT_EQ(std::count(back.begin(), back.end(), MakeSiegeBattleStateAnswer(false)), 0);
+  // The battle's clock ran meanwhile: five and a half minutes on, the castle
+  // tells of 1:25 left, and the whole time spent leaves 0:00.
+  for (const auto& [afterMs, hours, minutes, line] :
+       {std::tuple{int64_t{330000}, 1, 25, "1:25"}, std::tuple{int64_t{100 * 60000}, 0, 0, "0:00"}}) {
+    SCOPED_TRACE(line);
+    reader_.Tick(kEntryMs + afterMs);
+    const std::vector<Bytes> again = Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, 11, 0});
+    EXPECT_EQ(std::count(again.begin(), again.end(),
+                         MakeSiegeTimeLeftAnswer(static_cast<uint8_t>(hours), static_cast<uint8_t>(minutes))),
+              1);
+    EXPECT_TRUE(Logged(std::string("siege battle running: side 2, ") + line + " left, three group orders")) << log_;
+    Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, 1, 0});
+  }
 }
 
 TEST_F(DemoWorldTest, TheDropCommandClosesOneLinkOfTheRunAndNoMore) {

@@ -812,7 +812,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
       std::vector<Bytes> answers = world_.Warp(static_cast<uint16_t>(body[6] | body[7] << 8), heroLevel_);
       // The siege world's battle is running when the hero arrives, and ends when he leaves.
       if (world_.HeroWorld() == test::kSampleSiegeWorld)
-        for (Bytes& frame : siegeBattle_.Arrive(kHeroKey)) answers.push_back(std::move(frame));
+        for (Bytes& frame : siegeBattle_.Arrive(kHeroKey, nowMs_)) answers.push_back(std::move(frame));
       else if (beforeWorld == test::kSampleSiegeWorld)
         for (Bytes& frame : siegeBattle_.Leave()) answers.push_back(std::move(frame));
       // Each place greets the hero who arrives with its own welcome.
