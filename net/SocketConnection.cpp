@@ -51,9 +51,13 @@ bool SocketConnection::CloseSocket(bool keepFrames) {
   }
   if (backend_->SocketHandle() >= 0) {
     if (closedCallback_) {
-      // A copy: the callback may install another one while it runs.
+      // A copy: the callback may install another one while it runs. What
+      // it sends meanwhile (windows closing on the lost link) is dropped:
+      // a send that failed again would close again, over and over.
       const std::function<void()> callback = closedCallback_;
+      closing_ = true;
       callback();
+      closing_ = false;
     }
     dropBytes();
     if (!keepFrames) ClientLogWrite("[Socket Closed][Clear PacketQueue]\r\n");
@@ -153,10 +157,10 @@ bool SocketConnection::KeepPending(const uint8_t* data, int length) {
 
 int SocketConnection::Send(const uint8_t* data, int length) {
   if (data == nullptr || length <= 0) return 0;
-  // While the link is down (a failure closed it, or the peer) nothing goes
-  // out: the frames are for a session that has ended, so they are dropped,
-  // and the log says so once until the next connect.
-  if (backend_ != nullptr && backend_->SocketHandle() < 0) {
+  // While the link is down (a failure closed it, or the peer) or closing
+  // nothing goes out: the frames are for a session that has ended, so they
+  // are dropped, and the log says so once until the next connect.
+  if (closing_ || (backend_ != nullptr && backend_->SocketHandle() < 0)) {
     if (!sendsDropped_) ClientLogWrite("[Send Packet Error] no link: frames are dropped until the next connect.\r\n");
     sendsDropped_ = true;
     return 0;

@@ -313,6 +313,26 @@ TEST_F(SocketConnectionTest, FramesWhileTheLinkIsDownAreDroppedAndLoggedOnce) {
   }
 }
 
+// The closed callback of a failed send closes the windows of the lost link,
+// and they send as they close: those frames are dropped, so a send failing
+// again cannot close again from inside the close (over and over, until the
+// stack runs out).
+TEST_F(SocketConnectionTest, FramesSentWhileTheClosedCallbackRunsAreDropped) {
+  const Bytes frame{0xC1, 0x03, 0x01};
+  int callbacks = 0;
+  connection_->SetClosedCallback([&] {
+    ++callbacks;
+    EXPECT_EQ(connection_->Send(frame.data(), 3), 0);
+  });
+  state_.sendResults = {-1, -1, -1, -1, -1};
+  state_.sendError = 10054;
+  EXPECT_EQ(connection_->Send(frame.data(), 3), 0);
+  EXPECT_EQ(callbacks, 1) << "one close for the one failure";
+  EXPECT_EQ(state_.sendCalls, 1) << "the closing socket is handed nothing more";
+  EXPECT_FALSE(state_.open);
+  EXPECT_EQ(connection_->PendingSendCount(), 0);
+}
+
 TEST_F(SocketConnectionTest, CloseRunsTheCallbackOnceWhileTheSocketExists) {
   int calls = 0;
   bool openDuringCallback = false;
