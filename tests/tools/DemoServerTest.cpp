@@ -1180,9 +1180,9 @@ TEST_F(DemoWorldTest, TheDropCommandClosesOneLinkOfTheRunAndNoMore) {
   EXPECT_TRUE(Logged("chat command /queda: the link was dropped once already")) << log_;
 }
 
-// The run's one-time openings (the duel keeper's room list, Corvo's friend
-// question) come with the first entry; a hero back after the dropped link
-// gets the greeting's lists again, and neither opening.
+// The run's one-time openings (the notice box, the duel keeper's room list,
+// Corvo's friend question) come with the first entry; a hero back after the
+// dropped link gets the greeting's lists again, and none of the openings.
 TEST_F(DemoWorldTest, AHeroBackAfterTheDroppedLinkIsNotShownTheRunsOpeningsAgain) {
   for (const bool dropped : {false, true}) {
     SCOPED_TRACE(dropped ? "back after the drop" : "the first entry");
@@ -1194,7 +1194,10 @@ TEST_F(DemoWorldTest, AHeroBackAfterTheDroppedLinkIsNotShownTheRunsOpeningsAgain
     reader.OpenDuelRooms(true);
     ASSERT_EQ(reader.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
     reader.Tick(kEntryMs);
-    ASSERT_FALSE(reader.Answer(Plain(MakeFilteredRequestFrame(JoinMapBody("Halvard")))).empty());
+    const std::vector<Bytes> entry = reader.Answer(Plain(MakeFilteredRequestFrame(JoinMapBody("Halvard"))));
+    ASSERT_FALSE(entry.empty());
+    EXPECT_EQ(std::count(entry.begin(), entry.end(), MakeWorldEntryFeatureFrames().front()), dropped ? 0 : 1)
+        << "the notice box comes with the first entry only";
     bool roomList = false, friendQuestion = false;
     for (int64_t t = kEntryMs; t <= kEntryMs + 120000; t += 250)
       for (const Bytes& frame : reader.Tick(t)) {

@@ -522,7 +522,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorld(const Bytes& body) {
     where.gridX = place->x;
     where.gridY = place->y;
   }
-  return EnterWorldAs(name, where);
+  // Back after the run's dropped link (the reconnect) the hero has read the notice box.
+  return EnterWorldAs(name, where, !(linkDropped_ != nullptr && *linkDropped_));
 }
 
 std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, const JoinMapFields& where,
@@ -626,11 +627,11 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   if (eventNpcsIn_ && place == nullptr)
     for (Bytes& frame : DemoEventNpcs::StandingAround()) answers.push_back(std::move(frame));
   // A hero back after the run's dropped link (the reconnect) has had the
-  // run's one-time openings: the duel keeper's room list and Corvo's friend
-  // question do not come again (the greeting's lists do, as on every entry).
+  // run's one-time openings: the notice box, the duel keeper's room list and
+  // Corvo's friend question do not come again (the greeting's lists do, as
+  // on every entry).
   const bool backAfterTheDrop = linkDropped_ != nullptr && *linkDropped_;
-  if (backAfterTheDrop && (duelRoomsIn_ || friendRequestAfterMs_ > 0))
-    log_("back after the dropped link: no duel rooms or friend question again");
+  if (backAfterTheDrop) log_("back after the dropped link: no notice box, duel rooms or friend question again");
   if (backAfterTheDrop) friendRequestAfterMs_ = 0;
   if (duelRoomsIn_) {
     duelRoomsIn_ = false;
