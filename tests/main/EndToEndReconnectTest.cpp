@@ -4,8 +4,8 @@
 // the hero is back), then the client connects to the same game server again,
 // signs in with the account of the login, asks for the characters and
 // rejoins with the same hero, who stands in the world again; nothing was sent
-// while the link was down, and the server asks nothing again that the run
-// asked once (the duel rooms, the friend question). The pictures of
+// while the link was down, and the server shows nothing again that the run
+// showed once (the notice box, the duel rooms, the friend question). The pictures of
 // the waiting screen and of the world after the rejoin go beside the road's.
 #include <gtest/gtest.h>
 
@@ -111,8 +111,10 @@ TEST_F(EndToEndReconnect, TheDroppedLinkIsTakenUpAgainAndTheHeroIsBackInTheWorld
   EXPECT_EQ(Count("[Send Packet Error] SendRaw failed."), 0u) << Log();
   EXPECT_LE(Count("[Send Packet Error] no link: frames are dropped until the next connect."), 1u) << Log();
   // Back in the world the hero is not asked again what the run asked once:
-  // the server opens neither the duel keeper's room list nor Corvo's question.
-  EXPECT_TRUE(WaitForServerLog("back after the dropped link: no duel rooms or friend question again")) << ServerLog();
+  // the server opens neither the notice box, the duel keeper's room list nor
+  // Corvo's question.
+  EXPECT_TRUE(WaitForServerLog("back after the dropped link: no notice box, duel rooms or friend question again"))
+      << ServerLog();
   EXPECT_LE(ServerLogCount("the duel keeper's room list opens"), 1u) << ServerLog();
   EXPECT_LE(ServerLogCount("Corvo asks Halvard to be friends"), 1u) << ServerLog();
 
