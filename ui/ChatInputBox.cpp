@@ -484,10 +484,7 @@ void CNewUIChatInputBox::SendTypedLine() {
   if (!moveWord.empty() && text.compare(0, moveWord.size(), moveWord) == 0) {
     const std::string target = text.size() > moveWord.size() + 1 ? text.substr(moveWord.size() + 1) : std::string();
     const int index = hooks.moveTargetIndex ? hooks.moveTargetIndex(target) : -1;
-    if (NeedsOptionSaveBeforeMove(world::CurrentWorld(), index)) {
-      const WindowSystemHooks& windowHooks = GetWindowSystemHooks();
-      if (windowHooks.saveGameOptions) windowHooks.saveGameOptions();
-    }
+    SaveOptionsBeforeMove(world::CurrentWorld(), index);
     if (index < 0) {
       // No warp of the list goes by that name: the player reads why nothing moves.
       const std::string why = "Nenhum destino \"" + target + "\" na lista de teleporte.";

@@ -96,6 +96,14 @@ bool NeedsOptionSaveBeforeMove(int world, int warpIndex) {
   return world == 30 || world == 79 || warpIndex == 24 || warpIndex == 44;
 }
 
+void SaveOptionsBeforeMove(int world, int warpIndex) {
+  if (!NeedsOptionSaveBeforeMove(world, warpIndex)) return;
+  const WindowSystemHooks& hooks = GetWindowSystemHooks();
+  if (!hooks.saveGameOptions) return;
+  ClientLogWrite("[WARP] the game options are saved before the warp from world %d (warp %d)\r\n", world, warpIndex);
+  hooks.saveGameOptions();
+}
+
 int RequiredMoveLevel(const world::MoveCommandRecord& entry) {
   int level = entry.requiredLevel;
   const world::CHARACTER* hero = world::Hero;
@@ -255,10 +263,7 @@ bool CNewUIMoveCommandWindow::HandleMouse() {
     }
     if (e.available != 0 &&
         CheckMouseIn(listLeft, rowY, static_cast<float>(x_ + width_ - 18 - ListLeft()), static_cast<float>(rowHeight_))) {
-      if (NeedsOptionSaveBeforeMove(world::CurrentWorld(), e.id)) {
-        const WindowSystemHooks& hooks = GetWindowSystemHooks();
-        if (hooks.saveGameOptions) hooks.saveGameOptions();
-      }
+      SaveOptionsBeforeMove(world::CurrentWorld(), e.id);
       ClientLogWrite("[WARP] warp %d requested (%s)\r\n", e.id, e.name.c_str());
       network::SendRequestWarp(static_cast<uint16_t>(e.id));
       Hide();

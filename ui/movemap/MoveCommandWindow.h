@@ -31,6 +31,9 @@ void SetMoveLevelByClassRule(bool (*rule)());
 int RequiredMoveLevel(const world::MoveCommandRecord& entry);
 // A warp from these worlds or to these places first sends the option block.
 bool NeedsOptionSaveBeforeMove(int world, int warpIndex);
+// Sends the option block (through the window system's hook) when the warp
+// needs it, saying so in the log, since the player did not ask for it.
+void SaveOptionsBeforeMove(int world, int warpIndex);
 bool IsMoveEntryUsable(const world::MoveCommandRecord& entry);
 
 // Re-evaluates the warp list of the running window system against the
