@@ -1422,4 +1422,137 @@ TEST_F(EndToEndOneClickSiege, EveryButtonOfTheSiegeWindowsAnswersOncePerClick) {
   ASSERT_NO_FATAL_FAILURE(CloseClientAndSettleCounts());
 }
 
+// The HUD's own hit zones, in one run: the top bar's "Menu Principal", the
+// skill bar's current-skill button and the warp list's rows answer once per
+// click in both shapes; a press begun on the world and released over a zone
+// (the top bar's buttons, the current-skill button, the quest tracker's
+// row, the helper plate, a warp row) answers nothing.
+class EndToEndOneClickHudZones : public EndToEndOneClick {
+ protected:
+  EndToEndOneClickHudZones() : EndToEndOneClick("one-click-hud-zones-") {}
+
+  qx::ui::hud::HudMetrics Metrics() const {
+    const qx::client::UiScaleResult ui = HudLookSixScale();
+    return qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
+  }
+  // The press on the world at `from`, the pointer dragged onto the zone,
+  // the release there: after the client's next frames no line of the kind
+  // has come.
+  void ReleasedOverFromElsewhere(const std::string& zone, Point from, Point at, const std::vector<Line>& none) {
+    SCOPED_TRACE(zone + ", pressed on the world and released over it");
+    std::vector<size_t> before;
+    for (const Line& line : none) before.push_back(CountOf(line.where, line.text));
+    driver_->PressLeftAt(from.x, from.y);
+    driver_->WaitForNextFrames(3);
+    driver_->MoveTo(at.x, at.y);
+    driver_->WaitForNextFrames(3);
+    driver_->ReleaseLeft();
+    driver_->WaitForNextFrames(6);
+    for (size_t i = 0; i < none.size(); ++i)
+      EXPECT_EQ(CountOf(none[i].where, none[i].text), before[i]) << "\"" << none[i].text << "\" after the release";
+  }
+
+  // "Menu Principal" opens the main menu and, clicked again, closes it.
+  void TopBarMenu() {
+    const Point menu = Ui(2 + 20, 2 + 6);
+    const std::string opened = "[HUD] main menu opened", closed = "[HUD] main menu closed";
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("top bar Menu Principal (open)", shape, menu,
+                                        {{Answer::kClient, opened}, {Answer::kClient, closed, 0}}));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("top bar Menu Principal (close)", shape, menu,
+                                        {{Answer::kClient, closed}, {Answer::kClient, opened, 0}}));
+    }
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere("top bar Menu Principal", Away(), menu,
+                                                      {{Answer::kClient, opened}, {Answer::kClient, closed}}));
+    ASSERT_TRUE(WaitForLog("[HUD] room button \"", kStepLimit)) << Log();
+    const std::string room = LastLineWith("[HUD] room button \"");
+    int rx = 0, ry = 0, rw = 0, rh = 0;
+    ASSERT_EQ(std::sscanf(room.c_str() + room.find("\" at "), "\" at %d,%d size %d,%d", &rx, &ry, &rw, &rh), 4) << room;
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere(
+        "top bar room button", Away(), Ui(static_cast<float>(rx + rw / 2), static_cast<float>(ry + rh / 2)),
+        {{Answer::kClient, "[HUD] room list open with"}, {Answer::kClient, "[HUD] room list closed by its button"}}));
+  }
+
+  // The current-skill button opens the skill panel and, clicked again, shuts it.
+  void SkillButton() {
+    const qx::ui::hud::HudMetrics m = Metrics();
+    const Point button = Ui(m.ArtX(617.0f) + m.skillSlotWidth / 2, m.ArtY(97.0f) + m.skillSlotHeight / 2);
+    const std::string opened = "[HUD] skill list opened", shut = "[HUD] skill list shut";
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("current-skill button (open)", shape, button,
+                                        {{Answer::kClient, opened}, {Answer::kClient, shut, 0}}));
+      if (shape == Shape::kOneFrame)
+        ASSERT_NO_FATAL_FAILURE(CaptureStep("skill-panel", PanelColourShown(0.55, 0.47, 0.1, 0.04, qx::sample::kSkillPanelRgb)));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("current-skill button (shut)", shape, button,
+                                        {{Answer::kClient, shut}, {Answer::kClient, opened, 0}}));
+    }
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere("current-skill button", Away(), button,
+                                                      {{Answer::kClient, opened}, {Answer::kClient, shut}}));
+  }
+
+  // The quest tracker's row and the helper plate: a release whose press
+  // began on the world chooses no quest and starts no helper.
+  void TrackerAndHelperFromElsewhere() {
+    const std::string quest = std::to_string(qx::demo::kDemoPinnedQuest);
+    const std::string rowMark = " quest " + quest + " at ";
+    ASSERT_TRUE(WaitForLog("[HUD] quest tracker rows:", kStepLimit)) << Log();
+    const std::string rows = LastLineWith("[HUD] quest tracker rows:");
+    ASSERT_NE(rows.find(rowMark), std::string::npos) << rows;
+    int x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(rows.c_str() + rows.find(rowMark) + rowMark.size(), "%d,%d", &x, &y), 2) << rows;
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere("quest tracker row", Away(), Ui(static_cast<float>(x), static_cast<float>(y)),
+                                                      {{Answer::kClient, "[QUEST] quest " + quest + " chosen"}}));
+    const qx::ui::hud::HudMetrics m = Metrics();
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere("HUD helper plate", Away(), Ui(m.ArtX(54 + 86), m.ArtY(124 + 28)),
+                                                      {{Answer::kServer, "helper start asked"}}));
+  }
+
+  // M opens the warp list at the top left; its first row (the valley) warps
+  // the hero there once a click, and the list closes. A release over the
+  // row whose press began on the world warps nowhere.
+  void WarpListRows() {
+    const qx::client::UiScaleResult ui = HudLookSixScale();
+    const Point row = Ui(40, 19 + 38 + 4);
+    const int boxX = static_cast<int>(4 * ui.scaleX), boxY = static_cast<int>(24 * ui.scaleY);
+    const int boxW = static_cast<int>(150 * ui.scaleX), boxH = static_cast<int>(60 * ui.scaleY);
+    const auto open = [&](const std::string& step) {
+      const qx::test::ScreenPicture before = driver_->Capture();
+      const auto shown = [&](const qx::test::ScreenPicture& p) {
+        return p.Region(windowX_ + boxX, windowY_ + boxY, boxW, boxH)
+                   .ChangedShare(before.Region(windowX_ + boxX, windowY_ + boxY, boxW, boxH)) > 0.3;
+      };
+      qx::test::ScreenPicture picture;
+      ASSERT_TRUE(PressKeyUntilShown('m', shown, picture)) << "M never opened the warp list\n" << Log();
+      picture.WritePng(kCaptureFolder + "/" + capturePrefix_ + step + ".png");
+    };
+    const std::string warped = "warp 1 moves the hero to", asked = "[WARP] warp 1 requested (Vale das Brumas)";
+    ASSERT_NO_FATAL_FAILURE(open("warp-list"));
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere("warp list row", Away(), row,
+                                                      {{Answer::kClient, asked}, {Answer::kServer, warped}}));
+    // The list stays open for the first click; the warp closes it.
+    for (const Shape shape : kShapes) {
+      const size_t settled = Count("[WORLD] hero on screen at");
+      if (shape != kShapes[0]) ASSERT_NO_FATAL_FAILURE(open("warp-list-again"));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("warp list row", shape, row, {{Answer::kServer, warped}, {Answer::kClient, asked}}));
+      // The presses on the world walked the hero off the valley's warp
+      // point: the first warp sets him down again before the list reopens.
+      if (shape == kShapes[0]) ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", settled)) << Log();
+    }
+  }
+};
+
+TEST_F(EndToEndOneClickHudZones, EveryHitZoneOfTheHudAnswersOncePerClickAndNeverToAPressBegunElsewhere) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath(), "--shop-port",
+                                                         std::to_string(shopPort_)}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(TopBarMenu());
+  ASSERT_NO_FATAL_FAILURE(SkillButton());
+  ASSERT_NO_FATAL_FAILURE(TrackerAndHelperFromElsewhere());
+  ASSERT_NO_FATAL_FAILURE(SettleCounts());
+  ASSERT_NO_FATAL_FAILURE(WarpListRows());
+  ASSERT_NO_FATAL_FAILURE(CloseClientAndSettleCounts());
+}
+
 }  // namespace end_to_end_one_click_test
