@@ -1481,8 +1481,9 @@ class EndToEndOneClickHudZones : public EndToEndOneClick {
     for (const Shape shape : kShapes) {
       ASSERT_NO_FATAL_FAILURE(ClickOnce("current-skill button (open)", shape, button,
                                         {{Answer::kClient, opened}, {Answer::kClient, shut, 0}}));
-      if (shape == Shape::kOneFrame)
+      if (shape == Shape::kOneFrame) {
         ASSERT_NO_FATAL_FAILURE(CaptureStep("skill-panel", PanelColourShown(0.55, 0.47, 0.1, 0.04, qx::sample::kSkillPanelRgb)));
+      }
       ASSERT_NO_FATAL_FAILURE(ClickOnce("current-skill button (shut)", shape, button,
                                         {{Answer::kClient, shut}, {Answer::kClient, opened, 0}}));
     }
@@ -1532,11 +1533,15 @@ class EndToEndOneClickHudZones : public EndToEndOneClick {
     // The list stays open for the first click; the warp closes it.
     for (const Shape shape : kShapes) {
       const size_t settled = Count("[WORLD] hero on screen at");
-      if (shape != kShapes[0]) ASSERT_NO_FATAL_FAILURE(open("warp-list-again"));
+      if (shape != kShapes[0]) {
+        ASSERT_NO_FATAL_FAILURE(open("warp-list-again"));
+      }
       ASSERT_NO_FATAL_FAILURE(ClickOnce("warp list row", shape, row, {{Answer::kServer, warped}, {Answer::kClient, asked}}));
       // The presses on the world walked the hero off the valley's warp
       // point: the first warp sets him down again before the list reopens.
-      if (shape == kShapes[0]) ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", settled)) << Log();
+      if (shape == kShapes[0]) {
+        ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", settled)) << Log();
+      }
     }
   }
 };
