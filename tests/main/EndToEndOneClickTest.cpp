@@ -1426,11 +1426,15 @@ TEST_F(EndToEndOneClickSiege, EveryButtonOfTheSiegeWindowsAnswersOncePerClick) {
 // skill bar's current-skill button and the warp list's rows answer once per
 // click in both shapes; a press begun on the world and released over a zone
 // (the top bar's buttons, the current-skill button, the quest tracker's
-// row, the helper plate, a warp row) answers nothing.
+// row, the helper plate, the season pass's cell and tab, the soul window's
+// "+" and OK, the daily claim, a warp row) answers nothing.
 class EndToEndOneClickHudZones : public EndToEndOneClick {
  protected:
   EndToEndOneClickHudZones() : EndToEndOneClick("one-click-hud-zones-") {}
 
+  // A point of the world left of the windows that open in the middle, where
+  // a press drags none of them by its title.
+  Point Beside() const { return {windowX_ + windowWidth_ / 12, windowY_ + windowHeight_ * 2 / 5}; }
   qx::ui::hud::HudMetrics Metrics() const {
     const qx::client::UiScaleResult ui = HudLookSixScale();
     return qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
@@ -1508,6 +1512,57 @@ class EndToEndOneClickHudZones : public EndToEndOneClick {
                                                       {{Answer::kServer, "helper start asked"}}));
   }
 
+  // The season pass's level-3 cell and missions tab, the soul window's
+  // first "+" and the daily window's claim button: a release whose press
+  // began on the world claims, switches and plans nothing; a click after it
+  // claims once.
+  void WindowZonesFromElsewhere() {
+    ASSERT_TRUE(WaitForLog("[SEASON] progress: level 4, 3450 XP, 1 reward(s) claimable", kStepLimit)) << Log();
+    ASSERT_NO_FATAL_FAILURE(MenuTileOnce("Passe de Batalha", Shape::kOneFrame, "[SEASON] window open at "));
+    int passX = 0, passY = 0;
+    ASSERT_NO_FATAL_FAILURE(ReadPair("[SEASON] window open at ", passX, passY));
+    const auto at = [&](int dx, int dy) { return Ui(static_cast<float>(passX + dx), static_cast<float>(passY + dy)); };
+    const Point cell = at(132 + 2 * 99 + 45, 133 + 51), missions = at(196 + 75, 376 + 14);
+    const std::string claimed = "season reward of level 3 track 0 claimed", sent = "[SEASON] claim of level 3 track 0 sent";
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere("season pass free level 3", Beside(), cell,
+                                                      {{Answer::kServer, claimed}, {Answer::kClient, sent}}));
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere("season pass missions tab", Beside(), missions,
+                                                      {{Answer::kClient, "[SEASON] missions view shown"}}));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("season pass free level 3", Shape::kHeld, cell,
+                                      {{Answer::kServer, claimed}, {Answer::kClient, sent}}));
+    ASSERT_NO_FATAL_FAILURE(CloseWithEscape("[SEASON] window closed"));
+
+    const size_t states = Count("[SOUL] state ");
+    ASSERT_NO_FATAL_FAILURE(MenuTileOnce("Soul System", Shape::kOneFrame, "[SOUL] window open at "));
+    ASSERT_TRUE(WaitForMore("[SOUL] state ", states)) << Log();
+    int sx = 0, sy = 0;
+    ASSERT_NO_FATAL_FAILURE(ReadPair("[SOUL] window open at ", sx, sy));
+    const Point up = Ui(static_cast<float>(sx + 109 + 6), static_cast<float>(sy + 90 + 6));
+    const Point ok = Ui(static_cast<float>(sx + 349 + 42), static_cast<float>(sy + 368 + 10));
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere("soul points +", Beside(), up, {}));
+    // Had the release planned a step, OK would confirm a plan of it.
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere("soul points OK", Beside(), ok,
+                                                      {{Answer::kClient, "[SOUL] plan of"}, {Answer::kServer, "soul: node 1 raised"}}));
+    ClickAs(Shape::kOneFrame, up);
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("soul points + then OK", Shape::kHeld, ok,
+                                      {{Answer::kServer, "soul: node 1 raised to level 2"},
+                                       {Answer::kClient, "[SOUL] plan of 1 step(s) confirmed"},
+                                       {Answer::kClient, "[SOUL] plan of 2 step(s) confirmed", 0}}));
+    ASSERT_NO_FATAL_FAILURE(CloseWithEscape("[SOUL] window closed"));
+
+    ASSERT_TRUE(WaitForLog("[DAILY] state: enabled 1, eligible 1, 4 day(s) claimed, today 5 open", kStepLimit)) << Log();
+    ASSERT_NO_FATAL_FAILURE(MenuTileOnce("Pr\xC3\xAAmio Di\xC3\xA1rio", Shape::kOneFrame, "[DAILY] window open at "));
+    int dx = 0, dy = 0;
+    ASSERT_NO_FATAL_FAILURE(ReadPair("[DAILY] window open at ", dx, dy));
+    ASSERT_TRUE(WaitForServerLog("daily reward state sent")) << ServerLog();
+    const Point claim = Ui(static_cast<float>(dx + (281.5 + 62) * 0.63), static_cast<float>(dy + (479 + 16) * 0.63));
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere("daily reward claim", Beside(), claim,
+                                                      {{Answer::kClient, "[DAILY] claim sent"}, {Answer::kServer, "daily reward of day 5"}}));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("daily reward claim", Shape::kOneFrame, claim,
+                                      {{Answer::kServer, "daily reward of day 5 claimed"}, {Answer::kClient, "[DAILY] claim sent"}}));
+    ASSERT_NO_FATAL_FAILURE(CloseWithEscape("[DAILY] window closed"));
+  }
+
   // M opens the warp list at the top left; its first row (the valley) warps
   // the hero there once a click, and the list closes. A release over the
   // row whose press began on the world warps nowhere.
@@ -1556,6 +1611,8 @@ TEST_F(EndToEndOneClickHudZones, EveryHitZoneOfTheHudAnswersOncePerClickAndNever
   ASSERT_NO_FATAL_FAILURE(SkillButton());
   ASSERT_NO_FATAL_FAILURE(TrackerAndHelperFromElsewhere());
   ASSERT_NO_FATAL_FAILURE(SettleCounts());
+  // The soul window's /soul comes after a section that settles nothing.
+  ASSERT_NO_FATAL_FAILURE(WindowZonesFromElsewhere());
   ASSERT_NO_FATAL_FAILURE(WarpListRows());
   ASSERT_NO_FATAL_FAILURE(CloseClientAndSettleCounts());
 }
