@@ -229,8 +229,8 @@ void CNewUIMoveCommandWindow::ScrollBy(int rows) {
 
 bool CNewUIMoveCommandWindow::HandleMouse() {
   const float fx = static_cast<float>(x_), fy = static_cast<float>(y_);
-  if (client::LeftButtonReleased != 0 && CheckMouseIn(fx + 2, static_cast<float>(CloseBarY()), static_cast<float>(width_ - 5),
-                                                      static_cast<float>(rowHeight_))) {
+  if (client::LeftButtonReleased != 0 && press_.ReleasedIn(fx + 2, static_cast<float>(CloseBarY()),
+                                                            static_cast<float>(width_ - 5), static_cast<float>(rowHeight_))) {
     Hide();
     return true;
   }
@@ -251,6 +251,7 @@ bool CNewUIMoveCommandWindow::HandleMouse() {
     const float rowY = static_cast<float>(ListTop() + (i - first_) * rowHeight_);
     const float listLeft = static_cast<float>(ListLeft());
     if (StarLook() && CheckMouseIn(listLeft, rowY, 11, static_cast<float>(rowHeight_))) {
+      if (!press_.BeganIn(listLeft, rowY, 11, static_cast<float>(rowHeight_))) return false;
       const bool was = IsFavourite(e.id);
       // The favourite changes only once the file holds it.
       if (clientconfig::WriteIniValue(kWarpFavoritesPath, kWarpFavoritesSection, std::to_string(e.id), was ? "0" : "1")) {
@@ -263,6 +264,8 @@ bool CNewUIMoveCommandWindow::HandleMouse() {
     }
     if (e.available != 0 &&
         CheckMouseIn(listLeft, rowY, static_cast<float>(x_ + width_ - 18 - ListLeft()), static_cast<float>(rowHeight_))) {
+      if (!press_.BeganIn(listLeft, rowY, static_cast<float>(x_ + width_ - 18 - ListLeft()), static_cast<float>(rowHeight_)))
+        return false;
       SaveOptionsBeforeMove(world::CurrentWorld(), e.id);
       ClientLogWrite("[WARP] warp %d requested (%s)\r\n", e.id, e.name.c_str());
       network::SendRequestWarp(static_cast<uint16_t>(e.id));
@@ -275,6 +278,7 @@ bool CNewUIMoveCommandWindow::HandleMouse() {
 
 bool CNewUIMoveCommandWindow::UpdateMouseEvent() {
   if (!IsVisible()) return true;
+  press_.Update();
   if (HandleMouse()) return false;
   return !CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), static_cast<float>(width_),
                        static_cast<float>(height_));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/StubWindows.h"
+#include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIWindow.h"
 #include "world/session/MoveCommandData.h"
 
@@ -87,6 +88,7 @@ class CNewUIMoveCommandWindow : public CNewUIObj, public INewUIWindowSteps {
   int x_ = 0, y_ = 0, width_ = 170, height_ = 0, rowHeight_ = 14;
   int nameX_ = 0, levelX_ = 0, zenX_ = 0;
   int rows_ = 1, first_ = 0;
+  LeftPressOrigin press_;  // where the left press began, for the rows, stars and close bar
   std::vector<world::MoveCommandRecord*> entries_;
   std::set<int> favourites_;
 };
