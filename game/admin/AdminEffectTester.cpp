@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "assets/BMD.h"
+#include "assets/MeshDrawTarget.h"
 #include "assets/ModelManager.h"
 #include "game/admin/AdminEffectCatalogue.h"
 #include "game/admin/AdminFreeCamera.h"
@@ -307,6 +308,24 @@ std::string AdminEffectPosition() {
   const AdminNamedTable table = GetAdminEffectFamily(t.family);
   const int shown = t.list.empty() ? 0 : t.selected[std::clamp(t.family, 0, 4)] + 1;
   return std::to_string(shown) + " de " + std::to_string(table.count);
+}
+
+void RenderAdminMeshPreview(world::OBJECT& object) {
+  const AdminEffectTester& t = g_tester;
+  if (GetAdminTarget().object != &object) return;
+  assets::BMD* model = assets::GetModel(object.Type);
+  if (model == nullptr || model->Meshs.empty()) return;
+  const int count = static_cast<int>(model->Meshs.size());
+  if (t.selectedMesh >= count) return;
+  model->SetBodyLight(t.colour);
+  assets::IMeshDrawTarget& target = assets::GetMeshDrawTarget();
+  target.BeginRender(1.0f);
+  const int first = t.selectedMesh < 0 ? 0 : t.selectedMesh;
+  const int end = t.selectedMesh < 0 ? count : t.selectedMesh + 1;
+  for (int mesh = first; mesh < end; ++mesh)
+    target.DrawMesh(*model, mesh, static_cast<int32_t>(t.renderFlags), 1.0f, t.blendMesh, t.blendMeshLight, t.texU,
+                    t.texV, -1);
+  target.EndRender();
 }
 
 }  // namespace qx::game
