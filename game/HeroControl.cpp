@@ -20,6 +20,7 @@
 #include "platform/VirtualKeys.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/overhead/MatchBoard.h"
 #include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/ObjectBlocks.h"
@@ -437,6 +438,14 @@ void StartHeroWalk(CHARACTER& hero, OBJECT& o) {
     g_state.ClickDelay = 6;
     client::LeftButtonDown = 0;
   }
+}
+
+void UpdateEventResultMarkers() {
+  if (client::LeftButtonPressed == 0) return;
+  const ui::overhead::MatchBoardButton close = ui::overhead::MatchBoardCloseButton();
+  if (ui::CheckMouseIn(close.x, close.y, ui::overhead::MatchBoardButton::kWidth,
+                       ui::overhead::MatchBoardButton::kHeight))
+    ui::overhead::ClearMatchBoard();
 }
 
 // The hero's pre-step (UpdateHeroPreStep) opens the call: the guild emblem
