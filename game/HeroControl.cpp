@@ -18,6 +18,7 @@
 #include "platform/ClientLogWrite.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
+#include "ui/TextInputBuffers.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/overhead/MatchBoard.h"
@@ -430,6 +431,8 @@ void StartHeroWalk(CHARACTER& hero, OBJECT& o) {
   services.CloseInteractionWindows();
   if (g_state.NpcInteractionState != 0) {
     services.SendRequestInteractionEnd();
+    // Walking away from a talk (state 3) drops what was typed for it.
+    if (g_state.NpcInteractionState == 3) ui::ResetTextInputBuffers();
     g_state.NpcInteractionState = 0;
     // The system pointer goes back to the game's pointer outside a window.
     if (!client::platform::IsMainWindowWindowed())

@@ -31,6 +31,7 @@
 #include "game/HeroCursor.h"
 #include "game/HeroSkillCast.h"
 #include "game/HeroSummonCast.h"
+#include "app/Preferences.h"
 #include "game/HeroWalkService.h"
 #include "game/MousePicking.h"
 #include "game/MouseRay.h"
@@ -44,6 +45,8 @@
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/FakeClockSource.h"
 #include "tools/writers/FeatureFrameWriter.h"
+#include "ui/TextInputBox.h"
+#include "ui/TextInputBuffers.h"
 #include "ui/overhead/MatchBoard.h"
 #include "answers/ServerCommandAnswers.h"
 #include "tools/writers/GameDataTableWriter.h"
@@ -337,6 +340,32 @@ TEST_F(HeroControlTest, APressOnTheMatchBoardsCloseButtonClearsTheBoard) {
   }
   ClearButtons();
   ui::overhead::ClearMatchBoard();
+}
+
+TEST_F(HeroControlTest, WalkingAwayFromATalkEmptiesTheTypedText) {
+  const int keptMode = client::NativeTextInputMode;
+  client::NativeTextInputMode = 1;
+  ui::CUITextInputBox typed;
+  typed.InitOnMainWindow(120, 14, 20, 0);
+  ui::SetGlobalTextInputBoxes(&typed, nullptr);
+  struct Case {
+    const char* name;
+    int state;
+    const char* left;
+  };
+  const Case cases[] = {{"a talk (state 3)", 3, ""}, {"another NPC window (state 1)", 1, "quanto custa?"}};
+  for (const Case& c : cases) {
+    typed.SetText("quanto custa?");
+    HeroControl().NpcInteractionState = c.state;
+    hero_->Path.Count = 2;
+    StartHeroWalk(*hero_, hero_->Object);
+    char text[64] = {};
+    typed.GetText(text, sizeof text);
+    EXPECT_STREQ(text, c.left) << c.name;
+    EXPECT_EQ(HeroControl().NpcInteractionState, 0) << c.name;
+  }
+  ui::SetGlobalTextInputBoxes(nullptr, nullptr);
+  client::NativeTextInputMode = keptMode;
 }
 
 TEST_F(HeroControlTest, WorldClicksGiveTheirWalksAndRequestsInOrder) {
