@@ -11,6 +11,7 @@
 #include "game/admin/AdminEffectCatalogue.h"
 #include "game/admin/AdminFreeCamera.h"
 #include "game/admin/AdminTarget.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/UserCacheFiles.h"
 #include "world/CharacterLookup.h"
 #include "world/effects/EffectPool.h"
@@ -207,7 +208,9 @@ void TickAdminEffectLoop(uint32_t now, std::string& hint) {
       if (t.effectLoop && (!t.variableLoop || wrapped)) StepAdminEffect(+1);
     }
   }
-  t.meshPreview = t.family == 4 && (t.continuous || looping) && GetAdminTarget().kind != 0;
+  const bool preview = t.family == 4 && (t.continuous || looping) && GetAdminTarget().kind != 0;
+  if (preview != t.meshPreview) ClientLogWrite(preview ? "[AdminTool] mesh preview on\r\n" : "[AdminTool] mesh preview off\r\n");
+  t.meshPreview = preview;
 }
 
 void LoadAdminCrashGuard(const std::string& folder) {
