@@ -177,7 +177,7 @@ std::vector<uint8_t> DrawLook(int look, int& hudLook, assets::CharacterAttribute
 TEST_P(HudClassicPixelsTest, DrawsTheFrameGaugesOrbsAndExperienceBarAtTheLooksPlaces) {
   const LookCase& c = GetParam();
   const std::vector<uint8_t> pixels = DrawLook(c.look, look, attr, folder_.Path(), "_look" + std::to_string(c.look));
-  if (pixels.empty()) GTEST_SKIP() << "no OpenGL display available";
+  ASSERT_FALSE(pixels.empty()) << "no OpenGL display available";
   for (const Probe& p : c.probes) {
     const Rgb got = PixelAt(pixels, p.x, p.y);
     for (int k = 0; k < 3; ++k)
