@@ -238,13 +238,12 @@ class CNewUIMyInventory : public CNewUIObj,
   bool KeepsJewelOnCursor() const { return jewelKeep_; }
   // The mouse rests on the set label of the equipment page: the hero's active
   // set options show beside it.
-  bool SetListShown() const { return setListShown_; }
+  bool SetListShown() const;
 
  private:
   network::IInventoryWindows& Previous();
   void LayOutSlots();
   // The set label, lit while a set bonus is active, and its list while the mouse rests on it.
-  void RenderSetLabel();
   void TakeOverItems(network::IInventoryWindows& from);
   assets::ITEM* SlotRecord(int slot, int page) const;
   // The grid clicks with an item on the cursor; true when handled.
@@ -330,7 +329,6 @@ class CNewUIMyInventory : public CNewUIObj,
   bool repairAllowed_ = false;
   bool shopAllowed_ = false;
   bool jewelKeep_ = false;
-  bool setListShown_ = false;
   std::array<CNewUIButton, 5> buttons_{};
   int anchorX_ = 0, anchorY_ = 0;
   int anchorScreenWidth_ = 0;
