@@ -289,6 +289,7 @@ bool CNewUIInGameShop::UpdateClassicMouseEvent() {
       subCategory_ = cardPosition_ = selectedPackage_ = 0;
       optionRowsPackage_ = -1;
       PlayShopSound();
+      ClientLogWrite("[InGameShop] zone %d shown: %d packages listed\r\n", i, catalogue_.ListedPackageCount());
     } else if (InStorageView()) {
       zone_ = i;
       optionRowsPackage_ = -1;
