@@ -1532,6 +1532,17 @@ class EndToEndOneClickShopsAndBag : public EndToEndOneClick {
       ASSERT_NO_FATAL_FAILURE(ExpectStatesAgree(states, "a sale"));
     }
     ASSERT_NO_FATAL_FAILURE(CaptureStep("smith-shop-sold"));
+    // The repair button (36 x 29 at 54, 390 of the shop, whose left edge lies
+    // 25 units left of the first ware) turns the repair cursor on and off.
+    const Point repair = {ware0.x + static_cast<int>((-25 + 54 + 18) * unit), ware0.y + static_cast<int>((-60 + 390 + 14) * unit)};
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("shop repair (on)", shape, repair, {{Answer::kClient, "[CURSOR] repair"}}));
+      if (shape == Shape::kOneFrame) {
+        ASSERT_NO_FATAL_FAILURE(CaptureStep("smith-shop-repair"));
+      }
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("shop repair (off)", shape, repair,
+                                        {{Answer::kClient, "[CURSOR] plain"}, {Answer::kClient, "[CURSOR] repair", 0}}));
+    }
     ASSERT_NO_FATAL_FAILURE(SettleCounts());
     ASSERT_NO_FATAL_FAILURE(PressUntilGone(qx::test::XDisplayDriver::kEscape, windowWidth_ / 2, windowHeight_ / 8,
                                            windowWidth_ / 5, windowHeight_ / 3));
