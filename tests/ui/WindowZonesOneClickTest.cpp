@@ -8,10 +8,12 @@
 // moves across it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/ClientCustomData.h"
 #include "tests/support/MouseButtonEvents.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/GMResetManager.h"
@@ -143,6 +145,24 @@ class WindowZonesOneClickTest : public ShopWindowFixture {
            Inventory()->ClearInventoryGrids();
            System().Hide(kInventoryWindowId);
          }},
+        {"inventory extension button (the bag's extension window shown)",
+         [this] {
+           kept_ = client::GetClientCustomData().FeatureBlock();
+           auto block = kept_;
+           block[client::ClientCustomData::kFeatureByteOffset + 20] = 1;
+           client::GetClientCustomData().SetFeatureBlock(block);
+           System().Show(kInventoryWindowId);
+         },
+         [] {
+           return std::pair<float, float>(static_cast<float>(Inventory()->X() + 7 + 4 * 36 + 18),
+                                          static_cast<float>(Inventory()->Y() + 391 + 14));
+         },
+         [] { return System().IsVisible(kInvenExpansionWindowId) ? 1 : 0; },
+         [this] {
+           System().Hide(kInvenExpansionWindowId);
+           System().Hide(kInventoryWindowId);
+           client::GetClientCustomData().SetFeatureBlock(kept_);
+         }},
         {"vault cross", [] { System().Show(kStorageWindowId); },
          [] { return Cross(GetStorageWindow()->X(), GetStorageWindow()->Y()); }, [] { return Hidden(kStorageWindowId); },
          [] { System().Hide(kStorageWindowId); }},
@@ -211,6 +231,7 @@ class WindowZonesOneClickTest : public ShopWindowFixture {
   }
 
   ShopWindowServices services_;
+  std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> kept_{};  // the feature bytes a zone changed
   int sent_ = 0;
   std::vector<std::string> resetChat_;
 };

@@ -177,7 +177,9 @@ bool CNewUIMyInventory::BtnProcess() {
     return false;
   }
   if (clicked[kExtension] && GetPickedItem() == nullptr && ExtensionsOn()) {
-    if (extensionsShown_ == 1) {
+    // What the player sees decides: the extension window's opening and
+    // closing show and hide the grids themselves.
+    if (WindowShown(kExtensionWindow)) {
       HideExtensionGrids();
       HideWindow(kExtensionWindow);
     } else {
