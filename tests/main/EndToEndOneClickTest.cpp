@@ -1428,8 +1428,10 @@ TEST_F(EndToEndOneClickSiege, EveryButtonOfTheSiegeWindowsAnswersOncePerClick) {
 // The bag's and the merchants' windows, in one run: the smith's shop (a
 // ware bought once a click, a press begun on the bag's zen bar and released
 // over a ware buying nothing; an item taken from the bag and dropped on the
-// shop with one click sold once), the inventory's buttons (the personal shop
-// button opens and closes its window, the title's cross closes the bag, a
+// shop with one click sold once; the repair button turning the repair cursor
+// on and off), the inventory's buttons (the personal shop button opens and
+// closes its window, the extension button shows and hides the extension
+// window, whose cross hides it too, the title's cross closes the bag, a
 // press begun on the zen bar and released over the cross closing nothing),
 // the vault's cross, the options panel's "Cancelar" and close box, and the
 // cash shop's zone and sub-category tabs and "Presentear", each in both
@@ -1571,6 +1573,23 @@ class EndToEndOneClickShopsAndBag : public EndToEndOneClick {
       }
       ASSERT_NO_FATAL_FAILURE(ClickOnce("inventory personal shop (close)", shape, shop,
                                         {{Answer::kClient, closed}, {Answer::kClient, opened, 0}}));
+    }
+    // The extension button, the fifth (144 units on from 7), shows the bag's
+    // extension window (window 77) beside it and hides it again; the window's
+    // own cross (at 169, 7 of it, 190 units left of the bag) hides it too.
+    const Point extension = Ui(left + 7 + 4 * 36 + 18, 391 + 18), extensionCross = Ui(left - 190 + 169 + 6, 7 + 6);
+    const std::string extensionShown = "[UI] window 77 shown", extensionHidden = "[UI] window 77 hidden";
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("inventory extension (show)", Shape::kOneFrame, extension,
+                                      {{Answer::kClient, extensionShown}, {Answer::kClient, extensionHidden, 0}}));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("inventory-extension", ShownAt(left - 190, 0, 190, 429)));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("inventory extension (hide)", Shape::kHeld, extension,
+                                      {{Answer::kClient, extensionHidden}, {Answer::kClient, extensionShown, 0}}));
+    for (const Shape shape : kShapes) {
+      const Shape other = shape == Shape::kOneFrame ? Shape::kHeld : Shape::kOneFrame;
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("inventory extension (show)", other, extension,
+                                        {{Answer::kClient, extensionShown}, {Answer::kClient, extensionHidden, 0}}));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("extension window cross", shape, extensionCross,
+                                        {{Answer::kClient, extensionHidden}, {Answer::kClient, "[HERO] walk to", 0}}));
     }
     const Point cross = Ui(left + 169 + 6, 7 + 6);
     ASSERT_NO_FATAL_FAILURE(PressElsewhereAndReleaseOn("inventory cross", ZenBar(left), cross, Answer::kClient, hidden));
