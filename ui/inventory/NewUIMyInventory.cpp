@@ -556,7 +556,8 @@ bool CNewUIMyInventory::Update() {
 
 
 bool CNewUIMyInventory::EquipmentWindowProcess() {
-  if (hoveredSlot_ < 0 || !IsKeyRelease(kKeyLeftButton)) return false;
+  if (IsKeyPress(kKeyLeftButton)) pressedSlot_ = hoveredSlot_;
+  if (!slotArm_.Update(hoveredSlot_ >= 0 && hoveredSlot_ == pressedSlot_)) return false;
   const int slot = hoveredSlot_;
   const int target = page_ == 1 ? kVisualSlotFirst + slot : slot;
   assets::ITEM* shown = SlotRecord(slot, page_);

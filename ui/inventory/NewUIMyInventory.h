@@ -16,6 +16,7 @@
 #include "ui/inventory/EquipRules.h"
 #include "ui/inventory/InventoryPositions.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
+#include "ui/kit/LeftClickArm.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 #include "ui/shop/TradeInventoryParts.h"
@@ -330,6 +331,12 @@ class CNewUIMyInventory : public CNewUIObj,
   bool shopAllowed_ = false;
   bool jewelKeep_ = false;
   std::array<CNewUIButton, 5> buttons_{};
+  // The title bar's cross, the equipment page arrows, the equipment slot the
+  // press began over and the drop on the grids: each clicks on the release
+  // of a press that began over it.
+  LeftClickArm crossArm_, slotArm_, dropArm_;
+  std::array<LeftClickArm, 2> arrowArms_{};
+  int pressedSlot_ = -1;
   int anchorX_ = 0, anchorY_ = 0;
   int anchorScreenWidth_ = 0;
   int personalShopState_ = 0;

@@ -565,7 +565,10 @@ void CNewUIMyInventory::DropItemToGround() {
 bool CNewUIMyInventory::InventoryProcess() {
   if (!CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), kInventoryWindowWidth, kInventoryWindowHeight))
     return false;
-  if (GetPickedItem() != nullptr && IsKeyRelease(kKeyLeftButton)) return DropOnGrids();
+  // The item on the cursor goes down on the release of a press that began
+  // over the window.
+  const bool dropped = dropArm_.Update(GetPickedItem() != nullptr);
+  if (GetPickedItem() != nullptr && IsKeyRelease(kKeyLeftButton)) return !dropped || DropOnGrids();
   if (IsKeyPress(kRightMouse) && !repairMode_) return RightClick();
   if (IsKeyPress(kKeyLeftButton) && repairMode_) return RepairClick();
   return false;
