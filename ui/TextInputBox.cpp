@@ -14,6 +14,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/TextConversion.h"
+#include "platform/TextEditModel.h"
 #include "app/InputState.h"
 #include "audio/AudioService.h"
 #include "text/LanguageService.h"
@@ -301,6 +302,12 @@ void CUITextInputBox::GiveFocus(bool selectAll) {
 }
 
 bool CUITextInputBox::HaveFocus() const { return control_ && control_->HasFocus(); }
+
+bool CUITextInputBox::HasSelectedText() const {
+  if (!HaveFocus()) return false;
+  const qx::client::platform::TextEditModel* model = control_->EditModel();
+  return model != nullptr && model->HasSelection();
+}
 
 void CUITextInputBox::SetFont(void* font) {
   font_ = font;

@@ -74,6 +74,8 @@ class CUITextInputBox {
   // Focuses the control; selectAll selects the text, otherwise the caret goes to the end.
   void GiveFocus(bool selectAll);
   bool HaveFocus() const;
+  // The box has the focus and part of its text is selected (the next letter replaces it).
+  bool HasSelectedText() const;
   void SetFont(void* font);
   void* Font() const { return font_; }
   void SetTextLimit(int characters);

@@ -309,8 +309,9 @@ void CLoginWin::UpdateWhileShow(double) {
       ClearPendingAutoLogin();
     }
   }
-  // While the in-window list is open the boxes take no input.
-  if (LoginSavedSwitch() && listMode_) return;
+  // While the in-window list is open the boxes take no input; under the
+  // panel, which draws the fields elsewhere, the hidden boxes take no clicks.
+  if ((LoginSavedSwitch() && listMode_) || ServerSelectPanelEnabled()) return;
   if (accountBox_) accountBox_->DoMouseAction();
   if (passwordBox_) passwordBox_->DoMouseAction();
 }
@@ -546,6 +547,11 @@ int CLoginWin::GetFocusedInput() const {
   if (accountBox_ && accountBox_->HaveFocus()) return 0;
   if (passwordBox_ && passwordBox_->HaveFocus()) return 1;
   return -1;
+}
+
+bool CLoginWin::InputTextSelected(int which) const {
+  const ui::CUITextInputBox* box = which == 0 ? accountBox_.get() : which == 1 ? passwordBox_.get() : nullptr;
+  return box != nullptr && box->HasSelectedText();
 }
 
 std::string CLoginWin::GetInputText(int which) const {

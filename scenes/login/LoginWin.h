@@ -114,6 +114,8 @@ class CLoginWin final : public CWin {
   // ---- For the HTML panel ----
   void FocusInput(int which);
   int GetFocusedInput() const;
+  // The box (0 account, 1 password) has the focus with its text selected.
+  bool InputTextSelected(int which) const;
   std::string GetInputText(int which) const;
   std::vector<std::string> GetSavedAccountNames() const;
   bool IsSaveAccountOn() const;

@@ -170,6 +170,8 @@ void BuildLoginView(const ServerSelectInputs& in, qxrml::Data& data, std::string
   data["PassText"] = passText;
   data["FocusUser"] = open && in.focusedBox == 0;
   data["FocusPass"] = open && in.focusedBox == 1;
+  data["UserSelected"] = open && in.focusedBox == 0 && in.focusedSelected && !account.empty();
+  data["PassSelected"] = open && in.focusedBox == 1 && in.focusedSelected && !passText.empty();
   data["CaretOn"] = in.caretOn;
   data["ShowPass"] = in.showPassword;
   data["Caps"] = open && in.capsLock;
@@ -194,6 +196,7 @@ void BuildLoginView(const ServerSelectInputs& in, qxrml::Data& data, std::string
 
   key += "|L" + std::string(open ? "1" : "0") + account + "|" + std::to_string(open ? in.password.size() : 0) +
          "|" + std::to_string(Fnv1a32(passText)) + "|" + std::to_string(open ? in.focusedBox : -1);
+  key += open && in.focusedSelected ? "s" : "-";
   key += in.caretOn ? "c" : "-";
   key += open && in.capsLock ? "C" : "-";
   key += in.showPassword ? "P" : "-";

@@ -49,6 +49,7 @@ struct ServerSelectInputs {
   std::string account;
   std::string password;
   int focusedBox = -1;  // 0 account, 1 password, -1 none
+  bool focusedSelected = false;  // the focused box's text is selected
   std::vector<std::string> savedAccounts;
   bool saveAccountOn = false;
   bool savedLoginSwitch = false;

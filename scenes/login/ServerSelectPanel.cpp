@@ -39,6 +39,12 @@ bool FlowWindowShown(LoginFlowWindow which) {
   return window != nullptr && window->IsShown();
 }
 
+// A message, the system menu or the options over the panel: its controls take nothing.
+bool PanelLocked() {
+  return CUIMng::GetInstance().MsgWin().IsShown() || FlowWindowShown(LoginFlowWindow::kSysMenu) ||
+         FlowWindowShown(LoginFlowWindow::kOption);
+}
+
 CLoginWin* PanelLoginWindow() { return dynamic_cast<CLoginWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kLogin)); }
 
 bool ServerRememberOn() { return clientconfig::ReadConfigIntCached(kServerSelSection, kServerSelRememberKey, 0) != 0; }
@@ -170,7 +176,15 @@ std::string WebPageAddress(WebPage page) {
 }
 
 void ServerSelectClickHandler(const std::string&, const std::string& value, int button) {
-  if (button == 0 && !value.empty()) g_serverPanel.pendingEvent = value;
+  if (button != 0 || value.empty()) return;
+  // A field takes the focus as the click lands, before a letter typed right after it.
+  if (value == "login-user" || value == "login-pass") {
+    if (CLoginWin* login = PanelLoginWindow(); login != nullptr && FlowWindowShown(LoginFlowWindow::kLogin) && !PanelLocked()) {
+      login->FocusInput(value == "login-user" ? 0 : 1);
+      return;
+    }
+  }
+  g_serverPanel.pendingEvent = value;
 }
 
 std::vector<ServerRoomPair> CollectAllRooms() {
@@ -250,8 +264,7 @@ void UpdateServerSelectDocument(bool loginScene) {
   g_serverPanel.wasVisible = visible;
   if (g_serverPanel.connectStartTick != 0 && now - g_serverPanel.connectStartTick > kServerConnectTimeoutMs)
     g_serverPanel.connectStartTick = 0;
-  const bool locked =
-      CUIMng::GetInstance().MsgWin().IsShown() || FlowWindowShown(LoginFlowWindow::kSysMenu) || FlowWindowShown(LoginFlowWindow::kOption);
+  const bool locked = PanelLocked();
   if (visible && !loginOpen) TickServerListRefresh();
 
   const std::vector<ServerRoomPair> all = CollectAllRooms();
@@ -333,6 +346,7 @@ void UpdateServerSelectDocument(bool loginScene) {
     in.account = login->GetInputText(0);
     in.password = login->GetInputText(1);
     in.focusedBox = login->GetFocusedInput();
+    in.focusedSelected = in.focusedBox >= 0 && login->InputTextSelected(in.focusedBox);
     in.savedAccounts = login->GetSavedAccountNames();
     in.savedLoginSwitch = login->IsSavedLoginEnabled();
     in.capsLock = (client::platform::GetKeyState(client::platform::VK_CAPITAL) & 1) != 0;

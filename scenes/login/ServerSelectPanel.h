@@ -23,7 +23,8 @@ inline constexpr uint32_t kCaretPhaseMs = 530;
 
 // The per-frame entry: loginScene is true while the login scene is current.
 void UpdateServerSelectDocument(bool loginScene);
-// The document's click handler: keeps a left click's non-empty value for the next frame.
+// The document's click handler: a left click on a login field focuses it at
+// once; any other non-empty value is kept for the next frame.
 void ServerSelectClickHandler(const std::string& id, const std::string& value, int button);
 
 // Every (group, room) pair: groups by ascending sort key, rooms in list order.

@@ -10,14 +10,18 @@
 #include "app/RegistryKeys.h"
 #include "net/LoginFlowState.h"
 #include "platform/ClientLog.h"
+#include "platform/MessageQueue.h"
 #include "platform/RegistryStore.h"
 #include "platform/UserSecretKey.h"
+#include "platform/WindowDispatch.h"
 #include "scenes/LoginFlowServices.h"
 #include "scenes/SavedAccountList.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "scenes/login/SavedLoginPanel.h"
 #include "scenes/login/ServerListManager.h"
+#include "scenes/login/ServerSelectModel.h"
+#include "scenes/login/ServerSelectPanel.h"
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "tests/scenes/WinKitTestSupport.h"
 #include "tests/support/FakeClockService.h"
@@ -102,6 +106,11 @@ class LoginWinFixture : public winkittest::WinKitFixture {
     PressKey(vk);
     manager.Update(16.0);
     ReleaseKey(vk);
+  }
+  // The edit controls' posted messages (their selection among them), as the message loop delivers them.
+  static void DeliverPostedMessages() {
+    client::platform::WindowMessage message;
+    while (client::platform::MainMessageQueue().Take(message)) client::platform::DispatchWindowMessage(message);
   }
   static std::vector<std::string> SavedNames() {
     std::vector<std::string> names;
@@ -247,6 +256,33 @@ TEST_F(LoginWinFixture, EnterWhileATextInputHasTheFocusIsLeftToIt) {
   world::CInput::GetInstance().textInputFocus = 0;
   PressAndUpdate(13);
   EXPECT_EQ(sender.sent.size(), 1u);
+}
+
+// Under the panel a field's click moves the focus before the next letter, and
+// a field whose text the click selected says so in the panel's model.
+TEST_F(LoginWinFixture, UnderThePanelAFieldClickFocusesItAtOnceAndItsSelectionReachesTheModel) {
+  ServerSelectPanelEnabled() = true;
+  ShowLogin();
+  Type("xemo", "");
+  Login().FocusInput(1);
+  ServerSelectClickHandler("", "login-user", 0);
+  EXPECT_EQ(Login().GetFocusedInput(), 0) << "the click's field has the focus before the next frame";
+  DeliverPostedMessages();
+  EXPECT_TRUE(Login().InputTextSelected(0));
+  ServerSelectInputs in;
+  in.loginOpen = true;
+  in.account = Login().GetInputText(0);
+  in.focusedBox = Login().GetFocusedInput();
+  in.focusedSelected = Login().InputTextSelected(in.focusedBox);
+  ServerSelectModel model = BuildServerSelectData(in);
+  EXPECT_TRUE(model.data["UserSelected"].AsBool()) << "the field draws the selection the next letter replaces";
+  EXPECT_FALSE(model.data["PassSelected"].AsBool());
+
+  ServerSelectClickHandler("", "login-pass", 0);
+  EXPECT_EQ(Login().GetFocusedInput(), 1);
+  DeliverPostedMessages();
+  EXPECT_FALSE(Login().InputTextSelected(1)) << "an empty field has nothing selected";
+  ServerSelectPanelEnabled() = false;
 }
 
 TEST_F(LoginWinFixture, ASavedRowLogsInWithItsPasswordAndAnEmptyOneOpensThePasswordPopup) {

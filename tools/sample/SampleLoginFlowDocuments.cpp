@@ -68,6 +68,8 @@ div { display: block; }
 .field .value { margin: 7px 10px; font-size: 17px; color: #ffffff; }
 .field .placeholder { margin: 7px 10px; font-size: 15px; color: #607080; }
 .caret { display: inline-block; width: 2px; height: 17px; background-color: #f0c860; }
+.field .typed { display: inline-block; }
+.field .typed.sel { color: #0b1424; background-color: #f0c860; }
 #eye { position: absolute; right: 34px; margin-top: -30px; font-size: 12px; color: #c8a24a; }
 #caps { margin: 6px 24px 0px 24px; font-size: 13px; color: #f0d060; }
 #login .row { margin: 14px 24px 0px 24px; }
@@ -139,12 +141,12 @@ body.locked { pointer-events: none; }
   <div class="server">{{LoginServerCap}}: {{LoginServer}}</div>
   <div class="label">{{UserLabel}}</div>
   <div class="field" data-key="login-user" data-class-focus="FocusUser">
-    <div class="value" data-if="UserText != '' || FocusUser">{{UserText}}<div class="caret" data-if="FocusUser &amp;&amp; CaretOn"></div></div>
+    <div class="value" data-if="UserText != '' || FocusUser"><div class="typed" data-class-sel="UserSelected">{{UserText}}</div><div class="caret" data-if="FocusUser &amp;&amp; CaretOn &amp;&amp; !UserSelected"></div></div>
     <div class="placeholder" data-if="UserText == '' &amp;&amp; !FocusUser">{{UserPlaceholder}}</div>
   </div>
   <div class="label">{{PassLabel}}</div>
   <div class="field" data-key="login-pass" data-class-focus="FocusPass">
-    <div class="value" data-if="PassText != '' || FocusPass">{{PassText}}<div class="caret" data-if="FocusPass &amp;&amp; CaretOn"></div></div>
+    <div class="value" data-if="PassText != '' || FocusPass"><div class="typed" data-class-sel="PassSelected">{{PassText}}</div><div class="caret" data-if="FocusPass &amp;&amp; CaretOn &amp;&amp; !PassSelected"></div></div>
     <div class="placeholder" data-if="PassText == '' &amp;&amp; !FocusPass">{{PassPlaceholder}}</div>
   </div>
   <div id="eye" data-key="login-eye">{{PassLabel}}</div>
