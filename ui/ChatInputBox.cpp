@@ -767,7 +767,11 @@ void CNewUIChatInputBox::RenderWide() {
   layer.EnableAlphaTest(true);
   const float stripY = static_cast<float>(y_ + 26 + InputTextOffsetY());
   Fill(static_cast<float>(x_), stripY, 281, 18, 0, 0, 0, 0.55f);
-  if (whisperBoxShown_ != 0) Fill(static_cast<float>(x_ + 15), stripY + 2, 52, 14, 0.35f, 0.05f, 0.08f, 0.8f);
+  // The whisper box shows its panel only while it holds a name or is being
+  // typed into; the ":" after the name marks whisper mode.
+  const bool named = whisperBoxShown_ != 0 && !WhisperTarget().empty();
+  const bool whisperInUse = named || (whisperBoxShown_ != 0 && whisperBox_ && whisperBox_->HaveFocus());
+  if (whisperInUse) Fill(static_cast<float>(x_ + 15), stripY + 2, 52, 14, 0.35f, 0.05f, 0.08f, 0.8f);
   const bool hover = CheckMouseIn(static_cast<float>(x_), stripY, 15, 18);
   const float bright = hover ? 0.95f : 0.65f;
   for (int bar = 0; bar < 3; ++bar)
@@ -775,10 +779,10 @@ void CNewUIChatInputBox::RenderWide() {
   IKitTextRenderer& text = KitText();
   text.SetFont(kKitFontNormal);
   text.SetBgColor(0);
-  if (whisperBoxShown_ != 0) {
+  if (named) {
     text.SetTextColor(Rgba(255, 150, 220, 255));
     text.RenderText(x_ + 66, static_cast<int>(stripY) + 3, ":", 0, 0, 1);
-  } else {
+  } else if (!whisperInUse) {
     const ChatLineClass line = ClassifyLine();
     text.SetTextColor(Rgba(line.r, line.g, line.b, 255));
     text.RenderText(x_ + 16, static_cast<int>(stripY) + 3, line.label, 0, 0, 1);

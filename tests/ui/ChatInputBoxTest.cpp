@@ -234,6 +234,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineClassTest,
                                            ClassCase{"OtherCommand", 1, "/who", 7, "Comando:"}),
                          test::CaseName());
 
+// The wide layout's strip: the whisper box's panel and its ":" only while
+// the box holds a name (the panel also while it is typed into); otherwise
+// the line's class label in their place.
+struct WideStripCase {
+  std::string name;
+  std::string whisperName;
+  bool typingTheName;
+  bool panel;
+  bool colon;
+  bool label;
+};
+
+class WideStripTest : public ChatInputBoxTest, public ::testing::WithParamInterface<WideStripCase> {
+ protected:
+  void TearDown() override { SetLayout(saved_); }
+  static void SetLayout(uint8_t layout) {
+    auto block = client::GetClientCustomData().FeatureBlock();
+    block[client::ClientCustomData::kFeatureByteOffset + 16] = layout;
+    client::GetClientCustomData().SetFeatureBlock(block);
+  }
+  uint8_t saved_ = static_cast<uint8_t>(client::GetClientCustomData().Mode16());
+};
+
+TEST_P(WideStripTest, TheWhisperPanelAndColonShowOnlyWithAName) {
+  const WideStripCase& c = GetParam();
+  SetLayout(6);
+  Enter();
+  Type("/queda");
+  Input().SetWhisperText(c.whisperName);
+  if (c.typingTheName) Input().SetInputMode(4);
+  ASSERT_EQ(Input().IsWhisperBoxShown(), true);
+  draw.calls.clear();
+  text.calls.clear();
+  Input().Render();
+  bool panel = false;
+  for (size_t i = 0; i + 1 < draw.calls.size(); ++i)
+    panel |= draw.calls[i].kind == "setcolor" && draw.calls[i].r == 0.35f && draw.calls[i + 1].kind == "rect" &&
+             draw.calls[i + 1].w == 52.0f;
+  bool colon = false, label = false;
+  for (const TextCall& call : text.calls) {
+    colon |= call.text == ":";
+    label |= call.text == "Comando:";
+  }
+  EXPECT_EQ(panel, c.panel);
+  EXPECT_EQ(colon, c.colon);
+  EXPECT_EQ(label, c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WideStripTest,
+                         ::testing::Values(WideStripCase{"EmptyBox", "", false, false, false, true},
+                                           WideStripCase{"Named", "Brisa", false, true, true, false},
+                                           WideStripCase{"TypingAName", "", true, true, false, false}),
+                         test::CaseName());
+
 TEST_F(ChatInputBoxTest, TheHotKeysActOnTheLogWithTheirSounds) {
   for (int i = 0; i < 30; ++i) Log().AddText("", "line " + std::to_string(i), TYPE_CHAT_MESSAGE, 0, nullptr);
   // F2 shows every type but the system's, then hides them all; each plays the click.
