@@ -68,10 +68,14 @@ void HeroNameBytes(char (&out)[kChatRequestNameSize]) {
   }
 }
 
+bool HeldBack(const ChatSenderState& s, std::string_view text) {
+  return s.floodCounter > kChatFloodLimit || (s.floodCounter > 0 && text == s.lastText);
+}
+
 // True when the text left as a chat request.
 bool SendChatText(std::string_view text, bool nameRule) {
   ChatSenderState& s = ChatSender();
-  if (s.floodCounter > kChatFloodLimit || (s.floodCounter > 0 && text == s.lastText)) {
+  if (HeldBack(s, text)) {
     ClientLogWrite("[CHAT] a line held back: too soon after the last\r\n");
     return false;
   }
@@ -103,6 +107,11 @@ bool SendChatText(std::string_view text, bool nameRule) {
 
 void SetWhisperRefused(bool refused) { ChatSender().whisperRefused = refused; }
 bool IsWhisperRefused() { return ChatSender().whisperRefused; }
+
+bool ChatLineHeldBack(const char* text) {
+  if (text == nullptr) return false;
+  return HeldBack(ChatSender(), std::string_view(text, strnlen(text, CStreamPacketEngine::kCapacity)));
+}
 
 bool SendRequestChat(const char* text) {
   if (text == nullptr) return false;

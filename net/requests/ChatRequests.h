@@ -43,6 +43,9 @@ void SendRequestChatWide(std::u16string_view text);
 // A private message to the 10-byte name at target; the text is narrow.
 void SendRequestWhisper(const char* target, const char* text);
 
+// True while the flood counter or the repeat rule would keep the text back
+// now; says nothing and changes nothing.
+bool ChatLineHeldBack(const char* text);
 // The counter the main scene lowers by one on each logic tick while above 0.
 int ChatFloodCounter();
 void TickChatFloodCounter();

@@ -107,8 +107,9 @@ void SoulPointsPlan::Update() {
     if (now - lastSendTick_ < kSoulSendGapMs) return;
     char line[40];
     std::snprintf(line, sizeof line, "/soul add %d", queue_.front());
-    // While the flood counter runs the sender may keep the line back: it
-    // then stays first in the queue and is offered again on a later frame.
+    // While the flood counter or the repeat rule would keep the line back
+    // it stays first in the queue and waits, unsent, for a later frame.
+    if (network::ChatLineHeldBack(line)) return;
     // With the counter at rest a refusal is one of the sender's own rules,
     // which no retry would pass.
     const bool floodMayHold = network::ChatFloodCounter() > 0;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "net/requests/ChatRequests.h"
+#include "platform/ClientLog.h"
+#include "tests/support/TempGameFolder.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/ui/SentRequestCapture.h"
 #include "ui/soul/SoulPointsPlan.h"
@@ -104,6 +106,8 @@ TEST_F(SoulPointsPlanTest, EditsFollowThePointsLeftAndTheAppliedLevel) {
 }
 
 TEST_F(SoulPointsPlanTest, AConfirmedPlanIsSentInFullInNodeOrderHeldByTheFloodRule) {
+  test::TempGameFolder folder;
+  ::ClientLogOpen(folder.PathOf("QxError.log").c_str());
   State(100, {Node(11, 0, 0, 1), Node(12, 0, 1, 1)});
   plan_.Open();
   EXPECT_EQ(NewLines(), std::vector<std::string>{"/soul"});
@@ -126,6 +130,8 @@ TEST_F(SoulPointsPlanTest, AConfirmedPlanIsSentInFullInNodeOrderHeldByTheFloodRu
     }
   }
   EXPECT_EQ(lines, (std::vector<std::string>{"/soul add 11", "/soul add 11", "/soul add 12"}));
+  EXPECT_EQ(folder.ReadText("QxError.log").find("[CHAT] a line held back"), std::string::npos)
+      << "a waiting line is not offered to the sender frame after frame";
   for (size_t i = 1; i < at.size(); ++i) EXPECT_GE(at[i] - at[i - 1], kSoulSendGapMs);
   EXPECT_TRUE(plan_.Applying()) << "waits for the server's new state";
 
@@ -135,6 +141,7 @@ TEST_F(SoulPointsPlanTest, AConfirmedPlanIsSentInFullInNodeOrderHeldByTheFloodRu
   EXPECT_FALSE(plan_.Applying());
   EXPECT_EQ(plan_.Planned(0), 2);
   EXPECT_EQ(plan_.PendingCost(), 0);
+  ::ClientLogClose();
 }
 
 TEST_F(SoulPointsPlanTest, AnUnansweredPlanLapsesAfterThreeSecondsAndAStateDropsAPlan) {
