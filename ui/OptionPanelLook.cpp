@@ -195,6 +195,7 @@ void OptionPanelLook::LogPlace() const {
 void OptionPanelLook::Reset() {
   scrollLogPending_ = false;
   scroll_ = scrollTarget_ = 0.0f;
+  wheelOnPage_ = false;
   currentSection_ = -1;
   dropDown_ = -1;
   activeSlider_ = -1;
@@ -460,6 +461,11 @@ bool OptionPanelLook::HandleSidebar() {
 
 bool OptionPanelLook::HandleContent() {
   const bool press = IsKeyPress(kKeyLeftButton);
+  if (wheelOnPage_ && (press || std::fabs(client::PointerX - wheelPageX_) > 2.0f ||
+                       std::fabs(client::PointerY - wheelPageY_) > 2.0f))
+    wheelOnPage_ = false;
+  // While the page scrolls (still gliding, or its last turn with the pointer at rest) the wheel stays with it.
+  const bool pageScrolling = wheelOnPage_ || scroll_ != scrollTarget_;
   // The scrollbar's thumb drag.
   if (MaxScroll() > 0.0f) {
     const OptionPanelRect track = ScrollTrack();
@@ -508,7 +514,7 @@ bool OptionPanelLook::HandleContent() {
               PanelClick();
               return true;
             }
-            if (client::WheelSteps != 0) {
+            if (client::WheelSteps != 0 && !pageScrolling) {
               const int step = item.step > 0 ? item.step : 1;
               const int value =
                   std::clamp(item.Value() + (client::WheelSteps > 0 ? step : -step), item.minimum, item.maximum);
@@ -551,6 +557,9 @@ bool OptionPanelLook::HandleContent() {
                                MaxScroll());
     client::WheelSteps = 0;
     currentSection_ = -1;
+    wheelOnPage_ = true;
+    wheelPageX_ = client::PointerX;
+    wheelPageY_ = client::PointerY;
     return true;
   }
   return false;

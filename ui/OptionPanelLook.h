@@ -123,6 +123,11 @@ class OptionPanelLook {
   bool scrollDrag_ = false;
   bool scrollLogPending_ = false;
   float scrollGrab_ = 0;
+  // The page took the last wheel turn with the pointer here: further turns
+  // scroll it too, even over a slider that came under the pointer, until the
+  // pointer moves or a button is pressed.
+  bool wheelOnPage_ = false;
+  float wheelPageX_ = 0, wheelPageY_ = 0;
   std::string tip_;
   std::array<LeftClickArm, kPanelButtonCount> buttonArms_{};
 };

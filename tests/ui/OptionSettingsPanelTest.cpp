@@ -404,6 +404,41 @@ TEST_F(OptionSettingsPanelTest, DropDownWindowsSliderStepsAndTheScrollEnd) {
   EXPECT_FALSE(Panel().SliderActive()) << "the release lets the slider go";
 }
 
+// Turn after turn of the wheel with the pointer at rest scrolls the page to
+// its end, whatever slider passes under the pointer; once the pointer moves
+// onto a slider, a turn steps that slider.
+TEST_F(OptionSettingsPanelTest, TheWheelScrollsThePageOverSlidersItBringsUnderThePointer) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const auto sliderValues = [] {
+    std::vector<int> values;
+    for (const SettingsSection& section : SettingsCatalog())
+      for (const auto& row : section.rows)
+        for (const SettingsItem& item : row)
+          if (item.kind == kSettingsSlider) values.push_back(item.Value());
+    return values;
+  };
+  const std::vector<int> before = sliderValues();
+  const OptionPanelItemPlace radius = PlaceOf("Raio");
+  const float maxScroll = Panel().ContentHeight() - Panel().ContentBox().h;
+  ASSERT_GT(maxScroll, 0.0f);
+  MoveMouse(radius.control.x + radius.control.w / 2, Panel().ContentBox().y + Panel().ContentBox().h / 2);
+  for (int turn = 0; turn < 200 && Panel().ScrollTarget() < maxScroll; ++turn) {
+    client::WheelSteps = -1;
+    System().Update();
+    for (int frame = 0; frame < 30 && Panel().Scroll() != Panel().ScrollTarget(); ++frame) System().Render();
+  }
+  EXPECT_FLOAT_EQ(Panel().ScrollTarget(), maxScroll) << "the page scrolled to its end";
+  EXPECT_EQ(sliderValues(), before) << "no slider took a turn meant for the page";
+
+  const OptionPanelItemPlace volume = PlaceOf("Volume");
+  MoveMouse(volume.control.x + volume.control.w / 2, volume.control.y + 2);
+  const int level = Options().GetVolumeLevel();
+  client::WheelSteps = 1;
+  System().Update();
+  EXPECT_EQ(Options().GetVolumeLevel(), level + 1) << "a turn over a slider the pointer moved to steps it";
+  EXPECT_FLOAT_EQ(Panel().ScrollTarget(), maxScroll);
+}
+
 // Scrolled down, the sections' titles and the categories' plates that went
 // up out of the content are not drawn: cut away by the clip, they would
 // still stand over the panel's own title and sidebar as texts. Those still
