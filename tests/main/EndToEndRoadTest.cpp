@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -23,6 +24,7 @@
 #include "tests/support/ClientRunSupport.h"
 #include "tools/writers/HudPictureWriter.h"
 #include "tools/sample/SampleHudDocuments.h"
+#include "tools/sample/SampleLoginFlowDocuments.h"
 #include "ui/hud/HudMetrics.h"
 #include "TestPaths.h"
 
@@ -186,6 +188,45 @@ TEST_F(EndToEndRoad, TheCreationViewKeepsItsClassesAndButtonsInsideTheWindow) {
   ASSERT_TRUE(ClickUntilLogged(windowX_ + static_cast<int>(0.45 * windowWidth_),
                                windowY_ + static_cast<int>(0.84 * windowHeight_) + 18, "> Character creation closed."))
       << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The login card's fields as a player uses them: letters typed right after a
+// held press on the password field go into it, and a click on the account
+// field that selects its text draws the selection the next letters replace.
+TEST_F(EndToEndRoad, TheLoginFieldsTakeTheFocusOnTheirClickAndDrawTheSelectionTheyHold) {
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({}));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_TRUE(WaitForLog("> Login window takes input.", kStepLimit)) << Log();
+  const double* card = qx::sample::kServerSelectLoginCard;
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("3-login-window", PanelColourShown(card[0], card[1] + card[3] * 0.1, 0.024,
+                                                                         card[3] * 0.6, qx::sample::kLoginCardRgb)));
+  // The fields' centres (left of the password's eye) as shares of the window.
+  const int accountX = windowX_ + static_cast<int>(0.45 * windowWidth_);
+  const int accountY = windowY_ + static_cast<int>(0.472 * windowHeight_);
+  const int passwordY = windowY_ + static_cast<int>(0.59 * windowHeight_);
+  driver_->Type("xemo");
+  driver_->ClickHeld(accountX, passwordY);
+  driver_->Type("demo");
+  driver_->Click(accountX, accountY);
+  // The selected "xemo" on the card's gold, inside the field's border.
+  const int selX = windowX_ + static_cast<int>(0.368 * windowWidth_), selY = windowY_ + static_cast<int>(0.455 * windowHeight_);
+  const int selW = static_cast<int>(0.05 * windowWidth_), selH = static_cast<int>(0.033 * windowHeight_);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("3-login-account-selected", [=](const qx::test::ScreenPicture& p) {
+    const qx::test::ScreenPicture cut = p.Region(selX, selY, selW, selH);
+    size_t gold = 0;
+    for (size_t i = 0; i + 3 < cut.rgba.size(); i += 4)
+      gold += std::abs(int(cut.rgba[i]) - 240) <= 30 && std::abs(int(cut.rgba[i + 1]) - 200) <= 30 &&
+                      std::abs(int(cut.rgba[i + 2]) - 96) <= 30
+                  ? 1
+                  : 0;
+    return !cut.Empty() && double(gold) * 4.0 > double(cut.rgba.size()) * 0.25;
+  }));
+  driver_->Type("demo");
+  driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+  ASSERT_TRUE(WaitForLog("> Try to Login \"demo\"", kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForLog("> Request Character list", kStepLimit)) << "the password field held \"demo\"\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
