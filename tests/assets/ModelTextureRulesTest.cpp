@@ -10,7 +10,7 @@
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/OpenGLBackendServices.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/PlatformServices.h"
 #include "tools/writers/ModelFileWriter.h"
 #include "tests/support/TempGameFolder.h"

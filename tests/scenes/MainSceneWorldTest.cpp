@@ -13,7 +13,7 @@
 #include "graphics/GL.h"
 #include "graphics/ImageFileWriters.h"
 #include "graphics/OpenGLBackendServices.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "scenes/MainCamera.h"
 #include "scenes/MainScene.h"
 #include "scenes/LoginScene.h"

@@ -16,7 +16,7 @@
 #include "graphics/PostProcessViewport.h"
 #include "graphics/postprocess/PostPassHelpers.h"
 #include "graphics/postprocess/PostProcessSettingsStore.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/GamePathResolver.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"
