@@ -4,6 +4,7 @@
 
 #include "app/ConfigCache.h"
 #include "app/IniFile.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GLCompatibilityForwarders.h"

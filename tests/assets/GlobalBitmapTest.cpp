@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapIdsTextures.h"
 #include "assets/HdTextureList.h"
 #include "graphics/TextureNames.h"
 #include "platform/ClientLogFile.h"

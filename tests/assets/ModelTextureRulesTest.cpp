@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/GlobalBitmap.h"
 #include "assets/ModelManager.h"
 #include "graphics/GraphicsBackendServices.h"

@@ -10,6 +10,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
+#include "assets/BitmapIdsEffects.h"
 #include "graphics/GL.h"
 #include "graphics/ImageFileWriters.h"
 #include "graphics/OpenGLBackendServices.h"
