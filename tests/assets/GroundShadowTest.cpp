@@ -122,7 +122,7 @@ class GroundShadowGLTest : public ::testing::Test {
  protected:
   void SetUp() override {
     context_ = std::make_unique<test::GLTestContext>();
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     test::ResetMeshScene(0.5f);
     // The shadow lies 5 units above the ground: keep it inside the depth range.
     glMatrixMode(GL_PROJECTION);

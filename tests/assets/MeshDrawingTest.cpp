@@ -155,7 +155,7 @@ class MeshDrawingGLTest : public ::testing::Test {
  protected:
   void SetUp() override {
     context_ = std::make_unique<test::GLTestContext>();
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     services_ = std::make_unique<test::ActiveOpenGLServices>();
     ASSERT_TRUE(test::LoadTestTexture(folder_, kRed, 1, 1, 3, {200, 30, 30}));
     ASSERT_TRUE(test::LoadTestTexture(folder_, kAmber, 1, 1, 3, {128, 64, 0}));

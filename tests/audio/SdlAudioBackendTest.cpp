@@ -326,7 +326,7 @@ TEST_F(SdlAudioBackendTest, SampleFolderSoundsAndMusicDecode) {
   int id = 0;
   for (const char* name : {"iTitle", "iButtonMove", "iButtonClick", "iButtonError", "iEventStart"})
     EXPECT_TRUE(backend_.RegisterLegacySound(id++, std::string("Data\\Sound\\") + name + ".wav", 1, 0)) << name;
-  if (!music) GTEST_SKIP() << "no login music without the ffmpeg program";
+  if (!music) GTEST_FAIL() << "no login music without the ffmpeg program";
   EXPECT_TRUE(backend_.PlayMusic("data\\music\\login_theme.mp3", true, 1.0f));
 }
 

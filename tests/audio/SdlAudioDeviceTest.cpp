@@ -95,7 +95,7 @@ class DeviceEffectTest : public SdlAudioDeviceTest, public ::testing::WithParamI
 
 TEST_P(DeviceEffectTest, EffectReachesTheDevice) {
   const EffectCase& c = GetParam();
-  if (c.extension != "wav" && test::FfmpegProgram().empty()) GTEST_SKIP() << "the ffmpeg program is not installed";
+  if (c.extension != "wav" && test::FfmpegProgram().empty()) GTEST_FAIL() << "the ffmpeg program is not installed";
   ASSERT_TRUE(WriteTone("effect", c.extension, 0.15, 440.0));
   ASSERT_TRUE(InitSound(false, true));
   ASSERT_TRUE(LoadSoundEffect(12, "data\\sound\\EFFECT." + c.extension, 2, 0));
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, DeviceEffectTest,
                          test::CaseName());
 
 TEST_F(SdlAudioDeviceTest, LoopingMusicKeepsReachingTheDevice) {
-  if (test::FfmpegProgram().empty()) GTEST_SKIP() << "the ffmpeg program is not installed";
+  if (test::FfmpegProgram().empty()) GTEST_FAIL() << "the ffmpeg program is not installed";
   ASSERT_TRUE(WriteTone("theme", "mp3", 0.2, 660.0));
   ASSERT_TRUE(InitSound(true, false));
   ASSERT_TRUE(PlayMusicTrack("Data\\Sound\\theme.mp3", false, true));

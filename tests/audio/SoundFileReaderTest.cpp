@@ -53,7 +53,7 @@ TEST_P(SoundFormatTest, DecodesToStereoAtTheMixerRate) {
   Write("Data/Sound/tone.wav", test::WriteWav(spec));
   std::string path = "Data\\Sound\\tone.wav";
   if (c.extension != "wav") {
-    if (test::FfmpegProgram().empty()) GTEST_SKIP() << "the ffmpeg program is not installed";
+    if (test::FfmpegProgram().empty()) GTEST_FAIL() << "the ffmpeg program is not installed";
     const std::string out = folder_.PathOf("Data/Sound/tone." + c.extension);
     ASSERT_TRUE(test::ConvertSoundFile(folder_.PathOf("Data/Sound/tone.wav"), out));
     client::data::ClearPathCache();

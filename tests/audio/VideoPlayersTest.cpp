@@ -19,7 +19,7 @@ constexpr double kFrame = 1.0 / 25.0;
 class VideoPlayersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (test::FfmpegProgram().empty()) GTEST_SKIP() << "the ffmpeg program is not installed";
+    if (test::FfmpegProgram().empty()) GTEST_FAIL() << "the ffmpeg program is not installed";
     test::MpegVideoSpec spec;
     spec.frames = 10;
     ASSERT_TRUE(test::WriteMpegVideo(folder_.PathOf("Data/Engine/bg_login.mpg"), spec));

@@ -26,7 +26,7 @@ class ControlsGLTest : public FrameworkFixture {
  protected:
   void SetUp() override {
     context_ = std::make_unique<qx::test::GLTestContext>(kSize, kSize);
-    if (!context_->Ready()) GTEST_SKIP() << "no display for a GL context";
+    if (!context_->Ready()) GTEST_FAIL() << "no display for a GL context";
     // The real drawing, not the recording layer.
     ui::SetKitDrawLayer(nullptr);
     qx::test::UseWindowPixelProjection(kSize, kSize);

@@ -46,7 +46,7 @@ class ItemHostClipGLTest : public ::testing::Test {
  protected:
   void SetUp() override {
     context_ = std::make_unique<qx::test::GLTestContext>(kClipCanvasSize, kClipCanvasSize);
-    if (!context_->Ready()) GTEST_SKIP() << "no display for a GL context";
+    if (!context_->Ready()) GTEST_FAIL() << "no display for a GL context";
     qx::test::UseWindowPixelProjection(kClipCanvasSize, kClipCanvasSize);
     saved_[0] = client::UiScaleX;
     saved_[1] = client::UiScaleY;

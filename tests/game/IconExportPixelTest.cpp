@@ -37,7 +37,7 @@ void Quad(float x, float y, float w, float h) {
 
 TEST(IconExportPixelTest, TheExportedPngHoldsTheModelsColoursAndAlphaOnATransparentMargin) {
   test::GLTestContext ctx(kWidth, kHeight);
-  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
   test::TempGameFolder folder;
   const std::array<unsigned, 2> kept{client::WindowPixelWidth, client::WindowPixelHeight};
   const float keptScale = client::UiScaleY;

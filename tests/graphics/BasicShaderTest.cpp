@@ -22,7 +22,7 @@ using test::PixelAt;
 class BasicShaderScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gl_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     test::ResetShaderScene();
     program_ = CompileBasicShader();
     ASSERT_NE(program_, 0u);

@@ -35,7 +35,7 @@ render3d::BatchCommand PlainCommand(const std::vector<VertexGPU>& vertices, int 
 class CompatBatchDrawerScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gl_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     test::ResetShaderScene();
   }
 
@@ -53,7 +53,7 @@ TEST_F(CompatBatchDrawerScene, ACommandWithoutVerticesIsDoneWithoutBuildingAnyth
 }
 
 TEST_F(CompatBatchDrawerScene, ConsecutiveBatchesAreDrawnFromTheirOwnPlaceInTheRing) {
-  if (!HasBufferStorage()) GTEST_SKIP() << "the driver has no buffer storage";
+  if (!HasBufferStorage()) GTEST_FAIL() << "the driver has no buffer storage";
   const auto red = FullQuad(-0.5f, 1, 0, 0, 1);
   const auto green = FullQuad(-0.5f, 0, 1, 0, 1);
   ASSERT_TRUE(drawer_.Draw(PlainCommand(red)));

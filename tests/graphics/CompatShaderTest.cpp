@@ -28,7 +28,7 @@ class CompatShaderScene : public ::testing::Test {
   void SetUp() override {
     // The shared program belongs to the process; each test has a new context.
     ForgetCompatShaderObjects();
-    if (!gl_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     test::ResetShaderScene();
   }
   void TearDown() override { ForgetCompatShaderObjects(); }

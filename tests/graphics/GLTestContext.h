@@ -93,6 +93,6 @@ inline void WriteSnapshotPng(const char* folderVariable, const std::string& file
 // Opens a GL context for the test body or skips the test.
 #define QX_REQUIRE_GL(ctx)                                       \
   ::qx::test::GLTestContext ctx;                                 \
-  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available"
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available"
 
 }  // namespace qx::test

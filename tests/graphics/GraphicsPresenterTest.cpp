@@ -119,7 +119,7 @@ TEST_F(GraphicsPresenterTest, RealDeviceOnAWindowClearsAndPresents) {
   platform::WindowDesc windowDesc;
   windowDesc.clientWidth = 64;
   windowDesc.clientHeight = 64;
-  if (!window.Create(windowDesc)) GTEST_SKIP() << "no display for a window";
+  if (!window.Create(windowDesc)) GTEST_FAIL() << "no display for a window";
   GraphicsDeviceDesc desc;
   desc.window = window.NativeHandle();
   desc.surface = window.SurfaceHandle();

@@ -59,7 +59,7 @@ class JointInstancingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     context_ = std::make_unique<test::GLTestContext>(test::kFrameSize, test::kFrameSize);
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     scene_ = std::make_unique<test::InstancingScene>();
     checker_ = test::CheckerTexture({255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
     grey_ = test::CheckerTexture({128, 128, 128, 255, 128, 128, 128, 255, 64, 64, 64, 255, 64, 64, 64, 255});

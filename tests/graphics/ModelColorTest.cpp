@@ -39,7 +39,7 @@ void Call4f() { ModelColor4f(0.5f, 0.25f, 1.0f, 0.75f); }
 class ModelColourRouting : public ::testing::TestWithParam<ColourCase> {
  protected:
   void SetUp() override {
-    if (!gl_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     GetRender3DBackendHolder().SetBackend(&backend_);
     ResetModelBatchColor();
     glColor4f(0.0f, 0.0f, 0.0f, 0.0f);

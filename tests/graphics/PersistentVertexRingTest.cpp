@@ -20,8 +20,8 @@ bool RingWithoutBufferStorage() { return false; }
 class RingScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gl_.Ready()) GTEST_SKIP() << "no OpenGL display available";
-    if (!HasBufferStorage()) GTEST_SKIP() << "the driver has no buffer storage";
+    if (!gl_.Ready()) GTEST_FAIL() << "no OpenGL display available";
+    if (!HasBufferStorage()) GTEST_FAIL() << "the driver has no buffer storage";
   }
   void TearDown() override {
     if (!gl_.Ready()) return;  // skipped: there is no context to clean up
@@ -176,7 +176,7 @@ TEST(StreamVerticesTest, WithoutBufferStorageBatchesAreOrphanUploadedAndStartAtV
 
 TEST(StreamVerticesTest, ARingRefusalOnTheRingsOwnBufferSwapsInAPlainBuffer) {
   QX_REQUIRE_GL(gl);
-  if (!HasBufferStorage()) GTEST_SKIP() << "the driver has no buffer storage";
+  if (!HasBufferStorage()) GTEST_FAIL() << "the driver has no buffer storage";
   PersistentVertexRing ring;
   GLuint buffer = 0;
   const std::vector<uint8_t> bytes(3 * 36, 9);

@@ -51,7 +51,7 @@ class ScopedWindow {
 class QuadRecordingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ctx_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!ctx_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     SetGLCompatibility(&layer_);
     layer_.SetSubmitOrder(1);
   }
@@ -295,7 +295,7 @@ std::array<unsigned char, 4> PixelAt(int x, int yFromTop, int height) {
 TEST_P(QuadPixels, VirtualUnitsLandOnTheScaledPixels) {
   const WindowCase& c = GetParam();
   test::GLTestContext ctx(c.width, c.height);
-  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
   ScopedWindow window(static_cast<unsigned>(c.width), static_cast<unsigned>(c.height),
                       static_cast<float>(c.width) / 640.0f, static_cast<float>(c.height) / 480.0f);
   GetGLStateCache() = GLStateCache{};

@@ -60,7 +60,7 @@ class ScreenshotsTest : public ::testing::Test {
 
 TEST_F(ScreenshotsTest, ShotAtAFixedTimeIsNamedByItAndDecodesToTheWindowSize) {
   test::GLTestContext ctx(kWidth, kHeight);
-  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
   glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
 
@@ -87,7 +87,7 @@ TEST_F(ScreenshotsTest, ShotAtAFixedTimeIsNamedByItAndDecodesToTheWindowSize) {
 
 TEST_F(ScreenshotsTest, CounterWrapsAfter9999) {
   test::GLTestContext ctx(kWidth, kHeight);
-  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
   SetScreenshotCounter(9999);
   std::string path;
   ASSERT_TRUE(TakeScreenshot(nullptr, &path));
@@ -98,7 +98,7 @@ TEST_F(ScreenshotsTest, CounterWrapsAfter9999) {
 
 TEST_F(ScreenshotsTest, UnwritableFileFailsWithALogLineAndKeepsTheCounter) {
   test::GLTestContext ctx(kWidth, kHeight);
-  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
   SetScreenshotCounter(5);
   EXPECT_FALSE(SaveScreen(folder_.PathOf("missing/folder/shot.jpg")));
   EXPECT_EQ(GetScreenshotCounter(), 5);

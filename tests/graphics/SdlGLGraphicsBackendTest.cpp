@@ -62,7 +62,7 @@ class SdlGLDeviceTest : public ::testing::Test {
 };
 
 #define QX_REQUIRE_WINDOW() \
-  if (!OpenWindow()) GTEST_SKIP() << "no display for a window"
+  if (!OpenWindow()) GTEST_FAIL() << "no display for a window"
 
 TEST_F(SdlGLDeviceTest, ModernRequestGivesA33CompatibilityContextWithEverySwitchOn) {
   QX_REQUIRE_WINDOW();

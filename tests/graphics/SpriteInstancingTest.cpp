@@ -57,7 +57,7 @@ class SpriteInstancingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     context_ = std::make_unique<test::GLTestContext>(test::kFrameSize, test::kFrameSize);
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     scene_ = std::make_unique<test::InstancingScene>();
     checker_ = test::CheckerTexture({255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
   }

@@ -37,7 +37,7 @@ class TerrainCacheScene : public ::testing::Test {
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     profilerWasOn_ = GetFrameProfilerConfig().enabled;
     GetFrameProfilerConfig().enabled = false;
-    if (!gl_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     test::ResetShaderScene();
   }
   void TearDown() override {

@@ -91,7 +91,7 @@ class AnisotropyGLTest : public ::testing::Test {
 
 TEST_F(AnisotropyGLTest, RaisingTheLevelBuildsMipmapsAndSwitchesToTrilinear) {
   QX_REQUIRE_GL(gl);
-  if (!HasAnisotropicFiltering()) GTEST_SKIP() << "driver without anisotropic filtering";
+  if (!HasAnisotropicFiltering()) GTEST_FAIL() << "driver without anisotropic filtering";
   const GLuint texture = MakeFilteredTexture(GL_LINEAR_MIPMAP_LINEAR);
   EXPECT_EQ(MinFilter(texture), GL_LINEAR) << "sampled from its base level until the level is raised";
   EXPECT_EQ(LevelWidth(texture, 1), 0) << "no mipmaps built at creation";
@@ -126,7 +126,7 @@ TEST_F(AnisotropyGLTest, NearestMipmapFiltersFallBackToNearest) {
 
 TEST_F(AnisotropyGLTest, RepeatedLevelDoesNoWorkUntilANewTextureIsTracked) {
   QX_REQUIRE_GL(gl);
-  if (!HasAnisotropicFiltering()) GTEST_SKIP() << "driver without anisotropic filtering";
+  if (!HasAnisotropicFiltering()) GTEST_FAIL() << "driver without anisotropic filtering";
   const GLuint first = MakeFilteredTexture(GL_LINEAR_MIPMAP_NEAREST);
   SetTextureAnisotropy(2);
   // A change behind the set's back shows whether the next call touches the texture.

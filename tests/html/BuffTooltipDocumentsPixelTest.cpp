@@ -34,7 +34,7 @@ class BuffTooltipDocumentPixels : public ::testing::Test {
  protected:
   void SetUp() override {
     gl_ = std::make_unique<qx::test::GLTestContext>(kSize, kSize);
-    if (!gl_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     qx::test::IniWriter config;
     config.Section("RMLUI").Key("Enable", 1).Key("SetBonus", 1).Key("VipBuffTip", 1);
     folder_.WriteText("Data/Custom/config.ini", config.Text());

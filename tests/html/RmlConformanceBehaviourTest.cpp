@@ -72,7 +72,7 @@ class ConformanceBehaviour : public ::testing::Test {
   void SetUp() override {
     if (!fs::exists(qx::rml::test::ConformanceFolder() / "color_interpolation.rml")) GTEST_SKIP() << "no conformance folder";
     gl_ = std::make_unique<qx::test::GLTestContext>();
-    if (!gl_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     // Text draws when the face is there; rows that look at glyphs need it.
     std::string face;
     qx::rml::test::ReadConformanceFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", face);

@@ -67,7 +67,7 @@ class RmlConformanceTest : public ::testing::Test {
   void SetUp() override {
     if (!fs::exists(ConformanceFolder() / "README.md")) GTEST_SKIP() << "no conformance folder";
     gl_ = std::make_unique<qx::test::GLTestContext>();
-    if (!gl_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     std::string face;
     ReadConformanceFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", face);
     ASSERT_TRUE(snapshot_.Initialise(kWidth, kHeight, std::vector<uint8_t>(face.begin(), face.end())));

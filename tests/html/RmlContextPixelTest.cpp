@@ -38,7 +38,7 @@ class ContextPixels : public ::testing::Test {
  protected:
   void SetUp() override {
     gl_ = std::make_unique<qx::test::GLTestContext>();
-    if (!gl_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     ASSERT_TRUE(snapshot_.Initialise(kWidth, kHeight, {}));
   }
 

@@ -110,7 +110,7 @@ Rgba PixelAt(const std::vector<uint8_t>& pixels, int width, int x, int y) {
 
 TEST_F(CustomElements, ARenderHookDrawsInsideItsClipAndTheEngineDrawsOnAfterIt) {
   auto gl = std::make_unique<qx::test::GLTestContext>();
-  if (!gl->Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!gl->Ready()) GTEST_FAIL() << "no OpenGL display available";
   constexpr int kW = 200, kH = 150;
   RmlSnapshot snapshot;
   ASSERT_TRUE(snapshot.Initialise(kW, kH, {}));

@@ -30,7 +30,7 @@ std::vector<uint8_t> ReadFace(const char* path) {
 
 TEST(RmlFontFallback, AGlyphTheFaceLacksComesFromTheFallbackFace) {
   std::vector<uint8_t> face = ReadFace(kFace), fallback = ReadFace(kFallback);
-  if (face.empty() || fallback.empty()) GTEST_SKIP() << "fonts-liberation2 or fonts-dejavu-core is not installed";
+  if (face.empty() || fallback.empty()) GTEST_FAIL() << "fonts-liberation2 or fonts-dejavu-core is not installed";
   RmlFontEngine alone, chained;
   ASSERT_TRUE(alone.LoadFace(face));
   ASSERT_TRUE(chained.LoadFace(face));
@@ -75,7 +75,7 @@ class RmlLayoutReportTest : public ::testing::TestWithParam<ReportCase> {};
 TEST_P(RmlLayoutReportTest, ThePainterReportsWhatItDrawsOutOfPlace) {
   QX_REQUIRE_GL(gl);
   std::vector<uint8_t> face = ReadFace(kFace), fallback = ReadFace(kFallback);
-  if (face.empty() || fallback.empty()) GTEST_SKIP() << "fonts-liberation2 or fonts-dejavu-core is not installed";
+  if (face.empty() || fallback.empty()) GTEST_FAIL() << "fonts-liberation2 or fonts-dejavu-core is not installed";
   RmlSnapshot snapshot;
   ASSERT_TRUE(snapshot.Initialise(160, 80, face));
   ASSERT_TRUE(snapshot.Fonts().AddFallbackFace(fallback));

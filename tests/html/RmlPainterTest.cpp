@@ -214,7 +214,7 @@ TEST(RmlPainter, ClipNoneLetsTextRunPastTheClip) {
   QX_REQUIRE_GL(gl);
   const char* facePath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::ifstream in(facePath, std::ios::binary);
-  if (!in) GTEST_SKIP() << "no font face at " << facePath;
+  if (!in) GTEST_FAIL() << "no font face at " << facePath;
   const std::vector<uint8_t> face((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   RmlSnapshot snapshot;
   ASSERT_TRUE(snapshot.Initialise(kSize, kSize, face));

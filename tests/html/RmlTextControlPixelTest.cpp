@@ -31,7 +31,7 @@ Rgb PixelAt(const std::vector<uint8_t>& pixels, int x, int y) {
 
 TEST(RmlTextControlPixels, SelectionColourFocusedBorderAndCaret) {
   auto gl = std::make_unique<qx::test::GLTestContext>();
-  if (!gl->Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!gl->Ready()) GTEST_FAIL() << "no OpenGL display available";
   RmlSnapshot snapshot;
   ASSERT_TRUE(snapshot.Initialise(kW, kH, {}));
   Context context("main", snapshot.Fonts(), kW, kH);
@@ -66,10 +66,10 @@ TEST(RmlTextControlPixels, SelectionColourFocusedBorderAndCaret) {
 // shadow of its own colour at its offset behind the value.
 TEST(RmlTextControlPixels, FontEffectShadowDrawsBehindTheValue) {
   auto gl = std::make_unique<qx::test::GLTestContext>();
-  if (!gl->Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!gl->Ready()) GTEST_FAIL() << "no OpenGL display available";
   const char* facePath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::ifstream in(facePath, std::ios::binary);
-  if (!in) GTEST_SKIP() << "no font face at " << facePath;
+  if (!in) GTEST_FAIL() << "no font face at " << facePath;
   RmlSnapshot snapshot;
   ASSERT_TRUE(snapshot.Initialise(kW, kH, std::vector<uint8_t>((std::istreambuf_iterator<char>(in)),
                                                                 std::istreambuf_iterator<char>())));

@@ -124,7 +124,7 @@ class SciterHostOnGl : public ::testing::Test {
  protected:
   void SetUp() override {
     gl_ = std::make_unique<qx::test::GLTestContext>(kWidth, kHeight);
-    if (!gl_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     window_ = gl_->Window().NativeHandle();
     gameContext_ = platform::CurrentGLContext();
     graphics::SetMainDeviceContext(window_);

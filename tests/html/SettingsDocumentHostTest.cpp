@@ -43,7 +43,7 @@ class SettingsDocumentHost : public ::testing::Test {
  protected:
   void SetUp() override {
     gl_ = std::make_unique<qx::test::GLTestContext>(kWidth, kHeight);
-    if (!gl_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     qx::test::IniWriter config;
     config.Section("RMLUI").Key("Enable", 1).Key("Settings", 1);
     folder_.WriteText("Data/Custom/config.ini", config.Text());

@@ -32,7 +32,7 @@ std::string WithProfilerAndBench(std::string text) {
 
 TEST(ClientBenchRunTest, ProfilerAndBenchmarkLinesAppearWhileTheClientRuns) {
   std::string why;
-  if (!qx::test::CanOpenDisplay(&why)) GTEST_SKIP() << "no display: " << why;
+  if (!qx::test::CanOpenDisplay(&why)) GTEST_FAIL() << "no display: " << why;
   qx::test::TempGameFolder folder;
   qx::test::WriteMinimalGameFolder(folder.Path());
   folder.WriteText("Data/Custom/config.ini", WithProfilerAndBench(folder.ReadText("Data/Custom/config.ini")));

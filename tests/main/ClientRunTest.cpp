@@ -34,7 +34,7 @@ class ClientRunTest : public ::testing::Test {
   // Skips the test when no display can be opened at all.
   void RequireDisplay() {
     std::string why;
-    if (!qx::test::CanOpenDisplay(&why)) GTEST_SKIP() << "no display: " << why;
+    if (!qx::test::CanOpenDisplay(&why)) GTEST_FAIL() << "no display: " << why;
   }
 
   qx::test::TempGameFolder folder_;
@@ -198,7 +198,7 @@ TEST_F(ClientRunTest, OffscreenDriverAskedForOnPurposeStillStarts) {
 
 TEST_F(ClientRunTest, LosingTheDisplayEndsWithALogLineAndExitCodeOne) {
   qx::test::PrivateXServer server;
-  if (!server.Running()) GTEST_SKIP() << "no Xvfb to start";
+  if (!server.Running()) GTEST_FAIL() << "no Xvfb to start";
   qx::test::WriteMinimalGameFolder(folder_.Path());
   std::map<std::string, std::string> environment = Environment();
   environment["DISPLAY"] = server.Display();

@@ -99,7 +99,7 @@ int CountPixels(const ScreenPicture& picture, bool (*match)(const uint8_t* rgba)
 
 void EndToEndRun::SetUp() {
   if (!x_.Running()) {
-    if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
+    if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_FAIL() << "Xvfb is not installed";
     FAIL() << "the test's own X server did not start";
   }
   driver_ = std::make_unique<XDisplayDriver>(x_.Display());

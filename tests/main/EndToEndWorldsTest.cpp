@@ -107,10 +107,11 @@ TEST_F(EndToEndWorlds, EachWorldOfTheWarpListGreetsWithItsOwnDwellersAndModuleAn
         << LogFrom(from);
     EXPECT_EQ(LogFrom(from).find("Bem-vindo ao Vale"), std::string::npos) << LogFrom(from);
     // The world's load line, and who makes its monsters.
-    const std::string world = "[MAPS] world " + std::to_string(place.world);
-    EXPECT_TRUE(WaitForLogAfter(world + " loaded: " + row.loaded, from)) << LogFrom(from);
-    if (*row.maker != '\0')
-      EXPECT_TRUE(WaitForLogAfter(world + ": " + row.maker + " makes monster type", from)) << LogFrom(from);
+    const std::string worldLine = "[MAPS] world " + std::to_string(place.world);
+    EXPECT_TRUE(WaitForLogAfter(worldLine + " loaded: " + row.loaded, from)) << LogFrom(from);
+    if (*row.maker != '\0') {
+      EXPECT_TRUE(WaitForLogAfter(worldLine + ": " + row.maker + " makes monster type", from)) << LogFrom(from);
+    }
     // Its dwellers stand around, none of the valley's.
     std::vector<uint16_t> keys;
     for (const qx::test::SamplePlaceMonster& m : place.monsters) keys.push_back(m.key);
@@ -130,11 +131,12 @@ TEST_F(EndToEndWorlds, EachWorldOfTheWarpListGreetsWithItsOwnDwellersAndModuleAn
     }
     // Nobody of the valley (its monsters, NPCs and crowd, keys 1001 to 2999) is drawn there.
     const std::string there = LogFrom(from);
-    const size_t loaded = there.find(world + " loaded: ");
+    const size_t loaded = there.find(worldLine + " loaded: ");
     ASSERT_NE(loaded, std::string::npos);
-    for (const ScreenSpot& spot : qx::test::CharactersOnScreen(there.substr(loaded)))
+    for (const ScreenSpot& spot : qx::test::CharactersOnScreen(there.substr(loaded))) {
       EXPECT_TRUE(spot.key < qx::demo::kMonsters[0].key || spot.key >= 3000)
           << "valley dweller " << spot.key << " in world " << place.world;
+    }
 
     // Back to the valley, where its monsters wait.
     const size_t back = Log().size();
@@ -146,8 +148,9 @@ TEST_F(EndToEndWorlds, EachWorldOfTheWarpListGreetsWithItsOwnDwellersAndModuleAn
     EXPECT_TRUE(WaitForKeysDrawn({qx::demo::kMonsters[0].key, qx::demo::kSmith.key}, back)) << LogFrom(back);
     // The siege battle is the visit's: it ends when he leaves, and the side
     // marks over the fighters' heads with it.
-    if (place.world == qx::test::kSampleSiegeWorld)
+    if (place.world == qx::test::kSampleSiegeWorld) {
       EXPECT_TRUE(WaitForServerLog("siege battle over: the hero left the siege world")) << ServerLog();
+    }
   }
   EXPECT_EQ(ServerLog().find("chat from"), std::string::npos) << "no move line went out as chat\n" << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CloseClient());

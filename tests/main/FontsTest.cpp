@@ -163,7 +163,7 @@ TEST_F(FontSetupTest, SameHeightsTwiceDoNotRecreateTheFontsUnlessForced) {
 }
 
 TEST_F(FontSetupTest, FaceFromTheFontFolderBacksEveryFont) {
-  if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
+  if (!HaveSystemSans()) GTEST_FAIL() << kSystemSans << " is not installed";
   CopySystemSans("DejaVuSans.ttf");
   test::IniWriter ini;
   ini.Section("FONT").Key("Defaults", 1).Key("FontName", "dejavu sans").Key("SizeBonus", 0);
@@ -191,7 +191,7 @@ TEST_F(FontSetupTest, FaceFromTheFontFolderBacksEveryFont) {
 // The same face copied under the interface's other names still resolves
 // every family: only the log tells which face file the folder lacks.
 TEST_F(FontSetupTest, AFaceFileMissingFromTheFontFolderIsNamedInTheLog) {
-  if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
+  if (!HaveSystemSans()) GTEST_FAIL() << kSystemSans << " is not installed";
   CopySystemSans("pt root ui_regular.otf");
   CopySystemSans("dejavusans-bold.ttf");
   CopySystemSans("DejaVuSansMono.ttf");
@@ -203,7 +203,7 @@ TEST_F(FontSetupTest, AFaceFileMissingFromTheFontFolderIsNamedInTheLog) {
 }
 
 TEST_F(FontSetupTest, SystemFontNamesAreServedByTheFontFolder) {
-  if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
+  if (!HaveSystemSans()) GTEST_FAIL() << kSystemSans << " is not installed";
   CopySystemFont(kLiberationSans, "arial unicode ms.ttf");
   LoadFontConfig(0, "Tahoma", entry_);
   ASSERT_NE(UiFontNormal, nullptr);
@@ -213,7 +213,7 @@ TEST_F(FontSetupTest, SystemFontNamesAreServedByTheFontFolder) {
 }
 
 TEST_F(FontSetupTest, UnknownFaceFallsBackToArialWithALogLine) {
-  if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
+  if (!HaveSystemSans()) GTEST_FAIL() << kSystemSans << " is not installed";
   CopySystemFont(kLiberationSans, "arial unicode ms.ttf");
   test::IniWriter ini;
   ini.Section("FONT").Key("Defaults", 1).Key("FontName", "No Such Face");
@@ -227,7 +227,7 @@ TEST_F(FontSetupTest, UnknownFaceFallsBackToArialWithALogLine) {
 }
 
 TEST_F(FontSetupTest, FontMissingFromTheGameIsLoggedOnceWithWhatStandsIn) {
-  if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
+  if (!HaveSystemSans()) GTEST_FAIL() << kSystemSans << " is not installed";
   LoadFontConfig(0, "Tahoma", entry_);
   ASSERT_NE(UiFontNormal, nullptr);
   // The text font's default family, which no game folder of the tests holds.
@@ -245,7 +245,7 @@ TEST_F(FontSetupTest, FontMissingFromTheGameIsLoggedOnceWithWhatStandsIn) {
 // too, with no stand-in and no log line; Arial Unicode MS keeps the cell its
 // texts were laid out for.
 TEST_F(FontSetupTest, TheInterfaceFacesOfTheGameFolderAnswerTheirNames) {
-  if (!HaveSystemSans() || !HaveFile("/usr/share/wine/fonts/tahomabd.ttf")) GTEST_SKIP() << "system faces missing";
+  if (!HaveSystemSans() || !HaveFile("/usr/share/wine/fonts/tahomabd.ttf")) GTEST_FAIL() << "system faces missing";
   ASSERT_TRUE(test::WriteInterfaceFaces(folder_.Path()));
   data::ClearPathCache();
   RegisterFontFiles();
@@ -277,7 +277,7 @@ TEST_F(FontSetupTest, TheInterfaceFacesOfTheGameFolderAnswerTheirNames) {
 // normal text bold: the log says which face stands in, once.
 TEST_F(FontSetupTest, AFamilyLeftWithOnlyItsBoldFaceIsLoggedOnce) {
   const std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-  if (!std::filesystem::exists(bold)) GTEST_SKIP() << bold << " is not installed";
+  if (!std::filesystem::exists(bold)) GTEST_FAIL() << bold << " is not installed";
   std::filesystem::create_directories(folder_.PathOf("Data/Font"));
   std::filesystem::copy_file(bold, folder_.PathOf("Data/Font/DejaVuSans-Bold.ttf"));
   data::ClearPathCache();
@@ -296,7 +296,7 @@ TEST_F(FontSetupTest, AFamilyLeftWithOnlyItsBoldFaceIsLoggedOnce) {
 }
 
 TEST_F(FontSetupTest, EmptyFaceNameTakesTheCallersDefault) {
-  if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
+  if (!HaveSystemSans()) GTEST_FAIL() << kSystemSans << " is not installed";
   test::IniWriter ini;
   ini.Section("FONT").Key("Defaults", 1).Key("FontName", "");
   WriteConfig(ini);
@@ -306,7 +306,7 @@ TEST_F(FontSetupTest, EmptyFaceNameTakesTheCallersDefault) {
 }
 
 TEST_F(FontSetupTest, BrokenFontFileIsLoggedAndSkipped) {
-  if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
+  if (!HaveSystemSans()) GTEST_FAIL() << kSystemSans << " is not installed";
   CopySystemSans("Sans.otf");
   folder_.WriteText("Data/Font/Broken.ttf", "not a font");
   folder_.WriteText("Data/Font/readme.txt", "fonts of the game");
@@ -386,7 +386,7 @@ class StandInWidthsTest : public ::testing::TestWithParam<StandInCase> {
 
 TEST_P(StandInWidthsTest, TheSampleCaptionKeepsTheWidthsOfTheFaceItWasLaidOutFor) {
   const StandInCase& c = GetParam();
-  if (!HaveFile(c.standInFile)) GTEST_SKIP() << c.standInFile << " is not installed";
+  if (!HaveFile(c.standInFile)) GTEST_FAIL() << c.standInFile << " is not installed";
   std::unique_ptr<UiFont> font(CreateUiFont(c.face, 16, c.weight));
   ASSERT_NE(font, nullptr);
   EXPECT_EQ(font->path, c.standInFile) << c.face << " must stand in as its metric-compatible face";
@@ -413,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
 // a tenth, so the HUD's Tahoma captions keep their room.
 TEST(TahomaStandInTest, TahomaIsWinesTahomaAndNarrowerThanDejaVu) {
   constexpr char kWineTahoma[] = "/usr/share/wine/fonts/tahoma.ttf";
-  if (!HaveFile(kWineTahoma) || !HaveFile(kSystemSans)) GTEST_SKIP() << kWineTahoma << " is not installed";
+  if (!HaveFile(kWineTahoma) || !HaveFile(kSystemSans)) GTEST_FAIL() << kWineTahoma << " is not installed";
   ForgetRegisteredFontFiles();
   std::unique_ptr<UiFont> font(CreateUiFont("Tahoma", 16, 400));
   ASSERT_NE(font, nullptr);
@@ -437,7 +437,7 @@ TEST(TahomaStandInTest, TahomaIsWinesTahomaAndNarrowerThanDejaVu) {
 // smallest window, its em is the one the boxes were laid out for, and the
 // captions that ran out of them fit.
 TEST(CellHeightTest, ArialUnicodeMsKeepsItsOwnCellSoTheSmallestWindowsCaptionsFitTheirBoxes) {
-  if (!HaveFile(kLiberationSans)) GTEST_SKIP() << kLiberationSans << " is not installed";
+  if (!HaveFile(kLiberationSans)) GTEST_FAIL() << kLiberationSans << " is not installed";
   ForgetRegisteredFontFiles();
   UiFontSizeInputs inputs;
   inputs.scale = 1.0f;  // an 800 x 600 window

@@ -39,7 +39,7 @@ int LitSince(const std::vector<uint8_t>& before, const std::vector<uint8_t>& aft
 
 TEST(HelperStartRingPixelsTest, TheStartSpreadsARingOnTheGroundForAMoment) {
   WorldFrameRig rig(0, kWidth, kHeight);
-  if (rig.Why() == "no OpenGL display") GTEST_SKIP() << "no OpenGL display available";
+  if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
   ASSERT_TRUE(rig.Ready()) << rig.Why();
   rig.Settle(40);
   double ignored[client::kFramePassCount] = {};

@@ -47,7 +47,7 @@ class MainWindowF12Test : public ::testing::Test {
     // need the display the test command gave, not this one's, gone by then.
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && server_.Running()) environment_.Set("DISPLAY", server_.Display().c_str());
     const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display";
+    if (display == nullptr || display[0] == '\0') GTEST_FAIL() << "no X display";
     environment_.SetDefault("SDL_VIDEODRIVER", "x11");
     x_ = std::make_unique<test::XDisplayDriver>(display);
     ASSERT_TRUE(x_->Opened()) << x_->Error();

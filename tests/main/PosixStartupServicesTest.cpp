@@ -76,7 +76,7 @@ TEST_F(PosixStartupServicesTest, StartTimersStartsKeepAliveAndHeartbeat) {
 TEST_F(PosixStartupServicesTest, WindowRegistersAppAndTimersUntilShutdown) {
   PosixStartupServices services;
   EXPECT_EQ(services.RunMainLoop(), 0) << "no window yet";
-  if (!services.CreateMainWindow(StartupArgs{})) GTEST_SKIP() << "no display for a window";
+  if (!services.CreateMainWindow(StartupArgs{})) GTEST_FAIL() << "no display for a window";
   EXPECT_EQ(platform::GetPlatformApp().Window().ClientSize(), (platform::WindowSize{1024, 768}));
   EXPECT_NE(services.MainWindowHandle(), nullptr);
   EXPECT_TRUE(services.IsWindowed());

@@ -205,7 +205,7 @@ TEST_F(UpdateHelperRunTest, AParentCaughtInItsExitIsWaitedFor) {
   // The game that hands over may be met after its first thread has ended and
   // its memory is gone (its image can no longer be read) while its other
   // threads still end: a process kept in that state for a second.
-  if (::access("/usr/bin/python3", X_OK) != 0) GTEST_SKIP() << "python3 is not installed";
+  if (::access("/usr/bin/python3", X_OK) != 0) GTEST_FAIL() << "python3 is not installed";
   folder_.WriteText("ending.py",
                     "import ctypes, os, threading, time\n"
                     "def finish():\n"

@@ -56,7 +56,7 @@ int LargestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>&
 
 TEST(WorldFramePixelsTest, TheFixedCameraFrameKeepsItsPixels) {
   WorldFrameRig rig(kMonsters, kWidth, kHeight);
-  if (rig.Why() == "no OpenGL display") GTEST_SKIP() << "no OpenGL display available";
+  if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
   ASSERT_TRUE(rig.Ready()) << rig.Why();
   // The stored colours are the classic frame's: the sample folder's
   // post-processing (rendered at half size and upscaled) stays off here.

@@ -70,7 +70,7 @@ class WorldOverlayOrderPixelsTest : public ::testing::Test {
 
 TEST_F(WorldOverlayOrderPixelsTest, TheBloodScreenReddensTheWorldButNotTheHudOrTheInventory) {
   WorldFrameRig rig(0, kWidth, kHeight);
-  if (rig.Why() == "no OpenGL display") GTEST_SKIP() << "no OpenGL display available";
+  if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
   ASSERT_TRUE(rig.Ready()) << rig.Why();
   ui::CNewUISystem::GetInstance()->Show(kInventoryId);
   rig.Settle(40);
@@ -106,7 +106,7 @@ TEST_F(WorldOverlayOrderPixelsTest, TheBloodScreenReddensTheWorldButNotTheHudOrT
 
 TEST_F(WorldOverlayOrderPixelsTest, LifeBarsBehindTheKeyPadDoNotShowOnIt) {
   WorldFrameRig rig(50, kWidth, kHeight);
-  if (rig.Why() == "no OpenGL display") GTEST_SKIP() << "no OpenGL display available";
+  if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
   ASSERT_TRUE(rig.Ready()) << rig.Why();
   rig.Settle(40);
   const std::vector<uint8_t> world = DrawFrame(rig);
@@ -136,7 +136,7 @@ TEST_F(WorldOverlayOrderPixelsTest, LifeBarsBehindTheKeyPadDoNotShowOnIt) {
 // show on its rows.
 TEST_F(WorldOverlayOrderPixelsTest, LifeBarsBehindTheOptionsDoNotShowOnThem) {
   WorldFrameRig rig(50, kWidth, kHeight);
-  if (rig.Why() == "no OpenGL display") GTEST_SKIP() << "no OpenGL display available";
+  if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
   ASSERT_TRUE(rig.Ready()) << rig.Why();
   rig.Settle(40);
   // The monster beside the hero was hit: its bar record came, and the HTML bar shows over it.
@@ -182,7 +182,7 @@ TEST_F(WorldOverlayOrderPixelsTest, LifeBarsBehindTheOptionsDoNotShowOnThem) {
 // not over the key pad that covers its place.
 TEST_F(WorldOverlayOrderPixelsTest, ANoticeShowsOverTheWorldButNotOverAnOpenBox) {
   WorldFrameRig rig(0, kWidth, kHeight);
-  if (rig.Why() == "no OpenGL display") GTEST_SKIP() << "no OpenGL display available";
+  if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
   ASSERT_TRUE(rig.Ready()) << rig.Why();
   game::BindNoticesToThisThread();
   game::ClearNoticeTable();

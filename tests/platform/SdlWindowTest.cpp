@@ -66,7 +66,7 @@ class SdlWindowTest : public ::testing::Test {
     // An X server without -noreset refuses connections for a moment after its
     // last client left, so a refused connection is tried again.
     for (int attempt = 0; attempt < 20 && !videoUp_; ++attempt) videoUp_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!videoUp_) GTEST_SKIP() << "no display: " << SDL_GetError();
+    if (!videoUp_) GTEST_FAIL() << "no display: " << SDL_GetError();
     MainMessageQueue().Clear();
     g_seen.clear();
   }

@@ -73,7 +73,7 @@ class CrowdFlushScene : public ::testing::Test {
  protected:
   void SetUp() override {
     context_ = std::make_unique<test::GLTestContext>(kCrowdViewSize, kCrowdViewSize);
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     scene_ = std::make_unique<test::CrowdScene>();
     ASSERT_TRUE(scene_->Ready()) << "programs, textures and the character upload: " << Log();

@@ -447,8 +447,8 @@ class CrowdTableGL : public CrowdTableLayout {
  protected:
   void SetUp() override {
     context_ = std::make_unique<test::GLTestContext>();
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
-    if (glTexBuffer == nullptr) GTEST_SKIP() << "no texture buffers";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
+    if (glTexBuffer == nullptr) GTEST_FAIL() << "no texture buffers";
     ResetCrowdTableForTests();
     SetCurrentCrowdSwitches(TableSwitches());
     while (glGetError() != GL_NO_ERROR) {

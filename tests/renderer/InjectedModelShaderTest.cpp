@@ -37,7 +37,7 @@ TEST(InjectedModelShader, TheModelTextsGetTheLibraryAndTheSurfaceVaryings) {
 
 TEST(InjectedModelShader, PlainAndPoseBankProgramsLinkWithoutRejection) {
   test::GLTestContext gl;
-  if (!gl.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!gl.Ready()) GTEST_FAIL() << "no OpenGL display available";
   test::TempGameFolder folder;
   data::ClearPathCache();
   ResetShaderInjectionForTest();
@@ -63,7 +63,7 @@ TEST(InjectedModelShader, PlainAndPoseBankProgramsLinkWithoutRejection) {
 class CharacterLookPixels : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gl_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     data::ClearPathCache();
     ResetShaderInjectionForTest();
     test::ResetShaderScene();

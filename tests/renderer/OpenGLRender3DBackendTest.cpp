@@ -27,7 +27,7 @@ class CommandListScene : public ::testing::Test {
     RegisterOpenGLModelRenderer();
     Services().BatchDrawer().Reset();
     Services().TerrainCache().Reset();
-    if (!gl_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     test::ResetShaderScene();
     quad_ = test::FullQuad(-0.5f, 1, 1, 1, 1);
     terrainQuad_ = test::FullTerrainQuad(-0.5f, 1, 1, 1, 1);

@@ -203,7 +203,7 @@ class PoseBankGL : public ::testing::Test {
  protected:
   void SetUp() override {
     context_ = std::make_unique<test::GLTestContext>();
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     ResetPoseBankForTests();
   }
   void TearDown() override {

@@ -37,7 +37,7 @@ class SkinnedModelScene : public ::testing::Test {
   void SetUp() override {
     using namespace client::graphics;
     context_ = std::make_unique<GLTestContext>();
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     services_ = std::make_unique<ActiveOpenGLServices>();
     GetSkinnedModelShader().ResetForTests();

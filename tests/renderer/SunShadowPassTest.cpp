@@ -184,7 +184,7 @@ class BoxCaster {
 class SunShadowPixels : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!context_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     data::ClearPathCache();
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     ShutdownPostProcessing();

@@ -212,7 +212,7 @@ constexpr int kWaterSize = 128;
 class WaterPathsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ctx_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!ctx_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     // Two tile textures with colour ramps, so the normal-derived coordinates show.
     std::vector<uint8_t> base(64 * 64 * 4);

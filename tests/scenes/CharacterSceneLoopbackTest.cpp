@@ -110,7 +110,7 @@ class CharacterSceneLoopbackTest : public testing::NetLinkTest {
   void SetUp() override {
     NetLinkTest::SetUp();
     gl_ = std::make_unique<test::GLTestContext>(kCharSceneShotWidth, kCharSceneShotHeight);
-    if (!gl_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     client::graphics::SetGraphicsBackendServices(&client::graphics::backends::opengl::GetOpenGLBackendServices());
     savedWindow_ = {client::WindowPixelWidth, client::WindowPixelHeight};
     client::WindowPixelWidth = kCharSceneShotWidth;

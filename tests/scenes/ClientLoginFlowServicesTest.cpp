@@ -48,7 +48,7 @@ constexpr uint8_t kElf = 2;  // an elf without weapons stands in action 2, not t
 class ClientLoginFlowServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gl_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     world::testing::ResetTerrainState(kSceneMainGame);
     client::graphics::SetGraphicsBackendServices(&client::graphics::backends::opengl::GetOpenGLBackendServices());
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());

@@ -28,7 +28,7 @@ constexpr int kWindow = 64;
 class ScenePostProcess : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!context_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     client::data::ClearPathCache();
     gfx::ShutdownPostProcessing();
     gfx::ConfigureDefaultGraphicsBackend(gfx::GraphicsBackendFlags{true, true, true, true});

@@ -46,7 +46,7 @@ constexpr int kHeight = 480;
 class MainSceneWorldTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gl_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     world::testing::ResetTerrainState(kSceneMainGame);
     client::graphics::SetGraphicsBackendServices(&client::graphics::backends::opengl::GetOpenGLBackendServices());
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());

@@ -33,7 +33,7 @@ client::graphics::ScreenshotTime FixedTime() { return client::graphics::Screensh
 
 TEST(SceneFrameScreenshot, PrintScreenInTheLoginSceneSavesTheDrawnFrame) {
   test::GLTestContext gl(kWidth, kHeight);
-  if (!gl.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!gl.Ready()) GTEST_FAIL() << "no OpenGL display available";
   test::TempGameFolder folder;
   test::FakePlatformApp app(test::AppSlot::kRegister);
   ::ClientLogOpen(folder.PathOf("QxError.log").c_str());

@@ -430,8 +430,8 @@ class SceneVideoPixelsTest : public ::testing::Test {
 
 TEST_F(SceneVideoPixelsTest, TheFrameCoversTheWindowAdvancesWithThePlayTimeAndLoops) {
   test::GLTestContext gl(kVideoShotWidth, kVideoShotHeight);
-  if (!gl.Ready()) GTEST_SKIP() << "no OpenGL display available";
-  if (!WriteTwoColourVideo(0.4)) GTEST_SKIP() << "the ffmpeg program is not installed";
+  if (!gl.Ready()) GTEST_FAIL() << "no OpenGL display available";
+  if (!WriteTwoColourVideo(0.4)) GTEST_FAIL() << "the ffmpeg program is not installed";
   client::graphics::SetGraphicsBackendServices(&client::graphics::backends::opengl::GetOpenGLBackendServices());
   ASSERT_TRUE(player_.Open(".\\Data\\Engine\\bg_login.mpg"));
   player_.SetLoop(true);
@@ -465,8 +465,8 @@ TEST_F(SceneVideoPixelsTest, TheFrameCoversTheWindowAdvancesWithThePlayTimeAndLo
 
 TEST_F(SceneVideoPixelsTest, WithoutLoopTheVideoStopsOnItsLastFrame) {
   test::GLTestContext gl(kVideoShotWidth, kVideoShotHeight);
-  if (!gl.Ready()) GTEST_SKIP() << "no OpenGL display available";
-  if (!WriteTwoColourVideo(0.4)) GTEST_SKIP() << "the ffmpeg program is not installed";
+  if (!gl.Ready()) GTEST_FAIL() << "no OpenGL display available";
+  if (!WriteTwoColourVideo(0.4)) GTEST_FAIL() << "the ffmpeg program is not installed";
   client::graphics::SetGraphicsBackendServices(&client::graphics::backends::opengl::GetOpenGLBackendServices());
   ASSERT_TRUE(player_.Open(".\\Data\\Engine\\bg_login.mpg"));
   ASSERT_TRUE(player_.Play());

@@ -81,7 +81,7 @@ void DrawCharacterAsBox(world::CHARACTER& character) {
 class SceneWorldPixelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gl_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     world::testing::ResetTerrainState(kSceneLogin);
     // The sample folder's looks: login world 94 and character world 93.
     savedFeatures_ = client::GetClientCustomData().FeatureBlock();

@@ -162,7 +162,7 @@ TEST_F(ScriptHtmlWindowsTest, CreateWinHtmlListsAClosedWindowFromItsDocumentAndK
 }
 
 TEST_F(ScriptHtmlWindowsTest, HtmlUiOpensTogglesAndSendsOnlyToTheShownPage) {
-  if (!StartEngine()) GTEST_SKIP() << "no OpenGL display available";
+  if (!StartEngine()) GTEST_FAIL() << "no OpenGL display available";
   ASSERT_EQ(RunScript(M(), R"(
     assert(imports('package.htmlui'))
     assert(htmlui.send('', {action = 'x'}) == false, 'no page is shown')
@@ -197,7 +197,7 @@ TEST_F(ScriptHtmlWindowsTest, HtmlUiOpensTogglesAndSendsOnlyToTheShownPage) {
 }
 
 TEST_F(ScriptHtmlWindowsTest, OpeningAndClosingTellThePageAndOnlyItsOwnerMaySend) {
-  if (!StartEngine()) GTEST_SKIP() << "no OpenGL display available";
+  if (!StartEngine()) GTEST_FAIL() << "no OpenGL display available";
   ASSERT_EQ(RunScript(M(), "createwinhtml('ranking/index.html', {id = 'html_a', data = {tab = 2},"
                            " events = {'rank.refresh'}, drag_zones = {{x = 4}}})\n"
                            "createwinhtml('guild/index.html', {id = 'html_b'})"),
@@ -254,7 +254,7 @@ TEST_F(ScriptHtmlWindowsTest, OpeningAndClosingTellThePageAndOnlyItsOwnerMaySend
 }
 
 TEST_F(ScriptHtmlWindowsTest, APageRunsOnlyTheActionsItsWindowNamed) {
-  if (!StartEngine()) GTEST_SKIP() << "no OpenGL display available";
+  if (!StartEngine()) GTEST_FAIL() << "no OpenGL display available";
   ASSERT_EQ(RunScript(M(), "seen = {}\n"
                            "actions.register('rank.refresh', function(p) seen[#seen + 1] = p end)\n"
                            "actions.register('rank.secret', function(p) seen[#seen + 1] = 'secret' end)\n"
@@ -283,7 +283,7 @@ TEST_F(ScriptHtmlWindowsTest, APageRunsOnlyTheActionsItsWindowNamed) {
 }
 
 TEST_F(ScriptHtmlWindowsTest, APageRequestAndTheHeaderDragTheMovableWindowWhileTheButtonIsHeld) {
-  if (!StartEngine()) GTEST_SKIP() << "no OpenGL display available";
+  if (!StartEngine()) GTEST_FAIL() << "no OpenGL display available";
   ASSERT_EQ(RunScript(M(), "createwinhtml('ranking/index.html', {id = 'html_a', x = 100, y = 100, w = 300,"
                            " h = 200})\n"
                            "createwinhtml('guild/index.html', {id = 'fixed', movable = false})"),

@@ -49,7 +49,7 @@ class ScriptPreviewPixelsTest : public qx::test::FreshPool {
   void SetUp() override {
     qx::test::FreshPool::SetUp();
     window_ = std::make_unique<ui::pixeltest::ScopedPixelWindow>(kSize, kSize);
-    if (!window_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!window_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     gl_ = std::make_unique<qx::test::ActiveOpenGLServices>();
     ASSERT_TRUE(qx::test::LoadTestTexture(folder_, kBodyTexture, 1, 1, 3, {230, 200, 40}));
     world::GetMapManager().WorldActive = 0;

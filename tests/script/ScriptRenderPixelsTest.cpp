@@ -62,7 +62,7 @@ class ScriptRenderPixelsTest : public ::testing::Test {
 
 TEST_F(ScriptRenderPixelsTest, ACanvasPaintsItsRectangleThroughTheRenderTable) {
   qx::test::GLTestContext ctx(kFrameWidth, kFrameHeight);
-  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
   gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
   const std::vector<uint8_t> png =
       qx::test::EncodePng(8, 8, 4, qx::test::SolidPixels(8, 8, {230, 40, 40, 255}));

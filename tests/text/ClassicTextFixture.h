@@ -46,7 +46,7 @@ inline bool HaveFixtureFonts() {
 class ClassicTextFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HaveFixtureFonts()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    if (!HaveFixtureFonts()) GTEST_FAIL() << "fonts-dejavu-core is not installed";
     saved_ = {client::UiScaleX, client::UiScaleY, client::WindowPixelWidth, client::WindowPixelHeight};
     client::UiScaleX = 1.0f;
     client::UiScaleY = 1.0f;
@@ -90,7 +90,7 @@ class ClassicTextFixture : public ::testing::Test {
   // ships it (256 x 32, with alpha). Skips the test without a display.
   void OpenStripWindow(int width, int height) {
     gl_ = std::make_unique<test::GLTestContext>(width, height);
-    if (!gl_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     client::graphics::SetGraphicsBackendServices(&client::graphics::backends::opengl::GetOpenGLBackendServices());
     client::WindowPixelWidth = width;
     client::WindowPixelHeight = height;

@@ -38,12 +38,12 @@ class AtlasDrawTest : public testing::ClassicTextFixture {
     ClassicTextFixture::SetUp();
     if (IsSkipped()) return;
     if (!std::filesystem::exists("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf")) {
-      GTEST_SKIP() << "fonts-noto-color-emoji is not installed";
+      GTEST_FAIL() << "fonts-noto-color-emoji is not installed";
     }
     ASSERT_TRUE(test::CopyGlyphAtlasFonts(folder_.Path()));
     client::data::ClearPathCache();
     gl_ = std::make_unique<test::GLTestContext>(kWidth, kHeight);
-    if (!gl_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
     client::WindowPixelWidth = kWidth;
     client::WindowPixelHeight = kHeight;

@@ -54,7 +54,7 @@ class RecordingAtlasUploader final : public IGlyphAtlasUploader {
 class GlyphAtlasFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HaveGlyphAtlasFonts()) GTEST_SKIP() << "fonts-noto-color-emoji or fonts-dejavu-core is not installed";
+    if (!HaveGlyphAtlasFonts()) GTEST_FAIL() << "fonts-noto-color-emoji or fonts-dejavu-core is not installed";
     ASSERT_TRUE(test::CopyGlyphAtlasFonts(folder_.Path()));
     client::data::ClearPathCache();
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());

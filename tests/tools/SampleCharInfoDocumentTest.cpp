@@ -73,7 +73,7 @@ TEST_P(SampleCharInfoHeader, EveryPairReadsWholeInsideTheHeaderAndBesideTheAdvan
   QX_REQUIRE_GL(gl);
   std::ifstream in(kFace, std::ios::binary);
   std::vector<uint8_t> face((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (face.empty()) GTEST_SKIP() << "fonts-liberation2 is not installed";
+  if (face.empty()) GTEST_FAIL() << "fonts-liberation2 is not installed";
   rml::RmlSnapshot snapshot;
   ASSERT_TRUE(snapshot.Initialise(190, 429, face));
   snapshot.Fonts().SetSizeRule([](const std::string&, float size) { return size > 0 && size < 14 ? 14.0f : size; });

@@ -39,7 +39,7 @@ class SiegeMarkPixels : public test::EffectTest {
   void SetUp() override {
     test::EffectTest::SetUp();
     context_ = std::make_unique<test::GLTestContext>(kSize, kSize);
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     services_ = std::make_unique<test::ActiveOpenGLServices>();
     sample::WriteSampleSiegeMarks(folder_.Path());
     // As the start-up texture table loads it: nearest, clamped.

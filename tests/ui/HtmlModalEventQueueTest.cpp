@@ -151,8 +151,11 @@ TEST(HtmlModalEventQueue, EachBoxsHandlerQueuesItsEventsWithItsNumbersInItsOwnQu
       box.handler(e.event, {e.argument});
       if (e.queued.kind != 0) expected.push_back(e.queued);
     }
-    for (const BoxQueue& other : boxes)
-      if (&other != &box) EXPECT_TRUE(other.queue().Empty()) << box.box << " filled the queue of the " << other.box;
+    for (const BoxQueue& other : boxes) {
+      if (&other != &box) {
+        EXPECT_TRUE(other.queue().Empty()) << box.box << " filled the queue of the " << other.box;
+      }
+    }
     EXPECT_EQ(box.queue().Take(), expected) << box.box;
   }
 }

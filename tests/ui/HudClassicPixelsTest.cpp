@@ -125,7 +125,7 @@ class HudClassicPixelsTest : public hudtest::HudSizedFixture, public ::testing::
 TEST_P(HudClassicPixelsTest, DrawsTheFrameGaugesOrbsAndExperienceBarAtTheLooksPlaces) {
   const LookCase& c = GetParam();
   test::GLTestContext ctx(kWidth, kHeight);
-  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
   test::FakeClockSource clock(1000.0);
   SetKitDrawLayer(nullptr);
   SetKitTextRenderer(nullptr);

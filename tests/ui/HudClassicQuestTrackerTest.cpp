@@ -158,7 +158,7 @@ class ClassicQuestTrackerPixelsTest : public hudtest::HudSizedFixture {
 
 TEST_F(ClassicQuestTrackerPixelsTest, TheRunningQuestDrawsAtTheRightEdgeWithItsObjective) {
   test::GLTestContext ctx(kWidth, kHeight);
-  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
   UseGlBackend();
   ASSERT_TRUE(kittest::LoadTestTexture(kQuestTrackTexture, 64, 128));
   test::QuestRow hunt;

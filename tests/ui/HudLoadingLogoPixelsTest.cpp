@@ -38,7 +38,7 @@ Rgb PixelAt(const std::vector<uint8_t>& frame, int x, int yFromTop) {
 
 TEST(LoadingLogoPixels, LogoModeShowsBlackTheLogoAndTheBarAtItsHeight) {
   pixeltest::ScopedPixelWindow window(kWidth, kHeight);
-  if (!window.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!window.Ready()) GTEST_FAIL() << "no OpenGL display available";
 
   // A solid orange logo of 64 x 32.
   assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();

@@ -53,7 +53,7 @@ class HudPixelsTest : public hudtest::HudSizedFixture {
 
 TEST_F(HudPixelsTest, HalfLifeFillsTheLowerHalfOfTheOrbAndTintsTheRest) {
   test::GLTestContext ctx(kWidth, kHeight);
-  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
   test::FakeClockSource clock(1000.0);
   SetKitDrawLayer(nullptr);
   SetKitTextRenderer(nullptr);

@@ -535,7 +535,7 @@ class QuestTrackerPixelsTest : public hudtest::HudSizedFixture {
 
 TEST_F(QuestTrackerPixelsTest, TheCategoryBarsAndTheSealDrawAtTheRightEdge) {
   test::GLTestContext ctx(kWidth, kHeight);
-  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
   UseGlBackend();
   ASSERT_TRUE(kittest::LoadTestTexture(kQuestTrackTexture, 64, 128));
   const std::vector<uint8_t> frame = DrawFrame([] { RenderQuestTrackerFrame(); });

@@ -1018,7 +1018,7 @@ class SkillPanelPixelsTest : public hudtest::HudSizedFixture {
 
 TEST_F(SkillPanelPixelsTest, TheFramedPanelDrawsItsCellsInTheirStateColoursAndItsIcons) {
   test::GLTestContext ctx(kPixelsWidth, kPixelsHeight);
-  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
   UseGlBackend();
   ASSERT_TRUE(kittest::LoadTestTexture(kSkillSheet, 256, 256, {200, 60, 60, 255}));
   ASSERT_TRUE(kittest::LoadTestTexture(kNonSkillSheet, 256, 256, {90, 40, 40, 255}));

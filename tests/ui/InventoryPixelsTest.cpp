@@ -51,7 +51,7 @@ bool LoadClearFrame() {
 
 TEST(InventoryPixelsTest, TheGridDrawsDurabilityTintsAndTheDropPreview) {
   test::GLTestContext ctx(kWidth, kHeight);
-  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
   const unsigned savedSize[2] = {client::WindowPixelWidth, client::WindowPixelHeight};
   client::WindowPixelWidth = kWidth;
   client::WindowPixelHeight = kHeight;

@@ -53,7 +53,7 @@ ItemTooltipTables RingTables() {
 
 TEST(ItemTooltipPixelsTest, ATooltipNearTheBottomMovesUpByExactlyTheOverflow) {
   test::GLTestContext ctx(kWidth, kHeight);
-  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
   const unsigned savedSize[2] = {client::WindowPixelWidth, client::WindowPixelHeight};
   client::WindowPixelWidth = kWidth;
   client::WindowPixelHeight = kHeight;

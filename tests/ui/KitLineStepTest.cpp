@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BoxCase{"FontsWithinTheRows", 9, 10, {10, 14, 10, 24}},
                       BoxCase{"TheMinimumFontSize", 14, 14, {14, 18, 14, 32}},
                       BoxCase{"ABoldLineTallerThanTheNormal", 15, 12, {15, 19, 12, 31}}),
-    [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BoxCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace qx::ui

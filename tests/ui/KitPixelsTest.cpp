@@ -85,7 +85,7 @@ Rgb PixelAt(const std::vector<uint8_t>& frame, int x, int yFromTop) {
 
 TEST_F(KitPixelsTest, WindowBackgroundButtonAndCheckBoxLandOnTheirRectangles) {
   test::GLTestContext ctx(kWidth, kHeight);
-  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
   client::PointerX = client::PointerY = 630.0f;
   SetKitDrawLayer(nullptr);
   gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
@@ -179,7 +179,7 @@ class TriangleItem : public INewUI3DRenderObj {
 
 TEST_F(KitPixelsTest, ObjectAtTwoDepthsDrawsInBothPassesAndLeavesEveryCameraWhenRemoved) {
   test::GLTestContext ctx(kWidth, kHeight);
-  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
   ResetItem3DHooks();
   CNewUIObjManager windows;
   CNewUI3DRenderMng manager;

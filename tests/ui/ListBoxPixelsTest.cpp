@@ -61,7 +61,7 @@ class BlockText final : public IKitTextRenderer {
 
 TEST(ListBoxPixelsTest, ListRowsHighlightAndScrollBarsLandOnTheirRectangles) {
   pixeltest::ScopedPixelWindow window(kWidth, kHeight);
-  if (!window.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!window.Ready()) GTEST_FAIL() << "no OpenGL display available";
   client::PointerX = client::PointerY = 630.0f;
   client::LeftButtonDown = 0;
   BlockText text;

@@ -54,7 +54,7 @@ class MiniMapPixelsTest : public hudtest::HudSizedFixture {
 };
 
 TEST_F(MiniMapPixelsTest, TheNavigationViewDrawsOnlyInsideItsRectangle) {
-  if (!ctx_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!ctx_.Ready()) GTEST_FAIL() << "no OpenGL display available";
   test::FakeClockSource clock(1000.0);
   SetKitDrawLayer(nullptr);
   SetKitTextRenderer(nullptr);

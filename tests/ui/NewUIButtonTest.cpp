@@ -53,7 +53,6 @@ TEST_F(NewUIButtonTest, HeldPressShowsPressedAndReleaseClicksOnce) {
 }
 
 TEST_F(NewUIButtonTest, TapClicksInTheFrameAfterThePressWithoutThePressedImage) {
-  client::InputState& input = client::GetInputState();
   qx::test::HoldMouseKey(1, true);
   qx::test::HoldMouseKey(1, false);
   UpdateKeyStates();

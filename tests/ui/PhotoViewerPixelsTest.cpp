@@ -43,7 +43,7 @@ class PhotoViewerPixelsTest : public test::FreshPool {
   void SetUp() override {
     test::FreshPool::SetUp();
     window_ = std::make_unique<pixeltest::ScopedPixelWindow>(kSize, kSize);
-    if (!window_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!window_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     gl_ = std::make_unique<test::ActiveOpenGLServices>();
     ASSERT_TRUE(test::LoadTestTexture(folder_, kBodyTexture, 1, 1, 3, {230, 200, 40}));
     world::GetMapManager().WorldActive = 0;

@@ -69,7 +69,7 @@ Rgb PixelAt(const std::vector<uint8_t>& frame, int x, int yFromTop) {
 
 TEST_F(QuestSystemPixelsTest, TheWindowDrawsFromTheGeneratedAtlas) {
   test::GLTestContext ctx(kWidth, kHeight);
-  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
   client::PointerX = client::PointerY = 790.0f;
   SetKitDrawLayer(nullptr);
   gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());

@@ -66,7 +66,7 @@ class TextInputBoxGLTest : public qx::text::testing::ClassicTextFixture {
   // The glyph-atlas fonts, [FONT] UIGlobalFont on and the classic renderer's back end.
   void UseAtlas() {
     if (!std::filesystem::exists("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"))
-      GTEST_SKIP() << "fonts-noto-color-emoji is not installed";
+      GTEST_FAIL() << "fonts-noto-color-emoji is not installed";
     ASSERT_TRUE(test::CopyGlyphAtlasFonts(folder_.Path()));
     WriteConfig(test::IniWriter().Section("FONT").Key("Defaults", 1).Key("UIGlobalFont", 1));
     text::GlobalRenderText::GetInstance().ResetFontInstances(14);

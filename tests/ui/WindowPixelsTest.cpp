@@ -81,7 +81,7 @@ class WindowPixelsTest : public text::testing::ClassicTextFixture {
     ClassicTextFixture::SetUp();
     if (IsSkipped()) return;
     gl_ = std::make_unique<test::GLTestContext>(kWidth, kHeight);
-    if (!gl_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
     client::WindowPixelWidth = kWidth;
     client::WindowPixelHeight = kHeight;

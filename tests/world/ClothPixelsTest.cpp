@@ -26,7 +26,7 @@ constexpr int kClothWhite = 30500;
 class ClothPixelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ctx_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!ctx_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     const std::vector<uint8_t> png = test::EncodePng(2, 2, 4, test::SolidPixels(2, 2, {255, 255, 255, 255}));
     ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImageFromMemory(kClothWhite, png.data(), png.size(),
                                                                           "cloth_white.png", GL_NEAREST,

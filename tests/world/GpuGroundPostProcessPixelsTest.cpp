@@ -69,7 +69,7 @@ class WithholdableWorldReads final : public gfx::IWorldReadServices {
 class GpuGroundPostProcessPixelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ctx_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!ctx_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     testing::ResetGroundScene();
     ResetGpuTerrain();
     gfx::ShutdownPostProcessing();

@@ -96,7 +96,7 @@ struct GLStateRecord {
 class GroundRenderPixelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ctx_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!ctx_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     testing::ResetGroundScene();
     ResetGpuTerrain();
     textures_ = std::make_unique<testing::GroundTextures>(gfx::backends::opengl::GetOpenGLBackendServices());

@@ -31,7 +31,7 @@ class SceneArtGLTest : public ::testing::Test {
  protected:
   void SetUp() override {
     context_ = std::make_unique<test::GLTestContext>(kWidth, kHeight);
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     services_ = std::make_unique<test::ActiveOpenGLServices>();
     client::platform::SetUserDialogService(&dialogs_);
     test::WriteSceneArtFiles(folder_.Path());

@@ -108,7 +108,7 @@ TEST(EffectUniforms, OnlyBlendedDrawsUnderThePublishedProjectionGetAMode) {
 class EffectPassPixels : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!context_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     data::ClearPathCache();
     ShutdownPostProcessing();
     RegisterClientPostProcessPasses();

@@ -19,7 +19,7 @@ namespace material_frame_test {
 class MaterialFrameLevels : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gl_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     data::ClearPathCache();
     ResetMaterialsTableForTest();
     GetMaterialFrameState() = MaterialFrameState{};

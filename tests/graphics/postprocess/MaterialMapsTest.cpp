@@ -30,7 +30,7 @@ std::vector<uint8_t> MapFile(uint32_t layers, size_t extra) {
 class MaterialMapFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gl_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     data::ClearPathCache();
     ReleaseMaterialMaps();
   }

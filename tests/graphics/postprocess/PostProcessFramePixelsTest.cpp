@@ -33,7 +33,7 @@ constexpr float kFlat[3] = {0.2f, 0.4f, 0.6f};
 class PostProcessFramePixels : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!context_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     data::ClearPathCache();
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     ShutdownPostProcessing();

@@ -136,7 +136,7 @@ constexpr int kWindow = 64;
 class ScreenSpacePassPixels : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!context_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     data::ClearPathCache();
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     ShutdownPostProcessing();

@@ -100,7 +100,7 @@ TEST(ShaderInjectionText, ReplaceFirstTouchesOnlyTheFirstOccurrence) {
 class InjectedShaderScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gl_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!gl_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     data::ClearPathCache();
     ResetShaderInjectionForTest();
     test::ResetShaderScene();

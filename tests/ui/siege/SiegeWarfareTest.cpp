@@ -132,8 +132,11 @@ TEST(SiegeHudPlaceTest, TheTimerClearsTheHudArt) {
       const SiegeTimerPlace t = SiegeTimerPlaceFor(x, y, c.look, m.left, artRight, m.top);
       const bool under = t.x == x + 20 && t.y == y + 158;
       const bool meetsArt = t.x < artRight && t.x + kSiegeTimerWidth > m.left && t.y + kSiegeTimerHeight > m.top;
-      if (c.look == 6) EXPECT_FALSE(meetsArt) << c.name << ", x " << x << ": the timer meets the HUD";
-      if (c.look != 6) EXPECT_TRUE(under) << c.name << ", x " << x;
+      if (c.look == 6) {
+        EXPECT_FALSE(meetsArt) << c.name << ", x " << x << ": the timer meets the HUD";
+      } else {
+        EXPECT_TRUE(under) << c.name << ", x " << x;
+      }
       if (under) {
         EXPECT_EQ(t.y + kSiegeTimerHeight, static_cast<int>(c.height) - 51) << c.name << ", x " << x;
       } else {

@@ -49,7 +49,7 @@ class CharacterDrawGLTest : public test::FreshPool {
   void SetUp() override {
     test::FreshPool::SetUp();
     context_ = std::make_unique<test::GLTestContext>(kSize, kSize);
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     gl_ = std::make_unique<test::ActiveOpenGLServices>();
     const struct {
       int32_t number;

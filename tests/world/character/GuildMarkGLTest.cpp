@@ -37,7 +37,7 @@ class GuildMarkGLTest : public ::testing::Test {
  protected:
   void SetUp() override {
     context_ = std::make_unique<test::GLTestContext>(kSize, kSize);
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     services_ = std::make_unique<test::ActiveOpenGLServices>();
     ASSERT_TRUE(test::LoadTestTexture(folder_, assets::BITMAP_GUILD, 4, 4, 3, test::SolidPixels(4, 4, kMarkColour)));
   }

@@ -70,7 +70,7 @@ constexpr Look kLooks[] = {
 class CreaturePixelsTest : public testing::CreatureScene {
  protected:
   void SetUp() override {
-    if (!context_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     services_ = std::make_unique<test::ActiveOpenGLServices>();
     assets::CGMModelManager::SetGLContextCheck(nullptr);
     for (const Look& look : kLooks) {

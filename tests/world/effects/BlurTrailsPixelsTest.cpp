@@ -29,7 +29,7 @@ class BlurTrailsPixelsTest : public test::EffectTest {
     test::EffectTest::SetUp();
     ResetBlurTrails();
     context_ = std::make_unique<test::GLTestContext>(kSize, kSize);
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     services_ = std::make_unique<test::ActiveOpenGLServices>();
     for (int texture : {32018, 32020, 32238})
       ASSERT_TRUE(test::LoadTestTexture(folder_, texture, 4, 4, 3, test::SolidPixels(4, 4, {250, 250, 250})));

@@ -75,7 +75,7 @@ class StatueBreakPixels : public test::EffectTest {
   void SetUp() override {
     test::EffectTest::SetUp();
     context_ = std::make_unique<test::GLTestContext>(kSize, kSize);
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     services_ = std::make_unique<test::ActiveOpenGLServices>();
     RegisterFallingDebrisPieces();
     const std::vector<std::vector<uint8_t>> colours = {{230, 40, 40}, {40, 230, 40}, {40, 40, 230}};
@@ -156,7 +156,7 @@ class CatapultCraterPixels : public test::EffectTest {
   void SetUp() override {
     test::EffectTest::SetUp();
     context_ = std::make_unique<test::GLTestContext>(kSize, kSize);
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     testing::ResetGroundScene();
     textures_ = std::make_unique<testing::GroundTextures>(client::graphics::backends::opengl::GetOpenGLBackendServices());
     testing::BuildSmallGround();

@@ -32,7 +32,7 @@ class EffectGroundPixelsTest : public test::EffectTest {
   void SetUp() override {
     test::EffectTest::SetUp();
     context_ = std::make_unique<test::GLTestContext>(kSize, kSize);
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     services_ = std::make_unique<test::ActiveOpenGLServices>();
     ASSERT_TRUE(test::LoadTestTexture(folder_, assets::BITMAP_MAGIC + 2, 4, 4, 3, test::SolidPixels(4, 4, {200, 120, 40})));
     ASSERT_TRUE(test::LoadTestTexture(folder_, assets::BITMAP_MAGIC + 1, 4, 4, 3, test::SolidPixels(4, 4, {200, 200, 200})));
@@ -150,7 +150,7 @@ class EffectModelPixelsTest : public test::EffectTest {
   void SetUp() override {
     test::EffectTest::SetUp();
     context_ = std::make_unique<test::GLTestContext>();
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     services_ = std::make_unique<test::ActiveOpenGLServices>();
     ASSERT_TRUE(test::LoadTestTexture(folder_, kTexture, 1, 1, 3, {200, 30, 30}));
     test::InstallSquareEffectModel(kType, kTexture, 1.0f);

@@ -38,7 +38,7 @@ class SummoningCircleSwordPixelsTest : public test::EffectTest {
   void SetUp() override {
     test::EffectTest::SetUp();
     context_ = std::make_unique<test::GLTestContext>(kSize, kSize);
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     services_ = std::make_unique<test::ActiveOpenGLServices>();
     ASSERT_TRUE(test::LoadTestTexture(folder_, kCircleTexture, 1, 1, 3, {90, 10, 10}));
     ASSERT_TRUE(test::LoadTestTexture(folder_, kSwordTexture, 1, 1, 3, {40, 220, 40}));

@@ -55,7 +55,7 @@ class WeatherPixelsTest : public test::EffectTest {
   void SetUp() override {
     test::EffectTest::SetUp();
     context_ = std::make_unique<test::GLTestContext>(kSize, kSize);
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     services_ = std::make_unique<test::ActiveOpenGLServices>();
     ASSERT_TRUE(test::LoadTestTexture(folder_, BITMAP_LEAF1, 4, 4, 4, test::SolidPixels(4, 4, {60, 220, 40, 255})));
     ASSERT_TRUE(

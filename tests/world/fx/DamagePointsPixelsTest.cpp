@@ -30,7 +30,7 @@ class DamagePointsPixelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     context_ = std::make_unique<test::GLTestContext>(kWidth, kHeight);
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     services_ = std::make_unique<test::ActiveOpenGLServices>();
     test::WriteDamageFont(folder_.Path());
     ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImage(

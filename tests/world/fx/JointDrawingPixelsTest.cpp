@@ -36,7 +36,7 @@ class JointDrawingPixelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     context_ = std::make_unique<test::GLTestContext>(kSize, kSize);
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     services_ = std::make_unique<test::ActiveOpenGLServices>();
     client::graphics::GetGLContextInfo().Refresh();
     client::graphics::ResetJointInstancingForTests();

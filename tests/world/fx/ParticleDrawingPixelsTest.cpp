@@ -29,7 +29,7 @@ class ParticleDrawingPixelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     context_ = std::make_unique<test::GLTestContext>(kSize, kSize);
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     services_ = std::make_unique<test::ActiveOpenGLServices>();
     ASSERT_TRUE(test::LoadTestTexture(folder_, kRgbTexture, 4, 4, 3, test::SolidPixels(4, 4, {200, 0, 0})));
     std::vector<uint8_t> rgba;

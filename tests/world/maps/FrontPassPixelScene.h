@@ -32,7 +32,7 @@ class FrontPassPixelScene : public ::testing::Test {
 
   void SetUp() override {
     context_ = std::make_unique<test::GLTestContext>(kWidth, kHeight);
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     services_ = std::make_unique<test::ActiveOpenGLServices>();
     // The far layer: opaque red; the near layer: green, added on top.
     ASSERT_TRUE(test::LoadTestTexture(folder_, 32045, 4, 4, 4, test::SolidPixels(4, 4, {200, 0, 0, 255})));

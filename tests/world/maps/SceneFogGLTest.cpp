@@ -31,7 +31,7 @@ class SceneFogGLTest : public ::testing::Test {
  protected:
   void SetUp() override {
     context_ = std::make_unique<test::GLTestContext>();
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     savedScene_ = client::CurrentSceneId;
     client::CurrentSceneId = client::kSceneMainGame;
     gfx::SetCameraDistanceReader(&ZoomedCamera);

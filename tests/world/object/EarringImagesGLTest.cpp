@@ -19,7 +19,7 @@ namespace earring_images_gl_test {
 
 TEST(EarringImagesGLTest, ImagesUploadAtTheirSparseNumbers) {
   test::GLTestContext context;
-  if (!context.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!context.Ready()) GTEST_FAIL() << "no OpenGL display available";
   test::ActiveOpenGLServices services;
   ResetEmbeddedEarringTextures();
   assets::CGlobalBitmap& bitmaps = assets::CGlobalBitmap::GetInstance();

@@ -41,7 +41,7 @@ class ObjectPassesGLTest : public ::testing::Test {
  protected:
   void SetUp() override {
     context_ = std::make_unique<test::GLTestContext>(kSize, kSize);
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     services_ = std::make_unique<test::ActiveOpenGLServices>();
     ASSERT_TRUE(test::LoadTestTexture(folder_, kObjectTexture, 1, 1, 3, {60, 200, 90}));
     ASSERT_TRUE(test::LoadTestTexture(folder_, kItemTexture, 1, 1, 3, {230, 200, 40}));

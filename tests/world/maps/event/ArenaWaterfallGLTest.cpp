@@ -45,7 +45,7 @@ class AlphaProbe final : public assets::IMeshDrawTarget {
 
 TEST(ArenaWaterfallGLTest, TheWaterfallLeavesTheAlphaStateAsItFoundIt) {
   test::GLTestContext context(32, 32);
-  if (!context.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  if (!context.Ready()) GTEST_FAIL() << "no OpenGL display available";
   test::RecordingEffectSpawner fx;
   test::ScopedModel model(902, 2, 4);
   std::shared_ptr<MapProcess> process = CreateMapProcess();

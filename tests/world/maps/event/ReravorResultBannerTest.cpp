@@ -32,7 +32,7 @@ constexpr int kShot = 256;
 class ReravorResultBannerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!context_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!context_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     client::ResetFrameClock();
     saved_ = {client::WindowPixelWidth, client::WindowPixelHeight};
     savedScale_ = {client::UiScaleX, client::UiScaleY};

@@ -33,7 +33,7 @@ constexpr int kSize = 128;
 class RuzoruWavePixelsTest : public test::FreshPool {
  protected:
   void SetUp() override {
-    if (!ctx_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    if (!ctx_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     FreshPool::SetUp();
     std::vector<uint8_t> sea(16 * 16 * 4);
     for (size_t i = 0; i < sea.size(); i += 4) {
