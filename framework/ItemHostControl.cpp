@@ -157,9 +157,10 @@ bool SFItemHostControl::Update() {
 
 void SFItemHostControl::Render() {
   ApplyBindings();
-  if (!visible_ || !renderer_ || model_ == nullptr) return;
-  const float opacity = GetEffectiveOpacity();
-  if (!(opacity > 0.0f)) return;
+  if (!visible_ || !renderer_ || model_ == nullptr || !(GetEffectiveOpacity() > 0.0f)) {
+    hovered_index = -1;
+    return;
+  }
   RefreshItems();
   UpdateScrollRange();
   LayoutScrollBar();
@@ -185,6 +186,11 @@ void SFItemHostControl::Render() {
   }
   if (scroll_bar_.IsVisible()) scroll_bar_.Render();
   DrawOverlay();
+  // A row is lit for the pointer of the frame whose update found it there:
+  // when no update reaches the host before the next draw (the pointer left
+  // the window, a control above it took the mouse, the rows changed) no row
+  // stays lit.
+  hovered_index = -1;
 }
 
 }  // namespace qx::framework

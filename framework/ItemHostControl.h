@@ -66,6 +66,7 @@ class SFItemHostControl : public SFInteractiveControl {
   std::shared_ptr<SFItemRenderer> renderer_;
   std::function<void(int)> on_item_selected_;
   int row_height_ = 20;
+  // The row the last update found under the pointer; each draw forgets it.
   int hovered_index = -1;
   int selected_index_ = -1;
   int pressed_index_ = -1;

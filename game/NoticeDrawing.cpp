@@ -10,11 +10,10 @@
 #include "game/NoticeDocument.h"
 #include "game/NoticeLineForm.h"
 #include "game/Notices.h"
-#include "game/SiegeStoneGaugeDrawing.h"
 #include "answers/SiegeBattleAnswers.h"
 #include "script/ScriptWindowManager.h"
 #include "ui/NewUISystem.h"
-#include "ui/UIMapName.h"
+#include "ui/events/CursedTempleSystem.h"
 #include "ui/events/MatchFactory.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/MainFrameWindow.h"
@@ -32,6 +31,8 @@ constexpr uint32_t kHiddenAfterMs = 9999, kFadeFromMs = 9200;
 // A line's dark bar is 13 units high; the top bar and the target's bar end
 // 48 units down; a board beside a window keeps 2 units off it.
 constexpr float kLineHeight = 13.0f, kTopBarBottom = 48.0f, kWindowGap = 2.0f;
+// A line of the notices' document with its padding and margin, in UI units.
+constexpr float kDocumentLineHeight = 20.0f;
 
 uint32_t Rgba(int r, int g, int b, float a) {
   const int alpha = static_cast<int>(std::lround(std::fmax(0.0f, std::fmin(1.0f, a)) * 255.0f));
@@ -189,8 +190,6 @@ NoticePlace PlaceNoticeBoard(float top, int lineCount, int step, bool covered, f
 }
 
 void RenderNotices() {
-  DrawSiegeStoneGauges();
-  if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Render();
   if (world::Hero != nullptr) network::ReleaseCrownSwitchUsersAway(world::Hero->PositionX, world::Hero->PositionY);
   ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
   if (system != nullptr && system->IsVisible(kShopWindow)) return;
@@ -210,8 +209,11 @@ void RenderNotices() {
       boardWidth = std::max(boardWidth,
                             static_cast<float>(ui::KitText().GetTextExtentPoint(line.text.c_str()).cx) / textScale + 10.0f);
   // The window shown over a place of the board, and where it stands: a
-  // window of the window system, else a script window.
-  const auto windowOver = [&](float top, float height, float& windowTop, float& windowBottom) {
+  // window of the window system, the temple's guide lines, else a script
+  // window, and how far down the board may reach beside it: the HUD, or
+  // beside the guide the first window under it.
+  const auto windowOver = [&](float top, float height, float& windowTop, float& windowBottom, float& lowest) {
+    lowest = HudTop();
     if (boardWidth <= 0.0f) return false;
     const float left = centreX - boardWidth * 0.5f;
     if (system != nullptr) {
@@ -219,6 +221,26 @@ void RenderNotices() {
       float areaLeft = 0, areaRight = 0;
       ui::INewUIBase* over = windows.ShownWindowOver(left, top, boardWidth, height);
       if (over != nullptr && windows.AreaOf(over, areaLeft, windowTop, areaRight, windowBottom)) return true;
+      constexpr unsigned kTemple = ui::events::kCursedTempleSystemWindowId;
+      const auto* temple = dynamic_cast<const ui::events::CNewUICursedTempleSystem*>(system->GetWindow(kTemple));
+      float guideTop = 0, guideBottom = 0;
+      if (temple != nullptr && system->IsVisible(kTemple) &&
+          temple->GuideBox(areaLeft, guideTop, areaRight, guideBottom) &&
+          areaLeft < left + boardWidth && left < areaRight && guideTop < top + height && top < guideBottom) {
+        windowTop = guideTop;
+        windowBottom = guideBottom;
+        // Under the guide the board keeps above the first window further down (the chat log) when
+        // all its lines fit there; the window is looked for across the whole width, as the
+        // document's lines are wider than the classic font measures them.
+        const float bandTop = guideBottom + kWindowGap;
+        float belowLeft = 0, belowTop = 0, belowRight = 0, belowBottom = 0;
+        ui::INewUIBase* below = windows.ShownWindowOver(0.0f, bandTop, client::GetScreenWidth(), lowest - bandTop);
+        const float allLines = kDocumentLineHeight * static_cast<float>(lines.size());
+        if (below != nullptr && windows.AreaOf(below, belowLeft, belowTop, belowRight, belowBottom) &&
+            belowTop - kWindowGap - bandTop >= allLines)
+          lowest = belowTop - kWindowGap;
+        return true;
+      }
     }
     const script::CNewUIScriptWindowManager* scripts = script::GetScriptWindowManager();
     return scripts != nullptr && scripts->ShownWindowOver(left, top, boardWidth, height, windowTop, windowBottom);
@@ -226,10 +248,10 @@ void RenderNotices() {
   if (ClientNoticeDocument().Render(now)) {
     // The document's column ends at 41 % of the height; beside a window over it, it takes the free band.
     const float height = client::GetScreenHeight() * 0.41f;
-    float windowTop = 0, windowBottom = 0;
+    float windowTop = 0, windowBottom = 0, lowest = 0;
     std::string top, columnHeight;
-    if (windowOver(0.0f, height, windowTop, windowBottom)) {
-      const NoticePlace place = PlaceNoticeBoard(0.0f, 1, 16, true, windowTop, windowBottom, HudTop());
+    if (windowOver(0.0f, height, windowTop, windowBottom, lowest)) {
+      const NoticePlace place = PlaceNoticeBoard(0.0f, 1, 16, true, windowTop, windowBottom, lowest);
       const float belowTop = windowBottom + kWindowGap;
       const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
       const auto px = [sy](float units) { return std::to_string(static_cast<int>(std::lround(units * sy))) + "px"; };
@@ -238,7 +260,7 @@ void RenderNotices() {
         columnHeight = "0px";
       } else if (place.top >= belowTop) {
         top = px(belowTop);
-        columnHeight = px(HudTop() - belowTop);
+        columnHeight = px(lowest - belowTop);
       } else {
         top = px(kTopBarBottom);
         columnHeight = px(windowTop - kWindowGap - kTopBarBottom);
@@ -258,9 +280,9 @@ void RenderNotices() {
   {
     const int count = static_cast<int>(lines.size());
     const float height = static_cast<float>(step * (count - 1)) + kLineHeight;
-    float windowTop = 0, windowBottom = 0;
-    const bool covered = windowOver(top, height, windowTop, windowBottom);
-    const NoticePlace place = PlaceNoticeBoard(top, count, step, covered, windowTop, windowBottom, HudTop());
+    float windowTop = 0, windowBottom = 0, lowest = 0;
+    const bool covered = windowOver(top, height, windowTop, windowBottom, lowest);
+    const NoticePlace place = PlaceNoticeBoard(top, count, step, covered, windowTop, windowBottom, lowest);
     top = place.top;
     firstLine = place.firstLine;
   }

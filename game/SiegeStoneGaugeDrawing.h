@@ -1,5 +1,5 @@
 // The build gauges over the siege world's growing life stones, drawn with
-// the notices.
+// the world's overlays, under the windows.
 #pragma once
 
 namespace qx::game {

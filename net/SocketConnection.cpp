@@ -20,6 +20,7 @@ bool SocketConnection::Connect(const char* host, uint16_t port, uint32_t connect
   if (!backend_) return false;
   connectionId_ = connectionId;
   ++connectCount_;
+  sendsDropped_ = false;
   return backend_->Connect(host, port, connectionId);
 }
 
@@ -50,9 +51,13 @@ bool SocketConnection::CloseSocket(bool keepFrames) {
   }
   if (backend_->SocketHandle() >= 0) {
     if (closedCallback_) {
-      // A copy: the callback may install another one while it runs.
+      // A copy: the callback may install another one while it runs. What
+      // it sends meanwhile (windows closing on the lost link) is dropped:
+      // a send that failed again would close again, over and over.
       const std::function<void()> callback = closedCallback_;
+      closing_ = true;
       callback();
+      closing_ = false;
     }
     dropBytes();
     if (!keepFrames) ClientLogWrite("[Socket Closed][Clear PacketQueue]\r\n");
@@ -152,6 +157,14 @@ bool SocketConnection::KeepPending(const uint8_t* data, int length) {
 
 int SocketConnection::Send(const uint8_t* data, int length) {
   if (data == nullptr || length <= 0) return 0;
+  // While the link is down (a failure closed it, or the peer) or closing
+  // nothing goes out: the frames are for a session that has ended, so they
+  // are dropped, and the log says so once until the next connect.
+  if (closing_ || (backend_ != nullptr && backend_->SocketHandle() < 0)) {
+    if (!sendsDropped_) ClientLogWrite("[Send Packet Error] no link: frames are dropped until the next connect.\r\n");
+    sendsDropped_ = true;
+    return 0;
+  }
   // Behind bytes already waiting, so frames never overtake each other.
   if (sendCount_ > 0) {
     KeepPending(data, length);
@@ -180,6 +193,8 @@ int SocketConnection::Send(const uint8_t* data, int length) {
       return 0;
     }
     ClientLogWrite("[Send Packet Error] SendRaw failed.\r\n");
+    // That line tells of the lost link: the frames after it are dropped unsaid.
+    sendsDropped_ = true;
     CloseOnFailure(error);
     return 0;
   }

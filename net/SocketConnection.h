@@ -36,7 +36,9 @@ class SocketConnection {
   // 1 while the connection stays usable, 0 after it closed it.
   int ReceivePackets();
   // Sends a finished frame, or keeps what cannot leave now behind the bytes
-  // already pending. 1 when every byte went out at once, 0 otherwise.
+  // already pending. 1 when every byte went out at once, 0 otherwise. With
+  // no socket (the link is down) or while the closed callback runs the frame
+  // is dropped, logged once a link.
   int Send(const uint8_t* data, int length);
   // The work of a writable event: sends the pending bytes. 1 while the
   // connection stays usable, 0 after it closed it.
@@ -81,6 +83,10 @@ class SocketConnection {
   PacketQueue queue_;
   uint32_t connectionId_ = 0;
   uint32_t connectCount_ = 0;
+  // The loss of the link was told in the log; later frames are dropped silently.
+  bool sendsDropped_ = false;
+  // The closed callback runs: the link is going, frames sent now are dropped.
+  bool closing_ = false;
 };
 
 }  // namespace qx::network

@@ -14,6 +14,7 @@
 #include "game/HeroCursor.h"
 #include "game/MousePicking.h"
 #include "game/MouseRay.h"
+#include "game/SiegeStoneGaugeDrawing.h"
 #include "game/session/ServerMove.h"
 #include "net/GameConnection.h"
 #include "answers/LoginAnswers.h"
@@ -352,11 +353,15 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (g_enteredWorld >= 0) ui::hud::RenderHealthBars(game::HeroControl().PointedCharacter);
         if (g_enteredWorld >= 0) ui::overhead::RenderOverheadTexts();
         if (g_enteredWorld >= 0) GetSceneOverlayServices().RenderWorldOverlayPanels();
+        // The world's name banner and the life stones' build gauges are among them: a window
+        // shown over their place hides them.
+        if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Render();
+        game::DrawSiegeStoneGauges();
         ui::hud::ServerHitGame::GetInstance().Render();
         ui::hud::CInstantHuntingLog::GetInstance().Render();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();
-        // The notice board and the map's name banner (first in the scene layer) follow the
-        // classic windows and lie under the HTML panels and what opened last.
+        // The notice board follows the classic windows (drawing beside one shown over its
+        // place) and lies under the HTML panels and what opened last.
         RenderSceneHtmlUI();
         // The in-game HTML panels (which hide a character-select panel still bound from the
         // character scene) and the main HTML context.

@@ -11,6 +11,7 @@
 #include "script/DescriptorReaders.h"
 #include "script/SFLuaWindow.h"
 #include "script/ScriptDebugLog.h"
+#include "text/LayoutCheck.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/ScriptWindowManager.h"
@@ -335,8 +336,13 @@ bool CNewUIScriptWindowManager::Render() {
     return true;
   }
   framework::HostDropDownDrawBegin();
-  for (size_t i = 0; i < windows_.size(); ++i)
-    if (windows_[i]) windows_[i]->Render();
+  for (size_t i = 0; i < windows_.size(); ++i) {
+    if (!windows_[i]) continue;
+    // Each script window is laid out on its own: one stacked over another is not its lines.
+    text::LayoutWindowScope layout(text::LayoutCheckOn() ? text::LayoutWindowName() + "/" + windows_[i]->Id()
+                                                         : std::string());
+    windows_[i]->Render();
+  }
   framework::HostDropDownDrawEnd();
   return true;
 }

@@ -4,11 +4,13 @@
 #include <cctype>
 #include <cstdio>
 #include <unordered_set>
+#include <vector>
 
 #include "app/IniFile.h"
 #include "app/ConfigCache.h"
 #include "platform/ClientLogWrite.h"
 #include "text/LanguageService.h"
+#include "text/NumberAnimation.h"
 
 namespace qx::text {
 
@@ -22,6 +24,18 @@ std::string g_window;
 constexpr size_t kLineLimit = 2000;
 // The longest piece of a text a line quotes.
 constexpr size_t kQuotedBytes = 160;
+
+// The text cells each open window scope has drawn, innermost last.
+struct ShownCell {
+  LayoutRect cell;
+  std::string text;
+};
+std::vector<std::vector<ShownCell>>& CellStack() {
+  static std::vector<std::vector<ShownCell>> stack;
+  return stack;
+}
+// The cells a window keeps: a window draws its lines far below this.
+constexpr size_t kMostCells = 800;
 
 std::unordered_set<std::string>& Written() {
   static std::unordered_set<std::string> written;
@@ -137,10 +151,13 @@ LayoutWindowScope::LayoutWindowScope(std::string_view name) : active_(LayoutChec
   if (!active_) return;
   saved_ = std::move(g_window);
   g_window = name;
+  CellStack().emplace_back();
 }
 
 LayoutWindowScope::~LayoutWindowScope() {
-  if (active_) g_window = std::move(saved_);
+  if (!active_) return;
+  g_window = std::move(saved_);
+  if (!CellStack().empty()) CellStack().pop_back();
 }
 
 const std::string& LayoutWindowName() { return WindowOrNone(); }
@@ -257,6 +274,28 @@ void ReportPanelOverlap(std::string_view first, const LayoutRect& a, std::string
   g_window.clear();
   WriteOnce("overlap", subject, line);
   g_window = savedWindow;
+}
+
+bool TextCellsCross(const LayoutRect& a, const LayoutRect& b) {
+  if (a.y == b.y) return false;
+  const int across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+  const int upDown = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+  return across > 1 && upDown * 5 > std::max(5, std::min(a.height, b.height));
+}
+
+void CheckTextCell(std::string_view text, const LayoutRect& cell) {
+  // A tooltip or boxed label is drawn over the window on purpose.
+  if (!LayoutCheckOn() || CellStack().empty() || BoxedTextDrawDepth > 0 || cell.width <= 0 || cell.height <= 0) return;
+  if (text.find_first_not_of(" \n") == std::string_view::npos) return;
+  std::vector<ShownCell>& cells = CellStack().back();
+  if (cells.size() >= kMostCells) return;
+  for (const ShownCell& shown : cells) {
+    // The same words a step apart are one text drawn twice (a shadow, an outline).
+    if (shown.text == text || !TextCellsCross(shown.cell, cell)) continue;
+    if (shown.cell.y < cell.y) ReportTextLinesOverlap(shown.text, shown.cell, text, cell);
+    else ReportTextLinesOverlap(text, cell, shown.text, shown.cell);
+  }
+  cells.push_back({cell, std::string(text)});
 }
 
 void ReportTextLinesOverlap(std::string_view upper, const LayoutRect& a, std::string_view lower, const LayoutRect& b) {

@@ -4,7 +4,8 @@
 // text and window, for a text wider or taller than the box it is drawn in, a
 // line cut inside a word, a missing text number ("TEXT_NOT_FOUND_N"), a raw
 // format conversion ("%d", "%s") and a glyph no face has (drawn as a
-// replacement box); the window manager reports two panels that overlap.
+// replacement box), and two lines of one window drawn over each other; the
+// window manager reports two panels that overlap.
 // With the check off every report returns at once.
 #pragma once
 
@@ -54,6 +55,15 @@ struct LayoutRect {
   int x = 0, y = 0, width = 0, height = 0;
 };
 void ReportPanelOverlap(std::string_view first, const LayoutRect& a, std::string_view second, const LayoutRect& b);
+// A text line drawn at its place in window pixels (the rectangle its glyphs
+// fill), inside the window whose drawing is under way: a line that crosses
+// one drawn before it in the same window by more than a fifth of the
+// smaller height, at another height, is reported as lines over each other.
+// Outside any window scope nothing is kept.
+void CheckTextCell(std::string_view text, const LayoutRect& cell);
+// Whether two cells cross so: more than a pixel across, their tops apart,
+// and more than a fifth of the smaller height up and down.
+bool TextCellsCross(const LayoutRect& a, const LayoutRect& b);
 // Two lines of text of the window drawn over each other: the upper line's
 // text and cell (the face's height at its place), then the lower line's.
 void ReportTextLinesOverlap(std::string_view upper, const LayoutRect& a, std::string_view lower, const LayoutRect& b);

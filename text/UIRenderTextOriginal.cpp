@@ -436,6 +436,8 @@ void CUIRenderTextOriginal::Render(float x, float y, const char* text, float box
   }
   C = std::trunc(C);
   D = std::trunc(D);
+  if (LayoutCheckOn() && *text != '\0' && *text != '\n')
+    CheckTextCell(text, {static_cast<int>(X + C), static_cast<int>(Y), static_cast<int>(W), static_cast<int>(th)});
 
   if (bgColor_ != 0) {
     namespace g = client::graphics;

@@ -484,10 +484,7 @@ void CNewUIChatInputBox::SendTypedLine() {
   if (!moveWord.empty() && text.compare(0, moveWord.size(), moveWord) == 0) {
     const std::string target = text.size() > moveWord.size() + 1 ? text.substr(moveWord.size() + 1) : std::string();
     const int index = hooks.moveTargetIndex ? hooks.moveTargetIndex(target) : -1;
-    if (NeedsOptionSaveBeforeMove(world::CurrentWorld(), index)) {
-      const WindowSystemHooks& windowHooks = GetWindowSystemHooks();
-      if (windowHooks.saveGameOptions) windowHooks.saveGameOptions();
-    }
+    SaveOptionsBeforeMove(world::CurrentWorld(), index);
     if (index < 0) {
       // No warp of the list goes by that name: the player reads why nothing moves.
       const std::string why = "Nenhum destino \"" + target + "\" na lista de teleporte.";
@@ -661,7 +658,7 @@ bool CNewUIChatInputBox::HandleClassicMouse() {
   if (!IsKeyRelease(kKeyLeftButton)) return false;
   if (HandleExtraButtons()) return true;
   for (int cell = 0; cell < 10; ++cell) {
-    if (!CheckMouseIn(static_cast<float>(x_ + kCellX[cell]), static_cast<float>(y_), 27, 26)) continue;
+    if (!press_.ReleasedIn(static_cast<float>(x_ + kCellX[cell]), static_cast<float>(y_), 27, 26)) continue;
     const bool frame = chatLog_ != nullptr && chatLog_->IsFrameShown();
     switch (cell) {
       case 0: case 1: case 2: case 3: SetInputMode(cell); break;
@@ -696,7 +693,7 @@ bool CNewUIChatInputBox::HandleExtraButtons() {
   const float buttonY = static_cast<float>(y_ + 26);
   float buttonX = static_cast<float>(x_ + 254);
   if ((extras & 0x02) != 0) {
-    if (CheckMouseIn(buttonX, buttonY, 27, 21)) {
+    if (press_.ReleasedIn(buttonX, buttonY, 27, 21)) {
       SetBlockEditorOpen(blockEditorOpen_ == 0);
       PlayClick();
       return true;
@@ -709,6 +706,7 @@ bool CNewUIChatInputBox::HandleExtraButtons() {
 
 bool CNewUIChatInputBox::UpdateMouseEvent() {
   if (!IsOpen()) return true;
+  press_.Update();
   if (blockEditorOpen_ != 0) {
     blockPanel_.UpdateInput();
     KeepFocusOwner();
@@ -725,7 +723,9 @@ bool CNewUIChatInputBox::UpdateMouseEvent() {
     const float stripY = static_cast<float>(y_ + offset + 26);
     const bool overIcon = CheckMouseIn(static_cast<float>(x_), stripY, 15, 18);
     const bool overLabel = whisperBoxShown_ == 0 && CheckMouseIn(static_cast<float>(x_ + 15), stripY, 52, 18);
-    if ((overIcon || overLabel) && IsKeyRelease(kKeyLeftButton) && chatLog_ != nullptr) {
+    const bool began = press_.BeganIn(static_cast<float>(x_), stripY, 15, 18) ||
+                       (whisperBoxShown_ == 0 && press_.BeganIn(static_cast<float>(x_ + 15), stripY, 52, 18));
+    if ((overIcon || overLabel) && began && IsKeyRelease(kKeyLeftButton) && chatLog_ != nullptr) {
       chatLog_->ToggleModeMenu();
       return false;
     }

@@ -13,6 +13,7 @@
 #include "ui/ChatBlocked.h"
 #include "ui/ChatBlockedPanel.h"
 #include "ui/StubWindows.h"
+#include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -141,6 +142,7 @@ class CNewUIChatInputBox : public CNewUIObj, public INewUIWindowSteps {
   int historyIndex_ = 0;
   int whisperHistoryIndex_ = 0;
   int hoveredButton_ = -1;
+  LeftPressOrigin press_;  // where the left press began, for the button cells
   int inputMode_ = 0;
   uint8_t systemLogSeparate_ = 0;
   uint8_t allTypesShown_ = 1;

@@ -335,7 +335,7 @@ bool CNewUIChatLogWindow::HandleWideFrameMouse() {
     if (CheckMouseIn(mx, top, 92, 84)) {
       if (Released()) {
         const int row = static_cast<int>((client::PointerY - top - 2.0f) / 16.0f);
-        if (row >= 0 && row <= 4) {
+        if (row >= 0 && row <= 4 && press_.BeganIn(mx, top + 2.0f + 16.0f * static_cast<float>(row), 92, 16)) {
           input->SetInputMode(row);
           modeMenuOpen_ = false;
           WideClick();
@@ -356,7 +356,7 @@ bool CNewUIChatLogWindow::HandleWideFrameMouse() {
     if (!Released()) return true;
     const float offset = client::PointerY - top - 21.0f;
     const int row = offset < 0 ? -1 : static_cast<int>(offset / 16.0f);
-    if (row < 0 || row > 4) return true;
+    if (row < 0 || row > 4 || !press_.BeganIn(mx, top + 21.0f + 16.0f * static_cast<float>(row), 178, 16)) return true;
     WideClick();
     switch (row) {
       case 0: {
@@ -389,13 +389,13 @@ bool CNewUIChatLogWindow::HandleTabDialogMouse() {
   const float x0 = DialogX0();
   if (!CheckMouseIn(x0, 100, 236, 214)) return false;
   if (!Released()) return true;
-  if (CheckMouseIn(x0 + 20, 134, 196, 16)) {
+  if (press_.ReleasedIn(x0 + 20, 134, 196, 16)) {
     if (tabNameBox_) tabNameBox_->GiveFocus(false);
     return true;
   }
   for (int r = 0; r < 11; ++r) {
     const float rx = x0 + 26 + static_cast<float>(r % 2) * 104, ry = 160 + static_cast<float>(r / 2) * 19;
-    if (CheckMouseIn(rx, ry, 100, 15)) {
+    if (press_.ReleasedIn(rx, ry, 100, 15)) {
       workingMask_ ^= 1u << kTypeRows[r].bit;
       WideClick();
       return true;
@@ -403,7 +403,7 @@ bool CNewUIChatLogWindow::HandleTabDialogMouse() {
   }
   const int buttons = editedTab_ >= 0 && tabs_.size() >= 2 ? 3 : 2;
   for (int b = 0; b < buttons; ++b) {
-    if (!CheckMouseIn(x0 + 13 + static_cast<float>(b) * 73, 284, 64, 19)) continue;
+    if (!press_.ReleasedIn(x0 + 13 + static_cast<float>(b) * 73, 284, 64, 19)) continue;
     if (b == 0) ApplyTabDialog();
     if (b == 1) CloseTabDialog();
     if (b == 2) DeleteEditedTab();
@@ -417,7 +417,7 @@ bool CNewUIChatLogWindow::HandleTabMouse() {
   const float y = static_cast<float>(y_);
   const int right = x_ + width_;
   if (CheckMouseIn(static_cast<float>(right - 22), y + 3, 17, 16)) {
-    if (Released()) {
+    if (press_.ReleasedIn(static_cast<float>(right - 22), y + 3, 17, 16)) {
       settingsMenuOpen_ = !settingsMenuOpen_;
       modeMenuOpen_ = false;
       WideClick();
@@ -427,7 +427,8 @@ bool CNewUIChatLogWindow::HandleTabMouse() {
   const bool anyButton = IsKeyPress(kKeyLeftButton) || Released() || IsKeyPress(2) || RightReleased();
   for (int i = 0; i < static_cast<int>(tabs_.size()); ++i) {
     if (!CheckMouseIn(static_cast<float>(TabX(i)), y + 3, static_cast<float>(TabWidth(i)), 17)) continue;
-    if (Released() && i != activeTab_) {
+    if (press_.ReleasedIn(static_cast<float>(TabX(i)), y + 3, static_cast<float>(TabWidth(i)), 17) &&
+        i != activeTab_) {
       SelectTab(i);
       SaveChatTabs();
       WideClick();
@@ -438,7 +439,7 @@ bool CNewUIChatLogWindow::HandleTabMouse() {
   }
   if (static_cast<int>(tabs_.size()) < kChatMaxTabs &&
       CheckMouseIn(static_cast<float>(right - 40), y + 3, 14, 17)) {
-    if (Released()) OpenTabDialog(-1);
+    if (press_.ReleasedIn(static_cast<float>(right - 40), y + 3, 14, 17)) OpenTabDialog(-1);
     return anyButton;
   }
   return CheckMouseIn(static_cast<float>(x_), y + 2, static_cast<float>(width_), 19);

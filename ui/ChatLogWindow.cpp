@@ -295,7 +295,9 @@ bool CNewUIChatLogWindow::RenderLog() {
     if (over && !drawingSystemBox_) {
       hoverFound = true;
       hoveredLine_ = drawn[row];
-      if (!clickTaken && IsKeyRelease(kKeyLeftButton)) {
+      if (!clickTaken && IsKeyRelease(kKeyLeftButton) &&
+          press_.BeganIn(static_cast<float>(textX), static_cast<float>(lineY),
+                         static_cast<float>(std::min(width_, textWidth + 10)), static_cast<float>(textHeight))) {
         if (CNewUIChatInputBox* input = GetChatInputBox()) input->SetWhisperTarget(line.name);
       }
     }
@@ -448,6 +450,7 @@ bool CNewUIChatLogWindow::UpdateClassicMouse() {
 }
 
 bool CNewUIChatLogWindow::UpdateMouseEvent() {
+  press_.Update();
   const int layout = Layout();
   const ChatNeighbourHooks& hooks = GetChatNeighbourHooks();
   if (layout == 6) {

@@ -15,6 +15,7 @@
 #include "assets/InventoryItem.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatStyleFile.h"
+#include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -194,6 +195,9 @@ class CNewUIChatLogWindow : public CNewUIObj {
   int grabOffset_ = 0;
   float backgroundAlpha_ = 0.6f;
   int mouseState_ = 0;
+  // Where the left press began: a name, tab, menu row or dialog button
+  // clicks on a release over the zone the press began in.
+  LeftPressOrigin press_;
   uint8_t frameShown_ = 0;
   bool logShown_ = true;
   bool hovered_ = false;

@@ -300,6 +300,7 @@ bool CNewUINPCDialogue::Render() {
 // ---- Mouse and keys -------------------------------------------------------------
 
 bool CNewUINPCDialogue::UpdateMouseEvent() {
+  press_.Update();
   const bool corner =
       IsKeyPress(kKeyLeftButton) && CheckMouseIn(static_cast<float>(x_ + 169), static_cast<float>(y_ + 7), 13, 12);
   if (close_.UpdateMouseEvent() || corner) {
@@ -351,7 +352,8 @@ bool CNewUINPCDialogue::UpdateAnswers() {
     const int height = kDialogueRowHeight * answerRowCounts_[static_cast<size_t>(a)];
     if (height > 0 && CheckMouseIn(static_cast<float>(x_ + 11), static_cast<float>(top), 169, static_cast<float>(height))) {
       hovered_ = a + 1;
-      if (!IsKeyRelease(kKeyLeftButton)) return true;
+      if (!press_.ReleasedIn(static_cast<float>(x_ + 11), static_cast<float>(top), 169, static_cast<float>(height)))
+        return true;
       answersEnabled_ = false;
       ChooseAnswer(a + 1);
       audio::PlaySoundEffect(kDialogueClickSound);

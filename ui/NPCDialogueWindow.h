@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/StubWindows.h"
+#include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -73,6 +74,8 @@ class CNewUINPCDialogue : public CNewUIObj, public INewUIWindowSteps {
   void Rescale(double oldWidth, double oldHeight) override;
 
  private:
+  // Where the left press began: an answer row clicks on a release over the row it began on.
+  LeftPressOrigin press_;
   void Rebuild();
   void SetText();
   void BuildAnswers();

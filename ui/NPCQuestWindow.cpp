@@ -264,6 +264,7 @@ void CNewUINPCQuest::Render3D() {
 // ---- Mouse and keys -------------------------------------------------------------
 
 bool CNewUINPCQuest::UpdateMouseEvent() {
+  press_.Update();
   const bool corner =
       IsKeyPress(kKeyLeftButton) && CheckMouseIn(static_cast<float>(x_ + 169), static_cast<float>(y_ + 7), 13, 12);
   if (close_.UpdateMouseEvent() || corner) {
@@ -283,7 +284,10 @@ bool CNewUINPCQuest::UpdateMouseEvent() {
     // Above the first answer the division would round towards row 0.
     const int row = offset >= 0 ? static_cast<int>(offset) / kNpcQuestDialogueGap : -1;
     const int answers = std::min(classic.Dialog().answerCount, world::kQuestDialogAnswers);
-    if (row >= 0 && row < answers && std::fabs(static_cast<float>(x_ + 95) - client::PointerX) <= 95.0f) {
+    // The row's zone: 95 units either side of the middle, one gap high.
+    const bool began = row >= 0 && press_.BeganIn(static_cast<float>(x_), static_cast<float>(top + row * kNpcQuestDialogueGap),
+                                                 191, static_cast<float>(kNpcQuestDialogueGap));
+    if (row >= 0 && row < answers && began && std::fabs(static_cast<float>(x_ + 95) - client::PointerX) <= 95.0f) {
       TakeAnswer(row);
       return false;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/StubWindows.h"
+#include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -60,6 +61,8 @@ class CNewUINPCQuest final : public CNewUIObj, public INewUI3DRenderObj, public 
   bool IsVisible3D() override { return IsVisible(); }
 
  private:
+  // Where the left press began: an answer row clicks on a release over the row it began on.
+  LeftPressOrigin press_;
   void RenderTexts(int state);
   void TakeAnswer(int row);
   void Hide();

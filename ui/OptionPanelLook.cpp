@@ -681,8 +681,9 @@ void OptionPanelLook::RenderContent() {
       if (top + 22.0f > content_.y && top < bottom) {
         const OptionPanelRect plate = {content_.x + 8.0f + (content_.w - 26.0f - 120.0f) / 2.0f, top, 120.0f, 22.0f};
         PanelImage(gmImage_, plate, 457, 346, 172, 30);
-        PanelText(plate.x, plate.y + 5.0f, plate.w, 12, SettingsCategoryName(section.category), 3,
-                  PanelColor(235, 238, 245), kKitFontBold);
+        if (plate.y + 5.0f + KitLineStep(12.0f, kKitFontBold) > content_.y)
+          PanelText(plate.x, plate.y + 5.0f, plate.w, 12, SettingsCategoryName(section.category), 3,
+                    PanelColor(235, 238, 245), kKitFontBold);
       }
     }
     previous = section.category;
@@ -690,8 +691,10 @@ void OptionPanelLook::RenderContent() {
     if (top + section.height < content_.y || top > bottom) continue;
     PanelFill({content_.x + 8.0f, top, content_.w - 26.0f, section.height}, 0, 0, 0, 0.28f);
     PanelImage(gmImage_, {content_.x + 8.0f, top, content_.w - 26.0f, 19.0f}, 3, 3, 404, 34);
-    PanelText(content_.x + 28.0f, top + 3.0f, content_.w - 46.0f, 14, section.title, 1, PanelColor(235, 225, 200),
-              kKitFontBold);
+    // A title scrolled out above the content is cut away whole: not drawn, it cannot run into the panel's own.
+    if (top + 3.0f + KitLineStep(14.0f, kKitFontBold) > content_.y)
+      PanelText(content_.x + 28.0f, top + 3.0f, content_.w - 46.0f, 14, section.title, 1, PanelColor(235, 225, 200),
+                kKitFontBold);
     for (size_t r = 0; r < section.rows.size(); ++r)
       for (size_t i = 0; i < section.rows[r].size(); ++i) {
         OptionPanelItemPlace place;

@@ -266,6 +266,7 @@ bool CNewUIQuestProgress::Render() {
 // ---- Mouse and keys -------------------------------------------------------------
 
 bool CNewUIQuestProgress::UpdateMouseEvent() {
+  press_.Update();
   const bool corner =
       IsKeyPress(kKeyLeftButton) && CheckMouseIn(static_cast<float>(x_ + 169), static_cast<float>(y_ + 7), 13, 12);
   if (close_.UpdateMouseEvent() || corner) {
@@ -310,7 +311,9 @@ bool CNewUIQuestProgress::UpdateAnswers() {
     if (height > 0 && CheckMouseIn(static_cast<float>(left), static_cast<float>(top),
                                    static_cast<float>(right - left + 1), static_cast<float>(height))) {
       hovered_ = a + 1;
-      if (!IsKeyRelease(kKeyLeftButton)) return true;
+      if (!press_.ReleasedIn(static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
+                             static_cast<float>(height)))
+        return true;
       network::SendQuestProgressAnswer(key_, a + 1);
       ClientLogWrite("[QUEST] step %08X: answer %d sent\r\n", key_, a + 1);
       audio::PlaySoundEffect(kProgressClickSound);

@@ -11,6 +11,7 @@
 
 #include "ui/QuestMng.h"
 #include "ui/StubWindows.h"
+#include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -70,6 +71,8 @@ class CNewUIQuestProgress : public CNewUIObj, public INewUIWindowSteps {
   explicit CNewUIQuestProgress(bool byEtc) : byEtc_(byEtc) {}
 
  private:
+  // Where the left press began: an answer row clicks on a release over the row it began on.
+  LeftPressOrigin press_;
   int TextLeft() const;
   int QuestionRowCapacity() const { return byEtc_ ? 10 : 9; }
   int AnswerTop() const { return y_ + (byEtc_ ? 203 : 251); }

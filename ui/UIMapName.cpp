@@ -30,6 +30,8 @@ constexpr uint32_t kMapNameRiseFromMs = 4300;
 constexpr float kMapNameRiseMs = 900.0f;
 constexpr size_t kMapNameMaxChars = 127;
 constexpr char kBattleZoneLine[] = "ZONA DE BATALHA GENS";
+// The text banner's name stands at a fifth of the window's height.
+constexpr float kMapNameTextCentre = 0.2f;
 
 class SdfMapNameGlyphs final : public IMapNameGlyphs {
  public:
@@ -152,14 +154,33 @@ void CUIMapName::Render() {
   lastTick_ = now;
   if (state_ == 0) return;
 
+  if (DrawsText()) {
+    RenderTextBanner(world::GetMapManager().GetWorldName(), now);
+  } else {
+    RenderImageBanner();
+  }
+}
+
+bool CUIMapName::DrawsText() {
   if (drawStyle_ < 0) drawStyle_ = ReadMapTitleSetting();
   const world::CMapManager& maps = world::GetMapManager();
-  const std::string name = maps.GetWorldName();
-  if (name.empty() || (drawStyle_ == 0 && maps.WorldActive != 1)) {
-    RenderImageBanner();
-  } else {
-    RenderTextBanner(name, now);
-  }
+  return !maps.GetWorldName().empty() && (drawStyle_ != 0 || maps.WorldActive == 1);
+}
+
+float CUIMapName::TextBannerBottom() const {
+  const float height = static_cast<float>(client::WindowPixelHeight);
+  const float s = height / 768.0f;
+  // The band ends 22 (scaled) under the name's middle, the ornaments of its underline 4 pixels lower;
+  // the battle-zone line stands 14 under the underline, 13 high.
+  float bottom = kMapNameTextCentre * height + 22.0f * s + 4.0f;
+  if (battleZone_ != 0) bottom = std::max(bottom, kMapNameTextCentre * height + 22.0f * s + 14.0f * s + 7.0f * s);
+  const float sy = KitScaleY() > 0.0f ? KitScaleY() : 1.0f;
+  return bottom / sy;
+}
+
+float MapNameTitleBottom() {
+  CUIMapName* banner = GetUIMapName();
+  return banner != nullptr && banner->DrawsText() ? banner->TextBannerBottom() : 0.0f;
 }
 
 void CUIMapName::RenderImageBanner() {
@@ -189,7 +210,7 @@ void CUIMapName::RenderTextBanner(const std::string& name, uint32_t now) {
   const float height = static_cast<float>(client::WindowPixelHeight);
   const float s = height / 768.0f;
   const float cx = width / 2.0f;
-  const float y = 0.2f * height - s * curves.rise;
+  const float y = kMapNameTextCentre * height - s * curves.rise;
   const float size = 34.0f * s;
   const float spacing = ((1.0f - curves.appear) * 14.0f + 4.0f) * s;
 

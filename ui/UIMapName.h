@@ -58,6 +58,12 @@ class CUIMapName {
   // Advances the animation one frame and draws the banner.
   void Render();
 
+  // Whether the current world's banner is the text banner (not its title image).
+  bool DrawsText();
+  // The lowest row of the text banner's place in UI units: its band with the
+  // ornaments of its lines, and the battle-zone line in a battle zone.
+  float TextBannerBottom() const;
+
   int State() const { return state_; }
   int ShownWorld() const { return shownWorld_; }
   float Alpha() const { return alpha_; }
@@ -85,6 +91,10 @@ class CUIMapName {
 // One golden line fading towards its far end, with an ornament at its start:
 // direction +1 runs right of x, -1 left of it. Window pixels.
 void DrawBannerLine(float x, float y, float length, int direction, float alpha);
+
+// Where what is laid out under the world's title may start, in UI units:
+// below the booted banner's place when the world's banner is its text, else 0.
+float MapNameTitleBottom();
 
 // The banner the boot made (g_pUIMapName), or null.
 CUIMapName* GetUIMapName();

@@ -332,11 +332,26 @@ void CUIWindowMgr::Update() {
   drawnSinceUpdate = 0;
 }
 
-bool CUIWindowMgr::EscapeClosesTextBox() {
-  auto* box = SocialModalWindowId != 0 ? dynamic_cast<social::CUITextInputWindow*>(FindWindow(SocialModalWindowId)) : nullptr;
-  if (box == nullptr) return false;
-  box->CloseByEscape();
-  return true;
+bool CUIWindowMgr::EscapeClosesTopBox() {
+  if (SocialModalWindowId != 0) {
+    CUIBaseWindow* modal = FindWindow(SocialModalWindowId);
+    if (auto* box = dynamic_cast<social::CUITextInputWindow*>(modal)) {
+      box->CloseByEscape();
+      return true;
+    }
+    if (auto* question = dynamic_cast<social::CUIQuestionWindow*>(modal); question != nullptr && !question->Answered()) {
+      question->AnswerByEscape();
+      return true;
+    }
+  }
+  for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
+    if (std::find(questions_.begin(), questions_.end(), *it) == questions_.end()) continue;
+    auto* question = dynamic_cast<social::CUIQuestionWindow*>(FindWindow(*it));
+    if (question == nullptr || !IsShown(*question) || question->Answered()) continue;
+    question->AnswerByEscape();
+    return true;
+  }
+  return false;
 }
 
 void CUIWindowMgr::FocusNextFront() {

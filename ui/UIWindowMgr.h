@@ -105,9 +105,12 @@ class CUIWindowMgr : public CUIMessage {
   const std::vector<uint32_t>& QuestionWindows() const { return questions_; }
   // A question, a notice or a modal window is open, and when the last of them opened.
   bool AsksQuestion() const { return !questions_.empty() || SocialModalWindowId != 0; }
-  // Escape heard before the windows' frame: an open text box (the friend
-  // name) closes as its Cancel closes it and takes the key. False when none is open.
-  bool EscapeClosesTextBox();
+  // Escape heard before the windows' frame: the box on top closes and takes
+  // the key, the windows under it stay. The modal box goes first (a text box,
+  // the friend name, closes as its Cancel closes it; a question answers as
+  // its Cancel does, a notice as its OK), else the front-most question still
+  // asking. False when no box is open.
+  bool EscapeClosesTopBox();
   uint64_t QuestionStamp() const { return questionStamp_; }
   // Minimises every normal window but the modal one (the social window hides).
   void MinimiseAll();

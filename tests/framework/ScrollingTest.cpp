@@ -2,6 +2,8 @@
 // and wheel, and the item host's rows, hover, press, selection and wheel.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -261,6 +263,42 @@ TEST_F(ItemHostTest, FillsFollowPressedOverSelectedOverHovered) {
   ASSERT_FALSE(colours.empty());
   EXPECT_NEAR(colours[0].b, 3.0f / 255, 1e-6);
   EXPECT_NEAR(colours[0].a, 0x30 / 255.0f, 1e-6);
+}
+
+// A row is lit while the pointer rests on it, frame by frame: a draw with no
+// update of the host before it (the pointer left the window, a button above
+// the list took the mouse, the next page's rows came) lights no row.
+TEST_F(ItemHostTest, ARowIsLitOnlyInFramesWhoseUpdateFoundThePointerOnIt) {
+  renderer->hover_color = 0x10000001u;
+  const auto litRows = [&] {
+    draw.calls.clear();
+    host.Render();
+    int lit = 0;
+    for (const auto& colour : draw.OfKind("setcolor"))
+      lit += std::abs(colour.b - 1.0f / 255) < 1e-6f && std::abs(colour.a - 0x10 / 255.0f) < 1e-6f ? 1 : 0;
+    return lit;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> nextFrame;
+    int lit;
+  };
+  const Case cases[] = {
+      {"StillOnTheRow", [&] { host.Update(); }, 1},
+      {"NoUpdateReachesTheHost", [] {}, 0},
+      {"TheRowsChangeWithoutAnUpdate", [&] { model.SetCount(4); }, 0},
+      {"ThePointerLeftTheList", [&] { Mouse({300, 300}); host.Update(); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model.SetCount(10);
+    Mouse({20, 10 + 20 + 5});
+    host.Update();
+    ASSERT_EQ(host.HoveredIndex(), 1);
+    ASSERT_EQ(litRows(), 1) << "the row under the pointer is lit";
+    c.nextFrame();
+    EXPECT_EQ(litRows(), c.lit);
+  }
 }
 
 TEST_F(ItemHostTest, AnEmptyModelShowsNothingAndTakesNoClick) {

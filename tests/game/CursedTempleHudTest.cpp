@@ -15,6 +15,8 @@
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "game/FeatureAnswerServiceRegistration.h"
+#include "game/NoticeDrawing.h"
+#include "game/Notices.h"
 #include "game/WorldPopulationService.h"
 #include "answers/WorldPopulationServices.h"
 #include "assets/GameDataTables.h"
@@ -25,12 +27,14 @@
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/support/RecordingPanelDocuments.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "text/GlobalText.h"
 #include "tools/writers/PeerFrames.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/UIMapName.h"
 #include "ui/boxes/HolyItemProgressBox.h"
 #include "ui/events/CursedTempleSystem.h"
 #include "ui/events/CursedTempleWindows.h"
@@ -43,6 +47,7 @@
 #include "ui/shop/ShopWindowServices.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
+#include "world/maps/MapManager.h"
 #include "world/maps/event/CursedTemple.h"
 
 namespace qx::game {
@@ -482,6 +487,44 @@ TEST_F(CursedTempleHudTest, ARowCountPastTheFrameReadsOnlyTheRowsThatArrived) {
   body.insert(body.end(), row.begin(), row.end());
   Event(0x04, body);
   EXPECT_EQ(ui::events::GetCursedTempleResultWindow()->Rows(0).size(), 1u);
+}
+
+// The notice board never writes over the guide's lines: with the guide laid
+// under the temple's name banner, within the board's column (the top 41 % of
+// the screen), the column takes the band under the guide.
+TEST_F(CursedTempleHudTest, TheNoticeColumnStandsBesideTheGuide) {
+  const unsigned keptHeight = client::WindowPixelHeight;
+  client::WindowPixelHeight = 768;
+  world::GetMapManager().WorldActive = 45;
+  ui::CUIMapName banner;
+  ui::SetUIMapName(&banner);
+  test::RecordingPanelDocuments documents;
+  BindNoticesToThisThread();
+  ClearNoticeTable();
+  Event(0x09, {0, 1});
+  ASSERT_TRUE(Hud().GuideOn());
+  float left = 0, top = 0, right = 0, bottom = 0;
+  ASSERT_TRUE(Hud().GuideBox(left, top, right, bottom));
+  ASSERT_LT(top, client::GetScreenHeight() * 0.41f) << "the guide stands outside the board's column";
+  ASSERT_EQ(CreateNotice("Bem-vindo ao Templo Maldito, Halvard!", 0), 1);
+  for (int frame = 0; frame < 2; ++frame) RenderNotices();
+  const std::vector<std::string> calls = documents.Take();
+  ui::SetUIMapName(nullptr);
+  ClearNoticeTable();
+  client::WindowPixelHeight = keptHeight;
+  // The column's last place: its top and height in pixels.
+  float columnTop = -1, columnHeight = -1;
+  const std::string prefix = "property MonsterDieNotice nt_board ";
+  for (const std::string& call : calls) {
+    if (call.rfind(prefix + "top=", 0) == 0) columnTop = std::stof(call.substr(prefix.size() + 4));
+    if (call.rfind(prefix + "height=", 0) == 0 && call.back() == 'x')
+      columnHeight = std::stof(call.substr(prefix.size() + 7));
+  }
+  ASSERT_GE(columnTop, 0.0f) << "the column was not moved";
+  ASSERT_GT(columnHeight, 0.0f) << "the column has no room";
+  const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
+  EXPECT_TRUE(columnTop + columnHeight <= top * sy || columnTop >= bottom * sy)
+      << "the column " << columnTop << " + " << columnHeight << " px meets the guide at " << top << ".." << bottom;
 }
 
 }  // namespace cursed_temple_hud_test

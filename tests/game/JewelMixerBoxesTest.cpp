@@ -24,6 +24,7 @@
 #include "tools/writers/ItemTooltipJsonWriter.h"
 #include "tools/writers/PeerFrames.h"
 #include "tests/ui/ShopTestSupport.h"
+#include "text/LayoutCheck.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/itemwindows/GemMixState.h"
 #include "ui/kit/MixListBoxes.h"
@@ -409,14 +410,18 @@ TEST_F(JewelMixerBoxesTest, TheRerollBoxOffersStarsOnlyWhenTheServersFeatureFlag
 }
 
 // A note wider than the box breaks at its last space that fits into two
-// lines, a little higher, each inside the 230 units; a note that fits stays
-// one line at y + 154.
+// lines, each inside the 230 units. At the minimum font's line (14 units,
+// taller than the box's own rows) the choice, the two lines and the buttons
+// do not fit under the selector, so the lines take the choice's row and the
+// note's, a line apart, and the choice stands beside the selector; no two
+// texts cross and the note ends above the buttons. A note that fits stays
+// one line at y + 154 under the choice at y + 140.
 TEST_F(JewelMixerBoxesTest, ANoteWiderThanTheBoxBreaksIntoTwoLinesThatFit) {
   const struct Case {
     const char* name;
     bool stars;
     int advance;
-    std::vector<std::string> lines;  // one: at 154; two: at 151 and 162
+    std::vector<std::string> lines;  // one: at 154; two: at 140 and 154
   } cases[] = {
       {"the star note fits at 4 a letter", true, 4, {"A joia s\xC3\xB3 funciona em itens com as estrelas escolhidas."}},
       {"the star note at 5 a letter: its last word goes down", true, 5,
@@ -425,6 +430,8 @@ TEST_F(JewelMixerBoxesTest, ANoteWiderThanTheBoxBreaksIntoTwoLinesThatFit) {
       {"the category note at 5 a letter", false, 5,
        {"A joia s\xC3\xB3 funciona em itens da categoria", "escolhida."}},
   };
+  constexpr int kLine = 14;
+  text.lineHeight = kLine;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     world::ResetCustomOptionConfig();
@@ -433,23 +440,40 @@ TEST_F(JewelMixerBoxesTest, ANoteWiderThanTheBoxBreaksIntoTwoLinesThatFit) {
     Talk(kRerollKind);
     auto* box = TopAs<ui::CRerollTierMsgBoxLayout>();
     ASSERT_NE(box, nullptr);
-    std::map<int, std::string> texts = RerollTexts(*box);
+    ClickRerollArrow(*box, 38);  // the second choice, which shows a text in both modes
+    text.calls.clear();
+    box->Render();
+    std::map<int, std::string> texts;
+    for (const ui::kittest::TextCall& call : text.calls) texts[call.y - box->Y()] = call.text;
+    const std::string choice = c.stars ? std::string(kStar) : "T2";
     if (c.lines.size() == 1) {
+      EXPECT_EQ(texts[140], choice);
       EXPECT_EQ(texts[154], c.lines[0]);
-      EXPECT_EQ(texts.count(151) + texts.count(162), 0u);
     } else {
-      EXPECT_EQ(texts.count(154), 0u);
-      EXPECT_EQ(texts[151], c.lines[0]);
-      EXPECT_EQ(texts[162], c.lines[1]);
+      EXPECT_EQ(texts[140], c.lines[0]);
+      EXPECT_EQ(texts[154], c.lines[1]);
+      EXPECT_EQ(texts[box->SelectorY() - box->Y() + 2], choice) << "beside the selector";
     }
+    // No two texts cross as the layout check sees them.
+    const auto cell = [&](const ui::kittest::TextCall& t) {
+      const int width = static_cast<int>(t.text.size()) * c.advance;
+      if (t.alignment == 9) return text::LayoutRect{t.x - width / 2, t.y - kLine / 2, width, kLine};
+      return text::LayoutRect{t.alignment == 3 ? t.x + (t.w - width) / 2 : t.x, t.y, width, kLine};
+    };
+    for (size_t i = 0; i < text.calls.size(); ++i)
+      for (size_t j = i + 1; j < text.calls.size(); ++j) {
+        const ui::kittest::TextCall& a = text.calls[i];
+        const ui::kittest::TextCall& b = text.calls[j];
+        if (a.text.empty() || b.text.empty()) continue;
+        EXPECT_FALSE(text::TextCellsCross(cell(a), cell(b))) << "\"" << a.text << "\" and \"" << b.text << "\"";
+      }
+    EXPECT_LE(box->Y() + 154 + kLine, static_cast<int>(box->OkButton().Y())) << "the note ends above the buttons";
     for (const std::string& line : c.lines)
       EXPECT_LE(static_cast<int>(line.size()) * c.advance, 230) << line;
     ClickBoxButton(box->CancelButton());
   }
 }
 
-// The recipe's first line wider than the box goes on in a line of its own,
-// the second recipe line under it; each line inside the 230 units.
 TEST_F(JewelMixerBoxesTest, ARecipeLineWiderThanTheBoxGoesOnUnderItself) {
   const std::string first = "Receita: 5 Excellent +0 com as mesmas estrelas", second = "+ joias da receita + zen";
   const struct Case {
@@ -470,7 +494,9 @@ TEST_F(JewelMixerBoxesTest, ARecipeLineWiderThanTheBoxGoesOnUnderItself) {
     std::map<int, std::string> texts = RerollTexts(*box);
     for (int y : {54, 66, 78}) {
       EXPECT_EQ(texts.count(y) ? texts[y] : "", c.lines.count(y) ? c.lines.at(y) : "") << y;
-      if (texts.count(y)) EXPECT_LE(static_cast<int>(texts[y].size()) * c.advance, 230) << texts[y];
+      if (texts.count(y)) {
+        EXPECT_LE(static_cast<int>(texts[y].size()) * c.advance, 230) << texts[y];
+      }
     }
     ClickBoxButton(box->CancelButton());
   }

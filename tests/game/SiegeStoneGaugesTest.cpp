@@ -1,4 +1,4 @@
-// The life stones still being built show their gauges on the notice pass of
+// The life stones still being built show their gauges on the overlay pass of
 // the same frame, one each; a finished stone shows none and nothing stays
 // queued.
 #include <gtest/gtest.h>
@@ -6,8 +6,7 @@
 #include <cstring>
 
 #include "app/ClientWindowContext.h"
-#include "game/NoticeDrawing.h"
-#include "game/Notices.h"
+#include "game/SiegeStoneGaugeDrawing.h"
 #include "graphics/RendererCamera.h"
 #include "tests/ui/KitTestSupport.h"
 #include "tests/world/character/CharacterTestSupport.h"
@@ -21,10 +20,8 @@ namespace {
 
 class SiegeStoneGaugesTest : public test::FreshPool {
  protected:
-  // The notice board starts empty: a notice a test before left would draw its box here too.
   void SetUp() override {
     FreshPool::SetUp();
-    ClearNoticeTable();
     ui::SetKitDrawLayer(&draw_);
   }
   void TearDown() override {
@@ -56,10 +53,10 @@ TEST_F(SiegeStoneGaugesTest, EachGrowingStoneShowsItsGaugeOnTheSameFrame) {
     world::UpdateSiegeCharacter(stone, stone.Object);
     world::CharacterFrameServices().CollectModel863Marker(stone);
   }
-  RenderNotices();
+  DrawSiegeStoneGauges();
   EXPECT_EQ(Fills(), (std::vector<float>{10.0f, 30.0f, 40.0f})) << "the finished stone has no gauge";
   draw_.calls.clear();
-  RenderNotices();
+  DrawSiegeStoneGauges();
   EXPECT_TRUE(Fills().empty()) << "nothing is left queued";
 }
 
@@ -82,7 +79,7 @@ TEST_F(SiegeStoneGaugesTest, AStoneFarOffTheScreenKeepsItsGaugeAtTheNearEdge) {
     stone.SiegeCounter = 2;
     world::CharacterFrameServices().CollectModel863Marker(stone);
     draw_.calls.clear();
-    RenderNotices();
+    DrawSiegeStoneGauges();
     ASSERT_FALSE(draw_.calls.empty());
     for (const ui::kittest::DrawCall& call : draw_.calls)
       if (call.kind == "rect") {

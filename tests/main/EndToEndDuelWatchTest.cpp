@@ -19,6 +19,8 @@ namespace end_to_end_duel_watch_test {
 using namespace std::chrono_literals;
 
 bool IsCaptionWhite(const uint8_t* rgba) { return rgba[0] > 215 && rgba[1] > 215 && rgba[2] > 215; }
+// The blue of a Watch button's face.
+bool IsButtonBlue(const uint8_t* rgba) { return rgba[2] > 100 && rgba[2] > rgba[0] + 40 && rgba[2] > rgba[1] + 20; }
 // The life bar's red as the sample folder paints it.
 bool IsLifeRed(const uint8_t* rgba) { return rgba[0] > 160 && rgba[1] < 80 && rgba[2] < 80; }
 
@@ -42,14 +44,31 @@ TEST_F(EndToEndDuelWatch, TheRoomListWatchesRivalsFightFromTheSpectatorBar) {
                         &bx, &by),
             6)
       << line;
+  // The heading "Escolha um duelo para assistir" under the title, above the first room (64 units down).
+  const float unit = static_cast<float>(h) / 429.0f;
+  const int headingTop = windowY_ + y + static_cast<int>(28 * unit), headingHeight = static_cast<int>(36 * unit);
   qx::test::ScreenPicture rooms;
+  // The list is drawn once its first Watch button's face shows, with a heading (the quest tracker under its place
+  // has white letters of its own there until then).
+  const int buttonW = static_cast<int>(53 * unit), buttonH = static_cast<int>(23 * unit);
   const bool roomsShown = driver_->CaptureWhen(
       [&](const qx::test::ScreenPicture& p) {
-        return qx::test::CountPixels(p.Region(windowX_ + x, windowY_ + y, w, h), IsCaptionWhite) > 40;
+        const int face = qx::test::CountPixels(
+            p.Region(windowX_ + bx - buttonW / 2, windowY_ + by - buttonH / 2, buttonW, buttonH), IsButtonBlue);
+        return face > buttonW * buttonH / 2 &&
+               qx::test::CountPixels(p.Region(windowX_ + x, headingTop, w, headingHeight), IsCaptionWhite) > 40;
       },
       kStepLimit, rooms);
   rooms.WritePng(kCaptureFolder + "/duel-watch-7-rooms.png");
   ASSERT_TRUE(roomsShown) << "the room list never showed\n" << Log();
+  // Its letters keep off the side borders (21 units each) by their padding.
+  const int border = static_cast<int>(23 * unit);
+  const int nearLeft =
+      qx::test::CountPixels(rooms.Region(windowX_ + x, headingTop, border, headingHeight), IsCaptionWhite);
+  const int nearRight =
+      qx::test::CountPixels(rooms.Region(windowX_ + x + w - border, headingTop, border, headingHeight), IsCaptionWhite);
+  EXPECT_EQ(nearLeft + nearRight, 0) << "the heading runs onto the list's borders (" << nearLeft << " and "
+                                     << nearRight << " white pixels)";
 
   // The life bars' strips (7 high at H - 40): side 0's from ox + 60, side 1's from ox + 344, 236 long.
   const qx::client::UiScaleResult ui = HudLookSixScale();

@@ -1422,4 +1422,199 @@ TEST_F(EndToEndOneClickSiege, EveryButtonOfTheSiegeWindowsAnswersOncePerClick) {
   ASSERT_NO_FATAL_FAILURE(CloseClientAndSettleCounts());
 }
 
+// The HUD's own hit zones, in one run: the top bar's "Menu Principal", the
+// skill bar's current-skill button and the warp list's rows answer once per
+// click in both shapes; a press begun on the world and released over a zone
+// (the top bar's buttons, the current-skill button, the quest tracker's
+// row, the helper plate, the season pass's cell and tab, the soul window's
+// "+" and OK, the daily claim, a warp row) answers nothing.
+class EndToEndOneClickHudZones : public EndToEndOneClick {
+ protected:
+  EndToEndOneClickHudZones() : EndToEndOneClick("one-click-hud-zones-") {}
+
+  // A point of the world left of the windows that open in the middle, where
+  // a press drags none of them by its title.
+  Point Beside() const { return {windowX_ + windowWidth_ / 12, windowY_ + windowHeight_ * 2 / 5}; }
+  qx::ui::hud::HudMetrics Metrics() const {
+    const qx::client::UiScaleResult ui = HudLookSixScale();
+    return qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
+  }
+  // The press on the world at `from`, the pointer dragged onto the zone,
+  // the release there: after the client's next frames no line of the kind
+  // has come.
+  void ReleasedOverFromElsewhere(const std::string& zone, Point from, Point at, const std::vector<Line>& none) {
+    SCOPED_TRACE(zone + ", pressed on the world and released over it");
+    std::vector<size_t> before;
+    for (const Line& line : none) before.push_back(CountOf(line.where, line.text));
+    driver_->PressLeftAt(from.x, from.y);
+    driver_->WaitForNextFrames(3);
+    driver_->MoveTo(at.x, at.y);
+    driver_->WaitForNextFrames(3);
+    driver_->ReleaseLeft();
+    driver_->WaitForNextFrames(6);
+    for (size_t i = 0; i < none.size(); ++i)
+      EXPECT_EQ(CountOf(none[i].where, none[i].text), before[i]) << "\"" << none[i].text << "\" after the release";
+  }
+
+  // "Menu Principal" opens the main menu and, clicked again, closes it.
+  void TopBarMenu() {
+    const Point menu = Ui(2 + 20, 2 + 6);
+    const std::string opened = "[HUD] main menu opened", closed = "[HUD] main menu closed";
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("top bar Menu Principal (open)", shape, menu,
+                                        {{Answer::kClient, opened}, {Answer::kClient, closed, 0}}));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("top bar Menu Principal (close)", shape, menu,
+                                        {{Answer::kClient, closed}, {Answer::kClient, opened, 0}}));
+    }
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere("top bar Menu Principal", Away(), menu,
+                                                      {{Answer::kClient, opened}, {Answer::kClient, closed}}));
+    ASSERT_TRUE(WaitForLog("[HUD] room button \"", kStepLimit)) << Log();
+    const std::string room = LastLineWith("[HUD] room button \"");
+    int rx = 0, ry = 0, rw = 0, rh = 0;
+    ASSERT_EQ(std::sscanf(room.c_str() + room.find("\" at "), "\" at %d,%d size %d,%d", &rx, &ry, &rw, &rh), 4) << room;
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere(
+        "top bar room button", Away(), Ui(static_cast<float>(rx + rw / 2), static_cast<float>(ry + rh / 2)),
+        {{Answer::kClient, "[HUD] room list open with"}, {Answer::kClient, "[HUD] room list closed by its button"}}));
+  }
+
+  // The current-skill button opens the skill panel and, clicked again, shuts it.
+  void SkillButton() {
+    const qx::ui::hud::HudMetrics m = Metrics();
+    const Point button = Ui(m.ArtX(617.0f) + m.skillSlotWidth / 2, m.ArtY(97.0f) + m.skillSlotHeight / 2);
+    const std::string opened = "[HUD] skill list opened", shut = "[HUD] skill list shut";
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("current-skill button (open)", shape, button,
+                                        {{Answer::kClient, opened}, {Answer::kClient, shut, 0}}));
+      if (shape == Shape::kOneFrame) {
+        ASSERT_NO_FATAL_FAILURE(CaptureStep("skill-panel", PanelColourShown(0.55, 0.47, 0.1, 0.04, qx::sample::kSkillPanelRgb)));
+      }
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("current-skill button (shut)", shape, button,
+                                        {{Answer::kClient, shut}, {Answer::kClient, opened, 0}}));
+    }
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere("current-skill button", Away(), button,
+                                                      {{Answer::kClient, opened}, {Answer::kClient, shut}}));
+  }
+
+  // The quest tracker's row and the helper plate: a release whose press
+  // began on the world chooses no quest and starts no helper.
+  void TrackerAndHelperFromElsewhere() {
+    const std::string quest = std::to_string(qx::demo::kDemoPinnedQuest);
+    const std::string rowMark = " quest " + quest + " at ";
+    ASSERT_TRUE(WaitForLog("[HUD] quest tracker rows:", kStepLimit)) << Log();
+    const std::string rows = LastLineWith("[HUD] quest tracker rows:");
+    ASSERT_NE(rows.find(rowMark), std::string::npos) << rows;
+    int x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(rows.c_str() + rows.find(rowMark) + rowMark.size(), "%d,%d", &x, &y), 2) << rows;
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere("quest tracker row", Away(), Ui(static_cast<float>(x), static_cast<float>(y)),
+                                                      {{Answer::kClient, "[QUEST] quest " + quest + " chosen"}}));
+    const qx::ui::hud::HudMetrics m = Metrics();
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere("HUD helper plate", Away(), Ui(m.ArtX(54 + 86), m.ArtY(124 + 28)),
+                                                      {{Answer::kServer, "helper start asked"}}));
+  }
+
+  // The season pass's level-3 cell and missions tab, the soul window's
+  // first "+" and the daily window's claim button: a release whose press
+  // began on the world claims, switches and plans nothing; a click after it
+  // claims once.
+  void WindowZonesFromElsewhere() {
+    ASSERT_TRUE(WaitForLog("[SEASON] progress: level 4, 3450 XP, 1 reward(s) claimable", kStepLimit)) << Log();
+    ASSERT_NO_FATAL_FAILURE(MenuTileOnce("Passe de Batalha", Shape::kOneFrame, "[SEASON] window open at "));
+    int passX = 0, passY = 0;
+    ASSERT_NO_FATAL_FAILURE(ReadPair("[SEASON] window open at ", passX, passY));
+    const auto at = [&](int dx, int dy) { return Ui(static_cast<float>(passX + dx), static_cast<float>(passY + dy)); };
+    const Point cell = at(132 + 2 * 99 + 45, 133 + 51), missions = at(196 + 75, 376 + 14);
+    const std::string claimed = "season reward of level 3 track 0 claimed", sent = "[SEASON] claim of level 3 track 0 sent";
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere("season pass free level 3", Beside(), cell,
+                                                      {{Answer::kServer, claimed}, {Answer::kClient, sent}}));
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere("season pass missions tab", Beside(), missions,
+                                                      {{Answer::kClient, "[SEASON] missions view shown"}}));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("season pass free level 3", Shape::kHeld, cell,
+                                      {{Answer::kServer, claimed}, {Answer::kClient, sent}}));
+    ASSERT_NO_FATAL_FAILURE(CloseWithEscape("[SEASON] window closed"));
+
+    const size_t states = Count("[SOUL] state ");
+    ASSERT_NO_FATAL_FAILURE(MenuTileOnce("Soul System", Shape::kOneFrame, "[SOUL] window open at "));
+    ASSERT_TRUE(WaitForMore("[SOUL] state ", states)) << Log();
+    int sx = 0, sy = 0;
+    ASSERT_NO_FATAL_FAILURE(ReadPair("[SOUL] window open at ", sx, sy));
+    const Point up = Ui(static_cast<float>(sx + 109 + 6), static_cast<float>(sy + 90 + 6));
+    const Point ok = Ui(static_cast<float>(sx + 349 + 42), static_cast<float>(sy + 368 + 10));
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere("soul points +", Beside(), up, {}));
+    // Had the release planned a step, OK would confirm a plan of it.
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere("soul points OK", Beside(), ok,
+                                                      {{Answer::kClient, "[SOUL] plan of"}, {Answer::kServer, "soul: node 1 raised"}}));
+    ClickAs(Shape::kOneFrame, up);
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("soul points + then OK", Shape::kHeld, ok,
+                                      {{Answer::kServer, "soul: node 1 raised to level 2"},
+                                       {Answer::kClient, "[SOUL] plan of 1 step(s) confirmed"},
+                                       {Answer::kClient, "[SOUL] plan of 2 step(s) confirmed", 0}}));
+    ASSERT_NO_FATAL_FAILURE(CloseWithEscape("[SOUL] window closed"));
+
+    ASSERT_TRUE(WaitForLog("[DAILY] state: enabled 1, eligible 1, 4 day(s) claimed, today 5 open", kStepLimit)) << Log();
+    ASSERT_NO_FATAL_FAILURE(MenuTileOnce("Pr\xC3\xAAmio Di\xC3\xA1rio", Shape::kOneFrame, "[DAILY] window open at "));
+    int dx = 0, dy = 0;
+    ASSERT_NO_FATAL_FAILURE(ReadPair("[DAILY] window open at ", dx, dy));
+    ASSERT_TRUE(WaitForServerLog("daily reward state sent")) << ServerLog();
+    const Point claim = Ui(static_cast<float>(dx + (281.5 + 62) * 0.63), static_cast<float>(dy + (479 + 16) * 0.63));
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere("daily reward claim", Beside(), claim,
+                                                      {{Answer::kClient, "[DAILY] claim sent"}, {Answer::kServer, "daily reward of day 5"}}));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("daily reward claim", Shape::kOneFrame, claim,
+                                      {{Answer::kServer, "daily reward of day 5 claimed"}, {Answer::kClient, "[DAILY] claim sent"}}));
+    ASSERT_NO_FATAL_FAILURE(CloseWithEscape("[DAILY] window closed"));
+  }
+
+  // M opens the warp list at the top left; its first row (the valley) warps
+  // the hero there once a click, and the list closes. A release over the
+  // row whose press began on the world warps nowhere.
+  void WarpListRows() {
+    const qx::client::UiScaleResult ui = HudLookSixScale();
+    const Point row = Ui(40, 19 + 38 + 4);
+    const int boxX = static_cast<int>(4 * ui.scaleX), boxY = static_cast<int>(24 * ui.scaleY);
+    const int boxW = static_cast<int>(150 * ui.scaleX), boxH = static_cast<int>(60 * ui.scaleY);
+    const auto open = [&](const std::string& step) {
+      const qx::test::ScreenPicture before = driver_->Capture();
+      const auto shown = [&](const qx::test::ScreenPicture& p) {
+        return p.Region(windowX_ + boxX, windowY_ + boxY, boxW, boxH)
+                   .ChangedShare(before.Region(windowX_ + boxX, windowY_ + boxY, boxW, boxH)) > 0.3;
+      };
+      qx::test::ScreenPicture picture;
+      ASSERT_TRUE(PressKeyUntilShown('m', shown, picture)) << "M never opened the warp list\n" << Log();
+      picture.WritePng(kCaptureFolder + "/" + capturePrefix_ + step + ".png");
+    };
+    const std::string warped = "warp 1 moves the hero to", asked = "[WARP] warp 1 requested (Vale das Brumas)";
+    ASSERT_NO_FATAL_FAILURE(open("warp-list"));
+    ASSERT_NO_FATAL_FAILURE(ReleasedOverFromElsewhere("warp list row", Away(), row,
+                                                      {{Answer::kClient, asked}, {Answer::kServer, warped}}));
+    // The list stays open for the first click; the warp closes it.
+    for (const Shape shape : kShapes) {
+      const size_t settled = Count("[WORLD] hero on screen at");
+      if (shape != kShapes[0]) {
+        ASSERT_NO_FATAL_FAILURE(open("warp-list-again"));
+      }
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("warp list row", shape, row, {{Answer::kServer, warped}, {Answer::kClient, asked}}));
+      // The presses on the world walked the hero off the valley's warp
+      // point: the first warp sets him down again before the list reopens.
+      if (shape == kShapes[0]) {
+        ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", settled)) << Log();
+      }
+    }
+  }
+};
+
+TEST_F(EndToEndOneClickHudZones, EveryHitZoneOfTheHudAnswersOncePerClickAndNeverToAPressBegunElsewhere) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath(), "--shop-port",
+                                                         std::to_string(shopPort_)}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(TopBarMenu());
+  ASSERT_NO_FATAL_FAILURE(SkillButton());
+  ASSERT_NO_FATAL_FAILURE(TrackerAndHelperFromElsewhere());
+  ASSERT_NO_FATAL_FAILURE(SettleCounts());
+  // The soul window's /soul comes after a section that settles nothing.
+  ASSERT_NO_FATAL_FAILURE(WindowZonesFromElsewhere());
+  ASSERT_NO_FATAL_FAILURE(WarpListRows());
+  ASSERT_NO_FATAL_FAILURE(CloseClientAndSettleCounts());
+}
+
 }  // namespace end_to_end_one_click_test

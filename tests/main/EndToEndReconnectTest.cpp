@@ -3,7 +3,9 @@
 // "Reconnect" document, dims the screen and counts down (and fades out once
 // the hero is back), then the client connects to the same game server again,
 // signs in with the account of the login, asks for the characters and
-// rejoins with the same hero, who stands in the world again. The pictures of
+// rejoins with the same hero, who stands in the world again; nothing was sent
+// while the link was down, and the server shows nothing again that the run
+// showed once (the notice box, the duel rooms, the friend question). The pictures of
 // the waiting screen and of the world after the rejoin go beside the road's.
 #include <gtest/gtest.h>
 
@@ -52,7 +54,11 @@ class EndToEndReconnect : public qx::test::EndToEndRun {
 TEST_F(EndToEndReconnect, TheDroppedLinkIsTakenUpAgainAndTheHeroIsBackInTheWorld) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  // The README's demo: the friends' greeting with Corvo's question, the
+  // duel keeper's room list, the javelin throwers.
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
+                                           {"--log-file", ServerLogPath(), "--greet-after-ms", "3000",
+                                            "--javelins-after-ms", "8000", "--duel-rooms", "on", "--event-npcs", "on"}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   // The world left of the middle, above the chat log: no window covers it.
   const int left = windowX_ + windowWidth_ / 50, top = windowY_ + windowHeight_ / 5;
@@ -63,6 +69,8 @@ TEST_F(EndToEndReconnect, TheDroppedLinkIsTakenUpAgainAndTheHeroIsBackInTheWorld
   const int hudWidth = windowWidth_ * 2 / 5, hudHeight = windowHeight_ * 7 / 100;
   const qx::test::ScreenPicture hudBefore = world.Region(hudLeft, hudTop, hudWidth, hudHeight);
 
+  // The link drops once the greeting and Corvo's question have come.
+  ASSERT_TRUE(WaitForLog("[FRIEND] friend request of Corvo asked at", kStepLimit)) << Log();
   // Said again should the line not reach the server (a key lost to a slow frame).
   ASSERT_TRUE(RepeatUntil([&] { SayInChat("/queda"); },
                           [&] { return ServerLogCount("game server: the link is dropped") > 0; }))
@@ -99,6 +107,16 @@ TEST_F(EndToEndReconnect, TheDroppedLinkIsTakenUpAgainAndTheHeroIsBackInTheWorld
   EXPECT_EQ(qx::test::ClientLogCount(folder_, "> Connection closed."), 0u) << Log();
   EXPECT_TRUE(WaitForLog("[RECONNECT] the \"Reconnect\" document faded out", kStepLimit)) << Log();
   EXPECT_EQ(Count("[RECONNECT] the panel shows as the \"Reconnect\" document"), 1u) << "opened once for the one drop";
+  // While the link was down nothing was sent, and the log says so once.
+  EXPECT_EQ(Count("[Send Packet Error] SendRaw failed."), 0u) << Log();
+  EXPECT_LE(Count("[Send Packet Error] no link: frames are dropped until the next connect."), 1u) << Log();
+  // Back in the world the hero is not asked again what the run asked once:
+  // the server opens neither the notice box, the duel keeper's room list nor
+  // Corvo's question.
+  EXPECT_TRUE(WaitForServerLog("back after the dropped link: no notice box, duel rooms or friend question again"))
+      << ServerLog();
+  EXPECT_LE(ServerLogCount("the duel keeper's room list opens"), 1u) << ServerLog();
+  EXPECT_LE(ServerLogCount("Corvo asks Halvard to be friends"), 1u) << ServerLog();
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

@@ -87,12 +87,13 @@ TEST_F(EndToEndRerollInBoreal, TheGemCutterOffersStarsAndTheServerTakesTheStarCh
   RerollPlaces places;
   ASSERT_NO_FATAL_FAILURE(OpenTheBox("stars", places));
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-no-stars", BoxShown(places)));
-  // The chosen value's row: 24 units under the arrows' top, centred 38
-  // units left of the right arrow's middle, a star's height.
+  // The chosen value, beside the selector (the note takes two lines under
+  // it): on the arrows' row, centred 42 units right of the right arrow's
+  // middle, clear of the pointer that rests on the arrow; a star's height.
   const qx::client::UiScaleResult ui = HudLookSixScale();
-  const int valueX = windowX_ + places.arrowX - static_cast<int>(68 * ui.scaleX);
-  const int valueY = windowY_ + places.arrowY + static_cast<int>(14 * ui.scaleY);
-  const int valueW = static_cast<int>(60 * ui.scaleX), valueH = static_cast<int>(16 * ui.scaleY);
+  const int valueX = windowX_ + places.arrowX + static_cast<int>(22 * ui.scaleX);
+  const int valueY = windowY_ + places.arrowY - static_cast<int>(8 * ui.scaleY);
+  const int valueW = static_cast<int>(40 * ui.scaleX), valueH = static_cast<int>(16 * ui.scaleY);
   const int whiteBefore = qx::test::CountPixels(last_.Region(valueX, valueY, valueW, valueH), White);
 
   // The right arrow: the second choice, one star.

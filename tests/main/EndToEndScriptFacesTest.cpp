@@ -141,6 +141,22 @@ TEST_F(EndToEndScriptFaces, TheTownCriersTalkAndTheSoulPointsAnswerThroughTheirS
   while (!pageShown() && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(20ms);
   ASSERT_TRUE(pageShown()) << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureChanged("7b-blessed", talk, kTalkFirstLine, firstPage));
+  // The pointer rests on "Confirmar": no answer of the new page is lit (the
+  // right of each of its two rows, past the caption, is as dark as the
+  // list's empty third row).
+  {
+    const qx::test::ScreenPicture blessed = Settled("7b-blessed-settled", talk);
+    const auto rightOfRow = [&](int row) {
+      const int right[4] = {14 + 150, kTalkAnswerRow + row * kTalkAnswerHeight + 3, 120, kTalkAnswerHeight - 6};
+      double mean[3] = {0, 0, 0};
+      blessed.MeanColour(windowX_ + sx(talk.x + right[0]), windowY_ + sy(talk.y + right[1]), sx(right[2]), sy(right[3]),
+                         mean);
+      return (mean[0] + mean[1] + mean[2]) / 3;
+    };
+    const double ground = rightOfRow(2);
+    for (int row = 0; row < 2; ++row)
+      EXPECT_LT(rightOfRow(row) - ground, 5.0) << "row " << row << " of the new page is lit for the pointer that left it";
+  }
 
   // "Até logo" (the second answer of that page) ends the talk and closes
   // the window; talked to again, Escape closes it.

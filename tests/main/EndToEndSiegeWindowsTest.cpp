@@ -4,7 +4,8 @@
 // (52) shows the commander's map, whose group, command and map clicks send
 // an order the server sends back. Then a click on the siege guard opens his
 // siege window (22) on its schedule, Escape closes it, and a click on the
-// gate keeper opens his fee window (24).
+// gate keeper opens his fee window (24); meanwhile the battle's timer counts
+// down from the server's 1:30.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -137,6 +138,14 @@ TEST_F(EndToEndSiegeWindows, TheCommandersMapOrdersAGroupAndTheGuardAndGateKeepe
   ASSERT_TRUE(TalkToNpc(qx::test::kSampleGateKeeperKey, "[CASTLE] gate keeper window open, state 1"))
       << ServerLog() << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("5-gate-keeper-window", WindowShownAt(px(left), 0, px(190), py(429))));
+
+  // The battle's clock runs: the server said 1:30, a minute of the client's
+  // clock later the timer shows 1:29.
+  EXPECT_EQ(Count("[SIEGE] battle time 1:30 from the server"), 1u) << Log();
+  ASSERT_TRUE(WaitForLog("[SIEGE] battle time 1:29", kStepLimit)) << "the timer never counted down\n" << Log();
+  // The frame that counted it is drawn after its line.
+  driver_->WaitForNextFrames(2);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("6-siege-timer-counted"));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

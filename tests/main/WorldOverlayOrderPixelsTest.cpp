@@ -5,7 +5,10 @@
 // inventory as they were, and the monsters' life bars behind the vault's
 // key pad do not show on it. The notice board, drawn with the map's name
 // banner after the classic windows (the sample folder's notices' document),
-// lies under a box the player answers.
+// lies under a box the player answers. The map's name banner shows over the
+// world and lies under a window shown over its place, as a life stone's build
+// gauge does. What the world draws,
+// its flying creatures included, lies under the chat log on either path.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,12 +19,15 @@
 #include "game/HealthBarRefresh.h"
 #include "game/Notices.h"
 #include "tests/main/WorldFrameRig.h"
+#include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/OptionWindow.h"
+#include "ui/UIMapName.h"
 #include "ui/hud/ServerHitGame.h"
 #include "ui/vault/VaultBoxes.h"
+#include "world/maps/special/SiegeStoneGauges.h"
 
 namespace qx::test {
 namespace world_overlay_order_pixels_test {
@@ -43,6 +49,12 @@ int Distance(Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::abs(a.g 
 
 // The bright red of a monster's life bar.
 bool BarRed(Rgb p) { return p.r > 150 && p.g < 60 && p.b < 60; }
+// The additive green of a build gauge's filled part.
+bool GaugeGreen(Rgb p) { return p.g > 150 && p.g > p.r + 100 && p.g > p.b + 60; }
+// The teal of the sample bats' wings and bodies, lit or in shade.
+bool BatTeal(Rgb p) { return p.g > 110 && p.b > 100 && p.r < 80 && p.g - p.r > 60; }
+// The pale gold of the map banner's letters and lines, as it shows over the ground.
+bool BannerGold(Rgb p) { return p.r > 200 && p.g > 150 && p.b > 60 && p.b < 200 && p.r > p.b + 50; }
 
 class WorldOverlayOrderPixelsTest : public ::testing::Test {
  protected:
@@ -207,6 +219,151 @@ TEST_F(WorldOverlayOrderPixelsTest, ANoticeShowsOverTheWorldButNotOverAnOpenBox)
     }
   ASSERT_GT(shownOverTheWorld, 40) << "the notice never shows where the pad opens";
   EXPECT_EQ(shownOnThePad, 0) << "the notice shows on the key pad";
+}
+
+// The banner of the world's name, as the entry starts it: seen over the
+// world, and not on the options window that covers its place.
+TEST_F(WorldOverlayOrderPixelsTest, TheMapBannerShowsOverTheWorldButNotOverAWindow) {
+  WorldFrameRig rig(0, kWidth, kHeight);
+  if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
+  ASSERT_TRUE(rig.Ready()) << rig.Why();
+  ui::CUIMapName* booted = ui::GetUIMapName();
+  ui::CUIMapName own;
+  ui::CUIMapName& banner = booted != nullptr ? *booted : own;
+  ui::SetUIMapName(&banner);
+  rig.Settle(40);
+  // Frames of one moment with the banner, once it has come in, and without it.
+  const auto withAndWithout = [&](std::vector<uint8_t>& with, std::vector<uint8_t>& without) {
+    banner.Show();
+    rig.Settle(20);
+    ASSERT_NE(banner.State(), 0) << "the banner went before it was drawn";
+    with = DrawFrame(rig);
+    banner.Reset();
+    without = DrawFrame(rig);
+  };
+  std::vector<uint8_t> world, bare, options, optionsBare;
+  ASSERT_NO_FATAL_FAILURE(withAndWithout(world, bare));
+  ui::CNewUISystem::GetInstance()->Show(ui::kOptionWindowId);
+  rig.Settle(3);
+  ASSERT_NO_FATAL_FAILURE(withAndWithout(options, optionsBare));
+  ui::SetUIMapName(booted);
+  rig.SaveShot(world, "map_banner_over_the_world.png");
+  rig.SaveShot(options, "options_over_the_map_banner.png");
+  const ui::CNewUIOptionWindow* window = ui::CNewUISystem::GetInstance()->GetOptionWindow();
+  const float sx = kWidth / client::GetScreenWidth(), sy = kHeight / client::GetScreenHeight();
+  const int left = static_cast<int>(window->X() * sx) + 2, top = static_cast<int>(window->Y() * sy) + 2;
+  const int right = static_cast<int>((window->X() + ui::kOptionWindowWidth) * sx) - 2;
+  const int bottom = static_cast<int>((window->Y() + ui::kOptionWindowHeight) * sy) - 2;
+  // The options' frame is see-through: the banner may darken what shows through it, but its gold never lies on it.
+  int shownOverTheWorld = 0, shownOnTheOptions = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) {
+      shownOverTheWorld += BannerGold(At(world, x, y)) && !BannerGold(At(bare, x, y));
+      shownOnTheOptions += BannerGold(At(options, x, y)) && !BannerGold(At(optionsBare, x, y));
+    }
+  ASSERT_GT(shownOverTheWorld, 100) << "the banner never shows where the options open";
+  EXPECT_EQ(shownOnTheOptions, 0) << "the banner shows on the options";
+}
+
+// The log's see-through back darkens whatever of the world lies behind it:
+// no bright pixel of the world (a bat flying behind it, an effect, the
+// ground) keeps its own colour on it. Frames of one moment with the log and
+// without it, over a stretch of the bats' flight, on the classic and the
+// modern path.
+TEST_F(WorldOverlayOrderPixelsTest, WhatTheWorldDrawsBatsIncludedLiesUnderTheChatLog) {
+  const struct {
+    const char* path;
+    client::graphics::GraphicsBackendFlags flags;
+  } paths[] = {{"classic", client::graphics::GraphicsBackendFlags{}}, {"modern", StartUpBackendFlags()}};
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path.path);
+    WorldFrameRig rig(0, kWidth, kHeight, path.flags);
+    if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
+    ASSERT_TRUE(rig.Ready()) << rig.Why();
+    ui::CNewUISystem& windows = *ui::CNewUISystem::GetInstance();
+    ASSERT_TRUE(windows.IsVisible(ui::kChatLogWindowId));
+    rig.Settle(20);
+    // The log's back where it darkens the world, short of its edges.
+    int left = kWidth, right = 0, top = kHeight, bottom = 0;
+    {
+      const std::vector<uint8_t> withLog = DrawFrame(rig);
+      windows.Hide(ui::kChatLogWindowId);
+      const std::vector<uint8_t> bare = DrawFrame(rig);
+      windows.Show(ui::kChatLogWindowId);
+      for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth / 2; ++x)
+          if (Distance(At(withLog, x, y), At(bare, x, y)) > 8) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+          }
+      left += 3, top += 3, right -= 3, bottom -= 3;
+    }
+    ASSERT_GT(right - left, 100) << "the log's back is not drawn";
+    ASSERT_GT(bottom - top, 50) << "the log's back is not drawn";
+    int batsBehind = 0, keptTheirColour = 0;
+    // Until bats have crossed behind the log for a while.
+    for (int sample = 0; sample < 60 && batsBehind < 400 && keptTheirColour == 0; ++sample) {
+      rig.Settle(5);
+      windows.Show(ui::kChatLogWindowId);
+      const std::vector<uint8_t> withLog = DrawFrame(rig);
+      windows.Hide(ui::kChatLogWindowId);
+      const std::vector<uint8_t> bare = DrawFrame(rig);
+      windows.Show(ui::kChatLogWindowId);
+      if (sample == 0) rig.SaveShot(withLog, (std::string("chat_log_over_the_world_") + path.path + ".png").c_str());
+      for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+          const Rgb behind = At(bare, x, y);
+          batsBehind += BatTeal(behind);
+          // A bright pixel of the world that the log left as it was lies over the log.
+          keptTheirColour += std::max({behind.r, behind.g, behind.b}) > 60 && Distance(At(withLog, x, y), behind) <= 3;
+        }
+      if (keptTheirColour > 0)
+        rig.SaveShot(withLog, (std::string("world_over_the_chat_log_") + path.path + ".png").c_str());
+    }
+    EXPECT_GT(batsBehind, 50) << "no bat flew behind the log: the frames show nothing of it";
+    EXPECT_EQ(keptTheirColour, 0) << "the world draws over the chat log";
+  }
+}
+
+// A life stone's build gauge over its stone (one standing where the hero
+// does): seen over the world, and not on the options window over its place.
+TEST_F(WorldOverlayOrderPixelsTest, AStonesBuildGaugeShowsOverTheWorldButNotOverAWindow) {
+  WorldFrameRig rig(0, kWidth, kHeight);
+  if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
+  ASSERT_TRUE(rig.Ready()) << rig.Why();
+  rig.Settle(40);
+  world::CHARACTER& stone = *world::GetCharacter(20);
+  for (int i = 0; i < 3; ++i) stone.Object.Position[i] = world::Hero->Object.Position[i];
+  stone.Object.Type = 863;
+  stone.SiegeCounter = 4;
+  const auto withAndWithout = [&](std::vector<uint8_t>& with, std::vector<uint8_t>& without) {
+    world::QueueSiegeStoneGauge(stone);
+    with = DrawFrame(rig);
+    without = DrawFrame(rig);
+  };
+  std::vector<uint8_t> world, bare, options, optionsBare;
+  withAndWithout(world, bare);
+  ui::CNewUISystem::GetInstance()->Show(ui::kOptionWindowId);
+  rig.Settle(3);
+  withAndWithout(options, optionsBare);
+  stone.Object.Type = 0;
+  rig.SaveShot(world, "stone_gauge_over_the_world.png");
+  rig.SaveShot(options, "options_over_a_stone_gauge.png");
+  const ui::CNewUIOptionWindow* window = ui::CNewUISystem::GetInstance()->GetOptionWindow();
+  const float sx = kWidth / client::GetScreenWidth(), sy = kHeight / client::GetScreenHeight();
+  const int left = static_cast<int>(window->X() * sx) + 2, top = static_cast<int>(window->Y() * sy) + 2;
+  const int right = static_cast<int>((window->X() + ui::kOptionWindowWidth) * sx) - 2;
+  const int bottom = static_cast<int>((window->Y() + ui::kOptionWindowHeight) * sy) - 2;
+  int shownOverTheWorld = 0, shownOnTheOptions = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) {
+      shownOverTheWorld += GaugeGreen(At(world, x, y)) && !GaugeGreen(At(bare, x, y));
+      shownOnTheOptions += GaugeGreen(At(options, x, y)) && !GaugeGreen(At(optionsBare, x, y));
+    }
+  ASSERT_GT(shownOverTheWorld, 30) << "the gauge never shows where the options open";
+  EXPECT_EQ(shownOnTheOptions, 0) << "the gauge shows on the options";
 }
 
 }  // namespace world_overlay_order_pixels_test

@@ -265,6 +265,74 @@ TEST_F(SocketConnectionTest, FailedSendsCloseWithTheirLines) {
   EXPECT_NE(Log().find("FDWriteSend Error.\r\n"), std::string::npos);
 }
 
+// While the link is down the frames the game keeps making go nowhere: none
+// reaches the back end, none is kept for later, and the log tells of it once
+// a link (after a failed send, its own line says it); a new connect sends again.
+TEST_F(SocketConnectionTest, FramesWhileTheLinkIsDownAreDroppedAndLoggedOnce) {
+  const Bytes frame{0xC1, 0x03, 0x01};
+  const std::string dropped = "[Send Packet Error] no link: frames are dropped until the next connect.\r\n";
+  const std::string failed = "[Send Packet Error] SendRaw failed.\r\n";
+  size_t from = 0;
+  const auto count = [&](const std::string& line) {
+    size_t n = 0;
+    const std::string log = Log().substr(from);
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
+    return n;
+  };
+  struct Case {
+    const char* name;
+    bool failedSend;  // the link is lost by a send that fails, else by a close
+    size_t droppedLines, failedLines;
+  };
+  for (const Case& c : {Case{"ClosedByThePeer", false, 1, 0}, Case{"LostBySendRaw", true, 0, 1}}) {
+    SCOPED_TRACE(c.name);
+    from = Log().size();
+    state_.open = true;
+    connection_->Connect("127.0.0.1", 55901, 0);
+    if (c.failedSend) {
+      state_.sendResults = {-1};
+      state_.sendError = 10054;
+      EXPECT_EQ(connection_->Send(frame.data(), 3), 0);
+    } else {
+      connection_->Close();
+    }
+    ASSERT_FALSE(state_.open);
+    const int callsBefore = state_.sendCalls;
+    for (int i = 0; i < 37; ++i) EXPECT_EQ(connection_->Send(frame.data(), 3), 0);
+    EXPECT_EQ(state_.sendCalls, callsBefore) << "nothing is handed to a closed socket";
+    EXPECT_EQ(connection_->PendingSendCount(), 0) << "nothing is kept for a later link";
+    EXPECT_EQ(count(dropped), c.droppedLines) << Log();
+    EXPECT_EQ(count(failed), c.failedLines) << Log();
+
+    state_.open = true;
+    state_.sendResults.clear();
+    state_.sent.clear();
+    connection_->Connect("127.0.0.1", 55901, 0);
+    EXPECT_EQ(connection_->Send(frame.data(), 3), 1) << "the next link sends again";
+    EXPECT_EQ(state_.sent, frame);
+  }
+}
+
+// The closed callback of a failed send closes the windows of the lost link,
+// and they send as they close: those frames are dropped, so a send failing
+// again cannot close again from inside the close (over and over, until the
+// stack runs out).
+TEST_F(SocketConnectionTest, FramesSentWhileTheClosedCallbackRunsAreDropped) {
+  const Bytes frame{0xC1, 0x03, 0x01};
+  int callbacks = 0;
+  connection_->SetClosedCallback([&] {
+    ++callbacks;
+    EXPECT_EQ(connection_->Send(frame.data(), 3), 0);
+  });
+  state_.sendResults = {-1, -1, -1, -1, -1};
+  state_.sendError = 10054;
+  EXPECT_EQ(connection_->Send(frame.data(), 3), 0);
+  EXPECT_EQ(callbacks, 1) << "one close for the one failure";
+  EXPECT_EQ(state_.sendCalls, 1) << "the closing socket is handed nothing more";
+  EXPECT_FALSE(state_.open);
+  EXPECT_EQ(connection_->PendingSendCount(), 0);
+}
+
 TEST_F(SocketConnectionTest, CloseRunsTheCallbackOnceWhileTheSocketExists) {
   int calls = 0;
   bool openDuringCallback = false;

@@ -11,6 +11,7 @@
 
 #include "tests/support/TestCaseName.h"
 #include "tests/text/ClassicTextFixture.h"
+#include "text/NumberAnimation.h"
 #include "text/TextWrap.h"
 
 namespace qx::text {
@@ -184,6 +185,48 @@ INSTANTIATE_TEST_SUITE_P(
                    Draw("Loja \xE4\xB8\xAD", 0);
                  },
                  "[LAYOUT] replacement glyph for U+4E2D in INTERFACE_TEST: \"Loja \xE4\xB8\xAD\""},
+        // Lines 16 pixels tall: 10 apart they cross, 16 apart they stack.
+        DrawCase{"LinesOverEachOther",
+                 [](CUIRenderTextOriginal&) {
+                   CUIRenderText::GetInstance().RenderText(0, 0, "Dano: 50", 0);
+                   CUIRenderText::GetInstance().RenderText(0, 10, "Alcance: 6", 0);
+                 },
+                 "[LAYOUT] text lines overlap in INTERFACE_TEST: \"Dano: 50\" over \"Alcance: 6\" (at 0,0 80x16 "
+                 "and 0,10 100x16)"},
+        DrawCase{"LinesALineApart",
+                 [](CUIRenderTextOriginal&) {
+                   CUIRenderText::GetInstance().RenderText(0, 0, "Dano: 50", 0);
+                   CUIRenderText::GetInstance().RenderText(0, 16, "Alcance: 6", 0);
+                 },
+                 ""},
+        DrawCase{"ATextAndItsShadow",
+                 [](CUIRenderTextOriginal&) {
+                   CUIRenderText::GetInstance().RenderText(1, 1, "Dano: 50", 0);
+                   CUIRenderText::GetInstance().RenderText(0, 0, "Dano: 50", 0);
+                 },
+                 ""},
+        DrawCase{"ATooltipOverTheWindow",
+                 [](CUIRenderTextOriginal&) {
+                   CUIRenderText::GetInstance().RenderText(0, 0, "Dano: 50", 0);
+                   ++BoxedTextDrawDepth;
+                   CUIRenderText::GetInstance().RenderText(0, 10, "Alcance: 6", 0);
+                   --BoxedTextDrawDepth;
+                 },
+                 ""},
+        // A panel over the window (a detail, another script window) opens
+        // a scope of its own: its lines are not the window's, and the
+        // window's go on being compared once it closes.
+        DrawCase{"APanelOverTheWindowInAScopeOfItsOwn",
+                 [](CUIRenderTextOriginal&) {
+                   CUIRenderText::GetInstance().RenderText(0, 0, "Dano: 50", 0);
+                   {
+                     LayoutWindowScope detail("INTERFACE_TEST/detail");
+                     CUIRenderText::GetInstance().RenderText(0, 8, "Vigor", 0);
+                   }
+                   CUIRenderText::GetInstance().RenderText(0, 10, "Alcance: 6", 0);
+                 },
+                 "[LAYOUT] text lines overlap in INTERFACE_TEST: \"Dano: 50\" over \"Alcance: 6\" (at 0,0 80x16 "
+                 "and 0,10 100x16)"},
         DrawCase{"ArrowTheFaceHas",
                  [](CUIRenderTextOriginal& backend) {
                    backend.SetTextDevice(nullptr);

@@ -2,6 +2,7 @@
 // road, the roster, the world entry and the world's walks, blows and chat,
 // on a clock the test moves), and the server over real sockets on
 // 127.0.0.1 (ending by itself).
+#include "tools/demo/DemoCastleDuelRoad.h"
 #include "tools/demo/DemoSiegeBattle.h"
 #include "tools/demo/DemoServer.h"
 #include "tools/writers/SiegeBattleFrameWriter.h"
@@ -28,6 +29,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tools/writers/AdvancedStatsFrameWriter.h"
@@ -1144,6 +1146,19 @@ TEST_F(DemoWorldTest, AWarpIntoTheSiegeWorldFindsItsBattleRunning) {
   const std::vector<Bytes> back = Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, 1, 0});
   ASSERT_FALSE(back.empty());
   EXPECT_EQ(std::count(back.begin(), back.end(), MakeSiegeBattleStateAnswer(false)), 0);
+  // The battle's clock ran meanwhile: five and a half minutes on, the castle
+  // tells of 1:25 left, and the whole time spent leaves 0:00.
+  for (const auto& [afterMs, hours, minutes, line] :
+       {std::tuple{int64_t{330000}, 1, 25, "1:25"}, std::tuple{int64_t{100 * 60000}, 0, 0, "0:00"}}) {
+    SCOPED_TRACE(line);
+    reader_.Tick(kEntryMs + afterMs);
+    const std::vector<Bytes> again = Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, 11, 0});
+    EXPECT_EQ(std::count(again.begin(), again.end(),
+                         MakeSiegeTimeLeftAnswer(static_cast<uint8_t>(hours), static_cast<uint8_t>(minutes))),
+              1);
+    EXPECT_TRUE(Logged(std::string("siege battle running: side 2, ") + line + " left, three group orders")) << log_;
+    Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, 1, 0});
+  }
 }
 
 TEST_F(DemoWorldTest, TheDropCommandClosesOneLinkOfTheRunAndNoMore) {
@@ -1163,6 +1178,38 @@ TEST_F(DemoWorldTest, TheDropCommandClosesOneLinkOfTheRunAndNoMore) {
   EXPECT_TRUE(again.Answer(Plain(MakeFilteredRequestFrame(ChatRequestBody("Halvard", kDemoLinkDropCommand)))).empty());
   EXPECT_FALSE(again.TakeLinkDrop());
   EXPECT_TRUE(Logged("chat command /queda: the link was dropped once already")) << log_;
+}
+
+// The run's one-time openings (the notice box, the duel keeper's room list,
+// Corvo's friend question) come with the first entry; a hero back after the
+// dropped link gets the greeting's lists again, and none of the openings.
+TEST_F(DemoWorldTest, AHeroBackAfterTheDroppedLinkIsNotShownTheRunsOpeningsAgain) {
+  for (const bool dropped : {false, true}) {
+    SCOPED_TRACE(dropped ? "back after the drop" : "the first entry");
+    log_.clear();
+    bool linkDropped = dropped;
+    DemoRequestReader reader = Reader(DemoRequestReader::Role::kGameServer);
+    reader.ShareLinkDrop(&linkDropped);
+    reader.GreetAfter(1000);
+    reader.OpenDuelRooms(true);
+    ASSERT_EQ(reader.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
+    reader.Tick(kEntryMs);
+    const std::vector<Bytes> entry = reader.Answer(Plain(MakeFilteredRequestFrame(JoinMapBody("Halvard"))));
+    ASSERT_FALSE(entry.empty());
+    EXPECT_EQ(std::count(entry.begin(), entry.end(), MakeWorldEntryFeatureFrames().front()), dropped ? 0 : 1)
+        << "the notice box comes with the first entry only";
+    bool roomList = false, friendQuestion = false;
+    for (int64_t t = kEntryMs; t <= kEntryMs + 120000; t += 250)
+      for (const Bytes& frame : reader.Tick(t)) {
+        roomList |= frame == MakeTalkNpcAnswer(kDemoDuelRoomsWindow);
+        friendQuestion |= frame.size() >= 3 && frame[0] == 0xC1 && frame[2] == 0xC2;
+      }
+    EXPECT_NE(log_.find("Brisa greets Halvard: friend list, letter"), std::string::npos) << log_;
+    EXPECT_EQ(roomList, !dropped) << log_;
+    EXPECT_EQ(Logged("the duel keeper's room list opens"), !dropped) << log_;
+    EXPECT_EQ(friendQuestion, !dropped) << log_;
+    EXPECT_EQ(Logged("Corvo asks Halvard to be friends"), !dropped) << log_;
+  }
 }
 
 // Each "/nivel" levels the hero up by one from the level it entered at.

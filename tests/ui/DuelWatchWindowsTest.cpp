@@ -200,6 +200,48 @@ TEST_F(DuelWatchWindowsTest, WatchSendsTheRoomAndEscapeClosesWithTheCloseRequest
   EXPECT_NE(std::find(played.begin(), played.end(), kDuelWatchEscapeSound), played.end());
 }
 
+// The heading under the title stays in the list's body: between the side
+// borders with their padding and above the first room, on a second line when
+// one is too narrow for it (each character 8 units wide here).
+TEST_F(DuelWatchWindowsTest, TheHeadingStaysInsideTheBodyWithItsPadding) {
+  struct Case {
+    const char* heading;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"Duels", {"Duels"}},
+      {"Escolha um duelo para assistir", {"Escolha um duelo", "para assistir"}},
+      {"Umapalavrasemespacoslongademais", {"Umapalavrasemespacoslongademais"}},
+  };
+  System().Show(kDuelWatchWindowId);
+  Frame();
+  const int left = Rooms().X() + 21 + 4, right = Rooms().X() + kDuelWatchWidth - 21 - 4;
+  const int titleBottom = Rooms().Y() + 13 + 12, bodyTop = Rooms().Y() + 64;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heading);
+    text::SetGlobalText(kDuelWatchHeadingText, c.heading);
+    text.calls.clear();
+    Rooms().Render();
+    std::vector<kittest::TextCall> heading;
+    for (const kittest::TextCall& call : text.calls)
+      if (call.y > Rooms().Y() + 13 && call.y < bodyTop) heading.push_back(call);
+    ASSERT_EQ(heading.size(), c.lines.size());
+    for (size_t i = 0; i < heading.size(); ++i) {
+      const kittest::TextCall& line = heading[i];
+      EXPECT_EQ(line.text, c.lines[i]);
+      // Centred in its box: the box inside the padding, the text in the box unless no break can make it fit.
+      EXPECT_GE(line.x, left);
+      EXPECT_LE(line.x + line.w, right);
+      const int width = static_cast<int>(line.text.size()) * 8;
+      if (c.lines.size() > 1) {
+        EXPECT_LE(width, line.w) << line.text;
+      }
+      EXPECT_GE(line.y, i == 0 ? titleBottom : heading[i - 1].y + 12) << "a line runs into the one above it";
+      EXPECT_LE(line.y + 12, bodyTop - 3) << "a line runs into the first room";
+    }
+  }
+}
+
 // The close box hides the list too, with the same request.
 TEST_F(DuelWatchWindowsTest, TheCloseBoxHidesTheList) {
   System().Show(kDuelWatchWindowId);

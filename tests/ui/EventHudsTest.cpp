@@ -11,6 +11,8 @@
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "tests/ui/KitTestSupport.h"
+#include "text/GlobalText.h"
+#include "ui/UIMapName.h"
 #include "ui/events/CursedTempleSystem.h"
 #include "ui/events/RirUrazWindow.h"
 #include "world/maps/MapManager.h"
@@ -123,6 +125,50 @@ TEST_F(EventHudsTest, TheGuideTurnsItsThreePagesTenSecondsApart) {
   clock_.now += 1;
   hud.Update();
   EXPECT_FALSE(hud.GuideOn());
+}
+
+// The guide's lines lie under the temple's name banner (its band ends at
+// 179.6 of the 768 rows here), one under the other in their 300-unit box;
+// with no banner they start 50 units down.
+TEST_F(EventHudsTest, TheGuideLiesUnderTheWorldsTitleLineUnderLine) {
+  world::GetMapManager().WorldActive = 45;
+  const unsigned keptHeight = client::WindowPixelHeight;
+  client::WindowPixelHeight = 768;
+  text::MainTextTable().Replace(2369, "Templo Maldito");
+  const char* guide[] = {"Templo das ilusoes", "Duas equipes disputam uma reliquia.", "Pegue-a na estatua do centro",
+                         "e leve-a ao cofre da sua equipe."};
+  for (int i = 0; i < 4; ++i) text::SetGlobalText(2400 + i, guide[i]);
+  CUIMapName banner;
+  struct Case {
+    const char* why;
+    CUIMapName* banner;
+    int firstLineFrom;
+  };
+  const Case cases[] = {{"under the banner", &banner, 180}, {"no banner", nullptr, 50}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    SetUIMapName(c.banner);
+    CNewUICursedTempleSystem hud;
+    hud.StartGuide();
+    text.calls.clear();
+    hud.Render();
+    std::vector<kittest::TextCall> lines;
+    for (const kittest::TextCall& call : text.calls)
+      if (call.w == 300) lines.push_back(call);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].text, guide[0]);
+    EXPECT_GE(lines[0].y, c.firstLineFrom);
+    EXPECT_LE(lines[0].y, c.firstLineFrom + 8);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i].x, static_cast<int>((client::GetScreenWidth() - 640.0f) * 0.5f + 140));
+      EXPECT_LE(static_cast<int>(lines[i].text.size()) * 8, 300) << lines[i].text << " leaves its box";
+      if (i > 0) {
+        EXPECT_GE(lines[i].y, lines[i - 1].y + 12) << "line " << i << " runs into the one above it";
+      }
+    }
+  }
+  SetUIMapName(nullptr);
+  client::WindowPixelHeight = keptHeight;
 }
 
 TEST_F(EventHudsTest, TheHudIsAnchoredToTheRightEdgeAndHiddenOutsideTheTemple) {

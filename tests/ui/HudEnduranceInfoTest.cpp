@@ -102,8 +102,12 @@ class EnduranceInfoTest : public hudtest::HudFixture {
     return n;
   }
   // A left click released at the point; true when the box kept the mouse.
+  // A left click (its press frame, then its release frame) at the point;
+  // whether the box kept the release.
   bool ClickAt(float x, float y) {
     MoveMouse(x, y);
+    GetKeyStateTable()[kKeyLeftButton] = kKeyPress;
+    box_.UpdateMouseEvent();
     GetKeyStateTable()[kKeyLeftButton] = kKeyRelease;
     const bool passed = box_.UpdateMouseEvent();
     GetKeyStateTable()[kKeyLeftButton] = kKeyNone;

@@ -349,6 +349,9 @@ TEST_F(RouterTest, SpaceWithNothingInReachOrOutsideThePlayAreaFallsThrough) {
 TEST_F(RouterTest, ShiftClickOpensTheCommandWindowOnANearPlayer) {
   PlayerAt(200);
   Hold(kShift);
+  Press(kKeyLeftButton);
+  EXPECT_TRUE(router.UpdateMouseEvent()) << "the press opens nothing";
+  EXPECT_TRUE(near.log.empty());
   Release(kKeyLeftButton);
   EXPECT_FALSE(router.UpdateMouseEvent());
   EXPECT_EQ(near.log, (Log{"command window Bruna"}));
@@ -358,11 +361,15 @@ TEST_F(RouterTest, ShiftClickOpensTheCommandWindowOnANearPlayer) {
 TEST_F(RouterTest, ShiftClickOnAFarPlayerTellsAndAMonsterFallsThrough) {
   world::CHARACTER* c = PlayerAt(400);
   Hold(kShift);
+  Press(kKeyLeftButton);
+  router.UpdateMouseEvent();
   Release(kKeyLeftButton);
   EXPECT_FALSE(router.UpdateMouseEvent());
   EXPECT_EQ(near.log, (Log{"chat 4 Too far away"}));
   near.log.clear();
   c->Object.Kind = 2;
+  Press(kKeyLeftButton);
+  router.UpdateMouseEvent();
   Release(kKeyLeftButton);
   EXPECT_TRUE(router.UpdateMouseEvent()) << "a monster does not qualify, and no Alt click follows";
   EXPECT_TRUE(near.log.empty());

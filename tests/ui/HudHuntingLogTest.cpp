@@ -176,22 +176,15 @@ TEST_F(HuntingLogTest, AClickOnTheHeaderCollapsesThePanelAndAResetKeepsIt) {
   const float x = Log().GetPanelX() + 20, y = Log().GetPanelY() + 10;
   MoveMouse(x, y);
   EXPECT_TRUE(Log().IsMouseOver());
-  LeftFrame(true);
-  LeftFrame(false);
-  EXPECT_TRUE(Log().UpdateMouseEvent());
+  EXPECT_TRUE(ClickThrough(x, y, [this] { return Log().UpdateMouseEvent(); }));
   EXPECT_TRUE(Log().Collapsed());
   Log().Reset();
   EXPECT_TRUE(Log().Collapsed()) << "the collapsed state survives resets";
   // A second click on the header opens it again; a click on the body does not toggle.
-  MoveMouse(Log().GetPanelX() + 20, Log().GetPanelY() + 10);
-  LeftFrame(true);
-  LeftFrame(false);
-  Log().UpdateMouseEvent();
+  ClickThrough(Log().GetPanelX() + 20, Log().GetPanelY() + 10, [this] { return Log().UpdateMouseEvent(); });
   EXPECT_FALSE(Log().Collapsed());
-  MoveMouse(Log().GetPanelX() + 20, Log().GetPanelY() + 60);
-  LeftFrame(true);
-  LeftFrame(false);
-  EXPECT_TRUE(Log().UpdateMouseEvent()) << "the body takes the mouse";
+  EXPECT_TRUE(ClickThrough(Log().GetPanelX() + 20, Log().GetPanelY() + 60, [this] { return Log().UpdateMouseEvent(); }))
+      << "the body takes the mouse";
   EXPECT_FALSE(Log().Collapsed());
   running = false;
   EXPECT_FALSE(Log().UpdateMouseEvent());

@@ -11,6 +11,7 @@
 #include "app/InputState.h"
 #include "assets/GameDataTables.h"
 #include "tests/ui/ClassicWindowPixelFixture.h"
+#include "text/LayoutCheck.h"
 #include "ui/hud/MasterSkillTree.h"
 #include "ui/hud/MasterSkillTreeWindow.h"
 #include "ui/kit/KeyStates.h"
@@ -107,6 +108,24 @@ TEST_F(MasterSkillWindowPixelsTest, NodeBoxesStandInTheirTreesAndAClickSelectsOn
   Snapshot(selected, "master-tree-selected");
   ExpectNear(At(selected, 63, 132), {255, 235, 170}, 10, "the selected node's outline");
   EXPECT_LT(At(frame, 63, 132)[1], 200) << "no outline before the click";
+}
+
+// The detail of the node under the pointer is a panel of its own over the
+// trees: with the layout check on, its lines (the skill's name, its level)
+// are not taken for lines of the trees it hides (their titles, points and
+// node levels), and no two lines of the window cross.
+TEST_F(MasterSkillWindowPixelsTest, TheHoveredNodesDetailIsLaidOutOnItsOwn) {
+  text::SetLayoutCheckForTest(1);
+  text::ResetLayoutCheck();
+  DriveFrame(70, 125, false);
+  const std::vector<uint8_t> frame = DriveFrame(70, 125, false);
+  Snapshot(frame, "master-tree-detail");
+  text::SetLayoutCheckForTest(0);
+  // The fixture's face and its missing text table make other lines; the lines drawn over each other are these.
+  const std::string log = Log();
+  EXPECT_NE(log.find("[MASTER]"), std::string::npos) << "the window drew";
+  const size_t crossed = log.find("[LAYOUT] text lines overlap");
+  EXPECT_EQ(crossed, std::string::npos) << log.substr(crossed, log.find('\n', crossed) - crossed);
 }
 
 }  // namespace

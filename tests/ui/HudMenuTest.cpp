@@ -92,13 +92,21 @@ class MenuTest : public hudtest::HudFixture {
     block[client::ClientCustomData::kFeatureByteOffset + static_cast<size_t>(n)] = value;
     client::GetClientCustomData().SetFeatureBlock(block);
   }
-  // A left click released over the button's centre, run through the frame's mouse step.
+  // A left click (press, release) on the button's centre, run through the frame's mouse step.
   bool ClickOn(const CNewUIButton& b) {
-    MoveMouse(b.GetX() + b.GetWidth() / 2, b.GetY() + b.GetHeight() / 2);
+    return !ClickThrough(b.GetX() + b.GetWidth() / 2, b.GetY() + b.GetHeight() / 2,
+                         [this] { return Frame().UpdateMouseEvent(); });
+  }
+  // A press frame and a release frame written into the key table, the step
+  // run in each; the step's result in the release frame.
+  template <typename Step>
+  static bool TableClick(Step&& step) {
+    GetKeyStateTable()[kKeyLeftButton] = kKeyPress;
+    step();
     GetKeyStateTable()[kKeyLeftButton] = kKeyRelease;
-    const bool passed = Frame().UpdateMouseEvent();
+    const bool result = step();
     GetKeyStateTable()[kKeyLeftButton] = kKeyNone;
-    return !passed;
+    return result;
   }
   int Clicks() const {
     int n = 0;
@@ -298,14 +306,13 @@ TEST_F(MenuTest, F10FlipsTheLookSixPanelAndAClickOnAnEntryRunsIt) {
   const MainMenuPanelGeometry g = MainMenuPanelFor(static_cast<int>(GetMainMenuEntries().size()));
   // Entry 3, "Comandos", toggles window 87 and closes the panel.
   MoveMouse(g.CellX(3) + 20, g.CellY(3) + 20);
-  GetKeyStateTable()[kKeyLeftButton] = kKeyRelease;
-  EXPECT_FALSE(Windows().UpdateMouseEvent());
+  EXPECT_FALSE(TableClick([this] { return Windows().UpdateMouseEvent(); }));
   EXPECT_FALSE(frame.IsMainMenuOpen());
   EXPECT_EQ(near_.log, (Log{"toggle 87"}));
   // "Fechar" closes it again after a second F10.
   frame.ToggleMainMenu();
   MoveMouse(g.ButtonX() + 10, g.ButtonY() + 5);
-  EXPECT_FALSE(Windows().UpdateMouseEvent());
+  EXPECT_FALSE(TableClick([this] { return Windows().UpdateMouseEvent(); }));
   EXPECT_FALSE(frame.IsMainMenuOpen());
 }
 
@@ -415,9 +422,7 @@ TEST_F(MenuTest, AClickOnTheLetterToastOpensTheFriendWindowWithF) {
   GetLetterNotification() = LetterNotificationState{};
   PostLetterNotification("Ragnar", "Hello");
   MoveMouse(80, 40);
-  GetKeyStateTable()[kKeyLeftButton] = kKeyRelease;
-  EXPECT_FALSE(frame.UpdateMouseEvent()) << "the toast takes the click";
-  GetKeyStateTable()[kKeyLeftButton] = kKeyNone;
+  EXPECT_FALSE(TableClick([&frame] { return frame.UpdateMouseEvent(); })) << "the toast takes the click";
   EXPECT_EQ(InjectedKeyPress, 'F');
   EXPECT_EQ(GetLetterNotification().letterStamp, 0u);
   EXPECT_EQ(Clicks(), 1);

@@ -406,6 +406,7 @@ TEST_F(SkillIconTest, AClickOnAHotKeySlotChoosesItsSkillAndTheButtonOpensTheList
     EXPECT_TRUE(list.TooltipDue());
     EXPECT_EQ(list.TooltipSkill(), 1);
     LeftFrame(true);
+    list.UpdateMouseEvent();
     LeftFrame(true);
     EXPECT_FALSE(list.UpdateMouseEvent());
     EXPECT_EQ(list.HoverState(), 4);
@@ -417,9 +418,7 @@ TEST_F(SkillIconTest, AClickOnAHotKeySlotChoosesItsSkillAndTheButtonOpensTheList
     MoveMouse(buttonX, buttonY);
     LeftFrame(false);
     EXPECT_TRUE(list.UpdateMouseEvent());
-    LeftFrame(true);
-    LeftFrame(false);
-    EXPECT_FALSE(list.UpdateMouseEvent());
+    EXPECT_FALSE(ClickThrough(buttonX, buttonY, [this] { return list.UpdateMouseEvent(); }));
     EXPECT_TRUE(list.IsListOpen());
     // Away from the bar the mouse passes on.
     MoveMouse(10, 10);
@@ -460,6 +459,7 @@ TEST_F(SkillIconTest, AClickOnACellOfTheOpenListChoosesItsSkillAndShutsTheList) 
     EXPECT_EQ(list.HoverState(), 5);
     EXPECT_EQ(list.TooltipSkill(), 3);
     LeftFrame(true);
+    list.UpdateMouseEvent();
     LeftFrame(true);
     EXPECT_FALSE(list.UpdateMouseEvent());
     EXPECT_EQ(list.HoverState(), 6);

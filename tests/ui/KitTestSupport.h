@@ -106,7 +106,8 @@ struct TextCall {
   uint32_t textColor = 0, bgColor = 0;
 };
 
-// Every character advances 8 pixels; a line is 12 pixels high.
+// Every character advances 8 pixels; a line is 12 pixels high (a test of
+// the minimum font sets it taller).
 class FixedAdvanceText final : public IKitTextRenderer {
  public:
   void SetFont(int fontCode) override { font = fontCode; }
@@ -119,9 +120,10 @@ class FixedAdvanceText final : public IKitTextRenderer {
     calls.push_back({x, y, text != nullptr ? text : "", w, h, alignment, font, textColor, bgColor});
   }
   KitTextExtent GetTextExtentPoint(const char* text) override {
-    return {static_cast<int>(std::string(text != nullptr ? text : "").size()) * advance, 12};
+    return {static_cast<int>(std::string(text != nullptr ? text : "").size()) * advance, lineHeight};
   }
   int advance = 8;
+  int lineHeight = 12;
   int font = 0;
   const void* fontHandle = nullptr;
   uint32_t textColor = 0xFFFFFFFFu;

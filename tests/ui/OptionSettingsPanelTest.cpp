@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -403,6 +404,37 @@ TEST_F(OptionSettingsPanelTest, DropDownWindowsSliderStepsAndTheScrollEnd) {
   EXPECT_FALSE(Panel().SliderActive()) << "the release lets the slider go";
 }
 
+// Scrolled down, the sections' titles and the categories' plates that went
+// up out of the content are not drawn: cut away by the clip, they would
+// still stand over the panel's own title and sidebar as texts. Those still
+// reaching into the content are drawn.
+TEST_F(OptionSettingsPanelTest, TitlesScrolledUpOutOfTheContentAreNotDrawn) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const OptionPanelRect content = Panel().ContentBox();
+  std::set<std::string> titles;
+  for (const SettingsSection& section : SettingsCatalog()) titles.insert(section.title);
+  for (int c = 0; c < kSettingsCategoryCount; ++c) titles.insert(SettingsCategoryName(c));
+  MoveMouse(content.x + 4, content.y + 4);
+  for (const int steps : {3, 200}) {
+    SCOPED_TRACE(steps);
+    for (int turn = 0; turn < steps; ++turn) {
+      client::WheelSteps = -1;
+      System().Update();
+    }
+    for (int frame = 0; frame < 60; ++frame) System().Render();
+    ASSERT_GT(Panel().Scroll(), 0.0f);
+    text.calls.clear();
+    System().Render();
+    int inside = 0;
+    for (const TextCall& call : text.calls) {
+      if (titles.count(call.text) == 0 || static_cast<float>(call.x) < content.x) continue;
+      EXPECT_GT(static_cast<float>(call.y + 14), content.y) << "\"" << call.text << "\" above the content";
+      ++inside;
+    }
+    EXPECT_GT(inside, 0) << "the titles in view are drawn";
+  }
+}
+
 TEST_F(OptionSettingsPanelTest, ApplyWithNothingChangedDoesNothingAndCancelRevertsAndHides) {
   ASSERT_NO_FATAL_FAILURE(Open());
   Options().LayoutPanel();
@@ -485,7 +517,9 @@ TEST_F(OptionSettingsPanelTest, TheHintLineWrapsALongTipInsideTheGapBeforeOk) {
       EXPECT_LE(static_cast<float>(line.text.size() * 8), right - left) << line.text;
       EXPECT_GE(static_cast<float>(line.y + 1), Panel().ButtonRowY() + 11.0f - 7.0f * static_cast<float>(c.lines));
       EXPECT_LE(static_cast<float>(line.y + 14), panel.y + panel.h) << "under the panel: " << line.text;
-      if (i > 0) EXPECT_EQ(line.y - lines[i - 1].y, 14);
+      if (i > 0) {
+        EXPECT_EQ(line.y - lines[i - 1].y, 14);
+      }
       joined += (i > 0 ? " " : "") + line.text;
     }
     EXPECT_EQ(joined, Item(c.label).tip);

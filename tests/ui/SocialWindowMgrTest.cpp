@@ -351,6 +351,66 @@ TEST_F(SocialWindowMgrTest, EscapeHeardByTheFriendWindowFirstClosesOnlyItsNameBo
   CNewUISystem::Destroy();
 }
 
+// A question over the friend window: Escape closes what lies on top. The
+// first answers the question as its Cancel does (a notice as its OK) and
+// leaves the friend window open; only the next one closes the friend window.
+TEST_F(SocialWindowMgrTest, EscapeClosesTheQuestionFirstAndTheFriendWindowOnTheNextPress) {
+  test::TempGameFolder folder;
+  CNewUISystem::Destroy();
+  social::RegisterFriendWindow();
+  CNewUISystem::Create();
+  CNewUISystem& system = *CNewUISystem::GetInstance();
+  ASSERT_TRUE(system.LoadMainSceneInterface());
+  auto* friendWindow = dynamic_cast<social::CNewUIFriendWindow*>(system.GetWindow(social::kFriendWindowId));
+  ASSERT_NE(friendWindow, nullptr);
+  OwnerProbe owner;
+  const auto escape = [&] {
+    GetKeyStateTable()[0x1B] = kKeyPress;
+    friendWindow->UpdateKeyEvent();
+    Manager().Update();
+    owner.DoAction(1);
+    GetKeyStateTable()[0x1B] = kKeyNone;
+  };
+  struct Case {
+    const char* name;
+    int kind;
+    int answer;
+  };
+  for (const Case& c : {Case{"Question", kWindowKindQuestion, 0}, Case{"Notice", kWindowKindNotice, 1},
+                        Case{"ModalQuestion", kWindowKindModalQuestion, 0}}) {
+    SCOPED_TRACE(c.name);
+    owner.received.clear();
+    system.Show(social::kFriendWindowId);
+    Manager().RegisterTabWindow(&owner);
+    ASSERT_TRUE(system.IsVisible(social::kFriendWindowId));
+    ASSERT_NE(Manager().FriendWindowId(), 0u) << "the friend window itself is open";
+    const uint32_t back = Manager().AddWindow(c.kind == kWindowKindModalQuestion ? kWindowKindQuestion : c.kind, -1, -1,
+                                              "first", owner.GetID(), 0);
+    const uint32_t front = Manager().AddWindow(c.kind, -1, -1, "Corvo quer ser seu amigo. Aceitar?", owner.GetID(), 0);
+    ASSERT_NE(front, 0u);
+    ASSERT_TRUE(friendWindow->IsRaised());
+
+    escape();
+    EXPECT_EQ(Manager().FindWindow(front), nullptr) << "the box on top closed";
+    ASSERT_EQ(owner.received.size(), 1u);
+    EXPECT_EQ(owner.received[0].param1, static_cast<int>(front));
+    EXPECT_EQ(owner.received[0].param2, c.answer);
+    EXPECT_NE(Manager().FindWindow(back), nullptr) << "the question under it still asks";
+    EXPECT_TRUE(system.IsVisible(social::kFriendWindowId)) << "the friend window stays";
+    EXPECT_EQ(Window(Manager().FriendWindowId()).GetState(), kWindowStateNormal);
+
+    escape();
+    EXPECT_EQ(Manager().FindWindow(back), nullptr);
+    EXPECT_TRUE(system.IsVisible(social::kFriendWindowId));
+    EXPECT_FALSE(friendWindow->IsRaised()) << "no question left";
+
+    escape();
+    EXPECT_FALSE(system.IsVisible(social::kFriendWindowId)) << "the third Escape closes the friend window";
+    EXPECT_EQ(owner.received.size(), 2u) << "each box answered once";
+  }
+  CNewUISystem::Destroy();
+}
+
 TEST_F(SocialWindowMgrTest, QuestionShowsItsTextAndButtons) {
   const uint32_t id = Manager().AddWindow(kWindowKindQuestion, -1, -1, "Brisa quer ser sua amiga. Aceitar?", 0, 0);
   auto& question = dynamic_cast<social::CUIQuestionWindow&>(Window(id));

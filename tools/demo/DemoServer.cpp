@@ -522,7 +522,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorld(const Bytes& body) {
     where.gridX = place->x;
     where.gridY = place->y;
   }
-  return EnterWorldAs(name, where);
+  // Back after the run's dropped link (the reconnect) the hero has read the notice box.
+  return EnterWorldAs(name, where, !(linkDropped_ != nullptr && *linkDropped_));
 }
 
 std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, const JoinMapFields& where,
@@ -625,9 +626,16 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   for (Bytes& frame : world_.Enter(nowMs_, where.world)) answers.push_back(std::move(frame));
   if (eventNpcsIn_ && place == nullptr)
     for (Bytes& frame : DemoEventNpcs::StandingAround()) answers.push_back(std::move(frame));
+  // A hero back after the run's dropped link (the reconnect) has had the
+  // run's one-time openings: the notice box, the duel keeper's room list and
+  // Corvo's friend question do not come again (the greeting's lists do, as
+  // on every entry).
+  const bool backAfterTheDrop = linkDropped_ != nullptr && *linkDropped_;
+  if (backAfterTheDrop) log_("back after the dropped link: no notice box, duel rooms or friend question again");
+  if (backAfterTheDrop) friendRequestAfterMs_ = 0;
   if (duelRoomsIn_) {
     duelRoomsIn_ = false;
-    castleRoad_.OpenDuelRoomsAt(nowMs_ + kDemoDuelRoomsAfterMs);
+    if (!backAfterTheDrop) castleRoad_.OpenDuelRoomsAt(nowMs_ + kDemoDuelRoomsAfterMs);
   }
   // The first monster is the valley's boss: its damage board brings up the boss bar.
   if (place == nullptr)
@@ -805,7 +813,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
       std::vector<Bytes> answers = world_.Warp(static_cast<uint16_t>(body[6] | body[7] << 8), heroLevel_);
       // The siege world's battle is running when the hero arrives, and ends when he leaves.
       if (world_.HeroWorld() == test::kSampleSiegeWorld)
-        for (Bytes& frame : siegeBattle_.Arrive(kHeroKey)) answers.push_back(std::move(frame));
+        for (Bytes& frame : siegeBattle_.Arrive(kHeroKey, nowMs_)) answers.push_back(std::move(frame));
       else if (beforeWorld == test::kSampleSiegeWorld)
         for (Bytes& frame : siegeBattle_.Leave()) answers.push_back(std::move(frame));
       // Each place greets the hero who arrives with its own welcome.

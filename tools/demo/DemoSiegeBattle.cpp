@@ -1,5 +1,6 @@
 #include "tools/demo/DemoSiegeBattle.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "tools/demo/DemoSocial.h"
@@ -34,12 +35,16 @@ constexpr SiegeOrder kSiegeOrders[] = {{0, 128, 150, 0}, {2, 118, 112, 1}, {4, 1
 
 DemoSiegeBattle::DemoSiegeBattle(std::function<void(const std::string&)> log) : log_(std::move(log)) {}
 
-std::vector<test::Bytes> DemoSiegeBattle::Arrive(uint16_t heroKey) {
-  log_("siege battle running: side " + std::to_string(kDemoSiegeSide) + ", " + std::to_string(kDemoSiegeHoursLeft) +
-       ":" + std::to_string(kDemoSiegeMinutesLeft) + " left, three group orders");
+std::vector<test::Bytes> DemoSiegeBattle::Arrive(uint16_t heroKey, int64_t nowMs) {
+  if (startMs_ < 0) startMs_ = nowMs;
+  constexpr int64_t kMinuteMs = 60000;
+  const int64_t total = kDemoSiegeHoursLeft * 60 + kDemoSiegeMinutesLeft;
+  const int64_t left = std::max<int64_t>(total - (nowMs - startMs_) / kMinuteMs, 0);
+  const auto hours = static_cast<uint8_t>(left / 60), minutes = static_cast<uint8_t>(left % 60);
+  log_("siege battle running: side " + std::to_string(kDemoSiegeSide) + ", " + std::to_string(hours) + ":" +
+       (minutes < 10 ? "0" : "") + std::to_string(minutes) + " left, three group orders");
   std::vector<test::Bytes> frames{test::MakeSiegeSideAnswer(kDemoSiegeSide), SiegeHeroGuildViewport(heroKey),
-                                  test::MakeSiegeBattleStateAnswer(true),
-                                  test::MakeSiegeTimeLeftAnswer(kDemoSiegeHoursLeft, kDemoSiegeMinutesLeft)};
+                                  test::MakeSiegeBattleStateAnswer(true), test::MakeSiegeTimeLeftAnswer(hours, minutes)};
   for (const SiegeOrder& o : kSiegeOrders) frames.push_back(test::MakeSiegeGroupOrderAnswer(o.group, o.x, o.y, o.command));
   // The side's fighters near the hero, and two of its towers farther off.
   std::vector<test::SiegeMapPointFields> fighters;

@@ -85,7 +85,8 @@ bool CNewUICharacterInfoWindow::HandleAdvancedToggle() {
   }
   const float fy = static_cast<float>(y_);
   const float px = static_cast<float>(AdvancedPanelX());
-  if (client::LeftButtonReleased != 0 && CheckMouseIn(static_cast<float>(x_) + 127, fy + 104, 53, 14)) {
+  const bool toggle = advancedArm_.Update(CheckMouseIn(static_cast<float>(x_) + 127, fy + 104, 53, 14));
+  if (client::LeftButtonReleased != 0 && toggle) {
     g_bAdvancedOpen = !g_bAdvancedOpen;
     scrollBar_.SetPercent(0);
     return true;

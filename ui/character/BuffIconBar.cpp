@@ -380,11 +380,13 @@ bool CNewUIBuffList::Render() {
 
 bool CNewUIBuffList::UpdateMouseEvent() {
   RecomputeGrouped();
+  press_.Update();
   const float tx = static_cast<float>(tx_), ty = static_cast<float>(ty_);
   if (m_bGrouped) {
     const bool over = m_bExpanded ? CheckMouseIn(tx, ty, 10, 10) : CheckMouseIn(tx - 7, ty, 17, 10);
     if (over) {
-      if (IsKeyRelease(1)) m_bExpanded = !m_bExpanded;
+      if (m_bExpanded ? press_.ReleasedIn(tx, ty, 10, 10) : press_.ReleasedIn(tx - 7, ty, 17, 10))
+        m_bExpanded = !m_bExpanded;
       return false;
     }
   }
@@ -392,7 +394,7 @@ bool CNewUIBuffList::UpdateMouseEvent() {
   if (!m_bGrouped || m_bExpanded) {
     for (const SpecialIcon& icon : ShownSpecials()) {
       if (!CheckMouseIn(icon.pos.x, icon.pos.y, m.w, m.h)) continue;
-      if (icon.slot == 3 && IsKeyRelease(1)) {
+      if (icon.slot == 3 && press_.ReleasedIn(icon.pos.x, icon.pos.y, m.w, m.h)) {
         if (CNewUISystem* system = CNewUISystem::GetInstance()) {
           if (system->IsVisible(kCollectionsWindowId)) {
             system->Hide(kCollectionsWindowId);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::world {
@@ -94,6 +95,7 @@ class CNewUIBuffList : public CNewUIObj {
   int ty_ = 0;
   bool m_bGrouped = true;
   bool m_bExpanded = true;
+  LeftPressOrigin press_;  // where the left press began, for the toggle and the icons
   std::vector<int> m_BuffIds;
   bool specialsLoaded_ = false;
   int32_t iconsTexture_ = 30000;

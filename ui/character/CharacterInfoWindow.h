@@ -14,6 +14,7 @@
 #include "ui/NewUIScrollBar.h"
 #include "ui/StubWindows.h"
 #include "ui/character/AdvancedStats.h"
+#include "ui/kit/LeftClickArm.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -123,6 +124,7 @@ class CNewUICharacterInfoWindow : public CNewUIObj, public INewUIWindowSteps {
   std::array<CNewUIButton, 5> btnStat_;
   CNewUIButton btnExit_, btnQuest_, btnPet_, btnMaster_;
   CNewUIScrollBar scrollBar_;
+  LeftClickArm advancedArm_;  // the classic sheet's "advanced" toggle
   uint32_t selectedStat_ = 0;
   std::vector<AdvancedStatRow> advRows_;
   uint32_t lastSecond_ = 0;

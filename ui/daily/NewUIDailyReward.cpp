@@ -214,8 +214,17 @@ bool CNewUIDailyReward::UpdateMouseEvent() {
   // its own, and the classic face answers whenever it showed, also in a
   // frame where the document failed to open.
   if (!IsVisible() || !classicShown_) return true;
+  press_.Update();
+  // A zone of the art clicks on a release over it whose press began in it.
+  const auto clickedIn = [this](float rx, float ry, float rw, float rh) {
+    return IsMouseInDailyRewardRect(*this, rx, ry, rw, rh) &&
+           press_.BeganIn(static_cast<float>(static_cast<int>(static_cast<float>(x_) + rx * kDailyArtScale)),
+                          static_cast<float>(static_cast<int>(static_cast<float>(y_) + ry * kDailyArtScale)),
+                          static_cast<float>(static_cast<int>(rw * kDailyArtScale)),
+                          static_cast<float>(static_cast<int>(rh * kDailyArtScale)));
+  };
   if (client::LeftButtonReleased != 0) {
-    if (IsMouseInDailyRewardRect(*this, 650, 12, 28, 28)) {
+    if (clickedIn(650, 12, 28, 28)) {
       Close();
       audio::PlaySoundEffect(kDailyClickSound);
       return false;
@@ -224,8 +233,8 @@ bool CNewUIDailyReward::UpdateMouseEvent() {
     const int c = (today - 1) % 7, r = (today - 1) / 7;
     const bool onToday =
         today >= 1 && today <= kDailyRewardDays &&
-        IsMouseInDailyRewardRect(*this, static_cast<float>(c) * 91.5f + 26, static_cast<float>(r) * 104 + 114, 90, 102);
-    if (IsMouseInDailyRewardRect(*this, 281.5f, 479, 124, 32) || onToday) {
+        clickedIn(static_cast<float>(c) * 91.5f + 26, static_cast<float>(r) * 104 + 114, 90, 102);
+    if (clickedIn(281.5f, 479, 124, 32) || onToday) {
       const uint32_t now = client::GetClientTickCount();
       if (IsDailyRewardClaimable() && (lastClaimTick_ == 0 || now - lastClaimTick_ > kDailyClaimPaceMs)) {
         lastClaimTick_ = now;

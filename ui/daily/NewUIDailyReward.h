@@ -10,6 +10,7 @@
 
 #include "ui/StubWindows.h"
 #include "ui/kit/ItemIconPass.h"
+#include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -68,6 +69,7 @@ class CNewUIDailyReward : public CNewUIObj, public INewUIWindowSteps {
   CNewUIObjManager* manager_ = nullptr;
   int x_ = 0, y_ = 0;
   uint32_t lastClaimTick_ = 0;
+  LeftPressOrigin press_;  // where the left press began, for the close, claim and today zones
   bool classicShown_ = false;
   int hoveredDay_ = 0;
   ItemIconPass icons_;

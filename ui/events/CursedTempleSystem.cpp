@@ -19,6 +19,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/UIMapName.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/kit/DeferredDraws.h"
@@ -79,6 +80,8 @@ constexpr float kBannerStep = 0.015f;
 constexpr uint32_t kBannerHoldMs = 4999;
 constexpr uint32_t kGuidePageMs = 9999;
 constexpr int kGuidePages = 3;
+// The guide's first line, and its gap under the world's title banner.
+constexpr int kGuideTop = 50, kGuideTitleGap = 6;
 constexpr int kSkillRequiredByte = 5;
 // The windows that, all open at once, leave no room for the HUD's panels.
 constexpr unsigned kCrowdingWindows[] = {16, 13, 6, 1, 3, 4};
@@ -418,15 +421,38 @@ void CNewUICursedTempleSystem::RenderScoreBanner(float dx, float dy) {
   KitDraw().SetColor(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
-void CNewUICursedTempleSystem::RenderGuide(float dx) {
+namespace {
+
+constexpr int kGuideLines = 5, kGuideBoxWidth = 300;
+
+int GuideLeft() { return static_cast<int>((client::GetScreenWidth() - 640.0f) * 0.5f + 140); }
+// The lines start 50 units down, or below the world's title banner where it
+// reaches further, 14 units apart or a line of the font when it is taller.
+int GuideTop() { return std::max(kGuideTop, static_cast<int>(std::ceil(MapNameTitleBottom())) + kGuideTitleGap); }
+float GuideStep() { return KitLineStep(14.0f, kKitFontNormal); }
+
+}  // namespace
+
+bool CNewUICursedTempleSystem::GuideBox(float& left, float& top, float& right, float& bottom) const {
+  if (guideOn_ == 0) return false;
+  left = static_cast<float>(GuideLeft());
+  right = left + static_cast<float>(kGuideBoxWidth);
+  top = static_cast<float>(GuideTop());
+  bottom = top + GuideStep() * static_cast<float>(kGuideLines - 1) + KitLineHeightUnits(kKitFontNormal);
+  return true;
+}
+
+void CNewUICursedTempleSystem::RenderGuide() {
   const int a = 2400 + 4 * guidePage_;
-  const std::pair<int, uint32_t> lines[] = {
+  const std::pair<int, uint32_t> lines[kGuideLines] = {
       {a, 0xFF49B0FFu}, {0, 0xFF000000u}, {a + 1, 0xFFFFFFFFu}, {a + 2, 0xFFFFFFFFu}, {a + 3, 0xFFFFFFFFu}};
   KitText().SetFont(kKitFontNormal);
-  const int x = static_cast<int>(dx * 0.5f + 140);
-  for (int i = 0; i < 5; ++i) {
+  const int x = GuideLeft(), top = GuideTop();
+  const float step = GuideStep();
+  for (int i = 0; i < kGuideLines; ++i) {
     const std::string line = lines[i].first == 0 ? " " : text::GetGlobalText(lines[i].first);
-    RenderTextWithColors(line.c_str(), x, 50 + 14 * i, 300, 0, lines[i].second, 0, 1);
+    RenderTextWithColors(line.c_str(), x, top + static_cast<int>(std::lround(step * static_cast<float>(i))),
+                         kGuideBoxWidth, 0, lines[i].second, 0, 1);
   }
 }
 
@@ -448,7 +474,7 @@ bool CNewUICursedTempleSystem::Render() {
     RenderSkillPanel(dx, dy);
   }
   if (bannerShown_ != 0) RenderScoreBanner(dx, dy);
-  if (guideOn_ != 0) RenderGuide(dx);
+  if (guideOn_ != 0) RenderGuide();
   KitDraw().SetColor(1.0f, 1.0f, 1.0f, 1.0f);
   KitDraw().DisableAlphaBlend();
   return true;

@@ -111,6 +111,9 @@ class CNewUICursedTempleSystem final : public CNewUIObj, public INewUIWindowStep
   CNewUIButton& SkillDownButton() { return skillDown_; }
   // The HUD's mouse rectangle on the current screen.
   void HudRect(float& x, float& y, float& w, float& h) const;
+  // Where the guide's lines stand while it is on, in UI units: their 300-unit
+  // box from the first line's top to the last line's foot; false while it is off.
+  bool GuideBox(float& left, float& top, float& right, float& bottom) const;
 
  private:
   void LoadImages();
@@ -119,7 +122,7 @@ class CNewUICursedTempleSystem final : public CNewUIObj, public INewUIWindowStep
   void RenderMiniMap(float dx, float dy);
   void RenderSkillPanel(float dx, float dy);
   void RenderScoreBanner(float dx, float dy);
-  void RenderGuide(float dx);
+  void RenderGuide();
 
   CNewUIObjManager* manager_ = nullptr;
   int x_ = 0, y_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/ClientWindowContext.h"
 #include "assets/BitmapLoading.h"
@@ -75,6 +76,31 @@ world::CDuelMgr& Duel() { return world::CDuelMgr::Instance(); }
 
 void Text(const std::string& text, int x, int y, int w, uint32_t colour) {
   RenderTextWithColors(text.c_str(), x, y, w, 0, colour, 0, kTextCentred);
+}
+
+// The heading stands in the list's body between its side borders (21 units
+// each) with 4 units of padding, above the body's top 64 units down: a
+// heading wider than that takes two lines, broken at the space that gives
+// the narrower longest line.
+constexpr int kHeadingInset = 25, kHeadingBottom = 61, kHeadingTop = 50;
+
+std::vector<std::string> HeadingLines(const std::string& heading, int width) {
+  const float scale = KitScaleX() > 0.0f ? KitScaleX() : 1.0f;
+  const auto units = [&](const std::string& line) {
+    return static_cast<float>(KitText().GetTextExtentPoint(line.c_str()).cx) / scale;
+  };
+  if (units(heading) <= static_cast<float>(width)) return {heading};
+  size_t best = std::string::npos;
+  float bestWidth = 0.0f;
+  for (size_t at = heading.find(' '); at != std::string::npos; at = heading.find(' ', at + 1)) {
+    const float longest = std::max(units(heading.substr(0, at)), units(heading.substr(at + 1)));
+    if (best == std::string::npos || longest < bestWidth) {
+      best = at;
+      bestWidth = longest;
+    }
+  }
+  if (best == std::string::npos) return {heading};
+  return {heading.substr(0, best), heading.substr(best + 1)};
 }
 
 bool CompactLook() {
@@ -244,7 +270,16 @@ bool CNewUIDuelWatchWindow::Render() {
   }
   KitText().SetFont(kKitFontBold);
   Text(text::GetGlobalText(kDuelWatchTitleText), x_ + 15, y_ + 13, 160, kTitleColour);
-  Text(text::GetGlobalText(kDuelWatchHeadingText), x_, y_ + 50, kDuelWatchWidth, kWhite);
+  {
+    const int width = kDuelWatchWidth - 2 * kHeadingInset;
+    const std::vector<std::string> lines = HeadingLines(text::GetGlobalText(kDuelWatchHeadingText), width);
+    const float step = KitLineStep(14.0f, kKitFontBold);
+    const float height = step * static_cast<float>(lines.size() - 1) + KitLineHeightUnits(kKitFontBold);
+    const int top = std::min(kHeadingTop, kHeadingBottom - static_cast<int>(std::ceil(height)));
+    for (size_t i = 0; i < lines.size(); ++i)
+      Text(lines[i], x_ + kHeadingInset, y_ + top + static_cast<int>(std::lround(step * static_cast<float>(i))), width,
+           kWhite);
+  }
   for (int i = 0; i < 3; ++i) RenderImage(kWindowLineTexture, x + 1, y + 130 + 90.0f * i, 188, 21);
 
   for (int i = 0; i < kDuelWatchRooms; ++i) {

@@ -16,21 +16,23 @@ void HelperFollowChooser::SelectValue(int value) {
 }
 
 bool HelperFollowChooser::UpdateMouseEvent() {
-  if (!IsKeyRelease(kKeyLeftButton)) return false;
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
-  if (CheckMouseIn(x, y, kWidth, kHeight)) {
+  int zone = CheckMouseIn(x, y, kWidth, kHeight) ? 0 : LeftClickZoneArm::kNoZone;
+  for (size_t i = 0; open_ && zone == LeftClickZoneArm::kNoZone && i < items_.size(); ++i)
+    if (CheckMouseIn(x, y + kHeight + static_cast<float>(i) * kLineHeight, kWidth, kLineHeight))
+      zone = 1 + static_cast<int>(i);
+  const int hit = arm_.Update(zone);
+  if (!IsKeyRelease(kKeyLeftButton)) return false;
+  if (hit == 0) {
     open_ = !open_;
     return true;
   }
   if (!open_) return false;
   open_ = false;
-  for (size_t i = 0; i < items_.size(); ++i) {
-    if (!CheckMouseIn(x, y + kHeight + static_cast<float>(i) * kLineHeight, kWidth, kLineHeight)) continue;
-    selected_ = static_cast<int>(i);
-    if (onChanged_) onChanged_();
-    return true;
-  }
-  return false;
+  if (hit == LeftClickZoneArm::kNoZone) return false;
+  selected_ = hit - 1;
+  if (onChanged_) onChanged_();
+  return true;
 }
 
 void HelperFollowChooser::Render() const {

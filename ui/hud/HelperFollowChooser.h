@@ -1,12 +1,15 @@
 // The party member chooser of the helper settings window: a one-line box with
 // the chosen member's name; a click opens the members under it, a click on
-// one chooses it (and tells the owner), a click elsewhere closes the list.
+// one chooses it (and tells the owner), a click elsewhere closes the list;
+// a click is a press and its release over the same place.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "ui/kit/LeftClickZoneArm.h"
 
 namespace qx::ui::hud {
 
@@ -45,6 +48,8 @@ class HelperFollowChooser {
   int selected_ = -1;
   bool open_ = false;
   int x_ = 0, y_ = 0;
+  // The box is zone 0, the open list's rows 1 and on.
+  LeftClickZoneArm arm_;
 };
 
 }  // namespace qx::ui::hud

@@ -376,6 +376,7 @@ bool CNewUIHotKey::UpdateKeyEvent() {
 bool CNewUIHotKey::UpdateMouseEvent() {
   IHotKeyNeighbours& n = HotKeyNeighbours();
   const int index = n.SelectedCharacter();
+  const int clickedOn = heroArm_.Update(index < 0 ? LeftClickZoneArm::kNoZone : index);
   if (OnHelperBuff() || index < 0) return true;
   world::CHARACTER* hero = world::Hero;
   const bool excludedWorld = n.IsChaosCastleWorld() || n.IsCursedTempleWorld();
@@ -386,7 +387,7 @@ bool CNewUIHotKey::UpdateMouseEvent() {
   const auto barredSubType = [](const world::CHARACTER& other) {
     return other.Object.SubType >= 313 && other.Object.SubType <= 315;
   };
-  if (Held(kShift) && IsKeyRelease(kKeyLeftButton) && !excludedWorld) {
+  if (Held(kShift) && clickedOn == index && !excludedWorld) {
     const bool qualifies = c != nullptr && c != hero && c->Object.Kind == 1 && c->Object.Type == 1296 &&
                            !barredSubType(*c) && (!n.IsRestrictedPvpWorld() || n.SameGensFamily(*c));
     if (qualifies) {

@@ -4,6 +4,7 @@
 // handles the Shift and Alt clicks on other players.
 #pragma once
 
+#include "ui/kit/LeftClickZoneArm.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -47,6 +48,9 @@ class CNewUIHotKey : public CNewUIObj {
   bool CashShopKey();
 
   CNewUIObjManager* manager_ = nullptr;
+  // The character a left press began on: Shift and a release over the same
+  // hero opens the command window.
+  LeftClickZoneArm heroArm_;
 };
 
 }  // namespace qx::ui::hud

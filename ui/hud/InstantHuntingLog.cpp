@@ -285,8 +285,10 @@ bool CInstantHuntingLog::IsMouseOver() {
 }
 
 bool CInstantHuntingLog::UpdateMouseEvent() {
+  const bool overHeader = IsMouseOver() && CheckMouseIn(GetPanelX(), GetPanelY(), width_, CollapsedHeight());
+  const bool clicked = headerArm_.Update(overHeader);
   if (!IsMouseOver()) return false;
-  if (IsKeyRelease(1) && CheckMouseIn(GetPanelX(), GetPanelY(), width_, CollapsedHeight())) {
+  if (clicked) {
     collapsed_ = !collapsed_;
     audio::PlaySoundEffect(25);
   }

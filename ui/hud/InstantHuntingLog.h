@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ui/InstantHuntingLogSeam.h"
+#include "ui/kit/LeftClickArm.h"
 
 namespace qx::ui::hud {
 
@@ -91,6 +92,7 @@ class CInstantHuntingLog final : public IInstantHuntingLog {
   std::array<double, kHuntCategories> rates_{};
   int64_t ratesSecond_ = -1;
   bool collapsed_ = false;
+  LeftClickArm headerArm_;  // the header that collapses the panel
   bool wasRunning_ = false;
   float width_ = 118.0f, expandedHeight_ = 180.0f, rowHeight_ = 12.0f;
 };

@@ -16,6 +16,7 @@
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/kit/LeftClickZoneArm.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KitText.h"
@@ -104,7 +105,6 @@ std::string MountBarText(int model) {
   }
 }
 
-bool StripClicked(float x, float y, float w, float h) { return CheckMouseIn(x, y, w, h) && IsKeyRelease(kKeyLeftButton); }
 
 }  // namespace
 
@@ -346,19 +346,26 @@ bool CNewUIItemEnduranceInfo::StripMouseStep() {
   const int width = static_cast<int>(client::GetScreenWidth());
   if (width != n.GameViewRight() || !n.MiniMapCompact()) return false;
   const float left = static_cast<float>(width - 128);
-  if (CheckMouseIn(left, 0, 128, 143) && !stripCollapsed_ && !n.IsVisible(kMiniMapWindow)) {
+  const bool open = CheckMouseIn(left, 0, 128, 143) && !stripCollapsed_ && !n.IsVisible(kMiniMapWindow);
+  // Zones: zoom out, zoom in (on the open strip), the collapse box.
+  const int zone = open && CheckMouseIn(left, 0, 15, 15)        ? 0
+                   : open && CheckMouseIn(left + 15, 0, 15, 15) ? 1
+                   : CheckMouseIn(left + 113, 0, 15, 15)        ? 2
+                                                                : LeftClickZoneArm::kNoZone;
+  const int hit = stripArm_.Update(zone);
+  if (open) {
     if (n.PartyListX() >= static_cast<int>(left)) n.PlacePartyListAtX(static_cast<int>(left));
-    if (StripClicked(left, 0, 15, 15)) {
+    if (hit == 0) {
       n.ZoomMiniMap(-0.5f);
       return true;
     }
-    if (StripClicked(left + 15, 0, 15, 15)) {
+    if (hit == 1) {
       n.ZoomMiniMap(0.5f);
       return true;
     }
     if (n.MiniMapStripMouse()) return true;
   }
-  if (StripClicked(left + 113, 0, 15, 15)) {
+  if (hit == 2) {
     stripCollapsed_ = !stripCollapsed_;
     if (n.PartyListFollowsStrip()) n.PlacePartyListAtX(stripCollapsed_ ? width : static_cast<int>(left));
     return true;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "ui/kit/LeftClickZoneArm.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::assets {
@@ -76,6 +77,7 @@ class CNewUIItemEnduranceInfo : public CNewUIObj {
   std::array<int32_t, kEnduranceSlots> slotIcons{};
   int hoveredSlot_ = -1;
   bool stripCollapsed_ = false;
+  LeftClickZoneArm stripArm_;  // the strip's zoom and collapse boxes
   bool imagesLoaded_ = false;
 };
 

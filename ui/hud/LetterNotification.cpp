@@ -13,6 +13,7 @@
 #include "ui/social/LetterActions.h"
 #include "ui/social/LetterStore.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/kit/LeftClickArm.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KitText.h"
@@ -69,10 +70,14 @@ bool RequestLetterOpen() {
 
 bool UpdateLetterNotificationMouse() {
   LetterNotificationState& s = GetLetterNotification();
+  // A release opens the letter only when its press began on the toast.
+  static LeftClickArm arm;
   if (GetHudLook() != 6 || s.letterStamp == 0 || ToastTick() - s.letterStamp >= kLetterToastMs ||
-      !EnsureNotificationTexture() || !CheckMouseIn(kToastX, kToastY, kToastWidth, kToastHeight))
+      !EnsureNotificationTexture() || !CheckMouseIn(kToastX, kToastY, kToastWidth, kToastHeight)) {
+    arm.Update(false);
     return false;
-  if (IsKeyRelease(kKeyLeftButton)) {
+  }
+  if (arm.Update(true)) {
     RequestLetterOpen();
     s.letterStamp = 0;
     s.letterCount = 0;

@@ -116,7 +116,6 @@ std::string InputText(const CUITextInputBox& box) {
   return text;
 }
 
-bool Released() { return IsKeyRelease(kKeyLeftButton); }
 bool Pressed() { return IsKeyPress(kKeyLeftButton); }
 bool Held() { return IsKeyPress(kKeyLeftButton) || IsKeyRepeat(kKeyLeftButton); }
 
@@ -489,6 +488,7 @@ void CNewUIMacroMain::RefreshFollowList() {
 // ---- Mouse ----
 
 bool CNewUIMacroMain::UpdateMouseEvent() {
+  press_.Update();
   if (UpdateFrameMouse()) return false;
   if (UpdateControlMouse()) {
     picker_.CloseAll();
@@ -500,9 +500,10 @@ bool CNewUIMacroMain::UpdateMouseEvent() {
 }
 
 bool CNewUIMacroMain::UpdateFrameMouse() {
+  // A click is a release over the zone its press began in.
   const auto in = [this](int x, int y, int w, int h) {
-    return CheckMouseIn(static_cast<float>(x_ + x), static_cast<float>(y_ + y), static_cast<float>(w),
-                        static_cast<float>(h));
+    return press_.ReleasedIn(static_cast<float>(x_ + x), static_cast<float>(y_ + y), static_cast<float>(w),
+                             static_cast<float>(h));
   };
   if (sliderDragging_) {
     if (Held()) {
@@ -514,7 +515,7 @@ bool CNewUIMacroMain::UpdateFrameMouse() {
     }
     return true;
   }
-  if (Released() && in(272, 51, 92, 24)) {
+  if (in(272, 51, 92, 24)) {
     IHelperSettingsAccess& access = HelperSettingsAccess();
     if (access.IsRunning())
       network::SendRequestHelperToggle(1);
@@ -524,7 +525,7 @@ bool CNewUIMacroMain::UpdateFrameMouse() {
     return true;
   }
   for (int i = 0; i < 3; ++i) {
-    if (!Released() || !in(12 + 83 * i, 84, 83, 22)) continue;
+    if (!in(12 + 83 * i, 84, 83, 22)) continue;
     if (i != tab_) {
       tab_ = i;
       picker_.CloseAll();
@@ -532,7 +533,8 @@ bool CNewUIMacroMain::UpdateFrameMouse() {
     }
     return true;
   }
-  if (tab_ == kMacroTabHunting && Pressed() && in(16, 290, 172, 14)) {
+  if (tab_ == kMacroTabHunting && Pressed() &&
+      CheckMouseIn(static_cast<float>(x_ + 16), static_cast<float>(y_ + 290), 172, 14)) {
     sliderDragging_ = true;
     return true;
   }
@@ -540,7 +542,7 @@ bool CNewUIMacroMain::UpdateFrameMouse() {
 }
 
 bool CNewUIMacroMain::UpdateControlMouse() {
-  if (Released() && CheckMouseIn(static_cast<float>(x_ + 359), static_cast<float>(y_ + 7), 13, 12)) {
+  if (press_.ReleasedIn(static_cast<float>(x_ + 359), static_cast<float>(y_ + 7), 13, 12)) {
     Close();
     return true;
   }
@@ -711,7 +713,8 @@ bool CNewUIMacroMain::UpdatePickerMouse() {
     picker_.tooltipSkill = entry.index;
     picker_.tooltipX = entry.x;
     picker_.tooltipY = entry.y;
-    if (Released()) picker_.AssignPickedSkill(entry.index);
+    if (press_.ReleasedIn(static_cast<float>(entry.x), static_cast<float>(entry.y), kPickerBoxWidth, kPickerBoxHeight))
+      picker_.AssignPickedSkill(entry.index);
     return false;
   }
   return true;

@@ -15,6 +15,7 @@
 #include "ui/hud/HelperFollowChooser.h"
 #include "ui/hud/HelperSkillPicker.h"
 #include "ui/hud/MacroElementRegistry.h"
+#include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/MacroUIItems.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
@@ -129,6 +130,7 @@ class CNewUIMacroMain : public CNewUIObj, public INewUIWindowSteps {
   int tab_ = kMacroTabHunting;
   int sliderValue_ = -1;
   bool sliderDragging_ = false;
+  LeftPressOrigin press_;  // where the left press began, for the drawn zones
   int classPage_ = 0;
   HelperFollowChooser follow_;
   bool imagesLoaded_ = false;

@@ -11,6 +11,7 @@
 #include "ui/hud/ItemHotKey.h"
 #include "ui/hud/MainFrameInput.h"
 #include "ui/NewUIManager.h"
+#include "ui/kit/LeftClickZoneArm.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -176,6 +177,12 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj, public
   int friendCycle_ = 0;
   bool mainMenuOpen_ = false;
   int hoveredEntry_ = -1;
+  // This frame's clicks of the seven menu buttons, the collection and the
+  // party search buttons, from their own mouse step.
+  bool menuClicked_[9] = {};
+  // The press each of the hand-placed zones began on: the main menu's cells
+  // and close buttons, the top bar's buttons, the helper's two buttons.
+  LeftClickZoneArm mainMenuArm_, topBarArm_, helperArm_;
   // The middle click of the helper and the double tap of Ctrl.
   MiddleClickState middleClick_;
   CtrlTapState ctrlTap_;

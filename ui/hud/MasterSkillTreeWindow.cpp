@@ -13,6 +13,7 @@
 #include "audio/AudioService.h"
 #include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
+#include "text/LayoutCheck.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/hud/MasterSkillTreeDrawing.h"
@@ -308,6 +309,9 @@ void CNewUIMasterSkillTree::RenderSkillDetail(const MasterSkillTreeRecord& node,
   const int level = tree.GetSkillLevel(skill);
   const bool completed = Completed(node, level);
   const int rank = MasterSkillTree::MasterRankOf(skill);
+  // The detail is a panel of its own over the trees: its lines are laid out
+  // against each other, not against the names and points it hides.
+  text::LayoutWindowScope layout(text::LayoutCheckOn() ? text::LayoutWindowName() + "/detail" : std::string());
   MasterFill(a, b, 218, 300, 6, 6, 8, 245);
   DrawPanelBox(a, b, 218, 300);
   MasterFill(a + 18, b + 16, 46, 62, 0, 0, 0);

@@ -29,6 +29,7 @@
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/kit/LeftClickZoneArm.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KitText.h"
@@ -74,9 +75,6 @@ void FillRect(float x, float y, float w, float h, float r, float g, float b, flo
   draw.ColorRect(x, y, w, h, 0.0f, 2, true);
 }
 
-bool LeftReleasedIn(float x, float y, float w, float h) {
-  return IsKeyRelease(kKeyLeftButton) && CheckMouseIn(x, y, w, h);
-}
 
 // Level 5 or lower: the friend window stays shut and the notice goes once.
 void FriendButton() {
@@ -264,7 +262,12 @@ void CNewUIMainFrameWindow::RenderMenuButtons() {
 
 bool CNewUIMainFrameWindow::ProcessMenuButtons() {
   IHotKeyNeighbours& n = HotKeyNeighbours();
-  const auto clicked = [](CNewUIButton& b) { return LeftReleasedIn(b.GetX(), b.GetY(), b.GetWidth(), b.GetHeight()); };
+  // The buttons' own mouse step armed them: a release clicks the button its press began on.
+  const auto clicked = [this](const CNewUIButton& b) {
+    for (int k = 0; k < 7; ++k)
+      if (&b == &menuButtons_[k]) return menuClicked_[k];
+    return &b == &collectionButton_ ? menuClicked_[7] : &b == &partySearchButton_ && menuClicked_[8];
+  };
   if (CNewUIHotKey::IsItemWindowOpen()) {
     if (!clicked(menuButtons_[2])) return false;
     n.Toggle(13);
@@ -299,8 +302,14 @@ bool CNewUIMainFrameWindow::ProcessMenuButtons() {
   }
   const float h = client::GetScreenHeight();
   if (look_ == 1 || look_ == 2) {
-    if (client::GetClientCustomData().Flag25() && IsKeyRelease(kKeyLeftButton)) {
-      if (CheckMouseIn(frameX_ + 447, h - 28, 18, 12)) {
+    const bool helper = client::GetClientCustomData().Flag25();
+    const int zone = !helper                                           ? LeftClickZoneArm::kNoZone
+                     : CheckMouseIn(frameX_ + 447, h - 28, 18, 12) ? 0
+                     : CheckMouseIn(frameX_ + 447, h - 15, 18, 12) ? 1
+                                                                     : LeftClickZoneArm::kNoZone;
+    const int hit = helperArm_.Update(zone);
+    if (hit != LeftClickZoneArm::kNoZone) {
+      if (hit == 0) {
         if (n.HelperRunning())
           n.SendHelperToggle(1);
         else if (n.HelperCanStart())
@@ -308,7 +317,7 @@ bool CNewUIMainFrameWindow::ProcessMenuButtons() {
         Click();
         return true;
       }
-      if (CheckMouseIn(frameX_ + 447, h - 15, 18, 12)) {
+      if (hit == 1) {
         n.Toggle(79);
         if (n.IsVisible(79)) n.Hide(80);
         Click();
@@ -385,14 +394,20 @@ bool CNewUIMainFrameWindow::UpdateMainMenuMouse() {
     return HudDocumentHost().IsPointerOnDocument(kMainMenuDocument);
   }
   const MainMenuPanelGeometry g = MainMenuPanelFor(static_cast<int>(entries.size()));
-  if (LeftReleasedIn(g.CloseX(), g.CloseY(), 10, 11) || LeftReleasedIn(g.ButtonX(), g.ButtonY(), 84, 18)) {
+  // Zones: each cell by its index, then the close box and the button below.
+  const int count = static_cast<int>(entries.size());
+  int zone = LeftClickZoneArm::kNoZone;
+  if (CheckMouseIn(g.CloseX(), g.CloseY(), 10, 11) || CheckMouseIn(g.ButtonX(), g.ButtonY(), 84, 18)) zone = count;
+  for (int k = 0; k < count && zone == LeftClickZoneArm::kNoZone; ++k)
+    if (CheckMouseIn(g.CellX(k), g.CellY(k), 52, 45)) zone = k;
+  const int hit = mainMenuArm_.Update(zone);
+  if (hit == count) {
     ToggleMainMenu();
     return true;
   }
-  for (size_t k = 0; k < entries.size(); ++k) {
-    if (!LeftReleasedIn(g.CellX(static_cast<int>(k)), g.CellY(static_cast<int>(k)), 52, 45)) continue;
+  if (hit != LeftClickZoneArm::kNoZone) {
     mainMenuOpen_ = false;
-    ActivateMenuEntry(entries[k]);
+    ActivateMenuEntry(entries[static_cast<size_t>(hit)]);
     return true;
   }
   return CheckMouseIn(g.x, g.y, g.width, g.height);
@@ -414,8 +429,9 @@ void CNewUIMainFrameWindow::RenderRaisedPart() {
 bool CNewUIMainFrameWindow::UpdateTopBarMouse() {
   if (UpdateRoomListMouse()) return true;
   const TopBarButton over = TopBarButtonUnderMouse();
+  const int hit = topBarArm_.Update(over == TopBarButton::kNone ? LeftClickZoneArm::kNoZone : static_cast<int>(over));
   if (over == TopBarButton::kNone) return false;
-  if (IsKeyRelease(kKeyLeftButton)) {
+  if (hit != LeftClickZoneArm::kNoZone) {
     if (over == TopBarButton::kMenu) {
       GetRoomSwitchState().roomListOpen = false;
       ToggleMainMenu();
@@ -431,15 +447,18 @@ bool CNewUIMainFrameWindow::UpdateHelperButtonsMouse() {
   const HudMetrics& m = CurrentHudMetrics();
   const float s = m.scale;
   IHotKeyNeighbours& n = HotKeyNeighbours();
-  if (CheckMouseIn(m.ArtX(14), m.ArtY(138), 35 * s, 35 * s)) {
-    if (!IsKeyRelease(kKeyLeftButton)) return true;
+  const bool overSettings = CheckMouseIn(m.ArtX(14), m.ArtY(138), 35 * s, 35 * s);
+  const bool overStart = !overSettings && CheckMouseIn(m.ArtX(54), m.ArtY(124), 172 * s, 56 * s);
+  const int hit = helperArm_.Update(overSettings ? 0 : overStart ? 1 : LeftClickZoneArm::kNoZone);
+  if (overSettings) {
+    if (hit != 0) return true;
     n.Toggle(79);
     Click();
     if (n.IsVisible(79)) n.Hide(80);
     return true;
   }
-  if (CheckMouseIn(m.ArtX(54), m.ArtY(124), 172 * s, 56 * s)) {
-    if (!IsKeyRelease(kKeyLeftButton)) return true;
+  if (overStart) {
+    if (hit != 1) return true;
     Click();
     if (n.HelperRunning())
       n.SendHelperToggle(1);
@@ -462,10 +481,11 @@ bool CNewUIMainFrameWindow::UpdateMouseEvent() {
   if (client::GetClientCustomData().FeatureByte(27) != 0 && GetHudNeighbourHooks().invasionMouse()) return false;
   // The open main menu heard the mouse before every window (UpdateRaisedPartMouse).
   if (look_ == 6 && UpdateHelperButtonsMouse()) return false;
-  for (CNewUIButton& b : menuButtons_) b.UpdateMouseEvent();
+  for (int k = 0; k < 7; ++k) menuClicked_[k] = menuButtons_[k].UpdateMouseEvent();
+  menuClicked_[7] = menuClicked_[8] = false;
   if (look_ != 1 && look_ != 2) {
-    collectionButton_.UpdateMouseEvent();
-    partySearchButton_.UpdateMouseEvent();
+    menuClicked_[7] = collectionButton_.UpdateMouseEvent();
+    menuClicked_[8] = partySearchButton_.UpdateMouseEvent();
   }
   if (ProcessMenuButtons()) return false;
   return true;

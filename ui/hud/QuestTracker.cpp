@@ -21,6 +21,7 @@
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "world/maps/MapManager.h"
@@ -508,9 +509,12 @@ int GetQuestTrackerHeaderPart() {
 bool UpdateQuestTrackerMouse() {
   QuestTrackerState& s = GetQuestTrackerState();
   const bool look6 = InLook6();
+  // The tab, the map box and the rows click on a release whose press began on them.
+  static LeftPressOrigin press;
+  press.Update();
   // 1. The shut tab of the document.
   if (s.tabShown && look6 && !IsQuestTrackerHidden() && CheckMouseIn(s.tabX, s.tabY, 12, 14)) {
-    if (LeftReleased()) {
+    if (press.ReleasedIn(s.tabX, s.tabY, 12, 14)) {
       const int shut = clientconfig::ReadConfigIntCached(kSection, "QuestTrackShut", 0);
       clientconfig::SetCustomConfigInt(kSection, "QuestTrackShut", shut != 0 ? 0 : 1);
       audio::PlaySoundEffect(kTrackerClickSound);
@@ -544,14 +548,14 @@ bool UpdateQuestTrackerMouse() {
     }
     return true;
   }
-  if (LeftReleased() && CheckMouseIn(x + 2, s.headerY + 2, 11, 11)) {
+  if (press.ReleasedIn(x + 2, s.headerY + 2, 11, 11)) {
     s.mapOnly = !s.mapOnly;
     audio::PlaySoundEffect(kTrackerClickSound);
     return true;
   }
   for (int i = 0; i < s.rowCount; ++i) {
     if (!CheckMouseIn(x, s.rowY[i], kQuestTrackerWidth, 15)) continue;
-    if (LeftReleased()) {
+    if (press.ReleasedIn(x, s.rowY[i], kQuestTrackerWidth, 15)) {
       QuestTrackerSource().SelectQuest(s.rowQuest[i]);
       audio::PlaySoundEffect(kTrackerClickSound);
     }

@@ -309,6 +309,7 @@ bool CNewUISkillList::UpdateMouseEvent() {
   }
   tooltipOn_ = false;
   tooltipOverHtml_ = false;
+  press_.Update();
   if (a->skill_number == 0) return true;
   const int look = GetHudLook();
   const float x0 = ClassicFrameX();
@@ -329,7 +330,7 @@ bool CNewUISkillList::UpdateMouseEvent() {
   else if (look == 3 || look == 4) bx = x0 + 305, by = h - 38, bw = 22, bh = 26;
   if (CheckMouseIn(bx, by, bw, bh)) {
     hoverState_ = 1;
-    if (click) {
+    if (click && press_.BeganIn(bx, by, bw, bh)) {
       listOpen_ = !listOpen_;
       audio::PlaySoundEffect(25);
       hoverState_ = 0;
@@ -365,7 +366,7 @@ bool CNewUISkillList::UpdateMouseEvent() {
       }
       const int id = a->skills[position];
       if (!((id >= 1 && id <= 66) || (id >= 73 && id <= 649)) || UseTypeOf(id) == 3) return true;
-      if (click) {
+      if (click && press_.BeganIn(sx, sy, sw, sh)) {
         if (position == tooltipSkill_) MakeCurrent(position);
         else hoverState_ = 0;
         audio::PlaySoundEffect(25);
@@ -562,7 +563,7 @@ bool CNewUISkillList::UpdateExpandedListMouse(int look, bool click, bool held) {
     ExpandedListCell(look, k++, x, y, cw, ch);
     if (!CheckMouseIn(x, y, cw, ch)) continue;
     hoverState_ = 5;
-    if (click) {
+    if (click && press_.BeganIn(x, y, cw, ch)) {
       if (p == tooltipSkill_) {
         MakeCurrent(p);
         listOpen_ = false;

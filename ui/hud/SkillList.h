@@ -10,6 +10,7 @@
 
 #include <jsoncpp/json/json.h>
 
+#include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -177,6 +178,9 @@ class CNewUISkillList : public CNewUIObj, public INewUI3DRenderObj {
   CNewUI3DRenderMng* renderMng_ = nullptr;
   int hotKeys_[10];
   bool listOpen_ = false;
+  // Where the left press began: the buttons, cells, tabs and arrows click on
+  // a release over the zone the press began in.
+  LeftPressOrigin press_;
   bool tooltipOn_ = false;
   bool secondBank_ = false;
   int tooltipSkill_ = 0;

@@ -46,7 +46,6 @@ constexpr int kColumns = 6;
 constexpr int kRows = 3;
 constexpr int kCellsPerPage = kColumns * kRows;
 
-bool HitPanelArrow(float x, float y) { return IsKeyRelease(kKeyLeftButton) && CheckMouseIn(x - 2, y - 2, 12, 14); }
 
 constexpr const char* kSkillPanelDocument = "SkillPanel";
 constexpr const char* kSkillPanelModel = "SkillPanelData";
@@ -380,6 +379,9 @@ bool CNewUISkillList::UpdatePanelMouse() {
   PanelOrigin(px, py);
   const bool held = IsKeyRepeat(kKeyLeftButton) || IsKeyPress(kKeyLeftButton);
   const bool click = IsKeyRelease(kKeyLeftButton);
+  // A zone clicks on a release whose press began on it.
+  const auto clicked = [this](float x, float y, float w, float h) { return press_.ReleasedIn(x, y, w, h); };
+  const auto arrow = [&clicked](float x, float y) { return clicked(x - 2, y - 2, 12, 14); };
   // 1. A dragged skill: it starts past the threshold and lands on the hot-key row.
   if (draggedSkill_ >= 0) {
     const float dx = client::PointerX - dragX_, dy = client::PointerY - dragY_;
@@ -410,14 +412,14 @@ bool CNewUISkillList::UpdatePanelMouse() {
     return true;
   }
   // 3. The close box.
-  if (click && CheckMouseIn(px + 173.0f, py + 3.0f, 12, 12)) {
+  if (clicked(px + 173.0f, py + 3.0f, 12, 12)) {
     listOpen_ = false;
     audio::PlaySoundEffect(25);
     return false;
   }
   // 4. The tabs.
   for (int t = 0; t < 2; ++t) {
-    if (!click || !CheckMouseIn(px + 14.0f + 87.0f * static_cast<float>(t), py + 43.0f, 87, 14)) continue;
+    if (!clicked(px + 14.0f + 87.0f * static_cast<float>(t), py + 43.0f, 87, 14)) continue;
     if (t != panelTab_) {
       panelTab_ = t;
       panelPage_ = 0;
@@ -434,13 +436,13 @@ bool CNewUISkillList::UpdatePanelMouse() {
     audio::PlaySoundEffect(25);
     return false;
   };
-  if (panelPage_ > 0 && HitPanelArrow(px + 61.0f, py + 167.0f)) return turn(panelPage_, panelPage_ - 1);
-  if (panelPage_ < pages - 1 && HitPanelArrow(px + 121.0f, py + 167.0f)) return turn(panelPage_, panelPage_ + 1);
-  if (HitPanelArrow(px + 13.0f, py + 204.0f)) return turn(panelKeyRow_, 0);
-  if (HitPanelArrow(px + 169.0f, py + 204.0f)) return turn(panelKeyRow_, 1);
+  if (panelPage_ > 0 && arrow(px + 61.0f, py + 167.0f)) return turn(panelPage_, panelPage_ - 1);
+  if (panelPage_ < pages - 1 && arrow(px + 121.0f, py + 167.0f)) return turn(panelPage_, panelPage_ + 1);
+  if (arrow(px + 13.0f, py + 204.0f)) return turn(panelKeyRow_, 0);
+  if (arrow(px + 169.0f, py + 204.0f)) return turn(panelKeyRow_, 1);
   // 6. The window buttons: the key that opens the window, on the next frame.
   for (const PanelShortcut& shortcut : PanelShortcuts()) {
-    if (!click || !CheckMouseIn(px + shortcut.dx, py + 244.0f, 20, 20)) continue;
+    if (!clicked(px + shortcut.dx, py + 244.0f, 20, 20)) continue;
     InjectedKeyPress = shortcut.key;
     return false;
   }
@@ -456,7 +458,7 @@ bool CNewUISkillList::UpdatePanelMouse() {
       network::SaveGameOptions();
       audio::PlaySoundEffect(25);
     } else if (slot < assets::kHeroSkillSlots && a->skills[slot] != 0) {
-      if (click) {
+      if (click && press_.BeganIn(cx, py + 196.0f, kCellWidth, kCellHeight)) {
         MakeCurrent(slot);
         audio::PlaySoundEffect(25);
       } else {

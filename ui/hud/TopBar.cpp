@@ -15,6 +15,7 @@
 #include "ui/hud/HudNeighbours.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/kit/LeftClickZoneArm.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KitText.h"
@@ -236,22 +237,26 @@ bool UpdateRoomListMouse() {
   if (!s.roomListOpen) return false;
   std::vector<SwitchRoom> rooms;
   const RoomListRect r = RoomListPopupRect(CollectSwitchRooms(rooms, kMaxSwitchRooms));
-  if (!CheckMouseIn(r.x, r.y, r.width, r.height)) {
+  // Zones: each room row by its index, the close box after them.
+  static LeftClickZoneArm arm;
+  const int closeZone = static_cast<int>(rooms.size());
+  const bool overList = CheckMouseIn(r.x, r.y, r.width, r.height);
+  int zone = LeftClickZoneArm::kNoZone;
+  if (overList && CheckMouseIn(r.x + r.width - 17, 20, 12, 12)) zone = closeZone;
+  for (int i = 0; overList && zone == LeftClickZoneArm::kNoZone && i < closeZone; ++i)
+    if (CheckMouseIn(r.x + 4, 37 + 15 * static_cast<float>(i), r.width - 8, 15)) zone = i;
+  const int hit = arm.Update(zone);
+  if (!overList) {
     if (IsKeyPress(kKeyLeftButton) && TopBarButtonUnderMouse() != TopBarButton::kRoom) s.roomListOpen = false;
     return false;
   }
-  if (!IsKeyRelease(kKeyLeftButton)) return true;
-  if (CheckMouseIn(r.x + r.width - 17, 20, 12, 12)) {
+  if (hit == closeZone) {
     s.roomListOpen = false;
     audio::PlaySoundEffect(kTopBarClickSound);
-    return true;
-  }
-  for (size_t i = 0; i < rooms.size(); ++i) {
-    if (!CheckMouseIn(r.x + 4, 37 + 15 * static_cast<float>(i), r.width - 8, 15)) continue;
+  } else if (hit != LeftClickZoneArm::kNoZone) {
     s.roomListOpen = false;
     audio::PlaySoundEffect(kTopBarClickSound);
-    ChooseSwitchRoom(rooms[i]);
-    break;
+    ChooseSwitchRoom(rooms[static_cast<size_t>(hit)]);
   }
   return true;
 }

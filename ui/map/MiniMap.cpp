@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
@@ -26,6 +28,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/map/MiniMapDocuments.h"
+#include "ui/map/MiniMapLabels.h"
 #include "ui/map/MiniMapNeighbours.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
@@ -295,13 +298,28 @@ void CNewUIMiniMap::DrawMap(bool drawLabels) {
     DrawMarker(-1, static_cast<float>(point.first), static_cast<float>(point.second), 8, nullptr);
   IKitTextRenderer& text = KitText();
   if (drawLabels) {
-    for (size_t i = 0; i < markers_.size(); ++i) {
-      if (markers_[i].name == hoverText_) continue;
-      const float f = MapFade(view_, labelX_[i], labelY_[i]);
+    // Each name over its marker, under it when an earlier name is there, or
+    // left out (its marker still names it under the pointer).
+    std::vector<size_t> shown;
+    std::vector<MapLabelPlace> places;
+    const float markerHalf = 13 * ZoomFactor(zoom_);
+    for (size_t i = 0; i < markers_.size() && i < kMarkerRecords; ++i) {
+      if (markers_[i].name == hoverText_ || MapFade(view_, labelX_[i], labelY_[i]) <= 0.01f) continue;
+      const KitTextExtent size = text.GetTextExtentPoint(markers_[i].name.c_str());
+      shown.push_back(i);
+      // The label's background reaches a unit past the text on either side.
+      places.push_back({labelX_[i], labelY_[i], labelY_[i] + 25 + markerHalf + 1,
+                        static_cast<float>(size.cx) + 2 * UiScaleX(), static_cast<float>(size.cy)});
+    }
+    const std::vector<std::optional<float>> tops = PlaceMapLabels(places);
+    for (size_t k = 0; k < shown.size(); ++k) {
+      if (!tops[k]) continue;
+      const size_t i = shown[k];
+      const float f = MapFade(view_, labelX_[i], *tops[k]);
       if (f <= 0.01f) continue;
       const int a = static_cast<int>(f * 255), bg = static_cast<int>(f * 125);
       RenderTextWithColors(markers_[i].name.c_str(), static_cast<int>(labelX_[i] / UiScaleX()),
-                           static_cast<int>(labelY_[i] / UiScaleY()), 0, 0,
+                           static_cast<int>(*tops[k] / UiScaleY()), 0, 0,
                            static_cast<uint32_t>(a) << 24 | 0x00FFFFFFu, static_cast<uint32_t>(bg) << 24, 8);
     }
     text.SetTextColor(0xFFFFFFFFu);

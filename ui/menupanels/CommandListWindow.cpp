@@ -121,9 +121,10 @@ bool CNewUICommandFilter::Update() {
 
 bool CNewUICommandFilter::UpdateMouseEvent() {
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
-  if (!CommandListMouseIn(x, y, kCommandListWidth, kCommandListHeight)) return true;
   const bool overClose = NewLook() ? CommandListMouseIn(x + 197, y + 3, 12, 12) : CommandListMouseIn(x + 192, y + 3.5f, 19, 19);
-  if (overClose && IsKeyRelease(kKeyLeftButton)) {
+  const bool closeClicked = closeArm_.Update(overClose);
+  if (!CommandListMouseIn(x, y, kCommandListWidth, kCommandListHeight)) return true;
+  if (closeClicked) {
     if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Hide(kCommandListWindowId);
     return false;
   }

@@ -8,6 +8,7 @@
 
 #include "ui/NewUIScrollBar.h"
 #include "ui/StubWindows.h"
+#include "ui/kit/LeftClickArm.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -62,6 +63,7 @@ class CNewUICommandFilter : public CNewUIObj, public INewUIWindowSteps {
   int x_ = 0;
   int y_ = 0;
   CNewUIScrollBarHTML scrollBar_;
+  LeftClickArm closeArm_;
   bool textureLoaded_ = false;
 };
 

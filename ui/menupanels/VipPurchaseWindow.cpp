@@ -204,9 +204,12 @@ void CNewUIPurcharseVip::RenderTexts(const VipPlanRecord& plan) {
 
 bool CNewUIPurcharseVip::UpdateMouseEvent() {
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
+  press_.Update();
   if (!VipMouseIn(x, y, kVipPurchaseWidth, kVipPurchaseHeight)) return true;
   if (!IsKeyRelease(kKeyLeftButton)) return false;
   CNewUISystem* system = CNewUISystem::GetInstance();
+  // A button clicks on a release over it whose press began on it.
+  const auto VipMouseIn = [this](float bx, float by, float bw, float bh) { return press_.ReleasedIn(bx, by, bw, bh); };
   if (VipMouseIn(x + 192, y + 3.5f, 19, 19)) {
     if (system != nullptr) system->Hide(kVipPurchaseWindowId);
     return false;

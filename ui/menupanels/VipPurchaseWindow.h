@@ -12,6 +12,7 @@
 #include "app/CustomDataRecords.h"
 #include "ui/MessageBoxBase.h"
 #include "ui/StubWindows.h"
+#include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -80,6 +81,7 @@ class CNewUIPurcharseVip : public CNewUIObj, public INewUIWindowSteps {
   CNewUIObjManager* manager_ = nullptr;
   int x_ = 0, y_ = 0;
   size_t selected_ = 0;
+  LeftPressOrigin press_;  // where the left press began, for the arrows and buttons
   std::vector<VipPlanRecord> plans_;
   bool imagesLoaded_ = false;
 };

@@ -96,6 +96,14 @@ bool NeedsOptionSaveBeforeMove(int world, int warpIndex) {
   return world == 30 || world == 79 || warpIndex == 24 || warpIndex == 44;
 }
 
+void SaveOptionsBeforeMove(int world, int warpIndex) {
+  if (!NeedsOptionSaveBeforeMove(world, warpIndex)) return;
+  const WindowSystemHooks& hooks = GetWindowSystemHooks();
+  if (!hooks.saveGameOptions) return;
+  ClientLogWrite("[WARP] the game options are saved before the warp from world %d (warp %d)\r\n", world, warpIndex);
+  hooks.saveGameOptions();
+}
+
 int RequiredMoveLevel(const world::MoveCommandRecord& entry) {
   int level = entry.requiredLevel;
   const world::CHARACTER* hero = world::Hero;
@@ -221,8 +229,8 @@ void CNewUIMoveCommandWindow::ScrollBy(int rows) {
 
 bool CNewUIMoveCommandWindow::HandleMouse() {
   const float fx = static_cast<float>(x_), fy = static_cast<float>(y_);
-  if (client::LeftButtonReleased != 0 && CheckMouseIn(fx + 2, static_cast<float>(CloseBarY()), static_cast<float>(width_ - 5),
-                                                      static_cast<float>(rowHeight_))) {
+  if (client::LeftButtonReleased != 0 && press_.ReleasedIn(fx + 2, static_cast<float>(CloseBarY()),
+                                                            static_cast<float>(width_ - 5), static_cast<float>(rowHeight_))) {
     Hide();
     return true;
   }
@@ -243,6 +251,7 @@ bool CNewUIMoveCommandWindow::HandleMouse() {
     const float rowY = static_cast<float>(ListTop() + (i - first_) * rowHeight_);
     const float listLeft = static_cast<float>(ListLeft());
     if (StarLook() && CheckMouseIn(listLeft, rowY, 11, static_cast<float>(rowHeight_))) {
+      if (!press_.BeganIn(listLeft, rowY, 11, static_cast<float>(rowHeight_))) return false;
       const bool was = IsFavourite(e.id);
       // The favourite changes only once the file holds it.
       if (clientconfig::WriteIniValue(kWarpFavoritesPath, kWarpFavoritesSection, std::to_string(e.id), was ? "0" : "1")) {
@@ -255,10 +264,9 @@ bool CNewUIMoveCommandWindow::HandleMouse() {
     }
     if (e.available != 0 &&
         CheckMouseIn(listLeft, rowY, static_cast<float>(x_ + width_ - 18 - ListLeft()), static_cast<float>(rowHeight_))) {
-      if (NeedsOptionSaveBeforeMove(world::CurrentWorld(), e.id)) {
-        const WindowSystemHooks& hooks = GetWindowSystemHooks();
-        if (hooks.saveGameOptions) hooks.saveGameOptions();
-      }
+      if (!press_.BeganIn(listLeft, rowY, static_cast<float>(x_ + width_ - 18 - ListLeft()), static_cast<float>(rowHeight_)))
+        return false;
+      SaveOptionsBeforeMove(world::CurrentWorld(), e.id);
       ClientLogWrite("[WARP] warp %d requested (%s)\r\n", e.id, e.name.c_str());
       network::SendRequestWarp(static_cast<uint16_t>(e.id));
       Hide();
@@ -270,6 +278,7 @@ bool CNewUIMoveCommandWindow::HandleMouse() {
 
 bool CNewUIMoveCommandWindow::UpdateMouseEvent() {
   if (!IsVisible()) return true;
+  press_.Update();
   if (HandleMouse()) return false;
   return !CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), static_cast<float>(width_),
                        static_cast<float>(height_));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/StubWindows.h"
+#include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIWindow.h"
 #include "world/session/MoveCommandData.h"
 
@@ -31,6 +32,9 @@ void SetMoveLevelByClassRule(bool (*rule)());
 int RequiredMoveLevel(const world::MoveCommandRecord& entry);
 // A warp from these worlds or to these places first sends the option block.
 bool NeedsOptionSaveBeforeMove(int world, int warpIndex);
+// Sends the option block (through the window system's hook) when the warp
+// needs it, saying so in the log, since the player did not ask for it.
+void SaveOptionsBeforeMove(int world, int warpIndex);
 bool IsMoveEntryUsable(const world::MoveCommandRecord& entry);
 
 // Re-evaluates the warp list of the running window system against the
@@ -84,6 +88,7 @@ class CNewUIMoveCommandWindow : public CNewUIObj, public INewUIWindowSteps {
   int x_ = 0, y_ = 0, width_ = 170, height_ = 0, rowHeight_ = 14;
   int nameX_ = 0, levelX_ = 0, zenX_ = 0;
   int rows_ = 1, first_ = 0;
+  LeftPressOrigin press_;  // where the left press began, for the rows, stars and close bar
   std::vector<world::MoveCommandRecord*> entries_;
   std::set<int> favourites_;
 };

@@ -1,5 +1,6 @@
 #include "ui/npc/RerollTierMsgBox.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -82,17 +83,31 @@ void RerollRecipe(int x, int y, const std::string& first, const std::string& sec
   if (!second.empty()) RerollText(x, next, second, kRerollWhite, kKitFontNormal);
 }
 
-// The note under the choice at y + 154. A note wider than the box (the star
-// note in our faces) breaks at its last space that fits into two lines, set
-// a little higher so both stay between the choice and the buttons.
-void RerollNote(int x, int y, const std::string& note) {
+// The chosen value at y + 140 under the selector, and the note under it at
+// y + 154. A note wider than the box (the star note in our faces) breaks at
+// its last space that fits into two lines; the box has no room for three
+// lines between the selector and the buttons, so the note's lines take the
+// choice's row and its own (the first a line of the font above y + 154), and
+// the choice moves up beside the selector, right of its right arrow.
+void RerollChoiceAndNote(int x, int y, int selectorX, int selectorY, const std::string& choice,
+                         const std::string& note) {
   const auto [line, rest] = RerollCut(note);
   if (rest.empty()) {
+    RerollText(x, y + 140, choice, kRerollWhite, kKitFontNormal);
     RerollText(x, y + 154, note, kRerollNoteColour, kKitFontNormal);
     return;
   }
-  RerollText(x, y + 151, line, kRerollNoteColour, kKitFontNormal);
-  RerollText(x, y + 162, rest, kRerollNoteColour, kKitFontNormal);
+  // Centred between the right arrow (its right edge 47 units right of the
+  // selector's middle) and the box's edge, on the arrows' row.
+  const int right = selectorX + 51;
+  IKitTextRenderer& kit = KitText();
+  kit.SetFont(kKitFontNormal);
+  kit.SetTextColor(kRerollWhite);
+  kit.SetBgColor(0);
+  if (!choice.empty()) kit.RenderText(right, selectorY + 2, choice.c_str(), x + kRerollWidth - 6 - right, 0, 3);
+  const int step = static_cast<int>(std::ceil(KitLineStep(14.0f, kKitFontNormal)));
+  RerollText(x, y + 154 - step, line, kRerollNoteColour, kKitFontNormal);
+  RerollText(x, y + 154, rest, kRerollNoteColour, kKitFontNormal);
 }
 
 int RerollPixelX(float x) { return static_cast<int>(x * client::UiScaleX); }
@@ -161,9 +176,9 @@ bool CRerollTierMsgBoxLayout::Render() {
   // the first star choice is the table's empty text.
   const bool stars = world::IsRerollByStars();
   RerollText(x, y + 96, stars ? kRerollStarPrompt : kRerollPrompt, kRerollPromptColour, kKitFontNormal);
-  RerollText(x, y + 140, stars ? std::string(StarText(index_)) : "T" + std::to_string(index_ + 1), kRerollWhite,
-             kKitFontNormal);
-  RerollNote(x, y, stars ? kRerollStarNote : kRerollNote);
+  RerollChoiceAndNote(x, y, selectorX_, selectorY_,
+                      stars ? std::string(StarText(index_)) : "T" + std::to_string(index_ + 1),
+                      stars ? kRerollStarNote : kRerollNote);
   ok_.Render();
   cancel_.Render();
   // The choice between its arrows.

@@ -135,7 +135,6 @@ uint32_t InvU32At(const uint8_t* p, int at) {
 
 double InvNowMs() { return client::GetClockSource().NowMs(); }
 
-bool InvLeftClick() { return IsKeyRelease(kKeyLeftButton); }
 
 bool InvValidId(int id) { return id >= 0 && id < kMaxInvasionIds; }
 
@@ -324,6 +323,9 @@ bool CGMInvasionManager::UpdateMouseEvent() {
     return false;
   }
   const float mx = client::PointerX, my = client::PointerY;
+  press_.Update();
+  // A box clicks on a release over it whose press began in it.
+  const auto clicked = [this](float x, float y, float w, float h) { return press_.ReleasedIn(x, y, w, h); };
   const InvasionRecord* record = Current();
   const bool panelShown = open_ && record != nullptr && record->SecondsLeft > 0;
   const InvasionPanelLayout layout = PanelLayout();
@@ -351,7 +353,7 @@ bool CGMInvasionManager::UpdateMouseEvent() {
   }
 
   if (CheckMouseIn(buttonX_, buttonY_, kInvasionButtonWidth, kInvasionButtonHeight)) {
-    if (InvLeftClick()) {
+    if (clicked(buttonX_, buttonY_, kInvasionButtonWidth, kInvasionButtonHeight)) {
       open_ = !open_;
       scroll_ = 0;
     }
@@ -360,16 +362,16 @@ bool CGMInvasionManager::UpdateMouseEvent() {
   if (!panelShown) return false;
   if (!CheckMouseIn(layout.x, layout.y, kInvasionPanelWidth, layout.height)) return false;
 
-  if (InvLeftClick()) {
-    if (CheckMouseIn(layout.x + 199, layout.y + 6, 19, 19)) {
+  if (IsKeyRelease(kKeyLeftButton)) {
+    if (clicked(layout.x + 199, layout.y + 6, 19, 19)) {
       open_ = false;
       return true;
     }
     if (activeCount_ > 1) {
       const float footerY = layout.y + layout.height - 24;
-      const int direction = CheckMouseIn(layout.x + 64, footerY, 16, 16)    ? -1
-                            : CheckMouseIn(layout.x + 144, footerY, 16, 16) ? 1
-                                                                            : 0;
+      const int direction = clicked(layout.x + 64, footerY, 16, 16)    ? -1
+                            : clicked(layout.x + 144, footerY, 16, 16) ? 1
+                                                                       : 0;
       if (direction != 0) {
         const int next = Neighbour(direction);
         if (next >= 0) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/kit/LeftPressOrigin.h"
+
 namespace qx::ui::overhead {
 
 inline constexpr int kMaxInvasionIds = 50;
@@ -136,6 +138,7 @@ class CGMInvasionManager {
   bool dragged_ = false;
   float panelX_ = 0, panelY_ = 0;
   bool dragging_ = false;
+  LeftPressOrigin press_;  // where the left press began, for the button and the panel's boxes
   float lastMouseX_ = 0, lastMouseY_ = 0;
   float movedDistance_ = 0;
   float panelHeight_ = 0;

@@ -126,8 +126,12 @@ bool CNewUIQuickCommandWindow::UpdateMouseEvent() {
       break;
     }
   }
-  if (highlighted_ >= 0 && client::LeftButtonReleased != 0) {
-    overhead::RunPlayerCommand(kRowCommands[highlighted_], target_);
+  // The highlighted row (it stays between rows) runs on a release whose
+  // press began on the menu with that row highlighted.
+  const bool onRows = CheckMouseIn(fx, fy + 30, kQuickCommandWidth, 110);
+  const int clicked = rowArm_.Update(onRows && highlighted_ >= 0 ? highlighted_ : LeftClickZoneArm::kNoZone);
+  if (clicked != LeftClickZoneArm::kNoZone && client::LeftButtonReleased != 0) {
+    overhead::RunPlayerCommand(kRowCommands[clicked], target_);
     Hide();
     return false;
   }

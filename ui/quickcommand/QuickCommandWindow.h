@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/StubWindows.h"
+#include "ui/kit/LeftClickZoneArm.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -54,6 +55,7 @@ class CNewUIQuickCommandWindow : public CNewUIObj, public INewUIWindowSteps {
   CNewUIObjManager* manager_ = nullptr;
   int x_ = 0, y_ = 0;
   int highlighted_ = -1;
+  LeftClickZoneArm rowArm_;  // the row the left press began on
   int target_ = -1;
   std::string name_;
 };

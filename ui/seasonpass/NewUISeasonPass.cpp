@@ -141,8 +141,11 @@ void CNewUISeasonPass::RenderHeader() {
   const bool overClose = CheckMouseIn(static_cast<float>(x + 635), static_cast<float>(y + 24), 26, 26);
   RenderAtlasRegion(overClose ? atlas::kCloseLit : atlas::kClose, static_cast<float>(x + 635),
                     static_cast<float>(y + 24), 26, 26);
-  SeasonText("NÍVEL", x + 38, y + 74, 0, SeasonRgb(150, 160, 175), kKitFontNormal, kSeasonAlignLeft);
-  SeasonText(std::to_string(s.level), x + 38, y + 84, 0, SeasonRgb(255, 210, 90), kKitFontBig, kSeasonAlignLeft);
+  // The label stands a line of its font above the level's digit, which fills the header down to its edge.
+  const int levelTop = y + 84;
+  const int labelTop = levelTop - static_cast<int>(std::ceil(KitLineStep(10.0f, kKitFontNormal)));
+  SeasonText("NÍVEL", x + 38, labelTop, 0, SeasonRgb(150, 160, 175), kKitFontNormal, kSeasonAlignLeft);
+  SeasonText(std::to_string(s.level), x + 38, levelTop, 0, SeasonRgb(255, 210, 90), kKitFontBig, kSeasonAlignLeft);
 
   const int maxLevel = s.MaxLevel();
   const int l = s.level;
@@ -246,19 +249,19 @@ bool CNewUISeasonPass::Update() {
 bool CNewUISeasonPass::ClickBottomBar() {
   const SeasonPassState& s = GetSeasonPassState();
   const int x = x_, y = y_;
-  if (CheckMouseIn(static_cast<float>(x + 635), static_cast<float>(y + 24), 26, 26)) {
+  if (press_.ReleasedIn(static_cast<float>(x + 635), static_cast<float>(y + 24), 26, 26)) {
     Hide();
     return true;
   }
   for (int tab = 0; tab < 2; ++tab) {
-    if (!CheckMouseIn(static_cast<float>(x + (tab == 0 ? 36 : 196)), static_cast<float>(y + 376), 150, 28)) continue;
+    if (!press_.ReleasedIn(static_cast<float>(x + (tab == 0 ? 36 : 196)), static_cast<float>(y + 376), 150, 28)) continue;
     if (view_ == tab) return false;
     view_ = tab;
     ClientLogWrite("[SEASON] %s view shown\r\n", tab == kSeasonViewMissions ? "missions" : "rewards");
     return true;
   }
   if (s.loaded && !s.premiumActive && s.header.premiumPrice > 0 &&
-      CheckMouseIn(static_cast<float>(x + 431), static_cast<float>(y + 422), 216, 32)) {
+      press_.ReleasedIn(static_cast<float>(x + 431), static_cast<float>(y + 422), 216, 32)) {
     if (premiumArmedTick_ != 0) {
       premiumArmedTick_ = 0;
       network::SendSeasonPassPremium();
@@ -270,7 +273,7 @@ bool CNewUISeasonPass::ClickBottomBar() {
     }
     return true;
   }
-  if (CountClaimableSeasonRewards() > 0 && CheckMouseIn(static_cast<float>(x + 40), static_cast<float>(y + 422), 170, 32)) {
+  if (CountClaimableSeasonRewards() > 0 && press_.ReleasedIn(static_cast<float>(x + 40), static_cast<float>(y + 422), 170, 32)) {
     network::SendSeasonPassClaim(0, kSeasonClaimAllTrack);
     ClientLogWrite("[SEASON] claim of every reward sent\r\n");
     return true;
@@ -280,6 +283,7 @@ bool CNewUISeasonPass::ClickBottomBar() {
 
 bool CNewUISeasonPass::UpdateMouseEvent() {
   if (!IsVisible()) return true;
+  press_.Update();
   RebuildFilter();
   const int rows = Rows();
   if (dragging_) {

@@ -12,6 +12,7 @@
 
 #include "ui/StubWindows.h"
 #include "ui/kit/ItemIconPass.h"
+#include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -86,6 +87,9 @@ class CNewUISeasonPass : public CNewUIObj, public INewUIWindowSteps {
   std::vector<int> filtered_;
   int seenVersion_ = -1, seenCategory_ = -1;
   bool dragging_ = false;
+  // Where the left press began: a cell, tab, arrow or button clicks on a
+  // release over the one the press began on.
+  LeftPressOrigin press_;
   int grabOffset_ = 0;
   uint32_t premiumArmedTick_ = 0;
   std::string webSite_;

@@ -218,7 +218,7 @@ bool CNewUISeasonPass::ClickMissionsView() {
   for (int tab = 0; tab < kSeasonMissionTabs; ++tab) {
     const int tx = GetMissionTabX(tab, x_ + 34);
     const int width = MeasureTextWidth(kSeasonMissionTabLabels[tab], kKitFontBold);
-    if (!CheckMouseIn(static_cast<float>(tx - 6), static_cast<float>(y_ + 116), static_cast<float>(width + 28), 18))
+    if (!press_.ReleasedIn(static_cast<float>(tx - 6), static_cast<float>(y_ + 116), static_cast<float>(width + 28), 18))
       continue;
     if (tab == category_) return false;
     category_ = tab;
@@ -323,11 +323,11 @@ void CNewUISeasonPass::RenderRewardCell(int level, uint8_t track, int cx, int cy
 bool CNewUISeasonPass::ClickRewardsView() {
   const SeasonPassState& s = GetSeasonPassState();
   const int lastPage = GetSeasonRewardLastPage();
-  if (rewardPage_ > 0 && CheckMouseIn(static_cast<float>(x_ + 100), static_cast<float>(y_ + 223), 27, 30)) {
+  if (rewardPage_ > 0 && press_.ReleasedIn(static_cast<float>(x_ + 100), static_cast<float>(y_ + 223), 27, 30)) {
     rewardPage_ = std::max(0, rewardPage_ - 5);
     return true;
   }
-  if (rewardPage_ < lastPage && CheckMouseIn(static_cast<float>(x_ + 624), static_cast<float>(y_ + 223), 27, 30)) {
+  if (rewardPage_ < lastPage && press_.ReleasedIn(static_cast<float>(x_ + 624), static_cast<float>(y_ + 223), 27, 30)) {
     rewardPage_ = std::min(lastPage, rewardPage_ + 5);
     return true;
   }
@@ -336,7 +336,7 @@ bool CNewUISeasonPass::ClickRewardsView() {
     if (level > s.MaxLevel()) break;
     for (const uint8_t track : {kSeasonTrackFree, kSeasonTrackPremium}) {
       const int cy = y_ + (track == kSeasonTrackFree ? 133 : 241);
-      if (!CheckMouseIn(static_cast<float>(x_ + 132 + t * 99), static_cast<float>(cy), 90, 102)) continue;
+      if (!press_.ReleasedIn(static_cast<float>(x_ + 132 + t * 99), static_cast<float>(cy), 90, 102)) continue;
       if (!SeasonRewardCellClaimable(s, level, track)) return false;
       network::SendSeasonPassClaim(level, track);
       ClientLogWrite("[SEASON] claim of level %d track %d sent\r\n", level, track);

@@ -145,6 +145,7 @@ void CNewUISiegeWarfare::SetBattleTime(int hours, int minutes) {
   minutes_ = minutes;
   msLeft_ = kMinuteMs;
   lastTick_ = client::GetClientTickCount();
+  ClientLogWrite("[SIEGE] battle time %d:%02d from the server\r\n", hours_, minutes_);
 }
 
 void CNewUISiegeWarfare::SetGroupOrder(int group, int x, int y, int command) {
@@ -178,6 +179,8 @@ bool CNewUISiegeWarfare::Update() {
       }
     }
     lastTick_ = now;
+    if (hours_ != view_->ShownHours() || minutes_ != view_->ShownMinutes())
+      ClientLogWrite("[SIEGE] battle time %d:%02d\r\n", hours_, minutes_);
     view_->SetTime(hours_, minutes_);
   }
   view_->UpdatePositions();

@@ -94,7 +94,7 @@ bool CNewUIFriendWindow::UpdateKeyEvent() {
     return windows == nullptr || !windows->TextInputHasFocus();
   }
   // A box the window raised hears Escape before the window: the box closes, the window stays.
-  if (CUIWindowMgr* windows = CUIWindowMgr::GetInstance(); windows != nullptr && windows->EscapeClosesTextBox()) {
+  if (CUIWindowMgr* windows = CUIWindowMgr::GetInstance(); windows != nullptr && windows->EscapeClosesTopBox()) {
     GetKeyStateTable()[client::platform::VK_ESCAPE] = kKeyNone;
     return false;
   }

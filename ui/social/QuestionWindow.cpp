@@ -89,6 +89,12 @@ int CUIQuestionWindow::HandleMessage() {
   return 1;
 }
 
+void CUIQuestionWindow::AnswerByEscape() {
+  if (answered_) return;
+  ClientLogWrite("[FRIEND] box %u closed by Escape\r\n", static_cast<unsigned>(id_));
+  Answer(variant_ == kQuestionOneButton);
+}
+
 void CUIQuestionWindow::Answer(bool yes) {
   if (answered_) return;
   answered_ = true;

@@ -37,6 +37,10 @@ class CUIQuestionWindow : public CUIBaseWindow {
   const std::array<std::string, 2>& Rows() const { return rows_; }
   // OK (true) or Cancel: the answer goes out once, then the window closes.
   void Answer(bool yes);
+  // Escape: the two-button question answers as its Cancel does, the notice
+  // as its OK does.
+  void AnswerByEscape();
+  bool Answered() const { return answered_; }
 
  private:
   int32_t owner_ = 0;

@@ -122,6 +122,12 @@ bool CNewUISoulPoints::InUi(float ux, float uy, int w, int h) const {
                       static_cast<float>(w), static_cast<float>(h));
 }
 
+bool CNewUISoulPoints::ClickedIn(float ux, float uy, int w, int h) const {
+  return InUi(ux, uy, w, h) && press_.BeganIn(static_cast<float>(x_ + static_cast<int>(ux)),
+                                              static_cast<float>(y_ + static_cast<int>(uy)), static_cast<float>(w),
+                                              static_cast<float>(h));
+}
+
 int CNewUISoulPoints::ColumnNode(int column) const {
   const SoulPointsState& state = GetSoulPointsState();
   int seen = 0;
@@ -316,6 +322,7 @@ void CNewUISoulPoints::FindTooltip() {
 
 bool CNewUISoulPoints::UpdateMouseEvent() {
   if (!IsVisible()) return true;
+  press_.Update();
   // Without its pictures no button is drawn, so none answers a click.
   if (client::LeftButtonReleased != 0 && PicturesUsable() && ClickButton()) {
     // A release stays visible while the pointer rests where it happened:
@@ -333,7 +340,7 @@ bool CNewUISoulPoints::UpdateMouseEvent() {
 
 bool CNewUISoulPoints::ClickButton() {
   for (int t = 0; t < kSoulTabs; ++t) {
-    if (!InUi(D(kTabX[t]), 36.34f, 84, 20)) continue;
+    if (!ClickedIn(D(kTabX[t]), 36.34f, 84, 20)) continue;
     tab_ = t;
     audio::PlaySoundEffect(kClickSound);
     return true;
@@ -342,20 +349,20 @@ bool CNewUISoulPoints::ClickButton() {
     const int n = ColumnNode(i);
     if (n < 0) continue;
     for (int b = 0; b < 4; ++b) {
-      if (!InUi(D(ColumnX(i) + kNodeButtonX[b]), 90.62f, 12, 12)) continue;
+      if (!ClickedIn(D(ColumnX(i) + kNodeButtonX[b]), 90.62f, 12, 12)) continue;
       if (plan_.Edit(n, kNodeButtonEdit[b])) audio::PlaySoundEffect(kClickSound);
       return true;
     }
   }
-  if (InUi(25.3f, 368, 99, 20)) {
+  if (ClickedIn(25.3f, 368, 99, 20)) {
     plan_.ClickRedistribution();
-  } else if (InUi(257.14f, 368, 84, 20)) {
+  } else if (ClickedIn(257.14f, 368, 84, 20)) {
     plan_.CancelPlan();
-  } else if (InUi(349.6f, 368, 84, 20)) {
+  } else if (ClickedIn(349.6f, 368, 84, 20)) {
     // A plan still being applied keeps the click silent.
     if (plan_.Applying()) return true;
     plan_.ConfirmPlan();
-  } else if (InUi(442.06f, 368, 84, 20)) {
+  } else if (ClickedIn(442.06f, 368, 84, 20)) {
     Hide();
   } else {
     return false;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ui/StubWindows.h"
+#include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIWindow.h"
 #include "ui/soul/SoulPointsPlan.h"
 
@@ -64,6 +65,9 @@ class CNewUISoulPoints : public CNewUIObj, public INewUIWindowSteps {
   const std::string& Tooltip() const { return tooltip_; }
 
  private:
+  // Where the left press began: a tab, step button or foot button clicks on a
+  // release over the button the press began on.
+  LeftPressOrigin press_;
   void Hide();
   void RenderColumn(int column, int node);
   void RenderTexts();
@@ -74,6 +78,8 @@ class CNewUISoulPoints : public CNewUIObj, public INewUIWindowSteps {
   bool ClickButton();
   // The design rectangle's mouse test (origin + truncated scaled offset).
   bool InUi(float ux, float uy, int w, int h) const;
+  // InUi for the pointer now and where the left press began.
+  bool ClickedIn(float ux, float uy, int w, int h) const;
 
   CNewUIObjManager* manager_ = nullptr;
   int x_ = 0, y_ = 0;

@@ -171,9 +171,16 @@ TEST_F(AdvancedPanelTest, TheClassicToggleOpensThePanelWithItsAccountLines) {
   ASSERT_TRUE(window.Create(&manager, 100, 0));
   attr.account_level = 7;
   MoveMouse(100 + 140, 110);
+  GetKeyStateTable()[kKeyLeftButton] = kKeyPress;
+  client::LeftButtonPressed = 1;
+  window.HandleAdvancedToggle();
+  client::LeftButtonPressed = 0;
+  EXPECT_FALSE(g_bAdvancedOpen) << "the press alone opens nothing";
+  GetKeyStateTable()[kKeyLeftButton] = kKeyRelease;
   client::LeftButtonReleased = 1;
   EXPECT_TRUE(window.HandleAdvancedToggle());
   client::LeftButtonReleased = 0;
+  GetKeyStateTable()[kKeyLeftButton] = kKeyNone;
   EXPECT_TRUE(g_bAdvancedOpen);
   EXPECT_TRUE(sounds.Ids().empty()) << "the classic toggle plays no sound";
   text.calls.clear();

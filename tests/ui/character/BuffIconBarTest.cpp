@@ -231,6 +231,9 @@ TEST_F(BuffBarFixture, TheWideLayoutGroupsABuffWithItsSpecialIcons) {
   EXPECT_EQ(bar.GetSpecialIconCount(), 3) << "an account level shows the VIP icon";
   // The toggle collapses and expands the group.
   MoveMouse(static_cast<float>(bar.ToggleX()) + 2, static_cast<float>(bar.ToggleY()) + 2);
+  GetKeyStateTable()[1] = kKeyPress;
+  EXPECT_FALSE(bar.UpdateMouseEvent());
+  EXPECT_TRUE(bar.IsExpanded()) << "the press alone toggles nothing";
   GetKeyStateTable()[1] = kKeyRelease;
   EXPECT_FALSE(bar.UpdateMouseEvent());
   EXPECT_FALSE(bar.IsExpanded());

@@ -91,12 +91,19 @@ class DailyRewardWindowTest : public KitFixture {
     MoveMouse(static_cast<float>(window_.X()) + ax * kDailyArtScale,
               static_cast<float>(window_.Y()) + ay * kDailyArtScale);
   }
-  // A left-button release at the atlas-unit point; whether the window let it pass.
-  bool ReleaseAt(float ax, float ay) {
+  // A left click (its press frame, then its release frame) at the
+  // atlas-unit point; whether the window let the release pass.
+  bool ClickAt(float ax, float ay) {
     Point(ax, ay);
+    GetKeyStateTable()[kKeyLeftButton] = kKeyPress;
+    client::LeftButtonPressed = 1;
+    window_.UpdateMouseEvent();
+    client::LeftButtonPressed = 0;
+    GetKeyStateTable()[kKeyLeftButton] = kKeyRelease;
     client::LeftButtonReleased = 1;
     const bool passed = window_.UpdateMouseEvent();
     client::LeftButtonReleased = 0;
+    GetKeyStateTable()[kKeyLeftButton] = kKeyNone;
     return passed;
   }
   // The centre of cell i (0..20) in atlas units.
@@ -129,7 +136,7 @@ TEST_F(DailyRewardWindowTest, BeforeTheStateArrivesTheWindowShowsLoadingNoModels
   EXPECT_EQ(Regions(daily_atlas::kDayCell), 21);
   EXPECT_EQ(Regions(daily_atlas::kClaimDisabled), 1);
   EXPECT_FALSE(Drew("Resgatado"));
-  ReleaseAt(281.5f + 60, 479 + 16);
+  ClickAt(281.5f + 60, 479 + 16);
   EXPECT_TRUE(NewlySent().empty()) << "nothing to claim";
 }
 
@@ -172,20 +179,20 @@ TEST_F(DailyRewardWindowTest, TheButtonAndTodaysCellClaimAtMostOnceInOneAndAHalf
   NewlySent();
   Frame();
   sounds.Clear();
-  EXPECT_FALSE(ReleaseAt(281.5f + 60, 479 + 16));
+  EXPECT_FALSE(ClickAt(281.5f + 60, 479 + 16));
   EXPECT_EQ(NewlySent(), (std::vector<Bytes>{kClaim}));
   EXPECT_EQ(sounds.Ids(), (std::vector<int>{25}));
   EXPECT_EQ(GetDailyRewardState().claimedToday, 0) << "the record waits for the server's next state";
 
   clock_.tickCount += 1000;
-  EXPECT_FALSE(ReleaseAt(CellX(4), CellY(4))) << "the click is still taken inside the window";
+  EXPECT_FALSE(ClickAt(CellX(4), CellY(4))) << "the click is still taken inside the window";
   EXPECT_TRUE(NewlySent().empty()) << "a second after the last claim";
   clock_.tickCount += 600;
-  EXPECT_FALSE(ReleaseAt(CellX(4), CellY(4)));
+  EXPECT_FALSE(ClickAt(CellX(4), CellY(4)));
   EXPECT_EQ(NewlySent(), (std::vector<Bytes>{kClaim})) << "1.6 seconds after it, today's cell claims";
 
   clock_.tickCount += 5000;
-  for (int other : {0, 3, 5, 20}) ReleaseAt(CellX(other), CellY(other));
+  for (int other : {0, 3, 5, 20}) ClickAt(CellX(other), CellY(other));
   EXPECT_TRUE(NewlySent().empty()) << "another day's cell does nothing";
 }
 
@@ -194,7 +201,7 @@ TEST_F(DailyRewardWindowTest, TheCloseButtonEscapeAndTheRightButton) {
   Open();
   Frame();
   sounds.Clear();
-  EXPECT_FALSE(ReleaseAt(650 + 14, 12 + 14));
+  EXPECT_FALSE(ClickAt(650 + 14, 12 + 14));
   EXPECT_FALSE(window_.IsVisible());
   EXPECT_EQ(sounds.Ids(), (std::vector<int>{25}));
 
@@ -234,7 +241,7 @@ TEST_F(DailyRewardWindowTest, TheHtmlFaceTakesTheFrameAndAFailedDocumentLeavesTh
   EXPECT_EQ(frames, 1);
   EXPECT_TRUE(draw.Quads().empty()) << "the document draws the window";
   EXPECT_TRUE(text.calls.empty());
-  EXPECT_TRUE(ReleaseAt(281.5f + 60, 479 + 16)) << "the document takes its own clicks";
+  EXPECT_TRUE(ClickAt(281.5f + 60, 479 + 16)) << "the document takes its own clicks";
   EXPECT_TRUE(NewlySent().empty());
 
   // The document did not open this frame: the classic face draws, and its
@@ -243,7 +250,7 @@ TEST_F(DailyRewardWindowTest, TheHtmlFaceTakesTheFrameAndAFailedDocumentLeavesTh
   Frame();
   EXPECT_TRUE(window_.ClassicFaceShown());
   EXPECT_EQ(Regions(daily_atlas::kBackground), 1);
-  EXPECT_FALSE(ReleaseAt(281.5f + 60, 479 + 16));
+  EXPECT_FALSE(ClickAt(281.5f + 60, 479 + 16));
   EXPECT_EQ(NewlySent(), (std::vector<Bytes>{kClaim}));
 }
 
@@ -267,9 +274,9 @@ TEST_F(DailyRewardWindowTest, WithoutTheAtlasTheRegionsAreFlatBoxesAndTheButtons
   EXPECT_FLOAT_EQ(boxes[0].x, static_cast<float>(window_.X()));
   EXPECT_FLOAT_EQ(boxes[0].w, static_cast<float>(static_cast<int>(687 * kDailyArtScale)));
   EXPECT_TRUE(Drew("Seu prêmio de hoje: dia 5 de 21"));
-  EXPECT_FALSE(ReleaseAt(281.5f + 60, 479 + 16));
+  EXPECT_FALSE(ClickAt(281.5f + 60, 479 + 16));
   EXPECT_EQ(NewlySent(), (std::vector<Bytes>{kClaim}));
-  EXPECT_FALSE(ReleaseAt(650 + 14, 12 + 14));
+  EXPECT_FALSE(ClickAt(650 + 14, 12 + 14));
   EXPECT_FALSE(window_.IsVisible());
 }
 

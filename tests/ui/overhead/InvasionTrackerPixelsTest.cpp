@@ -54,10 +54,12 @@ class InvasionTrackerPixelsTest : public text::testing::ClassicTextFixture {
     client::ResetInput();
     ClassicTextFixture::TearDown();
   }
-  // A left click at the UI point, offered to the tracker on its release.
+  // A left click at the UI point: the tracker's step in its press frame and its release frame.
   void Click(float x, float y) {
     client::PointerX = client::PointerPixelX = x;
     client::PointerY = client::PointerPixelY = y;
+    GetKeyStateTable()[kKeyLeftButton] = kKeyPress;
+    tracker.UpdateMouseEvent();
     GetKeyStateTable()[kKeyLeftButton] = kKeyRelease;
     tracker.UpdateMouseEvent();
     GetKeyStateTable()[kKeyLeftButton] = kKeyNone;

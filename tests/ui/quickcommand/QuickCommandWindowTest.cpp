@@ -72,11 +72,24 @@ class QuickCommandWindowTest : public ::testing::Test {
     std::strncpy(c->Name, name, sizeof c->Name - 1);
     return c;
   }
-  // Mouse at the UI point; released when release is set.
-  static void Mouse(int x, int y, bool release) {
+  // Mouse at the UI point in a frame with the left button's state (none,
+  // press, repeat or release), in the key table and the button globals.
+  static void Mouse(int x, int y, uint8_t left) {
     client::PointerX = client::PointerPixelX = static_cast<float>(x);
     client::PointerY = client::PointerPixelY = static_cast<float>(y);
-    client::LeftButtonReleased = release ? 1 : 0;
+    GetKeyStateTable()[kKeyLeftButton] = left;
+    client::LeftButtonPressed = left == kKeyPress ? 1 : 0;
+    client::LeftButtonReleased = left == kKeyRelease ? 1 : 0;
+  }
+  // The press frame at (x, y), then the release frame at (rx, ry): the
+  // menu's step in each, its result in the release frame.
+  bool Click(int x, int y, int rx, int ry) {
+    Mouse(x, y, kKeyPress);
+    menu.UpdateMouseEvent();
+    Mouse(rx, ry, kKeyRelease);
+    const bool result = menu.UpdateMouseEvent();
+    Mouse(rx, ry, kKeyNone);
+    return result;
   }
 
   test::FakePlatformApp app{test::AppSlot::kRegister};
@@ -133,24 +146,31 @@ TEST_F(QuickCommandWindowTest, RowsRunTheirCommandsAndAClickOutsideCloses) {
     SCOPED_TRACE(c.name);
     requests.sent.clear();
     menu.Open("Target", 181, 100, 100);
-    Mouse(150, 100 + c.mouseY, true);
-    EXPECT_FALSE(menu.UpdateMouseEvent());
+    EXPECT_FALSE(Click(150, 100 + c.mouseY, 150, 100 + c.mouseY));
     EXPECT_EQ(requests.sent, c.sent);
     EXPECT_FALSE(menu.IsVisible());
   }
   // Between two rows the last highlighted one runs.
   requests.sent.clear();
   menu.Open("Target", 181, 100, 100);
-  Mouse(150, 100 + 38 + 5, false);
+  Mouse(150, 100 + 38 + 5, kKeyNone);
   menu.UpdateMouseEvent();
-  Mouse(150, 100 + 38 + 19, true);  // the gap under the first row
-  menu.UpdateMouseEvent();
+  Click(150, 100 + 38 + 19, 150, 100 + 38 + 19);  // the gap under the first row
   EXPECT_EQ(requests.sent, std::vector<std::string>{"trade 181"});
+  // A press begun outside and released over a row, or begun on a row and
+  // released on another, runs nothing and keeps the menu.
+  requests.sent.clear();
+  menu.Open("Target", 181, 100, 100);
+  Click(400, 400, 150, 100 + 38 + 5);
+  EXPECT_TRUE(requests.sent.empty());
+  menu.Open("Target", 181, 100, 100);
+  Click(150, 100 + 38 + 5, 150, 100 + 38 + 40 + 5);
+  EXPECT_TRUE(requests.sent.empty());
+  EXPECT_TRUE(menu.IsVisible());
   // Outside, a release closes without a request.
   requests.sent.clear();
   menu.Open("Target", 181, 100, 100);
-  Mouse(400, 400, true);
-  EXPECT_FALSE(menu.UpdateMouseEvent());
+  EXPECT_FALSE(Click(400, 400, 400, 400));
   EXPECT_TRUE(requests.sent.empty());
   EXPECT_FALSE(menu.IsVisible());
 }

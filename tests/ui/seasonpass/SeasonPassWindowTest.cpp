@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/BitmapIdsFeatureWindows.h"
 #include "net/requests/RequestSubCodes.h"
 #include "platform/VirtualKeys.h"
+#include "text/LayoutCheck.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/ui/KitTestSupport.h"
 #include "tests/ui/SentRequestCapture.h"
@@ -100,13 +102,29 @@ class SeasonPassWindowTest : public KitFixture {
   bool Drew(const std::string& line) const {
     return std::any_of(text.calls.begin(), text.calls.end(), [&](const TextCall& c) { return c.text == line; });
   }
-  // A release of the left button at the window point.
-  bool ReleaseAt(int dx, int dy) {
+  // A left click at the window point: its press frame, then its release
+  // frame, in the key table and the button globals; whether the window let
+  // the release pass.
+  bool ClickAt(int dx, int dy) {
     MoveMouse(static_cast<float>(window_.X() + dx), static_cast<float>(window_.Y() + dy));
-    client::LeftButtonReleased = 1;
+    PressFrame();
+    window_.UpdateMouseEvent();
+    ReleaseFrame();
     const bool passed = window_.UpdateMouseEvent();
     client::LeftButtonReleased = 0;
+    GetKeyStateTable()[kKeyLeftButton] = kKeyNone;
     return passed;
+  }
+  static void PressFrame() {
+    GetKeyStateTable()[kKeyLeftButton] = kKeyPress;
+    client::LeftButtonPressed = 1;
+    client::LeftButtonDown = 1;
+  }
+  static void ReleaseFrame() {
+    GetKeyStateTable()[kKeyLeftButton] = kKeyRelease;
+    client::LeftButtonPressed = 0;
+    client::LeftButtonDown = 0;
+    client::LeftButtonReleased = 1;
   }
   std::vector<Bytes> NewlySent() {
     const std::vector<Bytes> all = capture_.Sent();
@@ -136,11 +154,35 @@ TEST_F(SeasonPassWindowTest, BeforeAnyHeaderTheWindowShowsThirtyLevelsAndNoPremi
   EXPECT_EQ(GetSeasonRewardLastPage(), 25) << "six pages";
 }
 
+// At the minimum font's line (14 pixels, where the header's rows step 10)
+// no two of the header's texts cross as the layout check sees them: the
+// level's label stands a line above its digit.
+TEST_F(SeasonPassWindowTest, TheHeadersTextsStandClearOfEachOtherAtTheMinimumFont) {
+  constexpr int kLine = 14;
+  text.lineHeight = kLine;
+  LoadSeason();
+  OpenWindow();
+  Frame();
+  ASSERT_TRUE(Drew("N\xC3\x8DVEL"));
+  ASSERT_TRUE(Drew("4"));
+  std::vector<std::pair<std::string, text::LayoutRect>> header;
+  for (const TextCall& call : text.calls) {
+    if (call.text.empty() || call.y - window_.Y() >= 113) continue;
+    const int width = static_cast<int>(call.text.size()) * text.advance;
+    const int x = call.alignment == 3 ? call.x + (call.w - width) / 2 : call.alignment == 4 ? call.x + call.w - width : call.x;
+    header.push_back({call.text, {x, call.y, width, kLine}});
+  }
+  for (size_t i = 0; i < header.size(); ++i)
+    for (size_t j = i + 1; j < header.size(); ++j)
+      EXPECT_FALSE(text::TextCellsCross(header[i].second, header[j].second))
+          << "\"" << header[i].first << "\" and \"" << header[j].first << "\"";
+}
+
 TEST_F(SeasonPassWindowTest, OpeningShowsTheRewardPageOfTheFirstClaimAndACellClickClaimsIt) {
   LoadSeason();
   // Shown on the missions view last time: claimable rewards bring the rewards view back.
   window_.Show(true);
-  ReleaseAt(196 + 10, 376 + 10);
+  ClickAt(196 + 10, 376 + 10);
   EXPECT_EQ(window_.View(), kSeasonViewMissions);
   OpenWindow();
   EXPECT_EQ(window_.View(), kSeasonViewRewards);
@@ -167,25 +209,25 @@ TEST_F(SeasonPassWindowTest, OpeningShowsTheRewardPageOfTheFirstClaimAndACellCli
 
   sounds.Clear();
   // Level 2's premium cell: premium is off, nothing is sent and no click plays.
-  ReleaseAt(132 + 99 + 40, 241 + 50);
+  ClickAt(132 + 99 + 40, 241 + 50);
   EXPECT_TRUE(NewlySent().empty());
   EXPECT_TRUE(sounds.Ids().empty());
   // Level 5's free cell has no record.
-  ReleaseAt(132 + 4 * 99 + 40, 133 + 50);
+  ClickAt(132 + 4 * 99 + 40, 133 + 50);
   EXPECT_TRUE(NewlySent().empty());
   // Level 3's free cell.
-  EXPECT_FALSE(ReleaseAt(132 + 2 * 99 + 40, 133 + 50));
+  EXPECT_FALSE(ClickAt(132 + 2 * 99 + 40, 133 + 50));
   EXPECT_EQ(NewlySent(), (std::vector<Bytes>{{network::kCharacterHead, network::kSubSeasonRewardClaim, 3, 0}}));
   EXPECT_EQ(sounds.Ids(), (std::vector<int>{25}));
   // Claim all.
-  ReleaseAt(40 + 20, 422 + 10);
+  ClickAt(40 + 20, 422 + 10);
   EXPECT_EQ(NewlySent(), (std::vector<Bytes>{{network::kCharacterHead, network::kSubSeasonRewardClaim, 0, 255}}));
 }
 
 TEST_F(SeasonPassWindowTest, PagesMoveByFiveWithinTheSeason) {
   LoadSeason();
   OpenWindow();
-  ReleaseAt(624 + 5, 223 + 5);
+  ClickAt(624 + 5, 223 + 5);
   EXPECT_EQ(window_.RewardPage(), 5);
   Frame();
   EXPECT_TRUE(Drew("Níveis 6 a 10 de 30"));
@@ -196,29 +238,29 @@ TEST_F(SeasonPassWindowTest, PagesMoveByFiveWithinTheSeason) {
   }
   EXPECT_EQ(window_.RewardPage(), 25) << "the last page";
   EXPECT_EQ(client::WheelSteps, 0);
-  ReleaseAt(100 + 5, 223 + 5);
+  ClickAt(100 + 5, 223 + 5);
   EXPECT_EQ(window_.RewardPage(), 20);
 }
 
 TEST_F(SeasonPassWindowTest, PremiumTakesASecondClickWithinFiveSeconds) {
   LoadSeason();
   OpenWindow();
-  ReleaseAt(431 + 20, 422 + 10);
+  ClickAt(431 + 20, 422 + 10);
   EXPECT_TRUE(window_.PremiumArmed());
   EXPECT_TRUE(NewlySent().empty());
   Frame();
   EXPECT_TRUE(Drew("CLIQUE DE NOVO PARA CONFIRMAR"));
   clock_.tickCount += 4000;
   window_.Update();
-  ReleaseAt(431 + 20, 422 + 10);
+  ClickAt(431 + 20, 422 + 10);
   EXPECT_EQ(NewlySent(), (std::vector<Bytes>{{network::kCharacterHead, network::kSubSeasonPremium}}));
   EXPECT_FALSE(window_.PremiumArmed());
 
-  ReleaseAt(431 + 20, 422 + 10);
+  ClickAt(431 + 20, 422 + 10);
   clock_.tickCount += 6000;
   window_.Update();
   EXPECT_FALSE(window_.PremiumArmed()) << "dropped after five seconds";
-  ReleaseAt(431 + 20, 422 + 10);
+  ClickAt(431 + 20, 422 + 10);
   EXPECT_TRUE(window_.PremiumArmed()) << "the late second click arms again";
   EXPECT_TRUE(NewlySent().empty());
   Frame();
@@ -232,7 +274,7 @@ TEST_F(SeasonPassWindowTest, PremiumTakesASecondClickWithinFiveSeconds) {
 TEST_F(SeasonPassWindowTest, TheMissionsGridScrollsOnlyPastTwelveAndTabsFilter) {
   LoadSeason();
   OpenWindow();
-  ReleaseAt(196 + 10, 376 + 10);
+  ClickAt(196 + 10, 376 + 10);
   ASSERT_EQ(window_.View(), kSeasonViewMissions);
   Frame();
   EXPECT_TRUE(Drew("Carregando o Passe de Batalha..."));
@@ -268,7 +310,7 @@ TEST_F(SeasonPassWindowTest, TheMissionsGridScrollsOnlyPastTwelveAndTabsFilter) 
 
   // Tab 1 (category 0): none of the missions, which are all of category 1.
   const int tab1 = 34 + static_cast<int>(std::string("Todas as categorias").size()) * 8 + 30;
-  ReleaseAt(tab1 + 4, 120);
+  ClickAt(tab1 + 4, 120);
   EXPECT_EQ(window_.Category(), 1);
   EXPECT_EQ(window_.ScrollRow(), 0);
   EXPECT_TRUE(window_.Filtered().empty());

@@ -81,12 +81,29 @@ class SoulPointsWindowTest : public KitFixture {
     const auto it = std::find_if(text.calls.begin(), text.calls.end(), [&](const TextCall& c) { return c.text == line; });
     return it == text.calls.end() ? nullptr : &*it;
   }
-  bool ReleaseAt(int dx, int dy) {
+  // A left click at the window point: its press frame, then its release
+  // frame, in the key table and the button globals; whether the window let
+  // the release pass.
+  bool ClickAt(int dx, int dy) {
     MoveMouse(static_cast<float>(window_.X() + dx), static_cast<float>(window_.Y() + dy));
-    client::LeftButtonReleased = 1;
+    PressFrame();
+    window_.UpdateMouseEvent();
+    ReleaseFrame();
     const bool passed = window_.UpdateMouseEvent();
     client::LeftButtonReleased = 0;
+    GetKeyStateTable()[kKeyLeftButton] = kKeyNone;
     return passed;
+  }
+  static void PressFrame() {
+    GetKeyStateTable()[kKeyLeftButton] = kKeyPress;
+    client::LeftButtonPressed = 1;
+    client::LeftButtonDown = 1;
+  }
+  static void ReleaseFrame() {
+    GetKeyStateTable()[kKeyLeftButton] = kKeyRelease;
+    client::LeftButtonPressed = 0;
+    client::LeftButtonDown = 0;
+    client::LeftButtonReleased = 1;
   }
   bool Escape() {
     client::GetInputState().SetKey(static_cast<int>(client::platform::VK_ESCAPE), true);
@@ -123,7 +140,7 @@ TEST_F(SoulPointsWindowTest, ATabShowsItsNodesAndAPlanAboveTheAppliedLevelTurnsG
 
   // The step-up button of column 0 (design x 62 + 176, UI y 90).
   sounds.Clear();
-  EXPECT_FALSE(ReleaseAt(109 + 5, 90 + 5));
+  EXPECT_FALSE(ClickAt(109 + 5, 90 + 5));
   EXPECT_EQ(window_.Plan().Planned(0), 1);
   EXPECT_EQ(sounds.Ids(), std::vector<int>{25});
   Frame();
@@ -142,22 +159,25 @@ TEST_F(SoulPointsWindowTest, ATabShowsItsNodesAndAPlanAboveTheAppliedLevelTurnsG
 
   // A release that stays (the pointer rests) is used up by the first frame.
   MoveMouse(static_cast<float>(window_.X() + 109 + 5), static_cast<float>(window_.Y() + 90 + 5));
-  client::LeftButtonReleased = 1;
+  PressFrame();
+  window_.UpdateMouseEvent();
+  ReleaseFrame();
   EXPECT_FALSE(window_.UpdateMouseEvent());
   EXPECT_EQ(client::LeftButtonReleased, 0);
   EXPECT_FALSE(window_.UpdateMouseEvent());
+  GetKeyStateTable()[kKeyLeftButton] = kKeyNone;
   EXPECT_EQ(window_.Plan().Planned(0), 2) << "one step for one click";
   EXPECT_TRUE(window_.Plan().Edit(0, SoulEdit::StepDown));
   // A release inside the window on no button changes nothing and is kept.
   sounds.Clear();
-  EXPECT_FALSE(ReleaseAt(300, 300));
+  EXPECT_FALSE(ClickAt(300, 300));
   EXPECT_EQ(window_.Plan().Planned(0), 1);
   EXPECT_TRUE(sounds.Ids().empty());
   // OK queues the plan; a second OK while it is applied stays silent.
-  EXPECT_FALSE(ReleaseAt(349 + 10, 368 + 5));
+  EXPECT_FALSE(ClickAt(349 + 10, 368 + 5));
   EXPECT_TRUE(window_.Plan().Applying());
   sounds.Clear();
-  EXPECT_FALSE(ReleaseAt(349 + 10, 368 + 5));
+  EXPECT_FALSE(ClickAt(349 + 10, 368 + 5));
   EXPECT_TRUE(sounds.Ids().empty());
 }
 
@@ -174,7 +194,7 @@ TEST_F(SoulPointsWindowTest, TheRedistributionLabelNamesItsPriceAndThePendingCon
     EXPECT_EQ(window_.RedistributionLabel(), c.label);
   }
   State({Node(1, 0, 0, 1)}, 0, 3000);
-  EXPECT_FALSE(ReleaseAt(25 + 10, 368 + 5));
+  EXPECT_FALSE(ClickAt(25 + 10, 368 + 5));
   EXPECT_EQ(window_.RedistributionLabel(), "Confirmar? (3k)");
   State({Node(1, 0, 0, 1)}, 0, 3000, false);
   Frame();
@@ -189,9 +209,9 @@ TEST_F(SoulPointsWindowTest, WithoutItsPicturesTheWindowIsAnInvisibleAreaThatHol
   EXPECT_TRUE(std::none_of(draw.calls.begin(), draw.calls.end(),
                            [](const DrawCall& c) { return c.kind == "bitmap" || c.kind == "rect"; }))
       << "no plain frame";
-  EXPECT_FALSE(ReleaseAt(109 + 5, 90 + 5));
+  EXPECT_FALSE(ClickAt(109 + 5, 90 + 5));
   EXPECT_EQ(window_.Plan().Planned(0), 0) << "an undrawn button does not answer";
-  EXPECT_FALSE(ReleaseAt(442 + 10, 368 + 5));
+  EXPECT_FALSE(ClickAt(442 + 10, 368 + 5));
   EXPECT_TRUE(window_.IsVisible()) << "nor does the undrawn Fechar";
   client::RightButtonPressed = 1;
   MoveMouse(static_cast<float>(window_.X() + 200), static_cast<float>(window_.Y() + 200));

@@ -1,5 +1,5 @@
 // The build gauges of the life stones still growing: queued while the
-// characters are updated, drawn and emptied by the next notice pass.
+// characters are updated, drawn and emptied by the world overlays' pass.
 #pragma once
 
 #include <cstdint>
