@@ -11,6 +11,7 @@
 #include "answers/SelectSceneSlots.h"
 #include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
+#include "world/ImeJoinSwitch.h"
 #include "world/items/CustomOptionConfig.h"
 #include "world/character/FleeWalk.h"
 #include "ui/ChatLogWindow.h"
@@ -210,6 +211,8 @@ int ReceiveJoinMapServer(const uint8_t* packet, int size, bool) {
   hero.heroCounter = counter == 0xFFFFFFFFu ? 0 : counter;
 
   ILoginFlowServices& services = GetLoginFlowServices();
+  // Typed text starts in direct mode in the new world.
+  world::SwitchImeOffOnJoin(true, 0);
   services.EnterWorld(hero);
   g_iWaitingCode = 61;
   if (!IsEventWorld(hero.world)) {

@@ -9,7 +9,14 @@
 // classic_us and post_us are the two frames' times (to the end of
 // rasterising); ratio = classic_us / post_us (above 1 the post-processed
 // frame is cheaper, as rendering at half size can make it on a software
-// rasteriser).
+// rasteriser). After the timed frames, a few more post-processed frames run
+// with the pass timing on (graphics/postprocess/PostPassTimes.h) and give
+// each pass's share as <pass>_ms ("scene_ms", "ssao_ms", "bloom_ms", ...)
+// and its processor time as <pass>_cpu_ms: where the frame's time goes, each
+// pass waited for, so they add up to more than post_us. post_cpu_us and classic_cpu_us are the processor time of
+// the whole process (the driver's rasterising threads with it) in each
+// frame: the work each frame asks of the machine, which the machine's load
+// moves less than the time to the end of rasterising.
 //
 // BM_PostProcessPasses times the sample's post-processed frame with its sun
 // shadows, ambient occlusion and bloom against the same frame with the three
@@ -23,9 +30,13 @@
 // of the frame rate).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
+#include <string>
 
 #include "graphics/GL.h"
+#include "graphics/postprocess/PostPassTimes.h"
 #include "graphics/postprocess/PostProcessFrame.h"
 #include "graphics/postprocess/PostProcessSettingsStore.h"
 #include "tests/graphics/GLTestContext.h"
@@ -39,18 +50,48 @@ namespace gfx = qx::client::graphics;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 1024;
 
+// The processor time of the whole process (the driver's threads with it),
+// in microseconds.
+double ProcessCpuUs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return 1e6 * static_cast<double>(t.tv_sec) + 1e-3 * static_cast<double>(t.tv_nsec);
+}
+
 class PostProcessRig : public qx::test::WorldFrameRig {
  public:
   PostProcessRig() : WorldFrameRig(50, kWidth, kHeight) {}
-  // One frame with the record in force; its time in microseconds.
-  double TimedFrame(const gfx::PostProcessSettings& settings) {
+  // One frame with the record in force; its time in microseconds, and the
+  // processor time it took added to cpuUs.
+  double TimedFrame(const gfx::PostProcessSettings& settings, double* cpuUs = nullptr) {
     gfx::ApplyPostProcessSettings(settings, 1);
     double ignored[qx::client::kFramePassCount] = {};
+    const double cpuStart = ProcessCpuUs();
     const auto start = Clock::now();
     Frame(ignored);
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    if (cpuUs != nullptr) *cpuUs += ProcessCpuUs() - cpuStart;
+    return us;
   }
 };
+
+// Frames of the post-processed path with the pass timing on; each pass that
+// ran gives its mean milliseconds a frame.
+void AddPassTimes(benchmark::State& state, PostProcessRig& rig, const gfx::PostProcessSettings& settings) {
+  constexpr int kTimedFrames = 8;
+  gfx::SetPostPassTiming(true);
+  for (int i = 0; i < kTimedFrames; ++i) rig.TimedFrame(settings);
+  const gfx::PostPassTotals totals = gfx::GetPostPassTotals();
+  gfx::SetPostPassTiming(false);
+  if (totals.frames == 0) return;
+  for (int p = 0; p < gfx::kPostPassCount; ++p) {
+    const double seconds = totals.seconds[static_cast<size_t>(p)];
+    if (seconds <= 0.0) continue;
+    const std::string name = gfx::PostPassName(static_cast<gfx::PostPass>(p));
+    state.counters[name + "_ms"] = 1000.0 * seconds / totals.frames;
+    state.counters[name + "_cpu_ms"] = 1000.0 * totals.cpuSeconds[static_cast<size_t>(p)] / totals.frames;
+  }
+}
 
 void BM_PostProcessFrame(benchmark::State& state) {
   PostProcessRig rig;
@@ -74,18 +115,23 @@ void BM_PostProcessFrame(benchmark::State& state) {
   }
   double postUs = 0.0;
   double classicUs = 0.0;
+  double postCpuUs = 0.0;
+  double classicCpuUs = 0.0;
   for (auto _ : state) {
-    const double p = rig.TimedFrame(post);
-    classicUs += rig.TimedFrame(classic);
+    const double p = rig.TimedFrame(post, &postCpuUs);
+    classicUs += rig.TimedFrame(classic, &classicCpuUs);
     postUs += p;
     state.SetIterationTime(p / 1e6);
   }
   const double frames = static_cast<double>(state.iterations());
   state.counters["post_us"] = postUs / frames;
   state.counters["classic_us"] = classicUs / frames;
+  state.counters["post_cpu_us"] = postCpuUs / frames;
+  state.counters["classic_cpu_us"] = classicCpuUs / frames;
   state.counters["ratio"] = postUs > 0.0 ? classicUs / postUs : 0.0;
   state.counters["upscaled"] = gfx::GetPostProcessFrameState().upscaleActive ? 1.0 : 0.0;
   state.counters["render_width"] = gfx::GetPostProcessFrameState().renderWidth;
+  AddPassTimes(state, rig, post);
   gfx::ResetPostProcessSettingsSource();
 }
 BENCHMARK(BM_PostProcessFrame)->Arg(0)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond);

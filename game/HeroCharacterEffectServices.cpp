@@ -4,6 +4,7 @@
 #include "assets/GameDataTables.h"
 #include "game/AttackPermission.h"
 #include "game/SkillManager.h"
+#include "game/admin/AdminEffectTester.h"
 #include "game/admin/AdminInspector.h"
 #include "platform/VirtualKeys.h"
 #include "ui/kit/KeyStates.h"
@@ -64,6 +65,12 @@ const void* HeroCharacterEffectServices::PushAdminInspectTarget(world::OBJECT* o
 
 void HeroCharacterEffectServices::SetAdminInspectTarget(const void* remembered) {
   RestoreAdminInspectContext(remembered);
+}
+
+bool HeroCharacterEffectServices::AdminMeshPreviewOn() { return GetAdminEffectTester().meshPreview; }
+
+void HeroCharacterEffectServices::RenderAdminMeshPreview(world::OBJECT& object) {
+  game::RenderAdminMeshPreview(object);
 }
 
 }  // namespace qx::game

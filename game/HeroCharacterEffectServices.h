@@ -32,6 +32,8 @@ class HeroCharacterEffectServices : public world::ICharacterEffectServices {
   bool AdminInspectorOn() override;
   const void* PushAdminInspectTarget(world::OBJECT* object, int part) override;
   void SetAdminInspectTarget(const void* remembered) override;
+  bool AdminMeshPreviewOn() override;
+  void RenderAdminMeshPreview(world::OBJECT& object) override;
 };
 
 }  // namespace qx::game

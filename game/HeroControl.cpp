@@ -18,8 +18,10 @@
 #include "platform/ClientLogWrite.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
+#include "ui/TextInputBuffers.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/overhead/MatchBoard.h"
 #include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/ObjectBlocks.h"
@@ -429,6 +431,8 @@ void StartHeroWalk(CHARACTER& hero, OBJECT& o) {
   services.CloseInteractionWindows();
   if (g_state.NpcInteractionState != 0) {
     services.SendRequestInteractionEnd();
+    // Walking away from a talk (state 3) drops what was typed for it.
+    if (g_state.NpcInteractionState == 3) ui::ResetTextInputBuffers();
     g_state.NpcInteractionState = 0;
     // The system pointer goes back to the game's pointer outside a window.
     if (!client::platform::IsMainWindowWindowed())
@@ -437,6 +441,14 @@ void StartHeroWalk(CHARACTER& hero, OBJECT& o) {
     g_state.ClickDelay = 6;
     client::LeftButtonDown = 0;
   }
+}
+
+void UpdateEventResultMarkers() {
+  if (client::LeftButtonPressed == 0) return;
+  const ui::overhead::MatchBoardButton close = ui::overhead::MatchBoardCloseButton();
+  if (ui::CheckMouseIn(close.x, close.y, ui::overhead::MatchBoardButton::kWidth,
+                       ui::overhead::MatchBoardButton::kHeight))
+    ui::overhead::ClearMatchBoard();
 }
 
 // The hero's pre-step (UpdateHeroPreStep) opens the call: the guild emblem

@@ -68,6 +68,9 @@ void ResetHeroControlAfterWarp();
 
 // The per-frame entry of the "u_hero" phase.
 void UpdateHeroControl();
+// The match board's close button: a left press on it clears the board. The
+// main scene runs it with the interface, before the world objects move.
+void UpdateEventResultMarkers();
 // Starts walking the path record the path finder just filled.
 void StartHeroWalk(world::CHARACTER& hero, world::OBJECT& object);
 // Runs the hero's pending action; atOnce is 1 when tried without walking.

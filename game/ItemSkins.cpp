@@ -16,9 +16,11 @@ struct SkinTexts {
   const char* portuguese;
 };
 
-// Code 1 names the registered skin; the client holds no pending registration, so "?".
+// The item a registration was asked for: the client holds none pending.
+constexpr int kNoPendingSkinType = -1;
+
 constexpr SkinTexts kSkinTexts[] = {
-    {1, "Skin registered and applied: ?", "Skin registrada y aplicada: ?", "Skin registrada e aplicada: ?"},
+    {1, "Skin registered and applied: ", "Skin registrada y aplicada: ", "Skin registrada e aplicada: "},
     {3, "Skin registered. It shows with an item of the same type equipped.",
      "Skin registrada. Aparece con un objeto del mismo tipo equipado.",
      "Skin registrada. Ela aparece com um item do mesmo tipo equipado."},
@@ -55,8 +57,13 @@ std::string ItemSkinMessage(int code, int language, int32_t cost) {
     return language == 1 ? "Skin registered. Not enough zen to apply (" + amount + " zen)."
                          : "Skin registrada. Falta zen para aplicar (" + amount + " zen).";
   }
-  for (const SkinTexts& row : kSkinTexts)
-    if (row.code == code) return language == 1 ? row.english : language == 2 ? row.spanish : row.portuguese;
+  for (const SkinTexts& row : kSkinTexts) {
+    if (row.code != code) continue;
+    std::string text = language == 1 ? row.english : language == 2 ? row.spanish : row.portuguese;
+    // Code 1 names the item of the pending registration.
+    if (code == 1) text += ui::GetItemNameOrQuestion(kNoPendingSkinType);
+    return text;
+  }
   return std::string();
 }
 

@@ -54,7 +54,7 @@ scrollbarvertical sliderarrowdec, scrollbarvertical sliderarrowinc { width: 0; h
 <div class="at-tab" data-class-on="TabMap" at-act="tab-map">Informa&#231;&#245;es do mapa</div>
 <div class="at-tab" data-class-on="TabCam" at-act="tab-cam">C&#226;mera</div>
 <div id="at_tab_obj" class="at-tab" data-class-on="TabObj" at-act="tab-obj">Objeto</div>
-<div class="at-tab" data-class-on="TabFx" at-act="tab-fx">Efeitos</div>
+<div id="at_tab_fx" class="at-tab" data-class-on="TabFx" at-act="tab-fx">Efeitos</div>
 <div id="at_tab_insp" class="at-tab" data-class-on="TabInsp" at-act="tab-insp">Inspetor</div>
 </div>
 <div data-if="TabMap">
@@ -86,7 +86,7 @@ scrollbarvertical sliderarrowdec, scrollbarvertical sliderarrowinc { width: 0; h
 <div data-if="TabFx">
 <div class="chips"><div class="btn" data-class-on="Fam0" at-act="fam-0">Sprite</div><div class="btn" data-class-on="Fam1" at-act="fam-1">Part&#237;cula</div>
 <div class="btn" data-class-on="Fam2" at-act="fam-2">Effect</div><div class="btn" data-class-on="Fam3" at-act="fam-3">Joint</div>
-<div class="btn" data-class-on="Fam4" at-act="fam-4">RenderMesh</div></div>
+<div id="at_fam4" class="btn" data-class-on="Fam4" at-act="fam-4">RenderMesh</div></div>
 <div class="kv"><div class="k">Alvo</div><div class="v">{{ObjName}}</div></div>
 <div data-if="NotMesh">
 <div class="chips"><div class="btn" data-class-on="Where0" at-act="where-0">Osso selecionado</div><div class="btn" data-class-on="Where1" at-act="where-1">Ponto da c&#226;mera</div></div>
@@ -102,7 +102,7 @@ scrollbarvertical sliderarrowdec, scrollbarvertical sliderarrowinc { width: 0; h
 <div class="form">BlendMesh<input type="text" id="at_blend" maxlength="3" value="-1"/>Luz<input type="text" id="at_blendl" maxlength="5" value="1"/>U<input type="text" id="at_u" maxlength="5" value="0"/>V<input type="text" id="at_v" maxlength="5" value="0"/></div>
 </div>
 <div class="form">R<input type="text" id="at_r" maxlength="4" value="1"/>G<input type="text" id="at_g" maxlength="4" value="1"/>B<input type="text" id="at_b" maxlength="4" value="1"/>Tempo (ms)<input type="text" id="at_interval" maxlength="5" value="1200"/></div>
-<div class="chips"><div class="btn" at-act="fx-apply">Aplicar</div><div class="btn" data-class-on="FxCont" at-act="fx-cont">Cont&#237;nuo</div>
+<div class="chips"><div class="btn" at-act="fx-apply">Aplicar</div><div id="at_fxcont" class="btn" data-class-on="FxCont" at-act="fx-cont">Cont&#237;nuo</div>
 <div class="btn" data-class-on="FxLoop" at-act="fx-loop">Loop de efeitos</div><div class="btn" data-class-on="FxVarLoop" at-act="fx-varloop">Loop de vari&#225;veis</div>
 <div class="btn" at-act="fx-clear">Limpar efeitos</div></div>
 <div class="hint">{{FxHint}}</div>

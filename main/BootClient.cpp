@@ -50,6 +50,7 @@
 #include "text/GlobalRenderText.h"
 #include "text/TextTemplate.h"
 #include "ui/NewUISystem.h"
+#include "ui/TextInputBuffers.h"
 #include "ui/UIOrigin.h"
 #include "world/CharacterPool.h"
 #include "world/ClothObjectHooks.h"
@@ -238,6 +239,7 @@ void CreateUiServices() {
     g_BootObjects.passwordInputBox = std::make_unique<qx::ui::CUITextInputBox>();
     qx::scenes::SetDeletionCodeBox(g_BootObjects.passwordInputBox.get());
     qx::scenes::SetCharMakeNameBox(g_BootObjects.GlobalTextInputBox.get());
+    qx::ui::SetGlobalTextInputBoxes(g_BootObjects.GlobalTextInputBox.get(), g_BootObjects.passwordInputBox.get());
   }
   // The chat rooms' links start with no room open.
   qx::network::CChatConnectionRegistry::Instance().CloseAll();
@@ -293,6 +295,7 @@ void ShutdownClient() {
   qx::assets::CGlobalBitmap::GetInstance().UnloadAll();
 
   qx::scenes::SetCharMakeNameBox(nullptr);
+  qx::ui::SetGlobalTextInputBoxes(nullptr, nullptr);
   g_BootObjects.GlobalTextInputBox.reset();
   qx::scenes::SetDeletionCodeBox(nullptr);
   g_BootObjects.passwordInputBox.reset();

@@ -14,6 +14,7 @@
 
 #include "net/ShopFtpConnecter.h"
 #include "net/ShopHttpConnecter.h"
+#include "platform/ExecutablePath.h"
 #include "platform/SettingsFileWrites.h"
 
 namespace qx::network {
@@ -42,6 +43,13 @@ bool CreateDirectories(const std::string& path, bool dropLastPart) {
     if (at == std::string::npos) break;
   }
   return made;
+}
+
+std::string GetAgentName() {
+  const std::string path = client::platform::ExecutablePath();
+  const size_t slash = path.find_last_of('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return name.empty() ? std::string("qxclient") : name.substr(0, 259);
 }
 
 FileDownloader::FileDownloader(const DownloadServerInfo& server, DownloadFileInfo& file)

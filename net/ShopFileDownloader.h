@@ -7,7 +7,9 @@
 // limit, and the bytes that arrived are checked against the announced
 // size. The bytes go to a temporary file beside the local file, which takes
 // the local file's name only once it arrived whole. Every outcome is an
-// OperationResult.
+// OperationResult. Local paths keep '/' between their parts, so the Windows
+// build's ToBackslashes, which turned them into native '\\' paths, has no
+// counterpart here.
 #pragma once
 
 #include <atomic>
@@ -70,5 +72,10 @@ class FileDownloader {
 // Creates every missing folder of the path ('/'-separated); with
 // dropLastPart the last component is a file name and is not created.
 bool CreateDirectories(const std::string& path, bool dropLastPart);
+
+// The agent text the shop's sessions give the file server: the running
+// executable's file name (at most 259 characters), or "qxclient" when the
+// executable's path cannot be read.
+std::string GetAgentName();
 
 }  // namespace qx::network

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include "net/ShopFileDownloader.h"
 #include "platform/ClientLogWrite.h"
 
 namespace qx::network {
@@ -52,7 +53,7 @@ OperationResult HTTPConnecter::OpenRemoteFile(OperationResult& out, ShopCurlSess
   curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, "Qxclient-shop/1.0");
+  curl_easy_setopt(curl, CURLOPT_USERAGENT, GetAgentName().c_str());
   if (server_.connectTimeoutMs > 0) {
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(server_.connectTimeoutMs));
   }

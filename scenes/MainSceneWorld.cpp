@@ -217,6 +217,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
               !windows->IsVisible(ui::kChatInputWindowId))
             ui::ReturnKeyboardToGame();
         }
+        if (g_enteredWorld >= 0) game::UpdateEventResultMarkers();
         break;
       case MainMovePhase::kObjects:
         if (g_enteredWorld >= 0) world::MoveObjects();

@@ -100,6 +100,8 @@ BOUND_SHARE = 0.85
 #   model loads: a raw read of the file / the load, its bound the read over
 #     the read, a copy, the deciphering and the keys' quaternions;
 #   ground pass: the replay of the pass's own draws from its buffer / the pass;
+#   post-processed frame: the classic frame / the sample's post-processed
+#     frame at half size with FSR1 (argument 4), at least 0.5;
 #   pose lanes: one lane / the pool's lanes, its bound Amdahl's bound of the
 #     pool's dispatch on an idle lane set, the loaded bound (the lanes'
 #     arrival under this machine's load as well) printed beside it;
@@ -111,6 +113,7 @@ TARGETS = [
     (r"^BM_LoadPlainModel$", "at least", 0.5),
     (r"^BM_LoadCipheredModel/\d+$", "at least", 0.1),
     (r"^BM_GroundPassVsReplay$", "at least", 0.8),
+    (r"^BM_PostProcessFrame/4$", "at least", 0.5),
     (r"^BM_CharacterPoseLanes/lanes:\d+$", "of bound", 0.5),
     (r"^IdleLoginMainThread$", "at least", 1 / 1.5),
 ]

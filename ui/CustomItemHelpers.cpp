@@ -1,5 +1,6 @@
 #include "ui/CustomItemHelpers.h"
 
+#include <cstring>
 #include <strings.h>
 
 #include "text/LanguageService.h"
@@ -7,6 +8,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/kit/GroupedNumbers.h"
 #include "ui/kit/WindowFrame.h"
+#include "world/character/ItemAttributes.h"
 
 namespace qx::ui {
 
@@ -25,6 +27,12 @@ std::string FormatZenAmount(uint32_t value) {
   std::string text = std::to_string(value);
   AddThousandsSeparators(text);
   return text;
+}
+
+std::string GetItemNameOrQuestion(int type) {
+  if (type < 0) return "?";
+  const world::ITEM_ATTRIBUTE& attribute = world::CGMItemMng::GetInstance().GetItemAttribute(type);
+  return std::string(attribute.Name, strnlen(attribute.Name, sizeof attribute.Name));
 }
 
 void ShowNotice(const std::string& text, bool error) {

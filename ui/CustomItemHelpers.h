@@ -1,6 +1,6 @@
 // Small helpers the custom item features share: the language of their
-// built-in three-language texts, zen amounts with grouped digits, one-line
-// notices in the chat log and the dark body of their panels and cells.
+// built-in three-language texts, zen amounts with grouped digits, item names
+// for messages, one-line notices in the chat log and the dark body of their panels and cells.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,9 @@ int GetLanguageIndex();
 int LanguageIndexOf(const std::string& code);
 // The unsigned decimal of value with "." between groups of three digits.
 std::string FormatZenAmount(uint32_t value);
+// The item name a message names: "?" for a negative type, else the name of
+// the type's attribute record (empty for a type without one).
+std::string GetItemNameOrQuestion(int type);
 // The text as a chat-log line without a name: a system message, or an error
 // message when error is set; nothing without the chat log.
 void ShowNotice(const std::string& text, bool error);

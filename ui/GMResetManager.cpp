@@ -225,13 +225,16 @@ bool CGMResetManager::UpdateKeyEvent() {
 
 bool CGMResetManager::UpdateMouseEvent() {
   if (!Active(true)) return false;
-  if (CheckMouseIn(kCloseX, kCloseY, 16, 16) && IsKeyRelease(1)) {
+  // Each button clicks on the release of a press that began over it.
+  const bool closeClicked = closeArm_.Update(CheckMouseIn(kCloseX, kCloseY, 16, 16));
+  const bool actionClicked = actionArm_.Update(CheckMouseIn(kActionX, kActionY, 64, 29));
+  if (closeClicked) {
     CloseIfEnabled(true);
     audio::PlaySoundEffect(25);
     ClientLogWrite("[RESET] reset panel closed\r\n");
     return true;
   }
-  if (CheckMouseIn(kActionX, kActionY, 64, 29) && IsKeyRelease(1)) {
+  if (actionClicked) {
     const ResetPanelHooks& hooks = GetResetPanelHooks();
     audio::PlaySoundEffect(25);
     if (mode_ == kResetMode) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/kit/LeftClickArm.h"
+
 namespace qx::ui {
 
 // One requirement record as the panel shows it.
@@ -114,6 +116,7 @@ class CGMResetManager {
   ResetPanelRecord master_;
   bool open_ = false;
   int mode_ = kResetMode;
+  LeftClickArm closeArm_, actionArm_;
 };
 
 }  // namespace qx::ui

@@ -288,6 +288,7 @@ bool CNewUIItem3DInputMsgBox::IsMouseOnCycleIcon() const {
 }
 
 bool CNewUIItem3DInputMsgBox::Update() {
+  if (IsKeyPress(kKeyLeftButton)) pressedOnCycleIcon_ = IsMouseOnCycleIcon();
   UpdateButtons(type_, ok_, cancel_);
   client::platform::NativeWindowHandle focus = client::platform::GetMainWindowHandle();
   for (auto& input : inputs_) {
@@ -369,7 +370,7 @@ void CNewUIItem3DInputMsgBox::Release() {
 int ItemInputMsgBoxOnMouseRelease(CNewUIMessageBoxBase* base, const sprig::xstreambuf*) {
   auto* box = dynamic_cast<CNewUIItem3DInputMsgBox*>(base);
   if (box == nullptr) return kMsgBoxGoOn;
-  if (box->IsMouseOnCycleIcon() && IsKeyRelease(kKeyLeftButton)) box->CycleLabel();
+  if (box->IsMouseOnCycleIcon() && box->PressBeganOnCycleIcon() && IsKeyRelease(kKeyLeftButton)) box->CycleLabel();
   return PostButtonUnderMouse(box, box->GetType(), box->OkButton(), box->CancelButton());
 }
 

@@ -96,6 +96,8 @@ class CNewUIItem3DInputMsgBox : public CNewUIMessageBoxBase, public INewUI3DRend
 
   // The cycle icon beside the first input.
   bool IsMouseOnCycleIcon() const;
+  // Whether the last left press began over the cycle icon: only its release cycles the label.
+  bool PressBeganOnCycleIcon() const { return pressedOnCycleIcon_; }
   void CycleLabel() { label_ = label_ >= 3 ? 0 : label_ + 1; }
   void SetLabel(int label) { label_ = label; }
   int GetLabel() const { return label_; }
@@ -115,6 +117,7 @@ class CNewUIItem3DInputMsgBox : public CNewUIMessageBoxBase, public INewUI3DRend
   int type_ = 0;
   int32_t value_ = 0;
   int label_ = 0;
+  bool pressedOnCycleIcon_ = false;
   std::vector<MsgBoxTextLine> lines_;
   std::array<std::unique_ptr<CUITextInputBox>, kItemInputCount> inputs_;
   CNewUIMessageBoxButton ok_;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
@@ -11,6 +12,7 @@
 #include "audio/AudioService.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/kit/ImageHelpers.h"
+#include "ui/kit/LeftClickArm.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
@@ -22,6 +24,32 @@ namespace {
 constexpr int kMakeRenderClickSound = 25;
 constexpr float kMakeRenderDepth = 3.0f;
 constexpr int kMakeRenderTextHeight = 12;
+
+// The left press the box saw last (UI units) and whether this frame's
+// release ends it over the control it began on.
+struct BoxPress {
+  LeftClickArm arm;
+  int x = -1, y = -1;
+  bool release = false;
+};
+BoxPress& Press() {
+  static BoxPress press;
+  return press;
+}
+
+bool InImage(const assets::EditorImage& image, int x, int y) {
+  return x >= image.x && x < image.x + image.width && y >= image.y && y < image.y + image.height;
+}
+
+// A release clicks a control of the panel (a button or an arrow) only when
+// its press began over that control; elsewhere it clicks nothing.
+bool ReleaseOnPressedControl(const assets::EditorInput& input) {
+  const BoxPress& press = Press();
+  const std::vector<assets::EditorImage> images = HostedRenderEffectEditor().Images(input);
+  for (size_t i = 1; i < images.size(); ++i)  // the first is the background
+    if (InImage(images[i], input.mouseX, input.mouseY)) return InImage(images[i], press.x, press.y);
+  return false;
+}
 
 // Item models follow the fixed models; the working record's type is the item's.
 const assets::BMD* WorkingItemModel() {
@@ -44,13 +72,24 @@ assets::EditorInput CNewUIMakeRenderMessageBox::CurrentInput() {
   assets::EditorInput input;
   input.mouseX = static_cast<int>(client::PointerX);
   input.mouseY = static_cast<int>(client::PointerY);
-  input.leftReleased = IsKeyRelease(kKeyLeftButton);
+  input.leftReleased = Press().release;
   input.leftHeld = IsKeyPress(kKeyLeftButton) || IsKeyRepeat(kKeyLeftButton);
   input.nowMs = client::GetClientElapsedMs();
   return input;
 }
 
 bool CNewUIMakeRenderMessageBox::Update() {
+  BoxPress& press = Press();
+  if (IsKeyPress(kKeyLeftButton)) {
+    press.x = static_cast<int>(client::PointerX);
+    press.y = static_cast<int>(client::PointerY);
+  }
+  press.release = false;
+  const bool seen = press.arm.Update(true);
+  if (seen) {
+    assets::EditorInput input = CurrentInput();
+    press.release = ReleaseOnPressedControl(input);
+  }
   HostedRenderEffectEditor().UpdateEditor(CurrentInput(), WorkingItemModel());
   return true;
 }

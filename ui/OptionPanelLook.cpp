@@ -317,6 +317,10 @@ int OptionPanelLook::DropDownStart(int count, int current) {
 bool OptionPanelLook::HandleMouse(CNewUIOptionWindow& window) {
   Layout(window);
   const float mx = client::PointerX, my = client::PointerY;
+  // The foot's buttons click on the release of a press that began over them.
+  int clicked = -1;
+  for (int b = 0; b < kPanelButtonCount; ++b)
+    if (buttonArms_[static_cast<size_t>(b)].Update(PanelMouseIn(ButtonBox(b)))) clicked = b;
   // 1. The title drag.
   if (titleDrag_) {
     if (PanelLeftHeld()) {
@@ -337,7 +341,7 @@ bool OptionPanelLook::HandleMouse(CNewUIOptionWindow& window) {
   }
   if (dropDown_ >= 0) return HandleDropDown(window);
   if (activeSlider_ >= 0) return HandleSlider();
-  if (IsKeyRelease(kKeyLeftButton) && HandleButtons(window)) return false;
+  if (clicked >= 0 && HandleButtons(window, clicked)) return false;
   if (IsKeyPress(kKeyLeftButton) && HandleSidebar()) return false;
   if (PanelMouseIn(content_) && HandleContent()) return false;
   return !PanelMouseIn(panel_);
@@ -390,19 +394,19 @@ bool OptionPanelLook::HandleSlider() {
   return false;
 }
 
-bool OptionPanelLook::HandleButtons(CNewUIOptionWindow& window) {
-  if (PanelMouseIn(ButtonBox(4)) || PanelMouseIn(ButtonBox(0))) {
+bool OptionPanelLook::HandleButtons(CNewUIOptionWindow& window, int button) {
+  if (button == 4 || button == 0) {
     PanelClick();
     window.Hide();
     return true;
   }
-  if (PanelMouseIn(ButtonBox(1))) {
+  if (button == 1) {
     PanelClick();
     window.RevertChanges();
     window.Hide();
     return true;
   }
-  if (PanelMouseIn(ButtonBox(2))) {
+  if (button == 2) {
     // Nothing changed: no packet and no sound.
     if (!window.IsDirty()) return true;
     PanelClick();
@@ -411,7 +415,7 @@ bool OptionPanelLook::HandleButtons(CNewUIOptionWindow& window) {
     window.TakeSnapshot();
     return true;
   }
-  if (PanelMouseIn(ButtonBox(3))) {
+  if (button == 3) {
     PanelClick();
     window.RestoreDefaults();
     return true;

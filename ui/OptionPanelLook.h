@@ -5,9 +5,12 @@
 // Every change goes straight to the item's functions.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "ui/kit/LeftClickArm.h"
 
 namespace qx::ui {
 
@@ -63,6 +66,7 @@ class OptionPanelLook {
   // The place of item (section, row, item) at the current scroll; false when there is none.
   bool ItemPlace(int section, int row, int item, OptionPanelItemPlace& out) const;
   // The four buttons: 0 "OK", 1 "Cancelar", 2 "Aplicar", 3 "Restaurar padrão"; the close box is 4.
+  static constexpr int kPanelButtonCount = 5;
   OptionPanelRect ButtonBox(int which) const;
   // The sidebar button of a category.
   OptionPanelRect CategoryBox(int category) const;
@@ -82,7 +86,8 @@ class OptionPanelLook {
   int SelectedCategory() const;
   bool HandleDropDown(CNewUIOptionWindow& window);
   bool HandleSlider();
-  bool HandleButtons(CNewUIOptionWindow& window);
+  // The button (ButtonBox's number) clicked this frame.
+  bool HandleButtons(CNewUIOptionWindow& window, int button);
   bool HandleSidebar();
   bool HandleContent();
   void RenderSidebar();
@@ -119,6 +124,7 @@ class OptionPanelLook {
   bool scrollLogPending_ = false;
   float scrollGrab_ = 0;
   std::string tip_;
+  std::array<LeftClickArm, kPanelButtonCount> buttonArms_{};
 };
 
 }  // namespace qx::ui

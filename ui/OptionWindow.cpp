@@ -483,26 +483,28 @@ bool CNewUIOptionWindow::UpdateMouseEvent() {
   // The HTML host feeds the document every mouse event.
   if (UsesSettingsDocument()) return true;
   if (UsesPanelLook()) return HandlePanelMouse();
+  if (IsKeyPress(kKeyLeftButton)) {
+    pressX_ = static_cast<int>(client::PointerX);
+    pressY_ = static_cast<int>(client::PointerY);
+  }
+  clickRelease_ = pressArm_.Update(true);
   if (currentPage_ == 2 && HandleScaledSliders()) return false;
-  if (currentPage_ == 2 && IsKeyRelease(kKeyLeftButton) && OptionMouseIn(x_ + 280, y_ + 276, 90, 18)) {
+  if (currentPage_ == 2 && ClickIn(x_ + 280, y_ + 276, 90, 18)) {
     RestoreTabbedDefaults();
     audio::PlaySoundEffect(kOptionClickSound);
     return false;
   }
   if (currentPage_ == 1 && HandleChoiceBoxes()) return false;
-  if (IsKeyRelease(kKeyLeftButton))
-    for (int tab = 0; tab < kOptionTabCount; ++tab)
-      if (OptionMouseIn(x_ + kOptionTabLeft, y_ + kOptionPageTop + kOptionTabStep * tab, kOptionTabWidth,
-                        kOptionTabHeight) &&
-          tab != currentPage_) {
-        currentPage_ = tab;
-        audio::PlaySoundEffect(kOptionClickSound);
-        ClientLogWrite("> Options page %d shown.\r\n", tab);
-        return false;
-      }
+  for (int tab = 0; tab < kOptionTabCount; ++tab)
+    if (ClickIn(x_ + kOptionTabLeft, y_ + kOptionPageTop + kOptionTabStep * tab, kOptionTabWidth, kOptionTabHeight) &&
+        tab != currentPage_) {
+      currentPage_ = tab;
+      audio::PlaySoundEffect(kOptionClickSound);
+      ClientLogWrite("> Options page %d shown.\r\n", tab);
+      return false;
+    }
   if (HandleCheckRows()) return false;
-  if (IsKeyRelease(kKeyLeftButton) &&
-      OptionMouseIn(x_ + kOptionCloseLeft, y_ + kOptionCloseTop, kOptionCloseSize, kOptionCloseSize)) {
+  if (ClickIn(x_ + kOptionCloseLeft, y_ + kOptionCloseTop, kOptionCloseSize, kOptionCloseSize)) {
     Close();
     return false;
   }
@@ -510,14 +512,19 @@ bool CNewUIOptionWindow::UpdateMouseEvent() {
   return !OptionMouseIn(x_, y_, kOptionWindowWidth, kOptionWindowHeight);
 }
 
+bool CNewUIOptionWindow::ClickIn(int x, int y, int w, int h) const {
+  const bool pressedIn = x <= pressX_ && pressX_ < x + w && y <= pressY_ && pressY_ < y + h;
+  return clickRelease_ && pressedIn && OptionMouseIn(x, y, w, h);
+}
+
 bool CNewUIOptionWindow::HandleCheckRows() {
-  if (!IsKeyRelease(kKeyLeftButton)) return false;
+  if (!clickRelease_) return false;
   size_t count = 0;
   const CheckRow* rows = OptionCheckRows(count);
   for (size_t i = 0; i < count; ++i) {
     const CheckRow& row = rows[i];
     if (row.page != currentPage_) continue;
-    if (!OptionMouseIn(x_ + kOptionPageLeft + row.x, y_ + kOptionPageTop + row.y, kOptionCheckWidth, kOptionCheckHeight))
+    if (!ClickIn(x_ + kOptionPageLeft + row.x, y_ + kOptionPageTop + row.y, kOptionCheckWidth, kOptionCheckHeight))
       continue;
     SetCheckRowValue(row, !CheckRowValue(row));
     audio::PlaySoundEffect(kOptionClickSound);
@@ -535,8 +542,8 @@ bool CNewUIOptionWindow::HandleChoiceBoxes() {
     if (!IsKeyRelease(kKeyLeftButton)) return true;
     box.open = false;
     for (size_t i = 0; i < box.items.size(); ++i) {
-      if (!OptionMouseIn(px + box.x, py + box.y + box.height + kOptionListRow * static_cast<int>(i), box.width,
-                         kOptionListRow))
+      if (!ClickIn(px + box.x, py + box.y + box.height + kOptionListRow * static_cast<int>(i), box.width,
+                   kOptionListRow))
         continue;
       box.selected = static_cast<int>(i);
       switch (which) {
@@ -550,9 +557,9 @@ bool CNewUIOptionWindow::HandleChoiceBoxes() {
     }
     return true;
   }
-  if (!IsKeyRelease(kKeyLeftButton)) return false;
+  if (!clickRelease_) return false;
   for (OptionChoiceBox& box : choiceBoxes_)
-    if (!box.items.empty() && OptionMouseIn(px + box.x, py + box.y, box.width, box.height)) {
+    if (!box.items.empty() && ClickIn(px + box.x, py + box.y, box.width, box.height)) {
       box.open = true;
       audio::PlaySoundEffect(kOptionClickSound);
       return true;

@@ -19,6 +19,7 @@
 #include "ui/OptionPostProcessAccess.h"
 #include "ui/OptionSettingsDocumentAccess.h"
 #include "ui/StubWindows.h"
+#include "ui/kit/LeftClickArm.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -221,6 +222,9 @@ class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
   bool HandleScaledSliders();
   bool HandleChoiceBoxes();
   bool HandleCheckRows();
+  // True in the frame of the left release whose press this window saw and
+  // which began and ended in the rectangle.
+  bool ClickIn(int x, int y, int w, int h) const;
   void HandleGeneralBars();
   void RestoreTabbedDefaults();
   void LoadPostProcessCopy();
@@ -244,6 +248,11 @@ class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
   bool listsFilled_ = false;
   int currentPage_ = -1;
   int draggedScaled_ = -1;
+  // The left press the tabbed look saw last: where it began, and whether
+  // this frame is its release.
+  LeftClickArm pressArm_;
+  int pressX_ = -1, pressY_ = -1;
+  bool clickRelease_ = false;
   OptionChoiceBox choiceBoxes_[4];
   OptionPostProcessSettings postProcess_;
   bool realisticColours_ = false;

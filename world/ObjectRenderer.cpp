@@ -579,7 +579,10 @@ void AnimateAndRenderObject(OBJECT& object, int flags, int outlineKind, int extr
   ICharacterEffectServices& admin = CharacterEffectServices();
   const bool inspecting = admin.AdminInspectorOn();
   const void* remembered = inspecting ? admin.PushAdminInspectTarget(&object, -1) : nullptr;
-  if (AnimateObject(object, flags, outlineKind)) RenderObject(object, flags, outlineKind, extraMode);
+  if (AnimateObject(object, flags, outlineKind)) {
+    RenderObject(object, flags, outlineKind, extraMode);
+    if (admin.AdminMeshPreviewOn()) admin.RenderAdminMeshPreview(object);
+  }
   IPartDrawServices& services = PartDrawServices();
   if (services.AdminSelectionMarkerOn()) services.MarkAdminSelectedObject(object);
   if (inspecting) admin.SetAdminInspectTarget(remembered);

@@ -49,7 +49,8 @@ const ObjectClothHooks& GetObjectClothHooks();
 void SetObjectTickSource(std::function<uint32_t()> source);
 
 void RenderObject(OBJECT& object, int flags, int outlineKind, int extraMode);
-// AnimateObject and, when it prepared the model, RenderObject.
+// AnimateObject and, when it prepared the model, RenderObject followed by the
+// admin tool's mesh preview while that is on.
 void AnimateAndRenderObject(OBJECT& object, int flags, int outlineKind, int extraMode);
 
 }  // namespace qx::world

@@ -488,22 +488,24 @@ uint32_t TerrainBlockSignature() {
   return h;
 }
 
+int SelectTerrainBlockDetail(int column, int row, bool pickOnly) {
+  const int world = g_context.world;
+  if (pickOnly || TerrainDrawMode == 2 || GetTerrainCameraState().drawAllBlocks || IsRazozUdezovWorld(world) ||
+      world == 39)
+    return 1;
+  const float* ref = g_context.heroPosition;
+  if (!g_context.hasHero || g_context.freeCamera) ref = GetTerrainCameraState().position.data();
+  const float dx = static_cast<float>(column + 2) * 100.0f - ref[0];
+  const float dy = static_cast<float>(row + 2) * 100.0f - ref[1];
+  const float d2 = dx * dx + dy * dy;
+  if (d2 >= 14440000.0f && CanMergeTerrainBlock(column, row, 4)) return 4;
+  if (d2 >= 4840000.0f && CanMergeTerrainBlock(column, row, 2)) return 2;
+  return 1;
+}
+
 void DrawTerrainBlock(int column, int row, bool pickOnly) {
   const bool drawAll = GetTerrainCameraState().drawAllBlocks;
-  int step = 1;
-  const int world = g_context.world;
-  if (!(pickOnly || TerrainDrawMode == 2 || drawAll || IsRazozUdezovWorld(world) || world == 39)) {
-    const float* ref = g_context.heroPosition;
-    if (!g_context.hasHero || g_context.freeCamera) ref = GetTerrainCameraState().position.data();
-    const float dx = static_cast<float>(column + 2) * 100.0f - ref[0];
-    const float dy = static_cast<float>(row + 2) * 100.0f - ref[1];
-    const float d2 = dx * dx + dy * dy;
-    if (d2 >= 14440000.0f && CanMergeTerrainBlock(column, row, 4)) {
-      step = 4;
-    } else if (d2 >= 4840000.0f && CanMergeTerrainBlock(column, row, 2)) {
-      step = 2;
-    }
-  }
+  const int step = SelectTerrainBlockDetail(column, row, pickOnly);
   uint16_t tiles = 0;
   for (int i = 0; i < 4; i += step) {
     for (int j = 0; j < 4; j += step) {

@@ -84,6 +84,12 @@ void ForgetKeptTerrainBlocks();
 void RenderTerrain(bool pickOnly);
 void DrawTerrainBlocks(bool pickOnly);
 void DrawTerrainBlock(int column, int row, bool pickOnly);
+// The block's level of detail (tile step): 4 from 3800 units, 2 from 2200
+// when the block's tiles merge at that step, else 1, measured from the hero
+// or, without a hero or with the admin tool's free camera, from the camera;
+// always 1 when picking, in the grass pass, with every block drawn, in the
+// Razoz Udezov worlds and in world 39.
+int SelectTerrainBlockDetail(int column, int row, bool pickOnly);
 // The block's tiles in the mask (bit j + 4 i) at the level of detail.
 void DrawTerrainBlockTiles(int column, int row, int step, uint16_t tiles, bool pickOnly);
 // The block from its kept drawing, recorded first when none matches.

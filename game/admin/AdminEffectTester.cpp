@@ -6,10 +6,12 @@
 #include <cstdlib>
 
 #include "assets/BMD.h"
+#include "assets/MeshDrawTarget.h"
 #include "assets/ModelManager.h"
 #include "game/admin/AdminEffectCatalogue.h"
 #include "game/admin/AdminFreeCamera.h"
 #include "game/admin/AdminTarget.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/UserCacheFiles.h"
 #include "world/CharacterLookup.h"
 #include "world/effects/EffectPool.h"
@@ -206,7 +208,9 @@ void TickAdminEffectLoop(uint32_t now, std::string& hint) {
       if (t.effectLoop && (!t.variableLoop || wrapped)) StepAdminEffect(+1);
     }
   }
-  t.meshPreview = t.family == 4 && (t.continuous || looping) && GetAdminTarget().kind != 0;
+  const bool preview = t.family == 4 && (t.continuous || looping) && GetAdminTarget().kind != 0;
+  if (preview != t.meshPreview) ClientLogWrite(preview ? "[AdminTool] mesh preview on\r\n" : "[AdminTool] mesh preview off\r\n");
+  t.meshPreview = preview;
 }
 
 void LoadAdminCrashGuard(const std::string& folder) {
@@ -307,6 +311,24 @@ std::string AdminEffectPosition() {
   const AdminNamedTable table = GetAdminEffectFamily(t.family);
   const int shown = t.list.empty() ? 0 : t.selected[std::clamp(t.family, 0, 4)] + 1;
   return std::to_string(shown) + " de " + std::to_string(table.count);
+}
+
+void RenderAdminMeshPreview(world::OBJECT& object) {
+  const AdminEffectTester& t = g_tester;
+  if (GetAdminTarget().object != &object) return;
+  assets::BMD* model = assets::GetModel(object.Type);
+  if (model == nullptr || model->Meshs.empty()) return;
+  const int count = static_cast<int>(model->Meshs.size());
+  if (t.selectedMesh >= count) return;
+  model->SetBodyLight(t.colour);
+  assets::IMeshDrawTarget& target = assets::GetMeshDrawTarget();
+  target.BeginRender(1.0f);
+  const int first = t.selectedMesh < 0 ? 0 : t.selectedMesh;
+  const int end = t.selectedMesh < 0 ? count : t.selectedMesh + 1;
+  for (int mesh = first; mesh < end; ++mesh)
+    target.DrawMesh(*model, mesh, static_cast<int32_t>(t.renderFlags), 1.0f, t.blendMesh, t.blendMeshLight, t.texU,
+                    t.texV, -1);
+  target.EndRender();
 }
 
 }  // namespace qx::game

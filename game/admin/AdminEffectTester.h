@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace qx::world {
+class OBJECT;
+}
+
 namespace qx::game {
 
 struct AdminEffectTester {
@@ -73,6 +77,12 @@ void RemoveAdminLastEntryFile();
 // fam-N, fx-prev, fx-next, fx:N, fx-apply, fx-cont, fx-loop, fx-varloop,
 // fx-clear, skip-clear, where-0, where-1, flag:N; false for any other action.
 bool HandleAdminEffectAction(const std::string& action, bool hasTarget, bool playerBody, std::string& hint);
+// The mesh preview over an object just drawn, when it is the tool's target
+// (a world object, a character or the item preview) and its model has
+// meshes: all meshes (selectedMesh -1) or the selected one, with the
+// tester's render flags, blend mesh, its light and texture offsets, the
+// model's body light set to the tester's colour.
+void RenderAdminMeshPreview(world::OBJECT& object);
 // "%d:%d" of the family and row.
 std::string AdminSkipKey(int family, int row);
 // The effects tab's texts: the selected name and its place in the list.

@@ -9,6 +9,7 @@
 #include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "game/admin/AdminEffectCatalogue.h"
+#include "game/admin/AdminEffectTester.h"
 #include "game/admin/AdminFreeCamera.h"
 #include "game/admin/AdminInspector.h"
 #include "game/admin/AdminTarget.h"
@@ -150,6 +151,7 @@ void RenderAdminPreviewItem() {
   static const float kWhite[3] = {1.0f, 1.0f, 1.0f};
   world::RenderPartObject(o, o.Type, nullptr, kWhite, 1.0f, g_spawner.previewLevel * 8,
                           g_spawner.previewExcellent ? 63 : 0, 0, true, true, true, 0, 2);
+  if (GetAdminEffectTester().meshPreview) RenderAdminMeshPreview(o);
 }
 
 bool HandleAdminInspectorAction(const std::string& action, std::string& hint) {

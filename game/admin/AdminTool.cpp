@@ -166,7 +166,10 @@ void HandleAdminToolAction(const std::string& action) {
   if (HandleAdminTargetAction(action, g_tool.hint)) return;
   const AdminTarget& target = GetAdminTarget();
   const bool playerBody = target.kind == 2 && target.object != nullptr && target.object->Type == assets::MODEL_PLAYER;
-  if (HandleAdminEffectAction(action, target.kind != 0, playerBody, g_tool.hint)) return;
+  if (HandleAdminEffectAction(action, target.kind != 0, playerBody, g_tool.hint)) {
+    if (action.rfind("fam-", 0) == 0) g_tool.boxesLogged = false;  // the family's controls lie elsewhere
+    return;
+  }
   HandleAdminInspectorAction(action, g_tool.hint);
 }
 
@@ -384,7 +387,8 @@ void UpdateAdminToolDocument() {
   // controls lie (in the frame of the change itself they lie as before it).
   if (!g_tool.boxesLogged && g_tool.documentShown && !modelChanged)
     g_tool.boxesLogged =
-        LogAdminElementBoxes(qxrml::kAdminToolDocument, {"at_window", "at_reloads", "at_tab_obj", "at_tab_insp", "at_pick"});
+        LogAdminElementBoxes(qxrml::kAdminToolDocument, {"at_window", "at_reloads", "at_tab_obj", "at_tab_insp", "at_pick",
+                                                         "at_tab_fx", "at_fam4", "at_fxcont"});
   if (g_tool.reloadsOn && !UpdateAdminReloadDocument(now)) {
     g_tool.openFailed = true;
     ClientLogWrite("[AdminTool] the reload bar's document did not open\r\n");

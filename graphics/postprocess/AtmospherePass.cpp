@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "app/ClientClock.h"
 #include "app/SceneId.h"
@@ -18,7 +19,12 @@ namespace qx::client::graphics {
 
 namespace {
 
-const char* const kAtmosphereFragmentShader = R"(#version 330 core
+// Each of the two draws is built with its pass compiled in, and with the
+// refraction and the caustics compiled out when the frame has none: a
+// software rasteriser runs every branch of a shader, taken or not, so the
+// adding draw without refraction leaves out the tint it has no use for, and
+// a world without caustics does not compute them for every pixel.
+const char* const kAtmosphereFragmentShaderBody = R"(
 in vec2 vUv;
 out vec4 FragColor;
 uniform sampler2D u_Depth;
@@ -35,7 +41,9 @@ uniform vec3 u_Hero;
 uniform mat4 u_InvViewProj;
 uniform float u_Time;
 uniform bool u_HasTerrain;
-uniform int u_Pass;
+const int kPass = QX_PASS;
+const bool kRefraction = QX_REFRACTION;
+const bool kCaustics = QX_CAUSTICS;
 vec3 WorldAt(vec2 uv, float d) {
   vec4 p = u_InvViewProj * vec4(uv * 2.0 - 1.0, d * 2.0 - 1.0, 1.0);
   return p.xyz / p.w;
@@ -44,7 +52,7 @@ void main() {
   float d = texture(u_Depth, vUv).r;
   vec3 P = WorldAt(vUv, d);
   vec3 n = cross(dFdx(P), dFdy(P));
-  if (d >= 0.9999) { FragColor = u_Pass == 0 ? vec4(1.0) : vec4(0.0); return; }
+  if (d >= 0.9999) { FragColor = kPass == 0 ? vec4(1.0) : vec4(0.0); return; }
   float dist = length(P - u_Eye);
   float start = length(u_Hero - u_Eye);
   float f = 0.0;
@@ -62,7 +70,7 @@ void main() {
   float pers = u_Look.x * (1.0 - exp(-max(dist - start, 0.0) * u_Fog.x * 1.5));
   vec3 mul = mix(vec3(1.0), u_Sky, pers) * u_Grade * (1.0 - f);
   vec3 add = u_FogColor * f;
-  if (u_Look.z > 0.0 && dot(n, n) > 1e-12) {
+  if (kCaustics && u_Look.z > 0.0 && dot(n, n) > 1e-12) {
     vec2 q = P.xy * 0.006;
     float t = u_Time;
     float s = (sin(3.1 * q.x + t) + sin(2.7 * q.y - 0.8 * t) + sin(2.3 * (q.x + q.y) + 1.3 * t) +
@@ -70,7 +78,7 @@ void main() {
     float c = pow(1.0 - abs(s), 6.0) - 0.2850;
     mul *= 1.0 + u_Look.z * c * smoothstep(0.5, 0.9, abs(normalize(n).z));
   }
-  if (u_Look.w > 0.0 && u_HasTerrain) {
+  if (kRefraction && u_Look.w > 0.0 && u_HasTerrain) {
     vec2 tc = (P.xy * 0.01 + 0.5) / 256.0;
     float on = texture(u_Env, tc).g * (1.0 - smoothstep(15.0, 40.0, abs(P.z - texture(u_Height, tc).r))) *
                (1.0 - smoothstep(1500.0, 4000.0, dist));
@@ -83,12 +91,23 @@ void main() {
       mul *= 1.0 - on;
     }
   }
-  FragColor = u_Pass == 0 ? vec4(mul, 1.0) : vec4(add, 0.0);
+  FragColor = kPass == 0 ? vec4(mul, 1.0) : vec4(add, 0.0);
 }
 )";
 
+std::string AtmosphereSource(int pass, bool refraction, bool caustics) {
+  return std::string("#version 330 core\n#define QX_PASS ") + std::to_string(pass) + "\n#define QX_REFRACTION " +
+         (refraction ? "true" : "false") + "\n#define QX_CAUSTICS " + (caustics ? "true" : "false") + "\n" +
+         kAtmosphereFragmentShaderBody;
+}
+
 struct AtmospherePassState {
-  uint32_t program = 0;
+  // By draw (the multiplying one, the adding one), refraction and caustics
+  // (off, on), each built when a frame first needs it.
+  uint32_t programs[2][2][2] = {};
+  bool forced = false;
+  bool forcedRefraction = false;
+  bool forcedCaustics = false;
   bool disabled = false;
   bool statusLogged = false;
   uint32_t lastStatus = 0;
@@ -112,6 +131,18 @@ bool CopySceneColour(ColorTarget& copy, const PostProcessFrameState& f) {
 
 AtmospherePassState g_atmosphere;
 
+// The program of a draw, built on first use; 0 when it did not build (the
+// pass is then off for the run).
+GLuint AtmosphereProgram(int pass, bool refraction, bool caustics) {
+  AtmospherePassState& p = g_atmosphere;
+  uint32_t& slot = p.programs[pass][refraction ? 1 : 0][caustics ? 1 : 0];
+  if (slot == 0 && !p.disabled) {
+    const std::string source = AtmosphereSource(pass, refraction, caustics);
+    EnsurePostProgram(slot, p.disabled, source.c_str(), "Duvadiru325 atmosfera");
+  }
+  return slot;
+}
+
 }  // namespace
 
 void RunAtmospherePass() {
@@ -127,8 +158,6 @@ void RunAtmospherePass() {
   if (!WorldReadServices().HeroPlace(cellX, cellY, hero)) return;
   PostProcessFrameState& f = GetPostProcessFrameState();
   if (!f.sceneActive || f.sceneDepthTexture == 0) return;
-  const GLuint program = EnsurePostProgram(p.program, p.disabled, kAtmosphereFragmentShader, "Duvadiru325 atmosfera");
-  if (program == 0) return;
   CameraMatrices camera;
   if (!GetCameraMatrices(camera)) return;
 
@@ -166,37 +195,43 @@ void RunAtmospherePass() {
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &unit3);
     const bool refraction = look[3] > 0.0f && hasTerrain && CopySceneColour(p.sceneCopy, f);
     if (!refraction) look[3] = 0.0f;
-    if (CopySceneDepth(f.renderWidth, f.renderHeight)) {
+    const bool builtRefraction = p.forced ? p.forcedRefraction : refraction;
+    const bool builtCaustics = p.forced ? p.forcedCaustics : look[2] > 0.0f;
+    const GLuint draws[2] = {AtmosphereProgram(0, builtRefraction, builtCaustics),
+                             AtmosphereProgram(1, builtRefraction, builtCaustics)};
+    if (draws[0] != 0 && draws[1] != 0 && CopySceneDepth(f.renderWidth, f.renderHeight)) {
       glViewport(0, 0, f.renderWidth, f.renderHeight);
-      gl::UseProgram(program);
       BindTextureUnit(0, SceneDepthCopyTexture());
       BindTextureUnit(1, refraction ? p.sceneCopy.texture : 0);
       BindTextureUnit(2, terrainEnvironment);
       BindTextureUnit(3, terrainHeight);
-      glUniform1i(glGetUniformLocation(program, "u_Depth"), 0);
-      glUniform1i(glGetUniformLocation(program, "u_Scene"), 1);
-      glUniform1i(glGetUniformLocation(program, "u_Env"), 2);
-      glUniform1i(glGetUniformLocation(program, "u_Height"), 3);
-      glUniform4fv(glGetUniformLocation(program, "u_Fog"), 1, fog);
-      glUniform3fv(glGetUniformLocation(program, "u_Grade"), 1, grade.data());
-      glUniform3fv(glGetUniformLocation(program, "u_Sky"), 1, sky.data());
-      glUniform4fv(glGetUniformLocation(program, "u_Look"), 1, look);
-      glUniform3fv(glGetUniformLocation(program, "u_FogColor"), 1, profile.fogColor.data());
-      glUniform3fv(glGetUniformLocation(program, "u_Eye"), 1, camera.eye.data());
-      glUniform3fv(glGetUniformLocation(program, "u_Hero"), 1, hero);
-      glUniformMatrix4fv(glGetUniformLocation(program, "u_InvViewProj"), 1, GL_FALSE,
-                         camera.inverseViewProjection.data());
-      glUniform1f(glGetUniformLocation(program, "u_Time"),
-                  static_cast<float>(GetClientTickCount() % 3600000u) * 0.001f);
-      glUniform1i(glGetUniformLocation(program, "u_HasTerrain"), hasTerrain ? 1 : 0);
-      const GLint pass = glGetUniformLocation(program, "u_Pass");
       glEnable(GL_BLEND);
-      glBlendFunc(GL_ZERO, GL_SRC_COLOR);
-      glUniform1i(pass, 0);
-      DrawFullscreenTriangle();
-      glBlendFunc(GL_ONE, GL_ONE);
-      glUniform1i(pass, 1);
-      DrawFullscreenTriangle();
+      for (int pass = 0; pass < 2; ++pass) {
+        const GLuint program = draws[pass];
+        gl::UseProgram(program);
+        glUniform1i(glGetUniformLocation(program, "u_Depth"), 0);
+        glUniform1i(glGetUniformLocation(program, "u_Scene"), 1);
+        glUniform1i(glGetUniformLocation(program, "u_Env"), 2);
+        glUniform1i(glGetUniformLocation(program, "u_Height"), 3);
+        glUniform4fv(glGetUniformLocation(program, "u_Fog"), 1, fog);
+        glUniform3fv(glGetUniformLocation(program, "u_Grade"), 1, grade.data());
+        glUniform3fv(glGetUniformLocation(program, "u_Sky"), 1, sky.data());
+        glUniform4fv(glGetUniformLocation(program, "u_Look"), 1, look);
+        glUniform3fv(glGetUniformLocation(program, "u_FogColor"), 1, profile.fogColor.data());
+        glUniform3fv(glGetUniformLocation(program, "u_Eye"), 1, camera.eye.data());
+        glUniform3fv(glGetUniformLocation(program, "u_Hero"), 1, hero);
+        glUniformMatrix4fv(glGetUniformLocation(program, "u_InvViewProj"), 1, GL_FALSE,
+                           camera.inverseViewProjection.data());
+        glUniform1f(glGetUniformLocation(program, "u_Time"),
+                    static_cast<float>(GetClientTickCount() % 3600000u) * 0.001f);
+        glUniform1i(glGetUniformLocation(program, "u_HasTerrain"), hasTerrain ? 1 : 0);
+        if (pass == 0) {
+          glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+        } else {
+          glBlendFunc(GL_ONE, GL_ONE);
+        }
+        DrawFullscreenTriangle();
+      }
     }
     BindTextureUnit(3, static_cast<uint32_t>(unit3));
   }
@@ -223,11 +258,23 @@ void RunAtmospherePass() {
 }
 
 void ShutdownAtmospherePass() {
-  if (g_atmosphere.program != 0) glDeleteProgram(g_atmosphere.program);
+  for (const auto& byPass : g_atmosphere.programs) {
+    for (const auto& byRefraction : byPass) {
+      for (uint32_t program : byRefraction) {
+        if (program != 0) glDeleteProgram(program);
+      }
+    }
+  }
   ColorTarget& copy = g_atmosphere.sceneCopy;
   if (copy.framebuffer != 0) glDeleteFramebuffers(1, &copy.framebuffer);
   if (copy.texture != 0) glDeleteTextures(1, &copy.texture);
   g_atmosphere = AtmospherePassState{};
+}
+
+void ForceAtmosphereProgramsForTest(bool on, bool refraction, bool caustics) {
+  g_atmosphere.forced = on;
+  g_atmosphere.forcedRefraction = refraction;
+  g_atmosphere.forcedCaustics = caustics;
 }
 
 }  // namespace qx::client::graphics

@@ -10,7 +10,11 @@ namespace qx::client::graphics {
 // Runs once per frame after the sun shadows, in the main game scene with a
 // hero, while the scene target and its depth exist.
 void RunAtmospherePass();
-// Deletes the program and the scene colour copy and forgets the latch.
+// Deletes the programs and the scene colour copy and forgets the latch.
 void ShutdownAtmospherePass();
+// Tests: draws with the programs built with the refraction and the caustics
+// as given (compiled in, so taken where the frame's values ask for them)
+// instead of the ones the frame chooses; off restores the frame's choice.
+void ForceAtmosphereProgramsForTest(bool on, bool refraction, bool caustics);
 
 }  // namespace qx::client::graphics

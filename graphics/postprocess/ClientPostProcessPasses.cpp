@@ -9,6 +9,7 @@
 #include "graphics/postprocess/EffectPass.h"
 #include "graphics/postprocess/OutlinePass.h"
 #include "graphics/postprocess/PostPassHelpers.h"
+#include "graphics/postprocess/PostPassTimes.h"
 #include "graphics/postprocess/PostProcessFrame.h"
 #include "graphics/postprocess/PostProcessPassServices.h"
 #include "graphics/postprocess/PostProcessSettingsStore.h"
@@ -22,6 +23,7 @@ namespace {
 // One screen-space pass: whether it runs this frame, and the pass over the
 // scene, which returns the texture the next pass and the composite read.
 struct ScreenSpacePass {
+  PostPass timed;
   bool (*wanted)(const PostProcessSettings& settings, const PostProcessFrameState& frame);
   uint32_t (*run)(uint32_t input, int width, int height, const PostProcessSettings& settings);
 };
@@ -52,14 +54,18 @@ uint32_t RunDofOverScene(uint32_t input, int width, int height, const PostProces
 // In the order they run: the occlusion darkens the scene, the outline is laid
 // over it, then the depth of field blurs it all.
 constexpr ScreenSpacePass kScreenSpacePasses[] = {
-    {SsaoWanted, RunSsaoOverScene},
-    {OutlineWanted, RunOutlineOverScene},
-    {DofWanted, RunDofOverScene},
+    {PostPass::kSsao, SsaoWanted, RunSsaoOverScene},
+    {PostPass::kOutline, OutlineWanted, RunOutlineOverScene},
+    {PostPass::kDof, DofWanted, RunDofOverScene},
 };
 
 }  // namespace
 
-void ClientPostProcessPasses::RunAtmosphere() { RunAtmospherePass(); }
+void ClientPostProcessPasses::RunAtmosphere() {
+  MarkPostPass(PostPass::kScene);
+  RunAtmospherePass();
+  MarkPostPass(PostPass::kAtmosphere);
+}
 
 void ClientPostProcessPasses::BeginEffects() { BeginEffectPass(); }
 
@@ -67,14 +73,20 @@ void ClientPostProcessPasses::EndEffects() { EndEffectPass(); }
 
 void ClientPostProcessPasses::RunAmbientParticles() { RenderAmbientParticles(); }
 
-void ClientPostProcessPasses::RunWaterFog(float surfaceHeight) { RunTerrainWaterFogPass(surfaceHeight); }
+void ClientPostProcessPasses::RunWaterFog(float surfaceHeight) {
+  MarkPostPass(PostPass::kScene);
+  RunTerrainWaterFogPass(surfaceHeight);
+  MarkPostPass(PostPass::kWaterFog);
+}
 
 uint32_t ClientPostProcessPasses::RunScreenSpacePasses(uint32_t sceneColor, int width, int height) {
   const PostProcessSettings s = GetEffectivePostProcessSettings();
   const PostProcessFrameState& f = GetPostProcessFrameState();
   uint32_t texture = sceneColor;
   for (const ScreenSpacePass& pass : kScreenSpacePasses) {
-    if (pass.wanted(s, f)) texture = pass.run(texture, width, height, s);
+    if (!pass.wanted(s, f)) continue;
+    texture = pass.run(texture, width, height, s);
+    MarkPostPass(pass.timed);
   }
   compositeInput_ = texture;
   return texture;

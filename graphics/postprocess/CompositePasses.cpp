@@ -5,6 +5,7 @@
 
 #include "graphics/GL.h"
 #include "graphics/postprocess/PostPassHelpers.h"
+#include "graphics/postprocess/PostPassTimes.h"
 #include "graphics/postprocess/PostProcessFrame.h"
 #include "graphics/postprocess/PostProcessSettingsStore.h"
 #include "graphics/postprocess/PostProcessShaderBuild.h"
@@ -333,6 +334,7 @@ void RunUpscalePass(uint32_t inputTexture, const int rectangle[4], const PostPro
     glUniform2f(passes.easuUniforms[0], static_cast<float>(rectangle[2]), static_cast<float>(rectangle[3]));
   }
   DrawFullscreenTriangle();
+  MarkPostPass(PostPass::kEasu);
 
   glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
   glViewport(rectangle[0], rectangle[1], rectangle[2], rectangle[3]);
@@ -345,6 +347,7 @@ void RunUpscalePass(uint32_t inputTexture, const int rectangle[4], const PostPro
     glUniform2f(passes.rcasUniforms[1], static_cast<float>(rectangle[0]), static_cast<float>(rectangle[1]));
   }
   DrawFullscreenTriangle();
+  MarkPostPass(PostPass::kRcas);
 }
 
 void ShutdownCompositePasses() {

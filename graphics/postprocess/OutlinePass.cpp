@@ -70,7 +70,9 @@ uniform float u_Alpha;
 uniform int u_FocusPass;
 void main() {
   vec2 blurred = texture(u_BlurredMask, vUv).rg;
-  vec2 original = texture(u_OriginalMask, vUv).rg;
+  // The mask has the output's size: its texel is fetched, not filtered.
+  ivec2 maskSize = textureSize(u_OriginalMask, 0);
+  vec2 original = texelFetch(u_OriginalMask, clamp(ivec2(vUv * vec2(maskSize)), ivec2(0), maskSize - ivec2(1)), 0).rg;
   if (u_FocusPass == 0) {
     float halo = clamp(blurred.r * u_Intensity, 0.0, 1.0) * (1.0 - step(0.5, original.r)) * u_Alpha;
     FragColor = vec4(u_OutlineColor, halo);

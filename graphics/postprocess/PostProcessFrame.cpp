@@ -13,6 +13,7 @@
 #include "graphics/WorldReadServices.h"
 #include "graphics/postprocess/CompositePasses.h"
 #include "graphics/postprocess/PostPassHelpers.h"
+#include "graphics/postprocess/PostPassTimes.h"
 #include "graphics/postprocess/PostProcessLog.h"
 #include "graphics/postprocess/OutlinePass.h"
 #include "graphics/postprocess/PostProcessPassServices.h"
@@ -334,6 +335,7 @@ bool BeginScene() {
     f.activeLogged = true;
     f.lastActiveLog = now;
   }
+  StartPostPassTimes();
   return true;
 }
 
@@ -349,7 +351,11 @@ void EndScene() {
   const int h = f.renderHeight;
   const PostProcessSettings s = GetEffectivePostProcessSettings();
   IPostProcessPassServices& passes = PostProcessPassServices();
-  if (f.shadowCaptureActive) passes.RunObjectShadows();
+  MarkPostPass(PostPass::kScene);
+  if (f.shadowCaptureActive) {
+    passes.RunObjectShadows();
+    MarkPostPass(PostPass::kObjectShadows);
+  }
   f.shadowCaptureActive = false;
   SetSunShadowFrame(false);
 
@@ -371,6 +377,7 @@ void EndScene() {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, output);
     bloomTexture = passes.RunBloom(w, h);
+    if (bloomTexture != 0) MarkPostPass(PostPass::kBloom);
     glBindFramebuffer(GL_FRAMEBUFFER, output);
     glViewport(vp[0], vp[1], vp[2], vp[3]);
   }
@@ -380,6 +387,7 @@ void EndScene() {
   const bool fxaa = s.FXAAEnable && EnsureFxaaProgram();
   if (s.PostProcessDebugMode != 0 || (!f.upscaleActive && !fxaa)) {
     RunCompositePass(w, h);
+    MarkPostPass(PostPass::kComposite);
   } else {
     GLint boundFramebuffer = 0;
     GLint boundTexture = 0;
@@ -390,21 +398,25 @@ void EndScene() {
     if (!target) {
       glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(boundFramebuffer));
       RunCompositePass(w, h);
+      MarkPostPass(PostPass::kComposite);
     } else {
       glBindFramebuffer(GL_FRAMEBUFFER, f.compositeTarget.framebuffer);
       glViewport(0, 0, w, h);
       RunCompositePass(w, h);
+      MarkPostPass(PostPass::kComposite);
       const int window[4] = {vp[0], vp[1], vp[2], vp[3]};
       if (f.upscaleActive) {
         uint32_t upscaleInput = f.compositeTarget.texture;
         if (fxaa) {
           const int reduced[4] = {0, 0, w, h};
           RunFxaaPass(w, h, reduced, s, f.antiAliasTarget.framebuffer);
+          MarkPostPass(PostPass::kFxaa);
           upscaleInput = f.antiAliasTarget.texture;
         }
         RunUpscalePass(upscaleInput, window, s, output);
       } else {
         RunFxaaPass(w, h, window, s, output);
+        MarkPostPass(PostPass::kFxaa);
       }
     }
   }
@@ -416,6 +428,7 @@ void EndScene() {
   gl::BindVertexArray(0);
   gl::BindBuffer(GL_ARRAY_BUFFER, 0);
   glActiveTexture(GL_TEXTURE0);
+  EndPostPassTimes();
 
   const uint32_t now = GetClientTickCount();
   if (PostProcessStatusDue(f.finalLogged, f.lastFinalLog, now) || bloomError != 0 || finalError != 0) {

@@ -131,22 +131,36 @@ uniform float u_Sharpness;
 
 float LumaAt(vec2 uv) { return dot(texture(u_SceneTexture, uv).rgb, vec3(0.299, 0.587, 0.114)); }
 
+// The centre and its eight neighbours lie on texel centres, where filtering
+// gives the texel itself: they are fetched, which a software rasteriser does
+// in a fraction of a filtered read's work. The probes along the edge lie
+// between two texels and stay filtered.
+ivec2 gTexel;
+ivec2 gTexelMax;
+vec3 TexelAt(int dx, int dy) {
+  return texelFetch(u_SceneTexture, clamp(gTexel + ivec2(dx, dy), ivec2(0), gTexelMax), 0).rgb;
+}
+float LumaOf(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+
 void main() {
-  vec3 centre = texture(u_SceneTexture, vUv).rgb;
-  float lumaM = dot(centre, vec3(0.299, 0.587, 0.114));
-  float lumaN = LumaAt(vUv + vec2(0.0, u_TexelSize.y));
-  float lumaS = LumaAt(vUv - vec2(0.0, u_TexelSize.y));
-  float lumaE = LumaAt(vUv + vec2(u_TexelSize.x, 0.0));
-  float lumaW = LumaAt(vUv - vec2(u_TexelSize.x, 0.0));
+  ivec2 size = textureSize(u_SceneTexture, 0);
+  gTexelMax = size - ivec2(1);
+  gTexel = clamp(ivec2(vUv * vec2(size)), ivec2(0), gTexelMax);
+  vec3 centre = TexelAt(0, 0);
+  float lumaM = LumaOf(centre);
+  float lumaN = LumaOf(TexelAt(0, 1));
+  float lumaS = LumaOf(TexelAt(0, -1));
+  float lumaE = LumaOf(TexelAt(1, 0));
+  float lumaW = LumaOf(TexelAt(-1, 0));
   float lumaMin = min(lumaM, min(min(lumaN, lumaS), min(lumaE, lumaW)));
   float lumaMax = max(lumaM, max(max(lumaN, lumaS), max(lumaE, lumaW)));
   float range = lumaMax - lumaMin;
   vec3 color = centre;
   if (range >= max(u_EdgeThresholdMin, lumaMax * u_EdgeThreshold)) {
-    float lumaNW = LumaAt(vUv + vec2(-u_TexelSize.x, u_TexelSize.y));
-    float lumaNE = LumaAt(vUv + u_TexelSize);
-    float lumaSW = LumaAt(vUv - u_TexelSize);
-    float lumaSE = LumaAt(vUv + vec2(u_TexelSize.x, -u_TexelSize.y));
+    float lumaNW = LumaOf(TexelAt(-1, 1));
+    float lumaNE = LumaOf(TexelAt(1, 1));
+    float lumaSW = LumaOf(TexelAt(-1, -1));
+    float lumaSE = LumaOf(TexelAt(1, -1));
     float edgeH = abs(-2.0 * lumaW + lumaNW + lumaSW) + 2.0 * abs(-2.0 * lumaM + lumaN + lumaS) +
                   abs(-2.0 * lumaE + lumaNE + lumaSE);
     float edgeV = abs(-2.0 * lumaN + lumaNW + lumaNE) + 2.0 * abs(-2.0 * lumaM + lumaW + lumaE) +

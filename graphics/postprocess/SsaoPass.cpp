@@ -86,11 +86,19 @@ out vec4 FragColor;
 uniform sampler2D u_AOTexture;
 uniform vec2 u_TexelSize;
 uniform vec2 u_Direction;
+// Every tap lies on a texel centre, where filtering gives the texel itself:
+// the taps are fetched, a fraction of a filtered read's work.
+ivec2 gTexel;
+ivec2 gTexelMax;
+float AoAt(ivec2 step) { return texelFetch(u_AOTexture, clamp(gTexel + step, ivec2(0), gTexelMax), 0).r; }
 void main() {
-  vec2 stepUv = u_Direction * u_TexelSize;
-  float sum = texture(u_AOTexture, vUv).r;
-  sum += (texture(u_AOTexture, vUv + stepUv).r + texture(u_AOTexture, vUv - stepUv).r) * 0.3829;
-  sum += (texture(u_AOTexture, vUv + stepUv * 2.0).r + texture(u_AOTexture, vUv - stepUv * 2.0).r) * 0.1353;
+  ivec2 size = textureSize(u_AOTexture, 0);
+  gTexelMax = size - ivec2(1);
+  gTexel = clamp(ivec2(vUv * vec2(size)), ivec2(0), gTexelMax);
+  ivec2 stepTexel = ivec2(u_Direction);
+  float sum = AoAt(ivec2(0));
+  sum += (AoAt(stepTexel) + AoAt(-stepTexel)) * 0.3829;
+  sum += (AoAt(stepTexel * 2) + AoAt(-stepTexel * 2)) * 0.1353;
   FragColor = vec4(vec3(sum / (1.0 + 2.0 * 0.3829 + 2.0 * 0.1353)), 1.0);
 }
 )";

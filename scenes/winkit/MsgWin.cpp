@@ -18,6 +18,7 @@
 #include "text/TextArgFormat.h"
 #include "text/TextWrap.h"
 #include "ui/TextInputBox.h"
+#include "ui/TextInputBuffers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitText.h"
 #include "world/Input.h"
@@ -196,6 +197,7 @@ void CMsgWin::RunOpenEffect(const MsgPopup& popup) {
       countdownMs_ = 0.0;
       break;
     case MsgOpen::kPrepareDeletion:
+      ui::ResetTextInputBuffers();
       windows.BeginDeletionInput();
       if (ui::CUITextInputBox* box = DeletionCodeBox(); box != nullptr && windows.IsClassicInputMode()) {
         box->SetState(0);

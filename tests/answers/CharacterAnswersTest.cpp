@@ -11,10 +11,12 @@
 #include "tests/answers/LoginFlowAnswerTest.h"
 #include "tools/writers/GameServerScript.h"
 #include "tools/writers/PeerFrames.h"
+#include "tests/support/FakeImeModes.h"
 #include "tests/support/TestCaseName.h"
 #include "text/GlobalText.h"
 #include "tools/demo/DemoServerCharacters.h"
 #include "ui/ChatLogWindow.h"
+#include "world/ImeJoinSwitch.h"
 
 namespace qx::network {
 namespace {
@@ -335,6 +337,18 @@ TEST_F(CharacterAnswersTest, AnEventWorldIsEnteredWithoutTheEntryLine) {
   EXPECT_EQ(Dispatch(test::MakeJoinMapAnswer(fields)), 1);
   EXPECT_TRUE(ui::GetChatLogWindow()->Lines().empty());
   EXPECT_EQ(g_iWaitingCode, 61);
+}
+
+TEST_F(CharacterAnswersTest, TheJoinMapAnswerStartsTheNewWorldWithTheImeClosed) {
+  test::FakeImeModes ime(9, 8);
+  EXPECT_EQ(Dispatch(test::MakeJoinMapAnswer({})), 1);
+  EXPECT_EQ(ime.conversion, 0u);
+  EXPECT_EQ(ime.sentence, 0u);
+  world::SetLeaveImeAlone(1);
+  ime.conversion = 9;
+  EXPECT_EQ(Dispatch(test::MakeJoinMapAnswer({})), 1);
+  world::SetLeaveImeAlone(0);
+  EXPECT_EQ(ime.conversion, 9u) << "the setting leaves the IME alone";
 }
 
 TEST_F(CharacterAnswersTest, AJoinMapAnswerOf127BytesIsRefused) {

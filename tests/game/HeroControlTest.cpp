@@ -31,6 +31,7 @@
 #include "game/HeroCursor.h"
 #include "game/HeroSkillCast.h"
 #include "game/HeroSummonCast.h"
+#include "app/Preferences.h"
 #include "game/HeroWalkService.h"
 #include "game/MousePicking.h"
 #include "game/MouseRay.h"
@@ -44,6 +45,9 @@
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/FakeClockSource.h"
 #include "tools/writers/FeatureFrameWriter.h"
+#include "ui/TextInputBox.h"
+#include "ui/TextInputBuffers.h"
+#include "ui/overhead/MatchBoard.h"
 #include "answers/ServerCommandAnswers.h"
 #include "tools/writers/GameDataTableWriter.h"
 #include "tools/writers/GameFolderWriter.h"
@@ -305,6 +309,64 @@ struct ClickCase {
   std::vector<int> heads;  // the requests in order
   std::function<void(const CHARACTER& hero, const HeroControlState& s, const RecordingServices& services)> check;
 };
+
+TEST_F(HeroControlTest, APressOnTheMatchBoardsCloseButtonClearsTheBoard) {
+  const ui::overhead::MatchBoardButton close = ui::overhead::MatchBoardCloseButton();
+  struct Case {
+    const char* name;
+    float dx, dy;
+    uint8_t pressed;
+    bool cleared;
+  };
+  const Case cases[] = {
+      {"a press on the button", 5, 5, 1, true},
+      {"a press beside it", 75, 5, 1, false},
+      {"a press below it", 5, 21, 1, false},
+      {"the pointer resting on it", 5, 5, 0, false},
+  };
+  for (const Case& c : cases) {
+    ui::overhead::MatchBoardRecord& board = ui::overhead::GetMatchBoard();
+    board.kind = 2;
+    std::strncpy(board.sideNames[0], "Brisa", ui::overhead::kMatchSideNameChars);
+    board.scores[0] = 3;
+    board.timerSeconds = 90;
+    ClearButtons();
+    client::LeftButtonPressed = c.pressed;
+    client::PointerX = close.x + c.dx;
+    client::PointerY = close.y + c.dy;
+    UpdateEventResultMarkers();
+    EXPECT_EQ(board.sideNames[0][0] == '\0', c.cleared) << c.name;
+    EXPECT_EQ(board.kind == 0 && board.scores[0] == 0 && board.timerSeconds == 0, c.cleared) << c.name;
+  }
+  ClearButtons();
+  ui::overhead::ClearMatchBoard();
+}
+
+TEST_F(HeroControlTest, WalkingAwayFromATalkEmptiesTheTypedText) {
+  const int keptMode = client::NativeTextInputMode;
+  client::NativeTextInputMode = 1;
+  ui::CUITextInputBox typed;
+  typed.InitOnMainWindow(120, 14, 20, 0);
+  ui::SetGlobalTextInputBoxes(&typed, nullptr);
+  struct Case {
+    const char* name;
+    int state;
+    const char* left;
+  };
+  const Case cases[] = {{"a talk (state 3)", 3, ""}, {"another NPC window (state 1)", 1, "quanto custa?"}};
+  for (const Case& c : cases) {
+    typed.SetText("quanto custa?");
+    HeroControl().NpcInteractionState = c.state;
+    hero_->Path.Count = 2;
+    StartHeroWalk(*hero_, hero_->Object);
+    char text[64] = {};
+    typed.GetText(text, sizeof text);
+    EXPECT_STREQ(text, c.left) << c.name;
+    EXPECT_EQ(HeroControl().NpcInteractionState, 0) << c.name;
+  }
+  ui::SetGlobalTextInputBoxes(nullptr, nullptr);
+  client::NativeTextInputMode = keptMode;
+}
 
 TEST_F(HeroControlTest, WorldClicksGiveTheirWalksAndRequestsInOrder) {
   const ClickCase cases[] = {

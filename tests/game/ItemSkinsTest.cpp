@@ -3,12 +3,15 @@
 // and the short and odd frames.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <string>
 #include <vector>
 
 #include "game/ItemSkins.h"
 #include "tools/writers/CustomFeatureWriter.h"
 #include "ui/CustomItemHelpers.h"
+#include "world/character/ItemAttributes.h"
 
 namespace qx::game {
 namespace item_skins_test {
@@ -67,6 +70,8 @@ TEST_F(ItemSkinsTest, MessagesComeInTheClientsLanguage) {
     const char* text;
   };
   const Case cases[] = {
+      {1, 1, "Skin registered and applied: ?"},
+      {1, 0, "Skin registrada e aplicada: ?"},
       {3, 1, "Skin registered. It shows with an item of the same type equipped."},
       {3, 2, "Skin registrada. Aparece con un objeto del mismo tipo equipado."},
       {3, 0, "Skin registrada. Ela aparece com um item do mesmo tipo equipado."},
@@ -82,6 +87,17 @@ TEST_F(ItemSkinsTest, MessagesComeInTheClientsLanguage) {
   EXPECT_EQ(ui::LanguageIndexOf("Por"), 0);
   EXPECT_EQ(ui::FormatZenAmount(1234567), "1.234.567");
   EXPECT_EQ(ui::FormatZenAmount(999), "999");
+}
+
+TEST_F(ItemSkinsTest, AnItemNameForAMessageIsTheRecordsNameOrAQuestionMark) {
+  constexpr int kHelmType = 7 * 512 + 5;
+  world::CGMItemMng& items = world::CGMItemMng::GetInstance();
+  char(&name)[64] = items.GetItemAttribute(kHelmType).Name;
+  std::strncpy(name, "Elmo de Bronze", sizeof name - 1);
+  EXPECT_EQ(ui::GetItemNameOrQuestion(kHelmType), "Elmo de Bronze");
+  EXPECT_EQ(ui::GetItemNameOrQuestion(kHelmType + 1), "") << "a type without a record";
+  EXPECT_EQ(ui::GetItemNameOrQuestion(-1), "?");
+  items.Clear();
 }
 
 TEST_F(ItemSkinsTest, TheZenMessageShowsTheStoredCostAndErrorsAreErrorMessages) {

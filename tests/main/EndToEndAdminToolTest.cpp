@@ -2,7 +2,8 @@
 // join-map byte 0x20) types "/admintool" in the chat and the tool's window
 // opens over the world; "Reloads" shows the reload bar, whose "item" sends
 // one "/reload item" the demo server logs as done; the object tab's mouse
-// pick selects the monster by the hero and its bones are drawn.
+// pick selects the monster by the hero and its bones are drawn; the effects
+// tab's RenderMesh family, continuous, draws the monster's meshes again.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -103,6 +104,24 @@ TEST_F(EndToEndAdminTool, TheGameMasterOpensTheToolReloadsItemsAndPicksTheMonste
   ASSERT_TRUE(ElementBox("at_tab_insp", inspector)) << Log();
   ASSERT_TRUE(ClickBoxUntilLogged(inspector, "[AdminTool] inspector lists ")) << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("10-inspector", [](const qx::test::ScreenPicture&) { return true; }));
+
+  // The effects tab's RenderMesh family, continuous: the monster's meshes are drawn again over it.
+  Box effects;
+  ASSERT_TRUE(ElementBox("at_tab_fx", effects)) << Log();
+  const size_t familyBoxes = Count("[AdminTool] at_fam4 at ");
+  ASSERT_TRUE(ClickBoxUntilLogged(effects, "[AdminTool] at_fam4 at ")) << Log();
+  Box meshFamily;
+  ASSERT_TRUE(WaitForBox("at_fam4", familyBoxes, meshFamily)) << Log();
+  const size_t continuousBoxes = Count("[AdminTool] at_fxcont at ");
+  ASSERT_TRUE(RepeatUntilLogged(
+      [&] { driver_->Click(windowX_ + meshFamily.x + meshFamily.w / 2, windowY_ + meshFamily.y + meshFamily.h / 2); },
+      "[AdminTool] at_fxcont at "))
+      << Log();
+  Box continuous;
+  ASSERT_TRUE(WaitForBox("at_fxcont", continuousBoxes, continuous)) << Log();
+  ASSERT_TRUE(ClickBoxUntilLogged(continuous, "[AdminTool] mesh preview on")) << Log();
+  EXPECT_EQ(Count("[AdminTool] mesh preview on"), 1u) << "one click, one switch\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("11-mesh-preview", [](const qx::test::ScreenPicture&) { return true; }));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -25,11 +25,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/IniFile.h"
 #include "net/requests/ChatRequests.h"
 #include "tests/main/EndToEndRun.h"
+#include "tests/main/ItemStateLines.h"
 #include "tests/support/ClientRunSupport.h"
 #include "tools/demo/DemoEventGatekeeper.h"
 #include "tools/demo/DemoQuestBook.h"
+#include "tools/demo/DemoVaultKeeper.h"
 #include "tools/demo/DemoWorld.h"
 #include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
@@ -1419,6 +1422,297 @@ TEST_F(EndToEndOneClickSiege, EveryButtonOfTheSiegeWindowsAnswersOncePerClick) {
   ASSERT_NO_FATAL_FAILURE(GuardWindowButtons());
   ASSERT_NO_FATAL_FAILURE(CastleLordButtons());
   ASSERT_NO_FATAL_FAILURE(GateKeeperButtons());
+  ASSERT_NO_FATAL_FAILURE(CloseClientAndSettleCounts());
+}
+
+// The bag's and the merchants' windows, in one run: the smith's shop (a
+// ware bought once a click, a press begun on the bag's zen bar and released
+// over a ware buying nothing; an item taken from the bag and dropped on the
+// shop with one click sold once; the repair button turning the repair cursor
+// on and off), the inventory's buttons (the personal shop button opens and
+// closes its window, the extension button shows and hides the extension
+// window, whose cross hides it too, the title's cross closes the bag, a
+// press begun on the zen bar and released over the cross closing nothing),
+// the vault's cross, the options panel's "Cancelar" and close box, and the
+// cash shop's zone and sub-category tabs and "Presentear", each in both
+// click shapes.
+class EndToEndOneClickShopsAndBag : public EndToEndOneClick {
+ protected:
+  EndToEndOneClickShopsAndBag() : EndToEndOneClick("one-click-shops-") {
+    // The client logs its zen and bag after each answer ("[ITEMS] zen …").
+    prepareFolder_ = [shop = std::move(prepareFolder_)](qx::test::TempGameFolder& folder) {
+      shop(folder);
+      folder.WriteText("Data/Custom/config.ini",
+                       qx::clientconfig::JoinIniLines(qx::clientconfig::SetIniValueInLines(
+                           qx::clientconfig::SplitIniLines(folder.ReadText("Data/Custom/config.ini")), "Debug",
+                           "ItemStateLog", "1")));
+    };
+  }
+
+  // Once the client has logged its zen and bag again after a deal (more than
+  // `before` lines), they are what the server holds.
+  void ExpectStatesAgree(size_t before, const std::string& deal) {
+    const auto client = [&] { return qx::test::TextAfterLast(Log(), "[ITEMS] zen "); };
+    const auto server = [&] { return qx::test::TextAfterLast(ServerLog(), "hero state: zen "); };
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (std::chrono::steady_clock::now() < limit &&
+           (Count("[ITEMS] zen ") <= before || server().empty() || client() != server()))
+      std::this_thread::sleep_for(20ms);
+    ASSERT_GT(Count("[ITEMS] zen "), before) << "the client never took an answer after " << deal << "\n" << Log();
+    EXPECT_EQ(client(), server()) << "after " << deal << ": the client's zen and bag against the server's";
+  }
+
+  // The middle of the inventory's zen bar (170 x 26 units from 11, 364),
+  // which answers no click, with the bag's left edge at `left`.
+  Point ZenBar(float left) const { return Ui(left + 96, 364 + 13); }
+  // The window pixels a client line gives after its text, on the X screen.
+  Point Logged(const std::string& text) const {
+    int x = 0, y = 0;
+    const std::string line = LastLineWith(text);
+    EXPECT_EQ(line.empty() ? 0 : std::sscanf(line.c_str() + line.find(text) + text.size(), " %d,%d", &x, &y), 2)
+        << text << "\n" << Log();
+    return {windowX_ + x, windowY_ + y};
+  }
+  void Tap(Point at) {
+    driver_->Click(at.x, at.y);
+    driver_->WaitForNextFrames(2);
+  }
+  // A press begun elsewhere (on a part of a window that answers no click: a
+  // press in the world would walk the hero away from the merchant), dragged
+  // onto the point and let go there: the line must not come.
+  void PressElsewhereAndReleaseOn(const std::string& button, Point from, Point at, Answer where, const std::string& line) {
+    SCOPED_TRACE(button + ", a press begun elsewhere");
+    const size_t before = CountOf(where, line);
+    driver_->PressLeftAt(from.x, from.y);
+    driver_->WaitForNextFrames(2);
+    driver_->MoveTo(at.x, at.y);
+    driver_->WaitForNextFrames(3);
+    driver_->ReleaseLeft();
+    driver_->WaitForNextFrames(8);
+    EXPECT_EQ(CountOf(where, line), before) << "\"" << line << "\" after a press that began elsewhere";
+    expected_[{where, line}] = before;
+  }
+
+  // The smith's shop beside the inventory: its wares and the bag's cells lie
+  // where its lines say (20 units a cell).
+  void SmithShopButtons() {
+    ASSERT_TRUE(TalkToNpc(qx::demo::kSmith.key, "[SHOP] ware at cell 5 on screen at")) << "the shop never opened\n" << Log();
+    const Point ware0 = Logged("[SHOP] ware at cell 0 on screen at"), ware1 = Logged("[SHOP] ware at cell 1 on screen at");
+    const Point bag = Logged("[SHOP] inventory cell 0 on screen at");
+    const double unit = (ware1.x - ware0.x) / 20.0;
+    ASSERT_GT(unit, 0.5) << Log();
+    // The zen bar lies 176 units right of the first ware and 304 lower.
+    const Point zen = {ware0.x + static_cast<int>((176 + 85) * unit), ware0.y + static_cast<int>((304 + 13) * unit)};
+    const auto cell = [&](Point origin, int column, int row) {
+      return Point{origin.x + static_cast<int>(column * 20 * unit), origin.y + static_cast<int>(row * 20 * unit)};
+    };
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("smith-shop"));
+    const std::string bought = "bought shop cell 0 for ";
+    ASSERT_NO_FATAL_FAILURE(PressElsewhereAndReleaseOn("shop ware", zen, ware0, Answer::kServer, bought));
+    std::vector<int> potions;
+    for (const Shape shape : kShapes) {
+      const size_t states = Count("[ITEMS] zen ");
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("shop ware", shape, ware0, Answer::kServer, bought));
+      ASSERT_NO_FATAL_FAILURE(ExpectStatesAgree(states, "a ware bought"));
+      int position = -1;
+      std::sscanf(qx::test::TextAfterLast(ServerLog(), bought).c_str(), "%*d zen into position %d", &position);
+      ASSERT_GE(position, 22) << ServerLog();
+      potions.push_back(position);
+    }
+    ASSERT_NO_FATAL_FAILURE(PressElsewhereAndReleaseOn("shop ware", zen, ware0, Answer::kServer, bought));
+    // A sale: the item taken from its bag cell with a click, then dropped on
+    // the shop's grid with one click of the shape. The bag's +1 shield
+    // (position 30) first, then the first potions bought.
+    const Point drop = cell(ware0, 6, 10);
+    const int sold[] = {30, potions.front()};
+    for (size_t i = 0; i < 2; ++i) {
+      const int position = sold[i] - 22;
+      Tap(cell(bag, position % 8, position / 8));
+      const size_t states = Count("[ITEMS] zen ");
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("shop sale drop", kShapes[i], drop, Answer::kServer,
+                                        "sold position " + std::to_string(sold[i]) + " for "));
+      ASSERT_NO_FATAL_FAILURE(ExpectStatesAgree(states, "a sale"));
+    }
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("smith-shop-sold"));
+    // The repair button (36 x 29 at 54, 390 of the shop, whose left edge lies
+    // 25 units left of the first ware) turns the repair cursor on and off.
+    const Point repair = {ware0.x + static_cast<int>((-25 + 54 + 18) * unit), ware0.y + static_cast<int>((-60 + 390 + 14) * unit)};
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("shop repair (on)", shape, repair, {{Answer::kClient, "[CURSOR] repair"}}));
+      if (shape == Shape::kOneFrame) {
+        ASSERT_NO_FATAL_FAILURE(CaptureStep("smith-shop-repair"));
+      }
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("shop repair (off)", shape, repair,
+                                        {{Answer::kClient, "[CURSOR] plain"}, {Answer::kClient, "[CURSOR] repair", 0}}));
+    }
+    ASSERT_NO_FATAL_FAILURE(SettleCounts());
+    ASSERT_NO_FATAL_FAILURE(PressUntilGone(qx::test::XDisplayDriver::kEscape, windowWidth_ / 2, windowHeight_ / 8,
+                                           windowWidth_ / 5, windowHeight_ / 3));
+  }
+
+  // I's inventory at the right edge (190 x 429 units): its button row at 391,
+  // 36 units a button from 7 units in (13 without the bag's extensions): the
+  // personal shop's, the third, covers 85 to 115 units either way.
+  void InventoryButtons() {
+    const qx::client::UiScaleResult ui = HudLookSixScale();
+    const float left = ui.virtualWidth - 190.0f;
+    const std::string shown = "[UI] window 13 shown", hidden = "[UI] window 13 hidden";
+    const auto open = [&] {
+      ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('i'); }, shown)) << Log();
+      driver_->WaitForNextFrames(4);
+    };
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("inventory", ShownAt(left, 0, 190, 429)));
+    const Point shop = Ui(left + 100, 391 + 18);
+    const std::string opened = "[UI] window 14 shown", closed = "[UI] window 14 hidden";
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("inventory personal shop (open)", shape, shop,
+                                        {{Answer::kClient, opened}, {Answer::kClient, closed, 0}}));
+      if (shape == Shape::kOneFrame) {
+        ASSERT_NO_FATAL_FAILURE(CaptureStep("personal-shop"));
+      }
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("inventory personal shop (close)", shape, shop,
+                                        {{Answer::kClient, closed}, {Answer::kClient, opened, 0}}));
+    }
+    // The extension button, the fifth (144 units on from 7), shows the bag's
+    // extension window (window 77) beside it and hides it again; the window's
+    // own cross (at 169, 7 of it, 190 units left of the bag) hides it too.
+    const Point extension = Ui(left + 7 + 4 * 36 + 18, 391 + 18), extensionCross = Ui(left - 190 + 169 + 6, 7 + 6);
+    const std::string extensionShown = "[UI] window 77 shown", extensionHidden = "[UI] window 77 hidden";
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("inventory extension (show)", Shape::kOneFrame, extension,
+                                      {{Answer::kClient, extensionShown}, {Answer::kClient, extensionHidden, 0}}));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("inventory-extension", ShownAt(left - 190, 0, 190, 429)));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("inventory extension (hide)", Shape::kHeld, extension,
+                                      {{Answer::kClient, extensionHidden}, {Answer::kClient, extensionShown, 0}}));
+    for (const Shape shape : kShapes) {
+      const Shape other = shape == Shape::kOneFrame ? Shape::kHeld : Shape::kOneFrame;
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("inventory extension (show)", other, extension,
+                                        {{Answer::kClient, extensionShown}, {Answer::kClient, extensionHidden, 0}}));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("extension window cross", shape, extensionCross,
+                                        {{Answer::kClient, extensionHidden}, {Answer::kClient, "[HERO] walk to", 0}}));
+    }
+    const Point cross = Ui(left + 169 + 6, 7 + 6);
+    ASSERT_NO_FATAL_FAILURE(PressElsewhereAndReleaseOn("inventory cross", ZenBar(left), cross, Answer::kClient, hidden));
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("inventory cross", shape, cross, {{Answer::kClient, hidden}, {Answer::kClient, "[HERO] walk to", 0}}));
+      if (shape == Shape::kOneFrame) {
+        ASSERT_NO_FATAL_FAILURE(open());
+      }
+    }
+  }
+
+  // The vault keeper's vault beside the inventory (190 units left of it):
+  // its title's cross closes it once a click.
+  void VaultCross() {
+    const qx::client::UiScaleResult ui = HudLookSixScale();
+    const Point cross = Ui(ui.virtualWidth - 380.0f + 169 + 6, 7 + 6);
+    const std::string opened = "[VAULT] item at position 41 on screen at", hidden = "[UI] window 8 hidden";
+    for (const Shape shape : kShapes) {
+      ASSERT_TRUE(TalkToNpc(qx::demo::kVaultKeeper.key, opened, Count(opened))) << "the vault never opened\n" << Log();
+      driver_->WaitForNextFrames(4);
+      if (shape == Shape::kOneFrame) {
+        ASSERT_NO_FATAL_FAILURE(CaptureStep("vault", ShownAt(ui.virtualWidth - 380.0f, 0, 190, 429)));
+        ASSERT_NO_FATAL_FAILURE(PressElsewhereAndReleaseOn("vault cross", ZenBar(ui.virtualWidth - 190.0f), cross, Answer::kClient, hidden));
+      }
+      // The cross closes the vault and the inventory beside it.
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("vault cross", shape, cross, {{Answer::kClient, hidden}, {Answer::kClient, "[HERO] walk to", 0}}));
+    }
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("vault-closed"));
+  }
+
+  // Escape's game menu, "Opções": the panel's "Cancelar" (beside "OK") and
+  // its close box each close it once a click.
+  void OptionsButtons(Shape shape, bool closeBox) {
+    const char kMenuShown[] = "> Game menu shown; options button on screen at ";
+    const char kPanelShown[] = "> Options panel on screen at ";
+    ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, kMenuShown)) << Log();
+    int bx = 0, by = 0;
+    ASSERT_NO_FATAL_FAILURE(ReadPair(kMenuShown, bx, by));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("game menu Op\xC3\xA7\xC3\xB5" "es", Shape::kOneFrame, {windowX_ + bx, windowY_ + by},
+                                      Answer::kClient, "> Options window opened;"));
+    const std::string line = LastLineWith(kPanelShown);
+    int x = 0, y = 0, width = 0, height = 0;
+    float unitX = 0, unitY = 0;
+    ASSERT_EQ(std::sscanf(line.c_str() + std::strlen(kPanelShown), "%d,%d, %d x %d; %f x %f", &x, &y, &width, &height,
+                          &unitX, &unitY),
+              6)
+        << line;
+    const double w = width / unitX, h = height / unitY, s = h / 850.0;
+    const auto at = [&](double ux, double uy) {
+      return Point{windowX_ + x + static_cast<int>(ux * unitX), windowY_ + y + static_cast<int>(uy * unitY)};
+    };
+    // "OK", "Cancelar" and "Aplicar" 78 units apart from 244 left of the right
+    // edge, 74 x 22; the close box 14 x 14 at 44 left of it, 98 scaled units down.
+    const Point cancel = at(w - 244 + 78 + 37, 798 * s - 11 + 11), cross = at(w - 44 + 7, 98 * s - 7 + 7);
+    const Point target = closeBox ? cross : cancel;
+    const std::string closed = "> Options window closed.";
+    if (!closeBox && shape == Shape::kOneFrame) {
+      ASSERT_NO_FATAL_FAILURE(CaptureStep("options-panel", WindowShownAt(x + 20, y + 20, width - 40, height - 40)));
+      // The press begins in the button row left of "OK", where no button is.
+      ASSERT_NO_FATAL_FAILURE(PressElsewhereAndReleaseOn("options Cancelar", at(w - 244 - 60, 798 * s), target, Answer::kClient, closed));
+    }
+    ASSERT_NO_FATAL_FAILURE(ClickOnce(closeBox ? "options close box" : "options Cancelar", shape, target, Answer::kClient, closed));
+  }
+
+  // X's cash shop (640 units wide): the zone tabs (98 x 22 from 12, 82, 100
+  // apart) and the sub-category tabs (76 x 16 from 17, 108, 78 apart) each
+  // switch once a click; "Presentear" (146 x 26 at 278, 352) raises the gift
+  // dialog once, which its "Cancelar" closes.
+  void CashShopButtons() {
+    constexpr unsigned long kKeyX = 0x78;
+    const std::string shown = "[InGameShop] shop shown at";
+    ASSERT_TRUE(RepeatUntil([&] { driver_->PressKey(kKeyX); }, [&] { return Count(shown) > 0; })) << Log();
+    int sx = 0, sy = 0, sw = 0, sh = 0;
+    ASSERT_NO_FATAL_FAILURE(RectAfter(shown, sx, sy, sw, sh));
+    ASSERT_TRUE(WaitForServerLog("in-game shop storage request: page 1 of S")) << ServerLog();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("cash-shop", WindowShownAt(sx, sy, sw, sh)));
+    const double unit = static_cast<double>(sw) / 640.0;
+    const auto at = [&](double left, double top) {
+      return Point{windowX_ + sx + static_cast<int>(left * unit), windowY_ + sy + static_cast<int>(top * unit)};
+    };
+    const auto zone = [&](int i) { return at(12 + 100 * i + 49, 82 + 11); };
+    const auto sub = [&](int i) { return at(17 + i * 78 + 38, 108 + 8); };
+    // The press begins right of the sub-category tabs, where nothing answers.
+    ASSERT_NO_FATAL_FAILURE(PressElsewhereAndReleaseOn("cash shop second sub-category", at(200, 116), sub(1), Answer::kClient,
+                                                       "[InGameShop] sub-category 1 shown"));
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("cash shop second sub-category", shape, sub(1), Answer::kClient, "[InGameShop] sub-category 1 shown"));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("cash shop first sub-category", shape, sub(0), Answer::kClient, "[InGameShop] sub-category 0 shown"));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("cash shop second zone", shape, zone(1), Answer::kClient, "[InGameShop] zone 1 shown"));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("cash shop first zone", shape, zone(0), Answer::kClient, "[InGameShop] zone 0 shown"));
+      const std::string gift = "[InGameShop] gift dialog for package";
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("cash shop Presentear", shape, at(278 + 73, 352 + 13), Answer::kClient, gift));
+      if (shape == Shape::kOneFrame) {
+        ASSERT_NO_FATAL_FAILURE(CaptureStep("cash-shop-gift"));
+      }
+      // Its "Cancelar" stands 120 units right of "Continuar" (100 x 26).
+      int cx = 0, cy = 0, cw = 0, ch = 0;
+      const std::string line = LastLineWith("[InGameShop] gift dialog's ");
+      const size_t continuar = line.find("Continuar at ");
+      ASSERT_NE(continuar, std::string::npos) << line;
+      ASSERT_EQ(std::sscanf(line.c_str() + continuar, "Continuar at %d,%d size %d,%d", &cx, &cy, &cw, &ch), 4) << line;
+      Tap({windowX_ + cx + cw * 120 / 100 + cw / 2, windowY_ + cy + ch / 2});
+    }
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("cash-shop-clicked"));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("cash shop close", Shape::kHeld, at(606, 406), Answer::kServer, "in-game shop close request"));
+    ASSERT_NO_FATAL_FAILURE(SettleCounts());
+  }
+};
+
+TEST_F(EndToEndOneClickShopsAndBag, EveryButtonOfTheBagAndTheShopsAnswersOncePerClick) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(
+      hero, world, {"--wander", "off", "--log-file", ServerLogPath(), "--shop-port", std::to_string(shopPort_)}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(SmithShopButtons());
+  ASSERT_NO_FATAL_FAILURE(InventoryButtons());
+  ASSERT_NO_FATAL_FAILURE(VaultCross());
+  ASSERT_NO_FATAL_FAILURE(OptionsButtons(Shape::kOneFrame, false));
+  ASSERT_NO_FATAL_FAILURE(OptionsButtons(Shape::kHeld, false));
+  ASSERT_NO_FATAL_FAILURE(OptionsButtons(Shape::kOneFrame, true));
+  ASSERT_NO_FATAL_FAILURE(OptionsButtons(Shape::kHeld, true));
+  ASSERT_NO_FATAL_FAILURE(CashShopButtons());
   ASSERT_NO_FATAL_FAILURE(CloseClientAndSettleCounts());
 }
 

@@ -21,6 +21,7 @@
 #include "net/ShopListManager.h"
 #include "tests/net/ShopDownloadFixture.h"
 #include "platform/ClientLogWrite.h"
+#include "platform/ExecutablePath.h"
 #include "tests/support/TempGameFolder.h"
 #include "text/GlobalText.h"
 #include "tools/demo/DemoShopHttp.h"
@@ -63,6 +64,17 @@ class ShopDownloadTest : public ShopDownloadFixture<demo::DemoShopHttp> {
 
   demo::DemoShopHttp& http_ = server_;
 };
+
+TEST_F(ShopDownloadTest, TheRequestNamesTheRunningExecutableAsItsAgent) {
+  const std::string agent = GetAgentName();
+  const std::string exe = client::platform::ExecutablePath();
+  EXPECT_FALSE(agent.empty());
+  EXPECT_EQ(agent.find('/'), std::string::npos) << "the file name, not the path";
+  EXPECT_EQ(exe.substr(exe.size() - agent.size()), agent);
+  http_.Serve("/ok", {200, "hello"});
+  ASSERT_TRUE(Fetch("/ok").IsSuccess());
+  EXPECT_EQ(http_.LastAgent(), agent);
+}
 
 TEST_F(ShopDownloadTest, EachAnswerOfTheServerGivesItsCode) {
   http_.Serve("/ok", {200, "hello"});

@@ -101,6 +101,22 @@ void WriteLookZero(Writer& out) {
     out.Put("Interface\\partCharge1\\newui_menu_Bt0" + std::to_string(i) + ".jpg", 30, 41 * 4, Strip(30, 41));
 }
 
+// The helper buttons' sheet: the start and stop faces side by side in the
+// first row (17 texels each from texel 0.5, rows 2..24), the settings face
+// below them (rows 26..48).
+Pixels HelperButtons() {
+  Pixels px = Fill(64, 64, kClassicFrameColor);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const uint8_t* c = nullptr;
+      if (y >= 2 && y < 25 && x < 17) c = kClassicHelperStartColor;
+      if (y >= 2 && y < 25 && x >= 17 && x < 35) c = kClassicHelperStopColor;
+      if (y >= 26 && y < 49 && x < 17) c = kClassicHelperSettingsColor;
+      if (c != nullptr) Set(px, 64, x, y, c[0], c[1], c[2], 255);
+    }
+  return px;
+}
+
 void WriteLookOneTwo(Writer& out, int look) {
   const std::string folder = look == 1 ? "Interface\\HUD\\Look-1\\" : "Interface\\HUD\\Look-2\\";
   out.Put(folder + "Menu01_new.jpg", 256, 64, Bar(256, 64));
@@ -109,7 +125,7 @@ void WriteLookOneTwo(Writer& out, int look) {
   out.Put("Interface\\HUD\\Look-1\\Menu03_new_helper.jpg", 256, 64, Bar(256, 64));
   out.Put(folder + "Menu04.tga", 128, 64, Bar(128, 64));
   out.Put(folder + "newui_menu04.tga", 128, 64, Bar(128, 64));
-  out.Put(folder + "helper_buttons.tga", 64, 64, Bar(64, 64));
+  out.Put(folder + "helper_buttons.tga", 64, 64, HelperButtons());
   out.Put(folder + "Menu_red.jpg", 64, 64, Fill(64, 64, kClassicLifeColor));
   out.Put(folder + "Menu_green.jpg", 64, 64, Fill(64, 64, {60, 190, 60}));
   out.Put(folder + "Menu_blue.jpg", 64, 64, Fill(64, 64, kClassicManaColor));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "tests/support/ClassicHudPictureWriter.h"
 #include "tests/support/FakeClockSource.h"
@@ -20,6 +21,7 @@
 #include "ui/NewUIManager.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/MainFrameWindow.h"
+#include "ui/kit/KeyStates.h"
 #include "ui/kit/UI3DRenderMng.h"
 
 namespace qx::ui::hud {
@@ -169,6 +171,58 @@ TEST_F(ClassicGaugesTest, HoveringAGaugeShowsItsValuePair) {
   bool shown = false;
   for (const kittest::TextCall& t : text.calls) shown = shown || t.text == "Life: 50 / 100";
   EXPECT_TRUE(shown) << "the life pair is boxed above the gauge";
+}
+
+TEST_F(ClassicGaugesTest, TheHelperButtonsOfLooksOneAndTwoShowTheHelpersStateAndGreyWhilePressed) {
+  constexpr int32_t kHelperButtons = 31295;
+  const auto buttons = [this] {
+    std::vector<kittest::DrawCall> found;
+    for (const kittest::DrawCall& c : draw.calls)
+      if (c.kind == "color" && c.texture == kHelperButtons) found.push_back(c);
+    return found;
+  };
+  auto block = client::GetClientCustomData().FeatureBlock();
+  const auto kept = block;
+  CNewUIMainFrameWindow& frame = Frame(1);
+  frame.Render();
+  EXPECT_TRUE(buttons().empty()) << "without the helper feature there are no buttons";
+  block[client::ClientCustomData::kFeatureByteOffset + 25] = 1;
+  client::GetClientCustomData().SetFeatureBlock(block);
+  struct Case {
+    const char* name;
+    bool running;
+    float mouseY;
+    uint8_t left;
+    float startU;
+    uint32_t startTint, settingsTint;
+  };
+  const Case cases[] = {
+      {"standing helper, pointer away", false, 5, kKeyNone, 0.0083f, 0xFFFFFFFFu, 0xFFFFFFFFu},
+      {"running helper shows the stop face", true, 5, kKeyNone, 0.2667f, 0xFFFFFFFFu, 0xFFFFFFFFu},
+      {"pressed on the start button", false, kH - 28 + 5, kKeyRepeat, 0.0083f, 0xFF646464u, 0xFFFFFFFFu},
+      {"pressed on the settings button", false, kH - 15 + 5, kKeyPress, 0.0083f, 0xFFFFFFFFu, 0xFF646464u},
+      {"only resting on it", false, kH - 15 + 5, kKeyNone, 0.0083f, 0xFFFFFFFFu, 0xFFFFFFFFu},
+  };
+  for (const Case& c : cases) {
+    near_.helperRunning = c.running;
+    MoveMouse(kFx + 447 + 5, c.mouseY);
+    GetKeyStateTable()[kKeyLeftButton] = c.left;
+    draw.calls.clear();
+    frame.Render();
+    const std::vector<kittest::DrawCall> drawn = buttons();
+    ASSERT_EQ(drawn.size(), 2u) << c.name;
+    EXPECT_FLOAT_EQ(drawn[0].x, kFx + 447) << c.name;
+    EXPECT_FLOAT_EQ(drawn[0].y, kH - 28) << c.name;
+    EXPECT_FLOAT_EQ(drawn[1].y, kH - 15) << c.name;
+    EXPECT_FLOAT_EQ(drawn[0].w, 18) << c.name;
+    EXPECT_FLOAT_EQ(drawn[0].h, 12) << c.name;
+    EXPECT_FLOAT_EQ(drawn[0].u, c.startU) << c.name;
+    EXPECT_FLOAT_EQ(drawn[1].v, 0.40625f) << c.name;
+    EXPECT_EQ(drawn[0].color, c.startTint) << c.name;
+    EXPECT_EQ(drawn[1].color, c.settingsTint) << c.name;
+  }
+  GetKeyStateTable()[kKeyLeftButton] = kKeyNone;
+  client::GetClientCustomData().SetFeatureBlock(kept);
 }
 
 }  // namespace hud_classic_gauges_test

@@ -7,10 +7,13 @@
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
+#include "assets/CharacterAttribute.h"
 #include "platform/GamePathResolver.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
@@ -122,17 +125,19 @@ class HudClassicPixelsTest : public hudtest::HudSizedFixture, public ::testing::
 
 };
 
-TEST_P(HudClassicPixelsTest, DrawsTheFrameGaugesOrbsAndExperienceBarAtTheLooksPlaces) {
-  const LookCase& c = GetParam();
+// The frame of the look over black, read back (and written beside
+// QX_UI_SNAPSHOT with the name's ending); empty without a GL display.
+std::vector<uint8_t> DrawLook(int look, int& hudLook, assets::CharacterAttribute& attr,
+                              const std::filesystem::path& folder, const std::string& ending) {
   test::GLTestContext ctx(kWidth, kHeight);
-  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
+  if (!ctx.Ready()) return {};
   test::FakeClockSource clock(1000.0);
   SetKitDrawLayer(nullptr);
   SetKitTextRenderer(nullptr);
   gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
-  test::WriteClassicHudPictures(folder_.Path(), c.look);
+  test::WriteClassicHudPictures(folder, look);
   client::data::ClearPathCache();
-  look = c.look;
+  hudLook = look;
   attr.life = 30, attr.life_max = 100;
   attr.mana = attr.mana_max = 100;
   attr.shield = 50, attr.shield_max = 100;
@@ -145,8 +150,8 @@ TEST_P(HudClassicPixelsTest, DrawsTheFrameGaugesOrbsAndExperienceBarAtTheLooksPl
   CNewUI3DRenderMng renderMng;
   renderMng.Create(&manager);
   CNewUIMainFrameWindow frame;
-  ASSERT_TRUE(frame.Create(&manager, &renderMng));
-  ASSERT_EQ(frame.Look(), c.look);
+  EXPECT_TRUE(frame.Create(&manager, &renderMng));
+  EXPECT_EQ(frame.Look(), look);
 
   gfx::GetGLStateCache() = gfx::GLStateCache{};
   gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
@@ -162,19 +167,58 @@ TEST_P(HudClassicPixelsTest, DrawsTheFrameGaugesOrbsAndExperienceBarAtTheLooksPl
   if (const char* path = std::getenv("QX_UI_SNAPSHOT")) {
     std::string out = path;
     const size_t dot = out.rfind(".png");
-    out = (dot == std::string::npos ? out : out.substr(0, dot)) + "_look" + std::to_string(c.look) + ".png";
+    out = (dot == std::string::npos ? out : out.substr(0, dot)) + ending + ".png";
     kittest::WriteFramePng(pixels, kWidth, kHeight, out);
   }
+  frame.Release();
+  return pixels;
+}
+
+TEST_P(HudClassicPixelsTest, DrawsTheFrameGaugesOrbsAndExperienceBarAtTheLooksPlaces) {
+  const LookCase& c = GetParam();
+  const std::vector<uint8_t> pixels = DrawLook(c.look, look, attr, folder_.Path(), "_look" + std::to_string(c.look));
+  ASSERT_FALSE(pixels.empty()) << "no OpenGL display available";
   for (const Probe& p : c.probes) {
     const Rgb got = PixelAt(pixels, p.x, p.y);
     for (int k = 0; k < 3; ++k)
       EXPECT_NEAR(got[static_cast<size_t>(k)], p.color[static_cast<size_t>(k)], 12)
           << p.what << " at (" << p.x << ", " << p.y << ") channel " << k;
   }
-  frame.Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, HudClassicPixelsTest, ::testing::ValuesIn(Cases()), test::CaseName());
+
+class HudClassicHelperPixelsTest : public hudtest::HudSizedFixture {
+ protected:
+  HudClassicHelperPixelsTest() : HudSizedFixture(kWidth, kHeight), kept_(client::GetClientCustomData().FeatureBlock()) {
+    auto block = kept_;
+    block[client::ClientCustomData::kFeatureByteOffset + 25] = 1;
+    client::GetClientCustomData().SetFeatureBlock(block);
+  }
+  ~HudClassicHelperPixelsTest() override { client::GetClientCustomData().SetFeatureBlock(kept_); }
+
+  test::TempGameFolder folder_;
+
+ private:
+  std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> kept_;
+};
+
+// With the helper feature, looks 1 and 2 show the helper's two buttons at the
+// bar's right end: the start face while the helper stands, the settings face below.
+TEST_F(HudClassicHelperPixelsTest, TheHelperButtonsShowBesideTheBar) {
+  for (const int withLook : {1, 2}) {
+    const std::vector<uint8_t> pixels =
+        DrawLook(withLook, look, attr, folder_.Path(), "_look" + std::to_string(withLook) + "_helper");
+    ASSERT_FALSE(pixels.empty()) << "no OpenGL display available";
+    const Rgb start = PixelAt(pixels, 447 + 9, kHeight - 28 + 6);
+    const Rgb settings = PixelAt(pixels, 447 + 9, kHeight - 15 + 6);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(start[static_cast<size_t>(k)], test::kClassicHelperStartColor[k], 12) << withLook << " start " << k;
+      EXPECT_NEAR(settings[static_cast<size_t>(k)], test::kClassicHelperSettingsColor[k], 12)
+          << withLook << " settings " << k;
+    }
+  }
+}
 
 }  // namespace hud_classic_pixels_test
 }  // namespace qx::ui::hud

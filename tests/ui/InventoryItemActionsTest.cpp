@@ -42,6 +42,7 @@
 #include "ui/inventory/InventoryActionHooks.h"
 #include "ui/inventory/NewUIInvenExpansion.h"
 #include "ui/kit/UI3DRenderMng.h"
+#include "world/items/CustomOptionConfig.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/itemwindows/GemMixState.h"
 #include "ui/kit/MixListBoxes.h"
@@ -558,6 +559,41 @@ TEST_F(InventoryItemActionsTest, DropsOntoItemsMergeApplyJewelsOrAskForTheHornRe
   EXPECT_EQ(GetPickedItem(), nullptr);
   ASSERT_NE(window_.FindItem(2), nullptr);
   EXPECT_EQ(window_.FindItem(2)->Type, kBless) << "the jewel is back in its cell";
+}
+
+TEST_F(InventoryItemActionsTest, AnOptionJewelOfTheServersRecordRaisesAnOptionBelowLevelFive) {
+  // The level scheme's record with one jewel, 7500, that raises option 87 (code 91, excellent bit 1).
+  constexpr int kOptionJewel = 7500;
+  std::vector<uint8_t> record(245, 0);
+  record[4] = 1;
+  record[4 + 175] = 1;
+  record[4 + 176] = kOptionJewel & 0xFF;
+  record[4 + 177] = kOptionJewel >> 8;
+  record[4 + 208] = 87;
+  record[4 + 209] = 87;
+  world::ReceiveCustomOptionConfig(record.data(), record.size());
+  Attribute(kOptionJewel, 1, 1);
+  Insert(0, kOptionJewel, 1);
+  Insert(2, kSword, 20);
+  Insert(3, kSword, 20);
+  Insert(4, kSword, 20);
+  window_.FindItemAt(2)->AddSpecial(91);
+  window_.FindItemAt(3)->AddSpecial(91);
+  window_.FindItemAt(3)->ExcellentGrade[1] = 5;
+  window_.FindItemAt(4)->AddSpecial(92);  // option 86: not this jewel's
+  // Onto the sword whose option stands at level 5, and onto the one without the option: nothing sent.
+  LeftClickAt(CellX(0), CellY(0));
+  ASSERT_NE(GetPickedItem(), nullptr);
+  LeftClickAt(CellX(3), CellY(3));
+  LeftClickAt(CellX(4), CellY(4));
+  EXPECT_TRUE(TakeSent().empty());
+  // Onto the sword below level 5: the use with the sword as its target.
+  LeftClickAt(CellX(2), CellY(2));
+  const std::vector<Request> sent = TakeSent();
+  world::ResetCustomOptionConfig();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, 0x26);
+  EXPECT_EQ(sent[0].data, (Bytes{22 + 0, 22 + 2, 0}));
 }
 
 TEST_F(InventoryItemActionsTest, TheHornRepairBoxSendsTheUseOnOk) {

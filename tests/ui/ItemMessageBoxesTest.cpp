@@ -128,11 +128,20 @@ TEST_F(ItemMessageBoxesTest, InputBoxChainsItsInputsAndCyclesItsLabel) {
   std::vector<int> labels;
   for (int i = 0; i < 4; ++i) {
     LeftFrame(true);
+    box->Update();
     LeftFrame(false);
     ItemInputMsgBoxOnMouseRelease(box, nullptr);
     labels.push_back(box->GetLabel());
   }
   EXPECT_EQ(labels, (std::vector<int>{1, 2, 3, 0}));
+  // A press that began on the first input, released over the icon: no cycle.
+  MoveMouse(static_cast<float>(first->GetX() + 5), static_cast<float>(first->GetY() + 5));
+  LeftFrame(true);
+  box->Update();
+  MoveMouse(static_cast<float>(first->GetX() + first->GetWidth() + 32), static_cast<float>(first->GetY()));
+  LeftFrame(false);
+  ItemInputMsgBoxOnMouseRelease(box, nullptr);
+  EXPECT_EQ(box->GetLabel(), 0) << "the release of a press that began elsewhere";
   EXPECT_EQ(box->OkButton().Caption(), qx::text::GetGlobalText(228));
   EXPECT_EQ(box->CancelButton().Caption(), qx::text::GetGlobalText(229));
   EXPECT_EQ(RegisteredObjects(), 1u);

@@ -1,8 +1,8 @@
 // The merchant's window over the window system: the shop list fills the
-// grid, a release over an item buys it once the shop is armed, a cursor item
-// dropped on the grid is sold after the guards, pages wait 1200 ms on the
-// injected clock, the repair keys and the close request, each request read
-// back from the fake game link.
+// grid, a click on an item buys it (the release of a press that began over
+// it), a cursor item dropped on the grid is sold after the guards, pages wait
+// 1200 ms on the injected clock, the repair keys and the close request, each
+// request read back from the fake game link.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,13 +92,11 @@ TEST_F(NpcShopWindowTest, OpeningWithTheButtonHeldBuysOnlyOnTheNextRelease) {
   UpdateKeyStates();
   ASSERT_TRUE(IsKeyRepeat(kKeyLeftButton));
   ASSERT_NO_FATAL_FAILURE(OpenShop());
-  EXPECT_FALSE(Shop()->IsBuyArmed());
   MoveMouse(CellX(0), CellY(0));
   MouseFrame(true);
-  MouseFrame(false);  // its release only arms the shop
+  MouseFrame(false);  // its release ends a press that began in the world
   MouseFrame(false);
   EXPECT_TRUE(Sent().empty());
-  EXPECT_TRUE(Shop()->IsBuyArmed());
 
   ClickAt(CellX(0), CellY(0));
   std::vector<ChatRequest> sent = Sent();
@@ -166,11 +164,10 @@ TEST_F(NpcShopWindowTest, ADropIsSoldOnlyPastItsGuards) {
     ASSERT_NO_FATAL_FAILURE(HoldInventoryItem(3, kSword, c.harmonyByte));
     const uint64_t price = world::CalculateItemPrice(*GetPickedItem()->GetItem(), world::kPriceSell);
     hero_.gold = kHeroMoneyLimit - price - c.moneyBelowLimit + (c.aboveLimit ? 1 : 0);
+    // The click that puts it down: its press and its release over the grid.
     MoveMouse(CellX(40), CellY(40));
     MouseFrame(false);
-    MouseFrame(false);  // the release of the drag over the grid
-    qx::test::HoldMouseKey(1, true);
-    UpdateKeyStates();
+    MouseFrame(true);
     MouseFrame(false);
     const std::vector<ChatRequest> sent = Sent();
     EXPECT_EQ(Heads(sent), c.sent);

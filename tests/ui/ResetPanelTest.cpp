@@ -79,9 +79,12 @@ class ResetPanelTest : public MessageBoxFixture {
       if (call.y == y) return &call;
     return nullptr;
   }
+  // The press frame (the panel's mouse step run in it) and the release
+  // frame, whose step the test runs.
   void Click(float x, float y) {
     MoveMouse(x, y);
     LeftFrame(true);
+    panel().UpdateMouseEvent();
     LeftFrame(false);
   }
 

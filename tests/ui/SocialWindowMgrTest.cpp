@@ -69,6 +69,15 @@ class SocialWindowMgrTest : public kittest::KitFixture {
     client::LeftButtonPressed = 0;
     client::LeftButtonReleased = 0;
   }
+  // A click on the letters tab's header where the mouse is: the press frame
+  // and the release frame of its own mouse step (the release is left set).
+  static void ClickHeader(social::CUILetterBoxTabWindow& tab) {
+    client::LeftButtonDown = client::LeftButtonPressed = 1;
+    tab.DoMouseActionSub();
+    client::LeftButtonDown = client::LeftButtonPressed = 0;
+    client::LeftButtonReleased = 1;
+    tab.DoMouseActionSub();
+  }
   // One frame of the old windows with the mouse at (x, y), the left button held or not.
   static void Frame(float x, float y, bool held) {
     MoveMouse(x, y);
@@ -663,8 +672,7 @@ TEST_F(SocialWindowMgrTest, TheLettersTabListsSortsTicksAndAsksBeforeDeleting) {
   tab.Relayout();
   // The sender header sorts by sender; the selected letter moves with it.
   MoveMouse(static_cast<float>(tab.GetClientLeft(tab.ListBox().FirstColumnX() + 5)), static_cast<float>(tab.GetClientTop(5)));
-  client::LeftButtonReleased = 1;
-  tab.DoMouseActionSub();
+  ClickHeader(tab);
   EXPECT_EQ(letters.SortMode(), social::kSortLettersBySender);
   EXPECT_EQ(client::LeftButtonReleased, 0) << "the click is taken";
   ASSERT_NE(tab.SelectedLetter(), nullptr);
@@ -681,8 +689,7 @@ TEST_F(SocialWindowMgrTest, TheLettersTabListsSortsTicksAndAsksBeforeDeleting) {
 
   // The select-all box ticks every letter; Delete then asks first.
   MoveMouse(static_cast<float>(tab.GetClientLeft(3)), static_cast<float>(tab.GetClientTop(5)));
-  client::LeftButtonReleased = 1;
-  tab.DoMouseActionSub();
+  ClickHeader(tab);
   EXPECT_EQ(tab.SelectAllMark(), 1);
   EXPECT_EQ(letters.SortMode(), social::kSortLettersBySender) << "the check box does not sort";
   for (const LETTERLIST_TEXT& row : tab.ListBox().MutableRows()) EXPECT_EQ(row.selected, 1) << row.id;

@@ -272,6 +272,31 @@ TEST_F(TerrainClassicRenderTest, DistanceFromTheHeroPicksTheStep) {
   }
 }
 
+TEST_F(TerrainClassicRenderTest, TheDetailIsMeasuredFromTheCameraWithoutAHeroOrWithTheFreeCamera) {
+  GetTerrainCameraState().drawAllBlocks = false;
+  struct Case {
+    const char* name;
+    bool hasHero, freeCamera, pickOnly;
+    int step;
+  };
+  const Case cases[] = {
+      {"the hero beside the block", true, false, false, 1},
+      {"the free camera far away", true, true, false, 4},
+      {"no hero: the camera", false, false, false, 4},
+      {"picking is always fine", false, false, true, 1},
+  };
+  auto& ctx = GetTerrainDrawContext();
+  ctx.heroPosition[0] = ctx.heroPosition[1] = 1000.0f;  // block (8, 8) centre is (1000, 1000)
+  GetTerrainCameraState().position[0] = 1000.0f + 4000.0f;
+  GetTerrainCameraState().position[1] = 1000.0f;
+  for (const Case& c : cases) {
+    ctx.hasHero = c.hasHero;
+    ctx.freeCamera = c.freeCamera;
+    EXPECT_EQ(SelectTerrainBlockDetail(8, 8, c.pickOnly), c.step) << c.name;
+  }
+  ctx.freeCamera = false;
+}
+
 // ---- Camera, polygon and range --------------------------------------------------------
 
 TEST_F(TerrainClassicRenderTest, VisibleRangeStopsAt251AndIsMadeOfWholeBlocks) {

@@ -49,6 +49,11 @@ int DemoShopHttp::RequestsOf(const std::string& path) const {
   return found == requests_.end() ? 0 : found->second;
 }
 
+std::string DemoShopHttp::LastAgent() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return lastAgent_;
+}
+
 bool DemoShopHttp::Start(uint16_t port) {
   if (!acceptor_.Start(port, [this](int socket) { ServeConnection(socket); })) {
     if (log_) log_("shop file server: cannot listen on port " + std::to_string(port) + ": " + std::strerror(errno));
@@ -76,10 +81,17 @@ void DemoShopHttp::ServeConnection(int socket) {
     const size_t end = request.find(' ', 4);
     if (end != std::string::npos) path = request.substr(4, end - 4);
   }
+  std::string agent;
+  const size_t agentAt = request.find("\r\nUser-Agent: ");
+  if (agentAt != std::string::npos) {
+    const size_t from = agentAt + 14, to = request.find("\r\n", from);
+    agent = request.substr(from, to == std::string::npos ? std::string::npos : to - from);
+  }
   ShopHttpAnswer answer;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     ++requests_[path];
+    lastAgent_ = agent;
     auto found = answers_.find(path);
     if (found != answers_.end()) {
       answer = found->second;

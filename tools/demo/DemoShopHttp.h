@@ -35,6 +35,8 @@ class DemoShopHttp {
   uint16_t Port() const { return acceptor_.Port(); }
   // How many requests asked for the path so far.
   int RequestsOf(const std::string& path) const;
+  // The User-Agent line of the last request (empty before one or without it).
+  std::string LastAgent() const;
 
  private:
   void ServeConnection(int socket);
@@ -43,6 +45,7 @@ class DemoShopHttp {
   mutable std::mutex mutex_;
   std::map<std::string, ShopHttpAnswer> answers_;
   std::map<std::string, int> requests_;
+  std::string lastAgent_;
   DemoLoopbackAcceptor acceptor_;
 };
 

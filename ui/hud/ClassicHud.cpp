@@ -35,6 +35,8 @@ namespace qx::ui::hud {
 namespace {
 
 constexpr int32_t kBar1 = 31291, kBar2 = 31292, kBar3 = 31293, kSide = 31294, kSecondPage = 31295;
+// Looks 1 and 2 load the helper buttons' cells into the second-page picture's number.
+constexpr int32_t kHelperButtons = kSecondPage;
 constexpr int32_t kMana = 31296, kPoison = 31297, kLife = 31298, kAg = 31299, kSd = 31300;
 constexpr int32_t kInfoStrip = 31802;
 
@@ -168,6 +170,7 @@ void CNewUIMainFrameWindow::RenderFrame() {
       draw.Bitmap(kSide, fx, y - 45, 108, 45, 0, 0, 0.84375f, 0.703125f, true, true, 0);
       if (!SideWindowOpen()) draw.Bitmap(kSide, fx + 532, y - 45, 108, 45, 0.84375f, 0, -0.84375f, 0.703125f, true, true, 0);
     }
+    RenderClassicHelperButtons();
     int gx = 0, gy = 0;
     n.HeroGridPosition(gx, gy);
     draw.SetColor(0.6f, 0.6f, 0.6f, 1.0f);
@@ -184,6 +187,18 @@ void CNewUIMainFrameWindow::RenderFrame() {
     RenderImageScaled(kBar2, fx + 444, y + 42, 6, 12, 83, 19, -12, 22);
   else
     RenderImageScaled(kBar2, fx + 445, y + 42, 6, 12, 71, 19, 12, 22);
+}
+
+void CNewUIMainFrameWindow::RenderClassicHelperButtons() {
+  if (!client::GetClientCustomData().Flag25()) return;
+  const float x = frameX_ + 447, h = client::GetScreenHeight();
+  const bool held = IsKeyPress(kKeyLeftButton) || IsKeyRepeat(kKeyLeftButton);
+  const auto tint = [&](float y) { return held && CheckMouseIn(x, y, 18, 11) ? 0xFF646464u : 0xFFFFFFFFu; };
+  IKitDrawLayer& draw = KitDraw();
+  // The first cell shows the start or stop face by the helper's state.
+  const float startU = HotKeyNeighbours().HelperRunning() ? 0.2667f : 0.0083f;
+  draw.BitmapColor(kHelperButtons, x, h - 28, 18, 12, startU, 0.03125f, 0.2667f, 0.34375f, tint(h - 28));
+  draw.BitmapColor(kHelperButtons, x, h - 15, 18, 12, 0.0083f, 0.40625f, 0.2667f, 0.34375f, tint(h - 15));
 }
 
 void CNewUIMainFrameWindow::RenderRoundOrbs() {

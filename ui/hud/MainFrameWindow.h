@@ -131,6 +131,9 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj, public
   // The classic experience bar; returns the percent.
   int RenderClassicExperienceBar(float x, float y, float width, float height);
   void RenderInformationStrip();
+  // Looks 1 and 2 with the helper feature: the helper's start or stop
+  // button and its settings button beside the bar, grey while pressed.
+  void RenderClassicHelperButtons();
 
  private:
   void EaseOrbs();

@@ -245,11 +245,20 @@ const std::vector<ShopOptionRow>& CNewUIInGameShop::OptionRows() {
 }
 
 bool CNewUIInGameShop::ClickIn(float left, float top, float w, float h) const {
-  return IsKeyRelease(kKeyLeftButton) &&
-         CheckMouseIn(static_cast<float>(x_) + left, static_cast<float>(y_) + top, w, h);
+  // A click on a zone is the release of a press that began in the same zone.
+  const float x = static_cast<float>(x_) + left, y = static_cast<float>(y_) + top;
+  const int px = static_cast<int>(pressX_), py = static_cast<int>(pressY_);
+  const bool pressedIn = x <= static_cast<float>(px) && px < static_cast<int>(x + w) && static_cast<int>(y) <= py &&
+                         py < static_cast<int>(y + h);
+  return clickRelease_ && pressedIn && CheckMouseIn(x, y, w, h);
 }
 
 bool CNewUIInGameShop::UpdateClassicMouseEvent() {
+  if (IsKeyPress(kKeyLeftButton)) {
+    pressX_ = client::PointerX;
+    pressY_ = client::PointerY;
+  }
+  clickRelease_ = pressArm_.Update(true);
   if (ClickIn(591, 392, 36, 29) || ClickIn(619, 7, 13, 12)) {
     if (!IsVisible()) return false;
     CloseShop();
@@ -280,6 +289,7 @@ bool CNewUIInGameShop::UpdateClassicMouseEvent() {
       subCategory_ = cardPosition_ = selectedPackage_ = 0;
       optionRowsPackage_ = -1;
       PlayShopSound();
+      ClientLogWrite("[InGameShop] zone %d shown: %d packages listed\r\n", i, catalogue_.ListedPackageCount());
     } else if (InStorageView()) {
       zone_ = i;
       optionRowsPackage_ = -1;

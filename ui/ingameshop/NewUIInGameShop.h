@@ -12,6 +12,7 @@
 #include "ui/StubWindows.h"
 #include "ui/ingameshop/ShopCatalogueView.h"
 #include "ui/ingameshop/ShopOptionRows.h"
+#include "ui/kit/LeftClickArm.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::assets {
@@ -144,6 +145,8 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps, public INew
   void RequestStoragePage(int page);
   void SelectStorageLine(int line);
   int GridTop() const { return catalogue_.SubCategoryNames().size() >= 2 ? 128 : 109; }
+  // True in the frame of the left release whose press this window saw and
+  // which began and ended in the rectangle (from the window's corner).
   bool ClickIn(float left, float top, float w, float h) const;
   bool ShopViewClicks();
   bool StorageViewClicks();
@@ -169,6 +172,11 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps, public INew
   CNewUI3DRenderMng* renderManager_ = nullptr;
   bool panelDrew_ = false;
   int x_ = 0, y_ = 0;
+  // The left press the classic face saw last: where it began, and whether
+  // this frame is its release.
+  LeftClickArm pressArm_;
+  float pressX_ = -1.0f, pressY_ = -1.0f;
+  bool clickRelease_ = false;
   ShopCatalogueView catalogue_;
   int zone_ = 0;
   int subCategory_ = 0;

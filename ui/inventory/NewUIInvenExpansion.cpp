@@ -266,8 +266,7 @@ bool CNewUIInvenExpansion::Render() {
 }
 
 bool CNewUIInvenExpansion::ButtonProcess() {
-  if (IsKeyRelease(kKeyLeftButton) &&
-      CheckMouseIn(static_cast<float>(x_ + 169), static_cast<float>(y_ + 7), 13, 12)) {
+  if (crossArm_.Update(CheckMouseIn(static_cast<float>(x_ + 169), static_cast<float>(y_ + 7), 13, 12))) {
     ExpansionHidePanelWindow(kInvenExpansionWindowId);
     return true;
   }

@@ -9,6 +9,7 @@
 
 #include "ui/StubWindows.h"
 #include "ui/inventory/ExpansionCompanions.h"
+#include "ui/kit/LeftClickArm.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -78,6 +79,7 @@ class CNewUIInvenExpansion : public CNewUIObj, public INewUIWindowSteps {
   std::array<ExpansionSlotPos, kInvenExpansionPages> slots_{};
   CNewUIButton closeButton_;
   CNewUIButton buyButton_;
+  LeftClickArm crossArm_;  // the title bar's cross
   bool buyEnabled_ = false;
   bool buyHover_ = false;
   uint32_t price_ = 0;

@@ -238,6 +238,10 @@ bool CNewUIInventoryCtrl::Update() {
 
 bool CNewUIInventoryCtrl::UpdateMouseEvent() {
   if (!IsVisible3D()) return true;
+  // An item is picked up on the release of a press that began over it.
+  const assets::ITEM* hovered = hoverCell_ >= 0 ? FindItemAtIndex(hoverCell_) : nullptr;
+  if (IsKeyPress(kKeyLeftButton)) pressedItem_ = hovered;
+  const bool clicked = pickArm_.Update(hovered != nullptr && hovered == pressedItem_);
   if (pickState_ == 0 && IsKeyNone(kKeyLeftButton) && hoverCell_ >= 0) {
     pickState_ = 1;
     return true;
@@ -245,7 +249,7 @@ bool CNewUIInventoryCtrl::UpdateMouseEvent() {
   if (pickState_ != 1) return true;
   RequestHoveredPetStatus();
   const InventoryActionHooks& actions = GetInventoryActionHooks();
-  if (IsKeyRelease(kKeyLeftButton) && hoverCell_ >= 0 && GetPickedItem() == nullptr && !locked_ && !noPicking_ &&
+  if (clicked && GetPickedItem() == nullptr && !locked_ && !noPicking_ &&
       !(actions.pickUpSuppressed != nullptr && actions.pickUpSuppressed())) {
     pickState_ = 2;
     assets::ITEM* item = FindItemAtIndex(hoverCell_);

@@ -197,12 +197,14 @@ bool CNewUIInventoryJewel::UpdateMouseEvent() {
   if (client::LeftButtonPressed) {
     pressedButton_ = hoveredButton_;
     pressedRow_ = hoveredButton_ < 0 ? hoveredRow_ : -1;
+    pressedClose_ = closeHovered_;
   }
   if (client::LeftButtonReleased) {
-    if (closeHovered_) {
+    if (closeHovered_ && pressedClose_) {
       audio::PlaySoundEffect(kJewelBankSound);
       if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Hide(kJewelBankWindowId);
       pressedButton_ = pressedRow_ = -1;
+      pressedClose_ = false;
       return false;
     }
     if (hoveredButton_ >= 0 && hoveredButton_ == pressedButton_) {
@@ -220,8 +222,12 @@ bool CNewUIInventoryJewel::UpdateMouseEvent() {
                        JewelShownCount(e.count), JewelName(e.itemType));
     }
     pressedButton_ = pressedRow_ = -1;
+    pressedClose_ = false;
   }
-  if (!client::LeftButtonDown && !client::LeftButtonPressed) pressedButton_ = pressedRow_ = -1;
+  if (!client::LeftButtonDown && !client::LeftButtonPressed) {
+    pressedButton_ = pressedRow_ = -1;
+    pressedClose_ = false;
+  }
   if (client::RightButtonPressed && hoveredRow_ >= 0) {
     const JewelBankEntry& e = entries_[static_cast<size_t>(hoveredRow_)];
     if (TakeClickTime()) {

@@ -126,6 +126,7 @@ class CNewUIInventoryJewel : public CNewUIObj, public INewUIWindowSteps {
   int pressedButton_ = -1;
   int pressedRow_ = -1;
   bool closeHovered_ = false;
+  bool pressedClose_ = false;  // the left press began over the close cross
   bool placed_ = false;
   bool clickTaken_ = false;
   uint32_t lastClick_ = 0;

@@ -55,10 +55,8 @@ CNewUIMyInventory*& Instance() {
 constexpr float kSlotItemDepth = 5.5f, kSlotOverlayDepth = 5.6f;
 constexpr int kGridOffsetX = 15, kGridOffsetY = 200;
 constexpr int kTitleText = 223;
-// The set label: its text, the strip above the slots the mouse rests on, lit and dim colours.
-constexpr int kSetLabelText = 989;
+// The set label's strip above the slots the mouse rests on.
 constexpr int kSetLabelTop = 20, kSetLabelWidth = 95, kSetLabelHeight = 15;
-constexpr uint32_t kSetLabelLit = 0xFF19CCFFu, kSetLabelDim = 0xFF646464u;
 constexpr int32_t kMoneyBar = 31377;
 constexpr int kCloseSound = 25;
 
@@ -188,6 +186,8 @@ network::IInventoryWindows& CNewUIMyInventory::Previous() {
   static network::IInventoryWindows none;
   return previous_ != nullptr ? *previous_ : none;
 }
+
+bool CNewUIMyInventory::SetListShown() const { return world::GetSetItemOption().IsOptionListHovered(); }
 
 bool CNewUIMyInventory::Create(CNewUIObjManager* manager, CNewUI3DRenderMng* renderMng,
                                world::CNewUIItemMng* itemMng, int x, int y) {
@@ -556,7 +556,8 @@ bool CNewUIMyInventory::Update() {
 
 
 bool CNewUIMyInventory::EquipmentWindowProcess() {
-  if (hoveredSlot_ < 0 || !IsKeyRelease(kKeyLeftButton)) return false;
+  if (IsKeyPress(kKeyLeftButton)) pressedSlot_ = hoveredSlot_;
+  if (!slotArm_.Update(hoveredSlot_ >= 0 && hoveredSlot_ == pressedSlot_)) return false;
   const int slot = hoveredSlot_;
   const int target = page_ == 1 ? kVisualSlotFirst + slot : slot;
   assets::ITEM* shown = SlotRecord(slot, page_);
@@ -614,8 +615,9 @@ bool CNewUIMyInventory::UpdateMouseEvent() {
   }
   if (EquipmentWindowProcess() || InventoryProcess() || BtnProcess()) return false;
   if (GroundDropProcess()) return false;
-  setListShown_ = page_ == 0 && CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_ + kSetLabelTop),
-                                             kSetLabelWidth, kSetLabelHeight);
+  world::GetSetItemOption().SetOptionListHovered(
+      page_ == 0 &&
+      CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_ + kSetLabelTop), kSetLabelWidth, kSetLabelHeight));
   const bool over = CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), kInventoryWindowWidth,
                                  kInventoryWindowHeight);
   if (over) return !IsKeyPress(2) && IsKeyNone(kKeyLeftButton);
@@ -695,7 +697,7 @@ bool CNewUIMyInventory::Render() {
       std::snprintf(zen, sizeof zen, "%" PRIu64, hero->gold);
       RenderTextWithColors(zen, x_ + 50, y_ + 371, 0, 0, 0xFFFFFFFFu, 0, 1);
     }
-    if (page_ == 0) RenderSetLabel();
+    if (page_ == 0) RenderSetOptionLabel(world::GetSetItemOption(), x_, y_);
     RenderButtons();
   }
   RenderEquipmentSlots(!html);
@@ -704,15 +706,6 @@ bool CNewUIMyInventory::Render() {
   QueueSlotTooltip();
   KitDraw().DisableAlphaBlend();
   return true;
-}
-
-void CNewUIMyInventory::RenderSetLabel() {
-  const world::CSItemOption& sets = world::GetSetItemOption();
-  const bool active = sets.GetActiveCountSlot1() != 0 || sets.GetActiveCountSlot2() != 0;
-  const std::string label = text::FormatTextArgs("[%s]", {text::GetGlobalText(kSetLabelText)});
-  RenderTextWithColors(label.c_str(), x_ + 12, y_ + 25, 80, 0, active ? kSetLabelLit : kSetLabelDim, 0, 1);
-  if (!setListShown_) return;
-  QueueDeferredDraw([x = x_, y = y_] { RenderActiveOptionsTooltip(world::GetSetItemOption(), x, y); });
 }
 
 void CNewUIMyInventory::QueueSlotTooltip() {

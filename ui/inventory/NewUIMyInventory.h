@@ -16,6 +16,7 @@
 #include "ui/inventory/EquipRules.h"
 #include "ui/inventory/InventoryPositions.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
+#include "ui/kit/LeftClickArm.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 #include "ui/shop/TradeInventoryParts.h"
@@ -238,13 +239,12 @@ class CNewUIMyInventory : public CNewUIObj,
   bool KeepsJewelOnCursor() const { return jewelKeep_; }
   // The mouse rests on the set label of the equipment page: the hero's active
   // set options show beside it.
-  bool SetListShown() const { return setListShown_; }
+  bool SetListShown() const;
 
  private:
   network::IInventoryWindows& Previous();
   void LayOutSlots();
   // The set label, lit while a set bonus is active, and its list while the mouse rests on it.
-  void RenderSetLabel();
   void TakeOverItems(network::IInventoryWindows& from);
   assets::ITEM* SlotRecord(int slot, int page) const;
   // The grid clicks with an item on the cursor; true when handled.
@@ -330,8 +330,13 @@ class CNewUIMyInventory : public CNewUIObj,
   bool repairAllowed_ = false;
   bool shopAllowed_ = false;
   bool jewelKeep_ = false;
-  bool setListShown_ = false;
   std::array<CNewUIButton, 5> buttons_{};
+  // The title bar's cross, the equipment page arrows, the equipment slot the
+  // press began over and the drop on the grids: each clicks on the release
+  // of a press that began over it.
+  LeftClickArm crossArm_, slotArm_, dropArm_;
+  std::array<LeftClickArm, 2> arrowArms_{};
+  int pressedSlot_ = -1;
   int anchorX_ = 0, anchorY_ = 0;
   int anchorScreenWidth_ = 0;
   int personalShopState_ = 0;

@@ -32,6 +32,7 @@
 #include "ui/mix/NewUILuckyItemWnd.h"
 #include "ui/mix/NewUIMixInventory.h"
 #include "world/CharacterLookup.h"
+#include "world/items/CustomExcellentOptions.h"
 #include "world/items/ItemStackTable.h"
 #include "world/JewelOfAction.h"
 #include "world/items/HeroItemOptions.h"
@@ -82,7 +83,7 @@ bool IsOptionJewellery(int type) {
 bool IsListedJewel(int type) {
   static constexpr int kJewels[] = {7181, 7182, 7184, 7210, 7211, 7212, 7328, 7329, 7448, 7457};
   return std::find(std::begin(kJewels), std::end(kJewels), type) != std::end(kJewels) ||
-         world::CGMJewelOfAction::GetInstance().IsJewelOfAction(type);
+         world::IsOptionJewel(type) || world::CGMJewelOfAction::GetInstance().IsJewelOfAction(type);
 }
 
 // Whether jewel I may be applied to item T (the repair of 6693 is asked before).
@@ -101,6 +102,13 @@ bool JewelApplies(const assets::ITEM& jewel, const assets::ITEM& target) {
   if (i == 7211 || i == 7212) applicable = target.Kind3 != 2 && target.HarmonyOption != 0;
   world::CGMJewelOfAction& actions = world::CGMJewelOfAction::GetInstance();
   if (actions.IsJewelOfAction(i)) applicable = actions.CanApply(i, &target);
+  // The option jewels of the server's level scheme raise one excellent option up to level 5.
+  if (world::IsOptionJewel(i)) {
+    const int bit = world::FindJewelOptionBit(i, target);
+    applicable = bit >= 0 && target.ExcellentGrade[bit] < 5 && target.PeriodItem == 0;
+  } else if (i == world::kTierJewelType) {
+    applicable = world::CanUseTierJewelOn(jewel, target);
+  }
   return applicable;
 }
 
@@ -557,7 +565,10 @@ void CNewUIMyInventory::DropItemToGround() {
 bool CNewUIMyInventory::InventoryProcess() {
   if (!CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), kInventoryWindowWidth, kInventoryWindowHeight))
     return false;
-  if (GetPickedItem() != nullptr && IsKeyRelease(kKeyLeftButton)) return DropOnGrids();
+  // The item on the cursor goes down on the release of a press that began
+  // over the window.
+  const bool dropped = dropArm_.Update(GetPickedItem() != nullptr);
+  if (GetPickedItem() != nullptr && IsKeyRelease(kKeyLeftButton)) return !dropped || DropOnGrids();
   if (IsKeyPress(kRightMouse) && !repairMode_) return RightClick();
   if (IsKeyPress(kKeyLeftButton) && repairMode_) return RepairClick();
   return false;

@@ -135,8 +135,11 @@ bool CNewUIMyInventory::BtnProcess() {
   bool clicked[5] = {};
   for (int n = kClose; n <= kExtension; ++n) clicked[n] = buttons_[static_cast<size_t>(n)].UpdateMouseEvent();
 
-  if (IsKeyRelease(kKeyLeftButton) &&
-      CheckMouseIn(static_cast<float>(x_ + 169), static_cast<float>(y_ + 7), 13, 12)) {
+  // The cross and the page arrows click as the kit's buttons do: on the
+  // release of a press that began over them.
+  const bool overLeft = OverArrow(x_, y_, kArrowLeftX), overRight = OverArrow(x_, y_, kArrowRightX);
+  const bool leftClicked = arrowArms_[0].Update(overLeft), rightClicked = arrowArms_[1].Update(overRight);
+  if (crossArm_.Update(CheckMouseIn(static_cast<float>(x_ + 169), static_cast<float>(y_ + 7), 13, 12))) {
     HideWindow(kInventoryWindowId);
     return true;
   }
@@ -145,9 +148,8 @@ bool CNewUIMyInventory::BtnProcess() {
     HideWindow(kInventoryWindowId);
     return true;
   }
-  const bool overLeft = OverArrow(x_, y_, kArrowLeftX), overRight = OverArrow(x_, y_, kArrowRightX);
   if (overLeft || overRight) {
-    if (IsKeyRelease(kKeyLeftButton)) page_ = overLeft ? 0 : 1;
+    if (leftClicked || rightClicked) page_ = leftClicked ? 0 : 1;
     SetEquipmentPage(page_);
     return true;
   }
@@ -175,7 +177,9 @@ bool CNewUIMyInventory::BtnProcess() {
     return false;
   }
   if (clicked[kExtension] && GetPickedItem() == nullptr && ExtensionsOn()) {
-    if (extensionsShown_ == 1) {
+    // What the player sees decides: the extension window's opening and
+    // closing show and hide the grids themselves.
+    if (WindowShown(kExtensionWindow)) {
       HideExtensionGrids();
       HideWindow(kExtensionWindow);
     } else {

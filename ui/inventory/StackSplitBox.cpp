@@ -41,7 +41,7 @@ struct SplitOpenParams {
   int source = -1;
   assets::ITEM item{};
 };
-SplitOpenParams& OpenParams() {
+SplitOpenParams& SplitBoxOpenParams() {
   static SplitOpenParams params;
   return params;
 }
@@ -166,7 +166,7 @@ bool CStackSplitMsgBox::Setup(float depth) {
   AddCallback(SplitOnClose, kMsgBoxEventCancel);
   AddCallback(SplitOnClose, kMsgBoxEventEscape);
   CNewUIMessageBoxBase::Create(205, 100, kSplitBoxWidth, kSplitBoxHeight, depth);
-  SplitOpenParams& params = OpenParams();
+  SplitOpenParams& params = SplitBoxOpenParams();
   source_ = params.source;
   params.source = -1;
   item_ = params.item;
@@ -410,7 +410,7 @@ std::pair<std::string, std::string> CutAtMiddleSpace(const std::string& text) {
 
 bool OpenStackSplitBox(const assets::ITEM& item, int wirePosition) {
   if (item.Durability < 2) return false;
-  OpenParams() = SplitOpenParams{wirePosition, item};
+  SplitBoxOpenParams() = SplitOpenParams{wirePosition, item};
   std::unique_ptr<CStackSplitMsgBoxLayout> layout;
   return CreateMessageBox(layout);
 }

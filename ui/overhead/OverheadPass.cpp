@@ -13,6 +13,7 @@
 #include "ui/overhead/DroppedItemNames.h"
 #include "ui/overhead/HeadChat.h"
 #include "ui/overhead/MacroCooldown.h"
+#include "ui/overhead/MatchBoard.h"
 #include "ui/overhead/NameSelection.h"
 #include "ui/overhead/OverheadNeighbours.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
@@ -64,6 +65,7 @@ void RenderOverheadTexts() {
     text::RenderExpFloats();
   }
   CPersonalShopTitleMap::GetInstance()->RenderAll();
+  DrawMatchBoard();
   draw.DisableAlphaBlend();
   // The event match keeps its timer window open and fed after the plates.
   if (events::CSBaseMatch* match = events::CurrentMatch()) match->Update();

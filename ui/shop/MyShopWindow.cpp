@@ -247,9 +247,11 @@ bool CNewUIMyShopInventory::ProcessItemInput() {
     const assets::ITEM& item = *picked->GetItem();
     const bool forbidden = ShopItemServices().IsPersonalShopForbiddenItem(item);
     grid_.SetDropTint(forbidden ? 1.0f : 0.1f, forbidden ? 0.0f : 0.4f, forbidden ? 0.0f : 0.8f);
+    // The drop is the release of a press that began over the grid.
+    const bool dropped = dropArm_.Update(grid_.IsPointInside(mx, my));
     if (!IsKeyRelease(kKeyLeftButton)) return false;
     const int target = picked->GetTargetLinearPos(grid_, mx, my);
-    if (target < 0) return true;
+    if (target < 0 || !dropped) return true;
     const bool fits = grid_.CanPlaceAt(target % kMyShopColumns, target / kMyShopColumns, item);
     CNewUIInventoryCtrl* source = picked->GetOwnerInventory();
     if (source == &grid_) {
@@ -308,23 +310,25 @@ bool CNewUIMyShopInventory::UpdateMouseEvent() {
       if (system != nullptr) system->Hide(kMyShopWindowId);
       return false;
     }
-    if (IsKeyRelease(kKeyLeftButton) && m_pTitleInput &&
-        m_pTitleInput->IsMouseOver(static_cast<int>(listinput::MouseX()), static_cast<int>(listinput::MouseY()))) {
+    const bool overTitle =
+        m_pTitleInput &&
+        m_pTitleInput->IsMouseOver(static_cast<int>(listinput::MouseX()), static_cast<int>(listinput::MouseY()));
+    if (titleArm_.Update(overTitle)) {
       // The title is typed into its own box, where the name check runs.
       RaisePersonalShopNameBox();
       return false;
     }
-    if (m_bShopOpen && FeatureOn(kOfflineShopFeature) && IsKeyRelease(kKeyLeftButton) &&
-        CheckMouseIn(static_cast<float>(m_iPosX + 40), static_cast<float>(m_iPosY + 350), 108, 30)) {
+    if (offlineArm_.Update(m_bShopOpen && FeatureOn(kOfflineShopFeature) &&
+                           CheckMouseIn(static_cast<float>(m_iPosX + 40), static_cast<float>(m_iPosY + 350), 108, 30))) {
       network::SendRequestShopOption(kOfflineShopMode);
       if (system != nullptr) system->Hide(kMyShopWindowId);
       return false;
     }
-    if (!m_bShopOpen && !FeatureOn(kExtendedPriceFeature) && IsKeyRelease(kKeyLeftButton)) {
+    if (!m_bShopOpen && !FeatureOn(kExtendedPriceFeature)) {
       for (int kind = 0; kind < kShopModeButtons; ++kind) {
         float bx = 0, by = 0;
         ModeButtonRect(kind, bx, by);
-        if (!ModeButtonOn(kind) || !CheckMouseIn(bx, by, 40, 19)) continue;
+        if (!modeArms_[static_cast<size_t>(kind)].Update(ModeButtonOn(kind) && CheckMouseIn(bx, by, 40, 19))) continue;
         network::SendRequestShopOption(static_cast<uint32_t>(kind));
         if (system != nullptr) system->Hide(kMyShopWindowId);
         return false;

@@ -14,6 +14,7 @@
 #include "assets/InventoryItem.h"
 #include "ui/StubWindows.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
+#include "ui/kit/LeftClickArm.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -93,6 +94,9 @@ class CNewUIMyShopInventory : public CNewUIObj, public INewUIWindowSteps {
 
   CNewUIObjManager* manager_ = nullptr;
   CNewUIInventoryCtrl grid_;
+  // The grid's drop, the title box, the offline button and the mode buttons.
+  LeftClickArm dropArm_, titleArm_, offlineArm_;
+  std::array<LeftClickArm, kShopModeButtons> modeArms_;
   int m_iPosX = 0, m_iPosY = 0;
   int m_iPriceTargetCell = -1;
   int m_iPriceSourcePos = -1;

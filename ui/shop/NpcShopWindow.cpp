@@ -148,7 +148,8 @@ bool CNewUINPCShop::PageTimerElapsed() const {
 
 void CNewUINPCShop::OpenSteps() {
   RecordWindowStep(kNpcShopWindowId, true);
-  m_bBuyArmed = !IsKeyRepeat(static_cast<int>(client::platform::VK_LBUTTON));
+  buyArm_.Disarm();
+  m_pPressedWare = nullptr;
   RestartPageTimer();
 }
 
@@ -159,7 +160,8 @@ bool CNewUINPCShop::ClosingProcess() {
   if (CNewUIMyInventory* inventory = GetMyInventory()) inventory->SetRepairMode(false);
   m_iHeaderValue = 0;
   m_bRepairShop = false;
-  m_bBuyArmed = false;
+  buyArm_.Disarm();
+  m_pPressedWare = nullptr;
   m_bSellPending = false;
   m_bPageRequestPending = false;
   m_iGambleItemKey = 0;
@@ -295,15 +297,16 @@ bool CNewUINPCShop::UpdateMouseEvent() {
       grid_.SetDropTint(1.0f, 0.0f, 0.0f);
     else
       grid_.SetDropTint(0.1f, 0.4f, 0.8f);
-    if (overGrid && IsKeyRelease(kKeyLeftButton) && !m_bSellPending && SellFlow()) return false;
+    // The drop is the release of a press that began over the grid.
+    if (sellArm_.Update(overGrid) && !m_bSellPending && SellFlow()) return false;
   } else if (overGrid) {
-    // An item under the mouse: the release buys it.
-    if (assets::ITEM* item = grid_.FindItemAtPoint(mx, my)) {
-      if (IsKeyRelease(kKeyLeftButton)) {
-        if (!m_bBuyArmed) {
-          m_bBuyArmed = true;
-          return false;
-        }
+    // An item under the mouse: the release of a press that began over that
+    // item buys it (the press that talked to the merchant began in the world).
+    assets::ITEM* item = grid_.FindItemAtPoint(mx, my);
+    if (IsKeyPress(kKeyLeftButton)) m_pPressedWare = item;
+    const bool bought = buyArm_.Update(item != nullptr && item == m_pPressedWare);
+    if (item != nullptr) {
+      if (bought) {
         const int cell = item->Y * kNpcShopColumns + item->X;
         const auto price = static_cast<int>(world::CalculateItemPrice(*item, world::kPriceFull));
         world::GambleSystem& gamble = world::GambleSystem::GetInstance();

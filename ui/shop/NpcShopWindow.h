@@ -12,6 +12,7 @@
 #include "assets/InventoryItem.h"
 #include "ui/StubWindows.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
+#include "ui/kit/LeftClickArm.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 #include "ui/shop/ShopPageSelector.h"
@@ -85,7 +86,6 @@ class CNewUINPCShop : public CNewUIObj, public INewUIWindowSteps {
   bool IsSellPending() const { return m_bSellPending; }
   void SetSellPending(bool pending) { m_bSellPending = pending; }
   bool IsPageRequestPending() const { return m_bPageRequestPending; }
-  bool IsBuyArmed() const { return m_bBuyArmed; }
   int HeaderValue() const { return m_iHeaderValue; }
   void SetHeaderValue(int value) { m_iHeaderValue = value; }
   void SetConfirmBuyCell(uint8_t cell) { m_byConfirmBuyCell = cell; }
@@ -115,7 +115,9 @@ class CNewUINPCShop : public CNewUIObj, public INewUIWindowSteps {
   int m_iRepairMode = kRepairModeOff;
   int m_iHeaderValue = 0;
   bool m_bRepairShop = false;
-  bool m_bBuyArmed = false;
+  // The buy (the ware the press began over) and the sell drop.
+  LeftClickArm buyArm_, sellArm_;
+  const assets::ITEM* m_pPressedWare = nullptr;
   bool m_bSellPending = false;
   bool m_bPageRequestPending = false;
   bool m_bPageTimerOn = false;

@@ -127,8 +127,7 @@ bool CNewUIPurchaseShopInventory::ClosingProcess() {
 
 bool CNewUIPurchaseShopInventory::UpdateMouseEvent() {
   if (!IsVisible()) return true;
-  const bool cross = IsKeyRelease(kKeyLeftButton) &&
-                     CheckMouseIn(static_cast<float>(x_ + 169), static_cast<float>(y_ + 7), 13, 12);
+  const bool cross = crossArm_.Update(CheckMouseIn(static_cast<float>(x_ + 169), static_cast<float>(y_ + 7), 13, 12));
   if (cross || exitButton_.UpdateMouseEvent()) {
     if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Hide(kPurchaseShopWindowId);
     return false;

@@ -10,6 +10,7 @@
 #include "assets/InventoryItem.h"
 #include "ui/StubWindows.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
+#include "ui/kit/LeftClickArm.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -71,6 +72,7 @@ class CNewUIPurchaseShopInventory : public CNewUIObj, public INewUIWindowSteps {
   int m_iShopOwnerIndex = -1;
   std::string m_strShopTitle;
   CNewUIButton exitButton_;
+  LeftClickArm crossArm_;  // the title bar's cross
   int m_iSelectedCell = -1;
   bool created_ = false;
 };

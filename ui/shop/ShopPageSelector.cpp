@@ -54,8 +54,10 @@ bool ShopPageSelector::UpdateMouseEvent() {
   const float y = static_cast<float>(y_);
   const bool overLeft = CheckMouseIn(static_cast<float>(x_), y, kArrowSize, kArrowSize);
   const bool overRight = CheckMouseIn(static_cast<float>(x_ + kWidth - kArrowSize), y, kArrowSize, kArrowSize);
+  // Each arrow clicks on the release of a press that began over it.
+  if (leftArm_.Update(overLeft)) Step(-1);
+  if (rightArm_.Update(overRight)) Step(1);
   if (!overLeft && !overRight) return false;
-  if (IsKeyRelease(kKeyLeftButton)) Step(overLeft ? -1 : 1);
   return IsKeyPress(kKeyLeftButton) || IsKeyRelease(kKeyLeftButton);
 }
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "ui/kit/LeftClickArm.h"
+
 namespace qx::ui {
 
 class IShopPageControl {
@@ -67,6 +69,7 @@ class ShopPageSelector final : public IShopPageControl {
   std::function<void(int)> callback_;
   int x_ = 0, y_ = 0;
   int count_ = 0, value_ = 0;
+  LeftClickArm leftArm_, rightArm_;
 };
 
 }  // namespace qx::ui

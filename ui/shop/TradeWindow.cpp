@@ -545,8 +545,7 @@ bool CNewUITrade::ProcessButtons() {
     audio::PlaySoundEffect(kTradeClickSound);
     return true;
   }
-  if (IsKeyRelease(kKeyLeftButton) &&
-      CheckMouseIn(static_cast<float>(acceptX_), static_cast<float>(acceptY_), 36, 29)) {
+  if (acceptArm_.Update(CheckMouseIn(static_cast<float>(acceptX_), static_cast<float>(acceptY_), 36, 29))) {
     if (acceptWait_ != 0 || GetPickedItem() != nullptr) return true;
     audio::PlaySoundEffect(kTradeClickSound);
     if (!reconfirmAlert_ || myAccepted_) ToggleAccept();

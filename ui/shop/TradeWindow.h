@@ -14,6 +14,7 @@
 #include "assets/InventoryItem.h"
 #include "ui/StubWindows.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
+#include "ui/kit/LeftClickArm.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -143,6 +144,7 @@ class CNewUITrade : public CNewUIObj, public INewUIWindowSteps {
   int x_ = 0, y_ = 0;
   CNewUIButton closeButton_;
   CNewUIButton moneyButton_;
+  LeftClickArm acceptArm_;  // the accept square
   int acceptX_ = 0, acceptY_ = 0;
   CNewUIInventoryCtrl partnerGrid_;
   CNewUIInventoryCtrl myGrid_;

@@ -16,6 +16,7 @@
 #include "ui/FriendMenu.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/kit/ImageHelpers.h"
+#include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KitText.h"
@@ -327,10 +328,22 @@ void CUIFriendWindow::DoActionSub(int messageOnly) { Tab(currentTab_).DoAction(m
 
 void CUIFriendWindow::DoMouseActionSub() {
   if (state_ == kWindowStateResizing) return;
+  const auto overTab = [this](int tab) {
+    return FriendWindowMouseIn(GetClientLeft(kFriendWinTabCellWidth * tab), GetClientTop(2), kFriendWinTabCellWidth,
+                               kFriendWinTabCellHeight);
+  };
+  // A tab answers the press that began over it (in the press's frame, so a
+  // press and release inside one frame switch it too), never one dragged in.
+  if (client::LeftButtonPressed != 0) {
+    pressedTab_ = -1;
+    for (int tab = 0; tab < 3; ++tab)
+      if (overTab(tab)) pressedTab_ = tab;
+    pressedTabPress_ = LeftPressCount();
+  }
   for (int tab = 0; tab < 3; ++tab) {
-    if (!FriendWindowMouseIn(GetClientLeft(kFriendWinTabCellWidth * tab), GetClientTop(2), kFriendWinTabCellWidth, kFriendWinTabCellHeight)) continue;
+    if (!overTab(tab)) continue;
     hoveredTab_ = tab;
-    if (client::LeftButtonDown != 0) {
+    if (client::LeftButtonDown != 0 && tab == pressedTab_ && pressedTabPress_ == LeftPressCount()) {
       const bool changed = tab != currentTab_;
       if (changed) {
         audio::PlaySoundEffect(kFriendWindowSound);
@@ -344,9 +357,18 @@ void CUIFriendWindow::DoMouseActionSub() {
     return;
   }
   hoveredTab_ = currentTab_;
-  if (client::LeftButtonReleased == 0 || !FriendWindowMouseIn(GetClientLeft(242), GetClientTop(2), 114, 19)) return;
-  audio::PlaySoundEffect(kFriendWindowSound);
+  // The chat switch clicks on the release of a press that began over it.
+  const bool overSwitch = FriendWindowMouseIn(GetClientLeft(242), GetClientTop(2), 114, 19);
+  if (client::LeftButtonPressed != 0) {
+    pressedSwitch_ = overSwitch;
+    switchPress_ = LeftPressCount();
+  }
+  if (client::LeftButtonReleased == 0 || !overSwitch) return;
   client::LeftButtonReleased = 0;
+  const bool clicked = pressedSwitch_ && switchPress_ == LeftPressCount();
+  pressedSwitch_ = false;
+  if (!clicked) return;
+  audio::PlaySoundEffect(kFriendWindowSound);
   CUIWindowMgr* manager = CUIWindowMgr::GetInstance();
   if (manager == nullptr) return;
   if (manager->RefuseChat() == 1) {

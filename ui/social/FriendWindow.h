@@ -83,6 +83,12 @@ class CUIFriendWindow : public CUIBaseWindow {
 
   int currentTab_ = kFriendTabFriends;
   int hoveredTab_ = kFriendTabFriends;
+  // Whether the left press began over the chat switch beside the tabs, and that press's count.
+  bool pressedSwitch_ = false;
+  uint32_t switchPress_ = 0;
+  // The tab the left press began over (-1: none) and that press's count.
+  int pressedTab_ = -1;
+  uint32_t pressedTabPress_ = 0;
   CUIFriendListTabWindow friends_;
   CUIChatRoomListTabWindow conversations_;
   CUILetterBoxTabWindow letters_;

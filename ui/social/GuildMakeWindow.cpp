@@ -272,7 +272,8 @@ void CNewUIGuildMakeWindow::HandleEditor() {
   for (int r = 0; r < 2; ++r) {
     for (int c = 0; c < 8; ++c) {
       if (!MakeMouseIn(static_cast<float>(x_ + 15 + 20 * c), static_cast<float>(y_ + 260 + 20 * r), 20, 20)) continue;
-      if (IsKeyNone(kKeyLeftButton) || IsKeyRelease(kKeyLeftButton)) continue;
+      // A press on the cell chooses its colour; one dragged in from elsewhere does not.
+      if (!IsKeyPress(kKeyLeftButton)) continue;
       GetKeyStateTable()[kKeyLeftButton] = kKeyNone;
       audio::PlaySoundEffect(kMakeSound);
       GuildMarkSelectedColour() = 8 * r + c;

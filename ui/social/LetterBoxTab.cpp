@@ -12,6 +12,7 @@
 #include "text/TextArgFormat.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/kit/ClassicButton.h"
+#include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/social/FriendWindow.h"
@@ -132,24 +133,34 @@ void CUILetterBoxTabWindow::RenderSub() {
 }
 
 void CUILetterBoxTabWindow::DoMouseActionSub() {
-  if (client::LeftButtonReleased == 0) return;
   const int top = GetClientTop(0);
   const int left = GetClientLeft(0);
-  int kind = -1;
-  if (LetterBoxMouseIn(left, top, 10, kLetterBoxHeaderHeight)) {
-    client::LeftButtonReleased = 0;
+  // The header's zones: the select-all box (0), then the sort of each column.
+  constexpr int kSelectAllZone = 0;
+  int kind = -1, zone = -1;
+  if (LetterBoxMouseIn(left, top, 10, kLetterBoxHeaderHeight)) zone = kSelectAllZone;
+  else if (LetterBoxMouseIn(left, top, list_.FirstColumnX(), kLetterBoxHeaderHeight)) kind = kSortLettersUnreadFirst;
+  else if (LetterBoxMouseIn(SenderColumnX(), top, list_.SenderColumnWidth(), kLetterBoxHeaderHeight)) kind = kSortLettersBySender;
+  else if (LetterBoxMouseIn(DateColumnX(), top, list_.DateColumnWidth(), kLetterBoxHeaderHeight)) kind = kSortLettersNewestFirst;
+  else if (LetterBoxMouseIn(SubjectColumnX(), top, GetClientLeft(GetClientWidth()) - SubjectColumnX(), kLetterBoxHeaderHeight))
+    kind = kSortLettersBySubject;
+  if (kind >= 0) zone = 1 + kind;
+  // A zone clicks on the release of a press that began over it.
+  if (client::LeftButtonPressed != 0) {
+    pressedHeaderZone_ = zone;
+    headerPress_ = LeftPressCount();
+  }
+  if (client::LeftButtonReleased == 0 || zone < 0) return;
+  client::LeftButtonReleased = 0;
+  const bool clicked = zone == pressedHeaderZone_ && headerPress_ == LeftPressCount();
+  pressedHeaderZone_ = -1;
+  if (!clicked) return;
+  if (zone == kSelectAllZone) {
     if (SocialModalWindowId != 0) return;
     audio::PlaySoundEffect(kLetterBoxSound);
     SelectAll(selectAll_ == 1 ? 0 : 1);
     return;
   }
-  if (LetterBoxMouseIn(left, top, list_.FirstColumnX(), kLetterBoxHeaderHeight)) kind = kSortLettersUnreadFirst;
-  else if (LetterBoxMouseIn(SenderColumnX(), top, list_.SenderColumnWidth(), kLetterBoxHeaderHeight)) kind = kSortLettersBySender;
-  else if (LetterBoxMouseIn(DateColumnX(), top, list_.DateColumnWidth(), kLetterBoxHeaderHeight)) kind = kSortLettersNewestFirst;
-  else if (LetterBoxMouseIn(SubjectColumnX(), top, GetClientLeft(GetClientWidth()) - SubjectColumnX(), kLetterBoxHeaderHeight))
-    kind = kSortLettersBySubject;
-  if (kind < 0) return;
-  client::LeftButtonReleased = 0;
   LetterStore& store = GetLetterList();
   if (kind == store.SortMode()) return;
   audio::PlaySoundEffect(kLetterBoxSound);

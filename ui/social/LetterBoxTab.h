@@ -48,6 +48,9 @@ class CUILetterBoxTabWindow : public CUITabWindow {
   CUILetterListBox list_;
   std::array<CUIButton, 4> buttons_;
   int selectAll_ = 0;
+  // The header zone the left press began over (-1: none) and that press's count.
+  int pressedHeaderZone_ = -1;
+  uint32_t headerPress_ = 0;
 };
 
 // The letters tab of the open friend window refreshed; nothing while it is closed.

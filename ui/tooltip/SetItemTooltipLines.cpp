@@ -8,6 +8,8 @@
 #include "text/TextArgFormat.h"
 #include "text/TranslationTable.h"
 #include "ui/HelpWindow.h"
+#include "ui/kit/DeferredDraws.h"
+#include "ui/kit/KitText.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "world/character/ItemAttributes.h"
@@ -265,6 +267,17 @@ void RenderActiveOptionsTooltip(const world::CSItemOption& sets, int x, int y) {
   if (sets.GetActiveCountSlot1() == 0 && sets.GetActiveCountSlot2() == 0) return;
   const int count = BuildActiveOptionsLines(sets, 0);
   RenderTooltipText(x + 95, y + 40, TooltipLines().Lines(count), 0);
+}
+
+void RenderSetOptionLabel(const world::CSItemOption& sets, int x, int y) {
+  constexpr int kSetLabelText = 989;
+  constexpr uint32_t kSetLabelLit = 0xFF19CCFFu, kSetLabelDim = 0xFF646464u;
+  const bool active = sets.GetActiveCountSlot1() != 0 || sets.GetActiveCountSlot2() != 0;
+  const std::string label = FormatTextArgs("[%s]", {text::GetGlobalText(kSetLabelText)});
+  RenderTextWithColors(label.c_str(), x + 12, y + 25, 80, 0, active ? kSetLabelLit : kSetLabelDim, 0, 1);
+  if (!sets.IsOptionListHovered()) return;
+  const world::CSItemOption* shown = &sets;
+  QueueDeferredDraw([shown, x, y] { RenderActiveOptionsTooltip(*shown, x, y); });
 }
 
 int BuildSetExplanationLines(world::CSItemOption& sets, int line) {

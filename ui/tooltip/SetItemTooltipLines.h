@@ -36,6 +36,10 @@ int AppendSetMemberLines(const world::CSItemOption& sets, const assets::ITEM& it
 int BuildActiveOptionsLines(const world::CSItemOption& sets, int line);
 // Draws them beside the inventory's set label at (x, y) while any is active.
 void RenderActiveOptionsTooltip(const world::CSItemOption& sets, int x, int y);
+// The inventory's set-option label "[<text 989>]" of the window at (x, y),
+// yellow while a set option is active, grey otherwise; while the pointer
+// rests on it (IsOptionListHovered) the active options are queued beside it.
+void RenderSetOptionLabel(const world::CSItemOption& sets, int x, int y);
 
 // The set the "/<set name>" command chose, every row with its piece count
 // and every option lit; a chosen set that no longer exists is dropped.

@@ -117,8 +117,7 @@ bool CNewUIStorageExpansion::IsMouseInside() const {
 
 bool CNewUIStorageExpansion::UpdateMouseEvent() {
   if (!IsVisible()) return true;
-  const bool cross = IsKeyRelease(kKeyLeftButton) &&
-                     CheckMouseIn(static_cast<float>(x_ + 169), static_cast<float>(y_ + 7), 13, 12);
+  const bool cross = crossArm_.Update(CheckMouseIn(static_cast<float>(x_ + 169), static_cast<float>(y_ + 7), 13, 12));
   if (closeButton_.UpdateMouseEvent() || cross) {
     audio::PlaySoundEffect(kExpansionClickSound);
     if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Hide(kStorageExpansionWindowId);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/StubWindows.h"
+#include "ui/kit/LeftClickArm.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -44,6 +45,7 @@ class CNewUIStorageExpansion : public CNewUIObj, public INewUIWindowSteps {
   CNewUIObjManager* manager_ = nullptr;
   int x_ = 0, y_ = 0;
   CNewUIButton closeButton_;
+  LeftClickArm crossArm_;  // the title bar's cross
   bool created_ = false;
 };
 

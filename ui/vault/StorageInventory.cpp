@@ -598,8 +598,7 @@ bool CNewUIStorageInventory::ProcessButtons() {
     }
     return true;
   }
-  if (IsKeyRelease(kKeyLeftButton) &&
-      CheckMouseIn(static_cast<float>(x_ + 169), static_cast<float>(y_ + 7), 13, 12)) {
+  if (crossArm_.Update(CheckMouseIn(static_cast<float>(x_ + 169), static_cast<float>(y_ + 7), 13, 12))) {
     VaultHideWindow(kStorageWindowId);
     return true;
   }

@@ -14,6 +14,7 @@
 #include "ui/vault/VaultDocument.h"
 #include "ui/StubWindows.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
+#include "ui/kit/LeftClickArm.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -134,6 +135,7 @@ class CNewUIStorageInventory : public CNewUIObj, public INewUIWindowSteps {
   CNewUIButton prevPageButton_, nextPageButton_;
   std::array<CNewUIInventoryCtrl, 2> grids_{};
   CNewUIButton expansionButton_;
+  LeftClickArm crossArm_;  // the title bar's cross
   bool isLocked_ = false;
   bool isCodeAccepted_ = false;
   bool hasPendingAutoMove_ = false;

@@ -63,6 +63,10 @@ class ICharacterEffectServices {
   // answer is handed back to SetAdminInspectTarget.
   virtual const void* PushAdminInspectTarget(OBJECT* /*object*/, int /*mesh*/) { return nullptr; }
   virtual void SetAdminInspectTarget(const void* /*remembered*/) {}
+  // The effect tester's mesh preview is on, and draws the meshes it chose
+  // over the object just drawn when that object is the tool's target.
+  virtual bool AdminMeshPreviewOn() { return false; }
+  virtual void RenderAdminMeshPreview(OBJECT& /*object*/) {}
 };
 
 // The registered services; never null.

@@ -286,6 +286,54 @@ int FormatCustomOptionLine(const assets::ITEM& item, int code, std::string& out)
   return -1;
 }
 
+namespace {
+
+constexpr size_t kOptionJewelCountByte = 175, kOptionJewelTypesByte = 176, kOptionJewelIdsByte = 208;
+
+int OptionJewelCount() {
+  return std::min<int>(CustomOptionConfig::Instance().Byte(kOptionJewelCountByte), kMaxOptionJewels);
+}
+
+int OptionJewelType(int k) {
+  const CustomOptionConfig& config = CustomOptionConfig::Instance();
+  const size_t at = kOptionJewelTypesByte + 2 * static_cast<size_t>(k);
+  return config.Byte(at) | config.Byte(at + 1) << 8;
+}
+
+}  // namespace
+
+bool IsOptionJewel(int type) {
+  if (CustomOptionConfig::Instance().Mode() != 1) return false;
+  for (int k = 0; k < OptionJewelCount(); ++k)
+    if (OptionJewelType(k) == type) return true;
+  return false;
+}
+
+int FindJewelOptionBit(int jewelType, const assets::ITEM& item) {
+  const CustomOptionConfig& config = CustomOptionConfig::Instance();
+  if (config.Mode() == 0 || !IsCustomOptionItem(item.Type)) return -1;
+  for (int k = 0; k < OptionJewelCount(); ++k) {
+    if (OptionJewelType(k) != jewelType) continue;
+    const int first = config.Byte(kOptionJewelIdsByte + 2 * static_cast<size_t>(k));
+    const int second = config.Byte(kOptionJewelIdsByte + 2 * static_cast<size_t>(k) + 1);
+    const int count = std::min<int>(item.SpecialNum, assets::kItemSpecialOptions);
+    for (int n = 0; n < count; ++n) {
+      const int code = item.Special[n];
+      if (code < 87 || code > 100) continue;
+      const OptionCode& entry = kOptionCodes[code - 87];
+      const int id = OptionId(item, entry);
+      if (id == first || id == second) return entry.bit;
+    }
+    return -1;
+  }
+  return -1;
+}
+
+bool CanUseTierJewelOn(const assets::ITEM& jewel, const assets::ITEM& item) {
+  return jewel.Type == kTierJewelType && item.PeriodItem == 0 && (item.ExcellentOption & 0x3F) != 0 &&
+         InCustomGroups(item.Type) && IsCustomOptionItem(item.Type);
+}
+
 int FormatStatBonusLines(const assets::ITEM& item, std::string* lines, int max) {
   if (lines == nullptr || max <= 0 || (item.ExcellentOption & 0x3F) == 0 || !IsCustomOptionItem(item.Type)) return 0;
   const int grade = IsTierRecord(item.SocketBytes) ? TierRecordGrade(item.SocketBytes) : 0;

@@ -64,6 +64,19 @@ int FormatCustomOptionLine(const assets::ITEM& item, int code, std::string& out)
 // The item's stat bonus lines "Aumenta <stat> +<value>" (at most max); how many.
 int FormatStatBonusLines(const assets::ITEM& item, std::string* lines, int max);
 
+// ---- Option jewels (the inventory's questions) ----
+inline constexpr int kTierJewelType = 7448;
+// In the level scheme, one of the record's jewel types.
+bool IsOptionJewel(int type);
+// The excellent bit the jewel raises on the item: the bit of the first code
+// of the item's option list whose option id is one of the jewel's two ids;
+// -1 with the scheme off, an item outside the custom options, a type that is
+// no jewel of the record, or no such code.
+int FindJewelOptionBit(int jewelType, const assets::ITEM& item);
+// The tier jewel (7448) on an item that is not time-limited and has
+// excellent options in a custom-option group.
+bool CanUseTierJewelOn(const assets::ITEM& jewel, const assets::ITEM& item);
+
 // The item text helpers over these rules, registered by the boot.
 class CustomOptionTextHelpers final : public IItemTextHelpers {
  public:

@@ -103,8 +103,11 @@ class CSItemOption : public IItemSetOptions {
   void AddElementValue(uint32_t& value, int element);
   int32_t GetEffectiveOptionValue(int set, int id, int32_t stored, const assets::ITEM* item) const;
   // The ancient stat bonuses of the equipment and the stat set options:
-  // strength, agility, energy, vitality, command.
+  // strength, agility, energy, vitality, command; out starts from 0.
   void AddStatBonuses(int32_t out[5]);
+  // The same added to out, counting only the items whose strength, agility
+  // and energy requirements the given stats meet.
+  void AddStatBonusesWithRequirements(int32_t out[5], uint32_t strength, uint32_t agility, uint32_t energy);
   const std::vector<ActiveSetOption>& ActiveOptions() const { return active_; }
   uint8_t GetActiveCountSlot1() const { return activeCount_[0]; }
   uint8_t GetActiveCountSlot2() const { return activeCount_[1]; }
@@ -124,8 +127,12 @@ class CSItemOption : public IItemSetOptions {
   int HandleSetCommand(const std::string& text);
   int ChosenSet() const { return chosenSet_; }
   void ClearSetCommand() { chosenSet_ = 0; }
-  // The character window's reset: no chosen set and no full-option count.
+  // The character window's reset: no chosen set, no full-option count and
+  // the option list not hovered.
   void ResetSetState();
+  // The pointer is over the inventory's set-option label (its list shows).
+  bool IsOptionListHovered() const { return optionListHovered_; }
+  void SetOptionListHovered(bool hovered) { optionListHovered_ = hovered; }
 
   // ---- The skill bar's rule ----
   // The hero's energy total e falls short of what the skill needs, or a
@@ -157,6 +164,7 @@ class CSItemOption : public IItemSetOptions {
   bool ClassGatePasses(const SetRecord& set) const;
   uint8_t ClassFlag(const SetRecord& set) const;
   void AddEquipmentBonuses(int32_t out[5], const uint32_t* meet) const;
+  void AddStatOptions(int32_t out[5]);
 
   std::array<SetRecord, kSetRecords> sets_{};
   std::vector<std::array<uint8_t, 4>> types_;
@@ -168,6 +176,7 @@ class CSItemOption : public IItemSetOptions {
   int fullOptionCounter_ = 0;
   bool fullSet_ = false;
   int chosenSet_ = 0;
+  bool optionListHovered_ = false;
   const assets::ITEM* equipment_ = nullptr;
   int equipmentCount_ = 0;
 };

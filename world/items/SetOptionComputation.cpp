@@ -265,18 +265,30 @@ void CSItemOption::AddEquipmentBonuses(int32_t out[5], const uint32_t* meet) con
   }
 }
 
-void CSItemOption::AddStatBonuses(int32_t out[5]) {
-  AddEquipmentBonuses(out, nullptr);
+// The stat options 0..4 and option 36 (all five), consumed afresh.
+void CSItemOption::AddStatOptions(int32_t out[5]) {
   ClearOptionMarks();
-  static constexpr int kStatIds[5] = {0, 1, 2, 3, 4};
   for (int i = 0; i < 5; ++i) {
     uint32_t v = 0;
-    AddOptionValue(v, kStatIds[i] + kSetOptionKeyBase);
+    AddOptionValue(v, i + kSetOptionKeyBase);
     out[i] += static_cast<int32_t>(v);
   }
   uint32_t all = 0;
   AddOptionValue(all, 36 + kSetOptionKeyBase);
   for (int i = 0; i < 5; ++i) out[i] += static_cast<int32_t>(all);
+}
+
+void CSItemOption::AddStatBonuses(int32_t out[5]) {
+  for (int i = 0; i < 5; ++i) out[i] = 0;
+  AddEquipmentBonuses(out, nullptr);
+  AddStatOptions(out);
+}
+
+void CSItemOption::AddStatBonusesWithRequirements(int32_t out[5], uint32_t strength, uint32_t agility,
+                                                   uint32_t energy) {
+  const uint32_t meet[3] = {strength, agility, energy};
+  AddEquipmentBonuses(out, meet);
+  AddStatOptions(out);
 }
 
 void CSItemOption::GetEquipmentStatValues(uint32_t values[5]) {
@@ -288,16 +300,7 @@ void CSItemOption::GetEquipmentStatValues(uint32_t values[5]) {
 void CSItemOption::AddEquipmentStatBonuses(const uint32_t totals[5], assets::CharacterAttribute& hero) {
   // totals: strength, dexterity, energy, vitality, charisma.
   int32_t out[5] = {};
-  AddEquipmentBonuses(out, totals);
-  ClearOptionMarks();
-  for (int i = 0; i < 5; ++i) {
-    uint32_t v = 0;
-    AddOptionValue(v, i + kSetOptionKeyBase);
-    out[i] += static_cast<int32_t>(v);
-  }
-  uint32_t all = 0;
-  AddOptionValue(all, 36 + kSetOptionKeyBase);
-  for (int i = 0; i < 5; ++i) out[i] += static_cast<int32_t>(all);
+  AddStatBonusesWithRequirements(out, totals[0], totals[1], totals[2]);
   hero.add_strength += static_cast<uint32_t>(out[0]);
   hero.add_dexterity += static_cast<uint32_t>(out[1]);
   hero.add_energy += static_cast<uint32_t>(out[2]);
@@ -338,6 +341,7 @@ const std::string& CSItemOption::GroupName(int group) const {
 
 void CSItemOption::ResetSetState() {
   chosenSet_ = 0;
+  optionListHovered_ = false;
   fullOptionCounter_ = 0;
 }
 

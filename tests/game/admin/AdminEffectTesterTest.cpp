@@ -13,11 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "assets/BMD.h"
+#include "assets/ModelManager.h"
 #include "game/admin/AdminEffectCatalogue.h"
 #include "game/admin/AdminEffectTester.h"
 #include "game/admin/AdminFreeCamera.h"
 #include "game/admin/AdminTarget.h"
 #include "platform/UserCacheFiles.h"
+#include "tests/support/RecordingMeshDrawTarget.h"
 #include "world/CharacterLookup.h"
 #include "world/effects/EffectPool.h"
 
@@ -188,6 +191,54 @@ TEST_F(AdminEffectTesterTest, SpawningAtTheBoneNeedsASelectedBone) {
   HandleAdminEffectAction("fx-clear", false, false, hint_);
   EXPECT_EQ(hint_, "Efeitos removidos da tela");
 }
+
+TEST_F(AdminEffectTesterTest, TheMeshPreviewDrawsTheChosenMeshesOverTheTargetOnly) {
+  constexpr int kModel = 900;
+  assets::BMD& model = *assets::CGMModelManager::GetInstance().TableRecord(kModel);
+  model.Meshs.resize(3);
+  model.NumMeshs = 3;
+  world::OBJECT object, other;
+  object.Type = other.Type = kModel;
+  AdminTarget& target = GetAdminTarget();
+  target.kind = 1;
+  target.object = &object;
+  AdminEffectTester& t = GetAdminEffectTester();
+  t.renderFlags = 0x42;
+  t.blendMesh = 2;
+  t.texU = 0.5f;
+  t.colour[0] = 0.25f;
+  struct Case {
+    const char* name;
+    world::OBJECT* drawn;
+    int selectedMesh;
+    std::vector<int> meshes;
+  };
+  const Case cases[] = {
+      {"every mesh", &object, -1, {0, 1, 2}},
+      {"the selected mesh", &object, 1, {1}},
+      {"a mesh past the model's", &object, 3, {}},
+      {"an object that is not the target", &other, -1, {}},
+  };
+  for (const Case& c : cases) {
+    test::RecordingMeshDrawTarget recorder;
+    t.selectedMesh = c.selectedMesh;
+    RenderAdminMeshPreview(*c.drawn);
+    std::vector<int> meshes;
+    for (const test::RecordedPass& pass : recorder.Draws()) {
+      meshes.push_back(pass.mesh);
+      EXPECT_EQ(pass.flags, 0x42) << c.name;
+      EXPECT_EQ(pass.blendMesh, 2) << c.name;
+      EXPECT_FLOAT_EQ(pass.u, 0.5f) << c.name;
+      EXPECT_FLOAT_EQ(pass.alpha, 1.0f) << c.name;
+      EXPECT_FLOAT_EQ(pass.color[0], 0.25f) << c.name << ": the body light is the tester's colour";
+    }
+    EXPECT_EQ(meshes, c.meshes) << c.name;
+  }
+  model.Meshs.clear();
+  model.NumMeshs = 0;
+  ResetAdminTarget();
+}
+
 
 }  // namespace
 }  // namespace qx::game

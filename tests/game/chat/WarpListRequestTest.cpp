@@ -13,6 +13,7 @@
 #include "tests/net/SentRequestCapture.h"
 #include "text/GlobalText.h"
 #include "ui/ChatNeighbours.h"
+#include "ui/kit/KeyStates.h"
 #include "ui/NewUIManager.h"
 #include "ui/movemap/MoveCommandWindow.h"
 #include "world/CharacterLookup.h"
@@ -56,6 +57,7 @@ class WarpListRequestTest : public network::testing::SentRequestTest {
     ui::SetMoveLevelByClassRule(nullptr);
     SetChatCommandServices(nullptr);
     client::ResetInput();
+    ui::GetKeyStateTable()[ui::kKeyLeftButton] = ui::kKeyNone;
     SentRequestTest::TearDown();
   }
   // The plain warp requests sent since the last call.
@@ -71,9 +73,14 @@ class WarpListRequestTest : public network::testing::SentRequestTest {
     return {0x8E, 0x02, static_cast<uint8_t>(key), static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key >> 16),
             static_cast<uint8_t>(key >> 24), static_cast<uint8_t>(destination), static_cast<uint8_t>(destination >> 8)};
   }
-  void ReleaseOver(const ui::CNewUIMoveCommandWindow& w, int row) {
+  // A press on the row seen by the window's mouse step, then the release
+  // over it, which the caller's next step takes.
+  void ClickOver(ui::CNewUIMoveCommandWindow& w, int row) {
     client::PointerX = client::PointerPixelX = static_cast<float>(w.ListLeft() + 30);
     client::PointerY = client::PointerPixelY = static_cast<float>(w.ListTop() + row * w.RowHeight() + 3);
+    ui::GetKeyStateTable()[ui::kKeyLeftButton] = ui::kKeyPress;
+    w.UpdateMouseEvent();
+    ui::GetKeyStateTable()[ui::kKeyLeftButton] = ui::kKeyRelease;
     client::LeftButtonReleased = 1;
   }
 
@@ -92,13 +99,13 @@ TEST_F(WarpListRequestTest, AClickOnAUsableRowSendsTheWarpWithTheNextKey) {
   window.OpeningProcess();
 
   const uint32_t first = network::CKeyGenerater::Instance().Next(1000);
-  ReleaseOver(window, 1);
+  ClickOver(window, 1);
   EXPECT_FALSE(window.UpdateMouseEvent()) << "the click is taken";
   EXPECT_EQ(SentWarps(), std::vector<Bytes>{Warp(first, 2)});
 
   // The hills need level 400: their row sends nothing.
   window.Show(true);
-  ReleaseOver(window, 2);
+  ClickOver(window, 2);
   window.UpdateMouseEvent();
   EXPECT_TRUE(SentWarps().empty());
 

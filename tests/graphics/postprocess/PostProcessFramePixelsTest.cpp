@@ -1,8 +1,8 @@
 // The post-processed frame on a real context, read back pixel by pixel: the
 // debug views of the composite, a flat scene through the FSR1 upscale at each
 // render scale, the viewports remapped onto the reduced target, the latch of
-// a composite that does not build (logged once, the classic path after), and
-// the GL state a pass finds is the state it leaves.
+// a composite that does not build (logged once, the classic path after), the
+// GL state a pass finds is the state it leaves, and the pass timing.
 #include "graphics/postprocess/PostProcessFrame.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "app/SceneId.h"
 #include "graphics/PostProcessViewport.h"
 #include "graphics/postprocess/PostPassHelpers.h"
+#include "graphics/postprocess/PostPassTimes.h"
 #include "graphics/postprocess/PostProcessSettingsStore.h"
 #include "platform/ClientLogFile.h"
 #include "platform/GamePathResolver.h"
@@ -134,6 +135,32 @@ TEST_F(PostProcessFramePixels, AFlatSceneKeepsItsColourThroughTheUpscaleAtEveryS
   ASSERT_TRUE(FlatFrame());
   EXPECT_FALSE(GetPostProcessFrameState().upscaleActive) << "only the main scene renders reduced";
   EXPECT_EQ(GetPostProcessFrameState().renderWidth, kWindow);
+}
+
+TEST_F(PostProcessFramePixels, ThePassTimesCountOnlyThePassesThatRanAndOnlyWhileOn) {
+  Settings({{"UpscaleMode", "4"}, {"FXAAEnable", "1"}, {"BloomEnable", "0"}, {"SSAOEnable", "0"}});
+  ASSERT_TRUE(FlatFrame());
+  EXPECT_EQ(GetPostPassTotals().frames, 0u) << "the timing is off by default";
+  SetPostPassTiming(true);
+  ASSERT_TRUE(FlatFrame());
+  ASSERT_TRUE(FlatFrame());
+  const PostPassTotals totals = GetPostPassTotals();
+  SetPostPassTiming(false);
+  EXPECT_EQ(totals.frames, 2u);
+  // The frame's own passes; no client pass is registered here, and bloom
+  // and the screen-space passes are off.
+  for (PostPass ran : {PostPass::kScene, PostPass::kComposite, PostPass::kFxaa, PostPass::kEasu, PostPass::kRcas}) {
+    EXPECT_GT(totals.seconds[static_cast<size_t>(ran)], 0.0) << PostPassName(ran);
+  }
+  for (PostPass idle : {PostPass::kSunShadows, PostPass::kObjectShadows, PostPass::kSsao, PostPass::kOutline,
+                        PostPass::kDof, PostPass::kBloom}) {
+    EXPECT_EQ(totals.seconds[static_cast<size_t>(idle)], 0.0) << PostPassName(idle);
+    EXPECT_EQ(totals.cpuSeconds[static_cast<size_t>(idle)], 0.0) << PostPassName(idle);
+  }
+  EXPECT_EQ(GetPostPassTotals().frames, 0u) << "switching the timing starts the totals again";
+  ASSERT_TRUE(FlatFrame());
+  EXPECT_EQ(GetPostPassTotals().frames, 0u);
+  EXPECT_EQ(GetPostPassTotals().seconds[static_cast<size_t>(PostPass::kScene)], 0.0);
 }
 
 TEST_F(PostProcessFramePixels, ViewportsAreRemappedOntoTheReducedTarget) {

@@ -16,6 +16,7 @@
 #include "graphics/ProjectionState.h"
 #include "graphics/WorldReadServices.h"
 #include "graphics/postprocess/AmbientParticles.h"
+#include "graphics/postprocess/AtmospherePass.h"
 #include "graphics/postprocess/BloomPass.h"
 #include "graphics/postprocess/CompositePasses.h"
 #include "graphics/postprocess/EnvironmentProfiles.h"
@@ -29,6 +30,7 @@
 #include "platform/ClientLogFile.h"
 #include "platform/GamePathResolver.h"
 #include "tests/graphics/GLTestContext.h"
+#include "tests/support/FakeClockSource.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/PostProcessIniWriter.h"
 
@@ -583,6 +585,54 @@ TEST_F(WorldPassPixels, TheAtmosphereFogsWhatLiesBeyondTheHeroAndNothingNearer) 
   }
   EXPECT_GT(WorstDifference(fogged, plain), 8) << "the far wall is fogged";
   EXPECT_NE(PostLog().find("[Duvadiru325] map="), std::string::npos) << PostLog();
+}
+
+TEST_F(WorldPassPixels, TheAtmosphereBuiltForItsFrameDrawsWhatTheShaderWithEveryBranchDraws) {
+  // From (1000, -500, 100) along +y, z up, over a floor that runs past the
+  // hero into the fog, with a wall beyond it.
+  ProjectionState camera;
+  MakePerspectiveMatrix(camera.projection, 60.0f, 1.0f, 10.0f, 10000.0f);
+  const float view[16] = {1, 0, 0, 0, 0, 0, -1, 0, 0, 1, 0, 0, -1000, -100, -500, 1};
+  std::copy(std::begin(view), std::end(view), camera.view);
+  SetProjectionState(camera);
+  const auto scene = [&] {
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(camera.projection);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(camera.view);
+    Quad(0.5f, 0.5f, 0.5f, {{-2000, 0, 0}, {4000, 0, 0}, {4000, 6000, 0}, {-2000, 6000, 0}});
+    Quad(0.5f, 0.5f, 0.5f, {{1000, 5000, -9000}, {20000, 5000, -9000}, {20000, 5000, 9000}, {1000, 5000, 9000}});
+  };
+  IPostProcessPassServices& passes = PostProcessPassServices();
+  // The caustics move with the clock: every frame sees the same time.
+  test::FakeClockSource clock;
+  const auto frame = [&] { return Frame(scene, [&] { passes.RunAtmosphere(); }); };
+  // The submerged group is the one with caustics; at level 3 they are on.
+  constexpr int kSubmergedGroup = 3;
+  ASSERT_GT(GetEnvironmentProfile(kSubmergedGroup).caustics, 0.0f);
+  ASSERT_TRUE(GetEnvironmentSettings(3, false).causticsOn);
+  const struct {
+    int group;
+    const char* level;
+    bool caustics;  // the frame's values ask for them
+  } cases[] = {{kEnvironmentGroupSnow, "1", false}, {kEnvironmentGroupSnow, "3", false}, {kSubmergedGroup, "3", true}};
+  for (const auto& c : cases) {
+    ParticleWorld world(FirstWorldOfGroup(c.group));
+    SetWorldReadServices(&world);
+    Settings({{"EnvironmentQuality", c.level}});
+    const std::vector<uint8_t> built = frame();
+    ForceAtmosphereProgramsForTest(true, true, true);
+    const std::vector<uint8_t> everyBranch = frame();
+    ForceAtmosphereProgramsForTest(true, false, false);
+    const std::vector<uint8_t> noCaustics = frame();
+    ForceAtmosphereProgramsForTest(false, false, false);
+    EXPECT_EQ(WorstDifference(built, everyBranch), 0) << "group " << c.group << " level " << c.level;
+    if (c.caustics) {
+      EXPECT_GT(WorstDifference(everyBranch, noCaustics), 2) << "the caustics light the floor";
+    } else {
+      EXPECT_EQ(WorstDifference(everyBranch, noCaustics), 0) << "group " << c.group << " level " << c.level;
+    }
+  }
 }
 
 }  // namespace screen_space_passes_pixels_test

@@ -11,6 +11,7 @@
 #include "tests/world/character/CharacterDrawTestSupport.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/CharacterEffectPoints.h"
+#include "world/character/CharacterEffectServices.h"
 #include "world/character/CharacterLight.h"
 #include "world/character/PlayerBodies.h"
 
@@ -168,6 +169,27 @@ TEST_F(CharacterDrawingTest, MonksAndFadingMonstersTakeTheirOwnRoutes) {
   EXPECT_EQ(ChooseBodyPartDraw(ghost, 2, specialSet).renderFlags, 0x40042);
   GetMapManager().WorldActive = 65;
   EXPECT_EQ(ChooseBodyPartDraw(ghost, 2, specialSet).renderFlags, 0x40002);
+}
+
+// The admin tool's mesh preview as a monster's drawing hands it the drawn body.
+class RecordingMeshPreview final : public ICharacterEffectServices {
+ public:
+  RecordingMeshPreview() { SetCharacterEffectServices(this); }
+  ~RecordingMeshPreview() override { SetCharacterEffectServices(nullptr); }
+  bool AdminMeshPreviewOn() override { return on; }
+  void RenderAdminMeshPreview(OBJECT& object) override { previewed.push_back(&object); }
+  bool on = false;
+  std::vector<OBJECT*> previewed;
+};
+
+TEST_F(CharacterDrawingTest, AMonsterDrawnWhileTheMeshPreviewIsOnIsHandedToIt) {
+  CHARACTER& monster = Monster(6, 10, kMonsterModel);
+  RecordingMeshPreview preview;
+  RenderCharacter(&monster, &monster.Object, 0);
+  EXPECT_TRUE(preview.previewed.empty()) << "off";
+  preview.on = true;
+  RenderCharacter(&monster, &monster.Object, 0);
+  EXPECT_EQ(preview.previewed, std::vector<OBJECT*>{&monster.Object}) << "once, after its body is drawn";
 }
 
 TEST_F(CharacterDrawingTest, EveryPlayerWearsTheUniformInTheAngelWorlds) {

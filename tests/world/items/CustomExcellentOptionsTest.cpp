@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "world/character/ItemAttributes.h"
@@ -222,6 +223,83 @@ TEST_F(CustomExcellentOptionsTest, TheRecordIsTakenWholeWithItsJewelsCut) {
   ResetCustomOptionConfig();
   EXPECT_FALSE(IsStarTierStyle());
   EXPECT_EQ(CustomOptionConfig::Instance().Mode(), 0);
+}
+
+// A level-scheme record with two option jewels: 7500 raises options 86 and
+// 87 (codes 92 and 91), 7501 raises option 96 (code 95 on the wide types).
+void JewelRecord(uint8_t mode, uint8_t count) {
+  std::vector<uint8_t> frame(245, 0);
+  frame[4] = mode;
+  frame[4 + 175] = count;
+  const int types[2] = {7500, 7501};
+  const uint8_t ids[2][2] = {{86, 87}, {96, 96}};
+  for (int k = 0; k < 2; ++k) {
+    frame[4 + 176 + 2 * k] = static_cast<uint8_t>(types[k] & 0xFF);
+    frame[4 + 177 + 2 * k] = static_cast<uint8_t>(types[k] >> 8);
+    frame[4 + 208 + 2 * k] = ids[k][0];
+    frame[4 + 209 + 2 * k] = ids[k][1];
+  }
+  ReceiveCustomOptionConfig(frame.data(), frame.size());
+}
+
+assets::ITEM WithCodes(int type, std::initializer_list<int> codes) {
+  assets::ITEM item;
+  item.Type = type;
+  for (int code : codes) item.AddSpecial(code);
+  return item;
+}
+
+TEST_F(CustomExcellentOptionsTest, AnOptionJewelFindsTheBitOfTheFirstCodeItRaises) {
+  constexpr int kStaff = 5 * 512 + 1;  // the wide types read code 95 as option 96
+  struct Case {
+    const char* name;
+    uint8_t mode, count;
+    int jewel;
+    assets::ITEM item;
+    int bit;
+  };
+  const Case cases[] = {
+      {"first code in list order wins", 1, 2, 7500, WithCodes(kSword, {90, 91, 92}), 1},
+      {"the other id of the pair", 1, 2, 7500, WithCodes(kSword, {92}), 0},
+      {"no code it raises", 1, 2, 7500, WithCodes(kSword, {87, 99}), -1},
+      {"code 95 is option 96 on a staff", 1, 2, 7501, WithCodes(kStaff, {95}), 3},
+      {"code 95 is option 94 on a sword", 1, 2, 7501, WithCodes(kSword, {95}), -1},
+      {"the tier scheme asks too", 2, 2, 7500, WithCodes(kSword, {91}), 1},
+      {"scheme off", 0, 2, 7500, WithCodes(kSword, {91}), -1},
+      {"a jewel past the count", 1, 1, 7501, WithCodes(kStaff, {95}), -1},
+      {"no jewel of the record", 1, 2, 7184, WithCodes(kSword, {91}), -1},
+      {"an item outside the custom groups", 1, 2, 7500, WithCodes(12 * 512 + 1, {91}), -1},
+  };
+  for (const Case& c : cases) {
+    JewelRecord(c.mode, c.count);
+    EXPECT_EQ(FindJewelOptionBit(c.jewel, c.item), c.bit) << c.name;
+  }
+  JewelRecord(1, 1);
+  EXPECT_TRUE(IsOptionJewel(7500));
+  EXPECT_FALSE(IsOptionJewel(7501)) << "past the count";
+  JewelRecord(2, 2);
+  EXPECT_FALSE(IsOptionJewel(7500)) << "only the level scheme has option jewels";
+}
+
+TEST_F(CustomExcellentOptionsTest, TheTierJewelWantsExcellentOptionsOfACustomItem) {
+  assets::ITEM jewel;
+  jewel.Type = kTierJewelType;
+  assets::ITEM excellent;
+  excellent.Type = kSword;
+  excellent.ExcellentOption = 0x04;
+  EXPECT_TRUE(CanUseTierJewelOn(jewel, excellent));
+  EXPECT_FALSE(CanUseTierJewelOn(WithCodes(7184, {}), excellent)) << "another jewel";
+  assets::ITEM timed = excellent;
+  timed.PeriodItem = 1;
+  EXPECT_FALSE(CanUseTierJewelOn(jewel, timed)) << "a time-limited item";
+  assets::ITEM plain = excellent;
+  plain.ExcellentOption = 0x40;
+  EXPECT_FALSE(CanUseTierJewelOn(jewel, plain)) << "bit 6 is no excellent option";
+  assets::ITEM outside = excellent;
+  outside.Type = 12 * 512 + 1;
+  EXPECT_FALSE(CanUseTierJewelOn(jewel, outside));
+  CGMItemMng::GetInstance().GetItemAttribute(kSword).Kind3 = 2;
+  EXPECT_FALSE(CanUseTierJewelOn(jewel, excellent)) << "a socket item";
 }
 
 }  // namespace custom_excellent_options_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <string>
 #include <vector>
 
@@ -216,6 +218,37 @@ TEST_F(SetItemOptionsTest, AnOptionAddsOnceUntilTheMarksAreCleared) {
   sets_.ClearOptionMarks();
   sets_.AddOptionValue(v, 0 + kSetOptionKeyBase);
   EXPECT_EQ(v, 20u);
+}
+
+TEST_F(SetItemOptionsTest, StatBonusesAddTheAncientBonusesAndTheStatOptions) {
+  LoadVale();
+  // Helm: ancient bonus level 1 of kind 1 (strength, 5); armour: kind 5 (all five), needing 50 strength.
+  CGMItemMng::GetInstance().GetItemAttribute(kHelm).AncientBonusStat = 1;
+  CGMItemMng::GetInstance().GetItemAttribute(kArmour).AncientBonusStat = 5;
+  Wear(2, kHelm, 1 | 1 << 2);
+  Wear(3, kArmour, 1 | 1 << 2);
+  hero_.equipment[3].RequireStrength = 50;
+  hero_.strength = 100;  // the hero wears both, so the set's row 0 is active
+  Count();
+  using Stats = std::array<int32_t, 5>;
+  Stats out{7, 7, 7, 7, 7};
+  sets_.AddStatBonuses(out.data());
+  EXPECT_EQ(out, (Stats{5 + 5 + 10, 5, 5, 5, 5})) << "from 0: both bonuses and the row's strength 10";
+  sets_.AddStatBonuses(out.data());
+  EXPECT_EQ(out[0], 20) << "the options are consumed afresh on every call";
+  struct Case {
+    const char* why;
+    uint32_t strength;
+    Stats added;
+  } cases[] = {
+      {"the armour's need met", 50, {1 + 20, 1 + 5, 1 + 5, 1 + 5, 1 + 5}},
+      {"the armour's need not met", 49, {1 + 15, 1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    Stats kept{1, 1, 1, 1, 1};
+    sets_.AddStatBonusesWithRequirements(kept.data(), c.strength, 0, 0);
+    EXPECT_EQ(kept, c.added) << c.why;
+  }
 }
 
 TEST_F(SetItemOptionsTest, LevelScaledAliasesSumTheWornPiecesLevels) {

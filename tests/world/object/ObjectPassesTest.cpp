@@ -219,9 +219,13 @@ class RecordingAdminInspector final : public ICharacterEffectServices {
     return &kRemembered;
   }
   void SetAdminInspectTarget(const void* remembered) override { restored.push_back(remembered); }
+  bool AdminMeshPreviewOn() override { return previewOn; }
+  void RenderAdminMeshPreview(OBJECT& object) override { previewed.push_back(&object); }
   static constexpr int kRemembered = 7;
+  bool previewOn = false;
   std::vector<OBJECT*> pushed;
   std::vector<const void*> restored;
+  std::vector<OBJECT*> previewed;
 };
 
 TEST_F(ObjectPassesTest, AnimateAndRenderReportsToTheAdminTool) {
@@ -235,6 +239,14 @@ TEST_F(ObjectPassesTest, AnimateAndRenderReportsToTheAdminTool) {
   EXPECT_EQ(admin.restored[0], &RecordingAdminInspector::kRemembered) << "the previous target comes back";
   EXPECT_EQ(services_.marked, std::vector<OBJECT*>{o});
   EXPECT_EQ(target.Draws().size(), 1u);
+  EXPECT_TRUE(admin.previewed.empty()) << "no mesh preview while it is off";
+  admin.previewOn = true;
+  AnimateAndRenderObject(*o, 0, 0, 0);
+  EXPECT_EQ(admin.previewed, std::vector<OBJECT*>{o}) << "the preview follows the drawn object";
+  OBJECT unposed;
+  unposed.Type = 12000;  // no model: nothing drawn, nothing previewed
+  AnimateAndRenderObject(unposed, 0, 0, 0);
+  EXPECT_EQ(admin.previewed.size(), 1u);
 }
 
 TEST_F(ObjectPassesTest, TheGlowOutlineDrawsFiveShellsThroughTheOutlinePass) {
