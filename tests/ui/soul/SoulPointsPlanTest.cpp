@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "net/requests/ChatRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/ui/SentRequestCapture.h"
