@@ -142,10 +142,11 @@ void CUIRenderTextOriginal::SetFont(const client::UiFont* font) {
 }
 
 void CUIRenderTextOriginal::DropStaleFont() {
-  // A rebuilt font set deletes the fonts; the one still selected would dangle.
+  // A rebuilt font set refills the fonts in place: the one selected is still
+  // valid, only its size and face may have changed.
   if (fontGeneration_ == client::FontGeneration) return;
   fontGeneration_ = client::FontGeneration;
-  currentFont_ = client::UiFontNormal;
+  if (currentFont_ == nullptr) currentFont_ = client::UiFontNormal;
   if (dc_) dc_->SelectFont(currentFont_);
   DescribeFont();
 }
