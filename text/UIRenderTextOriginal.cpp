@@ -142,11 +142,11 @@ void CUIRenderTextOriginal::SetFont(const client::UiFont* font) {
 }
 
 void CUIRenderTextOriginal::DropStaleFont() {
-  // A rebuilt font set refills the fonts in place: the one selected is still
-  // valid, only its size and face may have changed.
+  // After a rebuilt font set the renderer starts over from the normal font
+  // (a font not of the set may be gone); holders select theirs as they draw.
   if (fontGeneration_ == client::FontGeneration) return;
   fontGeneration_ = client::FontGeneration;
-  if (currentFont_ == nullptr) currentFont_ = client::UiFontNormal;
+  currentFont_ = client::UiFontNormal;
   if (dc_) dc_->SelectFont(currentFont_);
   DescribeFont();
 }

@@ -225,22 +225,21 @@ TEST_F(ClassicRendererTest, ForwardersPackColoursAndDoNothingWithoutABackEnd) {
   EXPECT_EQ(out.cx, 0);
 }
 
-TEST_F(ClassicRendererTest, AFontRefilledByARebuildStaysSelectedAtItsNewSize) {
+TEST_F(ClassicRendererTest, FontsOfARebuiltSetAreNeverUsedAgain) {
   CUIRenderText& renderer = CUIRenderText::GetInstance();
-  auto held = std::make_unique<client::UiFont>(*MakeFont("DejaVu Sans", 24));
-  renderer.SetFont(held.get());
-  ASSERT_EQ(renderer.GetFont(), held.get());
-  const int before = backend_->FontEmSize();
-  ASSERT_GT(before, 0);
-  // The font set-up refills its fonts in place under a new generation.
-  *held = *MakeFont("DejaVu Sans", 12);
+  auto old = std::make_unique<client::UiFont>(*MakeFont("DejaVu Sans", 24));
+  renderer.SetFont(old.get());
+  ASSERT_EQ(renderer.GetFont(), old.get());
+  // The font set-up deletes the fonts and makes new ones under a new generation.
+  old.reset();
+  const client::UiFont* fresh = MakeFont("DejaVu Sans", 18);
+  client::UiFont* savedNormal = client::UiFontNormal;
+  client::UiFontNormal = const_cast<client::UiFont*>(fresh);
   ++client::FontGeneration;
   TextExtent size;
   backend_->GetTextExtentPointA("abc", 3, &size);
-  EXPECT_EQ(renderer.GetFont(), held.get()) << "the selected font stays selected";
-  EXPECT_LT(backend_->FontEmSize(), before) << "and is described again at its new size";
-  renderer.SetFont(held.get());
-  EXPECT_LT(backend_->FontEmSize(), before);
+  EXPECT_EQ(renderer.GetFont(), fresh) << "the stale font gave way to the new normal font";
+  client::UiFontNormal = savedNormal;
 }
 
 TEST(RainbowColorTest, ChannelsFollowASineAroundTheCentre) {
