@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "app/ClientWindowContext.h"
 #include "app/ConfigCache.h"
@@ -60,9 +61,33 @@ std::string ProbeChosenFace(const std::string& face, int height) {
   return resolved.chosenFamily.substr(0, 32);
 }
 
-void DeleteFont(UiFont*& font) {
-  delete font;
-  font = nullptr;
+// The six fonts' objects live as long as the process. A rebuild refills them
+// in place, so every label, box and renderer that kept one still holds a font
+// of the same role, at its new size.
+enum FontSlot { kSlotNormal, kSlotBold, kSlotLargeBold, kSlotFixed, kSlotTooltip, kSlotTooltipBold, kSlotCount };
+
+UiFont& SlotStorage(FontSlot slot) {
+  static UiFont storage[kSlotCount];
+  return storage[slot];
+}
+
+UiFont** SlotGlobal(FontSlot slot) {
+  static UiFont** const globals[kSlotCount] = {&UiFontNormal,  &UiFontBold,    &UiFontLargeBold,
+                                               &UiFontFixed,   &UiFontTooltip, &UiFontTooltipBold};
+  return globals[slot];
+}
+
+// A failed creation leaves the global null; the object keeps its last face
+// for the holders that still point at it.
+void RefillFont(FontSlot slot, const std::string& face, int height, int weight) {
+  UiFont fresh;
+  UiFont*& global = *SlotGlobal(slot);
+  if (!FillUiFont(fresh, face, height, weight, false)) {
+    global = nullptr;
+    return;
+  }
+  SlotStorage(slot) = std::move(fresh);
+  global = &SlotStorage(slot);
 }
 
 }  // namespace
@@ -82,20 +107,25 @@ UiFontSizes ComputeUiFontSizes(const UiFontSizeInputs& in) {
   return out;
 }
 
-UiFont* CreateUiFont(const std::string& face, int height, int weight, bool italic) {
+bool FillUiFont(UiFont& font, const std::string& face, int height, int weight, bool italic) {
   ResolvedFace resolved;
-  if (!FontRegistry::Instance().Resolve(face, weight, resolved)) return nullptr;
-  if (!CanOpenFontFace(resolved.path, resolved.faceIndex, std::abs(height))) return nullptr;
-  auto* font = new UiFont();
-  font->face = face;
-  font->path = resolved.path;
-  font->faceIndex = resolved.faceIndex;
-  font->height = height;
-  font->weight = weight;
-  font->italic = italic;
-  font->chosenFace = resolved.chosenFamily;
-  font->cell = resolved.cell;
-  return font;
+  if (!FontRegistry::Instance().Resolve(face, weight, resolved)) return false;
+  if (!CanOpenFontFace(resolved.path, resolved.faceIndex, std::abs(height))) return false;
+  font = UiFont{};
+  font.face = face;
+  font.path = resolved.path;
+  font.faceIndex = resolved.faceIndex;
+  font.height = height;
+  font.weight = weight;
+  font.italic = italic;
+  font.chosenFace = resolved.chosenFamily;
+  font.cell = resolved.cell;
+  return true;
+}
+
+UiFont* CreateUiFont(const std::string& face, int height, int weight, bool italic) {
+  auto font = std::make_unique<UiFont>();
+  return FillUiFont(*font, face, height, weight, italic) ? font.release() : nullptr;
 }
 
 void LoadFontConfig(int fontSize, const std::string& defaultFace, ResolutionInfo& entry) {
@@ -120,7 +150,6 @@ void LoadFontConfig(int fontSize, const std::string& defaultFace, ResolutionInfo
   ++FontGeneration;
   g_applied = heights;
   UiFontForceReload = false;
-  DeleteUiFonts();
   RegisterFontFiles();
 
   std::string face = GetShellHooks().fontName != nullptr ? GetShellHooks().fontName() : std::string();
@@ -131,13 +160,17 @@ void LoadFontConfig(int fontSize, const std::string& defaultFace, ResolutionInfo
                         face.c_str(), chosen.c_str());
     face = "Arial";
   }
-  UiFontNormal = CreateUiFont(face, sizes.normal, 400);
-  UiFontBold = CreateUiFont(face, sizes.normal, 700);
-  UiFontLargeBold = CreateUiFont(face, sizes.large, 700);
-  UiFontFixed = CreateUiFont(face, sizes.fixed, 400);
+  RefillFont(kSlotNormal, face, sizes.normal, 400);
+  RefillFont(kSlotBold, face, sizes.normal, 700);
+  RefillFont(kSlotLargeBold, face, sizes.large, 700);
+  RefillFont(kSlotFixed, face, sizes.fixed, 400);
   const int tooltip = std::max(8, (ReadTooltipScale() * sizes.normal + 50) / 100);
-  UiFontTooltip = CreateUiFont(face, tooltip, 400);
-  if (UiFontTooltip != nullptr) UiFontTooltipBold = CreateUiFont(face, tooltip, 700);
+  RefillFont(kSlotTooltip, face, tooltip, 400);
+  if (UiFontTooltip != nullptr) {
+    RefillFont(kSlotTooltipBold, face, tooltip, 700);
+  } else {
+    UiFontTooltipBold = nullptr;
+  }
   ClientLogWrite("[FREETYPE] fontes globais: '%s' normal/negrito=%d grande=%d fixa=%d (base %u, bonus %d)\r\n",
                       face.c_str(), sizes.normal, sizes.large, sizes.fixed, static_cast<unsigned>(sizes.basePx),
                       inputs.bonus);
@@ -148,12 +181,11 @@ void LoadFontConfig(int fontSize, const std::string& defaultFace, ResolutionInfo
 void InstallUiFontSetup() { ClientWindowContext::SetFontReloader(&LoadFontConfig); }
 
 void DeleteUiFonts() {
-  DeleteFont(UiFontNormal);
-  DeleteFont(UiFontBold);
-  DeleteFont(UiFontLargeBold);
-  DeleteFont(UiFontFixed);
-  DeleteFont(UiFontTooltip);
-  DeleteFont(UiFontTooltipBold);
+  // A holder keeps a font with no file: it measures and draws nothing.
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    *SlotGlobal(static_cast<FontSlot>(slot)) = nullptr;
+    SlotStorage(static_cast<FontSlot>(slot)) = UiFont{};
+  }
 }
 
 void ResetUiFonts() {

@@ -31,6 +31,7 @@ struct UiFont {
 };
 
 // The fonts, null until created (and each one null when its creation failed).
+// Their objects outlive every rebuild: a rebuild refills them in place.
 extern UiFont* UiFontNormal;
 extern UiFont* UiFontBold;
 extern UiFont* UiFontLargeBold;
@@ -38,8 +39,8 @@ extern UiFont* UiFontFixed;
 extern UiFont* UiFontTooltip;
 extern UiFont* UiFontTooltipBold;
 
-// Incremented every time the fonts are re-created (text renderers holding a
-// font compare it to see theirs is stale).
+// Incremented every time the fonts are refilled (text renderers and caches
+// holding a font's measures compare it to see theirs are stale).
 extern int FontGeneration;
 // The base pixel size of interface text; 0 until the fonts exist.
 extern int UiBaseFontPx;
@@ -67,19 +68,24 @@ struct UiFontSizes {
 };
 UiFontSizes ComputeUiFontSizes(const UiFontSizeInputs& inputs);
 
+// Fills the font with the face, height and weight; false (the font left as it
+// was) when no file backs the face or FreeType cannot size it.
+bool FillUiFont(UiFont& font, const std::string& face, int height, int weight, bool italic = false);
 // Creates a font of the face, height and weight; null when no file backs the
 // face or FreeType cannot size it.
 UiFont* CreateUiFont(const std::string& face, int height, int weight, bool italic = false);
 
 // Computes the heights for the current UI scale, stores fontSize in the
-// entry and, when a height changed (or a reload is forced), re-creates the
-// six fonts and tells the text layer.
+// entry and, when a height changed (or a reload is forced), refills the six
+// fonts in place (every pointer to one stays valid, now at the new size) and
+// tells the text layer.
 void LoadFontConfig(int fontSize, const std::string& defaultFace, ResolutionInfo& entry);
 
 // Makes LoadFontConfig the window context's font reloader.
 void InstallUiFontSetup();
 
-// Deletes every interface font that exists.
+// Nulls the six fonts and empties their objects (a pointer kept to one stays
+// valid and draws nothing).
 void DeleteUiFonts();
 
 // Deletes the fonts and forgets the last applied heights (tests start over).

@@ -142,7 +142,8 @@ void CUIRenderTextOriginal::SetFont(const client::UiFont* font) {
 }
 
 void CUIRenderTextOriginal::DropStaleFont() {
-  // A rebuilt font set deletes the fonts; the one still selected would dangle.
+  // After a rebuilt font set the renderer starts over from the normal font
+  // (a font not of the set may be gone); holders select theirs as they draw.
   if (fontGeneration_ == client::FontGeneration) return;
   fontGeneration_ = client::FontGeneration;
   currentFont_ = client::UiFontNormal;

@@ -373,7 +373,7 @@ void CNewUIOptionWindow::WriteUserFontSize() {
   clientconfig::SetCustomConfigInt("FONT", "UserFontSize", size);
   client::UiFontForceReload = true;
   client::GetClientWindowContext().ReloadFonts(size < 1 ? kOptionDefaultFontSize : size);
-  // The rebuild let go of the fonts the chat input line held.
+  // The rebuild refilled the chat input line's font at its new size.
   if (CNewUISystem* system = CNewUISystem::GetInstance())
     if (CNewUIChatInputBox* chat = system->GetChatInputBox()) chat->SetFont(client::UiFontNormal);
 }

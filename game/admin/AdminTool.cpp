@@ -14,6 +14,7 @@
 #include "game/admin/AdminPreviewSpawner.h"
 #include "game/admin/AdminReloadBar.h"
 #include "game/admin/AdminTarget.h"
+#include "game/admin/AdminToolWindow.h"
 #include "html/AdminToolDocuments.h"
 #include "html/RmlHost.h"
 #include "html/RmlPanelCalls.h"
@@ -370,6 +371,8 @@ void UpdateAdminToolDocument() {
     g_tool.documentShown = true;
     ClientLogWrite("[AdminTool] opened\r\n");
   }
+  // Shown, the tool takes its place among the windows (Escape closes it on top).
+  JoinAdminToolWindow();
   // A model changed in this frame is laid out by the context's next update.
   bool modelChanged = false;
   if (signature != g_tool.lastSignature) {

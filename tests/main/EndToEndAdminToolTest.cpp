@@ -3,7 +3,8 @@
 // opens over the world; "Reloads" shows the reload bar, whose "item" sends
 // one "/reload item" the demo server logs as done; the object tab's mouse
 // pick selects the monster by the hero and its bones are drawn; the effects
-// tab's RenderMesh family, continuous, draws the monster's meshes again.
+// tab's RenderMesh family, continuous, draws the monster's meshes again;
+// Escape closes the tool.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
+#include "tests/support/XDisplayDriver.h"
 #include "tools/writers/DemoServerIni.h"
 
 namespace end_to_end_admin_tool_test {
@@ -122,6 +124,15 @@ TEST_F(EndToEndAdminTool, TheGameMasterOpensTheToolReloadsItemsAndPicksTheMonste
   ASSERT_TRUE(ClickBoxUntilLogged(continuous, "[AdminTool] mesh preview on")) << Log();
   EXPECT_EQ(Count("[AdminTool] mesh preview on"), 1u) << "one click, one switch\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("11-mesh-preview", [](const qx::test::ScreenPicture&) { return true; }));
+
+  // Escape closes the tool, the window opened last, instead of opening the game menu over it.
+  const size_t escapes = Count("[UI] Escape taken by");
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, "[AdminTool] closed"))
+      << Log();
+  EXPECT_EQ(Count("[UI] Escape taken by"), escapes + 1) << "one Escape, taken once\n" << Log();
+  EXPECT_EQ(LastLineWith("[UI] Escape taken by").find("INTERFACE_HOTKEY"), std::string::npos)
+      << "the hot keys never heard it\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("12-tool-closed", [](const qx::test::ScreenPicture&) { return true; }));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -341,6 +341,60 @@ TEST_F(FontSetupTest, WindowContextReloadGoesThroughTheFontSetup) {
   ClientWindowContext::SetFontReloader(nullptr);
 }
 
+// The Tooltips setting rebuilds the set while labels, boxes and the text
+// renderer still hold the fonts they were given: every held font must stay
+// the same role at its own size, with nothing freed under the holder.
+TEST_F(FontSetupTest, FontsHeldAcrossARebuildKeepTheirRoleAndSize) {
+  if (!HaveSystemSans()) GTEST_FAIL() << kSystemSans << " is not installed";
+  CopySystemSans("DejaVuSans.ttf");
+  test::IniWriter ini;
+  ini.Section("FONT").Key("Defaults", 1).Key("FontName", "dejavu sans").Key("SizeBonus", 0).Key("TooltipScale", 100);
+  WriteConfig(ini);
+  LoadFontConfig(0, "Tahoma", entry_);
+
+  struct Held {
+    const char* role;
+    UiFont** global;
+    const UiFont* font;
+    int height;
+    int weight;
+  };
+  // Heights after the rebuild: the tooltip pair at 60% of the normal 21.
+  std::vector<Held> held = {{"normal", &UiFontNormal, UiFontNormal, 21, 400},
+                            {"bold", &UiFontBold, UiFontBold, 21, 700},
+                            {"large bold", &UiFontLargeBold, UiFontLargeBold, 42, 700},
+                            {"fixed", &UiFontFixed, UiFontFixed, 21, 400},
+                            {"tooltip", &UiFontTooltip, UiFontTooltip, 13, 400},
+                            {"tooltip bold", &UiFontTooltipBold, UiFontTooltipBold, 13, 700}};
+  for (const Held& h : held) {
+    ASSERT_NE(h.font, nullptr) << h.role;
+    FontTextMetrics metrics;
+    ASSERT_TRUE(GetFontTextMetrics(h.font, metrics)) << h.role << " is loaded before the rebuild";
+  }
+
+  // What the options window's slider does.
+  clientconfig::SetCustomConfigInt("FONT", "TooltipScale", 60);
+  const int generation = FontGeneration;
+  LoadFontConfig(0, "Tahoma", entry_);
+  ASSERT_EQ(FontGeneration, generation + 1) << "the tooltip height changed, so the set was rebuilt";
+
+  for (const Held& h : held) {
+    EXPECT_EQ(*h.global, h.font) << h.role << ": the holder's font is still the global one";
+    EXPECT_EQ(h.font->height, h.height) << h.role;
+    EXPECT_EQ(h.font->weight, h.weight) << h.role;
+    EXPECT_EQ(GetFontFaceName(h.font), u"DejaVu Sans") << h.role;
+    FontTextMetrics metrics;
+    ASSERT_TRUE(GetFontTextMetrics(h.font, metrics)) << h.role;
+    EXPECT_EQ(metrics.height, h.height) << h.role << ": the face was loaded again at the new size";
+  }
+
+  DeleteUiFonts();
+  EXPECT_EQ(UiFontNormal, nullptr);
+  EXPECT_EQ(GetFontFaceName(held[0].font), u"") << "a font kept past the shutdown is empty, not freed";
+  FontTextMetrics metrics;
+  EXPECT_FALSE(GetFontTextMetrics(held[0].font, metrics));
+}
+
 // ---- Stand-in widths -------------------------------------------------------------
 
 // The interface's boxes were sized for the Windows faces: a stand-in must

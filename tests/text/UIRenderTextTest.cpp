@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/ConfigCache.h"
+#include "app/FontHandle.h"
+#include "app/UiFonts.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "text/TextWidthWrap.h"
@@ -240,6 +243,33 @@ TEST_F(ClassicRendererTest, FontsOfARebuiltSetAreNeverUsedAgain) {
   backend_->GetTextExtentPointA("abc", 3, &size);
   EXPECT_EQ(renderer.GetFont(), fresh) << "the stale font gave way to the new normal font";
   client::UiFontNormal = savedNormal;
+}
+
+// The Tooltips setting rebuilds the font set while script-window labels keep
+// the fonts they were given and select them again each time they draw.
+TEST_F(ClassicRendererTest, ALabelsFontKeptAcrossAFontRebuildDrawsAtItsOwnSize) {
+  struct Fonts {
+    ~Fonts() { client::ResetUiFonts(); }
+  } fonts;
+  client::ResetUiFonts();
+  WriteConfig(test::IniWriter().Section("FONT").Key("Defaults", 1).Key("TooltipScale", 100));
+  client::ResolutionInfo entry;
+  client::LoadFontConfig(0, "DejaVu Sans", entry);
+  const client::UiFont* held = client::UiFontNormal;
+  ASSERT_NE(held, nullptr);
+  CUIRenderText& renderer = CUIRenderText::GetInstance();
+  renderer.SetFont(held);
+  const int em = backend_->FontEmSize();
+  ASSERT_GT(em, 0);
+
+  ASSERT_TRUE(clientconfig::SetCustomConfigInt("FONT", "TooltipScale", 60));
+  const int generation = client::FontGeneration;
+  client::LoadFontConfig(0, "DejaVu Sans", entry);
+  ASSERT_EQ(client::FontGeneration, generation + 1) << "the set was rebuilt";
+  renderer.SetFont(held);
+  EXPECT_EQ(renderer.GetFont(), client::UiFontNormal) << "the label's font is still the normal one";
+  EXPECT_EQ(backend_->FontEmSize(), em) << "and is described at its own size, not the tooltip's";
+  EXPECT_EQ(client::GetFontFaceName(held), u"DejaVu Sans");
 }
 
 TEST(RainbowColorTest, ChannelsFollowASineAroundTheCentre) {

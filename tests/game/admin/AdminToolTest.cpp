@@ -12,9 +12,14 @@
 #include "game/admin/AdminFreeCamera.h"
 #include "game/admin/AdminTarget.h"
 #include "game/admin/AdminTool.h"
+#include "game/admin/AdminToolWindow.h"
 #include "html/AdminToolDocuments.h"
 #include "ui/BoxDocumentHost.h"
+#include "ui/NewUIManager.h"
+#include "ui/UIWindowPlacement.h"
+#include "ui/kit/KeyStates.h"
 #include "tests/support/FakeClockService.h"
+#include "tests/support/FakePlatform.h"
 #include "tests/support/RecordingPanelDocuments.h"
 #include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
@@ -41,8 +46,10 @@ class AdminToolTest : public ::testing::Test {
     g_adminTestScene = 5;
     world::SetTerrainSceneSource([] { return g_adminTestScene; });
     clock_.tickCount = 10000;
+    SetAdminToolWindowManager(&windows_);
   }
   void TearDown() override {
+    SetAdminToolWindowManager(nullptr);
     ui::SetBoxDocumentHost(nullptr);  // a test's own host, should it have stopped early
     ResetAdminTool();
     world::SetTerrainSceneSource(nullptr);
@@ -63,6 +70,7 @@ class AdminToolTest : public ::testing::Test {
 
   test::RecordingPanelDocuments panels_;
   test::FakeClockService clock_;
+  ui::CNewUIObjManager windows_;
   world::CHARACTER* keptHero_ = nullptr;
   int keptWorld_ = -1;
 };
@@ -113,6 +121,63 @@ TEST_F(AdminToolTest, FirstOpenBindsBothDocumentsAndLaterOpensOnlyShow) {
   Frame();
   EXPECT_TRUE(panels_.visible[qxrml::kAdminToolDocument]);
   EXPECT_EQ(panels_.opens, opens) << "the binding stays for the run";
+}
+
+// The tool's document lies outside the window manager's passes, yet it is
+// ordered with the windows by when it opened: Escape closes it when it lies
+// on top, and the window opened over it first.
+TEST_F(AdminToolTest, EscapeClosesTheToolWhenItLiesOnTopOfTheWindows) {
+  struct Window final : ui::CNewUIObj {
+    int escapes = 0;
+    bool Render() override { return true; }
+    bool Update() override { return true; }
+    bool UpdateMouseEvent() override { return true; }
+    bool UpdateKeyEvent() override {
+      if (!IsVisible() || !ui::IsKeyPress(0x1B)) return true;
+      ++escapes;
+      Show(false);
+      return false;
+    }
+    float GetLayerDepth() override { return 4.2f; }
+  } inventory;
+  test::FakePlatformApp app{test::AppSlot::kRegister};  // the main window has the keyboard
+  windows_.AddUIObj(13, &inventory);
+  // What the manager's draw pass notes first: who shows now.
+  const auto drawn = [&] {
+    for (ui::INewUIBase* window : windows_.Windows()) ui::ReportUIWindowVisible(window, window->IsVisible());
+  };
+  const auto press = [&](int key) {
+    ui::GetKeyStateTable()[key] = ui::kKeyPress;
+    const bool passed = windows_.UpdateKeyEvent();
+    ui::GetKeyStateTable()[key] = ui::kKeyNone;
+    return passed;
+  };
+
+  drawn();
+  Open();
+  drawn();
+  EXPECT_TRUE(press('A')) << "other keys pass the tool";
+  EXPECT_TRUE(GetAdminTool().open);
+  EXPECT_FALSE(press(0x1B)) << "Escape is taken";
+  EXPECT_FALSE(GetAdminTool().open);
+  EXPECT_FALSE(panels_.visible[qxrml::kAdminToolDocument]);
+  EXPECT_EQ(inventory.escapes, 0);
+  EXPECT_TRUE(inventory.IsVisible()) << "the inventory opened before the tool stays";
+
+  inventory.Show(false);
+  drawn();
+  ASSERT_TRUE(HandleAdminToolCommand("/admintool"));
+  Frame();
+  drawn();
+  inventory.Show(true);
+  drawn();
+  EXPECT_FALSE(press(0x1B));
+  EXPECT_EQ(inventory.escapes, 1) << "the inventory opened over the tool closes first";
+  EXPECT_TRUE(GetAdminTool().open);
+  drawn();
+  EXPECT_FALSE(press(0x1B));
+  EXPECT_FALSE(GetAdminTool().open) << "then the tool";
+  EXPECT_EQ(windows_.FindUIObj(kAdminToolWindowId), &GetAdminToolWindow()) << "it joined the windows once";
 }
 
 TEST_F(AdminToolTest, AFailedOpenStaysIdleUntilTheCommandIsTypedAgain) {
