@@ -404,6 +404,21 @@ const AnswerRow kProgressionRows[] = {
        EXPECT_EQ(t.attributes_.pet_stat_d, 42);
        EXPECT_EQ(t.attributes_.server_values_flag, 1);
      }},
+    {"TheSampleHerosWorkedOutValuesGiveTheSheetItsDamageDefenceAndSpeeds",
+     [] { return test::MakeSampleHeroCalculatedValuesFrame(44); }, 1,
+     [](T& t) {
+       int32_t mn = 0, mx = 0;
+       t.attributes_.GetPhysicalDamageRange(mn, mx);
+       EXPECT_EQ(mn, test::kSampleHeroDamageMin);
+       EXPECT_EQ(mx, test::kSampleHeroDamageMax);
+       EXPECT_GT(mn, 0);
+       EXPECT_EQ(t.attributes_.defense_total, test::kSampleHeroDefense);
+       EXPECT_EQ(t.attributes_.attack_speed, test::kSampleHeroAttackSpeed);
+       EXPECT_EQ(t.attributes_.magic_speed, test::kSampleHeroMagicSpeed);
+       EXPECT_EQ(t.attributes_.life, 44u);
+       EXPECT_EQ(t.attributes_.life_max, test::kSampleHeroMaxLife);
+       EXPECT_EQ(t.attributes_.shield_max, test::kSampleHeroShield);
+     }},
     {"RevivalInTheSameWorldClearsEveryOtherCharacterAndCapsTheMoneyCopy",
      [] { return test::MakeRevivalFrame(Revival(0, 0x80000000ull)); }, 1,
      [](T& t) {

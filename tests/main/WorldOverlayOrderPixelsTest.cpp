@@ -102,6 +102,51 @@ class WorldOverlayOrderPixelsTest : public ::testing::Test {
   }
 };
 
+// The entry's name banner leaves blending off behind it; the flash that
+// follows still tints through its picture's alpha: the world's middle shows
+// as it was, its edges redden.
+TEST_F(WorldOverlayOrderPixelsTest, TheBloodScreenAfterTheMapBannerLeavesTheWorldVisible) {
+  WorldFrameRig rig(0, kWidth, kHeight);
+  if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
+  ASSERT_TRUE(rig.Ready()) << rig.Why();
+  ui::CUIMapName* booted = ui::GetUIMapName();
+  ui::CUIMapName own;
+  ui::CUIMapName& banner = booted != nullptr ? *booted : own;
+  ui::SetUIMapName(&banner);
+  rig.Settle(40);
+  banner.Show();
+  rig.Settle(20);
+  ASSERT_NE(banner.State(), 0) << "the banner went before it was drawn";
+  const std::vector<uint8_t> before = DrawFrame(rig);
+  assets::CharacterAttr->life = 18;
+  assets::CharacterAttr->life_max = 100;
+  ui::hud::ServerHitGame::GetInstance().Trigger();
+  ASSERT_TRUE(ui::hud::ServerHitGame::GetInstance().Active());
+  const std::vector<uint8_t> flashed = DrawFrame(rig);
+  banner.Reset();
+  ui::SetUIMapName(booted);
+  rig.SaveShot(before, "map_banner_before_the_blood_screen.png");
+  rig.SaveShot(flashed, "blood_screen_after_the_map_banner.png");
+  struct Point {
+    const char* what;
+    int x, y;
+    bool tinted;
+  };
+  const Point points[] = {
+      {"the world's middle", kWidth / 2, kHeight / 2 - 40, false},
+      {"the world left of the middle", kWidth / 2 - 60, kHeight / 2 - 20, false},
+      {"the ground, lower left", 40, 120, true},
+      {"the upper right corner", kWidth - 200, 20, true},
+  };
+  for (const Point& p : points) {
+    const int moved = Distance(At(before, p.x, p.y), At(flashed, p.x, p.y));
+    if (p.tinted)
+      EXPECT_GT(moved, 20) << p.what << " at " << p.x << "," << p.y << " shows no tint";
+    else
+      EXPECT_LE(moved, 12) << p.what << " at " << p.x << "," << p.y << " is hidden under the tint";
+  }
+}
+
 TEST_F(WorldOverlayOrderPixelsTest, TheBloodScreenReddensTheWorldButNotTheHudOrTheInventory) {
   WorldFrameRig rig(0, kWidth, kHeight);
   if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";

@@ -213,6 +213,14 @@ TEST_F(DemoHeroReEntryTest, TheHeroComesBackWithTheMoneyBagAndLifeHeLeftWith) {
     EXPECT_EQ(LE32(*stats, 40), kSampleHeroMaxLife);
     const Bytes vitals = MakeVitalsFrame(0x26, 0xFF, life, kSampleHeroShield);
     EXPECT_NE(std::find(entry_.begin(), entry_.end(), vitals), entry_.end()) << "the current life";
+    // The server's worked-out values (the sheet's damage, defence and speeds) keep that life too.
+    const Bytes* worked = EntryFrame([](const Bytes& f) { return f.size() == 172 && f[0] == 0xC1 && f[2] == 0xF3 && f[3] == 0xE1; });
+    ASSERT_NE(worked, nullptr) << "the entry sends no worked-out values";
+    EXPECT_EQ(LE32(*worked, 4), life);
+    EXPECT_EQ(LE32(*worked, 8), kSampleHeroMaxLife);
+    EXPECT_EQ(LE32(*worked, 56), static_cast<uint32_t>(kSampleHeroDamageMin));
+    EXPECT_EQ(LE32(*worked, 60), static_cast<uint32_t>(kSampleHeroDamageMax));
+    EXPECT_EQ(LE32(*worked, 112), kSampleHeroAttackSpeed);
   }
 
   // Another character who never left enters with the sample's.

@@ -256,7 +256,7 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     for (Bytes& frame : DemoDailyReward([](const std::string&) {}).EntryFrames()) pass.push_back(std::move(frame));
     for (Bytes& frame : DemoCollectionsAndSoul([](const std::string&) {}).EntryFrames()) pass.push_back(std::move(frame));
     ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + quests.size() + book.size() + 1 + 1 +
-                                  pass.size() + resets.size() + shop.size() + 2 + features.size() + custom.size() + 1 +
+                                  pass.size() + resets.size() + shop.size() + 3 + features.size() + custom.size() + 1 +
                                   1 + 1);
     EXPECT_EQ(answers[3 + entry.size()], MakeMasterSkillListFrame({})) << "no master skill learned";
     EXPECT_EQ(answers[8 + entry.size()][3], 0xAE) << "the helper's block";
@@ -283,6 +283,8 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     const size_t optionsAt = 11 + entry.size() + quests.size() + book.size() + pass.size() + resets.size() + shop.size();
     EXPECT_EQ(answers[optionsAt], MakeCustomOptionConfigFrame(2, 0));
     EXPECT_EQ(answers[optionsAt + 1], MakeHeroGearScoreFrame(kDemoHeroEquipmentScore, kDemoHeroGearScore));
+    // Then what the server works out for the hero at the full life it enters with: the sheet's damage, defence, speeds.
+    EXPECT_EQ(answers[optionsAt + 2], MakeSampleHeroCalculatedValuesFrame(kSampleHeroMaxLife, kSampleHeroMaxMana));
     EXPECT_EQ(quests, (std::vector<Bytes>{MakeQuestStatesFrame(4, {{0, 1}}), MakeQuestKillCountsFrame({{2, 2}}),
                                           MakeCurrentQuestListFrame({})}));
     // Then the cash shop's catalogue and banner versions, 1.0.0.
@@ -1740,7 +1742,7 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
   game.Send(MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0}), true);
   // The entry, the extension pages, the list, the master skills, the buff and the statistics, the worn boots,
   // the map's spots, the helper's block, the quest, the quest book, the jewel bank, the season pass and the
-  // season pass window's season, the party finder's limits, the daily reward, the soul points, the resets, the custom option record and the Gear Score, the mount state and the item announcement, the
+  // season pass window's season, the party finder's limits, the daily reward, the soul points, the resets, the custom option record, the Gear Score and the worked-out values, the mount state and the item announcement, the
   // welcome notice, the viewport and the boss board.
   const size_t entryFrames =
       1 + MakeHeroEntryFrames().size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + DemoQuestEntryFrames().size() +
@@ -1749,7 +1751,7 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
       DemoPartySearch([](const std::string&) {}).EntryFrames().size() +
       DemoDailyReward([](const std::string&) {}).EntryFrames().size() +
       DemoCollectionsAndSoul([](const std::string&) {}).EntryFrames().size() + DemoResetInfoFrames().size() +
-      DemoInGameShop::EntryFrames().size() + 2 + DemoCustomFeatures([](const std::string&) {}).EntryFrames().size() +
+      DemoInGameShop::EntryFrames().size() + 3 + DemoCustomFeatures([](const std::string&) {}).EntryFrames().size() +
       MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
   const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);
   ASSERT_EQ(entry.size(), entryFrames);

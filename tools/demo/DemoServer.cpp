@@ -607,6 +607,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   answers.push_back(test::MakeCustomOptionConfigFrame(2, roomFlags));
   // The hero's Gear Score for the character sheet.
   answers.push_back(test::MakeHeroGearScoreFrame(test::kDemoHeroEquipmentScore, test::kDemoHeroGearScore));
+  // What the server works out for the hero: the sheet's damage, defence and speeds.
+  answers.push_back(test::MakeSampleHeroCalculatedValuesFrame(entry.life, kept != nullptr ? kept->mana : test::kSampleHeroMaxMana));
   // The bag's mount in use with the hero on foot; a valley player shows an item in the chat.
   for (Bytes& frame : customFeatures_.EntryFrames()) answers.push_back(std::move(frame));
   // The notice box (first), the warp chain, the server's JSON settings and the quest list.

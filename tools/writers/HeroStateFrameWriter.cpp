@@ -65,6 +65,16 @@ Bytes MakeHeroStatsFrame(const HeroStats& f) {
   return StateFrame(0xE0, w);
 }
 
+Bytes MakeHeroCalculatedValuesFrame(const HeroCalculatedValues& f) {
+  ByteWriter w;
+  w.U32(f.life).U32(f.maxLife).U32(f.mana).U32(f.maxMana).U32(f.ag).U32(f.maxAg).U32(f.shield).U32(f.maxShield);
+  for (uint32_t bonus : f.bonuses) w.U32(bonus);
+  for (int32_t value : f.damage) w.U32(static_cast<uint32_t>(value));
+  w.U32(f.attackSpeed).U32(f.magicSpeed);
+  for (int32_t value : f.rest) w.U32(static_cast<uint32_t>(value));
+  return StateFrame(0xE1, w);
+}
+
 Bytes MakeRevivalFrame(const HeroRevival& f) {
   ByteWriter w;
   w.U8(f.x).U8(f.y).U8(f.world).U8(f.direction).U32(f.life).U32(f.mana).U32(f.shield).U32(f.ag);
@@ -101,6 +111,22 @@ Bytes MakeOptionDataFrame(const std::array<uint8_t, 30>& block) {
   ByteWriter w;
   for (uint8_t b : block) w.U8(b);
   return StateFrame(0x30, w);
+}
+
+Bytes MakeSampleHeroCalculatedValuesFrame(uint32_t life, uint32_t mana) {
+  HeroCalculatedValues values;
+  values.life = life;
+  values.maxLife = kSampleHeroMaxLife;
+  values.mana = mana;
+  values.maxMana = kSampleHeroMaxMana;
+  values.ag = values.maxAg = kSampleHeroAg;
+  values.shield = values.maxShield = kSampleHeroShield;
+  values.damage[0] = kSampleHeroDamageMin;
+  values.damage[1] = kSampleHeroDamageMax;
+  values.attackSpeed = kSampleHeroAttackSpeed;
+  values.magicSpeed = kSampleHeroMagicSpeed;
+  values.rest[2] = kSampleHeroDefense;
+  return MakeHeroCalculatedValuesFrame(values);
 }
 
 std::vector<Bytes> MakeHeroEntryFrames(uint16_t level, uint32_t life, uint32_t mana) {

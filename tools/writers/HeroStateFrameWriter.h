@@ -39,6 +39,22 @@ struct HeroStats {
 // 0xF3/0xE0, 100 bytes.
 Bytes MakeHeroStatsFrame(const HeroStats& fields);
 
+// The values the server works out for the hero: vitals, stat bonuses, the
+// damage ranges and rates, defence, the two speeds and the pet's values.
+struct HeroCalculatedValues {
+  uint32_t life = 0, maxLife = 0, mana = 0, maxMana = 0, ag = 0, maxAg = 0, shield = 0, maxShield = 0;
+  uint32_t bonuses[5] = {};  // strength, dexterity, vitality, energy, charisma
+  // physical min, max; magic min, max; curse min, max; physical increase, decrease;
+  // magic increase, decrease; curse increase, decrease; magic rate, curse rate.
+  int32_t damage[14] = {};
+  uint32_t attackSpeed = 0, magicSpeed = 0;
+  // PvM and PvP damage rates, defence, PvM and PvP defence rates, four further
+  // values, then the pet's four.
+  int32_t rest[13] = {};
+};
+// 0xF3/0xE1, 172 bytes.
+Bytes MakeHeroCalculatedValuesFrame(const HeroCalculatedValues& fields);
+
 struct HeroRevival {
   uint8_t x = 0, y = 0, world = 0, direction = 1;
   uint32_t life = 0, mana = 0, shield = 0, ag = 0;
@@ -72,6 +88,13 @@ Bytes MakeOptionDataFrame(const std::array<uint8_t, 30>& block);
 
 // The sample hero's maxima of life, mana, shield and AG, as the entry frames give them.
 inline constexpr uint32_t kSampleHeroMaxLife = 110, kSampleHeroMaxMana = 40, kSampleHeroShield = 60, kSampleHeroAg = 30;
+
+// What the server works out for the sample hero with its sword and armour:
+// the sheet's damage range, defence and attack and magic speeds.
+inline constexpr int32_t kSampleHeroDamageMin = 15, kSampleHeroDamageMax = 27, kSampleHeroDefense = 18;
+inline constexpr uint32_t kSampleHeroAttackSpeed = 21, kSampleHeroMagicSpeed = 11;
+// 0xF3/0xE1 with the sample hero's values at that life and mana, no stat bonuses.
+Bytes MakeSampleHeroCalculatedValuesFrame(uint32_t life = kSampleHeroMaxLife, uint32_t mana = kSampleHeroMaxMana);
 
 // Statistics (at the level), life and mana, a skill list and option data
 // for a hero that has just entered the world, with that life and mana of

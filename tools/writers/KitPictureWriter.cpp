@@ -17,7 +17,9 @@ const std::vector<KitPictureFile>& KitPictureFiles() {
       {"Data/Interface/newui_item_back04.OZT", 190, 64, false},
       {"Data/Interface/newui_item_back02-L.OZT", 21, 320, false},
       {"Data/Interface/newui_item_back02-R.OZT", 21, 320, false},
-      {"Data/Interface/newui_item_back03.OZT", 190, 45, false},
+      // The frame's lower edge: a band under the back, which shows through above it (the
+      // windows' last rows and buttons reach down into it).
+      {"Data/Interface/newui_item_back03.OZT", 190, 45, false, 1, 0, 0, 36},
       {"Data/Interface/HUD/newui_msgbox_back.OZT", 256, 512, false},
       {"Data/Interface/HUD/newui_msgbox_border.OZT", 228, 252, false},
       {"Data/Interface/newui_myquest_Line.OZT", 188, 21, false},
@@ -139,6 +141,9 @@ void WriteKitPanelPictureList(const std::filesystem::path& root, const std::vect
         DrawButtonMark(panel, file.width, frameHeight, file.mark);
       rgba.insert(rgba.end(), panel.begin(), panel.end());
     }
+    for (int y = 0; y < std::min(file.clearTop, file.height); ++y)
+      for (int x = 2; x < file.width - 2; ++x)
+        rgba[(static_cast<size_t>(y) * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + 3] = 0;
     if (file.jpeg) {
       std::vector<uint8_t> rgb;
       for (size_t i = 0; i < rgba.size(); i += 4) rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});

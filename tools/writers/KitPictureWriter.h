@@ -20,6 +20,9 @@ struct KitPictureFile {
   int frames = 1;  // panels stacked vertically (button strips), each a little lighter
   char mark = 0;   // 'v' a tick, 'x' a cross (the buttons' own labels)
   int markedFrames = 0;  // the panels from the first that carry the mark; 0: every panel
+  // Rows from the top left clear inside the side edges, so what lies behind
+  // shows through (a frame's lower edge over the window's back).
+  int clearTop = 0;
 };
 
 // Every picture the kit draws that the sample folder carries.

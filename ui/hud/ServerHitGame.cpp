@@ -51,6 +51,9 @@ void ServerHitGame::Render() {
     return;
   }
   const float opacity = static_cast<float>(1.0 - elapsed / durationMs_);
+  // The picture tints through its own alpha: whatever drew before may have left blending off,
+  // and an unblended picture would cover the world with its flat colour.
+  KitDraw().EnableAlphaTestWhite();
   KitDraw().Bitmap(texture_, 0, 0, static_cast<float>(width_), static_cast<float>(height_), 0, 0, 1, 1, false, false,
                    opacity);
 }

@@ -271,7 +271,9 @@ void CGMHeadChat::AddChat(const char* name, const char* text, world::CHARACTER* 
     e.ColorType = colorType;
     BuildHeader(e, *character);
     if (text[0] != '\0') {
-      if (e.LineLife[0] > 0) {
+      // The line it still shows said again (an NPC's chatter, every other frame) refreshes its
+      // life; pushed up, it would show twice, one copy over the other.
+      if (e.LineLife[0] > 0 && std::strcmp(e.Line[0], text) != 0) {
         std::memcpy(e.Line[1], e.Line[0], sizeof e.Line[1]);
         e.LineLife[1] = e.LineLife[0];
       }

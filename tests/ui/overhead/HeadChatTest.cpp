@@ -68,6 +68,22 @@ TEST_F(HeadChatTest, NewLinesPushOlderOnesUpWithTheirRemainingLife) {
   EXPECT_STREQ(e.Line[0], "three") << "a third line pushes the second up and the first goes";
 }
 
+// An NPC says its chatter line again every other frame: the line shows once,
+// its life renewed, and an older other line above it stays.
+TEST_F(HeadChatTest, TheLineItShowsSaidAgainShowsOnceWithItsLifeRenewed) {
+  world::CHARACTER& c = Place(22, kPlateKindNpc, "Joalheiro");
+  Chat().AddChat("Joalheiro", "Bem-vindo!", &c, kHeadChatBubble);
+  Chat().AddChat("Joalheiro", "Junto suas joias!", &c, kHeadChatBubble);
+  const HeadChatEntry& e = EntryOf(c);
+  for (int repeat = 0; repeat < 3; ++repeat) {
+    Frames(2);
+    Chat().AddChat("Joalheiro", "Junto suas joias!", &c, kHeadChatBubble);
+    EXPECT_STREQ(e.Line[0], "Junto suas joias!");
+    EXPECT_EQ(e.LineLife[0], 2 * 17 + 160) << "the life starts again";
+    EXPECT_STREQ(e.Line[1], "Bem-vindo!") << "the line is not pushed up over itself, repeat " << repeat;
+  }
+}
+
 TEST_F(HeadChatTest, LongLinesSplitInTwoWithEqualLife) {
   world::CHARACTER& c = Place(22, kPlateKindPlayer, "Ann");
   Chat().AddChat("Ann", "abcdefghij klmnopqr", &c, kHeadChatBubble);  // 19 characters

@@ -1,0 +1,48 @@
+// The classic window frame's lower edge of the sample folder, laid where the
+// 190 x 429 windows draw it (at y + 384, 45 units high): the rows and buttons
+// that reach into it (the duel room list's fourth "Assistir" button, 23 units
+// from y + 370) lie over the window's back, clear of the piece, and the band
+// under them closes the frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "graphics/StbImage.h"
+#include "tests/support/TempGameFolder.h"
+#include "tools/writers/KitPictureWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
+
+namespace qx::test {
+namespace {
+
+TEST(WindowFramePictures, TheLowerEdgeLeavesTheLastButtonOnTheBackAndClosesTheFrame) {
+  TempGameFolder folder;
+  WriteKitPictures(folder.Path());
+  const std::vector<uint8_t> wrapped = folder.ReadFile("Data/Interface/newui_item_back03.OZT");
+  ASSERT_GT(wrapped.size(), kOztPrefix);
+  client::graphics::DecodedImage image;
+  ASSERT_EQ(client::graphics::DecodeImage(wrapped.data() + kOztPrefix, wrapped.size() - kOztPrefix, 4, 4096, image),
+            client::graphics::ImageDecodeResult::kOk);
+  ASSERT_EQ(image.width, 190);
+  ASSERT_EQ(image.height, 45);
+  const auto alpha = [&](int x, int y) { return image.pixels[(static_cast<size_t>(y) * image.width + x) * 4 + 3]; };
+  // The fourth button: (x + 68, y + 370), 53 x 23, so rows 0..8 of the piece from x 68 to 120.
+  int overButton = 0;
+  for (int y = 0; y < 370 + 23 - 384; ++y)
+    for (int x = 68; x < 68 + 53; ++x) overButton += alpha(x, y) != 0 ? 1 : 0;
+  EXPECT_EQ(overButton, 0) << "the frame's lower edge covers " << overButton << " units of the last button";
+  // The back (186 x 392 from y + 28) ends at y + 420; the band under it is opaque across the window.
+  int gaps = 0;
+  for (int y = 420 - 384; y < 45; ++y)
+    for (int x = 0; x < 190; ++x) gaps += alpha(x, y) == 0 ? 1 : 0;
+  EXPECT_EQ(gaps, 0) << "the frame's bottom band has " << gaps << " clear units";
+  // The sides' edges run down to the band.
+  for (int y = 0; y < 45; ++y) {
+    EXPECT_NE(alpha(0, y), 0) << "left edge, row " << y;
+    EXPECT_NE(alpha(189, y), 0) << "right edge, row " << y;
+  }
+}
+
+}  // namespace
+}  // namespace qx::test
