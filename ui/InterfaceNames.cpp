@@ -114,6 +114,7 @@ const char* GetInterfaceName(int id) {
   if (id >= 96 && id <= 120) return "INTERFACE_3DRENDERING_CAMERA";
   if (id == 121) return "INTERFACE_ITEM_TOOLTIP";
   if (id == 129) return "INTERFACE_END";
+  if (id == 130) return "INTERFACE_ADMIN_TOOL";
   return "INTERFACE_UNKNOWN";
 }
 

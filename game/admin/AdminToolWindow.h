@@ -14,7 +14,7 @@ class CNewUIObjManager;
 namespace qx::game {
 
 // An id no window of the main scene's table holds.
-inline constexpr unsigned kAdminToolWindowId = 129;
+inline constexpr unsigned kAdminToolWindowId = 130;
 
 class CAdminToolWindow final : public ui::CNewUIObj {
  public:

@@ -429,7 +429,7 @@ TEST(InterfaceNamesTest, NamesOfTheIdRanges) {
       {0, "INTERFACE_BEGIN"},   {13, "INTERFACE_INVENTORY"}, {57, "INTERFACE_MASTER_LEVEL"},
       {95, "INTERFACE_SCRIPT_WINDOW_MANAGER"}, {96, "INTERFACE_3DRENDERING_CAMERA"},
       {120, "INTERFACE_3DRENDERING_CAMERA"},   {121, "INTERFACE_ITEM_TOOLTIP"}, {122, "INTERFACE_UNKNOWN"},
-      {129, "INTERFACE_END"},   {-1, "INTERFACE_UNKNOWN"},   {500, "INTERFACE_UNKNOWN"}};
+      {129, "INTERFACE_END"},   {130, "INTERFACE_ADMIN_TOOL"}, {-1, "INTERFACE_UNKNOWN"},   {500, "INTERFACE_UNKNOWN"}};
   for (const auto& [id, name] : cases) EXPECT_STREQ(GetInterfaceName(id), name) << id;
   // The layout check tells the windows without a name apart by their ids.
   const std::pair<int, const char*> panels[] = {
