@@ -464,6 +464,8 @@ TEST_F(QuestTrackerDocumentTest, TheLayoutPropertiesAreSetWhenThePlaceChanges) {
       {"qt_panel.left", std::to_string(w - 218) + "px"},
       {"qt_panel.top", "30px"},
       {"qt_panel.width", "200px"},
+      // The back spans the header, both quests' rows and the gaps between them.
+      {"qt_panel.height", "124px"},
       {"qt_tab.left", std::to_string(w - 16) + "px"},
       {"qt_tab.top", "30px"},
       {"qt_tab.width", "12px"},

@@ -330,10 +330,12 @@ void ApplyTrackerLayout(IHudDocumentHost& host, float x, float top) {
   QuestTrackerState& s = GetQuestTrackerState();
   const float sx = ScaleX(), sy = ScaleY();
   const int fontPx = client::UiBaseFontPx > 0 ? client::UiBaseFontPx : std::max(9, static_cast<int>(sy * 12 + 0.5f));
+  // The panel's back spans its rows and the gaps between them: world names under it do not read through.
+  const int rowsHeight = s.headerShown ? static_cast<int>(std::max(0.0f, s.drawnBottom - 2 - top) * sy + 0.5f) : 0;
   const int values[] = {static_cast<int>(x * sx),         static_cast<int>(top * sy),
                         static_cast<int>(kQuestTrackerWidth * sx + 0.5f), static_cast<int>(s.tabX * sx),
                         static_cast<int>(s.tabY * sy),    static_cast<int>(kTabWidth * sx + 0.5f),
-                        static_cast<int>(kTabHeight * sy + 0.5f), fontPx};
+                        static_cast<int>(kTabHeight * sy + 0.5f), fontPx, rowsHeight};
   std::string layout;
   for (int v : values) layout += (layout.empty() ? "" : "|") + std::to_string(v);
   if (layout == s.lastLayout) return;
@@ -341,6 +343,7 @@ void ApplyTrackerLayout(IHudDocumentHost& host, float x, float top) {
   host.SetElementProperty(kTrackerDocument, "qt_panel", "left", WholePx(values[0]));
   host.SetElementProperty(kTrackerDocument, "qt_panel", "top", WholePx(values[1]));
   host.SetElementProperty(kTrackerDocument, "qt_panel", "width", WholePx(values[2]));
+  host.SetElementProperty(kTrackerDocument, "qt_panel", "height", WholePx(values[8]));
   host.SetElementProperty(kTrackerDocument, "qt_tab", "left", WholePx(values[3]));
   host.SetElementProperty(kTrackerDocument, "qt_tab", "top", WholePx(values[4]));
   host.SetElementProperty(kTrackerDocument, "qt_tab", "width", WholePx(values[5]));
@@ -435,6 +438,8 @@ float RenderQuestTracker(float x, float top) {
   IKitDrawLayer& draw = KitDraw();
   draw.EnableAlphaTest(true);
   const float sx = ScaleX();
+  // One back under the rows and their gaps: world names under the tracker do not read through.
+  FillHudRect(x, top, kQuestTrackerWidth, bottom - 2 - top, 0, 0, 0, 0.78f);
   for (const QuestTrackerRow& row : rows) {
     const float y = row.kind == "q" ? row.y - 1 : row.y;
     if (row.kind == "qh") {
