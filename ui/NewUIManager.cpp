@@ -260,6 +260,47 @@ INewUIBase* CNewUIObjManager::ShownWindowOver(float x, float y, float width, flo
   return nullptr;
 }
 
+bool CNewUIObjManager::FreePlaceFor(float width, float height, const std::array<float, 4>& area,
+                                    const std::vector<unsigned>& except, float& x, float& y) const {
+  const CNewUIMessageBoxBase* box = Listed(&CNewUIMessageBoxMng::GetInstance()) ? CNewUIMessageBoxMng::GetInstance().GetTopBox()
+                                                                                : nullptr;
+  const auto freeAt = [&](float left, float top) {
+    if (ShownWindowOver(left, top, width, height, except) != nullptr) return false;
+    if (box == nullptr) return true;
+    const auto bx = static_cast<float>(box->X()), by = static_cast<float>(box->Y());
+    return !(bx < left + width && left < bx + static_cast<float>(box->Width()) && by < top + height &&
+             top < by + static_cast<float>(box->Height()));
+  };
+  const float firstX = area[0], firstY = area[1], lastX = area[2] - width, lastY = area[3] - height;
+  if (lastX < firstX || lastY < firstY) return false;
+  const float wantX = std::clamp(x, firstX, lastX), wantY = std::clamp(y, firstY, lastY);
+  if (freeAt(wantX, wantY)) {
+    x = wantX;
+    y = wantY;
+    return true;
+  }
+  constexpr float kStep = 8;
+  bool found = false;
+  float bestX = 0, bestY = 0, bestDistance = 0;
+  for (float top = firstY;; top = std::min(top + kStep, lastY)) {
+    for (float left = firstX;; left = std::min(left + kStep, lastX)) {
+      const float distance = (left - wantX) * (left - wantX) + (top - wantY) * (top - wantY);
+      if ((!found || distance < bestDistance) && freeAt(left, top)) {
+        found = true;
+        bestX = left;
+        bestY = top;
+        bestDistance = distance;
+      }
+      if (left >= lastX) break;
+    }
+    if (top >= lastY) break;
+  }
+  if (!found) return false;
+  x = bestX;
+  y = bestY;
+  return true;
+}
+
 bool CNewUIObjManager::AreaOf(INewUIBase* window, float& left, float& top, float& right, float& bottom) const {
   const UIWindowPlacement* r = FindUIWindowPlacement(window);
   if (r == nullptr || (r->hasRect == 0 && r->hasDocumentRect == 0)) return false;

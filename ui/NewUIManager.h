@@ -4,6 +4,7 @@
 // draw when the frame profiler is on.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -97,6 +98,13 @@ class CNewUIObjManager {
   // of the ids; null when none lies over it.
   INewUIBase* ShownWindowOver(float x, float y, float width, float height,
                               const std::vector<unsigned>& except = {}) const;
+  // Where a window of the size that opens lies over no shown window (but
+  // those of the ids) and no open message box, inside the area (left, top,
+  // right, bottom): (x, y) as given when free there, else the free place
+  // nearest to it on a grid of 8 units. False, (x, y) unchanged, when no
+  // place is free.
+  bool FreePlaceFor(float width, float height, const std::array<float, 4>& area, const std::vector<unsigned>& except,
+                    float& x, float& y) const;
   // The window's area as it last drew it (its classic drawing and its HTML
   // face), in UI units where it stands; false when it drew nothing yet.
   bool AreaOf(INewUIBase* window, float& left, float& top, float& right, float& bottom) const;

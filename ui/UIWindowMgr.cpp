@@ -21,6 +21,7 @@
 #include "ui/hud/HudMetrics.h"
 #include "ui/social/ChatConversationWindow.h"
 #include "ui/social/FriendWindow.h"
+#include "ui/social/NewUIFriendWindow.h"
 #include "ui/social/LetterReadWindow.h"
 #include "ui/social/LetterWriteWindow.h"
 #include "ui/social/QuestionWindow.h"
@@ -75,6 +76,25 @@ ScreenPlace ClampedPlace(int x, int y, int width, int height, bool bottomMargin)
   place.y = std::min(y, screenHeight - place.height - margin - 8);
   if (place.y < 9) place.y = 8;
   return place;
+}
+
+// A window that opens where the player did not put it goes where it covers no
+// shown window and no open box, as near to its place as there is room, and
+// stays on top where no place is free.
+void PlaceClearOfShownWindows(CUIBaseWindow& window) {
+  ClampWindowToScreen(window, true, false);
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  if (system == nullptr) return;
+  // The area ClampWindowToScreen keeps a window in: 8 units inside the screen, above the HUD.
+  const float margin = std::ceil(hud::CurrentHudMetrics().scale * 180.0f + 4.0f) + 8;
+  const float right = std::floor(client::GetScreenWidth()) - 8;
+  const float bottom = std::floor(client::GetScreenHeight()) - margin - 8;
+  float x = static_cast<float>(window.GetX()), y = static_cast<float>(window.GetY());
+  if (!system->GetWindowManager()->FreePlaceFor(static_cast<float>(window.GetWidth()), static_cast<float>(window.GetHeight()),
+                                                {8, 8, right, bottom}, {social::kFriendWindowId}, x, y))
+    return;
+  window.SetPosition(static_cast<int>(x), static_cast<int>(y));
+  window.Relayout();
 }
 
 }  // namespace
@@ -467,6 +487,7 @@ void CUIWindowMgr::ShowSocialWindow(int x, int y) {
     const uint32_t id = AddWindow(kWindowKindFriend, saved ? savedGeometry_.x : x, saved ? savedGeometry_.y : y,
                                   title.c_str(), 0, 0);
     if (CUIBaseWindow* opened = id != 0 ? FindWindow(id) : nullptr) {
+      if (!saved) PlaceClearOfShownWindows(*opened);
       Activate(id);
       RefreshWindowList();
       if (saved) {

@@ -13,7 +13,7 @@ namespace deferreddraws_test {
 
 struct Boxed {
   int x, y;
-  float originX;
+  float originX, originY;
   std::string text;
 };
 
@@ -25,7 +25,7 @@ class DeferredDrawsTest : public kittest::KitFixture {
     metrics_.height = 480;
     client::RegisterUiMetrics(&metrics_);
     GetKitNeighbourHooks().boxedText = [this](int x, int y, const char* t) {
-      boxes.push_back({x, y, GetUIOriginX(), t});
+      boxes.push_back({x, y, GetUIOriginX(), GetUIOriginY(), t});
     };
   }
   ~DeferredDrawsTest() override {
@@ -61,12 +61,19 @@ TEST_F(DeferredDrawsTest, DrawQueuedWhileRunningWaitsForTheNextFrame) {
 }
 
 TEST_F(DeferredDrawsTest, TooltipIsClampedIntoTheScreen) {
-  RenderTooltipBox(600, 100, "ABCDEFGHI");  // 72 pixels + 6 = 78 wide
-  RenderTooltipBox(-20, -20, "A");
-  RenderTooltipBox(10, 470, "A");
-  RenderTooltipBox(10, 10, "");
-  RenderTooltipBox(10, 10, nullptr);
-  RunDeferredDraws();
+  // One frame each: a frame shows one tooltip.
+  const struct {
+    int x, y;
+    const char* text;
+  } kFrames[] = {{600, 100, "ABCDEFGHI"},  // 72 pixels + 6 = 78 wide
+                 {-20, -20, "A"},
+                 {10, 470, "A"},
+                 {10, 10, ""},
+                 {10, 10, nullptr}};
+  for (const auto& f : kFrames) {
+    RenderTooltipBox(f.x, f.y, f.text);
+    RunDeferredDraws();
+  }
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_EQ(boxes[0].x, 640 - 78);
   EXPECT_EQ(boxes[1].x, 3);
@@ -78,6 +85,9 @@ TEST_F(DeferredDrawsTest, TooltipIsClampedIntoTheScreen) {
 TEST_F(DeferredDrawsTest, MovedWindowTooltipLandsUnderItsOriginAndIsStillClamped) {
   PushUIOrigin(100, 0);
   RenderTooltipBox(50, 100, "ABCDEFGHI");
+  PopUIOrigin();
+  RunDeferredDraws();
+  PushUIOrigin(100, 0);
   RenderTooltipBox(500, 100, "ABCDEFGHI");
   PopUIOrigin();
   EXPECT_FLOAT_EQ(GetUIOriginX(), 0.0f);
@@ -89,6 +99,27 @@ TEST_F(DeferredDrawsTest, MovedWindowTooltipLandsUnderItsOriginAndIsStillClamped
   // 600 + 78 passes the edge: absolute 562, so 462 under the origin.
   EXPECT_EQ(boxes[1].x, 462);
   EXPECT_FLOAT_EQ(GetUIOriginX(), 0.0f);
+}
+
+TEST_F(DeferredDrawsTest, AFrameShowsOneTooltipTheLastAskedForAtItsOwnPlace) {
+  // The HUD's icon and then a window over it under another origin: the
+  // window's tooltip alone shows, where it asked for it.
+  RenderTooltipBox(10, 20, "Cartas");
+  PushUIOrigin(100, 50);
+  RenderTooltipBox(30, 40, "Mana: 40 / 40");
+  PopUIOrigin();
+  RunDeferredDraws();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Mana: 40 / 40");
+  EXPECT_FLOAT_EQ(boxes[0].originX + static_cast<float>(boxes[0].x), 130.0f);
+  EXPECT_FLOAT_EQ(boxes[0].originY + static_cast<float>(boxes[0].y), 90.0f);
+  // The next frame shows its own again; a dropped frame leaves none behind.
+  RenderTooltipBox(10, 20, "Cartas");
+  ClearDeferredDraws();
+  RenderTooltipBox(12, 22, "Ranking (F8)");
+  RunDeferredDraws();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].text, "Ranking (F8)");
 }
 
 TEST_F(DeferredDrawsTest, NumbersAreCentredDigitsOfTheDigitPicture) {

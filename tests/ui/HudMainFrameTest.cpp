@@ -304,7 +304,9 @@ TEST_F(MainFrameTest, TheButtonsAndIconsShowTheirTooltips) {
     RunDeferredDraws();
     bool shown = false;
     for (const auto& t : text.calls) shown = shown || t.text == c.text;
-    EXPECT_TRUE(shown) << c.what;
+    std::string drawnTexts;
+    for (const auto& t : text.calls) drawnTexts += "[" + t.text + "]";
+    EXPECT_TRUE(shown) << c.what << ": " << drawnTexts;
   }
 }
 

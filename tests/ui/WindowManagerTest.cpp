@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -205,6 +207,46 @@ TEST_F(WindowManagerTest, AShownWindowOverARectangleIsTheTopOneThatOverlapsIt) {
   EndUIWindowScope(true);
   EXPECT_EQ(manager.ShownWindowOver(100, 500, 50, 50, {}), &html) << "its document lies over it";
   EXPECT_EQ(FindUIWindowAt(100, 500), nullptr) << "the document is no classic area";
+}
+
+// Where a window that opens goes: its own place when free, else the free
+// place nearest to it, clear of every shown window, inside the area.
+TEST_F(WindowManagerTest, AWindowThatOpensTakesTheFreePlaceNearestToItsOwn) {
+  FakeWindow rooms{log, "rooms", 5.3f}, notice{log, "notice", 5.3f};
+  manager.AddUIObj(62, &rooms);
+  manager.AddUIObj(22, &notice);
+  DrawRect(&rooms, 608, 0, 192, 430);
+  DrawRect(&notice, 285, 215, 230, 155);
+  const std::array<float, 4> screen{8, 8, 792, 474};
+  const struct {
+    const char* name;
+    float x, y, w, h;
+    bool found;
+    float wantX, wantY;  // -1: any free place
+  } cases[] = {
+      {"its place is free", 20, 20, 200, 150, true, 20, 20},
+      {"over the room list and the notice: moved clear of both", 422, 245, 300, 200, true, -1, -1},
+      {"pushed inside the area first", 760, 440, 100, 30, true, 692, 440},
+      {"no free place beside them", 422, 245, 370, 229, false, 422, 245},
+      {"no room anywhere", 8, 8, 700, 466, false, 8, 8},
+  };
+  for (const auto& c : cases) {
+    float x = c.x, y = c.y;
+    EXPECT_EQ(manager.FreePlaceFor(c.w, c.h, screen, {}, x, y), c.found) << c.name;
+    if (c.wantX >= 0) {
+      EXPECT_FLOAT_EQ(x, c.wantX) << c.name;
+      EXPECT_FLOAT_EQ(y, c.wantY) << c.name;
+    }
+    if (!c.found) continue;
+    EXPECT_EQ(manager.ShownWindowOver(x, y, c.w, c.h, {}), nullptr) << c.name << " at " << x << "," << y;
+    EXPECT_GE(x, screen[0]) << c.name;
+    EXPECT_LE(x + c.w, screen[2]) << c.name;
+    EXPECT_LE(y + c.h, screen[3]) << c.name;
+  }
+  float x = 422, y = 245;
+  EXPECT_TRUE(manager.FreePlaceFor(370, 229, screen, {62, 22}, x, y)) << "the windows left out";
+  EXPECT_FLOAT_EQ(y, 245);
+  EXPECT_FLOAT_EQ(x, 422);
 }
 
 TEST_F(WindowManagerTest, OfTwoRaisedWindowsTheOneWhoseBoxOpenedLastIsOnTop) {

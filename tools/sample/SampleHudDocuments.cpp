@@ -76,7 +76,7 @@ std::string SampleQuestTrackerDocumentText() {
 body { display: block; width: 100%; height: 100%; margin: 0; font-family: "Arial Unicode MS"; font-size: 12px;
   color: #e1e1e6; pointer-events: none; }
 div { display: block; }
-#qt_panel { position: absolute; left: 0px; top: 30px; width: 200px; }
+#qt_panel { position: absolute; left: 0px; top: 30px; width: 200px; background-color: #000000c8; }
 .row { position: absolute; left: 0px; width: 100%; white-space: nowrap; overflow: hidden; }
 .qh { background-color: #0000008c; }
 .q { background-color: #000000b8; }

@@ -257,10 +257,15 @@ void CNewUIMainFrameWindow::RenderHudTooltips() {
                                               {std::min(current, maximum), maximum}));
   };
   const float top = OrbTop(m);
-  if (CheckMouseIn(OrbLeft(m, kLifeX), top, d, d)) {
+  // The orbs are round: the corners of their squares belong to the icons drawn there.
+  const auto overOrb = [&](float left) {
+    const float dx = client::PointerX - (left + d / 2), dy = client::PointerY - (top + d / 2);
+    return dx * dx + dy * dy <= d * d / 4;
+  };
+  if (overOrb(OrbLeft(m, kLifeX))) {
     RenderTooltipBox(static_cast<int>(OrbLeft(m, kLifeX)), static_cast<int>(top - 16),
                      pair(358, a->life, a->life_max).c_str());
-  } else if (CheckMouseIn(OrbLeft(m, kManaX), top, d, d)) {
+  } else if (overOrb(OrbLeft(m, kManaX))) {
     RenderTooltipBox(static_cast<int>(OrbLeft(m, kManaX)), static_cast<int>(top - 16),
                      pair(359, a->mana, a->mana_max).c_str());
   } else if (CheckMouseIn(m.ArtX(274), m.ArtY(73) - 4, 305 * s, 10)) {
@@ -350,6 +355,9 @@ void CNewUIMainFrameWindow::RenderHud() {
   RenderHudBar(kSdBar, 274, 305, a != nullptr ? Fraction(a->shield, a->shield_max) : 0.0f, false);
   RenderHudBar(kAgBar, 638, 308, a != nullptr ? Fraction(a->skill_mana, a->skill_mana_max) : 0.0f, true);
   draw.Flush();
+  // The orbs' and bars' tooltips are asked for before the frame, its icons and
+  // buttons drawn over them: the later tooltip, of what lies on top, shows.
+  RenderHudTooltips();
   steps.Mark("hud_orbs");
   RenderImageScaled(kBase, m.left, m.top, m.width, m.height, 0, 0, 1224, 180);
   draw.Flush();
@@ -367,7 +375,6 @@ void CNewUIMainFrameWindow::RenderHud() {
   if (list != nullptr) list->RenderSkillBar();
   steps.Mark("hud_skills");
   RenderHudNumbers();
-  RenderHudTooltips();
   RenderExperienceBar();
   RenderStatusLabels();
   if (IsFrameRateBoxOn()) RenderFrameRateBox(m);

@@ -13,6 +13,7 @@
 #include "platform/ClientLogWrite.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/character/AdvancedStats.h"
+#include "ui/hud/EnduranceNeighbours.h"
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/hud/HudDocumentHost.h"
 #include "ui/hud/HudDrawHelpers.h"
@@ -329,10 +330,12 @@ void ApplyTrackerLayout(IHudDocumentHost& host, float x, float top) {
   QuestTrackerState& s = GetQuestTrackerState();
   const float sx = ScaleX(), sy = ScaleY();
   const int fontPx = client::UiBaseFontPx > 0 ? client::UiBaseFontPx : std::max(9, static_cast<int>(sy * 12 + 0.5f));
+  // The panel's back spans its rows and the gaps between them: world names under it do not read through.
+  const int rowsHeight = s.headerShown ? static_cast<int>(std::max(0.0f, s.drawnBottom - 2 - top) * sy + 0.5f) : 0;
   const int values[] = {static_cast<int>(x * sx),         static_cast<int>(top * sy),
                         static_cast<int>(kQuestTrackerWidth * sx + 0.5f), static_cast<int>(s.tabX * sx),
                         static_cast<int>(s.tabY * sy),    static_cast<int>(kTabWidth * sx + 0.5f),
-                        static_cast<int>(kTabHeight * sy + 0.5f), fontPx};
+                        static_cast<int>(kTabHeight * sy + 0.5f), fontPx, rowsHeight};
   std::string layout;
   for (int v : values) layout += (layout.empty() ? "" : "|") + std::to_string(v);
   if (layout == s.lastLayout) return;
@@ -340,6 +343,7 @@ void ApplyTrackerLayout(IHudDocumentHost& host, float x, float top) {
   host.SetElementProperty(kTrackerDocument, "qt_panel", "left", WholePx(values[0]));
   host.SetElementProperty(kTrackerDocument, "qt_panel", "top", WholePx(values[1]));
   host.SetElementProperty(kTrackerDocument, "qt_panel", "width", WholePx(values[2]));
+  host.SetElementProperty(kTrackerDocument, "qt_panel", "height", WholePx(values[8]));
   host.SetElementProperty(kTrackerDocument, "qt_tab", "left", WholePx(values[3]));
   host.SetElementProperty(kTrackerDocument, "qt_tab", "top", WholePx(values[4]));
   host.SetElementProperty(kTrackerDocument, "qt_tab", "width", WholePx(values[5]));
@@ -362,7 +366,7 @@ bool UpdateQuestTrackerDocument(float x, float top) {
   s.rightMargin = 14;
   std::vector<QuestTrackerRow> rows;
   std::string tooltip;
-  BuildQuestTrackerRows(x, top, rows, tooltip);
+  s.drawnBottom = BuildQuestTrackerRows(x, top, rows, tooltip);
   if (rows.empty()) {
     HideQuestTrackerDocument();
     return true;
@@ -434,6 +438,8 @@ float RenderQuestTracker(float x, float top) {
   IKitDrawLayer& draw = KitDraw();
   draw.EnableAlphaTest(true);
   const float sx = ScaleX();
+  // One back under the rows and their gaps: world names under the tracker do not read through.
+  FillHudRect(x, top, kQuestTrackerWidth, bottom - 2 - top, 0, 0, 0, 0.78f);
   for (const QuestTrackerRow& row : rows) {
     const float y = row.kind == "q" ? row.y - 1 : row.y;
     if (row.kind == "qh") {
@@ -480,6 +486,18 @@ float RenderQuestTracker(float x, float top) {
   return bottom;
 }
 
+void KeepPartyListBesideQuestTracker(float x, float top, float bottom) {
+  IEnduranceNeighbours& n = EnduranceNeighbours();
+  float left = 0, listTop = 0, right = 0, listBottom = 0;
+  if (!n.PartyListFollowsStrip() || !n.PartyListArea(left, listTop, right, listBottom)) return;
+  bottom = std::max(bottom, top + kTrackerLeastHeight);
+  if (!(left < x + kQuestTrackerWidth && x < right && listTop < bottom && top < listBottom)) return;
+  n.PlacePartyListAtX(static_cast<int>(std::floor(x)) - 2);
+  if (n.PartyListArea(left, listTop, right, listBottom))
+    ClientLogWrite("[HUD] party list beside the quest tracker: rows %d..%d, tracker from %d\r\n", static_cast<int>(left),
+                   static_cast<int>(right), static_cast<int>(x));
+}
+
 void RenderQuestTrackerFrame() {
   CloseQuestTrackerOnReload();
   QuestTrackerState& s = GetQuestTrackerState();
@@ -496,9 +514,13 @@ void RenderQuestTrackerFrame() {
     return;
   }
   ClampQuestTracker();
-  if (UpdateQuestTrackerDocument(GetQuestTrackerX(), QuestTrackerTop())) return;
+  if (UpdateQuestTrackerDocument(GetQuestTrackerX(), QuestTrackerTop())) {
+    if (s.headerShown) KeepPartyListBesideQuestTracker(GetQuestTrackerX(), QuestTrackerTop(), s.drawnBottom);
+    return;
+  }
   ClampQuestTracker();
   s.drawnBottom = RenderQuestTracker(GetQuestTrackerX(), QuestTrackerTop());
+  if (s.headerShown) KeepPartyListBesideQuestTracker(GetQuestTrackerX(), QuestTrackerTop(), s.drawnBottom);
 }
 
 int GetQuestTrackerHeaderPart() {

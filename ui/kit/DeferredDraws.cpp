@@ -26,6 +26,17 @@ std::vector<DeferredDraw>& OverHtmlQueue() {
   return queue;
 }
 
+// The tooltip of this frame: where it stands on the screen and its text.
+struct TooltipSlot {
+  bool queued = false;
+  int x = 0, y = 0;
+  std::string text;
+};
+TooltipSlot& Tooltip() {
+  static TooltipSlot slot;
+  return slot;
+}
+
 void Enqueue(std::vector<DeferredDraw>& queue, DeferredDraw draw) {
   if (queue.size() >= kMaxDeferredDraws || !draw) return;
   const float ox = GetUIOriginX();
@@ -70,6 +81,7 @@ void RunDrawsOverHtml() { RunQueue(OverHtmlQueue()); }
 
 size_t DeferredDrawCount() { return DeferredQueue().size(); }
 void ClearDeferredDraws() {
+  Tooltip().queued = false;
   DeferredQueue().clear();
   OverHtmlQueue().clear();
 }
@@ -91,7 +103,20 @@ void RenderTooltipBox(int x, int y, const char* text) {
   if (ax < 3) ax = 3;
   if (ay + height > screenH) ay = screenH - height;
   if (ay < 4) ay = 4;
-  QueueDeferredDraw([bx = ax - ox, by = ay - oy, copy = std::string(text)] { RenderBoxedText(bx, by, copy.c_str()); });
+  // One tooltip at a time: a later one (of what is drawn over the first) takes its place.
+  TooltipSlot& slot = Tooltip();
+  slot.x = ax;
+  slot.y = ay;
+  slot.text = text;
+  if (slot.queued) return;
+  const size_t before = DeferredDrawCount();
+  QueueDeferredDraw([] {
+    TooltipSlot& shown = Tooltip();
+    shown.queued = false;
+    RenderBoxedText(shown.x - static_cast<int>(GetUIOriginX()), shown.y - static_cast<int>(GetUIOriginY()),
+                    shown.text.c_str());
+  });
+  slot.queued = DeferredDrawCount() > before;
 }
 
 float DrawDigitPicture(float x, float y, int value, float scale) {
