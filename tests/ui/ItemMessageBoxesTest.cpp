@@ -193,12 +193,17 @@ TEST_F(ItemMessageBoxesTest, TextInputBoxHoldsOneLineAndMovesItsInputAndButtonsW
 
 TEST_F(ItemMessageBoxesTest, TextInputBoxClickPostsTheButtonUnderTheMouseOnly) {
   CreateManager();
+  // How the click reaches the box: its release callback alone, or a person's
+  // press and release through the manager's frames.
+  enum Shape { kReleaseOnly, kPressThenRelease, kPressWithThePointerMove };
   struct Case {
     const char* name;
     int type;
-    float dx, dy;  // from the box's corner
-    int result;
+    float dx, dy;  // from the box's corner, where the release is
+    int result;    // of the release callback alone
     std::vector<std::string> posted;
+    Shape shape = kReleaseOnly;
+    float pressDx = 0, pressDy = 0;  // where the press is
   };
   const Case cases[] = {
       {"OK of an OK-cancel box", 1, 40, 132 - 40, kMsgBoxHandled, {"ok"}},
@@ -206,6 +211,13 @@ TEST_F(ItemMessageBoxesTest, TextInputBoxClickPostsTheButtonUnderTheMouseOnly) {
       {"the text area", 1, 115, 40, kMsgBoxGoOn, {}},
       {"an OK-only box has no cancel", 0, 160, 132 - 40, kMsgBoxGoOn, {}},
       {"the centred OK of an OK-only box", 0, 100, 132 - 40, kMsgBoxHandled, {"ok"}},
+      {"a press on cancel released on OK", 1, 40, 132 - 40, 0, {}, kPressThenRelease, 160, 132 - 40},
+      {"a press on OK released on cancel", 1, 160, 132 - 40, 0, {}, kPressThenRelease, 40, 132 - 40},
+      {"a press on the text released on OK", 1, 40, 132 - 40, 0, {}, kPressThenRelease, 115, 40},
+      {"a press and release on OK", 1, 40, 132 - 40, 0, {"ok"}, kPressThenRelease, 40, 132 - 40},
+      {"a press and release on cancel", 1, 160, 132 - 40, 0, {"cancel"}, kPressThenRelease, 160, 132 - 40},
+      {"a press arriving with the pointer on OK", 1, 40, 132 - 40, 0, {"ok"}, kPressWithThePointerMove, 40,
+       132 - 40},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -214,10 +226,34 @@ TEST_F(ItemMessageBoxesTest, TextInputBoxClickPostsTheButtonUnderTheMouseOnly) {
     // OK answers 0 and cancel 2, so the log tells them apart.
     box->AddCallback(RecordAndAnswer<0>, kMsgBoxEventOk);
     box->AddCallback(RecordAndAnswer<2>, kMsgBoxEventCancel);
-    MoveMouse(static_cast<float>(box->X()) + c.dx, static_cast<float>(box->Y()) + c.dy);
-    EXPECT_EQ(TextInputOnMouseRelease(box, nullptr), c.result);
+    const float x = static_cast<float>(box->X()), y = static_cast<float>(box->Y());
     CallbackLog().clear();
-    Manager().Update();
+    if (c.shape == kReleaseOnly) {
+      MoveMouse(x + c.dx, y + c.dy);
+      EXPECT_EQ(TextInputOnMouseRelease(box, nullptr), c.result);
+      CallbackLog().clear();
+      Manager().Update();
+    } else {
+      MoveMouse(10, 10);
+      LeftFrame(false);
+      ManagerFrame();
+      MoveMouse(x + c.pressDx, y + c.pressDy);
+      if (c.shape == kPressThenRelease) {
+        LeftFrame(false);
+        ManagerFrame();
+      }
+      LeftFrame(true);
+      ManagerFrame();
+      MoveMouse(x + c.dx, y + c.dy);
+      LeftFrame(true);
+      ManagerFrame();
+      LeftFrame(false);
+      ManagerFrame();
+      for (int frame = 0; frame < 3; ++frame) {
+        LeftFrame(false);
+        ManagerFrame();
+      }
+    }
     std::vector<std::string> posted;
     for (const std::string& entry : CallbackLog())
       posted.push_back(entry == "?:0/0" ? "ok" : entry == "?:2/0" ? "cancel" : entry);
