@@ -12,7 +12,6 @@
 #include "ui/NewUISystem.h"
 #include "ui/TextInputBox.h"
 #include "ui/kit/ImageHelpers.h"
-#include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/PanelFrames.h"
@@ -280,15 +279,15 @@ void CNewUIItem3DInputMsgBox::AddMsg(const std::string& text, uint32_t color, ui
     if (input) input->SetPosition(input->GetX(), input->GetY() + by);
 }
 
-bool CNewUIItem3DInputMsgBox::IsMouseOnCycleIcon() const {
+bool CNewUIItem3DInputMsgBox::IsCycleIconClicked() const {
   const CUITextInputBox* first = inputs_[0].get();
   if (first == nullptr) return false;
-  return CheckMouseIn(static_cast<float>(first->GetX() + first->GetWidth() + 30), static_cast<float>(first->GetY() - 3),
-                      13, 14);
+  return press_.ReleasedIn(static_cast<float>(first->GetX() + first->GetWidth() + 30),
+                           static_cast<float>(first->GetY() - 3), 13, 14);
 }
 
 bool CNewUIItem3DInputMsgBox::Update() {
-  if (IsKeyPress(kKeyLeftButton)) pressedOnCycleIcon_ = IsMouseOnCycleIcon();
+  press_.Update();
   UpdateButtons(type_, ok_, cancel_);
   client::platform::NativeWindowHandle focus = client::platform::GetMainWindowHandle();
   for (auto& input : inputs_) {
@@ -370,7 +369,7 @@ void CNewUIItem3DInputMsgBox::Release() {
 int ItemInputMsgBoxOnMouseRelease(CNewUIMessageBoxBase* base, const sprig::xstreambuf*) {
   auto* box = dynamic_cast<CNewUIItem3DInputMsgBox*>(base);
   if (box == nullptr) return kMsgBoxGoOn;
-  if (box->IsMouseOnCycleIcon() && box->PressBeganOnCycleIcon() && IsKeyRelease(kKeyLeftButton)) box->CycleLabel();
+  if (box->IsCycleIconClicked()) box->CycleLabel();
   return PostButtonUnderMouse(box, box->GetType(), box->OkButton(), box->CancelButton());
 }
 

@@ -14,6 +14,7 @@
 #include "ui/MessageBoxBase.h"
 #include "ui/MessageBoxButton.h"
 #include "ui/MsgBoxTextLines.h"
+#include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -94,10 +95,9 @@ class CNewUIItem3DInputMsgBox : public CNewUIMessageBoxBase, public INewUI3DRend
   void Render3D() override;
   bool IsVisible3D() override { return true; }
 
-  // The cycle icon beside the first input.
-  bool IsMouseOnCycleIcon() const;
-  // Whether the last left press began over the cycle icon: only its release cycles the label.
-  bool PressBeganOnCycleIcon() const { return pressedOnCycleIcon_; }
+  // This frame's left release is over the cycle icon beside the first input
+  // and its press began there: only that release cycles the label.
+  bool IsCycleIconClicked() const;
   void CycleLabel() { label_ = label_ >= 3 ? 0 : label_ + 1; }
   void SetLabel(int label) { label_ = label; }
   int GetLabel() const { return label_; }
@@ -117,7 +117,7 @@ class CNewUIItem3DInputMsgBox : public CNewUIMessageBoxBase, public INewUI3DRend
   int type_ = 0;
   int32_t value_ = 0;
   int label_ = 0;
-  bool pressedOnCycleIcon_ = false;
+  LeftPressOrigin press_;  // where the left press the box saw began
   std::vector<MsgBoxTextLine> lines_;
   std::array<std::unique_ptr<CUITextInputBox>, kItemInputCount> inputs_;
   CNewUIMessageBoxButton ok_;

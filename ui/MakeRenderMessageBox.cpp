@@ -12,10 +12,10 @@
 #include "audio/AudioService.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/kit/ImageHelpers.h"
-#include "ui/kit/LeftClickArm.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
+#include "ui/kit/LeftPressOrigin.h"
 
 namespace qx::ui {
 
@@ -25,11 +25,10 @@ constexpr int kMakeRenderClickSound = 25;
 constexpr float kMakeRenderDepth = 3.0f;
 constexpr int kMakeRenderTextHeight = 12;
 
-// The left press the box saw last (UI units) and whether this frame's
-// release ends it over the control it began on.
+// Where the left press the box saw began, and whether this frame's release
+// ends it over the control it began on.
 struct BoxPress {
-  LeftClickArm arm;
-  int x = -1, y = -1;
+  LeftPressOrigin origin;
   bool release = false;
 };
 BoxPress& Press() {
@@ -44,10 +43,13 @@ bool InImage(const assets::EditorImage& image, int x, int y) {
 // A release clicks a control of the panel (a button or an arrow) only when
 // its press began over that control; elsewhere it clicks nothing.
 bool ReleaseOnPressedControl(const assets::EditorInput& input) {
-  const BoxPress& press = Press();
   const std::vector<assets::EditorImage> images = HostedRenderEffectEditor().Images(input);
-  for (size_t i = 1; i < images.size(); ++i)  // the first is the background
-    if (InImage(images[i], input.mouseX, input.mouseY)) return InImage(images[i], press.x, press.y);
+  for (size_t i = 1; i < images.size(); ++i) {  // the first is the background
+    const assets::EditorImage& image = images[i];
+    if (!InImage(image, input.mouseX, input.mouseY)) continue;
+    return Press().origin.ReleasedIn(static_cast<float>(image.x), static_cast<float>(image.y),
+                                     static_cast<float>(image.width), static_cast<float>(image.height));
+  }
   return false;
 }
 
@@ -80,16 +82,9 @@ assets::EditorInput CNewUIMakeRenderMessageBox::CurrentInput() {
 
 bool CNewUIMakeRenderMessageBox::Update() {
   BoxPress& press = Press();
-  if (IsKeyPress(kKeyLeftButton)) {
-    press.x = static_cast<int>(client::PointerX);
-    press.y = static_cast<int>(client::PointerY);
-  }
+  press.origin.Update();
   press.release = false;
-  const bool seen = press.arm.Update(true);
-  if (seen) {
-    assets::EditorInput input = CurrentInput();
-    press.release = ReleaseOnPressedControl(input);
-  }
+  if (IsKeyRelease(kKeyLeftButton)) press.release = ReleaseOnPressedControl(CurrentInput());
   HostedRenderEffectEditor().UpdateEditor(CurrentInput(), WorkingItemModel());
   return true;
 }

@@ -56,7 +56,11 @@ void CNewUIMessageBoxButton::SetCaption(const std::string& text) {
   if (!text.empty()) caption_ = text;
 }
 
-bool CNewUIMessageBoxButton::IsMouseIn() const { return enabled_ && CheckMouseIn(x_, y_, width_, height_); }
+bool CNewUIMessageBoxButton::IsMouseIn() const {
+  if (!enabled_ || !CheckMouseIn(x_, y_, width_, height_)) return false;
+  const LeftPressOrigin& press = CNewUIMessageBoxMng::GetInstance().LeftPress();
+  return !press.SawPress() || press.BeganIn(x_, y_, width_, height_);
+}
 
 void CNewUIMessageBoxButton::Update() {
   if (!enabled_) return;

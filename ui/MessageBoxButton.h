@@ -40,7 +40,9 @@ class CNewUIMessageBoxButton {
   }
   void SetEnable(bool enabled) { enabled_ = enabled; }
   bool IsEnabled() const { return enabled_; }
-  // Enabled and the mouse in the rectangle.
+  // Enabled and the mouse in the rectangle, and the left press under way,
+  // where the box manager saw it, began in it: a release dragged here from
+  // another button is not this button's click.
   bool IsMouseIn() const;
 
   // Follows the left button over the rectangle (nothing while disabled).

@@ -69,6 +69,7 @@ bool CNewUIMessageBoxMng::Create(CNewUIObjManager* windowManager) {
   if (windowManager == nullptr) return false;
   windowManager_ = windowManager;
   windowManager_->AddUIObj(kMessageBoxWindowId, this);
+  leftPress_.Forget();
   if (!owned_) owned_ = std::make_unique<std::list<std::unique_ptr<CNewUIMessageBoxBase>>>();
   LoadImages();
   return true;
@@ -90,6 +91,7 @@ void CNewUIMessageBoxMng::Release() {
   if (windowManager_ != nullptr) windowManager_->RemoveUIObj(this);
   windowManager_ = nullptr;
   mouseState_ = 0;
+  leftPress_.Forget();
 }
 
 void CNewUIMessageBoxMng::Adopt(CNewUIMessageBoxBase* box) {
@@ -187,6 +189,7 @@ bool CNewUIMessageBoxMng::Render() {
 }
 
 bool CNewUIMessageBoxMng::Update() {
+  leftPress_.Update();
   CNewUIMessageBoxBase* top = GetTopBox();
   if (top == nullptr) {
     // With no box open the keys follow the main window again.
@@ -223,6 +226,9 @@ bool CNewUIMessageBoxMng::Update() {
 }
 
 bool CNewUIMessageBoxMng::UpdateMouseEvent() {
+  // The mouse pass comes first in a frame and the update pass may not reach
+  // the manager: both read the press (twice in a frame reads it once).
+  leftPress_.Update();
   CNewUIMessageBoxBase* top = GetTopBox();
   if (top == nullptr) return true;
   const bool passThrough = top->IsMousePassThrough();

@@ -19,6 +19,7 @@
 #include "platform/PlatformTypes.h"
 #include "ui/MessageBoxBase.h"
 #include "ui/NewUIManager.h"
+#include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -105,6 +106,9 @@ class CNewUIMessageBoxMng final : public CNewUIObj, public IRaisedWindow {
   bool IsPointerOnRaised() const override { return IsPointerOverBox(); }
   // The pointer lies on the open box (false with none open).
   bool IsPointerOverBox() const;
+  // Where the left press under way began, read every frame: a box's button
+  // clicks only on the release of a press that began on it.
+  const LeftPressOrigin& LeftPress() const { return leftPress_; }
 
   // ---- State read by tests ---------------------------------------------------------
   bool IsCreated() const { return owned_ != nullptr; }
@@ -129,6 +133,7 @@ class CNewUIMessageBoxMng final : public CNewUIObj, public IRaisedWindow {
   std::unordered_map<const CNewUIMessageBoxBase*, const INewUIBase*> openers_;
   std::deque<std::unique_ptr<MsgBoxEvent>> queue_;
   int mouseState_ = 0;
+  LeftPressOrigin leftPress_;
   // The edit control that held the keyboard when the first box opened.
   client::platform::NativeWindowHandle keyboardBefore_ = nullptr;
 };

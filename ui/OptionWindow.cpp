@@ -483,11 +483,7 @@ bool CNewUIOptionWindow::UpdateMouseEvent() {
   // The HTML host feeds the document every mouse event.
   if (UsesSettingsDocument()) return true;
   if (UsesPanelLook()) return HandlePanelMouse();
-  if (IsKeyPress(kKeyLeftButton)) {
-    pressX_ = static_cast<int>(client::PointerX);
-    pressY_ = static_cast<int>(client::PointerY);
-  }
-  clickRelease_ = pressArm_.Update(true);
+  pressOrigin_.Update();
   if (currentPage_ == 2 && HandleScaledSliders()) return false;
   if (currentPage_ == 2 && ClickIn(x_ + 280, y_ + 276, 90, 18)) {
     RestoreTabbedDefaults();
@@ -513,12 +509,12 @@ bool CNewUIOptionWindow::UpdateMouseEvent() {
 }
 
 bool CNewUIOptionWindow::ClickIn(int x, int y, int w, int h) const {
-  const bool pressedIn = x <= pressX_ && pressX_ < x + w && y <= pressY_ && pressY_ < y + h;
-  return clickRelease_ && pressedIn && OptionMouseIn(x, y, w, h);
+  return pressOrigin_.ReleasedIn(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                                 static_cast<float>(h));
 }
 
 bool CNewUIOptionWindow::HandleCheckRows() {
-  if (!clickRelease_) return false;
+  if (!IsKeyRelease(kKeyLeftButton)) return false;
   size_t count = 0;
   const CheckRow* rows = OptionCheckRows(count);
   for (size_t i = 0; i < count; ++i) {
@@ -557,7 +553,7 @@ bool CNewUIOptionWindow::HandleChoiceBoxes() {
     }
     return true;
   }
-  if (!clickRelease_) return false;
+  if (!IsKeyRelease(kKeyLeftButton)) return false;
   for (OptionChoiceBox& box : choiceBoxes_)
     if (!box.items.empty() && ClickIn(px + box.x, py + box.y, box.width, box.height)) {
       box.open = true;

@@ -19,7 +19,7 @@
 #include "ui/OptionPostProcessAccess.h"
 #include "ui/OptionSettingsDocumentAccess.h"
 #include "ui/StubWindows.h"
-#include "ui/kit/LeftClickArm.h"
+#include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -248,11 +248,8 @@ class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
   bool listsFilled_ = false;
   int currentPage_ = -1;
   int draggedScaled_ = -1;
-  // The left press the tabbed look saw last: where it began, and whether
-  // this frame is its release.
-  LeftClickArm pressArm_;
-  int pressX_ = -1, pressY_ = -1;
-  bool clickRelease_ = false;
+  // Where the left press the tabbed look saw began.
+  LeftPressOrigin pressOrigin_;
   OptionChoiceBox choiceBoxes_[4];
   OptionPostProcessSettings postProcess_;
   bool realisticColours_ = false;

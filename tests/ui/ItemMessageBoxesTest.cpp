@@ -33,6 +33,35 @@ class ItemMessageBoxesTest : public MessageBoxFixture {
     TContainer<TBox> container;
     return Manager().AddMsgBox(container);
   }
+  // A person's click through the manager's frames: the press at one point
+  // (in the frame that brings the pointer there, or in the frame after it),
+  // the release at another, then a few idle frames.
+  void PressAndRelease(float pressX, float pressY, float releaseX, float releaseY, bool pressWithTheMove) {
+    MoveMouse(10, 10);
+    LeftFrame(false);
+    ManagerFrame();
+    MoveMouse(pressX, pressY);
+    if (!pressWithTheMove) {
+      LeftFrame(false);
+      ManagerFrame();
+    }
+    LeftFrame(true);
+    ManagerFrame();
+    MoveMouse(releaseX, releaseY);
+    LeftFrame(true);
+    ManagerFrame();
+    for (int frame = 0; frame < 4; ++frame) {
+      LeftFrame(false);
+      ManagerFrame();
+    }
+  }
+  // The log of RecordAndAnswer<0> on OK and RecordAndAnswer<2> on cancel.
+  static std::vector<std::string> PostedAnswers() {
+    std::vector<std::string> posted;
+    for (const std::string& entry : CallbackLog())
+      posted.push_back(entry == "?:0/0" ? "ok" : entry == "?:2/0" ? "cancel" : entry);
+    return posted;
+  }
   static size_t RegisteredObjects() {
     size_t n = 0;
     for (const auto& camera : CNewUISystem::GetInstance()->Get3DRenderMng()->Cameras()) n += camera->Objects().size();
@@ -193,12 +222,17 @@ TEST_F(ItemMessageBoxesTest, TextInputBoxHoldsOneLineAndMovesItsInputAndButtonsW
 
 TEST_F(ItemMessageBoxesTest, TextInputBoxClickPostsTheButtonUnderTheMouseOnly) {
   CreateManager();
+  // How the click reaches the box: its release callback alone, or a person's
+  // press and release through the manager's frames.
+  enum Shape { kReleaseOnly, kPressThenRelease, kPressWithThePointerMove };
   struct Case {
     const char* name;
     int type;
-    float dx, dy;  // from the box's corner
-    int result;
+    float dx, dy;  // from the box's corner, where the release is
+    int result;    // of the release callback alone
     std::vector<std::string> posted;
+    Shape shape = kReleaseOnly;
+    float pressDx = 0, pressDy = 0;  // where the press is
   };
   const Case cases[] = {
       {"OK of an OK-cancel box", 1, 40, 132 - 40, kMsgBoxHandled, {"ok"}},
@@ -206,6 +240,13 @@ TEST_F(ItemMessageBoxesTest, TextInputBoxClickPostsTheButtonUnderTheMouseOnly) {
       {"the text area", 1, 115, 40, kMsgBoxGoOn, {}},
       {"an OK-only box has no cancel", 0, 160, 132 - 40, kMsgBoxGoOn, {}},
       {"the centred OK of an OK-only box", 0, 100, 132 - 40, kMsgBoxHandled, {"ok"}},
+      {"a press on cancel released on OK", 1, 40, 132 - 40, 0, {}, kPressThenRelease, 160, 132 - 40},
+      {"a press on OK released on cancel", 1, 160, 132 - 40, 0, {}, kPressThenRelease, 40, 132 - 40},
+      {"a press on the text released on OK", 1, 40, 132 - 40, 0, {}, kPressThenRelease, 115, 40},
+      {"a press and release on OK", 1, 40, 132 - 40, 0, {"ok"}, kPressThenRelease, 40, 132 - 40},
+      {"a press and release on cancel", 1, 160, 132 - 40, 0, {"cancel"}, kPressThenRelease, 160, 132 - 40},
+      {"a press arriving with the pointer on OK", 1, 40, 132 - 40, 0, {"ok"}, kPressWithThePointerMove, 40,
+       132 - 40},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -214,14 +255,57 @@ TEST_F(ItemMessageBoxesTest, TextInputBoxClickPostsTheButtonUnderTheMouseOnly) {
     // OK answers 0 and cancel 2, so the log tells them apart.
     box->AddCallback(RecordAndAnswer<0>, kMsgBoxEventOk);
     box->AddCallback(RecordAndAnswer<2>, kMsgBoxEventCancel);
-    MoveMouse(static_cast<float>(box->X()) + c.dx, static_cast<float>(box->Y()) + c.dy);
-    EXPECT_EQ(TextInputOnMouseRelease(box, nullptr), c.result);
+    const float x = static_cast<float>(box->X()), y = static_cast<float>(box->Y());
     CallbackLog().clear();
-    Manager().Update();
+    if (c.shape == kReleaseOnly) {
+      MoveMouse(x + c.dx, y + c.dy);
+      EXPECT_EQ(TextInputOnMouseRelease(box, nullptr), c.result);
+      CallbackLog().clear();
+      Manager().Update();
+    } else {
+      PressAndRelease(x + c.pressDx, y + c.pressDy, x + c.dx, y + c.dy, c.shape == kPressWithThePointerMove);
+    }
+    EXPECT_EQ(PostedAnswers(), c.posted);
+    Manager().PopMsgBox();
+  }
+}
+
+// The item box answers through the button under the release, and only when
+// the press began on that same button.
+TEST_F(ItemMessageBoxesTest, ItemBoxPostsTheButtonAPressBeganAndEndedOn) {
+  CreateManager();
+  enum Place { kOk, kCancel, kText };
+  struct Case {
+    const char* name;
+    Place press, release;
+    bool pressWithTheMove;
     std::vector<std::string> posted;
-    for (const std::string& entry : CallbackLog())
-      posted.push_back(entry == "?:0/0" ? "ok" : entry == "?:2/0" ? "cancel" : entry);
-    EXPECT_EQ(posted, c.posted);
+  };
+  const Case cases[] = {
+      {"pressed on cancel, released on OK", kCancel, kOk, false, {}},
+      {"pressed on OK, released on cancel", kOk, kCancel, false, {}},
+      {"pressed on the text, released on OK", kText, kOk, false, {}},
+      {"pressed and released on OK", kOk, kOk, false, {"ok"}},
+      {"pressed and released on cancel", kCancel, kCancel, false, {"cancel"}},
+      {"pressed on OK in the frame the pointer got there", kOk, kOk, true, {"ok"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* box = RaiseBox<CNewUI3DItemCommonMsgBox>();
+    ASSERT_TRUE(box->Initialize(1, "question", 0xFFFFFFFFu, 0, 3.0f));
+    box->AddCallback(RecordAndAnswer<0>, kMsgBoxEventOk);
+    box->AddCallback(RecordAndAnswer<2>, kMsgBoxEventCancel);
+    const auto pointAt = [box](Place place, float& x, float& y) {
+      const CNewUIMessageBoxButton& button = place == kOk ? box->OkButton() : box->CancelButton();
+      x = place == kText ? static_cast<float>(box->X() + 100) : button.X() + 5;
+      y = place == kText ? static_cast<float>(box->Y() + 40) : button.Y() + 5;
+    };
+    float pressX = 0, pressY = 0, releaseX = 0, releaseY = 0;
+    pointAt(c.press, pressX, pressY);
+    pointAt(c.release, releaseX, releaseY);
+    CallbackLog().clear();
+    PressAndRelease(pressX, pressY, releaseX, releaseY, c.pressWithTheMove);
+    EXPECT_EQ(PostedAnswers(), c.posted);
     Manager().PopMsgBox();
   }
 }

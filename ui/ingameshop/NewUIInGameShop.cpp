@@ -246,19 +246,11 @@ const std::vector<ShopOptionRow>& CNewUIInGameShop::OptionRows() {
 
 bool CNewUIInGameShop::ClickIn(float left, float top, float w, float h) const {
   // A click on a zone is the release of a press that began in the same zone.
-  const float x = static_cast<float>(x_) + left, y = static_cast<float>(y_) + top;
-  const int px = static_cast<int>(pressX_), py = static_cast<int>(pressY_);
-  const bool pressedIn = x <= static_cast<float>(px) && px < static_cast<int>(x + w) && static_cast<int>(y) <= py &&
-                         py < static_cast<int>(y + h);
-  return clickRelease_ && pressedIn && CheckMouseIn(x, y, w, h);
+  return pressOrigin_.ReleasedIn(static_cast<float>(x_) + left, static_cast<float>(y_) + top, w, h);
 }
 
 bool CNewUIInGameShop::UpdateClassicMouseEvent() {
-  if (IsKeyPress(kKeyLeftButton)) {
-    pressX_ = client::PointerX;
-    pressY_ = client::PointerY;
-  }
-  clickRelease_ = pressArm_.Update(true);
+  pressOrigin_.Update();
   if (ClickIn(591, 392, 36, 29) || ClickIn(619, 7, 13, 12)) {
     if (!IsVisible()) return false;
     CloseShop();

@@ -12,7 +12,7 @@
 #include "ui/StubWindows.h"
 #include "ui/ingameshop/ShopCatalogueView.h"
 #include "ui/ingameshop/ShopOptionRows.h"
-#include "ui/kit/LeftClickArm.h"
+#include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::assets {
@@ -172,11 +172,8 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps, public INew
   CNewUI3DRenderMng* renderManager_ = nullptr;
   bool panelDrew_ = false;
   int x_ = 0, y_ = 0;
-  // The left press the classic face saw last: where it began, and whether
-  // this frame is its release.
-  LeftClickArm pressArm_;
-  float pressX_ = -1.0f, pressY_ = -1.0f;
-  bool clickRelease_ = false;
+  // Where the left press the classic face saw began.
+  LeftPressOrigin pressOrigin_;
   ShopCatalogueView catalogue_;
   int zone_ = 0;
   int subCategory_ = 0;

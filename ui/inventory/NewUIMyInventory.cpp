@@ -556,8 +556,7 @@ bool CNewUIMyInventory::Update() {
 
 
 bool CNewUIMyInventory::EquipmentWindowProcess() {
-  if (IsKeyPress(kKeyLeftButton)) pressedSlot_ = hoveredSlot_;
-  if (!slotArm_.Update(hoveredSlot_ >= 0 && hoveredSlot_ == pressedSlot_)) return false;
+  if (slotArm_.Update(hoveredSlot_) == LeftClickZoneArm::kNoZone) return false;
   const int slot = hoveredSlot_;
   const int target = page_ == 1 ? kVisualSlotFirst + slot : slot;
   assets::ITEM* shown = SlotRecord(slot, page_);

@@ -17,6 +17,7 @@
 #include "ui/inventory/InventoryPositions.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
 #include "ui/kit/LeftClickArm.h"
+#include "ui/kit/LeftClickZoneArm.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 #include "ui/shop/TradeInventoryParts.h"
@@ -334,9 +335,9 @@ class CNewUIMyInventory : public CNewUIObj,
   // The title bar's cross, the equipment page arrows, the equipment slot the
   // press began over and the drop on the grids: each clicks on the release
   // of a press that began over it.
-  LeftClickArm crossArm_, slotArm_, dropArm_;
+  LeftClickArm crossArm_, dropArm_;
+  LeftClickZoneArm slotArm_;
   std::array<LeftClickArm, 2> arrowArms_{};
-  int pressedSlot_ = -1;
   int anchorX_ = 0, anchorY_ = 0;
   int anchorScreenWidth_ = 0;
   int personalShopState_ = 0;

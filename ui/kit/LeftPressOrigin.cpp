@@ -16,8 +16,10 @@ void LeftPressOrigin::Update() {
   }
 }
 
+bool LeftPressOrigin::SawPress() const { return seen_ && press_ == LeftPressCount(); }
+
 bool LeftPressOrigin::BeganIn(float x, float y, float width, float height) const {
-  if (!seen_ || press_ != LeftPressCount()) return false;
+  if (!SawPress()) return false;
   const int mx = static_cast<int>(x_), my = static_cast<int>(y_);
   return x <= static_cast<float>(mx) && mx < static_cast<int>(x + width) && static_cast<int>(y) <= my &&
          my < static_cast<int>(y + height);

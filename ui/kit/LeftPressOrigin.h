@@ -19,6 +19,9 @@ class LeftPressOrigin {
   bool ReleasedIn(float x, float y, float width, float height) const;
   // The press that is down (or ends this frame) began inside the rectangle.
   bool BeganIn(float x, float y, float width, float height) const;
+  // The press that is down (or ends this frame) was seen, so BeganIn knows
+  // where it began.
+  bool SawPress() const;
   // Forgets the press (a hidden window).
   void Forget() { seen_ = false; }
 

@@ -58,8 +58,7 @@ bool CNewUIListGroupButton::UpdateMouseEvent() {
     }
   }
   const int row = CaptionUnderPointer();
-  if (IsKeyPress(kKeyLeftButton)) pressedCaption_ = row;
-  if (arm_.Update(row >= 0 && row == pressedCaption_)) {
+  if (arm_.Update(row) != LeftClickZoneArm::kNoZone) {
     selected_ = row;
     return true;
   }

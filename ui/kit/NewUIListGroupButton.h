@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/NewUIScrollBar.h"
-#include "ui/kit/LeftClickArm.h"
+#include "ui/kit/LeftClickZoneArm.h"
 
 namespace qx::ui {
 
@@ -50,8 +50,7 @@ class CNewUIListGroupButton {
   int selected_ = -1;
   CNewUIScrollBarHTML scrollBar_;
   std::vector<std::string> captions_;
-  LeftClickArm arm_;
-  int pressedCaption_ = -1;  // the row the left press began on
+  LeftClickZoneArm arm_;  // the row the left press began on
 };
 
 }  // namespace qx::ui
