@@ -11,6 +11,7 @@
 #include "app/IniFile.h"
 #include "app/RegistryKeys.h"
 #include "app/ShellHooks.h"
+#include "platform/DataFileSystem.h"
 #include "platform/ExecutablePath.h"
 #include "platform/RegistryStore.h"
 
@@ -102,7 +103,11 @@ int LoadPreferences() { return LoadPreferencesFrom(platform::GetRegistry()); }
 
 int LoadPreferencesFrom(platform::RegistryStore& registry) {
   char version[kClientVersionSize] = {};
-  clientconfig::ReadIniString(kWorkingConfigPath, "LOGIN", "Version", "", version, sizeof(version));
+  // The working folder's config.ini carries only the [LOGIN] version, and a
+  // game folder rarely has one (its settings are .\Data\Custom\config.ini):
+  // without it the version text stays empty, which is no fault to log.
+  if (data::DataFileExists(kWorkingConfigPath))
+    clientconfig::ReadIniString(kWorkingConfigPath, "LOGIN", "Version", "", version, sizeof(version));
   ClientVersionText = version;
 
   if (GetShellHooks().applyConnectSettings != nullptr) GetShellHooks().applyConnectSettings();

@@ -36,6 +36,10 @@ namespace {
 constexpr uint32_t kRankingHeaderColour = 0xFF19BDFFu;  // (255, 189, 25)
 constexpr uint32_t kRankingRowColour = 0xFFC8C8C8u;
 constexpr int kRankingSmallestHeight = 10;
+// The preview ends where its dark box does (y + 22 + 198), so the help marker
+// the viewer draws 17 units above its bottom edge sits inside the box.
+constexpr int kRankingPreviewWidth = 90;
+constexpr int kRankingPreviewHeight = 198;
 
 bool RankingMouseIn(float x, float y, float w, float h) { return ui::CheckMouseIn(x, y, w, h); }
 
@@ -193,7 +197,7 @@ void CNewUIRankingPanel::ResetViewer() {
   viewer_->SetAngle(90.0f);
   viewer_->SetZoom(0.8f);
   viewer_->SetPosition(x_ + 268, y_ + 20);
-  viewer_->SetSize(90, 210);
+  viewer_->SetSize(kRankingPreviewWidth, kRankingPreviewHeight);
 }
 
 void CNewUIRankingPanel::SetPos(int x, int y) {

@@ -69,13 +69,20 @@ class RecordingRankingViewer final : public ICharacterViewer {
     for (int v : values) line += " " + std::to_string(v);
     log_.push_back(line);
   }
-  void SetPosition(int, int) override {}
-  void SetSize(int, int) override {}
-  void Render() override { log_.push_back("render"); }
+  void SetPosition(int x, int y) override { x_ = x, y_ = y; }
+  void SetSize(int width, int height) override { width_ = width, height_ = height; }
+  void Render() override {
+    log_.push_back("render");
+    shown_ = {x_, y_, width_, height_};
+  }
   void DoMouseAction() override { log_.push_back("mouse"); }
+  // Where the last frame drew the preview: x, y, width, height.
+  static std::vector<int>& Shown() { return shown_; }
 
  private:
   std::vector<std::string>& log_;
+  int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
+  static inline std::vector<int> shown_;
 };
 
 class RankingPanelTest : public FrameworkFixture {
@@ -244,6 +251,29 @@ TEST_F(RankingPanelTest, TheTwoLooksDrawTheirHeadersAndGroupedScores) {
     return c.kind == "rect" && c.x == panel->X() + 262 && c.w == 90;
   });
   EXPECT_TRUE(darkPanel) << "the dark backing behind the preview";
+}
+
+// The preview's help marker stands 17 units above the preview's bottom edge,
+// 16 high: the preview ends inside its dark box, so the marker sits in it
+// instead of on the box's edge.
+TEST_F(RankingPanelTest, ThePreviewAndItsHelpMarkerStayInsideTheDarkBox) {
+  Open(6);
+  GiveTabs(1);
+  GiveRows(0, 2);
+  draw.calls.clear();
+  RecordingRankingViewer::Shown().clear();
+  panel->Render();
+  const auto box = std::find_if(draw.calls.begin(), draw.calls.end(), [this](const ui::kittest::DrawCall& c) {
+    return c.kind == "rect" && c.x == panel->X() + 262 && c.w == 90;
+  });
+  ASSERT_NE(box, draw.calls.end()) << "no dark box behind the preview";
+  const std::vector<int> shown = RecordingRankingViewer::Shown();
+  ASSERT_EQ(shown.size(), 4u) << "the preview was not drawn";
+  const float bottom = static_cast<float>(shown[1] + shown[3]);
+  EXPECT_LE(bottom, box->y + box->h) << "the preview runs past its box";
+  EXPECT_GE(bottom - 17, box->y) << "the marker's top above the box";
+  EXPECT_GE(static_cast<float>(shown[0] + 1), box->x) << "the marker left of the box";
+  EXPECT_LE(static_cast<float>(shown[0] + 1 + 16), box->x + box->w) << "the marker right of the box";
 }
 
 TEST_F(RankingPanelTest, EscapeAndTheCloseBoxHideIt) {

@@ -64,6 +64,11 @@ TEST_F(ClientRunTest, SampleFolderPassesTheStartUpAssetLoadWithoutAFailureBox) {
   EXPECT_EQ(log.find("LoadBitmap Failed"), std::string::npos) << log;
   EXPECT_EQ(log.find("Player.bmd file error"), std::string::npos) << log;
   EXPECT_EQ(log.find("arquivo n"), std::string::npos) << log;
+  // The settings are .\Data\Custom\config.ini; the working folder has no
+  // config.ini of its own (it would only carry a [LOGIN] version), and that
+  // is no fault for the log to report.
+  EXPECT_EQ(log.find("[INI] config.ini "), std::string::npos) << log;
+  EXPECT_EQ(log.find("[INI] .\\Data\\Custom\\config.ini "), std::string::npos) << log;
   EXPECT_EQ(client.ExitCode(), 0) << log;
 }
 

@@ -1,10 +1,14 @@
 // The ranking panel, end to end: in the world F8 opens window 89, which asks
 // the demo server for its rankings and lists the first tab's champions; a
 // click on the first row asks for that character and the preview shows it
-// (the champion dressed in its class's own body, the sword in hand).
+// (the champion dressed in its class's own body, the sword in hand). The
+// page arrows show their arrows, the chosen row stands out from the others
+// and the preview's help marker is a mark, never a flat white square.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -49,16 +53,59 @@ TEST_F(EndToEndRankingPanel, F8OpensTheRankingWithTheDemoChampionsAndTheirPrevie
       if (rows.rgba[i] > 170 && rows.rgba[i + 1] > 170 && rows.rgba[i + 2] > 170) ++light;
     return light > 30;
   };
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-listed", listed));
+  // The first row's bar before any row is chosen: its mean colour over the
+  // bar's upper half, left of the texts' columns where nothing else is drawn.
+  const auto [barX, barY] = at(26, 56);
+  const int barW = static_cast<int>(14 * scale), barH = static_cast<int>(5 * scale);
+  const auto barColour = [&](const qx::test::ScreenPicture& p) {
+    const qx::test::ScreenPicture bar = p.Region(barX, barY, barW, barH);
+    double sum[3] = {};
+    for (size_t i = 0; i + 3 < bar.rgba.size(); i += 4)
+      for (int c = 0; c < 3; ++c) sum[c] += bar.rgba[i + static_cast<size_t>(c)];
+    const double n = std::max<double>(1.0, static_cast<double>(bar.rgba.size() / 4));
+    return std::array<double, 3>{sum[0] / n, sum[1] / n, sum[2] / n};
+  };
+  // The preview's box holds its help marker, a mark on a panel: no flat
+  // white square (an untextured draw) anywhere in it.
+  const auto [boxX, boxY] = at(262, 22);
+  const int boxW = static_cast<int>(90 * scale), boxH = static_cast<int>(198 * scale);
+  const auto noWhiteSquare = [&](const qx::test::ScreenPicture& p) {
+    const qx::test::ScreenPicture box = p.Region(boxX, boxY, boxW, boxH);
+    int white = 0;
+    for (size_t i = 0; i + 3 < box.rgba.size(); i += 4)
+      if (box.rgba[i] >= 250 && box.rgba[i + 1] >= 250 && box.rgba[i + 2] >= 250) ++white;
+    return white < 20;
+  };
+  // Each page arrow carries its light arrow glyph.
+  const auto arrowsDrawn = [&](const qx::test::ScreenPicture& p) {
+    for (const int ux : {139 - 47, 139 + 30}) {
+      const auto [ax, ay] = at(ux, 203);
+      const qx::test::ScreenPicture arrow = p.Region(ax, ay, static_cast<int>(17 * scale), static_cast<int>(18 * scale));
+      int light = 0;
+      for (size_t i = 0; i + 3 < arrow.rgba.size(); i += 4)
+        if (arrow.rgba[i] > 200 && arrow.rgba[i + 1] > 200 && arrow.rgba[i + 2] > 200) ++light;
+      if (light < 8) return false;
+    }
+    return true;
+  };
+  std::array<double, 3> plainBar{};
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-listed", [&](const qx::test::ScreenPicture& p) {
+    plainBar = barColour(p);
+    return listed(p) && noWhiteSquare(p) && arrowsDrawn(p);
+  }));
 
   const auto [rowX, rowY] = at(120, 61);
   ASSERT_TRUE(ClickUntilLogged(rowX, rowY, "[UI] ranking panel shows the preview of row 0"))
       << "the first row's preview never came\n" << Log();
-  // The preview draws the champion in the dark box right of the list.
-  const auto [boxX, boxY] = at(264, 24);
-  const int boxW = static_cast<int>(86 * scale), boxH = static_cast<int>(180 * scale);
+  // The preview draws the champion in the dark box right of the list; the
+  // chosen first row's bar now stands apart from its plain colour.
+  const auto [figureX, figureY] = at(264, 24);
+  const int figureW = static_cast<int>(86 * scale), figureH = static_cast<int>(180 * scale);
   const auto previewed = [&](const qx::test::ScreenPicture& p) {
-    const qx::test::ScreenPicture box = p.Region(boxX, boxY, boxW, boxH);
+    const std::array<double, 3> chosen = barColour(p);
+    if (std::hypot(chosen[0] - plainBar[0], chosen[1] - plainBar[1], chosen[2] - plainBar[2]) < 40.0) return false;
+    if (!noWhiteSquare(p)) return false;
+    const qx::test::ScreenPicture box = p.Region(figureX, figureY, figureW, figureH);
     int lit = 0;
     for (size_t i = 0; i + 3 < box.rgba.size(); i += 4)
       if (std::max({box.rgba[i], box.rgba[i + 1], box.rgba[i + 2]}) > 90) ++lit;

@@ -115,6 +115,8 @@ TEST_F(EndToEndReconnect, TheDroppedLinkIsTakenUpAgainAndTheHeroIsBackInTheWorld
   // Corvo's question.
   EXPECT_TRUE(WaitForServerLog("back after the dropped link: no notice box, duel rooms or friend question again"))
       << ServerLog();
+  EXPECT_EQ(ServerLogCount("back after the dropped link"), 1u) << "the reconnect's entry alone" << ServerLog();
+  EXPECT_EQ(ServerLogCount("world entry of Halvard: openings notice box"), 1u) << "the first entry" << ServerLog();
   EXPECT_LE(ServerLogCount("the duel keeper's room list opens"), 1u) << ServerLog();
   EXPECT_LE(ServerLogCount("Corvo asks Halvard to be friends"), 1u) << ServerLog();
 

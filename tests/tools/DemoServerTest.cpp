@@ -1164,10 +1164,12 @@ TEST_F(DemoWorldTest, AWarpIntoTheSiegeWorldFindsItsBattleRunning) {
 }
 
 TEST_F(DemoWorldTest, TheDropCommandClosesOneLinkOfTheRunAndNoMore) {
-  bool dropped = false;
+  bool dropped = false, reconnectDue = false;
   reader_.ShareLinkDrop(&dropped);
+  reader_.ShareReconnectDue(&reconnectDue);
   EXPECT_TRUE(Ask(ChatRequestBody("Halvard", kDemoLinkDropCommand)).empty()) << "the command is not echoed";
   EXPECT_TRUE(dropped);
+  EXPECT_TRUE(reconnectDue) << "the next world entry is the reconnect's";
   EXPECT_TRUE(reader_.TakeLinkDrop());
   EXPECT_FALSE(reader_.TakeLinkDrop()) << "asked once";
   EXPECT_TRUE(Logged("chat command /queda: dropping the game link")) << log_;
@@ -1183,23 +1185,35 @@ TEST_F(DemoWorldTest, TheDropCommandClosesOneLinkOfTheRunAndNoMore) {
 }
 
 // The run's one-time openings (the notice box, the duel keeper's room list,
-// Corvo's friend question) come with the first entry; a hero back after the
-// dropped link gets the greeting's lists again, and none of the openings.
-TEST_F(DemoWorldTest, AHeroBackAfterTheDroppedLinkIsNotShownTheRunsOpeningsAgain) {
-  for (const bool dropped : {false, true}) {
-    SCOPED_TRACE(dropped ? "back after the drop" : "the first entry");
+// Corvo's friend question) come with the first entry; the reconnect after the
+// dropped link gets the greeting's lists again, and none of the openings; a
+// new login after that (a logout, the server list, the login) is greeted as a
+// first one, and the log tells each entry's openings.
+TEST_F(DemoWorldTest, OnlyTheReconnectAfterTheDroppedLinkSkipsTheRunsOpenings) {
+  const struct {
+    const char* name;
+    bool dropped;       // the run's link drop happened before this login
+    bool reconnectDue;  // this login is the reconnect after it
+  } cases[] = {{"the first entry", false, false},
+               {"back after the drop", true, true},
+               {"a new login after the reconnect", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     log_.clear();
-    bool linkDropped = dropped;
+    bool linkDropped = c.dropped, reconnectDue = c.reconnectDue;
     DemoRequestReader reader = Reader(DemoRequestReader::Role::kGameServer);
     reader.ShareLinkDrop(&linkDropped);
+    reader.ShareReconnectDue(&reconnectDue);
     reader.GreetAfter(1000);
     reader.OpenDuelRooms(true);
     ASSERT_EQ(reader.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
     reader.Tick(kEntryMs);
     const std::vector<Bytes> entry = reader.Answer(Plain(MakeFilteredRequestFrame(JoinMapBody("Halvard"))));
     ASSERT_FALSE(entry.empty());
-    EXPECT_EQ(std::count(entry.begin(), entry.end(), MakeWorldEntryFeatureFrames().front()), dropped ? 0 : 1)
-        << "the notice box comes with the first entry only";
+    EXPECT_FALSE(reconnectDue) << "the reconnect's entry takes the flag";
+    const bool openings = !c.reconnectDue;
+    EXPECT_EQ(std::count(entry.begin(), entry.end(), MakeWorldEntryFeatureFrames().front()), openings ? 1 : 0)
+        << "the notice box";
     bool roomList = false, friendQuestion = false;
     for (int64_t t = kEntryMs; t <= kEntryMs + 120000; t += 250)
       for (const Bytes& frame : reader.Tick(t)) {
@@ -1207,10 +1221,13 @@ TEST_F(DemoWorldTest, AHeroBackAfterTheDroppedLinkIsNotShownTheRunsOpeningsAgain
         friendQuestion |= frame.size() >= 3 && frame[0] == 0xC1 && frame[2] == 0xC2;
       }
     EXPECT_NE(log_.find("Brisa greets Halvard: friend list, letter"), std::string::npos) << log_;
-    EXPECT_EQ(roomList, !dropped) << log_;
-    EXPECT_EQ(Logged("the duel keeper's room list opens"), !dropped) << log_;
-    EXPECT_EQ(friendQuestion, !dropped) << log_;
-    EXPECT_EQ(Logged("Corvo asks Halvard to be friends"), !dropped) << log_;
+    EXPECT_EQ(roomList, openings) << log_;
+    EXPECT_EQ(Logged("the duel keeper's room list opens"), openings) << log_;
+    EXPECT_EQ(friendQuestion, openings) << log_;
+    EXPECT_EQ(Logged("Corvo asks Halvard to be friends"), openings) << log_;
+    EXPECT_EQ(Logged("back after the dropped link: no notice box, duel rooms or friend question again"), !openings)
+        << log_;
+    EXPECT_EQ(Logged("world entry of Halvard: openings notice box, duel rooms, friend question"), openings) << log_;
   }
 }
 

@@ -522,8 +522,13 @@ std::vector<Bytes> DemoRequestReader::EnterWorld(const Bytes& body) {
     where.gridX = place->x;
     where.gridY = place->y;
   }
-  // Back after the run's dropped link (the reconnect) the hero has read the notice box.
-  return EnterWorldAs(name, where, !(linkDropped_ != nullptr && *linkDropped_));
+  // The first entry after the run's dropped link is the reconnect's: that
+  // hero has read the notice box. A later login is a new one.
+  reconnectEntry_ = reconnectDue_ != nullptr && *reconnectDue_;
+  if (reconnectEntry_) *reconnectDue_ = false;
+  std::vector<Bytes> answers = EnterWorldAs(name, where, !reconnectEntry_);
+  reconnectEntry_ = false;
+  return answers;
 }
 
 std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, const JoinMapFields& where,
@@ -631,13 +636,22 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   // A hero back after the run's dropped link (the reconnect) has had the
   // run's one-time openings: the notice box, the duel keeper's room list and
   // Corvo's friend question do not come again (the greeting's lists do, as
-  // on every entry).
-  const bool backAfterTheDrop = linkDropped_ != nullptr && *linkDropped_;
+  // on every entry). A new login, after a logout, is greeted as a first one.
+  const bool backAfterTheDrop = reconnectEntry_;
   if (backAfterTheDrop) log_("back after the dropped link: no notice box, duel rooms or friend question again");
   if (backAfterTheDrop) friendRequestAfterMs_ = 0;
+  const bool duelRooms = duelRoomsIn_ && !backAfterTheDrop;
   if (duelRoomsIn_) {
     duelRoomsIn_ = false;
-    if (!backAfterTheDrop) castleRoad_.OpenDuelRoomsAt(nowMs_ + kDemoDuelRoomsAfterMs);
+    if (duelRooms) castleRoad_.OpenDuelRoomsAt(nowMs_ + kDemoDuelRoomsAfterMs);
+  }
+  if (!backAfterTheDrop) {
+    std::string openings;
+    const auto add = [&openings](const char* what) { openings += (openings.empty() ? "" : ", ") + std::string(what); };
+    if (noticeBox) add("notice box");
+    if (duelRooms) add("duel rooms");
+    if (greetAfterMs_ > 0 && friendRequestAfterMs_ > 0) add("friend question");
+    log_("world entry of " + heroName_ + ": " + (openings.empty() ? std::string("no openings") : "openings " + openings));
   }
   // The first monster is the valley's boss: its damage board brings up the boss bar.
   if (place == nullptr)
@@ -912,6 +926,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
       return {};
     }
     dropped = true;
+    if (reconnectDue_ != nullptr) *reconnectDue_ = true;
     dropAsked_ = true;
     log_("chat command /queda: dropping the game link");
     return {};
@@ -1333,6 +1348,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->KeepRoomTicketsIn(&roomTickets_);
       connection.reader->UseChatAddress(chatAddress_);
       connection.reader->ShareLinkDrop(&gameLinkDropped_);
+      connection.reader->ShareReconnectDue(&reconnectDue_);
       connection.reader->ShareChosenRoom(&chosenRoom_);
       if (i == 1) {
         connection.reader->GreetAfter(options_.greetAfterMs);

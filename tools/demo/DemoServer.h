@@ -166,6 +166,9 @@ class DemoRequestReader {
   // Where the server keeps whether the drop command has dropped a game link
   // (not owned): the command drops one link per server run.
   void ShareLinkDrop(bool* dropped) { linkDropped_ = dropped; }
+  // Where the server keeps that the next world entry is the reconnect after
+  // the dropped link (not owned): the drop sets it, that entry takes it.
+  void ShareReconnectDue(bool* due) { reconnectDue_ = due; }
   // True once after the drop command: the connection is to be closed.
   bool TakeLinkDrop() {
     const bool drop = dropAsked_;
@@ -264,6 +267,9 @@ class DemoRequestReader {
   int64_t friendRequestDueMs_ = -1;
   bool ownLinkDropped_ = false;
   bool* linkDropped_ = nullptr;
+  bool* reconnectDue_ = nullptr;
+  // The world entry being answered is the reconnect after the dropped link.
+  bool reconnectEntry_ = false;
   int ownChosenRoom_ = -1;
   int* chosenRoom_ = nullptr;
   bool dropAsked_ = false;
@@ -435,6 +441,8 @@ class DemoServer {
   DemoHelperBlocks helperBlocks_;
   // The drop command has closed a game link in this run.
   bool gameLinkDropped_ = false;
+  // The next world entry is the reconnect after that drop.
+  bool reconnectDue_ = false;
   // The room the client last chose; its game connections serve it.
   int chosenRoom_ = -1;
   std::atomic<bool> stop_{false};

@@ -48,6 +48,7 @@
 #include "tools/writers/EventWindowPictureWriter.h"
 #include "tools/writers/TempleHudPictureWriter.h"
 #include "tools/writers/PartySearchPictureWriter.h"
+#include "tools/writers/RowBarPictureWriter.h"
 #include "tools/writers/QuestSystemPictureWriter.h"
 #include "tools/writers/SeasonPassPictureWriter.h"
 #include "tools/writers/DailyRewardFrameWriter.h"
@@ -355,6 +356,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Interface/FontInput.OZT",
                  WrapImage(EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));
   WriteKitPictures(root);
+  // The list rows' bars: plain, hovered and chosen (the ranking panel's rows).
+  WriteRowBarPicture(root);
   // The look-6 main frame's art and the skill icon sheets.
   WriteHudPictures(root);
   // The framework controls' check box, arrows, edit box and combo skin.

@@ -1,6 +1,7 @@
 #include "tools/writers/KitPictureWriter.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/WrappedImageWriter.h"
@@ -23,8 +24,12 @@ const std::vector<KitPictureFile>& KitPictureFiles() {
       {"Data/Interface/HUD/newui_msgbox_back.OZT", 256, 512, false},
       {"Data/Interface/HUD/newui_msgbox_border.OZT", 228, 252, false},
       {"Data/Interface/newui_myquest_Line.OZT", 188, 21, false},
-      {"Data/Interface/Quest_bt_L.OZT", 17, 36, false},
-      {"Data/Interface/Quest_bt_R.OZT", 17, 36, false},
+      // The page arrows (normal above, pressed below) of the page selectors,
+      // the quest progress window and the vault.
+      {"Data/Interface/Quest_bt_L.OZT", 17, 36, false, 2, '<'},
+      {"Data/Interface/Quest_bt_R.OZT", 17, 36, false, 2, '>'},
+      // The character previews' help marker.
+      {"Data/Interface/win_question.OZT", 16, 16, false, 1, '?'},
       // The atlas box cells lie on texel row 71, from x 860 to 948.
       {"Data/Interface/HUD/hudPlayerName_I1.OZT", 960, 80, false},
       {"Data/Interface/Collections/collections_ui.OZT", 1280, 320, false},
@@ -114,8 +119,31 @@ void DrawButtonMark(std::vector<uint8_t>& panel, int width, int height, char mar
       texel[0] = texel[1] = texel[2] = 240;
     }
   };
+  if (mark == '?') {
+    // A question mark of 5 x 7 cells, each cell two texels wide and high.
+    static constexpr const char* kGlyph[7] = {".###.", "#...#", "....#", "..##.", "..#..", ".....", "..#.."};
+    const int cell = std::max(1, std::min(width / 7, height / 8));
+    const int gx = (width - 5 * cell) / 2, gy = (height - 7 * cell) / 2;
+    for (int row = 0; row < 7; ++row)
+      for (int col = 0; col < 5; ++col)
+        if (kGlyph[row][col] == '#')
+          for (int dy = 0; dy < cell; ++dy)
+            for (int dx = 0; dx < cell; ++dx) {
+              uint8_t* texel = &panel[(static_cast<size_t>(gy + row * cell + dy) * static_cast<size_t>(width) +
+                                       static_cast<size_t>(gx + col * cell + dx)) * 4];
+              texel[0] = texel[1] = texel[2] = 240;
+            }
+    return;
+  }
   for (int i = 0; i < size; ++i) {
-    if (mark == 'x') {
+    if (mark == '<' || mark == '>') {
+      // A chevron: two strokes meeting at the middle row, pointing the mark's way.
+      const int half = size / 2;
+      const int reach = i <= half ? i : size - 1 - i;
+      const int x = mark == '<' ? left + half - reach : left + half / 2 + reach;
+      plot(x, top + i);
+      plot(x + 1, top + i);
+    } else if (mark == 'x') {
       plot(left + i, top + i);
       plot(left + size - 1 - i, top + i);
     } else if (mark == 'v') {

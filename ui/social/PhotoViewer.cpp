@@ -348,6 +348,9 @@ void CUIPhotoViewer::Render() {
   if (!helpMarker_) return;
   const float markerY = static_cast<float>(y_ + height_ - 17);
   const float shade = helpOpen_ ? 0.6f : 1.0f;
+  // Back to the 2D state after the model view: with nothing of the model
+  // drawn, texturing is still as the last flat fill left it.
+  KitDraw().EnableAlphaTest(true);
   KitDraw().SetColor(shade, shade, shade, 1.0f);
   KitDraw().Bitmap(kPhotoHelpTexture, static_cast<float>(x_ + 1), markerY, 16, 16, 0, 0, 1.0f, 1.0f, true, true, 0);
   KitDraw().SetColor(1, 1, 1, 1);
