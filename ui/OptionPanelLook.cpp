@@ -32,6 +32,8 @@ constexpr float kPanelMaxWidth = 624.0f, kPanelMaxHeight = 471.28714f;
 constexpr float kPanelEdge = 4.0f;
 constexpr int kPanelDropRows = 8;
 constexpr float kPanelDropRowHeight = 16.0f;
+// A choice list's label wrapped to more lines moves its box down by this a line.
+constexpr float kPanelLabelLineHeight = 13.0f;
 constexpr float kPanelWheelScroll = 40.0f;
 constexpr float kPanelHintLineHeight = 14.0f;
 
@@ -119,6 +121,23 @@ float OptionPanelLook::ViewHeight() const {
 
 float OptionPanelLook::MaxScroll() const { return std::max(0.0f, contentHeight_ - content_.h); }
 
+float OptionPanelLook::ColumnWidth() const { return (content_.w - 42.0f) / 3.0f; }
+
+std::vector<std::string> OptionPanelLook::ChoiceLabelLines(const SettingsItem& item) const {
+  KitText().SetFont(kKitFontNormal);
+  std::vector<std::string> lines = WrapHint(item.label, ColumnWidth() - 8.0f);
+  if (lines.empty()) lines.emplace_back();
+  return lines;
+}
+
+float OptionPanelLook::ExtraLabelHeight(int section, int row) const {
+  const SettingsRow& items = SettingsCatalog()[static_cast<size_t>(section)].rows[static_cast<size_t>(row)];
+  size_t lines = 1;
+  for (const SettingsItem& item : items)
+    if (item.kind == kSettingsChoiceList) lines = std::max(lines, ChoiceLabelLines(item).size());
+  return kPanelLabelLineHeight * static_cast<float>(lines - 1);
+}
+
 float OptionPanelLook::RowHeight(int section, int row) const {
   const SettingsRow& items = SettingsCatalog()[static_cast<size_t>(section)].rows[static_cast<size_t>(row)];
   float height = 20.0f;
@@ -126,7 +145,7 @@ float OptionPanelLook::RowHeight(int section, int row) const {
     if (item.kind == kSettingsSlider || item.kind == kSettingsAction) height = std::max(height, 24.0f);
     if (item.kind == kSettingsChoiceList || item.kind == kSettingsChoiceButtons) height = std::max(height, 38.0f);
   }
-  return height;
+  return height + ExtraLabelHeight(section, row);
 }
 
 void OptionPanelLook::Layout(CNewUIOptionWindow& window) {
@@ -238,14 +257,17 @@ bool OptionPanelLook::ItemPlace(int section, int row, int item, OptionPanelItemP
       break;
     }
     case kSettingsChoiceList: {
+      // Labels of the row that wrap push every box of the row down alike.
       const float left = content_.x + 16.0f + column * static_cast<float>(item);
       out.area = {left, rowTop, column, rowHeight};
-      out.control = {left, rowTop + 14.0f, column - 12.0f, 16.0f};
+      out.control = {left, rowTop + 14.0f + ExtraLabelHeight(section, row), column - 12.0f, 16.0f};
       break;
     }
     default: {
+      // The last switch of a row has the free columns after it for its label.
       const float left = content_.x + 16.0f + column * static_cast<float>(item);
-      out.area = {left, rowTop, column, rowHeight};
+      const float span = item + 1 == static_cast<int>(items.size()) ? static_cast<float>(3 - item) : 1.0f;
+      out.area = {left, rowTop, column * std::max(1.0f, span), rowHeight};
       out.control = {left, rowTop + 3.0f, 13.0f, 13.0f};
       break;
     }
@@ -551,6 +573,7 @@ bool OptionPanelLook::HandleContent() {
                                MaxScroll());
     client::WheelSteps = 0;
     currentSection_ = -1;
+    scrollLogPending_ = true;
     return true;
   }
   return false;
@@ -562,10 +585,11 @@ void OptionPanelLook::Render(CNewUIOptionWindow& window) {
   Layout(window);
   scroll_ += (scrollTarget_ - scroll_) * 0.35f;
   if (std::fabs(scrollTarget_ - scroll_) < 0.5f) scroll_ = scrollTarget_;
-  // A jump of the sidebar is reported once it is over.
+  // A jump of the sidebar or a turn of the wheel is reported once it is over.
   if (scrollLogPending_ && scroll_ == scrollTarget_) {
     scrollLogPending_ = false;
     ClientLogWrite("> Options panel scrolled to section %d.\r\n", CurrentSection());
+    if (scroll_ > 0.0f && scroll_ >= MaxScroll()) ClientLogWrite("> Options panel scrolled to its end.\r\n");
   }
   tip_.clear();
   IKitDrawLayer& layer = KitDraw();
@@ -744,8 +768,10 @@ void OptionPanelLook::RenderItem(const SettingsItem& item, const OptionPanelItem
       break;
     }
     case kSettingsChoiceList: {
-      PanelText(place.area.x, rowTop, place.columnWidth - 8.0f, 13, item.label, 1, PanelColor(210, 212, 220),
-                kKitFontNormal);
+      const std::vector<std::string> lines = ChoiceLabelLines(item);
+      for (size_t i = 0; i < lines.size(); ++i)
+        PanelText(place.area.x, rowTop + kPanelLabelLineHeight * static_cast<float>(i), place.columnWidth - 8.0f, 13,
+                  lines[i], 1, PanelColor(210, 212, 220), kKitFontNormal);
       const bool hot = dropDown_ == id || (PanelMouseIn(place.control) && dropDown_ < 0);
       const OptionPanelRect box = {place.control.x, place.control.y, place.columnWidth - 30.0f, 16.0f};
       const float v = hot ? 409.0f : 382.0f;
