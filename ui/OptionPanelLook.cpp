@@ -740,21 +740,26 @@ void OptionPanelLook::RenderItem(const SettingsItem& item, const OptionPanelItem
   const bool over = PanelMouseIn(place.area) && PanelMouseIn(content_) && dropDown_ < 0;
   if (over && item.tip != nullptr) tip_ = item.tip;
   const float rowLeft = content_.x + 8.0f;
+  // A line scrolled out above the content is cut away whole, as the titles are.
+  const auto ContentText = [this](float x, float y, float w, float h, const std::string& text, int align,
+                                  uint32_t color, int font) {
+    if (y + KitLineStep(h, font) > content_.y) PanelText(x, y, w, h, text, align, color, font);
+  };
   switch (item.kind) {
     case kSettingsSwitch: {
       const bool on = item.SwitchOn();
       const int state = (on ? 3 : 0) + (over ? 1 : 0);
       PanelImage(gwImage_, place.control, 135.0f + 24.0f * static_cast<float>(state), 33, 22, 22);
-      PanelText(place.control.x + 16.0f, rowTop + 2.0f, place.area.w - 18.0f, 14, item.label, 1,
+      ContentText(place.control.x + 16.0f, rowTop + 2.0f, place.area.w - 18.0f, 14, item.label, 1,
                 over ? PanelColor(255, 255, 255) : PanelColor(220, 222, 228), kKitFontNormal);
       break;
     }
     case kSettingsSlider: {
       const int value = item.Value();
-      PanelText(rowLeft + 8.0f, rowTop + 3.0f, 104, 14, item.label, 1, PanelColor(220, 222, 228), kKitFontNormal);
+      ContentText(rowLeft + 8.0f, rowTop + 3.0f, 104, 14, item.label, 1, PanelColor(220, 222, 228), kKitFontNormal);
       const OptionPanelRect valueBox = {rowLeft + 118.0f, rowTop + 2.0f, 42.0f, 16.0f};
       PanelImage(gmImage_, valueBox, 160, 260, 84, 36);
-      PanelText(valueBox.x, valueBox.y + 2.0f, valueBox.w, 12, item.FormatValue(value), 3, PanelColor(240, 240, 245),
+      ContentText(valueBox.x, valueBox.y + 2.0f, valueBox.w, 12, item.FormatValue(value), 3, PanelColor(240, 240, 245),
                 kKitFontNormal);
       const OptionPanelRect& track = place.control;
       PanelImage(gwImage_, track, 14, 58, 200, 11);
@@ -770,7 +775,7 @@ void OptionPanelLook::RenderItem(const SettingsItem& item, const OptionPanelItem
     case kSettingsChoiceList: {
       const std::vector<std::string> lines = ChoiceLabelLines(item);
       for (size_t i = 0; i < lines.size(); ++i)
-        PanelText(place.area.x, rowTop + kPanelLabelLineHeight * static_cast<float>(i), place.columnWidth - 8.0f, 13,
+        ContentText(place.area.x, rowTop + kPanelLabelLineHeight * static_cast<float>(i), place.columnWidth - 8.0f, 13,
                   lines[i], 1, PanelColor(210, 212, 220), kKitFontNormal);
       const bool hot = dropDown_ == id || (PanelMouseIn(place.control) && dropDown_ < 0);
       const OptionPanelRect box = {place.control.x, place.control.y, place.columnWidth - 30.0f, 16.0f};
@@ -779,13 +784,13 @@ void OptionPanelLook::RenderItem(const SettingsItem& item, const OptionPanelItem
       PanelImage(gmImage_, {box.x + box.w + 2.0f, box.y, 16.0f, 16.0f}, 293, v, 23, 24);
       if (!item.choices.empty()) {
         const int at = PanelChoiceIndex(item, item.Value());
-        PanelText(box.x, box.y + 2.0f, box.w, 12, at < 0 ? "-" : item.choices[static_cast<size_t>(at)].label, 3,
+        ContentText(box.x, box.y + 2.0f, box.w, 12, at < 0 ? "-" : item.choices[static_cast<size_t>(at)].label, 3,
                   PanelColor(240, 242, 248), kKitFontNormal);
       }
       break;
     }
     case kSettingsChoiceButtons: {
-      PanelText(rowLeft + 8.0f, rowTop, place.rowWidth - 16.0f, 13, item.label, 1, PanelColor(210, 212, 220),
+      ContentText(rowLeft + 8.0f, rowTop, place.rowWidth - 16.0f, 13, item.label, 1, PanelColor(210, 212, 220),
                 kKitFontNormal);
       const int32_t value = item.Value();
       for (size_t c = 0; c < item.choices.size(); ++c) {
@@ -793,7 +798,7 @@ void OptionPanelLook::RenderItem(const SettingsItem& item, const OptionPanelItem
                                         place.control.y, place.control.w, place.control.h};
         const float v = item.choices[c].value == value ? 337.0f : PanelMouseIn(button) ? 297.0f : 257.0f;
         PanelImage(gmImage_, button, 1, v, 154, 38);
-        PanelText(button.x, button.y + 4.0f, button.w, 12, item.choices[c].label, 3, PanelColor(235, 238, 245),
+        ContentText(button.x, button.y + 4.0f, button.w, 12, item.choices[c].label, 3, PanelColor(235, 238, 245),
                   kKitFontNormal);
       }
       break;

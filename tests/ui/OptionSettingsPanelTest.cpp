@@ -404,15 +404,20 @@ TEST_F(OptionSettingsPanelTest, DropDownWindowsSliderStepsAndTheScrollEnd) {
   EXPECT_FALSE(Panel().SliderActive()) << "the release lets the slider go";
 }
 
-// Scrolled down, the sections' titles and the categories' plates that went
-// up out of the content are not drawn: cut away by the clip, they would
+// Scrolled down, the sections' titles, the items' labels and the
+// categories' plates that went up out of the content are not drawn: cut away by the clip, they would
 // still stand over the panel's own title and sidebar as texts. Those still
 // reaching into the content are drawn.
 TEST_F(OptionSettingsPanelTest, TitlesScrolledUpOutOfTheContentAreNotDrawn) {
   ASSERT_NO_FATAL_FAILURE(Open());
   const OptionPanelRect content = Panel().ContentBox();
   std::set<std::string> titles;
-  for (const SettingsSection& section : SettingsCatalog()) titles.insert(section.title);
+  for (const SettingsSection& section : SettingsCatalog()) {
+    titles.insert(section.title);
+    // The items' labels too: a row reaching into the content has its label line cut away above it.
+    for (const SettingsRow& row : section.rows)
+      for (const SettingsItem& item : row) titles.insert(item.label);
+  }
   for (int c = 0; c < kSettingsCategoryCount; ++c) titles.insert(SettingsCategoryName(c));
   MoveMouse(content.x + 4, content.y + 4);
   for (const int steps : {3, 200}) {
