@@ -38,6 +38,8 @@ constexpr int kAlignCentre = 3;
 // A day cell's height in UI units, and the room its texts keep from its border.
 constexpr float kDailyCellHeight = 102.0f * kDailyArtScale;
 constexpr float kDailyCellPadding = 3.0f;
+// How far the day's line box may reach into the state line's, within the leading.
+constexpr float kDailyLeadingShared = 2.0f;
 
 // A cell's corner from the window's, UI units, for cell i (0..20).
 float CellX(int i) { return (static_cast<float>(i % 7) * 91.5f + 26.0f) * kDailyArtScale; }
@@ -168,9 +170,10 @@ void CNewUIDailyReward::RenderClassic() {
     const int day = i + 1;
     const bool isToday = day == today && s.eligible != 0;
     // The state line stands a padding above the cell's bottom border and the
-    // day's label a line above it, whatever the font's height.
+    // day's label a line above it (their leading may touch), whatever the
+    // font's height.
     const float stateTop = std::min(CellY(i, 194), CellY(i, 114) + kDailyCellHeight - kDailyCellPadding - line);
-    const float labelTop = std::min(CellY(i, 174), stateTop - line);
+    const float labelTop = std::min(CellY(i, 174), stateTop - line + kDailyLeadingShared);
     DailyText("Dia " + std::to_string(day), x + CellX(i), y + labelTop, 56,
               isToday ? Rgb(255, 214, 90) : Rgb(170, 170, 170), kKitFontNormal);
     if (s.loaded != 0 && day <= s.dayCount)

@@ -190,7 +190,7 @@ TEST_F(DailyRewardWindowTest, ACellsDayAndStateLinesStayAboveItsBottomBorderInAT
       ++states;
       EXPECT_LE(static_cast<float>(call.y + lineHeight), cellBottom - 2) << call.text << " on the border";
       EXPECT_GT(static_cast<float>(call.y), cellTop + 30) << call.text << " over the reward's picture";
-      EXPECT_LE(dayBottom, call.y) << "\"Dia 1\" over the state line";
+      EXPECT_LE(dayBottom, call.y + 2) << "\"Dia 1\" over the state line";
     }
     EXPECT_EQ(states, 5) << "four claimed days and today";
   }
