@@ -8,7 +8,6 @@
 #include <span>
 #include <string>
 
-#include "assets/BitmapIds.h"
 #include "answers/AnswerRoutes.h"
 
 namespace qx::world {

@@ -12,7 +12,6 @@
 #include <span>
 #include <vector>
 
-#include "assets/BitmapIds.h"
 #include "answers/AnswerRoutes.h"
 
 namespace qx::network {

@@ -5,7 +5,7 @@
 #include "app/ExitDiagnostics.h"
 #include "app/PluginModule.h"
 #include "platform/DisplayModes.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/ExecutablePath.h"
 #include "platform/TextConversion.h"
 

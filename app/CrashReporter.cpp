@@ -32,7 +32,8 @@
 #include "app/ExitDiagnostics.h"
 #include "app/Preferences.h"
 #include "app/ShellHooks.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/GamePathResolver.h"
 
 namespace qx::client {

@@ -1,6 +1,7 @@
 #include "assets/BitmapLoading.h"
 
 #include "app/ExitPaths.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/StbImage.h"
 #include "graphics/WrappedImageFile.h"

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/ClientClock.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/HdTextureList.h"
 #include "graphics/StbImage.h"
 #include "assets/WrappedImageFormat.h"

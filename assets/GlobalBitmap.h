@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "assets/BitmapEntry.h"
-#include "assets/BitmapIds.h"
 #include "assets/BitmapIndexCache.h"
 #include "assets/TextureBackend.h"
 

@@ -7,6 +7,8 @@
 #include "app/FrameProfiler.h"
 #include "assets/AdminMeshInspector.h"
 #include "assets/BitmapEntry.h"
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/BoneAnimation.h"
 #include "assets/ModelManager.h"
 #include "assets/TextureNameFlags.h"

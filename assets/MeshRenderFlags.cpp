@@ -3,6 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsTextures.h"
+
 namespace qx::assets {
 
 namespace {

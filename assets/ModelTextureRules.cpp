@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "assets/ModelIds.h"

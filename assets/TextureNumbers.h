@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "assets/BitmapIds.h"
 
 namespace qx::assets {
 

@@ -83,34 +83,107 @@ function(qx_collect_targets directory out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-# Interfaces that much of a floor includes but few of its sources in a row:
-# a source that includes one of them (or a header listed beside it that
-# carries it, such as the tests' recording spawner) goes into batches with
-# the other sources of its target that include the same one, so a change of
-# the interface recompiles the batches of its users and not every batch one
-# user of it happens to share with seven sources that never call it.
+# Interfaces that much of a floor reaches but few of its sources in a row:
+# the sources that reach one of them sit next to one another in their
+# target's batches, so a change of the interface recompiles the batches of
+# its users and not every batch one user of it happens to share with a dozen
+# sources that never call it. A source reaches an interface when one of its
+# own `#include` lines names it or a header of the tree that includes it,
+# directly or through other headers of the tree (found when CMake runs). The
+# batches keep their number and size: the order alone changes.
 set(QX_UNITY_APART_HEADERS
-  "world/EffectSpawner.h|world/fx/PoolEffectSpawner.h|world/effects/EffectRuntimeSpawner.h|tests/world/character/RecordingSpawner.h")
+  world/EffectSpawner.h
+  world/CharacterPool.h
+  assets/BitmapIdsLoading.h
+  platform/ClientLog.h
+  assets/BitmapIdsTextures.h
+  assets/BitmapIdsEffects.h
+  assets/BitmapIds.h)
 
-# The sources of a list in the order the batches take them: first those that
-# include none of the interfaces above, then those that do, so that batches
-# of their own hold them (the batch of the last plain sources is closed
-# before them: out_first_apart is the index of the first source set apart,
-# or the list's length).
-function(qx_order_for_batches sources out_sources out_first_apart)
-  set(plain)
-  set(apart)
-  foreach(source IN LISTS sources)
-    file(STRINGS "${source}" hits REGEX "^#include \"(${QX_UNITY_APART_HEADERS})\"" LIMIT_COUNT 1)
-    if(hits)
-      list(APPEND apart "${source}")
-    else()
-      list(APPEND plain "${source}")
+# Sets qx_unity_apart_<n> (n from 0, one per interface above) in the caller's
+# scope: the include paths that reach the interface, as a regex alternation.
+# Reads the quoted include lines of every header of the source folders (those
+# with a CMakeLists.txt of their own, as the header check finds them).
+function(qx_find_unity_apart_carriers)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/*")
+  set(headers)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY "${PROJECT_SOURCE_DIR}/${child}" AND EXISTS "${PROJECT_SOURCE_DIR}/${child}/CMakeLists.txt"
+       AND NOT child STREQUAL "cmake")
+      file(GLOB_RECURSE found RELATIVE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/${child}/*.h")
+      list(APPEND headers ${found})
     endif()
   endforeach()
-  list(LENGTH plain first_apart)
-  set(${out_sources} ${plain} ${apart} PARENT_SCOPE)
-  set(${out_first_apart} ${first_apart} PARENT_SCOPE)
+  # For each header, the headers that include it (qx_uc_by_<header>).
+  foreach(header IN LISTS headers)
+    file(STRINGS "${PROJECT_SOURCE_DIR}/${header}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    get_filename_component(folder "${header}" DIRECTORY)
+    foreach(line IN LISTS lines)
+      if(NOT line MATCHES "\"([^\"]+)\"")
+        continue()
+      endif()
+      set(name "${CMAKE_MATCH_1}")
+      if(NOT EXISTS "${PROJECT_SOURCE_DIR}/${name}" AND EXISTS "${PROJECT_SOURCE_DIR}/${folder}/${name}")
+        cmake_path(SET name NORMALIZE "${folder}/${name}")
+      endif()
+      list(APPEND qx_uc_by_${name} "${header}")
+    endforeach()
+  endforeach()
+  set(group 0)
+  foreach(interface IN LISTS QX_UNITY_APART_HEADERS)
+    set(reached "${interface}")
+    set(queue "${interface}")
+    while(queue)
+      list(POP_FRONT queue top)
+      foreach(includer IN LISTS qx_uc_by_${top})
+        if(NOT includer IN_LIST reached)
+          list(APPEND reached "${includer}")
+          list(APPEND queue "${includer}")
+        endif()
+      endforeach()
+    endwhile()
+    list(TRANSFORM reached REPLACE "\\." "\\\\.")
+    list(JOIN reached "|" alternation)
+    set(qx_unity_apart_${group} "${alternation}" PARENT_SCOPE)
+    math(EXPR group "${group} + 1")
+  endforeach()
+endfunction()
+
+# The sources of a list in the order the batches take them: first those that
+# reach none of the interfaces above, then the others by the set of
+# interfaces they reach, in reflected binary (Gray code) order of that set
+# with the first interface as its highest bit. In that order the users of the
+# first interface form one run, those of the second two at most, and so on,
+# and the sets met in the tree (a source reaches one interface or two) give
+# each interface a run or two; the interfaces whose touch costs most come first.
+function(qx_order_for_batches sources out_sources)
+  list(LENGTH QX_UNITY_APART_HEADERS group_count)
+  math(EXPR last_group "${group_count} - 1")
+  set(ranks)
+  foreach(source IN LISTS sources)
+    # The rank of the set in the Gray code order: each bit of the rank is
+    # the parity of the set's bits down to it.
+    file(STRINGS "${source}" lines REGEX "^#include \"")
+    list(JOIN lines "\n" lines)
+    set(rank 0)
+    set(parity 0)
+    foreach(group RANGE ${last_group})
+      if(lines MATCHES "(^|\n)#include \"(${qx_unity_apart_${group}})\"")
+        math(EXPR parity "1 - ${parity}")
+      endif()
+      math(EXPR rank "${rank} * 2 + ${parity}")
+    endforeach()
+    if(NOT DEFINED rank_${rank})
+      list(APPEND ranks ${rank})
+    endif()
+    list(APPEND rank_${rank} "${source}")
+  endforeach()
+  list(SORT ranks COMPARE NATURAL)
+  set(ordered)
+  foreach(rank IN LISTS ranks)
+    list(APPEND ordered ${rank_${rank}})
+  endforeach()
+  set(${out_sources} ${ordered} PARENT_SCOPE)
 endfunction()
 
 # Writes the batch gathered so far as the target's next batch source and
@@ -128,6 +201,7 @@ function(qx_apply_unity_batches)
   if(NOT QX_UNITY_BUILD)
     return()
   endif()
+  qx_find_unity_apart_carriers()
   qx_collect_targets("${PROJECT_SOURCE_DIR}" targets)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
@@ -159,7 +233,7 @@ function(qx_apply_unity_batches)
     if(count LESS 2)
       continue()
     endif()
-    qx_order_for_batches("${merged}" ordered first_apart)
+    qx_order_for_batches("${merged}" ordered)
     set(batch_size ${QX_UNITY_BATCH_SIZE})
     if(target MATCHES "_tests$" AND QX_UNITY_BATCH_SIZE GREATER 0)
       set(batch_size ${QX_TEST_UNITY_BATCH_SIZE})
@@ -168,14 +242,7 @@ function(qx_apply_unity_batches)
     set(content "")
     set(in_batch 0)
     set(index 0)
-    set(position 0)
     foreach(source IN LISTS ordered)
-      # The sources set apart begin a batch of their own when batches have a
-      # size (with QX_UNITY_BATCH_SIZE 0 each target stays one source).
-      if(batch_size GREATER 0 AND position EQUAL first_apart AND in_batch GREATER 0)
-        qx_flush_unity_batch()
-      endif()
-      math(EXPR position "${position} + 1")
       file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
       string(APPEND content "#include \"${relative}\"\n")
       math(EXPR in_batch "${in_batch} + 1")

@@ -2,7 +2,6 @@
 // click would do (attack, talk, pick up, sit, lean, walk, a blocked walk).
 #pragma once
 
-#include "assets/BitmapIds.h"
 
 namespace qx::game {
 

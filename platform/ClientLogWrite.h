@@ -1,7 +1,8 @@
 // Writing lines to the client log "QxError.log", all that most sources need of
-// it. The rest of the log's face (opening, closing, the separator, the hex
-// dump, the time stamp) is platform/ClientLog.h, which includes this one; a
-// change there recompiles only the sources that open, close or dump.
+// it. Opening and closing its file is platform/ClientLogFile.h; the rest of
+// the log's face (the separator, the hex dump, the time stamp) is
+// platform/ClientLog.h, which includes both; a change there recompiles only
+// the sources that dump or stamp.
 #pragma once
 
 #include <string_view>

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "assets/BitmapIdsGraphics.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/IGLCompatibility.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "app/Math3D.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 
 namespace qx::client::graphics {
 

@@ -10,6 +10,8 @@
 #include "app/Math3D.h"
 #include "assets/BMD.h"
 #include "assets/BitmapEntry.h"
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/GlobalBitmap.h"
 #include "assets/TextureNameFlags.h"
 #include "assets/TextureNumbers.h"

@@ -1,5 +1,8 @@
 #include "renderer/ModelRenderStates.h"
 
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsTextures.h"
+
 namespace qx::client::graphics::render3d {
 
 namespace {

@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "assets/BitmapIds.h"
 
 namespace qx::client::graphics {
 

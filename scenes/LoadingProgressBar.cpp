@@ -4,6 +4,7 @@
 
 #include "app/ConfigCache.h"
 #include "app/IniFile.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GLCompatibilityForwarders.h"
@@ -15,7 +16,7 @@ namespace qx::scenes {
 namespace {
 
 constexpr int kLinear = 9729;         // GL_LINEAR
-constexpr int kClampToEdge = 33071;  // GL_CLAMP_TO_EDGE
+constexpr int kLoadingClampToEdge = 33071;  // GL_CLAMP_TO_EDGE
 
 // Texel rectangles of the panel texture.
 constexpr float kFrameU = 0.0f, kFrameV = 132.0f, kFrameWidth = 368.0f, kFrameHeight = 28.0f;
@@ -40,8 +41,8 @@ bool IsLoadingOverlayEnabled() {
   if (!state.read) {
     state.read = true;
     if (clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, "CVLOAD", "Enable", 1) != 0) {
-      state.panel = assets::LoadBitmapAutoIndex(kLoadingPanelTexture, kLinear, kClampToEdge, false);
-      state.glow = assets::LoadBitmapAutoIndex(kLoadingGlowTexture, kLinear, kClampToEdge, false);
+      state.panel = assets::LoadBitmapAutoIndex(kLoadingPanelTexture, kLinear, kLoadingClampToEdge, false);
+      state.glow = assets::LoadBitmapAutoIndex(kLoadingGlowTexture, kLinear, kLoadingClampToEdge, false);
       state.enabled = state.panel != assets::BITMAP_UNKNOWN;
     }
   }

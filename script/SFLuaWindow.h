@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "framework/Button.h"
 #include "framework/CompositeControl.h"
 #include "framework/ControlLabel.h"

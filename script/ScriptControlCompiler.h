@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "assets/BitmapIds.h"
 #include "framework/RenderCharacter.h"
 #include "script/DescriptorReaders.h"
 #include "script/LuaState.h"

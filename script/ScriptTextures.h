@@ -10,7 +10,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "assets/BitmapIds.h"
 
 namespace qx::script {
 

@@ -12,7 +12,6 @@
 #include <unordered_map>
 
 #include "app/UiFonts.h"
-#include "assets/BitmapIds.h"
 #include "text/LanguageService.h"
 #include "text/TextDeviceContext.h"
 

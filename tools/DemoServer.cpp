@@ -41,7 +41,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tools/ToolUsage.h"
 #include "tools/writers/CustomDataPackWriter.h"
 #include "tools/demo/DemoServer.h"

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#include "assets/BitmapIds.h"
 #include "ui/ReconnectSession.h"
 #include "ui/kit/NewUIWindow.h"
 

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "assets/BitmapIds.h"
 
 namespace qx::world {
 

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 
-#include "assets/BitmapIds.h"
 #include "scenes/character/CharSelectLayout.h"
 #include "scenes/winkit/Button.h"
 #include "scenes/winkit/Win.h"

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "assets/BitmapIds.h"
 #include "scenes/winkit/Button.h"
 #include "scenes/winkit/WinEx.h"
 

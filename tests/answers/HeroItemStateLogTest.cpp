@@ -14,7 +14,7 @@
 #include "answers/HeroInventoryStore.h"
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/NpcTradeRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/NpcShopFrameWriter.h"

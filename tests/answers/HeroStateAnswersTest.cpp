@@ -25,7 +25,7 @@
 #include "net/LoginFlowState.h"
 #include "answers/SoulPointsInfo.h"
 #include "ui/soul/SoulPointsState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/answers/RecordingHeroState.h"
 #include "tests/answers/RecordingWorldPopulation.h"
 #include "tools/writers/ByteWriter.h"

@@ -12,7 +12,7 @@
 #include "answers/GamePacketDispatcher.h"
 #include "net/requests/ItemRequests.h"
 #include "app/DataFileHelpers.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tools/writers/CustomDataPackWriter.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"

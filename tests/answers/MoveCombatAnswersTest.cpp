@@ -14,7 +14,7 @@
 #include "answers/DamageAnswers.h"
 #include "answers/GamePacketDispatcher.h"
 #include "net/requests/MoveCombatRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/Random.h"
 #include "tests/answers/RecordingMoveCombat.h"
 #include "tests/answers/RecordingWorldPopulation.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/ExitDiagnostics.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::client {

@@ -10,7 +10,7 @@
 
 #include "assets/ModelCipherKeys.h"
 #include "assets/TextureNameFlags.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/ModelFileWriter.h"
 #include "tests/support/TempGameFolder.h"

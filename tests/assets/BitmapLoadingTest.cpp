@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempGameFolder.h"

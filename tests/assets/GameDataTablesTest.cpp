@@ -13,7 +13,7 @@
 #include "assets/MonsterManager.h"
 #include "assets/MonsterSkillTable.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/PlatformServices.h"
 #include "platform/TextConversion.h"
 #include "tests/support/FakePlatform.h"

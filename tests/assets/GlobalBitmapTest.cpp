@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapIdsTextures.h"
 #include "assets/HdTextureList.h"
 #include "graphics/TextureNames.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/assets/RecordingTextureBackend.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"

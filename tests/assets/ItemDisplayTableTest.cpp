@@ -9,7 +9,7 @@
 #include "app/DataFileHelpers.h"
 #include "assets/CustomItemDisplay.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
 #include "tools/writers/GameFolderWriter.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/ModelManager.h"
 #include "assets/TextureNameFlags.h"
 #include "assets/WaterTextureFrame.h"

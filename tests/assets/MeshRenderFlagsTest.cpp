@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsTextures.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::assets {

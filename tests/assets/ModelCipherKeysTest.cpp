@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"

@@ -12,7 +12,7 @@
 #include "assets/GlobalBitmap.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
 #include "tools/writers/ModelCatalogWriter.h"

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/GlobalBitmap.h"
 #include "assets/ModelManager.h"
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/OpenGLBackendServices.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/PlatformServices.h"
 #include "tools/writers/ModelFileWriter.h"
 #include "tests/support/TempGameFolder.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/RecordingAudioBackend.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"

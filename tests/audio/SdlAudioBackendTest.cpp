@@ -13,7 +13,7 @@
 
 #include "audio/AudioResult.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tools/writers/MediaFixtureWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"

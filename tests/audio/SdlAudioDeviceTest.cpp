@@ -12,7 +12,7 @@
 
 #include "audio/AudioService.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tools/writers/MediaFixtureWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"

@@ -12,7 +12,7 @@
 #include "assets/GlobalBitmap.h"
 #include "framework/ComboBox.h"
 #include "framework/FrameworkPictures.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"

@@ -11,7 +11,7 @@
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "framework/ShopPageControl.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "platform/PlatformServices.h"
 #include "tests/framework/FrameworkTestSupport.h"

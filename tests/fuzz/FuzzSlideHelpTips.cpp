@@ -13,7 +13,7 @@
 
 namespace {
 
-void Check(const std::vector<uint8_t>& bytes) {
+void CheckTips(const std::vector<uint8_t>& bytes) {
   qx::ui::SlideTips tips;
   std::string error;
   const bool accepted = qx::ui::ParseSlideTips(bytes, tips, error);
@@ -31,9 +31,9 @@ void Check(const std::vector<uint8_t>& bytes) {
 
 QX_FUZZ_TARGET(FuzzSlideHelpTips)(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> bytes(data, data + size);
-  Check(bytes);
+  CheckTips(bytes);
   std::vector<uint8_t> laid(qx::ui::kSlideTipFileSize, 0);
   for (size_t i = 0; i < size; ++i) laid[i % laid.size()] ^= data[i];
-  Check(laid);
+  CheckTips(laid);
   return 0;
 }

@@ -22,7 +22,7 @@
 #include "assets/GameDataTables.h"
 #include "answers/GamePacketDispatcher.h"
 #include "answers/HelperEventAnswers.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingSounds.h"

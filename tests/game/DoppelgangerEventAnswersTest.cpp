@@ -10,7 +10,7 @@
 
 #include "game/FeatureAnswerServiceRegistration.h"
 #include "answers/GamePacketDispatcher.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/PeerFrames.h"

@@ -27,7 +27,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/events/DuelScoreWindow.h"
 #include "ui/events/EventWindowRegistration.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "world/session/DuelState.h"
 

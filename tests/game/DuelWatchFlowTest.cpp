@@ -14,7 +14,7 @@
 #include "answers/GamePacketDispatcher.h"
 #include "answers/ObjectBuffPath.h"
 #include "answers/WorldPopulationServices.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/CastleDuelFrameWriter.h"

@@ -8,7 +8,7 @@
 #include "game/CastleDuelAnswerServiceRegistration.h"
 #include "answers/FortressGuardianAnswers.h"
 #include "answers/GamePacketDispatcher.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/PeerFrames.h"

@@ -14,7 +14,7 @@
 #include "game/FeatureAnswerServiceRegistration.h"
 #include "answers/EventEntryAnswers.h"
 #include "answers/GamePacketDispatcher.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/TempGameFolder.h"
 #include "text/GlobalText.h"

@@ -18,7 +18,7 @@
 #include "answers/GamePacketDispatcher.h"
 #include "answers/NpcAnswerServices.h"
 #include "platform/VirtualKeys.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/ClientRunSupport.h"
 #include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/ItemTooltipJsonWriter.h"

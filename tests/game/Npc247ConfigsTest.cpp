@@ -10,7 +10,7 @@
 #include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "game/Npc247Configs.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "tests/support/MemoryDataFileSystem.h"
 #include "tests/support/TempGameFolder.h"

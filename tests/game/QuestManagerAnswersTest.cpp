@@ -20,7 +20,7 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/PeerFrames.h"
 #include "tools/writers/QuestDataWriter.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "ui/MyQuestInfoWindow.h"
 #include "ui/NPCDialogueWindow.h"
 #include "ui/NewUISystem.h"

@@ -16,7 +16,7 @@
 #include "answers/GamePacketDispatcher.h"
 #include "answers/SiegeAnswers.h"
 #include "answers/SiegeBattleAnswers.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/CastleDuelFrameWriter.h"

@@ -15,7 +15,8 @@
 #include "graphics/GLStateCache.h"
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/Render3DBackendHolder.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
+#include "platform/ClientLogWrite.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::test {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/graphics/RecordingCompatLayer.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"

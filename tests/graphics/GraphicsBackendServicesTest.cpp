@@ -6,7 +6,7 @@
 
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/Render3DBackendHolder.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::client::graphics {

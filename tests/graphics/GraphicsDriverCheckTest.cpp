@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "graphics/GLContextInfo.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 

@@ -7,7 +7,7 @@
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/HeadlessGraphicsContext.h"
 #include "graphics/Render3DBackendHolder.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/PlatformServices.h"
 #include "platform/SdlWindow.h"
 #include "tests/support/FakePlatform.h"

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/graphics/RecordingCompatLayer.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/TempGameFolder.h"

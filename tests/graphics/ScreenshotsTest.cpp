@@ -12,7 +12,7 @@
 #include "app/DataFileHelpers.h"
 #include "graphics/StbImage.h"
 #include "graphics/ScreenshotNames.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"
 

@@ -9,7 +9,7 @@
 #include "graphics/GLContextInfo.h"
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/MainContextHandles.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/PlatformServices.h"
 #include "platform/SdlWindow.h"
 #include "tests/support/FakePlatform.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/FrameProfiler.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/graphics/ShaderTestScene.h"
 #include "tests/support/FakeClockSource.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "graphics/TextureAnisotropy.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tools/writers/DdsWriter.h"
 #include "tests/support/TempGameFolder.h"

@@ -18,7 +18,7 @@
 #include "html/CashShopPanelModel.h"
 #include "html/HtmlItemDrawing.h"
 #include "net/InGameShopSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/RecordingPanelDocuments.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "tests/ui/ingameshop/ShopTestCatalogue.h"

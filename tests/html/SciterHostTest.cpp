@@ -18,7 +18,7 @@
 #include "graphics/MainContextHandles.h"
 #include "html/SciterHost.h"
 #include "html/SciterLibrary.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/GamePathResolver.h"
 #include "platform/SdlGLContext.h"
 #include "platform/TextConversion.h"

@@ -10,7 +10,7 @@
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/HeadlessGraphicsContext.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/TextConversion.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"

@@ -12,7 +12,7 @@
 #include "net/ConnectSettings.h"
 #include "net/LoginValues.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/TextConversion.h"
 #include "tools/writers/ConnectRecordWriter.h"
 #include "tools/writers/CustomDataPackWriter.h"

@@ -8,7 +8,7 @@
 #include "app/ClientCustomData.h"
 #include "app/DataFileHelpers.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/PlatformServices.h"
 #include "tools/writers/ConnectRecordWriter.h"
 #include "tools/writers/CustomDataPackWriter.h"

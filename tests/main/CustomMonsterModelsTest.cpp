@@ -13,7 +13,7 @@
 #include "assets/ModelManager.h"
 #include "assets/MonsterManager.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/PlatformServices.h"
 #include "tools/writers/ByteWriter.h"
 #include "tools/writers/CustomDataPackWriter.h"

@@ -107,6 +107,27 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
     tile = {windowX_ + static_cast<int>(left * windowWidth_ / width), windowY_ + static_cast<int>(top * windowHeight_ / height)};
     return true;
   }
+  // Escape's game menu, "Opções": opens the options panel with one click and
+  // reads where it stands on screen and the size of its picture's units.
+  struct OptionsPanelPlace {
+    int x = 0, y = 0, width = 0, height = 0;
+    float unitX = 0, unitY = 0;
+  };
+  void OpenOptionsPanel(OptionsPanelPlace& panel) {
+    const char kMenuShown[] = "> Game menu shown; options button on screen at ";
+    const char kPanelShown[] = "> Options panel on screen at ";
+    ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, kMenuShown)) << Log();
+    int bx = 0, by = 0;
+    ASSERT_NO_FATAL_FAILURE(ReadPair(kMenuShown, bx, by));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("game menu Op\xC3\xA7\xC3\xB5" "es", Shape::kOneFrame, {windowX_ + bx, windowY_ + by},
+                                      Answer::kClient, "> Options window opened;"));
+    const std::string shown = LastLineWith(kPanelShown);
+    ASSERT_EQ(std::sscanf(shown.c_str() + std::strlen(kPanelShown), "%d,%d, %d x %d; %f x %f", &panel.x, &panel.y,
+                          &panel.width, &panel.height, &panel.unitX, &panel.unitY),
+              6)
+        << shown << "\n" << Log();
+  }
+
   // A point well away from every window: the world above the hero's head.
   Point Away() const { return {windowX_ + windowWidth_ / 2, windowY_ + windowHeight_ / 6}; }
 
@@ -468,20 +489,9 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
   // "Interface" scrolls to its section; the "Mostrar FPS" switch turns
   // once a click; "OK" closes the panel, which sends the options once.
   void OptionsButtons() {
-    const char kMenuShown[] = "> Game menu shown; options button on screen at ";
-    const char kPanelShown[] = "> Options panel on screen at ";
-    ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, kMenuShown)) << Log();
-    int bx = 0, by = 0;
-    ASSERT_NO_FATAL_FAILURE(ReadPair(kMenuShown, bx, by));
-    ASSERT_NO_FATAL_FAILURE(ClickOnce("game menu Op\xC3\xA7\xC3\xB5" "es", Shape::kOneFrame, {windowX_ + bx, windowY_ + by},
-                                      Answer::kClient, "> Options window opened;"));
-    const std::string shown = LastLineWith(kPanelShown);
-    int x = 0, y = 0, width = 0, height = 0;
-    float unitX = 0, unitY = 0;
-    ASSERT_EQ(std::sscanf(shown.c_str() + std::strlen(kPanelShown), "%d,%d, %d x %d; %f x %f", &x, &y, &width, &height,
-                          &unitX, &unitY),
-              6)
-        << shown << "\n" << Log();
+    OptionsPanelPlace panel;
+    ASSERT_NO_FATAL_FAILURE(OpenOptionsPanel(panel));
+    const auto [x, y, width, height, unitX, unitY] = panel;
     ASSERT_NO_FATAL_FAILURE(CaptureStep("options", WindowShownAt(x + 20, y + 20, width - 40, height - 40)));
     // The panel's design is 1010 x 850 units of its picture scaled to its size.
     const double w = width / unitX, h = height / unitY;
@@ -747,7 +757,9 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
       bool first = true;
       for (const Shape shape : kShapes) {
         ASSERT_NO_FATAL_FAILURE(OpenMainMenu());
-        if (!first && entry.shot != nullptr) ASSERT_NO_FATAL_FAILURE(CaptureStep(std::string("main-menu-over-") + entry.shot));
+        if (!first && entry.shot != nullptr) {
+          ASSERT_NO_FATAL_FAILURE(CaptureStep(std::string("main-menu-over-") + entry.shot));
+        }
         Point tile;
         ASSERT_TRUE(MenuTile(entry.label, tile)) << entry.label << "\n" << Log();
         std::vector<Line> lines = {{Answer::kClient, "[HUD] main menu tile \"" + entry.label + "\" chosen"}};
@@ -780,7 +792,9 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
     for (const Shape shape : kShapes) {
       ASSERT_NO_FATAL_FAILURE(ClickOnce("top bar room button (open)", shape, roomButton,
                                         {{Answer::kClient, listed}, {Answer::kClient, closed, 0}}));
-      if (shape == Shape::kOneFrame) ASSERT_NO_FATAL_FAILURE(CaptureStep("room-list"));
+      if (shape == Shape::kOneFrame) {
+        ASSERT_NO_FATAL_FAILURE(CaptureStep("room-list"));
+      }
       ASSERT_NO_FATAL_FAILURE(ClickOnce("top bar room button (close)", shape, roomButton,
                                         {{Answer::kClient, closed}, {Answer::kClient, listed, 0}}));
     }
@@ -791,7 +805,9 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
     for (const Shape shape : kShapes) {
       ASSERT_NO_FATAL_FAILURE(ClickOnce("HUD helper settings (open)", shape, settings,
                                         {{Answer::kClient, opened}, {Answer::kClient, shown}, {Answer::kClient, hidden, 0}}));
-      if (shape == Shape::kOneFrame) ASSERT_NO_FATAL_FAILURE(CaptureStep("helper-settings", ShownAt(ui.virtualWidth - 380, 0, 380, 429)));
+      if (shape == Shape::kOneFrame) {
+        ASSERT_NO_FATAL_FAILURE(CaptureStep("helper-settings", ShownAt(ui.virtualWidth - 380, 0, 380, 429)));
+      }
       ASSERT_NO_FATAL_FAILURE(ClickOnce("HUD helper settings (close)", shape, settings,
                                         {{Answer::kClient, hidden}, {Answer::kClient, opened, 0}}));
     }
@@ -918,8 +934,8 @@ TEST_P(EndToEndOneClickLogin, EveryButtonOfTheLoginRoadAnswersOncePerClick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EndToEndOneClickLogin, ::testing::Values(Shape::kOneFrame, Shape::kHeld),
-                         [](const ::testing::TestParamInfo<Shape>& info) {
-                           return std::string(info.param == Shape::kOneFrame ? "PressAndReleaseInOneFrame" : "Held250Ms");
+                         [](const ::testing::TestParamInfo<Shape>& row) {
+                           return std::string(row.param == Shape::kOneFrame ? "PressAndReleaseInOneFrame" : "Held250Ms");
                          });
 
 // The game master's tools, in one run on the modern render path: Ctrl+G's
@@ -1312,8 +1328,8 @@ TEST_P(EndToEndOneClickSocial, EveryButtonOfTheSocialWindowsAnswersOncePerClick)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EndToEndOneClickSocial, ::testing::Values(Shape::kOneFrame, Shape::kHeld),
-                         [](const ::testing::TestParamInfo<Shape>& info) {
-                           return std::string(info.param == Shape::kOneFrame ? "PressAndReleaseInOneFrame" : "Held250Ms");
+                         [](const ::testing::TestParamInfo<Shape>& row) {
+                           return std::string(row.param == Shape::kOneFrame ? "PressAndReleaseInOneFrame" : "Held250Ms");
                          });
 
 // The siege castle's windows, in one run into the castle ("/move Castelo do
@@ -1623,20 +1639,9 @@ class EndToEndOneClickShopsAndBag : public EndToEndOneClick {
   // Escape's game menu, "Opções": the panel's "Cancelar" (beside "OK") and
   // its close box each close it once a click.
   void OptionsButtons(Shape shape, bool closeBox) {
-    const char kMenuShown[] = "> Game menu shown; options button on screen at ";
-    const char kPanelShown[] = "> Options panel on screen at ";
-    ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, kMenuShown)) << Log();
-    int bx = 0, by = 0;
-    ASSERT_NO_FATAL_FAILURE(ReadPair(kMenuShown, bx, by));
-    ASSERT_NO_FATAL_FAILURE(ClickOnce("game menu Op\xC3\xA7\xC3\xB5" "es", Shape::kOneFrame, {windowX_ + bx, windowY_ + by},
-                                      Answer::kClient, "> Options window opened;"));
-    const std::string line = LastLineWith(kPanelShown);
-    int x = 0, y = 0, width = 0, height = 0;
-    float unitX = 0, unitY = 0;
-    ASSERT_EQ(std::sscanf(line.c_str() + std::strlen(kPanelShown), "%d,%d, %d x %d; %f x %f", &x, &y, &width, &height,
-                          &unitX, &unitY),
-              6)
-        << line;
+    OptionsPanelPlace panel;
+    ASSERT_NO_FATAL_FAILURE(OpenOptionsPanel(panel));
+    const auto [x, y, width, height, unitX, unitY] = panel;
     const double w = width / unitX, h = height / unitY, s = h / 850.0;
     const auto at = [&](double ux, double uy) {
       return Point{windowX_ + x + static_cast<int>(ux * unitX), windowY_ + y + static_cast<int>(uy * unitY)};

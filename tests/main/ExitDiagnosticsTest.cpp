@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/ExitDiagEvents.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "world/CharacterLookup.h"
 

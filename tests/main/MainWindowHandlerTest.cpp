@@ -14,7 +14,7 @@
 #include "app/StartupServices.h"
 #include "net/SocketEvents.h"
 #include "platform/DisplayModes.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/MessageQueue.h"
 #include "platform/PlatformEvent.h"
 #include "platform/PlatformServices.h"

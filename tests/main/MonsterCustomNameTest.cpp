@@ -7,7 +7,7 @@
 #include "app/ClientCustomData.h"
 #include "app/DataFileHelpers.h"
 #include "assets/GameDataTables.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "platform/PlatformServices.h"
 #include "platform/Random.h"

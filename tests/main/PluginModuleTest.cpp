@@ -7,7 +7,7 @@
 
 #include "app/PluginExports.h"
 #include "game/Notices.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "TestPaths.h"

@@ -6,7 +6,7 @@
 #include "app/Preferences.h"
 #include "app/RegistryKeys.h"
 #include "graphics/GraphicsPresenter.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/RegistryStore.h"
 #include "platform/WindowMessages.h"
 #include "tests/support/TempGameFolder.h"

@@ -63,6 +63,28 @@ class WorldOverlayOrderPixelsTest : public ::testing::Test {
     ui::CNewUIMessageBoxMng::GetInstance().DeleteAllMsgBoxes();
     game::ClearNoticeTable();
   }
+  // The options window's box in the frame's pixels, inset inside its edges.
+  struct Box {
+    int left, top, right, bottom;
+  };
+  static Box OptionsBox(int inset) {
+    const ui::CNewUIOptionWindow* window = ui::CNewUISystem::GetInstance()->GetOptionWindow();
+    const float sx = kWidth / client::GetScreenWidth(), sy = kHeight / client::GetScreenHeight();
+    return {static_cast<int>(window->X() * sx) + inset, static_cast<int>(window->Y() * sy) + inset,
+            static_cast<int>((window->X() + ui::kOptionWindowWidth) * sx) - inset,
+            static_cast<int>((window->Y() + ui::kOptionWindowHeight) * sy) - inset};
+  }
+  // Pixels inside the options' box of a colour that shows with something
+  // drawn and not without it. The options' frame is see-through: what lies
+  // behind may darken what shows through it, but never keeps its colour.
+  template <typename Colour>
+  static int ShownInTheOptionsBox(const std::vector<uint8_t>& with, const std::vector<uint8_t>& without, Colour colour) {
+    const Box box = OptionsBox(2);
+    int shown = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+      for (int x = box.left; x < box.right; ++x) shown += colour(At(with, x, y)) && !colour(At(without, x, y));
+    return shown;
+  }
   std::vector<uint8_t> DrawFrame(WorldFrameRig& rig) {
     double ignored[client::kFramePassCount] = {};
     rig.Draw(ignored);
@@ -171,14 +193,10 @@ TEST_F(WorldOverlayOrderPixelsTest, LifeBarsBehindTheOptionsDoNotShowOnThem) {
   const std::vector<uint8_t> optionsBare = DrawFrame(rig);
   rig.SaveShot(world, "hit_bar_over_the_world.png");
   rig.SaveShot(options, "options_over_life_bars.png");
-  const ui::CNewUIOptionWindow* window = ui::CNewUISystem::GetInstance()->GetOptionWindow();
-  const float sx = kWidth / client::GetScreenWidth(), sy = kHeight / client::GetScreenHeight();
-  const int left = static_cast<int>(window->X() * sx) + 4, top = static_cast<int>(window->Y() * sy) + 4;
-  const int right = static_cast<int>((window->X() + ui::kOptionWindowWidth) * sx) - 4;
-  const int bottom = static_cast<int>((window->Y() + ui::kOptionWindowHeight) * sy) - 4;
+  const Box box = OptionsBox(4);
   int barsBehind = 0, barsOnOptions = 0, hitBarBehind = 0, hitBarOnOptions = 0;
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) {
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x) {
       barsBehind += BarRed(At(world, x, y));
       barsOnOptions += BarRed(At(options, x, y));
       hitBarBehind += Distance(At(world, x, y), At(worldBare, x, y)) > 60;
@@ -249,18 +267,8 @@ TEST_F(WorldOverlayOrderPixelsTest, TheMapBannerShowsOverTheWorldButNotOverAWind
   ui::SetUIMapName(booted);
   rig.SaveShot(world, "map_banner_over_the_world.png");
   rig.SaveShot(options, "options_over_the_map_banner.png");
-  const ui::CNewUIOptionWindow* window = ui::CNewUISystem::GetInstance()->GetOptionWindow();
-  const float sx = kWidth / client::GetScreenWidth(), sy = kHeight / client::GetScreenHeight();
-  const int left = static_cast<int>(window->X() * sx) + 2, top = static_cast<int>(window->Y() * sy) + 2;
-  const int right = static_cast<int>((window->X() + ui::kOptionWindowWidth) * sx) - 2;
-  const int bottom = static_cast<int>((window->Y() + ui::kOptionWindowHeight) * sy) - 2;
-  // The options' frame is see-through: the banner may darken what shows through it, but its gold never lies on it.
-  int shownOverTheWorld = 0, shownOnTheOptions = 0;
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) {
-      shownOverTheWorld += BannerGold(At(world, x, y)) && !BannerGold(At(bare, x, y));
-      shownOnTheOptions += BannerGold(At(options, x, y)) && !BannerGold(At(optionsBare, x, y));
-    }
+  const int shownOverTheWorld = ShownInTheOptionsBox(world, bare, BannerGold);
+  const int shownOnTheOptions = ShownInTheOptionsBox(options, optionsBare, BannerGold);
   ASSERT_GT(shownOverTheWorld, 100) << "the banner never shows where the options open";
   EXPECT_EQ(shownOnTheOptions, 0) << "the banner shows on the options";
 }
@@ -351,17 +359,8 @@ TEST_F(WorldOverlayOrderPixelsTest, AStonesBuildGaugeShowsOverTheWorldButNotOver
   stone.Object.Type = 0;
   rig.SaveShot(world, "stone_gauge_over_the_world.png");
   rig.SaveShot(options, "options_over_a_stone_gauge.png");
-  const ui::CNewUIOptionWindow* window = ui::CNewUISystem::GetInstance()->GetOptionWindow();
-  const float sx = kWidth / client::GetScreenWidth(), sy = kHeight / client::GetScreenHeight();
-  const int left = static_cast<int>(window->X() * sx) + 2, top = static_cast<int>(window->Y() * sy) + 2;
-  const int right = static_cast<int>((window->X() + ui::kOptionWindowWidth) * sx) - 2;
-  const int bottom = static_cast<int>((window->Y() + ui::kOptionWindowHeight) * sy) - 2;
-  int shownOverTheWorld = 0, shownOnTheOptions = 0;
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) {
-      shownOverTheWorld += GaugeGreen(At(world, x, y)) && !GaugeGreen(At(bare, x, y));
-      shownOnTheOptions += GaugeGreen(At(options, x, y)) && !GaugeGreen(At(optionsBare, x, y));
-    }
+  const int shownOverTheWorld = ShownInTheOptionsBox(world, bare, GaugeGreen);
+  const int shownOnTheOptions = ShownInTheOptionsBox(options, optionsBare, GaugeGreen);
   ASSERT_GT(shownOverTheWorld, 30) << "the gauge never shows where the options open";
   EXPECT_EQ(shownOnTheOptions, 0) << "the gauge shows on the options";
 }

@@ -15,7 +15,7 @@
 #include "net/SocketClient.h"
 #include "net/SocketEvents.h"
 #include "answers/GamePacketDispatcher.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/MessageQueue.h"
 #include "platform/WindowMessages.h"
 #include "tools/writers/GameFolderWriter.h"

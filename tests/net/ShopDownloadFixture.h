@@ -9,7 +9,8 @@
 
 #include "net/InGameShopSystem.h"
 #include "net/ShopFileDownloader.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
+#include "platform/ClientLogWrite.h"
 #include "tests/support/TempGameFolder.h"
 #include "text/GlobalText.h"
 

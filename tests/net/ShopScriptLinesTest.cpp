@@ -11,7 +11,7 @@
 #include "net/ShopCatalogueLists.h"
 #include "net/ShopCatalogueRecords.h"
 #include "net/ShopStringToken.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/ShopCatalogueWriter.h"
 

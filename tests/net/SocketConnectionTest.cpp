@@ -9,7 +9,7 @@
 
 #include "net/PacketDiagnostics.h"
 #include "net/SocketEvents.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::client::platform {

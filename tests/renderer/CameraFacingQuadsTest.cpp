@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapIdsLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/IGLCompatibility.h"
 #include "graphics/InstanceBatchBinding.h"

@@ -19,7 +19,7 @@
 #include "renderer/OpenGLRender3DBackend.h"
 #include "graphics/ProjectionState.h"
 #include "graphics/Render3DBackendHolder.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"

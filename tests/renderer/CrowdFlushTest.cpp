@@ -12,7 +12,7 @@
 
 #include "renderer/CrowdMDI.h"
 #include "renderer/CrowdSwitches.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/renderer/CrowdSceneSupport.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"

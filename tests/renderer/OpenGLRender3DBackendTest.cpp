@@ -7,7 +7,7 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "renderer/PoseBankRuntime.h"
 #include "renderer/SkinnedModelShader.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/graphics/ShaderTestScene.h"
 #include "tests/support/TempGameFolder.h"

@@ -22,7 +22,7 @@
 #include "graphics/postprocess/PostProcessPassServices.h"
 #include "graphics/postprocess/PostProcessSettingsStore.h"
 #include "graphics/postprocess/SunShadowCascades.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/GamePathResolver.h"
 #include "renderer/ScenePostProcessPasses.h"
 #include "renderer/ShadowCasterCapture.h"

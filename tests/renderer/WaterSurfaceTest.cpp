@@ -18,7 +18,7 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/ProjectionState.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/Random.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/graphics/RecordingCompatLayer.h"

@@ -15,7 +15,7 @@
 
 #include "app/ClientCustomData.h"
 #include "net/LoginFlowState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "scenes/LoginFlowServices.h"
 #include "scenes/SceneCamera.h"
 #include "scenes/UIMng.h"

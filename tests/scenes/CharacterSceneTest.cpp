@@ -4,7 +4,7 @@
 // sprites scaled to the window, loaded again on every entry into the game.
 #include <gtest/gtest.h>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "scenes/CharacterScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/winkit/Sprite.h"

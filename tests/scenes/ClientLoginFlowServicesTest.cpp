@@ -17,7 +17,7 @@
 #include "answers/HeroVitalsAnswers.h"
 #include "net/LoginFlowState.h"
 #include "net/SocialState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "scenes/MainSceneWorld.h"
 #include "scenes/SceneState.h"
 #include "scenes/character/CharacterRoster.h"

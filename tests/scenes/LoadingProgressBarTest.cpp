@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ClientWindowContext.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/IGLCompatibility.h"
 #include "platform/DataFileSystem.h"

@@ -7,7 +7,7 @@
 
 #include "app/StartupServices.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/MessageQueue.h"
 #include "platform/WindowMessages.h"
 #include "scenes/UIMng.h"

@@ -8,7 +8,7 @@
 #include "net/MessageWindowPopups.h"
 #include "answers/CharacterAnswers.h"
 #include "net/requests/MoveCombatRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "scenes/SceneState.h"
 #include "scenes/login/ServerListManager.h"
 #include "tests/scenes/BasicLoginFlowScope.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/SceneState.h"
 #include "scenes/SceneSteps.h"

@@ -9,7 +9,7 @@
 #include "app/Preferences.h"
 #include "app/RegistryKeys.h"
 #include "net/LoginFlowState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/RegistryStore.h"
 #include "platform/UserSecretKey.h"
 #include "scenes/LoginFlowServices.h"

@@ -9,7 +9,7 @@
 
 #include "app/ProfilerSections.h"
 #include "net/requests/ActionRequestNeighbours.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "scenes/SceneState.h"
 #include "tests/support/RecordingMainSceneServices.h"
 #include "tests/support/TempGameFolder.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/ConfigCache.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "world/CharacterLookup.h"
 #include "tests/support/TempGameFolder.h"
 

@@ -10,10 +10,11 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
+#include "assets/BitmapIdsEffects.h"
 #include "graphics/GL.h"
 #include "graphics/ImageFileWriters.h"
 #include "graphics/OpenGLBackendServices.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "scenes/MainCamera.h"
 #include "scenes/MainScene.h"
 #include "scenes/LoginScene.h"

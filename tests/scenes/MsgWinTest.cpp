@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "scenes/winkit/MsgWin.h"

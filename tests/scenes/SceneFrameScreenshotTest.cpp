@@ -14,7 +14,7 @@
 #include "graphics/StbImage.h"
 #include "graphics/ScreenshotNames.h"
 #include "graphics/Screenshots.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/SceneState.h"
 #include "tests/graphics/GLTestContext.h"

@@ -16,7 +16,7 @@
 #include "app/InputState.h"
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/HeadlessGraphicsContext.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "scenes/SceneState.h"
 #include "text/GlobalText.h"
 #include "tests/support/FakeClockSource.h"

@@ -20,7 +20,7 @@
 #include "graphics/ImageFileWriters.h"
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/WorldScreenProjection.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "scenes/CharacterScene.h"
 #include "scenes/CharacterSceneWorld.h"
 #include "scenes/LoginScene.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"

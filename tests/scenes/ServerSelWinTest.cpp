@@ -8,7 +8,7 @@
 
 #include "app/ConfigCache.h"
 #include "net/requests/ConnectServerRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/UserSecretKey.h"
 #include "scenes/SavedAccountList.h"
 #include "scenes/SceneState.h"

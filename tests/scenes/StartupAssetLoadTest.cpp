@@ -9,7 +9,7 @@
 #include "assets/GlobalBitmap.h"
 #include "assets/ModelManager.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/PlatformServices.h"
 #include "platform/SdlUserDialogService.h"
 #include "scenes/LoadingScreen.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "net/requests/LoginRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "scenes/winkit/LoginFlowWindows.h"

@@ -8,7 +8,7 @@
 #include "app/StartupServices.h"
 #include "assets/GlobalBitmap.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"

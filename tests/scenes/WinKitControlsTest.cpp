@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "scenes/winkit/Button.h"
 #include "scenes/winkit/GaugeBar.h"
 #include "scenes/winkit/Slider.h"

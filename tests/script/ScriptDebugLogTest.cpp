@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "script/ScriptDebugLog.h"
 #include "tests/script/ScriptTestSupport.h"

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
+#include "platform/ClientLogWrite.h"
 #include "script/LuaState.h"
 #include "script/ScriptDebugLog.h"
 #include "script/ScriptWindowManager.h"

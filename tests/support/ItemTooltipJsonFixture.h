@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/MemoryDataFileSystem.h"

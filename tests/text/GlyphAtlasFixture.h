@@ -9,7 +9,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/GamePathResolver.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"

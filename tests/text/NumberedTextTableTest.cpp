@@ -6,7 +6,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/SampleTexts.h"
 #include "tests/support/TempGameFolder.h"

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "assets/GameDataTables.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/ui/ChatTestSupport.h"

@@ -13,6 +13,7 @@
 #include "app/InputState.h"
 #include "app/UiFonts.h"
 #include "tests/graphics/UiFrameCapture.h"
+#include "tests/support/FakeClockService.h"
 #include "tools/writers/WrappedImageWriter.h"
 #include "tests/ui/ClassicWindowPixelFixture.h"
 #include "tests/ui/KitTestSupport.h"
@@ -55,7 +56,10 @@ class ChatLogPixelsTest : public pixeltest::ClassicWindowPixelFixture {
     Solid(35505, {220, 220, 220});
   }
   // One frame with the pointer at (mx, my) and the left button held or not.
+  // The clock steps a frame of 40 ms, so the new line's slide settles by
+  // the frames drawn and not by how fast the machine draws them.
   std::vector<uint8_t> Frame(float mx, float my, bool down) {
+    clock_.tickCount += 40;
     qx::test::HoldMouseKey(1, down);
     UpdateKeyStates();
     client::PointerX = mx;
@@ -82,6 +86,7 @@ class ChatLogPixelsTest : public pixeltest::ClassicWindowPixelFixture {
     return true;
   }
 
+  test::FakeClockService clock_;
   CNewUIChatLogWindow log_;
   std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> savedBlock_{};
 };

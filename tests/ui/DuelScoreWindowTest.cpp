@@ -9,7 +9,7 @@
 
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
 #include "text/GlobalText.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/ClientWindowContext.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/hud/LoadingLogo.h"

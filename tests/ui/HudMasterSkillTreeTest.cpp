@@ -13,7 +13,7 @@
 #include "app/DataFileHelpers.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "platform/PlatformServices.h"
 #include "platform/TextConversion.h"

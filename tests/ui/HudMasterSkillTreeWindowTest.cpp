@@ -38,12 +38,12 @@ TEST(MasterSkillWindowLayoutTest, PlaceRowsAndCaption) {
   EXPECT_EQ(MasterLearnCaption(2), "Aprender  (2 pontos)");
 }
 
-constexpr int kWidth = 640, kHeight = 480;
+constexpr int kTreeWidth = 640, kTreeHeight = 480;
 constexpr int32_t kBoxTexture = 31554, kIconTexture = 31552, kBackTexture = 31550;
 
 class MasterSkillWindowPixelsTest : public pixeltest::ClassicWindowPixelFixture {
  protected:
-  MasterSkillWindowPixelsTest() : ClassicWindowPixelFixture(kWidth, kHeight) {}
+  MasterSkillWindowPixelsTest() : ClassicWindowPixelFixture(kTreeWidth, kTreeHeight) {}
   void SetUp() override {
     ClassicWindowPixelFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;

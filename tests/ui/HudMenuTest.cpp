@@ -9,7 +9,7 @@
 
 #include "app/ClientCustomData.h"
 #include "app/SceneId.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/GamePathResolver.h"
 #include "tests/support/FakeClockSource.h"
 #include "tools/writers/IniWriter.h"

@@ -20,7 +20,7 @@
 #include "app/Preferences.h"
 #include "net/requests/PersonalShopPrices.h"
 #include "assets/CharacterAttribute.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"

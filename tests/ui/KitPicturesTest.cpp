@@ -8,7 +8,7 @@
 
 #include "assets/GlobalBitmap.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tools/writers/KitPictureWriter.h"
 #include "tests/support/TempGameFolder.h"
 

@@ -182,6 +182,32 @@ class KitFixture : public ::testing::Test {
     LeftFrame(false);
     return step();
   }
+  // A left click written straight into the key table and the button globals
+  // (no platform input), for windows that read either: the press frame and
+  // the release frame, the step run in each; the step's result in the
+  // release frame, after which the button is up again.
+  static void TablePressFrame() {
+    GetKeyStateTable()[kKeyLeftButton] = kKeyPress;
+    client::LeftButtonPressed = 1;
+    client::LeftButtonDown = 1;
+  }
+  static void TableReleaseFrame() {
+    GetKeyStateTable()[kKeyLeftButton] = kKeyRelease;
+    client::LeftButtonPressed = 0;
+    client::LeftButtonDown = 0;
+    client::LeftButtonReleased = 1;
+  }
+  template <typename Step>
+  static auto TableClickAt(float x, float y, Step&& step) {
+    MoveMouse(x, y);
+    TablePressFrame();
+    step();
+    TableReleaseFrame();
+    const auto result = step();
+    client::LeftButtonReleased = 0;
+    GetKeyStateTable()[kKeyLeftButton] = kKeyNone;
+    return result;
+  }
   static void MoveMouse(float x, float y) {
     client::PointerX = x;
     client::PointerY = y;

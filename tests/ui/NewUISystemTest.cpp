@@ -8,7 +8,7 @@
 #include <set>
 
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/IniWriter.h"
 #include "tools/writers/SlideTipWriter.h"

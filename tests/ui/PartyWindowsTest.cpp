@@ -14,7 +14,7 @@
 #include "app/ConfigCache.h"
 #include "assets/ModelIds.h"
 #include "net/SocialState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/HudTestSupport.h"
 #include "tests/ui/SentRequestCapture.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/HudTestSupport.h"
 #include "tests/ui/SentRequestCapture.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/GamePathResolver.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"

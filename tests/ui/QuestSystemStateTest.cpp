@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "app/ClientWindowContext.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"

@@ -12,7 +12,7 @@
 
 #include "app/InputState.h"
 #include "app/Preferences.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/VirtualKeys.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/TempGameFolder.h"

@@ -8,7 +8,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/DataFileHelpers.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/PlatformServices.h"
 #include "platform/TextConversion.h"
 #include "tests/support/FakeClockService.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapIdsLoading.h"
 #include "platform/VirtualKeys.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/ui/ShopTestSupport.h"

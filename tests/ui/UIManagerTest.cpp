@@ -13,7 +13,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/DataFileHelpers.h"
 #include "net/requests/LoginRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/TempGameFolder.h"

@@ -12,7 +12,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "assets/GlobalBitmap.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/TempGameFolder.h"

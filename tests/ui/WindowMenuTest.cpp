@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "assets/GlobalBitmap.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "tools/writers/KitPictureWriter.h"
 #include "tools/writers/MessageBoxPictureWriter.h"

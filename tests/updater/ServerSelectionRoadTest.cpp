@@ -29,7 +29,7 @@
 #include "net/LoginFlowState.h"
 #include "net/requests/CharacterRequests.h"
 #include "net/requests/ConnectServerRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/MessageQueue.h"
 #include "platform/WindowMessages.h"
 #include "scenes/LoginScene.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tools/writers/ConnectServerScript.h"
 #include "tools/writers/SignedFileListWriter.h"
 #include "tests/support/TempGameFolder.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/ConnectServerScript.h"
 #include "tools/writers/SignedFileListWriter.h"

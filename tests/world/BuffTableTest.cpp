@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/PlatformServices.h"
 #include "platform/WindowMessages.h"
 #include "tools/writers/BuffTableWriter.h"

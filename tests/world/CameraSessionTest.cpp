@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::world {

@@ -11,7 +11,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "assets/CharacterAttribute.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tests/support/MemoryDataFileSystem.h"
 #include "tools/writers/QuestFileWriter.h"

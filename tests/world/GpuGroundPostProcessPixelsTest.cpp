@@ -23,7 +23,7 @@
 #include "graphics/postprocess/PostProcessFrame.h"
 #include "graphics/postprocess/PostProcessPassServices.h"
 #include "graphics/postprocess/PostProcessSettingsStore.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/GamePathResolver.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/FakeClockSource.h"

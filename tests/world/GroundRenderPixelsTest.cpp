@@ -18,7 +18,7 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/PostProcessLighting.h"
 #include "graphics/ProjectionState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/world/GroundTestScene.h"
 #include "world/GpuTerrain.h"

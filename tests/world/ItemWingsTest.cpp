@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "tools/writers/CustomDataPackWriter.h"
 #include "tools/writers/GameFolderWriter.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tests/support/MemoryDataFileSystem.h"
 #include "tools/writers/MoveCommandFileWriter.h"

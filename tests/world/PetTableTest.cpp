@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
 #include "tools/writers/GameFolderWriter.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/GamePathResolver.h"
 #include "platform/PlatformServices.h"
 #include "platform/TextConversion.h"

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 
-#include "assets/BitmapIds.h"
 
 namespace qx::ui::collections {
 

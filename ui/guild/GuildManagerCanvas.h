@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "ui/kit/ItemIconPass.h"
 
 namespace qx::ui::guild {

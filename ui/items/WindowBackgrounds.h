@@ -3,7 +3,6 @@
 // translucent framed box that lists and panels put behind their contents.
 #pragma once
 
-#include "assets/BitmapIds.h"
 
 namespace qx::ui {
 

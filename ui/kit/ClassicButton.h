@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "assets/BitmapIds.h"
 #include "ui/kit/UIControl.h"
 
 namespace qx::ui {

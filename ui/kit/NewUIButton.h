@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/BitmapIds.h"
 #include "ui/kit/LeftClickArm.h"
 
 namespace qx::client {

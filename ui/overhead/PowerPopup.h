@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "assets/BitmapIds.h"
 
 namespace qx::ui::overhead {
 

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <string>
 
-#include "assets/BitmapIds.h"
 #include "ui/StubWindows.h"
 #include "ui/kit/NewUIWindow.h"
 

@@ -5,6 +5,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ClientCustomData.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string>
 
-#include "assets/BitmapIds.h"
 #include "ui/StubWindows.h"
 #include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIWindow.h"

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "app/Math3D.h"
-#include "assets/BitmapIds.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::world {

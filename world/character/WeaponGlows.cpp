@@ -6,6 +6,7 @@
 #include "app/DataFileHelpers.h"
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/BoneAnimation.h"
 #include "assets/GlobalBitmap.h"
 #include "world/EffectSpawner.h"

@@ -5,6 +5,7 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
+#include "assets/BitmapIdsEffects.h"
 #include "graphics/RendererCamera.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/Random.h"

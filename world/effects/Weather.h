@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
 #include "world/fx/WeatherParticle.h"
 
 namespace qx::world::effects {

@@ -2,6 +2,7 @@
 // each live record as a camera-facing sprite or a quad turned by its angle.
 #include "app/LowSpecMode.h"
 #include "app/Math3D.h"
+#include "assets/BitmapIdsEffects.h"
 #include "assets/GlobalBitmap.h"
 #include "renderer/CameraFacingQuads.h"
 #include "graphics/GLCompatibilityForwarders.h"

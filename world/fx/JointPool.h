@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/Math3D.h"
-#include "assets/BitmapIds.h"
 #include "platform/Random.h"
 #include "world/TerrainGrid.h"
 

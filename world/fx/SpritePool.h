@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#include "assets/BitmapIds.h"
 
 namespace qx::world {
 class OBJECT;

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "world/items/FxExpr.h"
 
 namespace qx::world {

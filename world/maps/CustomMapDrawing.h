@@ -8,7 +8,6 @@
 #include <initializer_list>
 
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
 
 namespace qx::world {
 

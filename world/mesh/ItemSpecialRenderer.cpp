@@ -6,6 +6,8 @@
 
 #include "app/DataFileHelpers.h"
 #include "app/FrameClock.h"
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/GlobalBitmap.h"
 #include "assets/MeshDrawTarget.h"
 #include "assets/MeshRenderFlags.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "assets/AdminMeshInspector.h"
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/BoneAnimation.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"

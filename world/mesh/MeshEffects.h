@@ -4,7 +4,6 @@
 #pragma once
 
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
 #include "assets/ModelIds.h"
 #include "world/CharacterLookup.h"
 

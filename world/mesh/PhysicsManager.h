@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/CapeCloth.h"
 #include "assets/CapeList.h"
 #include "assets/MeshDrawTarget.h"

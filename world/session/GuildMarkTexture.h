@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "assets/BitmapIds.h"
 
 namespace qx::world {
 

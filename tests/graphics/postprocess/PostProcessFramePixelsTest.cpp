@@ -17,7 +17,7 @@
 #include "graphics/postprocess/PostPassHelpers.h"
 #include "graphics/postprocess/PostPassTimes.h"
 #include "graphics/postprocess/PostProcessSettingsStore.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/GamePathResolver.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"

@@ -27,7 +27,7 @@
 #include "graphics/postprocess/PostProcessPassServices.h"
 #include "graphics/postprocess/PostProcessSettingsStore.h"
 #include "graphics/postprocess/SsaoPass.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/GamePathResolver.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/FakeClockSource.h"

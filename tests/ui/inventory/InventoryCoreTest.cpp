@@ -8,7 +8,7 @@
 
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "ui/NewUISystem.h"
 
 namespace qx::ui {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/overhead/OverheadTestSupport.h"
 #include "ui/overhead/OverheadText.h"

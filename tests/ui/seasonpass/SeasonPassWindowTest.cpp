@@ -106,25 +106,8 @@ class SeasonPassWindowTest : public KitFixture {
   // frame, in the key table and the button globals; whether the window let
   // the release pass.
   bool ClickAt(int dx, int dy) {
-    MoveMouse(static_cast<float>(window_.X() + dx), static_cast<float>(window_.Y() + dy));
-    PressFrame();
-    window_.UpdateMouseEvent();
-    ReleaseFrame();
-    const bool passed = window_.UpdateMouseEvent();
-    client::LeftButtonReleased = 0;
-    GetKeyStateTable()[kKeyLeftButton] = kKeyNone;
-    return passed;
-  }
-  static void PressFrame() {
-    GetKeyStateTable()[kKeyLeftButton] = kKeyPress;
-    client::LeftButtonPressed = 1;
-    client::LeftButtonDown = 1;
-  }
-  static void ReleaseFrame() {
-    GetKeyStateTable()[kKeyLeftButton] = kKeyRelease;
-    client::LeftButtonPressed = 0;
-    client::LeftButtonDown = 0;
-    client::LeftButtonReleased = 1;
+    return TableClickAt(static_cast<float>(window_.X() + dx), static_cast<float>(window_.Y() + dy),
+                        [this] { return window_.UpdateMouseEvent(); });
   }
   std::vector<Bytes> NewlySent() {
     const std::vector<Bytes> all = capture_.Sent();

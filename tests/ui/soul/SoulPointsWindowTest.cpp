@@ -85,25 +85,8 @@ class SoulPointsWindowTest : public KitFixture {
   // frame, in the key table and the button globals; whether the window let
   // the release pass.
   bool ClickAt(int dx, int dy) {
-    MoveMouse(static_cast<float>(window_.X() + dx), static_cast<float>(window_.Y() + dy));
-    PressFrame();
-    window_.UpdateMouseEvent();
-    ReleaseFrame();
-    const bool passed = window_.UpdateMouseEvent();
-    client::LeftButtonReleased = 0;
-    GetKeyStateTable()[kKeyLeftButton] = kKeyNone;
-    return passed;
-  }
-  static void PressFrame() {
-    GetKeyStateTable()[kKeyLeftButton] = kKeyPress;
-    client::LeftButtonPressed = 1;
-    client::LeftButtonDown = 1;
-  }
-  static void ReleaseFrame() {
-    GetKeyStateTable()[kKeyLeftButton] = kKeyRelease;
-    client::LeftButtonPressed = 0;
-    client::LeftButtonDown = 0;
-    client::LeftButtonReleased = 1;
+    return TableClickAt(static_cast<float>(window_.X() + dx), static_cast<float>(window_.Y() + dy),
+                        [this] { return window_.UpdateMouseEvent(); });
   }
   bool Escape() {
     client::GetInputState().SetKey(static_cast<int>(client::platform::VK_ESCAPE), true);
@@ -159,9 +142,9 @@ TEST_F(SoulPointsWindowTest, ATabShowsItsNodesAndAPlanAboveTheAppliedLevelTurnsG
 
   // A release that stays (the pointer rests) is used up by the first frame.
   MoveMouse(static_cast<float>(window_.X() + 109 + 5), static_cast<float>(window_.Y() + 90 + 5));
-  PressFrame();
+  TablePressFrame();
   window_.UpdateMouseEvent();
-  ReleaseFrame();
+  TableReleaseFrame();
   EXPECT_FALSE(window_.UpdateMouseEvent());
   EXPECT_EQ(client::LeftButtonReleased, 0);
   EXPECT_FALSE(window_.UpdateMouseEvent());

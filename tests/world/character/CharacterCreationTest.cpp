@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/TerrainFileWriter.h"
 #include "tests/world/TerrainTestScene.h"

@@ -14,7 +14,7 @@
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/FakeClockSource.h"

@@ -10,7 +10,7 @@
 #include "app/ClientClock.h"
 #include "app/ConfigCache.h"
 #include "graphics/ModelBatch.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/character/CharacterDrawTestSupport.h"

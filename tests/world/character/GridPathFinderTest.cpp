@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/character/CharacterFrameFixture.h"
 #include "world/character/BTree.h"

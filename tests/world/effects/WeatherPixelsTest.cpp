@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/LowSpecMode.h"
+#include "assets/BitmapIdsEffects.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/ImageFileWriters.h"

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "assets/BitmapIdsEffects.h"
 #include "graphics/RendererCamera.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/world/effects/EffectTestSupport.h"

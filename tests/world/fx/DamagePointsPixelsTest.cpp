@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "assets/BitmapIdsLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "renderer/CameraFacingQuads.h"
 #include "graphics/RendererCamera.h"

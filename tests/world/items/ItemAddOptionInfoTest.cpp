@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DataFileHelpers.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "platform/PlatformServices.h"
 #include "platform/TextConversion.h"

@@ -10,7 +10,7 @@
 
 #include "app/ConfigCache.h"
 #include "app/DataFileHelpers.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "platform/PlatformServices.h"
 #include "platform/TextConversion.h"

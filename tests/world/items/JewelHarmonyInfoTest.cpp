@@ -11,7 +11,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "assets/InventoryItem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/GameFolderWriter.h"

@@ -7,7 +7,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "assets/CharacterAttribute.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "platform/PlatformServices.h"
 #include "platform/TextConversion.h"

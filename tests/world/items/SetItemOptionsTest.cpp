@@ -15,7 +15,7 @@
 #include "app/DataFileHelpers.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"

@@ -13,7 +13,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "tests/support/RecordingAudioBackend.h"
 #include "tests/support/TempGameFolder.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/SceneId.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "platform/GamePathResolver.h"
 #include "platform/PlatformServices.h"

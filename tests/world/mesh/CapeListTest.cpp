@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tools/writers/CapeListWriter.h"
 #include "world/character/CharacterRecords.h"
 #include "tools/writers/DataFileScrambler.h"

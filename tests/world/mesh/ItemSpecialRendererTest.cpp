@@ -8,6 +8,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "app/FrameClock.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "assets/MeshRenderFlags.h"
 #include "platform/DataFileSystem.h"

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsTextures.h"
 #include "platform/Random.h"
 #include "tests/assets/MeshTestModel.h"
 #include "tests/assets/RecordingAdminInspector.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/FrameClock.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "tools/writers/RenderGroupFileWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "world/mesh/RenderGroupMesh.h"

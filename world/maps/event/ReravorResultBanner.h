@@ -2,7 +2,6 @@
 // world, holds five seconds and goes.
 #pragma once
 
-#include "assets/BitmapIds.h"
 
 namespace qx::world::Reravor3rdMap {
 

@@ -11,7 +11,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
