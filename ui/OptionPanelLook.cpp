@@ -32,6 +32,8 @@ constexpr float kPanelMaxWidth = 624.0f, kPanelMaxHeight = 471.28714f;
 constexpr float kPanelEdge = 4.0f;
 constexpr int kPanelDropRows = 8;
 constexpr float kPanelDropRowHeight = 16.0f;
+// A choice list's label wrapped to more lines moves its box down by this a line.
+constexpr float kPanelLabelLineHeight = 13.0f;
 constexpr float kPanelWheelScroll = 40.0f;
 constexpr float kPanelHintLineHeight = 14.0f;
 
@@ -119,6 +121,23 @@ float OptionPanelLook::ViewHeight() const {
 
 float OptionPanelLook::MaxScroll() const { return std::max(0.0f, contentHeight_ - content_.h); }
 
+float OptionPanelLook::ColumnWidth() const { return (content_.w - 42.0f) / 3.0f; }
+
+std::vector<std::string> OptionPanelLook::ChoiceLabelLines(const SettingsItem& item) const {
+  KitText().SetFont(kKitFontNormal);
+  std::vector<std::string> lines = WrapHint(item.label, ColumnWidth() - 8.0f);
+  if (lines.empty()) lines.emplace_back();
+  return lines;
+}
+
+float OptionPanelLook::ExtraLabelHeight(int section, int row) const {
+  const SettingsRow& items = SettingsCatalog()[static_cast<size_t>(section)].rows[static_cast<size_t>(row)];
+  size_t lines = 1;
+  for (const SettingsItem& item : items)
+    if (item.kind == kSettingsChoiceList) lines = std::max(lines, ChoiceLabelLines(item).size());
+  return kPanelLabelLineHeight * static_cast<float>(lines - 1);
+}
+
 float OptionPanelLook::RowHeight(int section, int row) const {
   const SettingsRow& items = SettingsCatalog()[static_cast<size_t>(section)].rows[static_cast<size_t>(row)];
   float height = 20.0f;
@@ -126,7 +145,7 @@ float OptionPanelLook::RowHeight(int section, int row) const {
     if (item.kind == kSettingsSlider || item.kind == kSettingsAction) height = std::max(height, 24.0f);
     if (item.kind == kSettingsChoiceList || item.kind == kSettingsChoiceButtons) height = std::max(height, 38.0f);
   }
-  return height;
+  return height + ExtraLabelHeight(section, row);
 }
 
 void OptionPanelLook::Layout(CNewUIOptionWindow& window) {
@@ -239,14 +258,17 @@ bool OptionPanelLook::ItemPlace(int section, int row, int item, OptionPanelItemP
       break;
     }
     case kSettingsChoiceList: {
+      // Labels of the row that wrap push every box of the row down alike.
       const float left = content_.x + 16.0f + column * static_cast<float>(item);
       out.area = {left, rowTop, column, rowHeight};
-      out.control = {left, rowTop + 14.0f, column - 12.0f, 16.0f};
+      out.control = {left, rowTop + 14.0f + ExtraLabelHeight(section, row), column - 12.0f, 16.0f};
       break;
     }
     default: {
+      // The last switch of a row has the free columns after it for its label.
       const float left = content_.x + 16.0f + column * static_cast<float>(item);
-      out.area = {left, rowTop, column, rowHeight};
+      const float span = item + 1 == static_cast<int>(items.size()) ? static_cast<float>(3 - item) : 1.0f;
+      out.area = {left, rowTop, column * std::max(1.0f, span), rowHeight};
       out.control = {left, rowTop + 3.0f, 13.0f, 13.0f};
       break;
     }
@@ -560,6 +582,7 @@ bool OptionPanelLook::HandleContent() {
     wheelOnPage_ = true;
     wheelPageX_ = client::PointerX;
     wheelPageY_ = client::PointerY;
+    scrollLogPending_ = true;
     return true;
   }
   return false;
@@ -571,10 +594,11 @@ void OptionPanelLook::Render(CNewUIOptionWindow& window) {
   Layout(window);
   scroll_ += (scrollTarget_ - scroll_) * 0.35f;
   if (std::fabs(scrollTarget_ - scroll_) < 0.5f) scroll_ = scrollTarget_;
-  // A jump of the sidebar is reported once it is over.
+  // A jump of the sidebar or a turn of the wheel is reported once it is over.
   if (scrollLogPending_ && scroll_ == scrollTarget_) {
     scrollLogPending_ = false;
     ClientLogWrite("> Options panel scrolled to section %d.\r\n", CurrentSection());
+    if (scroll_ > 0.0f && scroll_ >= MaxScroll()) ClientLogWrite("> Options panel scrolled to its end.\r\n");
   }
   tip_.clear();
   IKitDrawLayer& layer = KitDraw();
@@ -725,21 +749,26 @@ void OptionPanelLook::RenderItem(const SettingsItem& item, const OptionPanelItem
   const bool over = PanelMouseIn(place.area) && PanelMouseIn(content_) && dropDown_ < 0;
   if (over && item.tip != nullptr) tip_ = item.tip;
   const float rowLeft = content_.x + 8.0f;
+  // A line scrolled out above the content is cut away whole, as the titles are.
+  const auto ContentText = [this](float x, float y, float w, float h, const std::string& text, int align,
+                                  uint32_t color, int font) {
+    if (y + KitLineStep(h, font) > content_.y) PanelText(x, y, w, h, text, align, color, font);
+  };
   switch (item.kind) {
     case kSettingsSwitch: {
       const bool on = item.SwitchOn();
       const int state = (on ? 3 : 0) + (over ? 1 : 0);
       PanelImage(gwImage_, place.control, 135.0f + 24.0f * static_cast<float>(state), 33, 22, 22);
-      PanelText(place.control.x + 16.0f, rowTop + 2.0f, place.area.w - 18.0f, 14, item.label, 1,
+      ContentText(place.control.x + 16.0f, rowTop + 2.0f, place.area.w - 18.0f, 14, item.label, 1,
                 over ? PanelColor(255, 255, 255) : PanelColor(220, 222, 228), kKitFontNormal);
       break;
     }
     case kSettingsSlider: {
       const int value = item.Value();
-      PanelText(rowLeft + 8.0f, rowTop + 3.0f, 104, 14, item.label, 1, PanelColor(220, 222, 228), kKitFontNormal);
+      ContentText(rowLeft + 8.0f, rowTop + 3.0f, 104, 14, item.label, 1, PanelColor(220, 222, 228), kKitFontNormal);
       const OptionPanelRect valueBox = {rowLeft + 118.0f, rowTop + 2.0f, 42.0f, 16.0f};
       PanelImage(gmImage_, valueBox, 160, 260, 84, 36);
-      PanelText(valueBox.x, valueBox.y + 2.0f, valueBox.w, 12, item.FormatValue(value), 3, PanelColor(240, 240, 245),
+      ContentText(valueBox.x, valueBox.y + 2.0f, valueBox.w, 12, item.FormatValue(value), 3, PanelColor(240, 240, 245),
                 kKitFontNormal);
       const OptionPanelRect& track = place.control;
       PanelImage(gwImage_, track, 14, 58, 200, 11);
@@ -753,8 +782,10 @@ void OptionPanelLook::RenderItem(const SettingsItem& item, const OptionPanelItem
       break;
     }
     case kSettingsChoiceList: {
-      PanelText(place.area.x, rowTop, place.columnWidth - 8.0f, 13, item.label, 1, PanelColor(210, 212, 220),
-                kKitFontNormal);
+      const std::vector<std::string> lines = ChoiceLabelLines(item);
+      for (size_t i = 0; i < lines.size(); ++i)
+        ContentText(place.area.x, rowTop + kPanelLabelLineHeight * static_cast<float>(i), place.columnWidth - 8.0f, 13,
+                  lines[i], 1, PanelColor(210, 212, 220), kKitFontNormal);
       const bool hot = dropDown_ == id || (PanelMouseIn(place.control) && dropDown_ < 0);
       const OptionPanelRect box = {place.control.x, place.control.y, place.columnWidth - 30.0f, 16.0f};
       const float v = hot ? 409.0f : 382.0f;
@@ -762,13 +793,13 @@ void OptionPanelLook::RenderItem(const SettingsItem& item, const OptionPanelItem
       PanelImage(gmImage_, {box.x + box.w + 2.0f, box.y, 16.0f, 16.0f}, 293, v, 23, 24);
       if (!item.choices.empty()) {
         const int at = PanelChoiceIndex(item, item.Value());
-        PanelText(box.x, box.y + 2.0f, box.w, 12, at < 0 ? "-" : item.choices[static_cast<size_t>(at)].label, 3,
+        ContentText(box.x, box.y + 2.0f, box.w, 12, at < 0 ? "-" : item.choices[static_cast<size_t>(at)].label, 3,
                   PanelColor(240, 242, 248), kKitFontNormal);
       }
       break;
     }
     case kSettingsChoiceButtons: {
-      PanelText(rowLeft + 8.0f, rowTop, place.rowWidth - 16.0f, 13, item.label, 1, PanelColor(210, 212, 220),
+      ContentText(rowLeft + 8.0f, rowTop, place.rowWidth - 16.0f, 13, item.label, 1, PanelColor(210, 212, 220),
                 kKitFontNormal);
       const int32_t value = item.Value();
       for (size_t c = 0; c < item.choices.size(); ++c) {
@@ -776,7 +807,7 @@ void OptionPanelLook::RenderItem(const SettingsItem& item, const OptionPanelItem
                                         place.control.y, place.control.w, place.control.h};
         const float v = item.choices[c].value == value ? 337.0f : PanelMouseIn(button) ? 297.0f : 257.0f;
         PanelImage(gmImage_, button, 1, v, 154, 38);
-        PanelText(button.x, button.y + 4.0f, button.w, 12, item.choices[c].label, 3, PanelColor(235, 238, 245),
+        ContentText(button.x, button.y + 4.0f, button.w, 12, item.choices[c].label, 3, PanelColor(235, 238, 245),
                   kKitFontNormal);
       }
       break;

@@ -83,6 +83,12 @@ class OptionPanelLook {
   float ViewHeight() const;
   float MaxScroll() const;
   float RowHeight(int section, int row) const;
+  // The width of one of a row's three columns.
+  float ColumnWidth() const;
+  // A choice list's label cut at its spaces into lines that fit its column.
+  std::vector<std::string> ChoiceLabelLines(const SettingsItem& item) const;
+  // The height the row's wrapped choice labels add above its boxes.
+  float ExtraLabelHeight(int section, int row) const;
   int SelectedCategory() const;
   bool HandleDropDown(CNewUIOptionWindow& window);
   bool HandleSlider();

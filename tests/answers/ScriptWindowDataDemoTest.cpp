@@ -23,6 +23,7 @@
 #include "tools/writers/GameServerScript.h"
 #include "tools/writers/LoopbackPeer.h"
 #include "tools/writers/ProviderFrameWriter.h"
+#include "tools/writers/SamplePlaces.h"
 #include "tools/demo/DemoScriptWindowData.h"
 
 namespace qx::network {
@@ -119,7 +120,11 @@ TEST_F(ScriptWindowDataDemoTest, TheEventListFillsTheThreeTabs) {
   ASSERT_TRUE(Serve());
   EXPECT_EQ(events.GetTotalRowCount(), 5);
   ASSERT_EQ(events.GetTabRows(0).size(), 3u);
-  EXPECT_EQ(events.GetTabRows(0)[0].name, "Devil Square");
+  EXPECT_EQ(events.GetTabRows(0)[0].name, "Praça do Demônio");
+  // The event of the blood castle has the name the warp list gives its place.
+  const test::SamplePlace* castle = test::FindSamplePlaceOfWorld(test::kSampleBloodCastleWorld);
+  ASSERT_NE(castle, nullptr);
+  EXPECT_EQ(events.GetTabRows(1)[0].name, castle->name);
   EXPECT_EQ(events.GetTabRows(0)[1].time_remaining, -2);
   EXPECT_EQ(events.GetTabRows(0)[2].time_remaining, 600);
   EXPECT_EQ(events.GetTabRows(1)[0].time_remaining, 1800);

@@ -4,6 +4,7 @@
 // through the dispatcher.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,14 @@ class SeasonPassDemoTest : public testing::SentRequestTest {
 
 TEST_F(SeasonPassDemoTest, ClaimsAndThePremiumGoToTheServerAndItsProgressComesBack) {
   const SeasonPassState& s = GetSeasonPassState();
+  // The first page, levels 1 to 5, has a reward on both tracks: no cell of it is empty.
+  for (uint8_t level = 1; level <= 5; ++level)
+    for (const uint8_t track : {kSeasonTrackFree, kSeasonTrackPremium}) {
+      const bool held = std::any_of(s.rewards.begin(), s.rewards.end(), [&](const SeasonReward& r) {
+        return r.level == level && r.track == track && r.name[0] != '\0';
+      });
+      EXPECT_TRUE(held) << "level " << int(level) << " track " << int(track);
+    }
   EXPECT_EQ(std::string(s.header.name.data()), demo::kDemoSeasonName);
   EXPECT_EQ(s.level, 4);
   EXPECT_EQ(CountClaimableSeasonRewards(), 1);
@@ -209,7 +218,7 @@ TEST_F(SeasonPassDemoTest, ClaimsAndThePremiumGoToTheServerAndItsProgressComesBa
   SendSeasonPassPremium();
   EXPECT_EQ(Serve(), (std::vector<Bytes>{{kCharacterHead, kSubSeasonPremium}}));
   EXPECT_TRUE(s.premiumActive);
-  EXPECT_EQ(CountClaimableSeasonRewards(), 3) << "the premium rewards of levels 1 to 3";
+  EXPECT_EQ(CountClaimableSeasonRewards(), 4) << "the premium rewards of levels 1 to 4";
 
   SendSeasonPassClaim(2, kSeasonTrackPremium);
   EXPECT_EQ(Serve(), (std::vector<Bytes>{{kCharacterHead, kSubSeasonRewardClaim, 2, 1}}));

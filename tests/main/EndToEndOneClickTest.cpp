@@ -355,7 +355,7 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
                                       {{Answer::kClient, "[SEASON] premium armed"}, {Answer::kServer, "season premium activated", 0}}));
     ASSERT_NO_FATAL_FAILURE(ClickOnce("season pass premium, second click", Shape::kOneFrame, premium,
                                       {{Answer::kServer, "season premium activated"}, {Answer::kClient, "[SEASON] premium armed", 0}}));
-    ASSERT_TRUE(WaitForLog("[SEASON] progress: level 4, 3450 XP, 3 reward(s) claimable", kStepLimit)) << Log();
+    ASSERT_TRUE(WaitForLog("[SEASON] progress: level 4, 3450 XP, 4 reward(s) claimable", kStepLimit)) << Log();
     ASSERT_NO_FATAL_FAILURE(ClickOnce("season pass premium level 3", Shape::kHeld, cell(3, 1), claim(3, 1)));
     for (const Shape shape : kShapes) {
       ASSERT_NO_FATAL_FAILURE(

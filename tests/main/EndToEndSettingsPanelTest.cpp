@@ -1,7 +1,8 @@
 // The "Configurações" panel, end to end: the road of EndToEndRun into the
 // world, O opens the options window as the panel; the sidebar's "Interface"
-// scrolls its section into view, a click unticks "Mostrar FPS", and "OK"
-// closes the panel: config.ini holds ShowFps=0 and the demo server kept one
+// scrolls its section into view, a click unticks "Mostrar FPS", the wheel
+// turns the list to its end (each section drawn, its captions in their
+// boxes), and "OK" closes the panel: config.ini holds ShowFps=0 and the demo server kept one
 // option block.
 #include <gtest/gtest.h>
 
@@ -74,6 +75,18 @@ TEST_F(EndToEndSettingsPanel, OOpensThePanelAndOkKeepsAnUntickedSwitch) {
       if (button.rgba[i] > 150 && button.rgba[i + 1] > 150 && button.rgba[i + 2] > 150) ++light;
     return light > 20;
   }));
+
+  // The wheel over the content's left margin, beside every control, turns
+  // the whole list by once down to its end: every section is drawn under the
+  // layout check, whose lines fail the road.
+  driver_->MoveTo(windowX_ + x + static_cast<int>((contentX + 3) * unitX),
+                  windowY_ + y + static_cast<int>((rowTop + 40) * unitY));
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->Wheel(-6); }, "> Options panel scrolled to section"))
+      << "the wheel did not turn the list\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("3-turned"));
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->Wheel(-8); }, "> Options panel scrolled to its end."))
+      << "the wheel did not bring the list to its end\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("4-end"));
 
   // "OK" closes the panel, which sends the options once; the switch is kept.
   const size_t kept = KeptOptionBlocks();

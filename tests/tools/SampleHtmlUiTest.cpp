@@ -151,6 +151,74 @@ TEST(SampleHtmlUi, TheLoginFlowDocumentsParseAndBindOnlyTheirModelsAndEvents) {
                            {"menu", "enter", "create", "delete", "server", "cc-name", "cc-ok", "cc-cancel"});
 }
 
+// A panel's model as the documents' data layer holds it.
+rml::DataTree TreeOf(const qxrml::Data& data) {
+  switch (data.kind) {
+    case qxrml::Data::kBool: return rml::DataTree::Bool(data.boolValue);
+    case qxrml::Data::kInt: return rml::DataTree::Number(data.intValue);
+    case qxrml::Data::kDouble: return rml::DataTree::Number(data.doubleValue);
+    case qxrml::Data::kString: return rml::DataTree::Text(data.string);
+    case qxrml::Data::kArray: {
+      rml::DataTree tree;
+      tree.kind = rml::DataTree::Kind::Array;
+      for (const qxrml::Data& element : data.array) tree.Append() = TreeOf(element);
+      return tree;
+    }
+    case qxrml::Data::kObject: {
+      rml::DataTree tree;
+      tree.kind = rml::DataTree::Kind::Object;
+      for (const auto& [key, member] : data.object) tree[key] = TreeOf(member);
+      return tree;
+    }
+    default: return {};
+  }
+}
+
+// Metrics near the sample's sans face: its lines are taller than the fixed
+// font's, as on screen.
+class SansLikeFont final : public rml::FontMetrics {
+ public:
+  float Ascent(float size) override { return size * 0.93f; }
+  float Descent(float size) override { return size * 0.24f; }
+  float Advance(char32_t, float size) override { return size * 0.55f; }
+};
+
+// The login window at 800 x 600 holds its last line, "Criar conta grátis",
+// inside its border with room below it, and stays clear of the bottom bar,
+// with the saved accounts' list closed or open.
+TEST(SampleHtmlUi, TheLoginWindowHoldsItsCreateLineAboveItsBottomBorder) {
+  for (const bool profilesOpen : {false, true}) {
+    SCOPED_TRACE(profilesOpen);
+    scenes::ServerSelectInputs in;
+    in.loginOpen = true;
+    in.remember = true;
+    in.savedLoginSwitch = true;
+    in.profilesOpen = profilesOpen;
+    in.savedAccounts = {"halvard"};
+    in.serverName = "Aurora-1";
+    SansLikeFont font;
+    rml::Context context("login", font, 800, 600);
+    rml::DataModel* model = context.CreateDataModel("ServerSelectData");
+    ASSERT_NE(model, nullptr);
+    rml::DataTree tree = TreeOf(scenes::BuildServerSelectData(in).data);
+    rml::BindDataTree(*model, tree);
+    rml::Document* document = context.LoadDocumentFromText(SampleServerSelectDocumentText(), "Data/UI/ServerSelect.rml",
+                                                           [](const std::string&, std::string&) { return false; });
+    ASSERT_NE(document, nullptr);
+    context.ShowDocument(document);
+    context.Update();
+    const rml::Element* login = document->Body().FindById("login");
+    const rml::Element* create = document->Body().FindById("create");
+    const rml::Element* bottom = document->Body().FindById("bottom");
+    ASSERT_TRUE(login != nullptr && create != nullptr && bottom != nullptr);
+    ASSERT_TRUE(create->Box().visible);
+    const float inner = login->Box().y + login->Box().height - login->Box().border.bottom;
+    EXPECT_LE(create->Box().y + create->Box().height + 8, inner) << "the create line on the window's border";
+    if (!profilesOpen)
+      EXPECT_LE(login->Box().y + login->Box().height, bottom->Box().y) << "the window over the bottom bar";
+  }
+}
+
 // The members "item.Name" of the loop variable the document reads.
 std::set<std::string> LoopMembersRead(const std::string& text, const std::string& variable) {
   std::set<std::string> names;

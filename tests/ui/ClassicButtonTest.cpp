@@ -163,6 +163,10 @@ TEST_F(ClassicButtonTest, AtlasLookWithoutItsPictureDrawsAPlainFace) {
   EXPECT_EQ(text.calls[0].alignment, 3);
   EXPECT_EQ(text.calls[0].w, 70);
   EXPECT_EQ(text.calls[0].textColor, 0xFFE4EDF1u);
+  // The caption's box is the button's, so the renderer centres it up and
+  // down too: a line taller than the button's top margin stays inside.
+  EXPECT_EQ(text.calls[0].y, button.GetY());
+  EXPECT_EQ(text.calls[0].h, button.GetHeight());
 }
 
 TEST_F(ClassicButtonTest, CheckBoxDrawsItsFrameAndTheMarkOnlyWhenChecked) {

@@ -439,15 +439,20 @@ TEST_F(OptionSettingsPanelTest, TheWheelScrollsThePageOverSlidersItBringsUnderTh
   EXPECT_FLOAT_EQ(Panel().ScrollTarget(), maxScroll);
 }
 
-// Scrolled down, the sections' titles and the categories' plates that went
-// up out of the content are not drawn: cut away by the clip, they would
+// Scrolled down, the sections' titles, the items' labels and the
+// categories' plates that went up out of the content are not drawn: cut away by the clip, they would
 // still stand over the panel's own title and sidebar as texts. Those still
 // reaching into the content are drawn.
 TEST_F(OptionSettingsPanelTest, TitlesScrolledUpOutOfTheContentAreNotDrawn) {
   ASSERT_NO_FATAL_FAILURE(Open());
   const OptionPanelRect content = Panel().ContentBox();
   std::set<std::string> titles;
-  for (const SettingsSection& section : SettingsCatalog()) titles.insert(section.title);
+  for (const SettingsSection& section : SettingsCatalog()) {
+    titles.insert(section.title);
+    // The items' labels too: a row reaching into the content has its label line cut away above it.
+    for (const SettingsRow& row : section.rows)
+      for (const SettingsItem& item : row) titles.insert(item.label);
+  }
   for (int c = 0; c < kSettingsCategoryCount; ++c) titles.insert(SettingsCategoryName(c));
   MoveMouse(content.x + 4, content.y + 4);
   for (const int steps : {3, 200}) {
@@ -468,6 +473,34 @@ TEST_F(OptionSettingsPanelTest, TitlesScrolledUpOutOfTheContentAreNotDrawn) {
     }
     EXPECT_GT(inside, 0) << "the titles in view are drawn";
   }
+}
+
+// Scrolled from the top to the end, every caption left-aligned in the
+// content fits the box it is drawn for, at an advance near the interface
+// font's: a long switch label takes the free columns after it, and a long
+// choice list label wraps at its spaces above its box instead of being cut
+// inside a word or running into the next column.
+TEST_F(OptionSettingsPanelTest, EveryCaptionFitsItsBoxFromTheTopToTheEnd) {
+  text.advance = 5;
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const OptionPanelRect content = Panel().ContentBox();
+  MoveMouse(content.x + 4, content.y + 4);
+  std::set<std::string> cut, seen;
+  for (int turn = 0; turn < 200; ++turn) {
+    text.calls.clear();
+    for (int frame = 0; frame < 30; ++frame) System().Render();
+    for (const TextCall& call : text.calls) {
+      if (call.alignment != 1 || call.w <= 0 || static_cast<float>(call.x) < content.x) continue;
+      seen.insert(call.text);
+      if (static_cast<int>(call.text.size()) * text.advance > call.w) cut.insert(call.text);
+    }
+    if (Panel().Scroll() >= Panel().ContentHeight() - content.h) break;
+    client::WheelSteps = -1;
+    System().Update();
+  }
+  EXPECT_TRUE(cut.empty()) << "cut: " << ::testing::PrintToString(cut);
+  for (const char* shown : {"Cenario cinematografico", "Qualidade de", "personagens", "Qualidade do ambiente"})
+    EXPECT_EQ(seen.count(shown), 1u) << shown;
 }
 
 TEST_F(OptionSettingsPanelTest, ApplyWithNothingChangedDoesNothingAndCancelRevertsAndHides) {

@@ -29,10 +29,11 @@ std::vector<test::RankingFrameRow> DemoRankingRows(int tab) {
 }
 
 DemoDataFrames DemoEventList() {
-  return {test::MakeEventListFrame({{1, 0, 0, "Devil Square"},
-                                    {2, 1, 1800, "Blood Castle"},
-                                    {3, 2, 5400, "Chaos Castle"},
-                                    {4, 0, -2, "Castle Siege"},
+  // The realm names its events in the player's language, as the warp list names the places.
+  return {test::MakeEventListFrame({{1, 0, 0, "Praça do Demônio"},
+                                    {2, 1, 1800, "Castelo Sangrento"},
+                                    {3, 2, 5400, "Castelo do Caos"},
+                                    {4, 0, -2, "Cerco ao Castelo"},
                                     {5, 3, 600, "Kalima"}})};
 }
 

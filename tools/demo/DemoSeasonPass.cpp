@@ -52,6 +52,7 @@ DemoSeasonPass::DemoSeasonPass(std::function<void(const std::string&)> log) : lo
       DemoSeasonReward(3, 0, 1, 13, "Joia da Bênção"),
       DemoSeasonReward(3, 1, 2, 0, "500.000 Zen"),
       DemoSeasonReward(4, 0, 2, 0, "200.000 Zen"),
+      DemoSeasonReward(4, 1, 2, 0, "300.000 Zen"),
       DemoSeasonReward(5, 0, 1, 0, "Poção de Cura x20"),
       DemoSeasonReward(5, 1, 3, 0, "100 VCoin"),
   };

@@ -56,13 +56,13 @@ div { display: block; }
 #connect.busy { background-color: #8a7a50; }
 #bottom { position: absolute; left: 0%; bottom: 0px; width: 100%; height: 5%; background-color: rgba(8, 14, 26, 200); }
 #bottom .item { display: inline-block; margin-left: 16px; margin-top: 6px; font-size: 13px; color: #a8b8d0; }
-#login { position: absolute; left: 32%; top: 8%; right: 32%; height: 84%; background-color: rgba(14, 24, 40, 235);
-  border: 2px #c8a24a; border-radius: 10px; }
+#login { position: absolute; left: 32%; top: 7%; right: 32%; padding-bottom: 14px;
+  background-color: rgba(14, 24, 40, 235); border: 2px #c8a24a; border-radius: 10px; }
 #login .eyebrow { margin: 20px 24px 0px 24px; font-size: 13px; color: #c8a24a; }
 #login .title { margin: 6px 24px 0px 24px; font-size: 28px; color: #f0c860; }
 #login .desc { margin: 6px 24px 0px 24px; font-size: 14px; color: #c0c8d8; }
-#login .server { margin: 14px 24px 0px 24px; font-size: 14px; color: #ffffff; }
-#login .label { margin: 14px 24px 0px 24px; font-size: 13px; color: #a8b8d0; }
+#login .server { margin: 10px 24px 0px 24px; font-size: 14px; color: #ffffff; }
+#login .label { margin: 10px 24px 0px 24px; font-size: 13px; color: #a8b8d0; }
 .field { margin: 4px 24px 0px 24px; height: 34px; background-color: #050a12; border: 1px #5a6a80; border-radius: 4px; }
 .field.focus { border: 2px #f0c860; }
 .field .value { margin: 7px 10px; font-size: 17px; color: #ffffff; }
@@ -80,9 +80,9 @@ div { display: block; }
 #proflist { margin: 6px 24px 0px 24px; background-color: #0b1424; border: 1px #5a6a80; }
 .profile { height: 24px; font-size: 14px; color: #ffffff; padding: 3px 8px; }
 .profile .del { position: absolute; right: 10px; color: #f07060; }
-#submit { margin: 16px 24px 0px 24px; padding: 10px; text-align: center; font-size: 18px; color: #0b1424;
+#submit { margin: 12px 24px 0px 24px; padding: 10px; text-align: center; font-size: 18px; color: #0b1424;
   background-color: #f0c860; border-radius: 6px; }
-#create { margin: 12px 24px 0px 24px; text-align: center; font-size: 13px; color: #a8b8d0; }
+#create { margin: 10px 24px 0px 24px; text-align: center; font-size: 13px; color: #a8b8d0; }
 #close { position: absolute; right: 14px; top: 10px; font-size: 16px; color: #a8b8d0; }
 #locked { position: absolute; left: 0%; top: 0%; width: 100%; height: 100%; background-color: rgba(0, 0, 0, 120); }
 /* While a classic modal window (message, system menu, options) stands over the panel, it takes the mouse. */

@@ -35,6 +35,11 @@ DailyStreakDocumentHook& DocumentHook() {
 
 constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | b << 16 | g << 8 | r; }
 constexpr int kAlignCentre = 3;
+// A day cell's height in UI units, and the room its texts keep from its border.
+constexpr float kDailyCellHeight = 102.0f * kDailyArtScale;
+constexpr float kDailyCellPadding = 3.0f;
+// How far the day's line box may reach into the state line's, within the leading.
+constexpr float kDailyLeadingShared = 2.0f;
 
 // A cell's corner from the window's, UI units, for cell i (0..20).
 float CellX(int i) { return (static_cast<float>(i % 7) * 91.5f + 26.0f) * kDailyArtScale; }
@@ -159,15 +164,22 @@ void CNewUIDailyReward::RenderClassic() {
   DailyText("Prêmio Diário", x, y + 18.9f, kDailyRewardWidth, Rgb(255, 230, 160), kKitFontBold);
   DailyText(StatusLine(s), x, y + 49.77f, kDailyRewardWidth, Rgb(220, 220, 220), kKitFontNormal);
   hoveredDay_ = 0;
+  KitText().SetFont(kKitFontNormal);
+  const float line = static_cast<float>(KitText().GetTextExtentPoint("Ag").cy) / KitScaleY();
   for (int i = 0; i < kDailyRewardDays; ++i) {
     const int day = i + 1;
     const bool isToday = day == today && s.eligible != 0;
-    DailyText("Dia " + std::to_string(day), x + CellX(i), y + CellY(i, 174), 56,
+    // The state line stands a padding above the cell's bottom border and the
+    // day's label a line above it (their leading may touch), whatever the
+    // font's height.
+    const float stateTop = std::min(CellY(i, 194), CellY(i, 114) + kDailyCellHeight - kDailyCellPadding - line);
+    const float labelTop = std::min(CellY(i, 174), stateTop - line + kDailyLeadingShared);
+    DailyText("Dia " + std::to_string(day), x + CellX(i), y + labelTop, 56,
               isToday ? Rgb(255, 214, 90) : Rgb(170, 170, 170), kKitFontNormal);
     if (s.loaded != 0 && day <= s.dayCount)
-      DailyText("Resgatado", x + CellX(i), y + CellY(i, 194), 56, Rgb(120, 200, 120), kKitFontNormal);
+      DailyText("Resgatado", x + CellX(i), y + stateTop, 56, Rgb(120, 200, 120), kKitFontNormal);
     else if (isToday && s.loaded != 0 && s.claimedToday == 0)
-      DailyText("Resgatar", x + CellX(i), y + CellY(i, 194), 56, Rgb(255, 236, 160), kKitFontNormal);
+      DailyText("Resgatar", x + CellX(i), y + stateTop, 56, Rgb(255, 236, 160), kKitFontNormal);
     if (CheckMouseIn(static_cast<float>(static_cast<int>(x + CellX(i))),
                      static_cast<float>(static_cast<int>(y + CellY(i, 114))), 56, 64))
       hoveredDay_ = day;

@@ -111,7 +111,8 @@ void CUIButton::RenderAtlasLook() {
   IKitTextRenderer& text = KitText();
   text.SetBgColor(0);
   text.SetTextColor(state_ == kButtonStateDisabled ? Rgba(155, 166, 178, 255) : Rgba(241, 237, 228, 255));
-  if (hasCaption_) text.RenderText(x_, y_ + 2, caption_.c_str(), width_, 0, 3);
+  // The caption is centred both ways in the button's box.
+  if (hasCaption_) text.RenderText(x_, y_, caption_.c_str(), width_, height_, 3);
 }
 
 void CUIButton::RenderClassicLook() {

@@ -59,8 +59,12 @@ void CUILetterBoxTabWindow::Init(const char* title, uint32_t parentId) {
   SetSize(250, 170);
   SetLimitSize(250, 150, 0, 0);
   list_.SetParentID(id_);
+  // The buttons are as high as the font's line and a margin above and below
+  // it; the list ends above them.
+  const float lineHeight = static_cast<float>(KitText().GetTextExtentPoint("Ag").cy) / KitScaleY();
+  const int buttonHeight = std::max(14, static_cast<int>(lineHeight + 0.5f) + 4);
   list_.SetArrangeType(2, 0, 22);
-  list_.SetResizeType(3, 0, -39);
+  list_.SetResizeType(3, 0, -39 - (buttonHeight - 14));
   list_.SetSenderColumnWidth(kLetterBoxSenderColumn);
   list_.SetDateColumnWidth(kLetterBoxDateColumn);
   // Each button is 50 units wide, or its caption's width and a margin where
@@ -71,10 +75,10 @@ void CUILetterBoxTabWindow::Init(const char* title, uint32_t parentId) {
     const std::string caption = text::GetGlobalText(kLetterBoxButtonTexts[i]);
     button.SetInfo(static_cast<int>(i) + 1, caption.c_str());
     button.SetParentID(id_);
-    button.SetArrangeType(2, left, 17);
+    button.SetArrangeType(2, left, buttonHeight + 3);
     const float captionWidth = static_cast<float>(KitText().GetTextExtentPoint(caption.c_str()).cx) / KitScaleX();
     const int width = std::max(50, static_cast<int>(captionWidth + 0.5f) + 8);
-    button.SetSize(width, 14);
+    button.SetSize(width, buttonHeight);
     left += width + 1;
   }
   RefreshList();

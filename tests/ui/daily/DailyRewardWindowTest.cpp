@@ -173,6 +173,29 @@ TEST_F(DailyRewardWindowTest, TheCalendarShowsTodayTheMarksTheModelsAndADaysTool
   EXPECT_EQ(Regions(daily_atlas::kTodayCell), 0);
 }
 
+TEST_F(DailyRewardWindowTest, ACellsDayAndStateLinesStayAboveItsBottomBorderInATallFont) {
+  for (const int lineHeight : {12, 16}) {
+    SCOPED_TRACE(lineHeight);
+    text.lineHeight = lineHeight;
+    LoadCalendar();
+    Open();
+    Frame();
+    const float cellTop = static_cast<float>(window_.Y()) + 114 * kDailyArtScale;
+    const float cellBottom = cellTop + 102 * kDailyArtScale;
+    int dayBottom = 0, states = 0;
+    for (const TextCall& call : text.calls) {
+      if (call.text == "Dia 1") dayBottom = call.y + lineHeight;
+      if (call.text != "Resgatado" && call.text != "Resgatar") continue;
+      if (static_cast<float>(call.y) > cellBottom) continue;  // the button's caption
+      ++states;
+      EXPECT_LE(static_cast<float>(call.y + lineHeight), cellBottom - 2) << call.text << " on the border";
+      EXPECT_GT(static_cast<float>(call.y), cellTop + 30) << call.text << " over the reward's picture";
+      EXPECT_LE(dayBottom, call.y + 2) << "\"Dia 1\" over the state line";
+    }
+    EXPECT_EQ(states, 5) << "four claimed days and today";
+  }
+}
+
 TEST_F(DailyRewardWindowTest, TheButtonAndTodaysCellClaimAtMostOnceInOneAndAHalfSeconds) {
   LoadCalendar();
   Open();
