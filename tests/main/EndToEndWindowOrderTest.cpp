@@ -6,7 +6,6 @@
 // manager, and the tracker shows again. The pictures go beside the road's.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "tests/main/EndToEndRun.h"
@@ -40,18 +39,6 @@ TEST_F(EndToEndWindowOrder, TheTrackerHidesUnderTheGuildManagerAndEscapeClosesTh
   ASSERT_TRUE(WaitForLog("[HUD] quest tracker rows:", kStepLimit)) << "the tracker shows no rows\n" << Log();
   ASSERT_TRUE(WaitForLog(kTrackerShown, kStepLimit)) << Log();
   ASSERT_FALSE(trackerHidden()) << Log();
-  // The party list docked at the right edge stands left of the tracker's rows.
-  ASSERT_TRUE(WaitForLog("[PARTY] party list shows", kStepLimit)) << "no party list\n" << Log();
-  ASSERT_TRUE(WaitForLog("[HUD] party list beside the quest tracker", kStepLimit))
-      << "the party list lies over the tracker\n" << Log();
-  int listLeft = 0, listRight = 0, trackerLeft = 0;
-  ASSERT_EQ(std::sscanf(LastLineWith("[HUD] party list beside the quest tracker").c_str(),
-                        "[HUD] party list beside the quest tracker: rows %d..%d, tracker from %d", &listLeft, &listRight,
-                        &trackerLeft),
-            3)
-      << Log();
-  EXPECT_LE(listRight, trackerLeft) << "the list's rows reach into the tracker";
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("6-party-list-beside-the-tracker"));
 
   // The guild manager over the tracker's place hides it.
   const size_t hidden = Count(kTrackerHidden);

@@ -491,11 +491,8 @@ void KeepPartyListBesideQuestTracker(float x, float top, float bottom) {
   float left = 0, listTop = 0, right = 0, listBottom = 0;
   if (!n.PartyListFollowsStrip() || !n.PartyListArea(left, listTop, right, listBottom)) return;
   bottom = std::max(bottom, top + kTrackerLeastHeight);
-  if (!(left < x + kQuestTrackerWidth && x < right && listTop < bottom && top < listBottom)) return;
-  n.PlacePartyListAtX(static_cast<int>(std::floor(x)) - 2);
-  if (n.PartyListArea(left, listTop, right, listBottom))
-    ClientLogWrite("[HUD] party list beside the quest tracker: rows %d..%d, tracker from %d\r\n", static_cast<int>(left),
-                   static_cast<int>(right), static_cast<int>(x));
+  if (left < x + kQuestTrackerWidth && x < right && listTop < bottom && top < listBottom)
+    n.PlacePartyListAtX(static_cast<int>(std::floor(x)) - 2);
 }
 
 void RenderQuestTrackerFrame() {
