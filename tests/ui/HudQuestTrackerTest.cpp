@@ -26,7 +26,6 @@
 #include "tests/ui/HudTestSupport.h"
 #include "tests/ui/KitSnapshot.h"
 #include "tests/ui/RecordingHudDocumentHost.h"
-#include "ui/hud/EnduranceNeighbours.h"
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/hud/HudDocumentHost.h"
 #include "ui/kit/DeferredDraws.h"
@@ -71,24 +70,6 @@ class WindowsOpen final : public IHotKeyNeighbours {
   unsigned open = 0;
   float area[4] = {};
   unsigned overId = 0;
-};
-
-// The party list as the HUD holds it: its rows' area, docked or dragged.
-class PartyListAt final : public IEnduranceNeighbours {
- public:
-  bool PartyListArea(float& left, float& top, float& right, float& bottom) override {
-    if (rows == 0) return false;
-    left = static_cast<float>(x);
-    top = static_cast<float>(y);
-    right = left + 77;
-    bottom = top + static_cast<float>(24 * rows);
-    return true;
-  }
-  bool PartyListFollowsStrip() override { return docked; }
-  int PartyListX() override { return x; }
-  void PlacePartyListAtX(int right) override { x = right - 79; }
-  int x = 593, y = 60, rows = 2;
-  bool docked = true;
 };
 
 TrackedQuest Quest(int id, const std::string& name, int category, bool done,
@@ -305,44 +286,6 @@ TEST_F(QuestTrackerTest, AClickOnAQuestSelectsItAndWindowsOverItHideTheTracker) 
   EXPECT_TRUE(IsQuestTrackerHidden()) << "QuestTrack=0";
 }
 
-TEST_F(QuestTrackerTest, TheDockedPartyListStandsLeftOfTheShownTrackerAndADraggedOneStays) {
-  PartyListAt list;
-  SetEnduranceNeighbours(&list);
-  const struct {
-    const char* name;
-    int y, rows;
-    bool docked, tracked, moves;
-  } kCases[] = {
-      {"docked over the rows", 60, 2, true, true, true},
-      {"docked, five members", 60, 5, true, true, true},
-      {"dragged there by the player", 60, 2, false, true, false},
-      {"docked far below the rows", 500, 2, true, true, false},
-      {"no quest tracked, no tracker", 60, 2, true, false, false},
-  };
-  for (const auto& c : kCases) {
-    ResetQuestTracker();
-    // Where the HUD docks the list: 11 units inside the tracker's left edge.
-    const int docked = static_cast<int>(GetQuestTrackerX()) + 11;
-    list.x = docked;
-    list.y = c.y;
-    list.rows = c.rows;
-    list.docked = c.docked;
-    std::vector<TrackedQuest> saved = quests.quests;
-    if (!c.tracked) quests.quests.clear();
-    RenderQuestTrackerFrame();
-    RenderQuestTrackerFrame();
-    quests.quests = saved;
-    const float x = GetQuestTrackerX();
-    if (c.moves) {
-      EXPECT_LE(list.x + 77, x) << c.name << ": the list's rows end left of the tracker at " << x;
-      EXPECT_GE(list.x + 77, x - 4) << c.name << ": the list stays beside the tracker";
-    } else {
-      EXPECT_EQ(list.x, docked) << c.name;
-    }
-  }
-  SetEnduranceNeighbours(nullptr);
-}
-
 TEST_F(QuestTrackerTest, TheShutTabWritesQuestTrackShutToConfigIni) {
   folder_.WriteText("Data/Custom/config.ini", "[HUD]\nQuestTrack=1\n");
   QuestTrackerState& s = GetQuestTrackerState();
@@ -528,16 +471,6 @@ TEST_F(QuestTrackerDocumentTest, ShutTheDocumentKeepsOnlyItsTabInsideTheScreenWi
   EXPECT_EQ(clientconfig::ReadConfigIntCached("HUD", "QuestTrackShut", 1), 0);
   Frame();
   EXPECT_EQ(host.lastModel["Rows"].size(), 8u);
-}
-
-TEST_F(QuestTrackerDocumentTest, TheDocumentTrackerKeepsTheDockedPartyListOffItsRows) {
-  PartyListAt list;
-  list.x = static_cast<int>(GetQuestTrackerX()) + 11;
-  SetEnduranceNeighbours(&list);
-  Frame();
-  Frame();
-  EXPECT_LE(list.x + 77, GetQuestTrackerX());
-  SetEnduranceNeighbours(nullptr);
 }
 
 TEST_F(QuestTrackerDocumentTest, ARebuildHidesTheDocumentWhichOpensAgainWithItsModel) {

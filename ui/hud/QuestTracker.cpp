@@ -13,7 +13,6 @@
 #include "platform/ClientLogWrite.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/character/AdvancedStats.h"
-#include "ui/hud/EnduranceNeighbours.h"
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/hud/HudDocumentHost.h"
 #include "ui/hud/HudDrawHelpers.h"
@@ -366,7 +365,7 @@ bool UpdateQuestTrackerDocument(float x, float top) {
   s.rightMargin = 14;
   std::vector<QuestTrackerRow> rows;
   std::string tooltip;
-  s.drawnBottom = BuildQuestTrackerRows(x, top, rows, tooltip);
+  BuildQuestTrackerRows(x, top, rows, tooltip);
   if (rows.empty()) {
     HideQuestTrackerDocument();
     return true;
@@ -486,15 +485,6 @@ float RenderQuestTracker(float x, float top) {
   return bottom;
 }
 
-void KeepPartyListBesideQuestTracker(float x, float top, float bottom) {
-  IEnduranceNeighbours& n = EnduranceNeighbours();
-  float left = 0, listTop = 0, right = 0, listBottom = 0;
-  if (!n.PartyListFollowsStrip() || !n.PartyListArea(left, listTop, right, listBottom)) return;
-  bottom = std::max(bottom, top + kTrackerLeastHeight);
-  if (left < x + kQuestTrackerWidth && x < right && listTop < bottom && top < listBottom)
-    n.PlacePartyListAtX(static_cast<int>(std::floor(x)) - 2);
-}
-
 void RenderQuestTrackerFrame() {
   CloseQuestTrackerOnReload();
   QuestTrackerState& s = GetQuestTrackerState();
@@ -511,13 +501,9 @@ void RenderQuestTrackerFrame() {
     return;
   }
   ClampQuestTracker();
-  if (UpdateQuestTrackerDocument(GetQuestTrackerX(), QuestTrackerTop())) {
-    if (s.headerShown) KeepPartyListBesideQuestTracker(GetQuestTrackerX(), QuestTrackerTop(), s.drawnBottom);
-    return;
-  }
+  if (UpdateQuestTrackerDocument(GetQuestTrackerX(), QuestTrackerTop())) return;
   ClampQuestTracker();
   s.drawnBottom = RenderQuestTracker(GetQuestTrackerX(), QuestTrackerTop());
-  if (s.headerShown) KeepPartyListBesideQuestTracker(GetQuestTrackerX(), QuestTrackerTop(), s.drawnBottom);
 }
 
 int GetQuestTrackerHeaderPart() {

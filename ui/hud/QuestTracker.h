@@ -117,9 +117,6 @@ float RenderQuestTracker(float x, float top);
 void HideQuestTrackerDocument();
 // Hides the shown document once the HTML UI was rebuilt; the next frame opens it again.
 void CloseQuestTrackerOnReload();
-// The docked party list moves left of the shown tracker when its rows would
-// lie over the tracker's; a list the player dragged stays where it is.
-void KeepPartyListBesideQuestTracker(float x, float top, float bottom);
 // The look-6 HUD's step of each frame.
 void RenderQuestTrackerFrame();
 // The main frame's mouse step; true when the tracker took the mouse.

@@ -152,16 +152,6 @@ int CNewUIPartyListWindow::GetHoveredMemberSlot() const {
   return Member(hoveredRow_).viewportIndex;
 }
 
-bool CNewUIPartyListWindow::ShownArea(float& left, float& top, float& right, float& bottom) const {
-  const int rows = ShownRows();
-  if (!IsVisible() || rows <= 0) return false;
-  left = static_cast<float>(x_);
-  top = static_cast<float>(y_);
-  right = left + static_cast<float>(compact_ ? 52 : kPartyListRowWidth);
-  bottom = top + static_cast<float>(rows * rowHeight_);
-  return true;
-}
-
 int CNewUIPartyListWindow::ShownRows() const {
   const int count = PartyRosterCount();
   if (compact_) return count;

@@ -51,8 +51,6 @@ class CNewUIPartyListWindow : public CNewUIObj {
   bool IsDocked() const { return docked_; }
   bool IsExpanded() const { return expanded_; }
   int RowHeight() const { return rowHeight_; }
-  // The rows as drawn this frame (UI units); false while none is shown.
-  bool ShownArea(float& left, float& top, float& right, float& bottom) const;
   // -1 when no row is pointed at, else that member's CharacterIndex.
   int GetHoveredMemberSlot() const;
   int HoveredRow() const { return hoveredRow_; }
