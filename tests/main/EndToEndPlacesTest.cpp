@@ -352,9 +352,10 @@ TEST_F(EndToEndPlaces, TheGateKeeperOpensTheFeeWindowWhoseEntryPaysTheFee) {
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
-// The siege side windows' bottom piece (190 x 45 at y + 384, right of the
-// close button), red in the sample folder's pictures, tells a drawn window
-// from the world behind it, which the hero's walk and the banner change.
+// The band of the siege side windows' bottom piece (190 x 45 at y + 384,
+// its lowest 9 rows under the window's back), red in the sample folder's
+// pictures, tells a drawn window from the world behind it, which the hero's
+// walk and the banner change.
 std::function<bool(const qx::test::ScreenPicture&)> SiegeFrameDrawn(int x, int y, int w, int h) {
   return [=](const qx::test::ScreenPicture& p) {
     double mean[3] = {};
@@ -382,7 +383,7 @@ TEST_F(EndToEndPlaces, TheSiegeGuardOpensTheSiegeWindowWithItsSchedule) {
   const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
   const float left = ui.virtualWidth - 190.0f;
   ASSERT_NO_FATAL_FAILURE(
-      CaptureStep("15-siege-guard-window", SiegeFrameDrawn(windowX_ + px(left + 60), windowY_ + py(400), px(110), py(20))));
+      CaptureStep("15-siege-guard-window", SiegeFrameDrawn(windowX_ + px(left + 60), windowY_ + py(421), px(110), py(6))));
   // The guild list tab (56 x 22, the third from x + 12 at y + 84).
   const int xAt = windowX_ + px(left + 12 + 2 * 57 + 28), yAt = windowY_ + py(84 + 11);
   const char kListSent[] = "siege declared guilds sent";
@@ -409,7 +410,7 @@ TEST_F(EndToEndPlaces, TheGateLeverOpensTheSwitchWindowWhoseButtonOpensTheGate) 
   const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
   const float left = ui.virtualWidth - 190.0f;
   ASSERT_NO_FATAL_FAILURE(
-      CaptureStep("17-gate-switch-window", SiegeFrameDrawn(windowX_ + px(left + 60), windowY_ + py(400), px(110), py(20))));
+      CaptureStep("17-gate-switch-window", SiegeFrameDrawn(windowX_ + px(left + 60), windowY_ + py(421), px(110), py(6))));
   // "Abrir" (108 x 29 at 41, 320).
   const int xAt = windowX_ + px(left + 41 + 54), yAt = windowY_ + py(320 + 14);
   const std::string gateOpened = "gate " + std::to_string(qx::test::kSampleSiegeGateKey) + " opened";

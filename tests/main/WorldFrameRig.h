@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "assets/GlobalBitmap.h"
 #include "main/BootObjects.h"
 #include "app/ClientCustomData.h"
 #include "main/ClientServiceWiring.h"
@@ -204,6 +205,9 @@ class WorldFrameRig {
     scenes::CurrentSceneId = scenes::kSceneNone;
     world::SetTerrainSceneSource(nullptr);
     world::Hero = nullptr;
+    // The pictures go with this context: a record kept past it would name a
+    // texture of a context that is gone, and the next rig would draw it.
+    assets::CGlobalBitmap::GetInstance().UnloadAllImages();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteRenderbuffers(2, rbo_);
     glDeleteFramebuffers(1, &fbo_);
