@@ -11,6 +11,7 @@
 #include "game/CastleDuelAnswerServiceRegistration.h"
 #include "game/FeatureAnswerServiceRegistration.h"
 #include "game/WorldPopulationService.h"
+#include "answers/DuelAnswers.h"
 #include "answers/GamePacketDispatcher.h"
 #include "answers/ObjectBuffPath.h"
 #include "answers/WorldPopulationServices.h"

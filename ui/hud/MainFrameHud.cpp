@@ -10,6 +10,7 @@
 #include "app/ClientClock.h"
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
+#include "app/InputState.h"
 #include "app/Preferences.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"

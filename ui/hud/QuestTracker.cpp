@@ -365,7 +365,7 @@ bool UpdateQuestTrackerDocument(float x, float top) {
   s.rightMargin = 14;
   std::vector<QuestTrackerRow> rows;
   std::string tooltip;
-  BuildQuestTrackerRows(x, top, rows, tooltip);
+  s.drawnBottom = BuildQuestTrackerRows(x, top, rows, tooltip);
   if (rows.empty()) {
     HideQuestTrackerDocument();
     return true;
