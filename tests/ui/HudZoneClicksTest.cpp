@@ -13,6 +13,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "assets/CharacterAttribute.h"
+#include "tests/support/PlacedPlayer.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/NewUIManager.h"
@@ -92,8 +93,8 @@ class HudZoneClicksTest : public kittest::KitFixture {
     client::WindowPixelWidth = 1024;
     client::WindowPixelHeight = 768;
     overhead::SetPlayerCommandRequests(&requests_);
-    world::Hero = Place(180, "Hero", 1000);
-    Place(181, "Target", 1100);
+    world::Hero = qx::test::PlacePlayer(180, "Hero", 1000);
+    qx::test::PlacePlayer(181, "Target", 1100);
     quick_.Create(&manager_);
     chooser_.SetPos(300, 300);
     chooser_.AddItem(7, "Brisa");
@@ -105,19 +106,6 @@ class HudZoneClicksTest : public kittest::KitFixture {
     for (int i : {180, 181}) world::GetCharacter(i)->Initialize();
     world::Hero = savedHero_;
     assets::CharacterAttr = savedAttr_;
-  }
-  static world::CHARACTER* Place(int index, const char* name, float x) {
-    world::CHARACTER* c = world::GetCharacter(index);
-    c->Initialize();
-    c->Object.Initialize();
-    c->Object.Live = 1;
-    c->Object.Kind = 1;
-    c->Object.Type = world::MODEL_PLAYER;
-    c->Object.Position[0] = x;
-    c->Object.Position[1] = 1000;
-    c->Key = static_cast<uint16_t>(index);
-    std::strncpy(c->Name, name, sizeof c->Name - 1);
-    return c;
   }
 
   std::vector<Zone> Zones() {

@@ -8,6 +8,7 @@
 
 #include "app/InputState.h"
 #include "assets/CharacterAttribute.h"
+#include "tests/support/PlacedPlayer.h"
 #include "tests/support/FakePlatform.h"
 #include "ui/NewUIManager.h"
 #include "ui/kit/KeyStates.h"
@@ -44,9 +45,9 @@ class QuickCommandWindowTest : public ::testing::Test {
     assets::CharacterAttr = &attr;
     attr.level = 100;
     savedHero_ = world::Hero;
-    hero_ = Place(180, "Hero", 1000);
+    hero_ = qx::test::PlacePlayer(180, "Hero", 1000);
     world::Hero = hero_;
-    target_ = Place(181, "Target", 1100);
+    target_ = qx::test::PlacePlayer(181, "Target", 1100);
     ASSERT_TRUE(menu.Create(&manager));
   }
   void TearDown() override {
@@ -56,21 +57,6 @@ class QuickCommandWindowTest : public ::testing::Test {
     for (int i : {180, 181}) world::GetCharacter(i)->Initialize();
     client::ResetInput();
     GetKeyStateTable().fill(kKeyNone);
-  }
-  static world::CHARACTER* Place(int index, const char* name, float x) {
-    world::CHARACTER* c = world::GetCharacter(index);
-    c->Initialize();
-    c->Object.Initialize();
-    c->Object.Live = 1;
-    c->Object.Kind = 1;
-    c->Object.Type = world::MODEL_PLAYER;
-    c->Object.Position[0] = x;
-    c->Object.Position[1] = 1000;
-    c->PositionX = static_cast<int>(x / 100);
-    c->PositionY = 10;
-    c->Key = static_cast<uint16_t>(index);
-    std::strncpy(c->Name, name, sizeof c->Name - 1);
-    return c;
   }
   // Mouse at the UI point in a frame with the left button's state (none,
   // press, repeat or release), in the key table and the button globals.
@@ -121,7 +107,7 @@ TEST_F(QuickCommandWindowTest, TheMenuClosesWhenItsPlayerLeavesOrChanges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    target_ = Place(181, "Target", c.targetX);
+    target_ = qx::test::PlacePlayer(181, "Target", c.targetX);
     target_->Object.Kind = static_cast<uint8_t>(c.kind);
     if (c.newName != nullptr) std::strncpy(target_->Name, c.newName, sizeof target_->Name - 1);
     menu.Open("Target", 181, 100, 100);
