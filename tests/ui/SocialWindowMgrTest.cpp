@@ -69,14 +69,18 @@ class SocialWindowMgrTest : public kittest::KitFixture {
     client::LeftButtonPressed = 0;
     client::LeftButtonReleased = 0;
   }
-  // A click on the letters tab's header where the mouse is: the press frame
-  // and the release frame of its own mouse step (the release is left set).
-  static void ClickHeader(social::CUILetterBoxTabWindow& tab) {
+  // A click on a tab's header where the mouse is: the press frame and the
+  // release frame of its own mouse step, as the key table and the button
+  // globals give them (the release is left as the tab left it).
+  static void ClickHeader(CUIBaseWindow& tab) {
+    GetKeyStateTable()[kKeyLeftButton] = kKeyPress;
     client::LeftButtonDown = client::LeftButtonPressed = 1;
     tab.DoMouseActionSub();
+    GetKeyStateTable()[kKeyLeftButton] = kKeyRelease;
     client::LeftButtonDown = client::LeftButtonPressed = 0;
     client::LeftButtonReleased = 1;
     tab.DoMouseActionSub();
+    GetKeyStateTable()[kKeyLeftButton] = kKeyNone;
   }
   // One frame of the old windows with the mouse at (x, y), the left button held or not.
   static void Frame(float x, float y, bool held) {
@@ -542,16 +546,14 @@ TEST_F(SocialWindowMgrTest, TheFriendsTabAsksBeforeRemovingAndSortsByItsHeaders)
 
   // The state header: highest state first, the selection moving with its friend.
   MoveMouse(static_cast<float>(tab.GetClientLeft(0) + tab.NameColumnWidth() + 5), static_cast<float>(tab.GetClientTop(5)));
-  client::LeftButtonDown = 1;
-  tab.DoMouseActionSub();
+  ClickHeader(tab);
   EXPECT_EQ(friends.SortMode(), social::kSortFriendsByState);
-  EXPECT_EQ(client::LeftButtonDown, 0) << "the press is taken";
+  EXPECT_EQ(client::LeftButtonReleased, 0) << "the click is taken";
   EXPECT_EQ(tab.ListBox().GetSelectedLine(), 2) << "Corvo (state 3) below Aldo (state 255)";
   EXPECT_EQ(tab.SelectedName(), selected);
   // Then the name header back.
   MoveMouse(static_cast<float>(tab.GetClientLeft(5)), static_cast<float>(tab.GetClientTop(5)));
-  client::LeftButtonDown = 1;
-  tab.DoMouseActionSub();
+  ClickHeader(tab);
   EXPECT_EQ(friends.SortMode(), social::kSortFriendsByName);
   EXPECT_EQ(tab.SelectedName(), selected) << "the selected friend stays selected";
   friends.Clear();

@@ -12,7 +12,6 @@
 #include "text/TextArgFormat.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/kit/ClassicButton.h"
-#include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/social/FriendWindow.h"
@@ -149,16 +148,13 @@ void CUILetterBoxTabWindow::DoMouseActionSub() {
   else if (LetterBoxMouseIn(SubjectColumnX(), top, GetClientLeft(GetClientWidth()) - SubjectColumnX(), kLetterBoxHeaderHeight))
     kind = kSortLettersBySubject;
   if (kind >= 0) zone = 1 + kind;
-  // A zone clicks on the release of a press that began over it.
-  if (client::LeftButtonPressed != 0) {
-    pressedHeaderZone_ = zone;
-    headerPress_ = LeftPressCount();
-  }
-  if (client::LeftButtonReleased == 0 || zone < 0) return;
-  client::LeftButtonReleased = 0;
-  const bool clicked = zone == pressedHeaderZone_ && headerPress_ == LeftPressCount();
-  pressedHeaderZone_ = -1;
-  if (!clicked) return;
+  // A zone clicks on the release of a press that began on it, whether the
+  // two come in one frame or the button was held.
+  const int clicked = headerArm_.Update(zone < 0 ? LeftClickZoneArm::kNoZone : zone);
+  if (zone < 0) return;
+  // A press or release on the header is the header's: the list under it never sees it.
+  client::LeftButtonPressed = client::LeftButtonReleased = client::LeftButtonDown = 0;
+  if (clicked != zone) return;
   if (zone == kSelectAllZone) {
     if (SocialModalWindowId != 0) return;
     audio::PlaySoundEffect(kLetterBoxSound);
