@@ -374,6 +374,23 @@ bool CUIWindowMgr::EscapeClosesTopBox() {
   return false;
 }
 
+bool CUIWindowMgr::EscapeClosesFrontLetter() {
+  for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
+    CUIBaseWindow* window = FindWindow(*it);
+    if (window == nullptr || !IsShown(*window)) continue;
+    if (auto* letter = dynamic_cast<social::CUILetterReadWindow*>(window)) {
+      letter->CloseByEscape();
+      return true;
+    }
+    if (auto* letter = dynamic_cast<social::CUILetterWriteWindow*>(window)) {
+      letter->CloseByEscape();
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 void CUIWindowMgr::FocusNextFront() {
   const CUIBaseWindow* front = FindWindow(GetFrontWindow());
   if (front != nullptr && IsShown(*front)) {

@@ -111,6 +111,11 @@ class CUIWindowMgr : public CUIMessage {
   // its Cancel does, a notice as its OK), else the front-most question still
   // asking. False when no box is open.
   bool EscapeClosesTopBox();
+  // Escape heard while no box asks: a letter window in front of the others
+  // (read or being written) closes as its Close button closes it and takes
+  // the key; the friend window and whatever else lies under it stay. False
+  // when the front window is no letter.
+  bool EscapeClosesFrontLetter();
   uint64_t QuestionStamp() const { return questionStamp_; }
   // Minimises every normal window but the modal one (the social window hides).
   void MinimiseAll();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -421,6 +422,80 @@ TEST_F(SocialWindowMgrTest, EscapeClosesTheQuestionFirstAndTheFriendWindowOnTheN
     EXPECT_FALSE(system.IsVisible(social::kFriendWindowId)) << "the third Escape closes the friend window";
     EXPECT_EQ(owner.received.size(), 2u) << "each box answered once";
   }
+  CNewUISystem::Destroy();
+}
+
+// A letter opened from the friend window lies on top of it: Escape closes
+// the letter first, as its Close button does (a letter being written with a
+// subject asks first, and the next Escape answers that question as its
+// Cancel does); only the next Escape closes the friend window.
+TEST_F(SocialWindowMgrTest, EscapeClosesTheLetterFirstAndTheFriendWindowOnTheNextPress) {
+  test::TempGameFolder folder;
+  CNewUISystem::Destroy();
+  social::RegisterFriendWindow();
+  CNewUISystem::Create();
+  CNewUISystem& system = *CNewUISystem::GetInstance();
+  ASSERT_TRUE(system.LoadMainSceneInterface());
+  auto* friendWindow = dynamic_cast<social::CNewUIFriendWindow*>(system.GetWindow(social::kFriendWindowId));
+  ASSERT_NE(friendWindow, nullptr);
+  social::LetterStore& letters = social::GetLetterList();
+  const auto escape = [&] {
+    GetKeyStateTable()[0x1B] = kKeyPress;
+    friendWindow->UpdateKeyEvent();
+    GetKeyStateTable()[0x1B] = kKeyNone;
+    Manager().Update();
+  };
+  struct Case {
+    const char* name;
+    std::function<uint32_t()> open;
+    int escapesToClose;  // the Escapes the letter takes before it is gone
+  };
+  const Case cases[] = {
+      {"a letter read",
+       [&] {
+         social::LetterReadWindow& record = social::GetSocialWindows().OpenLetterWindow(7);
+         record.header = *letters.FindLetter(7);
+         record.title = "Carta: ola";
+         record.text = "Encontre-me perto da fogueira.";
+         record.noPhoto = true;
+         social::ShowLetterReadWindow(record);
+         return Manager().FindLetterWindow(7);
+       },
+       1},
+      {"an empty letter being written (Carta)", [] { return social::OpenLetterWriteWindow("", "")->GetID(); }, 1},
+      {"a reply with its subject typed: asked first, then kept on Cancel",
+       [] { return social::OpenLetterWriteWindow("Brisa", "ola")->GetID(); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    letters.Clear();
+    letters.AddLetter({7, "Brisa", "ola", "2026-12-01", "10:00:00", 0});
+    system.Show(social::kFriendWindowId);
+    ASSERT_TRUE(system.IsVisible(social::kFriendWindowId));
+    const uint32_t letter = c.open();
+    ASSERT_NE(letter, 0u);
+    Manager().Update();
+    ASSERT_EQ(Manager().GetFrontWindow(), letter) << "the letter lies on top";
+
+    escape();
+    EXPECT_TRUE(system.IsVisible(social::kFriendWindowId)) << "the friend window stays";
+    EXPECT_EQ(Window(Manager().FriendWindowId()).GetState(), kWindowStateNormal);
+    if (c.escapesToClose == 1) {
+      EXPECT_EQ(Manager().FindWindow(letter), nullptr) << "the letter closed";
+    } else {
+      EXPECT_NE(Manager().FindWindow(letter), nullptr) << "a typed letter asks before it closes";
+      ASSERT_NE(SocialModalWindowId, 0u);
+      escape();
+      EXPECT_EQ(SocialModalWindowId, 0u) << "the question answered as its Cancel";
+      EXPECT_NE(Manager().FindWindow(letter), nullptr) << "Cancel keeps the letter";
+      EXPECT_TRUE(system.IsVisible(social::kFriendWindowId));
+      Manager().CloseWindow(letter);
+    }
+
+    escape();
+    EXPECT_FALSE(system.IsVisible(social::kFriendWindowId)) << "the next Escape closes the friend window";
+  }
+  letters.Clear();
   CNewUISystem::Destroy();
 }
 

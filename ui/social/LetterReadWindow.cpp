@@ -189,6 +189,11 @@ bool CUILetterReadWindow::ApplyOfferAnswer(uint32_t serial, int state, const std
   return applied;
 }
 
+void CUILetterReadWindow::CloseByEscape() {
+  ClientLogWrite("[FRIEND] letter %u closed by Escape\r\n", static_cast<unsigned>(letterId_));
+  if (CUIWindowMgr* manager = CUIWindowMgr::GetInstance()) manager->SendUIMessage(kManagerMessageClose, static_cast<int>(id_), 0);
+}
+
 void CUILetterReadWindow::RenderOver() { photo_.Render(); }
 
 void CUILetterReadWindow::DoActionSub(int messageOnly) {

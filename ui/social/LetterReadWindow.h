@@ -47,6 +47,8 @@ class CUILetterReadWindow : public CUIBaseWindow {
   CUILetterTextListBox& TextList() { return text_; }
   CUIPhotoViewer& Photo() { return photo_; }
   const LetterOfferExchange& Offer() const { return offer_; }
+  // Escape on this window in front: it closes as its Close button closes it.
+  void CloseByEscape();
   // The offer answer for this letter; false when it was not for the latest request.
   bool ApplyOfferAnswer(uint32_t serial, int state, const std::string& button, const std::string& line);
 

@@ -226,6 +226,12 @@ bool CUILetterWriteWindow::CanClose() {
   return false;
 }
 
+void CUILetterWriteWindow::CloseByEscape() {
+  if (!CanClose()) return;
+  ClientLogWrite("[FRIEND] letter write window closed by Escape\r\n");
+  Close();
+}
+
 int CUILetterWriteWindow::HandleMessage() {
   switch (current_.id) {
     case kUIMessageButtonClick:

@@ -93,8 +93,10 @@ bool CNewUIFriendWindow::UpdateKeyEvent() {
     const CUIWindowMgr* windows = CUIWindowMgr::GetInstance();
     return windows == nullptr || !windows->TextInputHasFocus();
   }
-  // A box the window raised hears Escape before the window: the box closes, the window stays.
-  if (CUIWindowMgr* windows = CUIWindowMgr::GetInstance(); windows != nullptr && windows->EscapeClosesTopBox()) {
+  // Escape closes what lies on top: a box the window raised first, then a
+  // letter in front of it; the friend window stays under them.
+  if (CUIWindowMgr* windows = CUIWindowMgr::GetInstance();
+      windows != nullptr && (windows->EscapeClosesTopBox() || windows->EscapeClosesFrontLetter())) {
     GetKeyStateTable()[client::platform::VK_ESCAPE] = kKeyNone;
     return false;
   }
