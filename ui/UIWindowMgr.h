@@ -93,8 +93,16 @@ class CUIWindowMgr : public CUIMessage {
   // closed, every shown window's messages and mouse front to back, then the
   // manager's own messages.
   void Update();
-  // Every shown window clamped and drawn, back to front.
-  void RenderAll();
+  // Which windows RenderAll draws: all of them, or apart the boxes (the
+  // questions, notices and the modal window) from the rest, which lie under
+  // every other box of the screen while the boxes lie over them.
+  enum class Drawn { kAll, kAllButBoxes, kBoxes };
+  // Every shown window (of that set) clamped and drawn, back to front.
+  void RenderAll(Drawn drawn = Drawn::kAll);
+  // The window is a box that waits for an answer: a question, a notice or the modal window.
+  bool IsBox(uint32_t windowId) const;
+  // The pointer lies on a shown box.
+  bool PointerOnBox() const;
 
   // The front-most window id, 0 when none.
   uint32_t GetFrontWindow() const;

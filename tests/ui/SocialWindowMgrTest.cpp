@@ -980,6 +980,54 @@ TEST_F(SocialWindowMgrTest, TheSocialWindowTakesTheMouseOverAQuestionOnly) {
   }
 }
 
+// While a question asks, the friend window raises only its boxes: the
+// friend window and its letters draw in its own layer, under any other box,
+// the question in the raised pass over the windows; the question takes the
+// mouse before the windows only where the pointer is on it.
+TEST_F(SocialWindowMgrTest, WhileAQuestionAsksOnlyTheBoxesAreRaised) {
+  CNewUIObjManager objects;
+  social::CNewUIFriendWindow window;
+  ASSERT_TRUE(window.Create(&objects));
+  window.Show(true);
+  Manager().ShowSocialWindow(100, 60);
+  ASSERT_NE(Manager().FriendWindowId(), 0u);
+  EXPECT_FALSE(window.IsRaised()) << "nothing asks yet";
+  const uint32_t id = Manager().AddWindow(kWindowKindQuestion, 500, 300, "Corvo quer ser seu amigo. Aceitar?", 0, 0);
+  const CUIBaseWindow& question = Window(id);
+  ASSERT_TRUE(window.IsRaised());
+  EXPECT_TRUE(window.RaisesPartOnly()) << "the friend window keeps its layer";
+  EXPECT_EQ(window.RaisedStamp(), Manager().QuestionStamp());
+
+  const auto drawn = [&](const std::function<void()>& pass) {
+    text.calls.clear();
+    pass();
+    std::vector<std::string> shown;
+    for (const kittest::TextCall& call : text.calls) shown.push_back(call.text);
+    return shown;
+  };
+  const auto has = [](const std::vector<std::string>& shown, const std::string& what) {
+    return std::find(shown.begin(), shown.end(), what) != shown.end();
+  };
+  const std::string firstRow = dynamic_cast<const social::CUIQuestionWindow&>(question).Rows()[0];
+  const std::vector<std::string> layer = drawn([&] { window.Render(); });
+  EXPECT_TRUE(has(layer, "Amigos")) << "the friend window in its layer";
+  EXPECT_FALSE(has(layer, firstRow)) << "the question is not drawn with it";
+  const std::vector<std::string> raised = drawn([&] { window.RenderRaisedPart(); });
+  EXPECT_TRUE(has(raised, firstRow)) << "the question over the windows";
+  EXPECT_FALSE(has(raised, "Amigos")) << "the friend window is not raised with it";
+
+  MoveMouse(static_cast<float>(question.GetX() + 20), static_cast<float>(question.GetY() + 30));
+  EXPECT_TRUE(window.IsPointerOnRaised());
+  MouseOwnerControlId = 0;
+  EXPECT_FALSE(window.UpdateRaisedPartMouse()) << "on the question: it takes the mouse first";
+  const social::CUIFriendWindow& friends = dynamic_cast<social::CUIFriendWindow&>(Window(Manager().FriendWindowId()));
+  MoveMouse(static_cast<float>(friends.GetX() + 40), static_cast<float>(friends.GetY() + 100));
+  EXPECT_FALSE(window.IsPointerOnRaised());
+  EXPECT_TRUE(window.UpdateRaisedPartMouse()) << "on the friend window: the boxes over it hear the mouse first";
+  Manager().CloseWindow(id);
+  EXPECT_FALSE(window.IsRaised());
+}
+
 TEST_F(SocialWindowMgrTest, PalettePresetsInsideAndOutsideAWindowRender) {
   struct Case {
     const char* name;
