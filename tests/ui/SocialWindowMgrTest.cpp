@@ -15,6 +15,7 @@
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
+#include "text/GlobalText.h"
 #include "ui/FriendMenu.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitNeighbours.h"
@@ -838,6 +839,95 @@ TEST_F(SocialWindowMgrTest, ALetterShowsInItsOwnReadWindowAndStepsThroughTheBox)
   EXPECT_EQ(friendWindow->LettersTab().SelectedLetter()->id, 8);
   EXPECT_EQ(social::GetSocialWindows().FindLetterWindow(7), nullptr) << "the closed window's letter is forgotten";
   letters.Clear();
+}
+
+// The letter windows' buttons hold the font's line and a margin above and
+// below it (a face taller than the 14 units the buttons had), stand inside
+// the window's client area at its foot, and what stands above them (the
+// letter's text, the offer's buttons, the writer's photo) ends above them.
+TEST_F(SocialWindowMgrTest, TheLetterWindowsButtonsHoldTheFontsLineInsideTheWindow) {
+  text.lineHeight = 16;
+  // The sample's captions of the letter windows' buttons.
+  for (const auto& [number, caption] : std::vector<std::pair<int, std::string>>{
+           {1015, "Carta"}, {1027, "Ler"}, {1010, "Responder"}, {1011, "Apagar"}, {1012, "Próxima"},
+           {1013, "Anterior"}, {1002, "Fechar"}, {1001, "Enviar"}, {1003, "< Pose"}, {1004, "Pose >"}})
+    text::SetGlobalText(number, caption);
+  social::LetterStore& letters = social::GetLetterList();
+  letters.Clear();
+  letters.AddLetter({7, "Brisa", "ola", "2026-12-01", "10:00:00", 1});
+  letters.AddLetter({8, "Corvo", "[OFERTA] Espada", "2026-12-02", "10:00:00", 1});
+  const auto read = [&](uint16_t letterId, const char* text) {
+    social::LetterReadWindow& record = social::GetSocialWindows().OpenLetterWindow(letterId);
+    record.header = *letters.FindLetter(letterId);
+    record.title = "Carta";
+    record.text = text;
+    record.noPhoto = true;
+    social::ShowLetterReadWindow(record);
+    return dynamic_cast<social::CUILetterReadWindow*>(Manager().FindWindow(Manager().FindLetterWindow(letterId)));
+  };
+  social::CUILetterReadWindow* plain = read(7, "Encontre-me perto da fogueira.");
+  social::CUILetterReadWindow* offer = read(8, "Oferta recebida pelo Discord. Espada +9 por 2 joias.");
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(offer, nullptr);
+  ASSERT_TRUE(offer->Offer().IsOffer());
+  social::CUILetterWriteWindow* write = social::OpenLetterWriteWindow("", "");
+  ASSERT_NE(write, nullptr);
+  Manager().Update();
+
+  Manager().ShowSocialWindow(100, 60);
+  auto* friendWindow = dynamic_cast<social::CUIFriendWindow*>(Manager().FindWindow(Manager().FriendWindowId()));
+  ASSERT_NE(friendWindow, nullptr);
+  friendWindow->SetCurrentTab(social::kFriendTabLetters);
+  friendWindow->Relayout();
+  social::CUILetterBoxTabWindow& lettersTab = friendWindow->LettersTab();
+
+  struct Above {
+    const char* name;
+    const CUIControl* control;
+    bool list;
+    int listTop;  // where the list starts below the client area's top (lists only)
+  };
+  struct Case {
+    const char* name;
+    CUIBaseWindow* window;
+    std::vector<const CUIButton*> buttons;
+    std::vector<Above> above;
+  };
+  const auto all = [](const auto& buttons) {
+    std::vector<const CUIButton*> out;
+    for (const CUIButton& b : buttons) out.push_back(&b);
+    return out;
+  };
+  const Case cases[] = {
+      {"letters tab", &lettersTab, all(lettersTab.Buttons()), {{"the letter list", &lettersTab.ListBox(), true, 17}}},
+      {"read window", plain, all(plain->Buttons()), {{"the text", &plain->TextList(), true, 16}}},
+      {"read window of an offer", offer, all(offer->Buttons()), {{"the text", &offer->TextList(), true, 16}}},
+      {"write window", write, all(write->Buttons()), {{"the photo", &write->Photo(), false, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CUIBaseWindow& w = *c.window;
+    w.Relayout();
+    const int clientBottom = w.GetClientTop(w.GetClientHeight());
+    int top = clientBottom;
+    for (const CUIButton* b : c.buttons) {
+      SCOPED_TRACE(b->GetCaption() != nullptr ? b->GetCaption() : "");
+      EXPECT_GE(b->GetHeight(), text.lineHeight + 4) << "the caption's line and a margin";
+      EXPECT_GE(b->GetX(), w.GetClientLeft(0));
+      EXPECT_LE(b->GetX() + b->GetWidth(), w.GetClientLeft(w.GetClientWidth()));
+      EXPECT_LE(b->GetY() + b->GetHeight(), clientBottom) << "inside the client area";
+      EXPECT_GE(b->GetY() + b->GetHeight(), clientBottom - 3) << "at its foot";
+      top = std::min(top, b->GetY());
+    }
+    // A list stands on its arranged y and grows upwards from it, from under
+    // the header as with the small face.
+    for (const Above& a : c.above) {
+      EXPECT_LE(a.list ? a.control->GetY() : a.control->GetY() + a.control->GetHeight(), top) << a.name;
+      if (a.list) EXPECT_EQ(a.control->GetY() - a.control->GetHeight(), w.GetClientTop(a.listTop)) << a.name;
+    }
+  }
+  letters.Clear();
+  text::ClearGlobalTexts();
 }
 
 // A reply's write window names the sender and a subject cut to 32 bytes;

@@ -16,6 +16,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/social/FriendWindow.h"
 #include "ui/social/LetterActions.h"
+#include "ui/social/LetterButtonHeight.h"
 #include "ui/social/LetterStore.h"
 #include "ui/social/LetterWriteWindow.h"
 
@@ -60,9 +61,8 @@ void CUILetterBoxTabWindow::Init(const char* title, uint32_t parentId) {
   list_.SetParentID(id_);
   // The buttons are as high as the font's line and a margin above and below
   // it; the list ends above them.
-  const float lineHeight = static_cast<float>(KitText().GetTextExtentPoint("Ag").cy) / KitScaleY();
-  const int buttonHeight = std::max(14, static_cast<int>(lineHeight + 0.5f) + 4);
-  list_.SetArrangeType(2, 0, 22);
+  const int buttonHeight = LetterButtonHeight();
+  list_.SetArrangeType(2, 0, 22 + (buttonHeight - 14));
   list_.SetResizeType(3, 0, -39 - (buttonHeight - 14));
   list_.SetSenderColumnWidth(kLetterBoxSenderColumn);
   list_.SetDateColumnWidth(kLetterBoxDateColumn);

@@ -38,6 +38,7 @@ class CUILetterBoxTabWindow : public CUITabWindow {
   // The row of the letter becomes the selected one (none when it is not listed).
   void SelectLetter(uint16_t letterId);
   CUILetterListBox& ListBox() { return list_; }
+  const std::array<CUIButton, 4>& Buttons() const { return buttons_; }
 
  private:
   void OnCommand(int button);

@@ -57,6 +57,7 @@ class CUILetterWriteWindow : public CUIBaseWindow {
   std::string Text() const;
   bool Sending() const { return sending_; }
   CUIPhotoViewer& Photo() { return photo_; }
+  const std::array<CUIButton, 4>& Buttons() const { return buttons_; }
 
  private:
   void PlaceBoxes();
