@@ -12,6 +12,7 @@
 #include "audio/AudioService.h"
 #include "net/requests/FriendLetterRoomRequests.h"
 #include "platform/ClientLogWrite.h"
+#include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/LayoutCheck.h"
 #include "ui/ChatLine.h"
@@ -19,6 +20,7 @@
 #include "ui/FriendMenu.h"
 #include "ui/NewUISystem.h"
 #include "ui/hud/HudMetrics.h"
+#include "ui/kit/KeyStates.h"
 #include "ui/social/ChatConversationWindow.h"
 #include "ui/social/FriendWindow.h"
 #include "ui/social/NewUIFriendWindow.h"
@@ -343,6 +345,11 @@ void CUIWindowMgr::Update() {
     const CUIBaseWindow* friendWindow = FindWindow(friendWindowId_);
     if (friendWindow != nullptr && friendWindow->GetState() == kWindowStateMinimised) CloseWindow(friendWindowId_);
   }
+  // While a text box of these windows holds the keyboard the key pass does
+  // not reach the friend window: Escape is heard here instead, by what lies
+  // on top (a box, else a letter in front), and goes no further.
+  if (TextInputHasFocus() && IsKeyPress(client::platform::VK_ESCAPE) && (EscapeClosesTopBox() || EscapeClosesFrontLetter()))
+    GetKeyStateTable()[client::platform::VK_ESCAPE] = kKeyNone;
   // A window that closes while the others run must not be reached again.
   const std::vector<uint32_t> order(stacking_.rbegin(), stacking_.rend());
   for (uint32_t id : order) {

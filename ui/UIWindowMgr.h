@@ -90,8 +90,9 @@ class CUIWindowMgr : public CUIMessage {
   // geometry stays.
   void Reset();
   // The per-frame work: the modal id checked, a minimised friend window
-  // closed, every shown window's messages and mouse front to back, then the
-  // manager's own messages.
+  // closed, Escape heard while a text box holds the keyboard (as
+  // EscapeClosesTopBox, then EscapeClosesFrontLetter), every shown window's
+  // messages and mouse front to back, then the manager's own messages.
   void Update();
   // Which windows RenderAll draws: all of them, or apart the boxes (the
   // questions, notices and the modal window) from the rest, which lie under

@@ -440,9 +440,13 @@ TEST_F(SocialWindowMgrTest, EscapeClosesTheLetterFirstAndTheFriendWindowOnTheNex
   auto* friendWindow = dynamic_cast<social::CNewUIFriendWindow*>(system.GetWindow(social::kFriendWindowId));
   ASSERT_NE(friendWindow, nullptr);
   social::LetterStore& letters = social::GetLetterList();
+  // A frame of Escape: the old windows' frame (the mouse pass) first, then
+  // the key pass, which a window's text box holding the keyboard keeps from
+  // the friend window.
   const auto escape = [&] {
     GetKeyStateTable()[0x1B] = kKeyPress;
-    friendWindow->UpdateKeyEvent();
+    Manager().Update();
+    if (!Manager().TextInputHasFocus()) friendWindow->UpdateKeyEvent();
     GetKeyStateTable()[0x1B] = kKeyNone;
     Manager().Update();
   };
