@@ -495,18 +495,31 @@ TEST_F(CursedTempleHudTest, ARowCountPastTheFrameReadsOnlyTheRowsThatArrived) {
 // The notice board never writes over the guide's lines nor over the chat
 // log: with the guide laid under the temple's name banner, within the
 // board's column (the top 41 % of the screen), the column takes the band
-// under the guide and ends above the chat log, and it shows no more lines
-// than that band holds whole (five notices at 800 x 600 would meet the log).
+// under the guide and ends above the chat log's lines, where five notices
+// fit whole at 800 x 600 and larger.
 TEST_F(CursedTempleHudTest, TheNoticeColumnStandsBesideTheGuideAndAboveTheChatLog) {
   struct Screen {
     unsigned width, height;
     int notices;
   };
   const Screen screens[] = {{800, 600, 1}, {800, 600, 5}, {1024, 768, 1}, {1024, 768, 5}, {1280, 1024, 5}};
-  const unsigned keptWidth = client::WindowPixelWidth, keptHeight = client::WindowPixelHeight;
-  const float keptScale[2] = {client::UiScaleX, client::UiScaleY};
-  client::UiMetrics metrics;
-  client::RegisterUiMetrics(&metrics);
+  // The screen of each case, put back however the test ends.
+  struct ScreenGuard {
+    unsigned width = client::WindowPixelWidth, height = client::WindowPixelHeight;
+    float scaleX = client::UiScaleX, scaleY = client::UiScaleY;
+    client::UiMetrics metrics;
+    ScreenGuard() { client::RegisterUiMetrics(&metrics); }
+    ~ScreenGuard() {
+      client::UnregisterUiMetrics(&metrics);
+      client::WindowPixelWidth = width;
+      client::WindowPixelHeight = height;
+      client::UiScaleX = scaleX;
+      client::UiScaleY = scaleY;
+      ui::SetUIMapName(nullptr);
+      ClearNoticeTable();
+    }
+  } guard;
+  client::UiMetrics& metrics = guard.metrics;
   test::FakeClockSource clock;
   for (const Screen& screen : screens) {
     SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + ", " +
@@ -577,11 +590,6 @@ TEST_F(CursedTempleHudTest, TheNoticeColumnStandsBesideTheGuideAndAboveTheChatLo
     EXPECT_EQ(shown, screen.notices) << "the band holds them all";
     EXPECT_LE(static_cast<float>(shown) * 20.0f * sy, columnHeight) << shown << " lines of 20 units in the column";
   }
-  client::UnregisterUiMetrics(&metrics);
-  client::WindowPixelWidth = keptWidth;
-  client::WindowPixelHeight = keptHeight;
-  client::UiScaleX = keptScale[0];
-  client::UiScaleY = keptScale[1];
 }
 
 }  // namespace cursed_temple_hud_test
