@@ -103,9 +103,9 @@ void HandleRoomList(const std::string& event, const std::vector<ServerRoomPair>&
 
 void HandleLoginEvent(const std::string& event, CLoginWin& login) {
   if (event == "login-user") {
-    login.FocusInput(0);
+    login.ClickInput(0);
   } else if (event == "login-pass") {
-    login.FocusInput(1);
+    login.ClickInput(1);
   } else if (event == "login-eye") {
     g_serverPanel.showPassword = !g_serverPanel.showPassword;
     login.FocusInput(1);
@@ -180,7 +180,7 @@ void ServerSelectClickHandler(const std::string&, const std::string& value, int 
   // A field takes the focus as the click lands, before a letter typed right after it.
   if (value == "login-user" || value == "login-pass") {
     if (CLoginWin* login = PanelLoginWindow(); login != nullptr && FlowWindowShown(LoginFlowWindow::kLogin) && !PanelLocked()) {
-      login->FocusInput(value == "login-user" ? 0 : 1);
+      login->ClickInput(value == "login-user" ? 0 : 1);
       return;
     }
   }

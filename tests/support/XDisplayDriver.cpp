@@ -227,6 +227,20 @@ void XDisplayDriver::ClickHeld(int x, int y, std::chrono::milliseconds hold) {
   WaitForFrames(2, std::move(shown));
 }
 
+void XDisplayDriver::ClickHeldThenType(int x, int y, const std::string& text, std::chrono::milliseconds hold) {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  MoveTo(x, y);
+  const auto release = std::chrono::steady_clock::now() + hold;
+  calls_->fakeButton(display, 1, True, 0);
+  calls_->sync(display, False);
+  WaitForFrames(2, ScreenBytes());
+  std::this_thread::sleep_until(release);
+  calls_->fakeButton(display, 1, False, 0);
+  calls_->sync(display, False);
+  Type(text);
+}
+
 void XDisplayDriver::ClickOnArrival(int x, int y, std::chrono::milliseconds hold) {
   if (display_ == nullptr) return;
   auto* display = static_cast<Display*>(display_);
