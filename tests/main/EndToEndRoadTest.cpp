@@ -223,8 +223,8 @@ TEST_F(EndToEndRoad, TheLoginFieldsTakeTheFocusOnTheirClickAndDrawTheSelectionTh
     return !cut.Empty() && double(gold) * 4.0 > double(cut.rgba.size()) * 0.25;
   };
   driver_->Type("xemo");
-  // Held on the empty password, the first letters typed right at the release.
-  driver_->ClickHeldThenType(fieldX, passwordY, "gm");
+  // Held on the empty password, a letter typed while it is held and one right at the release.
+  driver_->ClickHeldTyping(fieldX, passwordY, "g", "m");
   // Held on the account holding "xemo": its text selected, then replaced.
   driver_->ClickHeld(fieldX, accountY);
   ASSERT_NO_FATAL_FAILURE(CaptureStep("3-login-account-selected", accountSelected));
@@ -236,7 +236,7 @@ TEST_F(EndToEndRoad, TheLoginFieldsTakeTheFocusOnTheirClickAndDrawTheSelectionTh
   // The password holding "gm", by a quick click, then by a held press while it has the focus.
   driver_->ClickInOneFrame(fieldX, passwordY);
   driver_->Type("xx");
-  driver_->ClickHeldThenType(fieldX, passwordY, "demo");
+  driver_->ClickHeldTyping(fieldX, passwordY, "de", "mo");
   driver_->PressKey(qx::test::XDisplayDriver::kReturn);
   ASSERT_TRUE(WaitForLog("> Try to Login \"", kStepLimit)) << Log();
   EXPECT_NE(Log().find("> Try to Login \"demo\""), std::string::npos) << "the account field held \"demo\"\n" << Log();

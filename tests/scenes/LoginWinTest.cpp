@@ -305,6 +305,36 @@ TEST_F(LoginWinFixture, UnderThePanelAFieldClickFocusesItAtOnceAndItsSelectionRe
   ServerSelectPanelEnabled() = false;
 }
 
+// Under the panel a field's press focuses it and selects its text: letters
+// typed while the press is held go there, and its release keeps them.
+TEST_F(LoginWinFixture, UnderThePanelAFieldPressFocusesItAndItsReleaseKeepsWhatWasTypedMeanwhile) {
+  ServerSelectPanelEnabled() = true;
+  ShowLogin();
+  Type("xemo", "old");
+  Login().FocusInput(0);
+  DeliverPostedMessages();
+  ServerSelectPressHandler("", "login-pass", 0);
+  EXPECT_EQ(Login().GetFocusedInput(), 1) << "the press's field has the focus before the release";
+  TypeLetters(*Login().GetPasswordBox(), "g");
+  DeliverPostedMessages();
+  ServerSelectClickHandler("", "login-pass", 0);
+  TypeLetters(*Login().GetPasswordBox(), "m");
+  DeliverPostedMessages();
+  EXPECT_EQ(Login().GetInputText(1), "gm");
+  EXPECT_EQ(Login().GetInputText(0), "xemo");
+
+  // Pressed on one field and let go on the other: the release's field takes the click.
+  ServerSelectPressHandler("", "login-pass", 0);
+  ServerSelectClickHandler("", "login-user", 0);
+  DeliverPostedMessages();
+  EXPECT_EQ(Login().GetFocusedInput(), 0);
+  EXPECT_TRUE(Login().InputTextSelected(0));
+  // A right press focuses nothing.
+  ServerSelectPressHandler("", "login-pass", 1);
+  EXPECT_EQ(Login().GetFocusedInput(), 0);
+  ServerSelectPanelEnabled() = false;
+}
+
 TEST_F(LoginWinFixture, ASavedRowLogsInWithItsPasswordAndAnEmptyOneOpensThePasswordPopup) {
   GetSavedAccounts().Add("first", "pw1", true);
   GetSavedAccounts().Add("second", "", false);

@@ -227,7 +227,8 @@ void XDisplayDriver::ClickHeld(int x, int y, std::chrono::milliseconds hold) {
   WaitForFrames(2, std::move(shown));
 }
 
-void XDisplayDriver::ClickHeldThenType(int x, int y, const std::string& text, std::chrono::milliseconds hold) {
+void XDisplayDriver::ClickHeldTyping(int x, int y, const std::string& whileHeld, const std::string& atRelease,
+                                     std::chrono::milliseconds hold) {
   if (display_ == nullptr) return;
   auto* display = static_cast<Display*>(display_);
   MoveTo(x, y);
@@ -235,10 +236,11 @@ void XDisplayDriver::ClickHeldThenType(int x, int y, const std::string& text, st
   calls_->fakeButton(display, 1, True, 0);
   calls_->sync(display, False);
   WaitForFrames(2, ScreenBytes());
+  Type(whileHeld);
   std::this_thread::sleep_until(release);
   calls_->fakeButton(display, 1, False, 0);
   calls_->sync(display, False);
-  Type(text);
+  Type(atRelease);
 }
 
 void XDisplayDriver::ClickOnArrival(int x, int y, std::chrono::milliseconds hold) {
