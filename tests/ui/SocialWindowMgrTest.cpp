@@ -860,11 +860,11 @@ TEST_F(SocialWindowMgrTest, TheLetterWindowsButtonsHoldTheFontsLineInsideTheWind
   letters.Clear();
   letters.AddLetter({7, "Brisa", "ola", "2026-12-01", "10:00:00", 1});
   letters.AddLetter({8, "Corvo", "[OFERTA] Espada", "2026-12-02", "10:00:00", 1});
-  const auto read = [&](uint16_t letterId, const char* text) {
+  const auto read = [&](uint16_t letterId, const char* body) {
     social::LetterReadWindow& record = social::GetSocialWindows().OpenLetterWindow(letterId);
     record.header = *letters.FindLetter(letterId);
     record.title = "Carta";
-    record.text = text;
+    record.text = body;
     record.noPhoto = true;
     social::ShowLetterReadWindow(record);
     return dynamic_cast<social::CUILetterReadWindow*>(Manager().FindWindow(Manager().FindLetterWindow(letterId)));
@@ -927,7 +927,9 @@ TEST_F(SocialWindowMgrTest, TheLetterWindowsButtonsHoldTheFontsLineInsideTheWind
     // the header as with the small face.
     for (const Above& a : c.above) {
       EXPECT_LE(a.list ? a.control->GetY() : a.control->GetY() + a.control->GetHeight(), top) << a.name;
-      if (a.list) EXPECT_EQ(a.control->GetY() - a.control->GetHeight(), w.GetClientTop(a.listTop)) << a.name;
+      if (a.list) {
+        EXPECT_EQ(a.control->GetY() - a.control->GetHeight(), w.GetClientTop(a.listTop)) << a.name;
+      }
     }
   }
   letters.Clear();

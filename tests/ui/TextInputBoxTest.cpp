@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"HeldLettersTypedWhileHeldStay", true, false, u"", u"g", u"m", false, u"gm"},
                       ClickCase{"HeldOnTextLettersReplaceTheSelectionOnce", true, false, u"abc", u"g", u"m", false,
                                 u"gm"}),
-    [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ClickCase>& p) { return std::string(p.param.name); });
 
 }  // namespace text_input_box_test
 }  // namespace qx::ui
