@@ -454,10 +454,12 @@ TEST_F(SocialWindowMgrTest, EscapeClosesTheLetterFirstAndTheFriendWindowOnTheNex
   auto* friendWindow = dynamic_cast<social::CNewUIFriendWindow*>(system.GetWindow(social::kFriendWindowId));
   ASSERT_NE(friendWindow, nullptr);
   social::LetterStore& letters = social::GetLetterList();
-  // A frame of Escape: the old windows' frame (the mouse pass) first, then
-  // the key pass, which a window's text box holding the keyboard keeps from
-  // the friend window.
+  // A frame of Escape over what the player sees (the windows drawn first):
+  // the old windows' frame (the mouse pass) first, then the key pass, which
+  // a window's text box holding the keyboard keeps from the friend window.
   const auto escape = [&] {
+    Manager().RenderAll();
+    UpdateKeyStates();
     GetKeyStateTable()[0x1B] = kKeyPress;
     Manager().Update();
     if (!Manager().TextInputHasFocus()) friendWindow->UpdateKeyEvent();
