@@ -514,17 +514,22 @@ void CNewUIObjManager::CheckWindowOverlaps() const {
   for (INewUIBase* window : list_) {
     if (!window->IsVisible()) continue;
     const UIWindowPlacement* r = FindUIWindowPlacement(window);
-    if (r == nullptr || r->managed == 0 || r->hasRect == 0) continue;
+    if (r == nullptr || r->managed == 0) continue;
     // A window the player dragged stands where the player put it.
     if (r->offsetX != 0.0f || r->offsetY != 0.0f) continue;
+    // What it drew: its classic quads and its HTML face, a window drawn
+    // only as documents by the documents alone.
+    float left = 0, top = 0, right = 0, bottom = 0;
+    if (!AreaOf(window, left, top, right, bottom)) continue;
     PanelArea area;
     area.name = GetLayoutPanelName(IdOf(window));
     area.panel = window;
     area.owner = UIPanelOwner(window);
-    area.rect = {rounded(r->left + r->offsetX), rounded(r->top + r->offsetY), rounded(r->right - r->left),
-                 rounded(r->bottom - r->top)};
+    area.rect = {rounded(left), rounded(top), rounded(right - left), rounded(bottom - top)};
     panels.push_back(std::move(area));
   }
+  // The HUD's documents drawn in the fixed windows' passes.
+  for (PanelArea& noted : TakeNotedPanels()) panels.push_back(std::move(noted));
   const CNewUIMessageBoxMng& boxes = CNewUIMessageBoxMng::GetInstance();
   const CNewUIMessageBoxBase* box = boxes.GetTopBox();
   if (box != nullptr && Listed(&CNewUIMessageBoxMng::GetInstance())) {
