@@ -517,16 +517,21 @@ void CNewUIObjManager::CheckWindowOverlaps() const {
     if (r == nullptr || r->managed == 0) continue;
     // A window the player dragged stands where the player put it.
     if (r->offsetX != 0.0f || r->offsetY != 0.0f) continue;
-    // What it drew: its classic quads and its HTML face, a window drawn
-    // only as documents by the documents alone.
-    float left = 0, top = 0, right = 0, bottom = 0;
-    if (!AreaOf(window, left, top, right, bottom)) continue;
-    PanelArea area;
-    area.name = GetLayoutPanelName(IdOf(window));
-    area.panel = window;
-    area.owner = UIPanelOwner(window);
-    area.rect = {rounded(left), rounded(top), rounded(right - left), rounded(bottom - top)};
-    panels.push_back(std::move(area));
+    // What it drew: its classic quads, and apart from them its HTML face,
+    // so a window drawn only as documents takes part by its documents, and
+    // one that draws a document of its own away from its frame (a window of
+    // the old social family beside the community document) is no box
+    // around both.
+    const auto add = [&](float left, float top, float right, float bottom) {
+      PanelArea area;
+      area.name = GetLayoutPanelName(IdOf(window));
+      area.panel = window;
+      area.owner = UIPanelOwner(window);
+      area.rect = {rounded(left), rounded(top), rounded(right - left), rounded(bottom - top)};
+      panels.push_back(std::move(area));
+    };
+    if (r->hasRect != 0) add(r->left, r->top, r->right, r->bottom);
+    if (r->hasDocumentRect != 0) add(r->docLeft, r->docTop, r->docRight, r->docBottom);
   }
   // The HUD's documents drawn in the fixed windows' passes.
   for (PanelArea& noted : TakeNotedPanels()) panels.push_back(std::move(noted));

@@ -52,7 +52,7 @@ void CheckPanelOverlaps(const std::vector<PanelArea>& panels) {
     for (size_t j = i + 1; j < panels.size(); ++j) {
       const PanelArea& a = panels[i];
       const PanelArea& b = panels[j];
-      if (!PanelsOverlap(a.rect, b.rect)) continue;
+      if (a.panel == b.panel || !PanelsOverlap(a.rect, b.rect)) continue;
       if ((a.box && a.owner == nullptr) || (b.box && b.owner == nullptr)) continue;
       if (Owns(panels, a.panel, b) || Owns(panels, b.panel, a)) continue;
       const auto pair = std::minmax(a.panel, b.panel);

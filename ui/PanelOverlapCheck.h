@@ -4,8 +4,9 @@
 // window raised (an answer of the server's) stands over every window; any
 // other pair that shares area at two checks in a row (a panel hides under a
 // window opened over it the frame after) is one "[LAYOUT] panels overlap"
-// line of the run. A window's area is what it drew: its classic quads and
-// the documents of its HTML face, so a window drawn only as documents takes
+// line of the run. A window takes part by what it drew: the box around its
+// classic quads and, as a second area of the same panel, the box around the
+// documents of its HTML face, so a window drawn only as documents takes
 // part by them.
 #pragma once
 
@@ -18,7 +19,7 @@ namespace qx::ui {
 
 struct PanelArea {
   std::string name;
-  const void* panel = nullptr;
+  const void* panel = nullptr;  // two areas of one panel never clash
   const void* owner = nullptr;  // the panel it belongs to, or null
   bool box = false;             // a modal message box
   text::LayoutRect rect;        // UI units, where it shows

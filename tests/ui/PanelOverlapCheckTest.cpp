@@ -244,8 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"[LAYOUT] panels overlap: INTERFACE_CHARACTER at 200,50 190x300 and message box of "
                      "INTERFACE_INVENTORY at 300,100 230x117"}},
-        // The rows and the marks are one window: its area spans both, and the
-        // rows reach over the inventory where the marks alone do not.
+        // The rows and the marks are two areas of one window: the rows reach
+        // over the inventory where the marks do not.
         OverlapCase{"ClassicMarksBesideTheirOwnHtmlRows",
                     [](PanelOverlapFixture& f) {
                       auto& t = static_cast<PanelOverlapCheckTest&>(f);
@@ -253,7 +253,18 @@ INSTANTIATE_TEST_SUITE_P(
                       t.SheetClassicMarksAndDocumentRows(380);
                     },
                     {"[LAYOUT] panels overlap: INTERFACE_INVENTORY at 450,50 190x300 and INTERFACE_CHARACTER at "
-                     "355,50 102x47"}},
+                     "380,50 77x47"}},
+        // A window of the old family at the left, the window's document at the right.
+        OverlapCase{"AClassicFrameAndADocumentApartAreNoBoxAroundBoth",
+                    [](PanelOverlapFixture& f) {
+                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
+                      t.PlaceInventory(250, 100);
+                      t.sheet_.onRender = [] {
+                        AddUIDrawnRect(20, 50, 200, 150);
+                        AddUIDrawnDocumentRect(400, 250, 200, 200);
+                      };
+                    },
+                    {}},
         OverlapCase{"AHudDocumentUnderAWindow",
                     [](PanelOverlapFixture& f) {
                       auto& t = static_cast<PanelOverlapCheckTest&>(f);
