@@ -517,10 +517,10 @@ void CNewUIObjManager::CheckWindowOverlaps() const {
     if (r == nullptr || r->managed == 0) continue;
     // A window the player dragged stands where the player put it.
     if (r->offsetX != 0.0f || r->offsetY != 0.0f) continue;
-    // What it drew: its classic quads, and apart from them its HTML face,
-    // so a window drawn only as documents takes part by its documents, and
-    // one that draws a document of its own away from its frame (a window of
-    // the old social family beside the community document) is no box
+    // What it drew: each piece of its classic quads, and apart from them
+    // each document of its HTML face, so a window drawn only as documents takes part by
+    // its documents, and one that draws a document away from its frame or
+    // from another (a letter beside the community document) is no box
     // around both.
     const auto add = [&](float left, float top, float right, float bottom) {
       PanelArea area;
@@ -530,8 +530,11 @@ void CNewUIObjManager::CheckWindowOverlaps() const {
       area.rect = {rounded(left), rounded(top), rounded(right - left), rounded(bottom - top)};
       panels.push_back(std::move(area));
     };
-    if (r->hasRect != 0) add(r->left, r->top, r->right, r->bottom);
-    if (r->hasDocumentRect != 0) add(r->docLeft, r->docTop, r->docRight, r->docBottom);
+    if (r->hasRect != 0 && r->pieces.empty()) add(r->left, r->top, r->right, r->bottom);
+    if (r->hasRect != 0)
+      for (const auto& [left, top, right, bottom] : r->pieces) add(left, top, right, bottom);
+    if (r->hasDocumentRect != 0)
+      for (const auto& [left, top, right, bottom] : r->documents) add(left, top, right, bottom);
   }
   // The HUD's documents drawn in the fixed windows' passes.
   for (PanelArea& noted : TakeNotedPanels()) panels.push_back(std::move(noted));

@@ -265,6 +265,51 @@ INSTANTIATE_TEST_SUITE_P(
                       };
                     },
                     {}},
+        // The old social family draws its windows in one pass: a letter at the left, the list at the right.
+        OverlapCase{"TwoPiecesOfOneWindowsDrawingApartAreNoBoxAroundBoth",
+                    [](PanelOverlapFixture& f) {
+                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
+                      t.PlaceInventory(250, 100);
+                      t.sheet_.onRender = [] {
+                        AddUIDrawnRect(20, 50, 200, 150);
+                        AddUIDrawnRect(20, 196, 200, 30);
+                        AddUIDrawnRect(400, 250, 200, 200);
+                      };
+                    },
+                    {}},
+        // The letter over the friend list at its corner: the inventory beside both, in the corner's box.
+        OverlapCase{"TwoPiecesOfOneWindowCrossingAtACorner",
+                    [](PanelOverlapFixture& f) {
+                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
+                      t.Place(t.inventory_, 700, 60, 77, 47);
+                      t.sheet_.onRender = [] {
+                        AddUIDrawnRect(100, 100, 540, 260);
+                        AddUIDrawnRect(422, 245, 370, 238);
+                      };
+                    },
+                    {}},
+        OverlapCase{"APieceOfAWindowOverAnother",
+                    [](PanelOverlapFixture& f) {
+                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
+                      t.PlaceInventory(250, 100);
+                      t.sheet_.onRender = [] {
+                        AddUIDrawnRect(20, 50, 200, 150);
+                        AddUIDrawnRect(226, 60, 30, 30);
+                        AddUIDrawnRect(400, 250, 200, 200);
+                      };
+                    },
+                    {"[LAYOUT] panels overlap: INTERFACE_INVENTORY at 250,50 100x300 and INTERFACE_CHARACTER at "
+                     "20,50 236x150"}},
+        OverlapCase{"TwoDocumentsOfOneWindowApartAreNoBoxAroundBoth",
+                    [](PanelOverlapFixture& f) {
+                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
+                      t.PlaceInventory(250, 100);
+                      t.sheet_.onRender = [] {
+                        AddUIDrawnDocumentRect(20, 50, 200, 150);
+                        AddUIDrawnDocumentRect(400, 250, 200, 200);
+                      };
+                    },
+                    {}},
         OverlapCase{"AHudDocumentUnderAWindow",
                     [](PanelOverlapFixture& f) {
                       auto& t = static_cast<PanelOverlapCheckTest&>(f);
