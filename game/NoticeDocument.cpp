@@ -1,5 +1,6 @@
 #include "game/NoticeDocument.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/ClientClock.h"
@@ -82,19 +83,23 @@ bool NoticeDocument::Render(uint32_t now) {
   const int topIndex = recent.empty() ? -1 : recent.front();
   const uint32_t topTime = recent.empty() ? 0 : lines[static_cast<size_t>(topIndex)].addTime;
   const bool changed = topTime != topTime_ || topIndex != topIndex_ || content_[0].empty();
+  // The slots the column holds; the leaving line fades only with room left for it.
+  const int slots = room_ < 0 ? kNoticeDocumentSlots : std::min(room_, kNoticeDocumentSlots);
+  const bool fadeRoom = room_ < 0 || room_ > slots;
   if (changed && topTime != topTime_) {
-    // The fifth slot's line leaves the board: it fades out in its own element.
-    if (recent.size() > static_cast<size_t>(kNoticeDocumentSlots) && !content_[kNoticeDocumentSlots - 1].empty()) {
-      Set(kLineOutSlot, kNoticeLineOut, content_[kNoticeDocumentSlots - 1], "notice-line stage-out");
+    // The last slot's line leaves the board: it fades out in its own element.
+    if (fadeRoom && slots > 0 && recent.size() > static_cast<size_t>(slots) && !content_[slots - 1].empty()) {
+      Set(kLineOutSlot, kNoticeLineOut, content_[slots - 1], "notice-line stage-out");
       snap_ = true;
     }
   }
+  if (!fadeRoom && !content_[kLineOutSlot].empty()) Set(kLineOutSlot, kNoticeLineOut, "", "notice-line empty");
   topTime_ = topTime;
   topIndex_ = topIndex;
 
   for (int slot = 0; slot < kNoticeDocumentSlots; ++slot) {
     const std::string id = SlotId(slot);
-    if (static_cast<size_t>(slot) >= recent.size()) {
+    if (slot >= slots || static_cast<size_t>(slot) >= recent.size()) {
       Set(slot, id, "", "notice-line empty");
       continue;
     }
@@ -107,7 +112,7 @@ bool NoticeDocument::Render(uint32_t now) {
     if (slot == 0) expectedTop_ = text;
     Set(slot, id, EscapeNoticeText(text), cls);
   }
-  if (recent.empty()) expectedTop_.clear();
+  if (recent.empty() || slots == 0) expectedTop_.clear();
   snap_ = false;
   LogShownTop();
   return true;

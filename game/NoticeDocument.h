@@ -42,6 +42,10 @@ class NoticeDocument {
   // sheet's place); set again only when it changes. The column clips what
   // does not fit, the oldest lines first.
   void PlaceBoard(const std::string& top, const std::string& height);
+  // How many lines the column holds whole (-1: no bound, its sheet's
+  // column): the slots past it stay empty, and the line leaving the board
+  // fades in "line_out" only while the column has room for it too.
+  void SetRoom(int lines) { room_ = lines; }
 
  private:
   void Set(int slot, const std::string& id, const std::string& content, const std::string& cls);
@@ -59,6 +63,7 @@ class NoticeDocument {
   // names each new one).
   std::string expectedTop_, loggedTop_;
   std::string placedTop_, placedHeight_;
+  int room_ = -1;
 };
 
 // The client's face.

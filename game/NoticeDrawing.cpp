@@ -12,6 +12,7 @@
 #include "game/Notices.h"
 #include "answers/SiegeBattleAnswers.h"
 #include "script/ScriptWindowManager.h"
+#include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
 #include "ui/events/CursedTempleSystem.h"
 #include "ui/events/MatchFactory.h"
@@ -51,6 +52,14 @@ int LinesIn(float band, int step) {
 float HudTop() {
   if (ui::hud::CurrentHudLook() == 6) return ui::hud::CurrentHudMetrics().top;
   return client::GetScreenHeight() - 51.0f;
+}
+
+// The top of the chat log's lines while the log shows them (its wide frame
+// starts two units above them); 0 when it is hidden.
+float ChatLogTop(const ui::CNewUISystem& system) {
+  const ui::CNewUIChatLogWindow* log = ui::GetChatLogWindow();
+  if (log == nullptr || !system.IsVisible(ui::kChatLogWindowId) || !log->IsLogShown()) return 0.0f;
+  return static_cast<float>(log->Y() - log->Height() - (log->IsWideLayout() ? 2 : 0));
 }
 
 // The text width in UI units.
@@ -229,45 +238,56 @@ void RenderNotices() {
           areaLeft < left + boardWidth && left < areaRight && guideTop < top + height && top < guideBottom) {
         windowTop = guideTop;
         windowBottom = guideBottom;
-        // Under the guide the board keeps above the first window further down (the chat log) when
-        // all its lines fit there; the window is looked for across the whole width, as the
+        // Under the guide the board keeps above the first window further down and above the
+        // chat log's lines (a window of its own place, not one the manager places), showing
+        // what fits there; the window is looked for across the whole width, as the
         // document's lines are wider than the classic font measures them.
         const float bandTop = guideBottom + kWindowGap;
         float belowLeft = 0, belowTop = 0, belowRight = 0, belowBottom = 0;
         ui::INewUIBase* below = windows.ShownWindowOver(0.0f, bandTop, client::GetScreenWidth(), lowest - bandTop);
-        const float allLines = kDocumentLineHeight * static_cast<float>(lines.size());
         if (below != nullptr && windows.AreaOf(below, belowLeft, belowTop, belowRight, belowBottom) &&
-            belowTop - kWindowGap - bandTop >= allLines)
-          lowest = belowTop - kWindowGap;
+            belowTop > bandTop)
+          lowest = std::min(lowest, belowTop - kWindowGap);
+        const float logTop = ChatLogTop(*system);
+        if (logTop > bandTop) lowest = std::min(lowest, logTop - kWindowGap);
         return true;
       }
     }
     const script::CNewUIScriptWindowManager* scripts = script::GetScriptWindowManager();
     return scripts != nullptr && scripts->ShownWindowOver(left, top, boardWidth, height, windowTop, windowBottom);
   };
-  if (ClientNoticeDocument().Render(now)) {
-    // The document's column ends at 41 % of the height; beside a window over it, it takes the free band.
+  {
+    // The document's column ends at 41 % of the height; beside a window over it, it takes the
+    // free band and shows the lines that band holds whole, the newest first.
     const float height = client::GetScreenHeight() * 0.41f;
     float windowTop = 0, windowBottom = 0, lowest = 0;
     std::string top, columnHeight;
+    int room = -1;
     if (windowOver(0.0f, height, windowTop, windowBottom, lowest)) {
       const NoticePlace place = PlaceNoticeBoard(0.0f, 1, 16, true, windowTop, windowBottom, lowest);
       const float belowTop = windowBottom + kWindowGap;
       const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
       const auto px = [sy](float units) { return std::to_string(static_cast<int>(std::lround(units * sy))) + "px"; };
+      float band = 0.0f;
       if (place.firstLine > 0) {
         top = px(0.0f);
         columnHeight = "0px";
       } else if (place.top >= belowTop) {
         top = px(belowTop);
-        columnHeight = px(lowest - belowTop);
+        band = lowest - belowTop;
+        columnHeight = px(band);
       } else {
         top = px(kTopBarBottom);
-        columnHeight = px(windowTop - kWindowGap - kTopBarBottom);
+        band = windowTop - kWindowGap - kTopBarBottom;
+        columnHeight = px(band);
       }
+      room = std::max(0, static_cast<int>(std::floor(band / kDocumentLineHeight)));
     }
-    ClientNoticeDocument().PlaceBoard(top, columnHeight);
-    return;
+    ClientNoticeDocument().SetRoom(room);
+    if (ClientNoticeDocument().Render(now)) {
+      ClientNoticeDocument().PlaceBoard(top, columnHeight);
+      return;
+    }
   }
   if (lines.empty()) return;
   ui::IKitDrawLayer& draw = ui::KitDraw();

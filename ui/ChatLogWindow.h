@@ -94,6 +94,7 @@ class CNewUIChatLogWindow : public CNewUIObj {
   int ThumbY() const { return thumbY_; }
   int MouseState() const { return mouseState_; }
   void SetLogShown(bool shown) { logShown_ = shown; }
+  bool IsLogShown() const { return logShown_; }
 
   void SetShownLineCount(int n, int* outWidth = nullptr, int* outHeight = nullptr);
   void GrowShownLines() { SetShownLineCount(shownLines_ + 3); }

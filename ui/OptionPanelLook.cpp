@@ -12,6 +12,7 @@
 #include "audio/AudioService.h"
 #include "graphics/ScissorBox.h"
 #include "platform/ClientLogWrite.h"
+#include "text/LayoutCheck.h"
 #include "ui/NewUISystem.h"
 #include "ui/OptionWindow.h"
 #include "ui/SettingsCatalog.h"
@@ -36,6 +37,9 @@ constexpr float kPanelDropRowHeight = 16.0f;
 constexpr float kPanelLabelLineHeight = 13.0f;
 constexpr float kPanelWheelScroll = 40.0f;
 constexpr float kPanelHintLineHeight = 14.0f;
+// The button row's room holds this many hint lines; a longer tip is a box.
+constexpr size_t kPanelHintLines = 3;
+constexpr float kPanelHintPadding = 5.0f;
 
 uint32_t PanelColor(int r, int g, int b) {
   return 0xFF000000u | (static_cast<uint32_t>(b) << 16) | (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(r);
@@ -647,16 +651,59 @@ std::vector<std::string> OptionPanelLook::WrapHint(const std::string& tip, float
 
 // The hint line stands between "Restaurar padr\xC3\xA3o" and "OK"; a tip
 // wider than that gap wraps at its spaces into lines centred on the button
-// row, which the room under the content and under the buttons holds.
+// row, which the room under the content and under the buttons holds for
+// three lines. A longer tip would climb over the content's lines: it is
+// drawn as a box of its own by the hovered item instead.
 void OptionPanelLook::RenderHint() {
   const float left = panel_.x + 124.0f, width = ButtonBox(0).x - 6.0f - left;
   KitText().SetFont(kKitFontNormal);
   const std::vector<std::string> lines = WrapHint(tip_, width);
+  if (lines.size() > kPanelHintLines) {
+    RenderHintBox();
+    return;
+  }
   const float count = static_cast<float>(lines.size());
   const float top = lines.size() <= 1 ? buttonRowY_ + 4.0f : buttonRowY_ + 11.0f - kPanelHintLineHeight * count / 2.0f;
   for (size_t i = 0; i < lines.size(); ++i)
     PanelText(left, top + kPanelHintLineHeight * static_cast<float>(i), width, 14, lines[i], 1,
               PanelColor(165, 170, 182), kKitFontNormal);
+}
+
+OptionPanelRect OptionPanelLook::HintBox(size_t lineCount) const {
+  const float viewW = ViewWidth(), viewH = ViewHeight();
+  const float w = std::max(1.0f, std::min(content_.w - 26.0f, viewW - 2.0f * kPanelEdge));
+  const float h = kPanelHintLineHeight * static_cast<float>(lineCount) + 2.0f * kPanelHintPadding;
+  // Under the hovered item where the view has room, else over it; always inside the view.
+  float y = tipArea_.y + tipArea_.h + 2.0f;
+  if (y + h > viewH - kPanelEdge) y = tipArea_.y - 2.0f - h;
+  y = std::clamp(y, kPanelEdge, std::max(kPanelEdge, viewH - kPanelEdge - h));
+  const float x = std::clamp(content_.x + 8.0f, kPanelEdge, std::max(kPanelEdge, viewW - kPanelEdge - w));
+  return {x, y, w, h};
+}
+
+std::vector<std::string> OptionPanelLook::HintBoxLines() const {
+  KitText().SetFont(kKitFontNormal);
+  return WrapHint(tip_, std::max(1.0f, std::min(content_.w - 26.0f, ViewWidth() - 2.0f * kPanelEdge)) -
+                            2.0f * kPanelHintPadding);
+}
+
+void OptionPanelLook::RenderHintBox() {
+  const std::vector<std::string> lines = HintBoxLines();
+  const OptionPanelRect box = HintBox(lines.size());
+  IKitDrawLayer& layer = KitDraw();
+  layer.Flush();
+  PanelFill(box, 0.05f, 0.06f, 0.08f, 0.97f);
+  PanelFill({box.x, box.y, box.w, 1.0f}, 0.55f, 0.47f, 0.3f, 1.0f);
+  PanelFill({box.x, box.y + box.h - 1.0f, box.w, 1.0f}, 0.55f, 0.47f, 0.3f, 1.0f);
+  PanelFill({box.x, box.y, 1.0f, box.h}, 0.55f, 0.47f, 0.3f, 1.0f);
+  PanelFill({box.x + box.w - 1.0f, box.y, 1.0f, box.h}, 0.55f, 0.47f, 0.3f, 1.0f);
+  layer.Flush();
+  // Its lines cover the content's under its back: the check keeps them apart from the window's.
+  text::LayoutWindowScope layout(text::LayoutCheckOn() ? text::LayoutWindowName() + "/help" : std::string());
+  const float textWidth = box.w - 2.0f * kPanelHintPadding;
+  for (size_t i = 0; i < lines.size(); ++i)
+    PanelText(box.x + kPanelHintPadding, box.y + kPanelHintPadding + kPanelHintLineHeight * static_cast<float>(i),
+              textWidth, 14, lines[i], 1, PanelColor(205, 210, 220), kKitFontNormal);
 }
 
 void OptionPanelLook::RenderButton(const OptionPanelRect& box, const char* text, bool disabled, bool selected) {
@@ -747,7 +794,10 @@ void OptionPanelLook::RenderContent() {
 
 void OptionPanelLook::RenderItem(const SettingsItem& item, const OptionPanelItemPlace& place, int id, float rowTop) {
   const bool over = PanelMouseIn(place.area) && PanelMouseIn(content_) && dropDown_ < 0;
-  if (over && item.tip != nullptr) tip_ = item.tip;
+  if (over && item.tip != nullptr) {
+    tip_ = item.tip;
+    tipArea_ = place.area;
+  }
   const float rowLeft = content_.x + 8.0f;
   // A line scrolled out above the content is cut away whole, as the titles are.
   const auto ContentText = [this](float x, float y, float w, float h, const std::string& text, int align,

@@ -63,6 +63,10 @@ class OptionPanelLook {
   const OptionPanelRect& SidebarBox() const { return sidebar_; }
   float ButtonRowY() const { return buttonRowY_; }
   const std::string& Tip() const { return tip_; }
+  // A tip longer than the hint line's three lines: its lines and the box
+  // with its own back they are drawn in, by the hovered item and inside the view.
+  std::vector<std::string> HintBoxLines() const;
+  OptionPanelRect HintBox(size_t lineCount) const;
   // The place of item (section, row, item) at the current scroll; false when there is none.
   bool ItemPlace(int section, int row, int item, OptionPanelItemPlace& out) const;
   // The four buttons: 0 "OK", 1 "Cancelar", 2 "Aplicar", 3 "Restaurar padrão"; the close box is 4.
@@ -104,6 +108,7 @@ class OptionPanelLook {
   void RenderButtons(CNewUIOptionWindow& window);
   void RenderButton(const OptionPanelRect& box, const char* text, bool disabled, bool selected);
   void RenderHint();
+  void RenderHintBox();
   OptionPanelRect ScrollTrack() const;
   OptionPanelRect ScrollThumb() const;
   const SettingsItem* ItemOfId(int id) const;
@@ -135,6 +140,7 @@ class OptionPanelLook {
   bool wheelOnPage_ = false;
   float wheelPageX_ = 0, wheelPageY_ = 0;
   std::string tip_;
+  OptionPanelRect tipArea_;
   std::array<LeftClickArm, kPanelButtonCount> buttonArms_{};
 };
 

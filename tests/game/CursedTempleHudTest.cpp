@@ -8,6 +8,7 @@
 // the result from the hero's own team.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "game/FeatureAnswerServiceRegistration.h"
+#include "game/NoticeDocument.h"
 #include "game/NoticeDrawing.h"
 #include "game/Notices.h"
 #include "game/WorldPopulationService.h"
@@ -24,6 +26,7 @@
 #include "answers/HelperEventAnswers.h"
 #include "platform/ClientLogFile.h"
 #include "tests/net/SentRequestCapture.h"
+#include "tests/support/FakeClockSource.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/support/TempGameFolder.h"
@@ -489,42 +492,104 @@ TEST_F(CursedTempleHudTest, ARowCountPastTheFrameReadsOnlyTheRowsThatArrived) {
   EXPECT_EQ(ui::events::GetCursedTempleResultWindow()->Rows(0).size(), 1u);
 }
 
-// The notice board never writes over the guide's lines: with the guide laid
-// under the temple's name banner, within the board's column (the top 41 % of
-// the screen), the column takes the band under the guide.
-TEST_F(CursedTempleHudTest, TheNoticeColumnStandsBesideTheGuide) {
-  const unsigned keptHeight = client::WindowPixelHeight;
-  client::WindowPixelHeight = 768;
-  world::GetMapManager().WorldActive = 45;
-  ui::CUIMapName banner;
-  ui::SetUIMapName(&banner);
-  test::RecordingPanelDocuments documents;
-  BindNoticesToThisThread();
-  ClearNoticeTable();
-  Event(0x09, {0, 1});
-  ASSERT_TRUE(Hud().GuideOn());
-  float left = 0, top = 0, right = 0, bottom = 0;
-  ASSERT_TRUE(Hud().GuideBox(left, top, right, bottom));
-  ASSERT_LT(top, client::GetScreenHeight() * 0.41f) << "the guide stands outside the board's column";
-  ASSERT_EQ(CreateNotice("Bem-vindo ao Templo Maldito, Halvard!", 0), 1);
-  for (int frame = 0; frame < 2; ++frame) RenderNotices();
-  const std::vector<std::string> calls = documents.Take();
-  ui::SetUIMapName(nullptr);
-  ClearNoticeTable();
-  client::WindowPixelHeight = keptHeight;
-  // The column's last place: its top and height in pixels.
-  float columnTop = -1, columnHeight = -1;
-  const std::string prefix = "property MonsterDieNotice nt_board ";
-  for (const std::string& call : calls) {
-    if (call.rfind(prefix + "top=", 0) == 0) columnTop = std::stof(call.substr(prefix.size() + 4));
-    if (call.rfind(prefix + "height=", 0) == 0 && call.back() == 'x')
-      columnHeight = std::stof(call.substr(prefix.size() + 7));
+// The notice board never writes over the guide's lines nor over the chat
+// log: with the guide laid under the temple's name banner, within the
+// board's column (the top 41 % of the screen), the column takes the band
+// under the guide and ends above the chat log's lines, where five notices
+// fit whole at 800 x 600 and larger.
+TEST_F(CursedTempleHudTest, TheNoticeColumnStandsBesideTheGuideAndAboveTheChatLog) {
+  struct Screen {
+    unsigned width, height;
+    int notices;
+  };
+  const Screen screens[] = {{800, 600, 1}, {800, 600, 5}, {1024, 768, 1}, {1024, 768, 5}, {1280, 1024, 5}};
+  // The screen of each case, put back however the test ends.
+  struct ScreenGuard {
+    unsigned width = client::WindowPixelWidth, height = client::WindowPixelHeight;
+    float scaleX = client::UiScaleX, scaleY = client::UiScaleY;
+    client::UiMetrics metrics;
+    ScreenGuard() { client::RegisterUiMetrics(&metrics); }
+    ~ScreenGuard() {
+      client::UnregisterUiMetrics(&metrics);
+      client::WindowPixelWidth = width;
+      client::WindowPixelHeight = height;
+      client::UiScaleX = scaleX;
+      client::UiScaleY = scaleY;
+      ui::SetUIMapName(nullptr);
+      ClearNoticeTable();
+    }
+  } guard;
+  client::UiMetrics& metrics = guard.metrics;
+  test::FakeClockSource clock;
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + ", " +
+                 std::to_string(screen.notices) + " notices");
+    client::WindowPixelWidth = screen.width;
+    client::WindowPixelHeight = screen.height;
+    client::UiScaleInputs inputs;
+    inputs.width = static_cast<float>(screen.width);
+    inputs.height = static_cast<float>(screen.height);
+    const client::UiScaleResult scale = client::ComputeUiScaleFor(inputs);
+    client::UiScaleX = scale.scaleX;
+    client::UiScaleY = scale.scaleY;
+    metrics.width = scale.virtualWidth;
+    metrics.height = scale.virtualHeight;
+    ui::CNewUISystem::Destroy();
+    ui::CNewUISystem::Create();
+    ASSERT_TRUE(Windows().LoadMainSceneInterface());
+    world::GetMapManager().WorldActive = 45;
+    ui::CUIMapName banner;
+    ui::SetUIMapName(&banner);
+    test::RecordingPanelDocuments documents;
+    BindNoticesToThisThread();
+    ClearNoticeTable();
+    ClientNoticeDocument() = NoticeDocument{};
+    Event(0x09, {0, 1});
+    ASSERT_TRUE(Hud().GuideOn());
+    ASSERT_TRUE(Windows().IsVisible(ui::kChatLogWindowId));
+    const ui::CNewUIChatLogWindow& log = *ui::GetChatLogWindow();
+    const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
+    float left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_TRUE(Hud().GuideBox(left, top, right, bottom));
+    ASSERT_LT(top, client::GetScreenHeight() * 0.41f) << "the guide stands outside the board's column";
+    // The top of the log's lines (its wide frame starts two units higher).
+    const float logTop = static_cast<float>(log.Y() - log.Height() - 2);
+    for (int n = 0; n < screen.notices; ++n)
+      ASSERT_GE(CreateNotice(("Bem-vindo ao Templo Maldito, Halvard! " + std::to_string(n)).c_str(), 0), 1);
+    // The queued notices come one a second.
+    for (int frame = 0; frame < screen.notices + 1; ++frame) {
+      RenderNotices();
+      clock.Advance(kNoticeQueueSpacingMs);
+    }
+    const std::vector<std::string> calls = documents.Take();
+    ui::SetUIMapName(nullptr);
+    ClearNoticeTable();
+    // The column's last place: its top and height in pixels; the lines last given a text.
+    float columnTop = -1, columnHeight = -1;
+    std::map<std::string, bool> filled;
+    const std::string prefix = "property MonsterDieNotice nt_board ";
+    const std::string classPrefix = "attribute MonsterDieNotice line";
+    for (const std::string& call : calls) {
+      if (call.rfind(prefix + "top=", 0) == 0) columnTop = std::stof(call.substr(prefix.size() + 4));
+      if (call.rfind(prefix + "height=", 0) == 0 && call.back() == 'x')
+        columnHeight = std::stof(call.substr(prefix.size() + 7));
+      if (call.rfind(classPrefix, 0) == 0) {
+        const size_t space = call.find(' ', classPrefix.size());
+        filled[call.substr(classPrefix.size() - 4, space - classPrefix.size() + 4)] =
+            call.find("empty") == std::string::npos;
+      }
+    }
+    ASSERT_GE(columnTop, 0.0f) << "the column was not moved";
+    ASSERT_GT(columnHeight, 0.0f) << "the column has no room";
+    EXPECT_TRUE(columnTop + columnHeight <= top * sy || columnTop >= bottom * sy)
+        << "the column " << columnTop << " + " << columnHeight << " px meets the guide at " << top << ".." << bottom;
+    EXPECT_LE(columnTop + columnHeight, logTop * sy)
+        << "the column " << columnTop << " + " << columnHeight << " px meets the chat log at " << logTop * sy;
+    int shown = 0;
+    for (const auto& [id, on] : filled) shown += on ? 1 : 0;
+    EXPECT_EQ(shown, screen.notices) << "the band holds them all";
+    EXPECT_LE(static_cast<float>(shown) * 20.0f * sy, columnHeight) << shown << " lines of 20 units in the column";
   }
-  ASSERT_GE(columnTop, 0.0f) << "the column was not moved";
-  ASSERT_GT(columnHeight, 0.0f) << "the column has no room";
-  const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
-  EXPECT_TRUE(columnTop + columnHeight <= top * sy || columnTop >= bottom * sy)
-      << "the column " << columnTop << " + " << columnHeight << " px meets the guide at " << top << ".." << bottom;
 }
 
 }  // namespace cursed_temple_hud_test

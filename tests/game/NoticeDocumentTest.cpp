@@ -103,6 +103,26 @@ TEST_F(NoticeDocumentTest, ASixthRecentLineSendsTheFifthToLineOutAndSnapsTheFirs
                             Inner(5, "n3")}));
 }
 
+// A column that holds only two lines whole shows the two newest: the
+// slots past them stay empty and a line pushed off leaves without a fading
+// copy, which would take a third line's place; with room again it all comes back.
+TEST_F(NoticeDocumentTest, AShortColumnShowsTheNewestLinesItHoldsWhole) {
+  for (int i = 1; i <= 4; ++i) {
+    Add("n" + std::to_string(i));
+    Frame();
+  }
+  face.SetRoom(2);
+  EXPECT_EQ(Frame(), (Calls{Inner(3, ""), Class(3, "notice-line empty"), Inner(4, ""), Class(4, "notice-line empty")}));
+  Add("n5");
+  EXPECT_EQ(Frame(), (Calls{Inner(1, "n5"), Inner(2, "n4")}))
+      << "n3 leaves without going to line_out";
+  face.SetRoom(0);
+  EXPECT_EQ(Frame(), (Calls{Inner(1, ""), Class(1, "notice-line empty"), Inner(2, ""), Class(2, "notice-line empty")}));
+  face.SetRoom(-1);
+  const Calls back = Frame();
+  EXPECT_NE(std::find(back.begin(), back.end(), Inner(5, "n1")), back.end()) << "the sheet's column shows all five";
+}
+
 TEST_F(NoticeDocumentTest, APassAfterAFrameWithoutTheBoardHidesTheDocumentAndTheNextFrameShowsItAgain) {
   Add("Bem-vindo");
   Frame();

@@ -3,7 +3,8 @@
 // click on the first row asks for that character and the preview shows it
 // (the champion dressed in its class's own body, the sword in hand). The
 // page arrows show their arrows, the chosen row stands out from the others
-// and the preview's help marker is a mark, never a flat white square.
+// and the preview's help marker is a mark, never a flat white square; the
+// close button shows its cross, under the pointer too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,10 +89,24 @@ TEST_F(EndToEndRankingPanel, F8OpensTheRankingWithTheDemoChampionsAndTheirPrevie
     }
     return true;
   };
+  // The frame's close button carries its light cross on its dark button,
+  // with the pointer away and over it.
+  const auto [closeX, closeY] = at(343, 3);
+  const int closeSide = static_cast<int>(12 * scale);
+  const auto closeMarked = [&](const qx::test::ScreenPicture& p) {
+    const qx::test::ScreenPicture box = p.Region(closeX, closeY, closeSide, closeSide);
+    int light = 0, dark = 0;
+    for (size_t i = 0; i + 3 < box.rgba.size(); i += 4) {
+      const int low = std::min({box.rgba[i], box.rgba[i + 1], box.rgba[i + 2]});
+      if (low > 180) ++light;
+      else if (box.rgba[i] > box.rgba[i + 1] + 40) ++dark;
+    }
+    return light >= closeSide && dark >= closeSide * 2;
+  };
   std::array<double, 3> plainBar{};
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-listed", [&](const qx::test::ScreenPicture& p) {
     plainBar = barColour(p);
-    return listed(p) && noWhiteSquare(p) && arrowsDrawn(p);
+    return listed(p) && noWhiteSquare(p) && arrowsDrawn(p) && closeMarked(p);
   }));
 
   const auto [rowX, rowY] = at(120, 61);
@@ -112,6 +127,8 @@ TEST_F(EndToEndRankingPanel, F8OpensTheRankingWithTheDemoChampionsAndTheirPrevie
     return lit > 200;
   };
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-preview", previewed));
+  driver_->MoveTo(closeX + closeSide / 2, closeY + closeSide / 2);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-close-under-the-pointer", closeMarked));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

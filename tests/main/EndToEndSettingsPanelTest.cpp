@@ -2,7 +2,8 @@
 // world, O opens the options window as the panel; the sidebar's "Interface"
 // scrolls its section into view, a click unticks "Mostrar FPS", the wheel
 // turns the list to its end (each section drawn, its captions in their
-// boxes), and "OK" closes the panel: config.ini holds ShowFps=0 and the demo server kept one
+// boxes), the graphics profile's long tip shows in a box of its own, and
+// "OK" closes the panel: config.ini holds ShowFps=0 and the demo server kept one
 // option block.
 #include <gtest/gtest.h>
 
@@ -87,6 +88,19 @@ TEST_F(EndToEndSettingsPanel, OOpensThePanelAndOkKeepsAnUntickedSwitch) {
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->Wheel(-8); }, "> Options panel scrolled to its end."))
       << "the wheel did not bring the list to its end\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("4-end"));
+
+  // "Vídeo" in the sidebar, then its third section "Perfil gráfico": the
+  // pointer on the profile's buttons shows its long tip in a box of its own
+  // by the row, its lines over no other line of the window.
+  ASSERT_TRUE(RepeatUntilLogged([&] { at(sidebarX + 40, sidebarTop + 8 + 24 + 10); },
+                                "> Options panel scrolled to section 6."))
+      << "the sidebar did not bring \"Janela\" into view\n" << Log();
+  ASSERT_TRUE(RepeatUntilLogged([&] { at(sidebarX + 40, sidebarTop + 8 + 24 + 24 + 15 * 2 + 7); },
+                                "> Options panel scrolled to section 8."))
+      << "the sidebar did not bring \"Perfil gráfico\" into view\n" << Log();
+  driver_->MoveTo(windowX_ + x + static_cast<int>((contentX + 40) * unitX),
+                  windowY_ + y + static_cast<int>((sidebarTop + 6 + 24 + 24) * unitY));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("5-profile-tip"));
 
   // "OK" closes the panel, which sends the options once; the switch is kept.
   const size_t kept = KeptOptionBlocks();

@@ -594,6 +594,66 @@ TEST_F(OptionSettingsPanelTest, TheHintLineWrapsALongTipInsideTheGapBeforeOk) {
   }
 }
 
+// A tip longer than the hint line's three lines (the graphics profile's)
+// would climb over the content's lines: it is a box with its own back by
+// the hovered row, inside the view, its lines wrapped inside it and drawn
+// after everything else; none of it is left in the hint line.
+TEST_F(OptionSettingsPanelTest, ATipLongerThanTheHintLineIsABoxWithItsOwnBackByTheRow) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const std::string label = "Perfil gr\xC3\xA1" "fico";
+  int section = 0;
+  Item(label, &section);
+  // "Vídeo" in the sidebar, then the row's section: its row comes into view.
+  Options().LayoutPanel();
+  ClickIn(Panel().CategoryBox(1));
+  for (int frame = 0; frame < 60; ++frame) System().Render();
+  for (int turn = 0; turn < 200; ++turn) {
+    const OptionPanelItemPlace place = PlaceOf(label);
+    if (place.area.y >= Panel().ContentBox().y && place.area.y + place.area.h <= Panel().ContentBox().y + Panel().ContentBox().h)
+      break;
+    MoveMouse(Panel().ContentBox().x + 2, Panel().ContentBox().y + 2);
+    client::WheelSteps = -1;
+    System().Update();
+    for (int frame = 0; frame < 30; ++frame) System().Render();
+  }
+  const OptionPanelItemPlace place = PlaceOf(label);
+  MoveMouse(place.control.x + 2, place.control.y + 2);
+  text.calls.clear();
+  draw.calls.clear();
+  System().Render();
+  ASSERT_EQ(Panel().Tip(), Item(label).tip);
+  const std::vector<std::string> lines = Panel().HintBoxLines();
+  ASSERT_GT(lines.size(), 3u) << "longer than the hint line holds";
+  const OptionPanelRect box = Panel().HintBox(lines.size());
+  EXPECT_GE(box.x, 0.0f);
+  EXPECT_GE(box.y, 0.0f);
+  EXPECT_LE(box.x + box.w, 640.0f) << "inside the view";
+  EXPECT_LE(box.y + box.h, 480.0f) << "inside the view";
+  EXPECT_TRUE(box.y >= place.area.y + place.area.h || box.y + box.h <= place.area.y) << "beside the hovered row";
+
+  // Its back: an opaque fill over the whole box.
+  bool back = false;
+  for (const kittest::DrawCall& call : draw.OfKind("rect"))
+    back = back || (call.x == box.x && call.y == box.y && call.w == box.w && call.h == box.h);
+  EXPECT_TRUE(back) << "no back under the tip";
+  // Its lines: each inside the box, in order, the last texts of the frame.
+  size_t first = text.calls.size();
+  for (size_t i = 0; i < text.calls.size(); ++i)
+    if (text.calls[i].text == lines.front()) first = i;
+  ASSERT_EQ(first + lines.size(), text.calls.size()) << "the box's lines are drawn last";
+  std::string joined;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const kittest::TextCall& call = text.calls[first + i];
+    EXPECT_EQ(call.text, lines[i]);
+    EXPECT_GE(static_cast<float>(call.x), box.x);
+    EXPECT_LE(static_cast<float>(call.x) + static_cast<float>(call.text.size() * 8), box.x + box.w) << call.text;
+    EXPECT_GE(static_cast<float>(call.y), box.y);
+    EXPECT_LE(static_cast<float>(call.y + 14), box.y + box.h) << call.text;
+    joined += (i > 0 ? " " : "") + call.text;
+  }
+  EXPECT_EQ(joined, Item(label).tip);
+}
+
 // Without the frame sheet the panel look is never used: the tabbed look is drawn.
 class OptionSettingsPanelMissingTest : public OptionSettingsPanelTest {
  protected:

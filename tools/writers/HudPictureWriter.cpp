@@ -58,6 +58,45 @@ std::vector<uint8_t> Frames(int cellW, int cellH, int columns, int rows, uint8_t
   return px;
 }
 
+// The main-menu sheet: the 256-texel panel tiled over the sheet, and in it
+// the windows' close button (20 x 23 texels at 318) in its three states:
+// plain at 548, under the mouse at 568, pressed at 588, each a light cross
+// on its own dark red button, so the mark reads in every state.
+std::vector<uint8_t> MainMenuSheet() {
+  constexpr int kSide = 1024;
+  const std::vector<uint8_t> cell = Frames(256, 256, 1, 1, 30, 30, 40);
+  std::vector<uint8_t> px(static_cast<size_t>(kSide) * kSide * 4);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const uint8_t* t = &cell[(static_cast<size_t>(y % 256) * 256 + static_cast<size_t>(x % 256)) * 4];
+      SetTexel(px, kSide, x, y, t[0], t[1], t[2], t[3]);
+    }
+  constexpr int kCloseTop = 318, kCloseW = 20, kCloseH = 23;
+  struct CloseState {
+    int left;
+    uint8_t back[3], mark;
+  };
+  const CloseState states[] = {{548, {110, 34, 30}, 225}, {568, {160, 48, 40}, 255}, {588, {80, 24, 22}, 205}};
+  for (const CloseState& state : states)
+    for (int y = 0; y < kCloseH; ++y)
+      for (int x = 0; x < kCloseW; ++x) {
+        const bool edge = x == 0 || y == 0 || x == kCloseW - 1 || y == kCloseH - 1;
+        // The cross's two strokes, three texels thick, corner to corner with a margin of four.
+        const float u = (static_cast<float>(x) + 0.5f - 4.0f) / (kCloseW - 8.0f);
+        const float v = (static_cast<float>(y) + 0.5f - 4.0f) / (kCloseH - 8.0f);
+        const bool inside = u >= 0.0f && u <= 1.0f && v >= 0.0f && v <= 1.0f;
+        const float across = static_cast<float>(kCloseW - 8);
+        const bool mark = inside && (std::fabs(u - v) * across <= 1.6f || std::fabs(u + v - 1.0f) * across <= 1.6f);
+        const uint8_t lift = edge ? 40 : 0;
+        if (mark)
+          SetTexel(px, kSide, state.left + x, kCloseTop + y, state.mark, state.mark, state.mark, 255);
+        else
+          SetTexel(px, kSide, state.left + x, kCloseTop + y, static_cast<uint8_t>(state.back[0] + lift),
+                   static_cast<uint8_t>(state.back[1] + lift), static_cast<uint8_t>(state.back[2] + lift), 255);
+      }
+  return px;
+}
+
 // The cell tiles of one skill sheet: coloured per cell, or grey when dimmed.
 std::vector<uint8_t> SkillSheet(int sheet, bool dimmed) {
   std::vector<uint8_t> px = Fill(256, 256, 0, 0, 0);
@@ -99,7 +138,7 @@ const std::vector<HudPictureFile>& HudPictureFiles() {
       {std::string(kSolstice) + "UI_HelperSettingsButton.OZT", 105, 35},
       {std::string(kSolstice) + "UI_HUD_NOTIFICATIONS.OZT", 576, 72},
       {std::string(kSolstice) + "NotificationsAnimation.OZT", 64, 64},
-      {"Data/Interface/SolsticeUI/main_menu.OZT", 256, 256},
+      {"Data/Interface/SolsticeUI/main_menu.OZT", 1024, 1024},
       {"Data/Interface/SolsticeUI/solstice_msgbox.OZT", 524, 128},
       {"Data/Interface/SolsticeUI/solstice_invasion_bar.OZT", 256, 32},
       {"Data/Interface/collection.OZT", 32, 32},
@@ -226,7 +265,7 @@ void WriteHudPictures(const std::filesystem::path& root) {
   WriteTga(root, s + "UI_HelperSettingsButton.OZT", 105, 35, Frames(35, 35, 3, 1, 80, 70, 40));
   WriteTga(root, s + "UI_HUD_NOTIFICATIONS.OZT", 576, 72, Frames(72, 72, 8, 1, 50, 90, 110));
   WriteTga(root, s + "NotificationsAnimation.OZT", 64, 64, Fill(64, 64, 200, 60, 60));
-  WriteTga(root, "Data/Interface/SolsticeUI/main_menu.OZT", 256, 256, Frames(256, 256, 1, 1, 30, 30, 40));
+  WriteTga(root, "Data/Interface/SolsticeUI/main_menu.OZT", 1024, 1024, MainMenuSheet());
   WriteTga(root, "Data/Interface/SolsticeUI/solstice_msgbox.OZT", 524, 128, Frames(524, 128, 1, 1, 30, 30, 40));
   WriteTga(root, "Data/Interface/SolsticeUI/solstice_invasion_bar.OZT", 256, 32, Fill(256, 32, 90, 30, 30));
   WriteTga(root, "Data/Interface/collection.OZT", 32, 32, Fill(32, 32, 120, 90, 40));

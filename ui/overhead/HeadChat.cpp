@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <new>
+#include <vector>
 
 #include "app/ClientCustomData.h"
 #include "app/ConfigCache.h"
@@ -27,6 +28,7 @@
 #include "ui/overhead/NpcIconTable.h"
 #include "ui/overhead/OverheadText.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
+#include "ui/overhead/PlateStacking.h"
 #include "world/CharacterLookup.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterRecords.h"
@@ -405,8 +407,24 @@ void CGMHeadChat::Render() {
     if (c != nullptr && c == named && c->Object.Kind == kPlateKindMonster && e.LineLife[0] <= 0) continue;
     placed[i] = true;
   }
-  for (int i = 0; i < kHeadChatEntries; ++i)
-    if (placed[i]) RenderNamePlates(entries_[i].ScreenX, entries_[i].ScreenY, entries_[i]);
+  // Plates projected onto one place (two NPCs a cell apart with Alt held)
+  // stack instead of drawing their names over each other.
+  std::vector<int> order;
+  std::vector<PlateBox> boxes;
+  const int npcDrop = static_cast<int>(GetNpcNameOffsetY() * KitScaleY());
+  for (int i = 0; i < kHeadChatEntries; ++i) {
+    if (!placed[i]) continue;
+    const HeadChatEntry& e = entries_[i];
+    const bool npc = e.Owner != nullptr && e.Owner->Object.Kind == kPlateKindNpc;
+    order.push_back(i);
+    boxes.push_back({e.ScreenX, e.ScreenY + (npc ? npcDrop : 0), e.Width, e.Height});
+  }
+  const std::vector<int> tops = StackPlates(boxes);
+  for (size_t n = 0; n < order.size(); ++n) {
+    HeadChatEntry& e = entries_[order[n]];
+    e.ScreenY += tops[n] - boxes[n].top;
+    RenderNamePlates(e.ScreenX, e.ScreenY, e);
+  }
 }
 
 uint32_t CGMHeadChat::NameColor(int colorType) {

@@ -1,0 +1,87 @@
+// The name plates over the world keep clear of each other: the stacking
+// rule on its own, then two and three NPCs a cell apart named with Alt held.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/ui/overhead/OverheadTestSupport.h"
+#include "ui/overhead/OverheadPass.h"
+#include "ui/overhead/PlateStacking.h"
+
+namespace qx::ui::overhead::overheadtest {
+namespace {
+
+struct StackCase {
+  const char* name;
+  std::vector<PlateBox> plates;
+  std::vector<int> tops;
+};
+
+class PlateStackingTest : public ::testing::TestWithParam<StackCase> {};
+
+TEST_P(PlateStackingTest, LaterPlatesClimbAboveThoseTheyCross) {
+  EXPECT_EQ(StackPlates(GetParam().plates), GetParam().tops);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlateStackingTest,
+    ::testing::Values(
+        StackCase{"NothingToPlace", {}, {}},
+        StackCase{"APlateAloneKeepsItsTop", {{100, 200, 60, 12}}, {200}},
+        StackCase{"PlatesApartKeepTheirTops", {{100, 200, 60, 12}, {170, 200, 60, 12}}, {200, 200}},
+        StackCase{"TouchingEdgesDoNotCross", {{100, 200, 60, 12}, {160, 188, 60, 12}}, {200, 188}},
+        // A cell apart: the two names share most of a line.
+        StackCase{"TheSecondOfOneLineClimbsAboveTheFirst", {{100, 200, 60, 12}, {130, 200, 60, 12}}, {200, 188}},
+        // The plate lower on the screen (nearer the camera) keeps its place, whatever the order.
+        StackCase{"TheLowerPlateKeepsItsPlace", {{130, 196, 60, 12}, {100, 200, 60, 12}}, {188, 200}},
+        // Three in a row stack into a column; a climb that meets another plate climbs again.
+        StackCase{"ThreeInARowStackIntoAColumn",
+                  {{100, 200, 60, 12}, {120, 200, 60, 12}, {140, 200, 60, 12}},
+                  {200, 188, 176}},
+        StackCase{"AClimbIntoAnotherPlateClimbsAgain",
+                  {{100, 200, 60, 12}, {200, 195, 60, 12}, {150, 190, 60, 12}},
+                  {200, 195, 183}},
+        StackCase{"AnEmptyPlateNeverMoves", {{100, 200, 60, 12}, {110, 200, 0, 0}}, {200, 200}}),
+    [](const ::testing::TestParamInfo<StackCase>& p) { return std::string(p.param.name); });
+
+class AltNamesTest : public OverheadFixture {
+ protected:
+  // Every name drawn this frame and its cell.
+  struct Cell {
+    std::string text;
+    int left, top, right, bottom;
+  };
+  std::vector<Cell> Cells(const std::vector<std::string>& names) const {
+    std::vector<Cell> cells;
+    for (const std::string& name : names)
+      for (const kittest::TextCall& call : Drawn(name)) cells.push_back({name, call.x, call.y, call.x + call.w, call.y + call.h});
+    return cells;
+  }
+};
+
+TEST_F(AltNamesTest, NpcsACellApartAreNamedWithoutTheirNamesCrossing) {
+  GetOverheadNeighbourHooks().nameKeyHeld = [] { return true; };
+  const std::vector<std::vector<std::string>> rows = {{"Ferreiro", "Muralha"}, {"Ferreiro", "Muralha", "Guarda"}};
+  for (const std::vector<std::string>& row : rows) {
+    SCOPED_TRACE(row.size());
+    CGMHeadChat::GetInstance()->Clear();
+    for (size_t i = 0; i < row.size(); ++i)
+      Place(170 + static_cast<int>(i), kPlateKindNpc, row[i].c_str(), 1000.0f + 100.0f * static_cast<float>(i), 1000.0f);
+    text.calls.clear();
+    RenderOverheadTexts();
+    const std::vector<Cell> cells = Cells(row);
+    ASSERT_EQ(cells.size(), row.size()) << "each name drawn once";
+    for (size_t a = 0; a < cells.size(); ++a)
+      for (size_t b = a + 1; b < cells.size(); ++b) {
+        const Cell& p = cells[a];
+        const Cell& q = cells[b];
+        const bool cross = p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
+        EXPECT_FALSE(cross) << "\"" << p.text << "\" at " << p.left << "," << p.top << " over \"" << q.text << "\" at "
+                            << q.left << "," << q.top;
+      }
+  }
+}
+
+}  // namespace
+}  // namespace qx::ui::overhead::overheadtest

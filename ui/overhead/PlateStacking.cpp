@@ -1,0 +1,42 @@
+#include "ui/overhead/PlateStacking.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace qx::ui::overhead {
+
+namespace {
+
+bool Cross(const PlateBox& a, const PlateBox& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
+}  // namespace
+
+std::vector<int> StackPlates(const std::vector<PlateBox>& plates) {
+  std::vector<size_t> order(plates.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  // Lowest bottom first; plates with one bottom keep their given order.
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return plates[a].top + plates[a].height > plates[b].top + plates[b].height;
+  });
+  std::vector<int> tops(plates.size());
+  std::vector<PlateBox> placed;
+  placed.reserve(plates.size());
+  for (const size_t index : order) {
+    PlateBox box = plates[index];
+    // Each move goes above one placed plate, so it ends within as many moves.
+    for (size_t moves = 0; moves <= placed.size(); ++moves) {
+      const auto crossed =
+          std::find_if(placed.begin(), placed.end(), [&](const PlateBox& other) { return Cross(box, other); });
+      if (crossed == placed.end()) break;
+      box.top = crossed->top - box.height;
+    }
+    tops[index] = box.top;
+    placed.push_back(box);
+  }
+  return tops;
+}
+
+}  // namespace qx::ui::overhead
