@@ -191,6 +191,9 @@ void CNewUIObjManager::SetAllVisible(bool visible) {
 }
 
 void CNewUIObjManager::RemoveAll() {
+  // Each window's placement goes with it: a window may die once it is no
+  // longer listed, and the placement's order must not reach it then.
+  for (INewUIBase* window : list_) UnregisterUIWindow(window);
   list_.clear();
   ids_.clear();
   activeMouse_ = nullptr;
