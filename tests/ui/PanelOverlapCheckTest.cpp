@@ -213,34 +213,34 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         OverlapCase{"TwoOverlappingHtmlPanels",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      t.InventoryDocument(450, 190);
-                      t.SheetDocument(270, 190);
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.InventoryDocument(450, 190);
+                      c.SheetDocument(270, 190);
                     },
                     {"[LAYOUT] panels overlap: INTERFACE_INVENTORY at 450,50 190x300 and INTERFACE_CHARACTER at "
                      "270,50 190x300"}},
         OverlapCase{"HtmlPanelsSideBySide",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      t.InventoryDocument(450, 190);
-                      t.SheetDocument(260, 190);
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.InventoryDocument(450, 190);
+                      c.SheetDocument(260, 190);
                     },
                     {}},
         OverlapCase{"AnHtmlPanelAndTheBoxItRaised",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      ASSERT_TRUE(PanelOverlapFixture::Boxes().Create(&t.manager_));
-                      t.InventoryDocument(450, 190);
-                      t.BoxFromInventory(400);
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      ASSERT_TRUE(PanelOverlapFixture::Boxes().Create(&c.manager_));
+                      c.InventoryDocument(450, 190);
+                      c.BoxFromInventory(400);
                     },
                     {}},
         OverlapCase{"AnHtmlPanelUnderAnotherWindowsBox",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      ASSERT_TRUE(PanelOverlapFixture::Boxes().Create(&t.manager_));
-                      t.PlaceInventory(450, 190);
-                      t.SheetDocument(200, 190);
-                      t.BoxFromInventory(300);
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      ASSERT_TRUE(PanelOverlapFixture::Boxes().Create(&c.manager_));
+                      c.PlaceInventory(450, 190);
+                      c.SheetDocument(200, 190);
+                      c.BoxFromInventory(300);
                     },
                     {"[LAYOUT] panels overlap: INTERFACE_CHARACTER at 200,50 190x300 and message box of "
                      "INTERFACE_INVENTORY at 300,100 230x117"}},
@@ -248,18 +248,18 @@ INSTANTIATE_TEST_SUITE_P(
         // over the inventory where the marks do not.
         OverlapCase{"ClassicMarksBesideTheirOwnHtmlRows",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      t.PlaceInventory(450, 190);
-                      t.SheetClassicMarksAndDocumentRows(380);
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceInventory(450, 190);
+                      c.SheetClassicMarksAndDocumentRows(380);
                     },
                     {"[LAYOUT] panels overlap: INTERFACE_INVENTORY at 450,50 190x300 and INTERFACE_CHARACTER at "
                      "380,50 77x47"}},
         // A window of the old family at the left, the window's document at the right.
         OverlapCase{"AClassicFrameAndADocumentApartAreNoBoxAroundBoth",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      t.PlaceInventory(250, 100);
-                      t.sheet_.onRender = [] {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceInventory(250, 100);
+                      c.sheet_.onRender = [] {
                         AddUIDrawnRect(20, 50, 200, 150);
                         AddUIDrawnDocumentRect(400, 250, 200, 200);
                       };
@@ -268,9 +268,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The old social family draws its windows in one pass: a letter at the left, the list at the right.
         OverlapCase{"TwoPiecesOfOneWindowsDrawingApartAreNoBoxAroundBoth",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      t.PlaceInventory(250, 100);
-                      t.sheet_.onRender = [] {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceInventory(250, 100);
+                      c.sheet_.onRender = [] {
                         AddUIDrawnRect(20, 50, 200, 150);
                         AddUIDrawnRect(20, 196, 200, 30);
                         AddUIDrawnRect(400, 250, 200, 200);
@@ -280,9 +280,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The letter over the friend list at its corner: the inventory beside both, in the corner's box.
         OverlapCase{"TwoPiecesOfOneWindowCrossingAtACorner",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      t.Place(t.inventory_, 700, 60, 77, 47);
-                      t.sheet_.onRender = [] {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.Place(c.inventory_, 700, 60, 77, 47);
+                      c.sheet_.onRender = [] {
                         AddUIDrawnRect(100, 100, 540, 260);
                         AddUIDrawnRect(422, 245, 370, 238);
                       };
@@ -290,9 +290,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         OverlapCase{"APieceOfAWindowOverAnother",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      t.PlaceInventory(250, 100);
-                      t.sheet_.onRender = [] {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceInventory(250, 100);
+                      c.sheet_.onRender = [] {
                         AddUIDrawnRect(20, 50, 200, 150);
                         AddUIDrawnRect(226, 60, 30, 30);
                         AddUIDrawnRect(400, 250, 200, 200);
@@ -302,9 +302,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "20,50 236x150"}},
         OverlapCase{"TwoDocumentsOfOneWindowApartAreNoBoxAroundBoth",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      t.PlaceInventory(250, 100);
-                      t.sheet_.onRender = [] {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceInventory(250, 100);
+                      c.sheet_.onRender = [] {
                         AddUIDrawnDocumentRect(20, 50, 200, 150);
                         AddUIDrawnDocumentRect(400, 250, 200, 200);
                       };
@@ -312,21 +312,21 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         OverlapCase{"AHudDocumentUnderAWindow",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      t.InventoryDocument(450, 190);
-                      t.NoteHudPanel(422, 30, 214, 96);
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.InventoryDocument(450, 190);
+                      c.NoteHudPanel(422, 30, 214, 96);
                     },
                     {"[LAYOUT] panels overlap: INTERFACE_INVENTORY at 450,50 190x300 and QuestTracker at 422,30 "
                      "214x96"}},
         // The tracker hides the frame after a window opened over it drew.
         OverlapCase{"AHudDocumentThatHidesUnderAWindowOpenedOverIt",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      t.NoteHudPanel(422, 30, 214, 96);
-                      t.Frame();
-                      t.InventoryDocument(450, 190);
-                      t.Frame();
-                      t.NoteHudPanel(0, 0, 0, 0);
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.NoteHudPanel(422, 30, 214, 96);
+                      c.Frame();
+                      c.InventoryDocument(450, 190);
+                      c.Frame();
+                      c.NoteHudPanel(0, 0, 0, 0);
                     },
                     {}},
         OverlapCase{"TheFixedHudIsNoPanel",
