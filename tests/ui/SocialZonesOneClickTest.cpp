@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/ClickGestures.h"
 #include "tests/support/MouseButtonEvents.h"
 #include "tests/ui/ChatTestSupport.h"
 #include "ui/UIWindowMgr.h"
@@ -23,37 +24,10 @@
 namespace qx::ui::kittest {
 namespace social_zones_one_click_test {
 
-enum class Step { kDownOver, kDownAway, kHeldOver, kHeldAway, kUpOver, kUpAway, kTapOver };
+using test::Gesture;
+using test::Step;
 
-struct Gesture {
-  const char* why;
-  std::vector<Step> steps;
-  int actions;
-};
-
-std::vector<Step> HeldOver(int frames) {
-  std::vector<Step> steps = {Step::kDownOver};
-  steps.insert(steps.end(), static_cast<size_t>(frames), Step::kHeldOver);
-  steps.push_back(Step::kUpOver);
-  return steps;
-}
-
-// Fifteen frames held is a quarter of a second at sixty frames a second.
-const Gesture kGestures[] = {
-    {"press and release over it in one frame: one action", {Step::kTapOver}, 1},
-    {"press over it held a quarter of a second: one action", HeldOver(15), 1},
-    {"press on the world, held over it and released there: nothing", {Step::kDownAway, Step::kHeldOver, Step::kUpOver}, 0},
-    {"press on the world, released at once over it: nothing", {Step::kDownAway, Step::kUpOver}, 0},
-    {"press over it, dragged away and released there: nothing", {Step::kDownOver, Step::kHeldAway, Step::kUpAway}, 0},
-};
-
-struct Zone {
-  std::string name;
-  std::function<void()> open;
-  std::function<std::pair<float, float>()> point;
-  std::function<int()> actions;
-  std::function<void()> close;
-};
+using Zone = test::ClickZone;
 
 class SocialZonesOneClickTest : public ChatFixture {
  protected:
@@ -144,42 +118,13 @@ class SocialZonesOneClickTest : public ChatFixture {
 
   static void Play(const std::vector<Step>& steps, std::pair<float, float> over, std::pair<float, float> away) {
     const auto place = [&](bool onZone) { onZone ? MoveMouse(over.first, over.second) : MoveMouse(away.first, away.second); };
-    place(true);
-    qx::test::HoldMouseKey(1, false);
-    Frame();
-    Frame();
-    for (Step s : steps) {
-      switch (s) {
-        case Step::kDownOver:
-        case Step::kDownAway:
-        case Step::kHeldOver:
-        case Step::kHeldAway:
-          place(s == Step::kDownOver || s == Step::kHeldOver);
-          qx::test::HoldMouseKey(1, true);
-          Frame();
-          break;
-        case Step::kUpOver:
-        case Step::kUpAway:
-          place(s == Step::kUpOver);
-          qx::test::HoldMouseKey(1, false);
-          Frame();
-          break;
-        case Step::kTapOver:
-          place(true);
-          qx::test::FeedMouseButton(1, true);
-          qx::test::FeedMouseButton(1, false);
-          Frame();
-          Frame();
-          break;
-      }
-    }
-    for (int i = 0; i < 3; ++i) Frame();
+    test::PlayGesture(steps, place, [] { Frame(); });
   }
 };
 
 TEST_F(SocialZonesOneClickTest, EachZoneActsOncePerClickAndNeverOnAPressThatBeganElsewhere) {
   for (const Zone& zone : Zones()) {
-    for (const Gesture& g : kGestures) {
+    for (const Gesture& g : test::PersonGestures()) {
       SCOPED_TRACE(zone.name + ": " + g.why);
       zone.open();
       ASSERT_EQ(zone.actions(), 0) << "the zone is untouched";

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/ClientCustomData.h"
+#include "tests/support/ClickGestures.h"
 #include "tests/support/MouseButtonEvents.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/GMResetManager.h"
@@ -35,47 +36,10 @@ constexpr uint8_t kBuy = 0x32, kTradeOk = 0x3C;
 // A point of the world, on no window.
 constexpr float kAwayX = 20, kAwayY = 200;
 
-enum class Step {
-  kDownOver,  // the button goes down over the zone
-  kDownAway,  // ... over the world
-  kHeldOver,  // a frame held over the zone
-  kHeldAway,  // a frame held away from it
-  kUpOver,    // the button comes up over the zone
-  kUpAway,    // ... away
-  kTapOver,   // down and up before the next frame, over the zone
-};
+using test::Gesture;
+using test::Step;
 
-struct Gesture {
-  const char* why;
-  std::vector<Step> steps;
-  int actions;
-};
-
-std::vector<Step> HeldOver(int frames) {
-  std::vector<Step> steps = {Step::kDownOver};
-  steps.insert(steps.end(), static_cast<size_t>(frames), Step::kHeldOver);
-  steps.push_back(Step::kUpOver);
-  return steps;
-}
-
-// Fifteen frames held is a quarter of a second at sixty frames a second.
-const Gesture kGestures[] = {
-    {"press and release over it in one frame: one action", {Step::kTapOver}, 1},
-    {"press over it held a quarter of a second: one action", HeldOver(15), 1},
-    {"press on the world, released over it: nothing", {Step::kDownAway, Step::kHeldOver, Step::kUpOver}, 0},
-    {"press on the world, released at once over it: nothing", {Step::kDownAway, Step::kUpOver}, 0},
-    {"press over it, dragged away and released there: nothing", {Step::kDownOver, Step::kHeldAway, Step::kUpAway}, 0},
-};
-
-// One hit zone: how to show it, where it is, and how many times its action
-// has happened (requests sent, or the window gone).
-struct Zone {
-  std::string name;
-  std::function<void()> open;
-  std::function<std::pair<float, float>()> point;
-  std::function<int()> actions;
-  std::function<void()> close;
-};
+using Zone = test::ClickZone;
 
 class WindowZonesOneClickTest : public ShopWindowFixture {
  protected:
@@ -197,37 +161,7 @@ class WindowZonesOneClickTest : public ShopWindowFixture {
   }
   static void Play(const std::vector<Step>& steps, std::pair<float, float> over) {
     const auto place = [&](bool onZone) { onZone ? MoveMouse(over.first, over.second) : MoveMouse(kAwayX, kAwayY); };
-    place(true);
-    qx::test::HoldMouseKey(1, false);
-    StepFrame();
-    StepFrame();
-    for (Step s : steps) {
-      switch (s) {
-        case Step::kDownOver:
-        case Step::kDownAway:
-        case Step::kHeldOver:
-        case Step::kHeldAway:
-          place(s == Step::kDownOver || s == Step::kHeldOver);
-          qx::test::HoldMouseKey(1, true);
-          StepFrame();
-          break;
-        case Step::kUpOver:
-        case Step::kUpAway:
-          place(s == Step::kUpOver);
-          qx::test::HoldMouseKey(1, false);
-          StepFrame();
-          break;
-        case Step::kTapOver:
-          place(true);
-          qx::test::FeedMouseButton(1, true);
-          qx::test::FeedMouseButton(1, false);
-          StepFrame();
-          StepFrame();
-          break;
-      }
-    }
-    // The pointer rests where the gesture left it for a few frames more.
-    for (int i = 0; i < 3; ++i) StepFrame();
+    test::PlayGesture(steps, place, [] { StepFrame(); });
   }
 
   ShopWindowServices services_;
@@ -238,7 +172,7 @@ class WindowZonesOneClickTest : public ShopWindowFixture {
 
 TEST_F(WindowZonesOneClickTest, EachZoneActsOncePerClickAndNeverOnAPressThatBeganElsewhere) {
   for (const Zone& zone : Zones()) {
-    for (const Gesture& g : kGestures) {
+    for (const Gesture& g : test::PersonGestures()) {
       SCOPED_TRACE(zone.name + ": " + g.why);
       zone.open();
       Sent();

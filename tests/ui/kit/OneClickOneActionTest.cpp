@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ClickGestures.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/kit/MacroUIItems.h"
 #include "ui/kit/NewUIButton.h"
@@ -23,16 +24,7 @@ namespace one_click_one_action_test {
 constexpr float kOverX = 110, kOverY = 105;
 constexpr float kAwayX = 600, kAwayY = 500;
 
-enum class Step {
-  kDownOver,   // the button goes down with the pointer over the control
-  kDownAway,   // ... over nothing
-  kHeldOver,   // a frame held, the pointer over the control
-  kHeldAway,   // a frame held, the pointer away
-  kUpOver,     // the button comes up over the control
-  kUpAway,     // ... away
-  kTapOver,    // down and up inside one frame of the platform, over the control
-  kIdle,       // a frame with the button up
-};
+using test::Step;
 
 struct Gesture {
   const char* why;
@@ -88,33 +80,7 @@ class OneClickOneActionTest : public kittest::KitFixture {
       clicks += step() ? 1 : 0;
     };
     const auto place = [](bool over) { over ? MoveMouse(kOverX, kOverY) : MoveMouse(kAwayX, kAwayY); };
-    for (Step s : steps) {
-      switch (s) {
-        case Step::kDownOver:
-        case Step::kDownAway:
-        case Step::kHeldOver:
-        case Step::kHeldAway:
-          place(s == Step::kDownOver || s == Step::kHeldOver);
-          test::HoldMouseKey(1, true);
-          frame();
-          break;
-        case Step::kUpOver:
-        case Step::kUpAway:
-        case Step::kIdle:
-          place(s == Step::kUpOver);
-          test::HoldMouseKey(1, false);
-          frame();
-          break;
-        case Step::kTapOver:
-          // Both edges queue before the next frame starts; each takes a frame.
-          place(true);
-          test::FeedMouseButton(1, true);
-          test::FeedMouseButton(1, false);
-          frame();
-          frame();
-          break;
-      }
-    }
+    test::PlayGestureSteps(steps, place, frame);
     MoveMouse(kOverX, kOverY);
     frame();
     frame();
