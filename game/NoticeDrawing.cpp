@@ -7,11 +7,11 @@
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
+#include "game/NoticeClearance.h"
 #include "game/NoticeDocument.h"
 #include "game/NoticeLineForm.h"
 #include "game/Notices.h"
 #include "answers/SiegeBattleAnswers.h"
-#include "script/ScriptWindowManager.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
 #include "ui/events/CursedTempleSystem.h"
@@ -42,6 +42,8 @@ uint32_t Rgba(int r, int g, int b, float a) {
 }
 
 int g_frames = 0;
+// Where the HTML board's column stood the frame before.
+std::string g_checkedTop, g_checkedHeight;
 
 int LinesIn(float band, int step) {
   if (band < kLineHeight) return 0;
@@ -217,44 +219,58 @@ void RenderNotices() {
     if (!line.text.empty())
       boardWidth = std::max(boardWidth,
                             static_cast<float>(ui::KitText().GetTextExtentPoint(line.text.c_str()).cx) / textScale + 10.0f);
+  // The HTML face's lines as its last layout drew them are wider than the
+  // classic font measures them: the board is as wide as the wider.
+  const float pixelScaleX = client::UiScaleX > 0 ? client::UiScaleX : 1.0f;
+  for (const NoticeDocument::ShownLine& line : ClientNoticeDocument().ShownLines())
+    boardWidth = std::max(boardWidth, line.width / pixelScaleX);
   // The window shown over a place of the board, and where it stands: a
-  // window of the window system, the temple's guide lines, else a script
-  // window, and how far down the board may reach beside it: the HUD, or
-  // beside the guide the first window under it.
+  // window of any layer (NoticeClearance), the temple's guide lines, and how
+  // far down the board may reach under it: the HUD, the first window further
+  // down and the chat log's lines.
   const auto windowOver = [&](float top, float height, float& windowTop, float& windowBottom, float& lowest) {
     lowest = HudTop();
     if (boardWidth <= 0.0f) return false;
     const float left = centreX - boardWidth * 0.5f;
-    if (system != nullptr) {
-      const ui::CNewUIObjManager& windows = *system->GetWindowManager();
-      float areaLeft = 0, areaRight = 0;
-      ui::INewUIBase* over = windows.ShownWindowOver(left, top, boardWidth, height);
-      if (over != nullptr && windows.AreaOf(over, areaLeft, windowTop, areaRight, windowBottom)) return true;
-      constexpr unsigned kTemple = ui::events::kCursedTempleSystemWindowId;
-      const auto* temple = dynamic_cast<const ui::events::CNewUICursedTempleSystem*>(system->GetWindow(kTemple));
-      float guideTop = 0, guideBottom = 0;
-      if (temple != nullptr && system->IsVisible(kTemple) &&
-          temple->GuideBox(areaLeft, guideTop, areaRight, guideBottom) &&
-          areaLeft < left + boardWidth && left < areaRight && guideTop < top + height && top < guideBottom) {
-        windowTop = guideTop;
-        windowBottom = guideBottom;
-        // Under the guide the board keeps above the first window further down and above the
-        // chat log's lines (a window of its own place, not one the manager places), showing
-        // what fits there; the window is looked for across the whole width, as the
-        // document's lines are wider than the classic font measures them.
-        const float bandTop = guideBottom + kWindowGap;
-        float belowLeft = 0, belowTop = 0, belowRight = 0, belowBottom = 0;
-        ui::INewUIBase* below = windows.ShownWindowOver(0.0f, bandTop, client::GetScreenWidth(), lowest - bandTop);
-        if (below != nullptr && windows.AreaOf(below, belowLeft, belowTop, belowRight, belowBottom) &&
-            belowTop > bandTop)
-          lowest = std::min(lowest, belowTop - kWindowGap);
-        const float logTop = ChatLogTop(*system);
-        if (logTop > bandTop) lowest = std::min(lowest, logTop - kWindowGap);
-        return true;
-      }
+    NoticeObstacle over;
+    if (FindWindowOverNotice(left, top, boardWidth, height, over)) {
+      windowTop = over.top;
+      windowBottom = over.bottom;
+      const float bandTop = windowBottom + kWindowGap;
+      NoticeObstacle below;
+      if (FindWindowOverNotice(left, bandTop, boardWidth, lowest - bandTop, below) && below.top > bandTop)
+        lowest = std::min(lowest, below.top - kWindowGap);
+      const ui::CNewUIChatLogWindow* log = ui::GetChatLogWindow();
+      const float logTop = system != nullptr ? ChatLogTop(*system) : 0.0f;
+      if (log != nullptr && logTop > bandTop && static_cast<float>(log->X()) < left + boardWidth &&
+          left < static_cast<float>(log->X() + log->Width()))
+        lowest = std::min(lowest, logTop - kWindowGap);
+      return true;
     }
-    const script::CNewUIScriptWindowManager* scripts = script::GetScriptWindowManager();
-    return scripts != nullptr && scripts->ShownWindowOver(left, top, boardWidth, height, windowTop, windowBottom);
+    if (system == nullptr) return false;
+    const ui::CNewUIObjManager& windows = *system->GetWindowManager();
+    float areaLeft = 0, areaRight = 0;
+    constexpr unsigned kTemple = ui::events::kCursedTempleSystemWindowId;
+    const auto* temple = dynamic_cast<const ui::events::CNewUICursedTempleSystem*>(system->GetWindow(kTemple));
+    float guideTop = 0, guideBottom = 0;
+    if (temple == nullptr || !system->IsVisible(kTemple) ||
+        !temple->GuideBox(areaLeft, guideTop, areaRight, guideBottom) || !(areaLeft < left + boardWidth) ||
+        !(left < areaRight) || !(guideTop < top + height) || !(top < guideBottom))
+      return false;
+    windowTop = guideTop;
+    windowBottom = guideBottom;
+    // Under the guide the board keeps above the first window further down and above the
+    // chat log's lines (a window of its own place, not one the manager places), showing
+    // what fits there; the window is looked for across the whole width, as the
+    // document's lines are wider than the classic font measures them.
+    const float bandTop = guideBottom + kWindowGap;
+    float belowLeft = 0, belowTop = 0, belowRight = 0, belowBottom = 0;
+    ui::INewUIBase* below = windows.ShownWindowOver(0.0f, bandTop, client::GetScreenWidth(), lowest - bandTop);
+    if (below != nullptr && windows.AreaOf(below, belowLeft, belowTop, belowRight, belowBottom) && belowTop > bandTop)
+      lowest = std::min(lowest, belowTop - kWindowGap);
+    const float logTop = ChatLogTop(*system);
+    if (logTop > bandTop) lowest = std::min(lowest, logTop - kWindowGap);
+    return true;
   };
   {
     // The document's column ends at 41 % of the height; beside a window over it, it takes the
@@ -286,6 +302,17 @@ void RenderNotices() {
     ClientNoticeDocument().SetRoom(room);
     if (ClientNoticeDocument().Render(now)) {
       ClientNoticeDocument().PlaceBoard(top, columnHeight);
+      // The layout check looks at the lines as the last layout placed them,
+      // once the board stood where it stands now (it moves a frame after the
+      // window it keeps clear of first drew).
+      if (top == g_checkedTop && columnHeight == g_checkedHeight) {
+        const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
+        for (const NoticeDocument::ShownLine& line : ClientNoticeDocument().ShownLines())
+          CheckNoticeLineClear(line.text, line.x / pixelScaleX, line.y / sy, line.width / pixelScaleX,
+                               line.height / sy);
+      }
+      g_checkedTop = top;
+      g_checkedHeight = columnHeight;
       return;
     }
   }
@@ -327,6 +354,8 @@ void RenderNotices() {
       }
     }
     const int base = static_cast<int>(top + static_cast<float>(step) * static_cast<float>(i) + slide - rise);
+    const float lineWidth = TextWidth(line.text) + 10.0f;
+    CheckNoticeLineClear(line.text, centreX - lineWidth * 0.5f, static_cast<float>(base), lineWidth, kLineHeight);
     if (settings.style == 1) {
       DrawFramedLine(line, centreX, base, alpha);
       continue;
