@@ -29,9 +29,8 @@ namespace {
 constexpr unsigned kShopWindow = 65;
 constexpr float kSlideMs = 300.0f;
 constexpr uint32_t kHiddenAfterMs = 9999, kFadeFromMs = 9200;
-// A line's dark bar is 13 units high; the top bar and the target's bar end
-// 48 units down; a board beside a window keeps 2 units off it.
-constexpr float kLineHeight = 13.0f, kTopBarBottom = 48.0f, kWindowGap = 2.0f;
+// A line's dark bar is 13 units high; a board beside a window keeps 2 units off it.
+constexpr float kLineHeight = 13.0f, kWindowGap = 2.0f;
 // A line of the notices' document with its padding and margin, in UI units.
 constexpr float kDocumentLineHeight = 20.0f;
 
@@ -187,11 +186,11 @@ void DrawTaggedLine(const Notice& line, float centreX, int base, float alpha, do
 }  // namespace
 
 NoticePlace PlaceNoticeBoard(float top, int lineCount, int step, bool covered, float windowTop, float windowBottom,
-                             float hudTop) {
+                             float lowest, float highest) {
   if (!covered) return {top, 0};
   const float belowTop = windowBottom + kWindowGap, aboveBottom = windowTop - kWindowGap;
-  const int below = std::min(LinesIn(hudTop - belowTop, step), lineCount);
-  const int above = std::min(LinesIn(aboveBottom - kTopBarBottom, step), lineCount);
+  const int below = std::min(LinesIn(lowest - belowTop, step), lineCount);
+  const int above = std::min(LinesIn(aboveBottom - highest, step), lineCount);
   const int shown = std::max(below, above);
   const int firstLine = lineCount - shown;
   if (below >= above) return {belowTop - static_cast<float>(step * firstLine), firstLine};
@@ -228,18 +227,15 @@ void RenderNotices() {
   // window of any layer (NoticeClearance), the temple's guide lines, and how
   // far down the board may reach under it: the HUD, the first window further
   // down and the chat log's lines.
-  const auto windowOver = [&](float top, float height, float& windowTop, float& windowBottom, float& lowest) {
+  const auto windowOver = [&](float top, float height, float& windowTop, float& windowBottom, float& lowest,
+                              float& highest) {
     lowest = HudTop();
+    highest = kNoticeTopBarBottom;
     if (boardWidth <= 0.0f) return false;
     const float left = centreX - boardWidth * 0.5f;
-    NoticeObstacle over;
-    if (FindWindowOverNotice(left, top, boardWidth, height, over)) {
-      windowTop = over.top;
-      windowBottom = over.bottom;
+    if (FindWindowBlockOverNotice(left, boardWidth, top, height, kLineHeight, kWindowGap, windowTop, windowBottom,
+                                  lowest, highest)) {
       const float bandTop = windowBottom + kWindowGap;
-      NoticeObstacle below;
-      if (FindWindowOverNotice(left, bandTop, boardWidth, lowest - bandTop, below) && below.top > bandTop)
-        lowest = std::min(lowest, below.top - kWindowGap);
       const ui::CNewUIChatLogWindow* log = ui::GetChatLogWindow();
       const float logTop = system != nullptr ? ChatLogTop(*system) : 0.0f;
       if (log != nullptr && logTop > bandTop && static_cast<float>(log->X()) < left + boardWidth &&
@@ -276,11 +272,11 @@ void RenderNotices() {
     // The document's column ends at 41 % of the height; beside a window over it, it takes the
     // free band and shows the lines that band holds whole, the newest first.
     const float height = client::GetScreenHeight() * 0.41f;
-    float windowTop = 0, windowBottom = 0, lowest = 0;
+    float windowTop = 0, windowBottom = 0, lowest = 0, highest = 0;
     std::string top, columnHeight;
     int room = -1;
-    if (windowOver(0.0f, height, windowTop, windowBottom, lowest)) {
-      const NoticePlace place = PlaceNoticeBoard(0.0f, 1, 16, true, windowTop, windowBottom, lowest);
+    if (windowOver(0.0f, height, windowTop, windowBottom, lowest, highest)) {
+      const NoticePlace place = PlaceNoticeBoard(0.0f, 1, 16, true, windowTop, windowBottom, lowest, highest);
       const float belowTop = windowBottom + kWindowGap;
       const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
       const auto px = [sy](float units) { return std::to_string(static_cast<int>(std::lround(units * sy))) + "px"; };
@@ -293,8 +289,8 @@ void RenderNotices() {
         band = lowest - belowTop;
         columnHeight = px(band);
       } else {
-        top = px(kTopBarBottom);
-        band = windowTop - kWindowGap - kTopBarBottom;
+        top = px(highest);
+        band = windowTop - kWindowGap - highest;
         columnHeight = px(band);
       }
       room = std::max(0, static_cast<int>(std::floor(band / kDocumentLineHeight)));
@@ -327,9 +323,9 @@ void RenderNotices() {
   {
     const int count = static_cast<int>(lines.size());
     const float height = static_cast<float>(step * (count - 1)) + kLineHeight;
-    float windowTop = 0, windowBottom = 0, lowest = 0;
-    const bool covered = windowOver(top, height, windowTop, windowBottom, lowest);
-    const NoticePlace place = PlaceNoticeBoard(top, count, step, covered, windowTop, windowBottom, lowest);
+    float windowTop = 0, windowBottom = 0, lowest = 0, highest = 0;
+    const bool covered = windowOver(top, height, windowTop, windowBottom, lowest, highest);
+    const NoticePlace place = PlaceNoticeBoard(top, count, step, covered, windowTop, windowBottom, lowest, highest);
     top = place.top;
     firstLine = place.firstLine;
   }

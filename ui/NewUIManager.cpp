@@ -302,7 +302,9 @@ bool CNewUIObjManager::FreePlaceFor(float width, float height, const std::array<
   return true;
 }
 
-bool CNewUIObjManager::ShownPanelOver(float x, float y, float width, float height, PanelOver& over) const {
+std::vector<CNewUIObjManager::PanelOver> CNewUIObjManager::ShownPanelsOver(float x, float y, float width,
+                                                                          float height) const {
+  std::vector<PanelOver> panels;
   const INewUIBase* boxes = &CNewUIMessageBoxMng::GetInstance();
   for (INewUIBase* window : ShownTopmostFirst()) {
     const UIWindowPlacement* r = FindUIWindowPlacement(window);
@@ -312,12 +314,17 @@ bool CNewUIObjManager::ShownPanelOver(float x, float y, float width, float heigh
     if (r->managed == 0 && window != boxes && id >= 0 && IsPersistentWindowId(static_cast<unsigned>(id))) continue;
     PanelOver found{window, id};
     if (!AreaOf(window, found.left, found.top, found.right, found.bottom)) continue;
-    if (found.left < x + width && x < found.right && found.top < y + height && y < found.bottom) {
-      over = found;
-      return true;
-    }
+    if (found.left < x + width && x < found.right && found.top < y + height && y < found.bottom)
+      panels.push_back(found);
   }
-  return false;
+  return panels;
+}
+
+bool CNewUIObjManager::ShownPanelOver(float x, float y, float width, float height, PanelOver& over) const {
+  const std::vector<PanelOver> panels = ShownPanelsOver(x, y, width, height);
+  if (panels.empty()) return false;
+  over = panels.front();
+  return true;
 }
 
 bool CNewUIObjManager::AreaOf(INewUIBase* window, float& left, float& top, float& right, float& bottom) const {

@@ -109,6 +109,8 @@ class CNewUIObjManager {
     float left = 0, top = 0, right = 0, bottom = 0;
   };
   bool ShownPanelOver(float x, float y, float width, float height, PanelOver& over) const;
+  // All of them, the top one first.
+  std::vector<PanelOver> ShownPanelsOver(float x, float y, float width, float height) const;
   // Where a window of the size that opens lies over no shown window (but
   // those of the ids) and no open message box, inside the area (left, top,
   // right, bottom): (x, y) as given when free there, else the free place

@@ -1,7 +1,7 @@
 // The notice board beside the shown windows: with a window of any layer over
 // its place (the ranking panel and the option window outside the window
 // order's layers, the inventory inside them), the board's column moves into
-// a free band clear of it; the layout check writes a "[LAYOUT]" line for a
+// a free band clear of it and of the windows beside it; the layout check writes a "[LAYOUT]" line for a
 // notice line drawn over a shown window, and none beside one or over a piece
 // of the HUD.
 #include <gtest/gtest.h>
@@ -111,15 +111,22 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnStandsClearOfAWindowOfAnyLayerOverIts
   const float centre = client::GetScreenWidth() * 0.5f;
   const float panelX = static_cast<float>(text::CenterOnScreenXInt(framework::kRankingPanelWidth));
   const float panelY = static_cast<float>(text::CenterAboveHudY(framework::kRankingPanelHeight));
+  struct Drawn {
+    unsigned id;
+    float x, y, w, h;
+  };
   const struct {
     const char* name;
     unsigned id;
     float x, y, w, h;
+    std::vector<Drawn> others;  // shown beside it
   } cases[] = {
       {"the ranking panel (layer 10)", framework::kRankingPanelWindowId, panelX, panelY,
        static_cast<float>(framework::kRankingPanelWidth), static_cast<float>(framework::kRankingPanelHeight)},
       {"the option window (layer 12)", kOptionWindow, centre - 100, 120, 200, 260},
       {"the inventory (in the window order)", kInventory, centre - 95, 100, 190, 300},
+      {"the option window over the inventory, which reaches further down", kOptionWindow, centre - 100, 100, 200, 117,
+       {{kInventory, centre - 20, 2, 190, 429}}},
   };
   test::FakeClockSource clock;
   for (const auto& c : cases) {
@@ -128,6 +135,7 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnStandsClearOfAWindowOfAnyLayerOverIts
     ClearNoticeTable();
     ClientNoticeDocument() = NoticeDocument{};
     test::RecordingPanelDocuments documents;
+    for (const Drawn& other : c.others) ASSERT_NO_FATAL_FAILURE(ShowDrawn(other.id, other.x, other.y, other.w, other.h));
     ASSERT_NO_FATAL_FAILURE(ShowDrawn(c.id, c.x, c.y, c.w, c.h));
     ASSERT_LT(c.y, client::GetScreenHeight() * 0.41f) << "the window stands outside the board's column";
     ASSERT_GE(CreateNotice(kWelcome, 0), 1);
@@ -143,10 +151,13 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnStandsClearOfAWindowOfAnyLayerOverIts
     ASSERT_GE(columnTop, 0.0f) << "the column was not moved beside the window";
     ASSERT_GE(columnHeight, 20.0f * client::UiScaleY) << "the column holds no line";
     const float sy = client::UiScaleY;
-    EXPECT_TRUE(columnTop + columnHeight <= c.y * sy || columnTop >= (c.y + c.h) * sy)
-        << "the column " << columnTop << " + " << columnHeight << " px meets the window at " << c.y * sy << ".."
-        << (c.y + c.h) * sy;
-    Windows().Hide(c.id);
+    std::vector<Drawn> shown = c.others;
+    shown.push_back({c.id, c.x, c.y, c.w, c.h});
+    for (const Drawn& window : shown)
+      EXPECT_TRUE(columnTop + columnHeight <= window.y * sy || columnTop >= (window.y + window.h) * sy)
+          << "the column " << columnTop << " + " << columnHeight << " px meets window " << window.id << " at "
+          << window.y * sy << ".." << (window.y + window.h) * sy;
+    for (const Drawn& window : shown) Windows().Hide(window.id);
   }
 }
 
