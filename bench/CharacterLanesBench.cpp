@@ -4,24 +4,34 @@
 // iteration: once on one lane and once on the pool's lanes, in the same run.
 // ratio = one-lane time / lanes time; identical = 1 when both gave the same
 // bones bit for bit. ratio_bound is the one-lane time over the shortest time
-// an idle lane set could take: Amdahl's bound for the lanes the pose job ran
-// on (the step's serial part, the lanes' dispatch and join of a job of as
-// many empty indices, plus the one-lane time split evenly over those lanes)
-// with the fastest dispatch of the run (serial_fastest_us: the one least held
-// up by other work) and every lane there at once. The empty job's indices are
-// all taken before a sleeping lane wakes, so its time leaves out the waking.
-// ratio_bound_loaded, reported beside it, is the stricter bound of the lanes
-// as this machine's load lets them come: the lower of Amdahl's bound with the
-// mean dispatch (serial_us) and the lanes' arrival (arrival_bound_us: the one-lane work shared by lanes that
-// each begin when it comes to a job after sleeping as long as before a pose
-// pass; last_arrival_us, the last one's). The target is a share of the idle
-// bound, so lanes that a loaded machine wakes late cannot lower it. The argument is the pool's lane count (0: as the
-// client chooses from the hardware and the [FPS] ThreadLanes key).
+// the lanes the pose job ran on (lanes_used) could take when each comes to a
+// job as soon as it ever did in the run (idle_finish_us; the lanes' soonest
+// arrivals by rank, after sleeping as long as before a pose pass, the last
+// of them idle_last_arrival_us) and they share the one-lane work from then
+// on. Lanes sleep between passes, so every real job pays their waking.
+// ratio_bound_empty_dispatch is the older bound beside it: Amdahl's bound
+// with the fastest dispatch of a job of as many empty indices
+// (serial_fastest_us) and the one-lane time split over lanes_used. The
+// empty job's indices are all taken by the submitter before a sleeping lane
+// wakes, so its fastest dispatch is that of a job no worker took part in
+// (serial_lanes is the lanes it was published to); split over 14 lanes, that
+// bound is out of reach of any pool whose lanes must wake.
+// ratio_bound_loaded is the stricter bound of the lanes as this machine's
+// load lets them come on average: the lower of Amdahl's bound with the mean
+// dispatch (serial_us) and the lanes' mean arrival (arrival_bound_us: the
+// one-lane work shared by lanes that each begin when they come to a job;
+// last_arrival_us, the last one's). The target is a share of the soonest
+// arrivals' bound, so lanes a loaded machine wakes late on average cannot
+// lower it. The argument is the pool's lane count (0: as the client chooses
+// from the processors the process may run on and the [FPS] ThreadLanes key,
+// every one of the 15 on the machine of these notes).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -152,9 +162,13 @@ void BM_CharacterPoseLanes(benchmark::State& state) {
   Clock::duration serialTime{};
   Clock::duration serialFastest = Clock::duration::max();
   double lanesUsed = 0;
+  double serialLanes = 0;
   double arrivalBound = 0.0;  // microseconds, summed over the passes measured
   double lastArrival = 0.0;
   int arrivalPasses = 0;
+  // Each lane's earliest arrival over the run, by rank (the soonest lane,
+  // the next, ...): the lanes as an idle machine lets them come.
+  std::vector<double> soonestArrivals;
   auto empty = [](int) {};
   // Both paths pose the same frame once, for the bit-for-bit check.
   Advance(list);
@@ -184,6 +198,7 @@ void BM_CharacterPoseLanes(benchmark::State& state) {
     lanes.ParallelFor(static_cast<uint32_t>(list.size()), empty);
     const Clock::duration serial = Clock::now() - serialStart;
     serialTime += serial;
+    serialLanes += lanes.LastLanes();
     serialFastest = std::min(serialFastest, serial);
     oneLaneTime += middle - start;
     lanesTime += end - lanesStart;
@@ -192,6 +207,9 @@ void BM_CharacterPoseLanes(benchmark::State& state) {
     if (!arrivals.empty()) {
       arrivalBound += SharedFinish(arrivals, std::chrono::duration<double, std::micro>(middle - start).count());
       lastArrival += arrivals.back();
+      if (soonestArrivals.empty()) soonestArrivals.assign(arrivals.size(), arrivals.back() + 1e9);
+      for (size_t k = 0; k < arrivals.size() && k < soonestArrivals.size(); ++k)
+        soonestArrivals[k] = std::min(soonestArrivals[k], arrivals[k]);
       ++arrivalPasses;
     }
     state.ResumeTiming();
@@ -212,12 +230,26 @@ void BM_CharacterPoseLanes(benchmark::State& state) {
   state.counters["serial_fastest_us"] = fastestSerialUs;
   const double dispatchBoundUs = serialUs + oneLaneUs / used;
   const double arrivalBoundUs = arrivalPasses > 0 ? arrivalBound / arrivalPasses : 0.0;
-  state.counters["ratio_bound"] = oneLaneUs / (fastestSerialUs + oneLaneUs / used);
+  // The idle bound: the lanes the pose job ran on, each coming to the job
+  // at its soonest arrival of the run, sharing the one-lane work. A job's
+  // lanes sleep before it and must wake to take part, so the dispatch of an
+  // empty job (whose indices the submitter takes before any lane wakes: a
+  // job with no worker in it) is no dispatch of the lanes the work is split
+  // over.
+  const size_t idleLanes = std::clamp<size_t>(static_cast<size_t>(std::lround(used)), 1, std::max<size_t>(soonestArrivals.size(), 1));
+  const std::vector<double> idleArrivals(soonestArrivals.begin(),
+                                         soonestArrivals.begin() + static_cast<std::ptrdiff_t>(std::min(idleLanes, soonestArrivals.size())));
+  const double idleFinishUs = idleArrivals.empty() ? fastestSerialUs + oneLaneUs / used : SharedFinish(idleArrivals, oneLaneUs);
+  state.counters["idle_finish_us"] = idleFinishUs;
+  state.counters["idle_last_arrival_us"] = idleArrivals.empty() ? 0.0 : idleArrivals.back();
+  state.counters["ratio_bound"] = oneLaneUs / idleFinishUs;
+  state.counters["ratio_bound_empty_dispatch"] = oneLaneUs / (fastestSerialUs + oneLaneUs / used);
   state.counters["ratio_bound_loaded"] = oneLaneUs / std::max(dispatchBoundUs, arrivalBoundUs);
   state.counters["arrival_bound_us"] = arrivalBoundUs;
   state.counters["last_arrival_us"] = arrivalPasses > 0 ? lastArrival / arrivalPasses : 0.0;
   state.counters["lanes"] = lanes.LaneCount();
   state.counters["lanes_used"] = lanesUsed / passes;
+  state.counters["serial_lanes"] = serialLanes / passes;
   state.counters["identical"] = identical ? 1.0 : 0.0;
 }
 BENCHMARK(BM_CharacterPoseLanes)->Arg(0)->Arg(8)->Arg(2)->ArgName("lanes");

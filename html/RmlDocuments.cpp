@@ -46,8 +46,16 @@ std::unordered_map<std::string, bool>& MissingDocuments() {
   return missing;
 }
 
-std::unordered_map<std::string, std::unique_ptr<ClickListener>>& ClickListeners() {
-  static std::unordered_map<std::string, std::unique_ptr<ClickListener>> listeners;
+using ListenerMap = std::unordered_map<std::string, std::unique_ptr<ClickListener>>;
+
+ListenerMap& ClickListeners() {
+  static ListenerMap listeners;
+  return listeners;
+}
+
+// The presses' listeners, as the releases' above.
+ListenerMap& PressListeners() {
+  static ListenerMap listeners;
   return listeners;
 }
 
@@ -335,15 +343,21 @@ bool IsElementHovered(const char* document, const char* id) {
 
 // ---- Clicks -------------------------------------------------------------------------------
 
-void SetClickHandler(const char* document, const char* attribute, ClickHandler handler) {
+namespace {
+
+// One listener per document on its body for the mouse event; the handler
+// gets the first id and the first non-empty value of the attribute on the
+// way up from the target.
+void SetAttributeListener(ListenerMap& listeners, const char* eventName, const char* document, const char* attribute,
+                          ClickHandler handler) {
   qx::rml::Document* open = FindDocument(document);
   if (open == nullptr) return;
-  std::unique_ptr<ClickListener>& entry = ClickListeners()[document];
+  std::unique_ptr<ClickListener>& entry = listeners[document];
   if (entry == nullptr) {
     entry = std::make_unique<ClickListener>();
     entry->body = qx::rml::ElementRef(&open->Body());
     ClickListener* listener = entry.get();
-    entry->listenerId = open->Body().AddEventListener("mouseup", [listener](qx::rml::Event& event) {
+    entry->listenerId = open->Body().AddEventListener(eventName, [listener](qx::rml::Event& event) {
       if (!listener->handler) return;
       const int button = event.Parameter("button").ToInt();
       g_lastClickX = static_cast<float>(event.Parameter("mouse_x").ToDouble());
@@ -364,22 +378,40 @@ void SetClickHandler(const char* document, const char* attribute, ClickHandler h
   entry->handler = std::move(handler);
 }
 
-void RemoveClickHandler(const char* document) {
-  if (document == nullptr) return;
-  auto& listeners = ClickListeners();
+void RemoveListener(ListenerMap& listeners, const char* document) {
   const auto it = listeners.find(document);
   if (it == listeners.end()) return;
   if (qx::rml::Element* body = it->second->body.Get()) body->RemoveEventListener(it->second->listenerId);
   listeners.erase(it);
 }
 
-void RemoveAllClickHandlers() {
-  auto& listeners = ClickListeners();
+void RemoveListeners(ListenerMap& listeners) {
   for (auto& [name, listener] : listeners) {
     (void)name;
     if (qx::rml::Element* body = listener->body.Get()) body->RemoveEventListener(listener->listenerId);
   }
   listeners.clear();
+}
+
+}  // namespace
+
+void SetClickHandler(const char* document, const char* attribute, ClickHandler handler) {
+  SetAttributeListener(ClickListeners(), "mouseup", document, attribute, std::move(handler));
+}
+
+void SetPressHandler(const char* document, const char* attribute, ClickHandler handler) {
+  SetAttributeListener(PressListeners(), "mousedown", document, attribute, std::move(handler));
+}
+
+void RemoveClickHandler(const char* document) {
+  if (document == nullptr) return;
+  RemoveListener(ClickListeners(), document);
+  RemoveListener(PressListeners(), document);
+}
+
+void RemoveAllClickHandlers() {
+  RemoveListeners(ClickListeners());
+  RemoveListeners(PressListeners());
 }
 
 void GetLastClickPosition(float& x, float& y) {

@@ -63,6 +63,10 @@ bool IsDocumentHovered(const char* document);
 // Every mouse-up in the document reaches the handler with the first id and
 // the first non-empty value of the attribute on the way up from the target.
 void SetClickHandler(const char* document, const char* attribute, ClickHandler handler);
+// Every mouse press in the document, the same way, as the press is handled
+// (before its release and before the messages queued behind it).
+void SetPressHandler(const char* document, const char* attribute, ClickHandler handler);
+// Both handlers of the document.
 void RemoveClickHandler(const char* document);
 void RemoveAllClickHandlers();
 void GetLastClickPosition(float& x, float& y);

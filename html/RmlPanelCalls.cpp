@@ -45,6 +45,11 @@ void IRmlPanelCalls::SetClickHandler(const std::string& document, const std::str
   qxrml::SetClickHandler(document.c_str(), attribute.c_str(), std::move(handler));
 }
 
+void IRmlPanelCalls::SetPressHandler(const std::string& document, const std::string& attribute,
+                                     ClickHandler handler) {
+  qxrml::SetPressHandler(document.c_str(), attribute.c_str(), std::move(handler));
+}
+
 uint32_t IRmlPanelCalls::GetUiReloadCount() { return qxrml::GetUiReloadCount(); }
 
 std::string IRmlPanelCalls::GetShownText(const std::string& document, const std::string& selector) {

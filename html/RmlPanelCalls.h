@@ -30,6 +30,8 @@ class IRmlPanelCalls {
   virtual void CloseDocument(const std::string& document);
   // The click handler of the document's elements that carry the attribute.
   virtual void SetClickHandler(const std::string& document, const std::string& attribute, ClickHandler handler);
+  // The press handler of the same elements (a field that takes the focus as it is pressed).
+  virtual void SetPressHandler(const std::string& document, const std::string& attribute, ClickHandler handler);
   // HTML panel passes completed so far.
   virtual uint32_t GetUiReloadCount();
   // The item panels: a box's size in pixels, an element's inner RML, and

@@ -26,6 +26,17 @@ bool MessageQueue::Peek(WindowMessage& out, unsigned first, unsigned last, bool 
   return false;
 }
 
+bool MessageQueue::TakeAddressed(NativeWindowHandle window, unsigned message, WindowMessage& out) {
+  for (auto it = messages_.begin(); it != messages_.end(); ++it) {
+    if (it->window == window && it->message == message) {
+      out = *it;
+      messages_.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
 void MessageQueue::DiscardWindow(NativeWindowHandle window) {
   if (window == nullptr) return;
   std::erase_if(messages_, [window](const WindowMessage& message) { return message.window == window; });

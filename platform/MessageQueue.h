@@ -29,6 +29,9 @@ class MessageQueue {
   // The oldest message whose code lies in [first, last] (first = last = 0:
   // any); WM_QUIT matches every filter. Removed when remove is set.
   bool Peek(WindowMessage& out, unsigned first, unsigned last, bool remove);
+  // Removes the oldest message of that code addressed to window into out;
+  // false when none is queued.
+  bool TakeAddressed(NativeWindowHandle window, unsigned message, WindowMessage& out);
   // Drops every message addressed to window (it no longer exists).
   void DiscardWindow(NativeWindowHandle window);
   void Clear() { messages_.clear(); }

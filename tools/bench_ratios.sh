@@ -102,9 +102,10 @@ BOUND_SHARE = 0.85
 #   ground pass: the replay of the pass's own draws from its buffer / the pass;
 #   post-processed frame: the classic frame / the sample's post-processed
 #     frame at half size with FSR1 (argument 4), at least 0.5;
-#   pose lanes: one lane / the pool's lanes, its bound Amdahl's bound of the
-#     pool's dispatch on an idle lane set, the loaded bound (the lanes'
-#     arrival under this machine's load as well) printed beside it;
+#   pose lanes: one lane / the pool's lanes, its bound the lanes sharing the
+#     work from their soonest arrivals of the run (the waking a job's lanes
+#     always pay), the loaded bound (the lanes' mean arrival and dispatch
+#     under this machine's load) printed beside it;
 #   idle login: the driver's floor (present_floor) / the idle client's main
 #     thread, at least 1 / 1.5.
 TARGETS = [

@@ -192,6 +192,9 @@ void CNewUIObjManager::SetAllVisible(bool visible) {
 }
 
 void CNewUIObjManager::RemoveAll() {
+  // Each window's placement goes with it: a window may die once it is no
+  // longer listed, and the placement's order must not reach it then.
+  for (INewUIBase* window : list_) UnregisterUIWindow(window);
   list_.clear();
   ids_.clear();
   activeMouse_ = nullptr;
@@ -261,21 +264,25 @@ INewUIBase* CNewUIObjManager::ShownWindowOver(float x, float y, float width, flo
   return nullptr;
 }
 
-bool CNewUIObjManager::FreePlaceFor(float width, float height, const std::array<float, 4>& area,
-                                    const std::vector<unsigned>& except, float& x, float& y) const {
-  const CNewUIMessageBoxBase* box = Listed(&CNewUIMessageBoxMng::GetInstance()) ? CNewUIMessageBoxMng::GetInstance().GetTopBox()
-                                                                                : nullptr;
-  const auto freeAt = [&](float left, float top) {
-    if (ShownWindowOver(left, top, width, height, except) != nullptr) return false;
-    if (box == nullptr) return true;
-    const auto bx = static_cast<float>(box->X()), by = static_cast<float>(box->Y());
-    return !(bx < left + width && left < bx + static_cast<float>(box->Width()) && by < top + height &&
-             top < by + static_cast<float>(box->Height()));
-  };
+std::vector<CNewUIObjManager::RaisedLayer> CNewUIObjManager::RaisedTopmostFirst() const {
+  std::vector<RaisedLayer> layers;
+  if (INewUIBase* window = RaisedWindow()) layers.push_back({window, dynamic_cast<IRaisedWindow*>(window), true});
+  for (const auto& [window, part] : RaisedParts()) layers.push_back({window, part, false});
+  // Newest box first; a part without a stamp goes under the raised window,
+  // and equal stamps keep the raised window first and the parts in list order.
+  std::stable_sort(layers.begin(), layers.end(), [](const RaisedLayer& a, const RaisedLayer& b) {
+    return a.raised->RaisedStamp() > b.raised->RaisedStamp();
+  });
+  return layers;
+}
+
+template <typename Free>
+bool CNewUIObjManager::NearestPlace(float width, float height, const std::array<float, 4>& area, const Free& free, float& x,
+                                    float& y) {
   const float firstX = area[0], firstY = area[1], lastX = area[2] - width, lastY = area[3] - height;
   if (lastX < firstX || lastY < firstY) return false;
   const float wantX = std::clamp(x, firstX, lastX), wantY = std::clamp(y, firstY, lastY);
-  if (freeAt(wantX, wantY)) {
+  if (free(wantX, wantY)) {
     x = wantX;
     y = wantY;
     return true;
@@ -286,7 +293,7 @@ bool CNewUIObjManager::FreePlaceFor(float width, float height, const std::array<
   for (float top = firstY;; top = std::min(top + kStep, lastY)) {
     for (float left = firstX;; left = std::min(left + kStep, lastX)) {
       const float distance = (left - wantX) * (left - wantX) + (top - wantY) * (top - wantY);
-      if ((!found || distance < bestDistance) && freeAt(left, top)) {
+      if ((!found || distance < bestDistance) && free(left, top)) {
         found = true;
         bestX = left;
         bestY = top;
@@ -325,6 +332,28 @@ bool CNewUIObjManager::ShownPanelOver(float x, float y, float width, float heigh
   if (panels.empty()) return false;
   over = panels.front();
   return true;
+}
+
+bool CNewUIObjManager::OpenBoxOver(float x, float y, float width, float height) const {
+  const CNewUIMessageBoxBase* box = Listed(&CNewUIMessageBoxMng::GetInstance()) ? CNewUIMessageBoxMng::GetInstance().GetTopBox()
+                                                                                : nullptr;
+  if (box == nullptr) return false;
+  const auto bx = static_cast<float>(box->X()), by = static_cast<float>(box->Y());
+  return bx < x + width && x < bx + static_cast<float>(box->Width()) && by < y + height && y < by + static_cast<float>(box->Height());
+}
+
+bool CNewUIObjManager::FreePlaceFor(float width, float height, const std::array<float, 4>& area,
+                                    const std::vector<unsigned>& except, float& x, float& y) const {
+  const auto freeAt = [&](float left, float top) {
+    return ShownWindowOver(left, top, width, height, except) == nullptr && !OpenBoxOver(left, top, width, height);
+  };
+  return NearestPlace(width, height, area, freeAt, x, y);
+}
+
+bool CNewUIObjManager::PlaceClearOfBoxFor(float width, float height, const std::array<float, 4>& area, float& x,
+                                          float& y) const {
+  const auto freeAt = [&](float left, float top) { return !OpenBoxOver(left, top, width, height); };
+  return NearestPlace(width, height, area, freeAt, x, y);
 }
 
 bool CNewUIObjManager::AreaOf(INewUIBase* window, float& left, float& top, float& right, float& bottom) const {
@@ -379,26 +408,17 @@ bool CNewUIObjManager::RouteMouseEvent() {
   std::stable_sort(list_.begin(), list_.end(),
                    [](INewUIBase* a, INewUIBase* b) { return a->GetLayerDepth() > b->GetLayerDepth(); });
   // What opened last (a box over the window that raised it) hears the mouse
-  // before any other window, the hunting log and a drag.
+  // before any other window, the hunting log and a drag; then what opened
+  // before it, down to the raised parts without a box (the HUD's menu),
+  // above every window but a box.
   INewUIBase* raised = RaisedWindow();
-  if (raised != nullptr) {
-    BeginUIWindowScope(raised, false);
-    const bool r = raised->UpdateMouseEvent();
+  for (const RaisedLayer& layer : RaisedTopmostFirst()) {
+    BeginUIWindowScope(layer.window, false);
+    const bool r = layer.whole ? layer.window->UpdateMouseEvent() : layer.raised->UpdateRaisedPartMouse();
     EndUIWindowScope(false);
-    if (!Listed(raised)) return true;
+    if (!Listed(layer.window)) return true;
     if (!r) {
-      activeMouse_ = raised;
-      return false;
-    }
-  }
-  // Then the raised parts (the HUD's menu), above every window but a box.
-  for (const auto& [window, part] : RaisedParts()) {
-    BeginUIWindowScope(window, false);
-    const bool r = part->UpdateRaisedPartMouse();
-    EndUIWindowScope(false);
-    if (!Listed(window)) return true;
-    if (!r) {
-      activeMouse_ = window;
+      activeMouse_ = layer.window;
       return false;
     }
   }
@@ -470,11 +490,10 @@ bool CNewUIObjManager::UpdateKeyEvent() {
     for (INewUIBase*& window : order)
       if (window->IsVisible() && next < shown.size()) window = shown[next++];
   }
-  // The raised window hears the keys first, whatever the others' orders,
-  // then the windows whose part is raised.
+  // What is raised hears the keys first, whatever the others' orders: the
+  // box that opened last first.
   std::vector<INewUIBase*> first;
-  if (INewUIBase* raised = RaisedWindow()) first.push_back(raised);
-  for (const auto& [window, part] : RaisedParts()) first.push_back(window);
+  for (const RaisedLayer& layer : RaisedTopmostFirst()) first.push_back(layer.window);
   for (auto it = first.rbegin(); it != first.rend(); ++it) {
     order.erase(std::remove(order.begin(), order.end(), *it), order.end());
     order.insert(order.begin(), *it);
@@ -568,19 +587,22 @@ void CNewUIObjManager::CheckWindowOverlaps() const {
 }
 
 void CNewUIObjManager::RenderRaised() {
-  INewUIBase* raised = RaisedWindow();
-  const auto parts = RaisedParts();
-  if (raised == nullptr && parts.empty()) return;
+  const std::vector<RaisedLayer> layers = RaisedTopmostFirst();
+  if (layers.empty()) return;
   IUIProjectionBackend& projection = UIProjection();
   projection.SetAlphaReference(0.0f);
-  // The raised parts under an open box.
-  for (const auto& [window, part] : parts) {
-    BeginUIWindowScope(window, true);
+  // Bottom up: the raised parts without a box, then each box over the ones
+  // that opened before it.
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+    if (layer->whole) {
+      RenderOne(layer->window, ProfilerOn());
+      continue;
+    }
+    BeginUIWindowScope(layer->window, true);
     ResetPanelContentOffsets();
-    part->RenderRaisedPart();
+    layer->raised->RenderRaisedPart();
     EndUIWindowScope(true);
   }
-  if (raised != nullptr) RenderOne(raised, ProfilerOn());
   projection.SetAlphaReference(0.25f);
 }
 

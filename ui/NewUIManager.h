@@ -24,7 +24,10 @@ namespace qx::ui {
 // after a raised box and before every window (false: the part took it, no
 // window under it hears it) and is drawn after every window, under a box.
 //
-// Of two raised windows the one whose box opened last lies on top.
+// Of two raised windows the one whose box opened last lies on top. A raised
+// part that holds a box of its own (the friend window's question) takes a
+// box's place: over a raised window whose box opened before it, under one
+// whose box opened after (a part without a stamp lies under every box).
 class IRaisedWindow {
  public:
   virtual ~IRaisedWindow() = default;
@@ -91,6 +94,14 @@ class CNewUIObjManager {
   INewUIBase* RaisedWindow() const;
   // The shown windows that raise a part of themselves now.
   std::vector<std::pair<INewUIBase*, IRaisedWindow*>> RaisedParts() const;
+  // What is raised now, the top first: the raised window and the raised
+  // parts by when their boxes opened (a part's `whole` is false).
+  struct RaisedLayer {
+    INewUIBase* window = nullptr;
+    IRaisedWindow* raised = nullptr;
+    bool whole = false;
+  };
+  std::vector<RaisedLayer> RaisedTopmostFirst() const;
   // The pointer lies on what is raised now: an open box or a raised part.
   bool IsPointerOnRaised() const;
   // The top shown window of the registry's order whose area (as it last drew
@@ -118,6 +129,12 @@ class CNewUIObjManager {
   // place is free.
   bool FreePlaceFor(float width, float height, const std::array<float, 4>& area, const std::vector<unsigned>& except,
                     float& x, float& y) const;
+  // Where a window that opens with no free place goes: the place nearest to
+  // (x, y) inside the area that covers no open message box, over the
+  // windows; the box that waits for an answer stays in sight. False, (x, y)
+  // unchanged, when the box leaves no such place (the box is drawn over the
+  // window then and keeps the input).
+  bool PlaceClearOfBoxFor(float width, float height, const std::array<float, 4>& area, float& x, float& y) const;
   // The window's area as it last drew it (its classic drawing and its HTML
   // face), in UI units where it stands; false when it drew nothing yet.
   bool AreaOf(INewUIBase* window, float& left, float& top, float& right, float& bottom) const;
@@ -126,6 +143,12 @@ class CNewUIObjManager {
   std::vector<INewUIBase*> ShownTopmostFirst() const;
 
  private:
+  // The place nearest to (x, y) inside the area where `free` holds, on a grid
+  // of 8 units; false, (x, y) unchanged, when it holds nowhere.
+  template <typename Free>
+  static bool NearestPlace(float width, float height, const std::array<float, 4>& area, const Free& free, float& x, float& y);
+  // The open message box covers the rectangle.
+  bool OpenBoxOver(float x, float y, float width, float height) const;
   // The layout check's look at the windows and the open message box drawn this frame.
   void CheckWindowOverlaps() const;
   bool RouteMouseEvent();

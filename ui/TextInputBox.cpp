@@ -226,6 +226,8 @@ bool CUITextInputBox::RepeatStep(int& counter) {
 
 int CUITextInputBox::DoMouseAction() {
   if (!IsCreated()) return 0;
+  // A press is one click, however many updates it is held over the box.
+  if (qx::client::LeftButtonDown == 0 || qx::client::LeftButtonPressed != 0) pressFocused_ = false;
   int result = 0;
   const int barX = x_ + width_ - 15;
   const int trackX = x_ + width_ - 14;
@@ -265,7 +267,9 @@ int CUITextInputBox::DoMouseAction() {
     }
     MouseOverInterface = 1;
     if (qx::client::LeftButtonDown != 0) {
-      GiveFocus(true);
+      // Focused and selected once per press: letters typed while it is held stay typed.
+      if (!pressFocused_) GiveFocus(true);
+      pressFocused_ = true;
       if (g_mouseHooks.swallowWorldClick != nullptr) g_mouseHooks.swallowWorldClick();
     }
     result = 1;

@@ -174,7 +174,8 @@ class CUITextInputBox {
 
   // ---- Mouse -------------------------------------------------------------------------
   // A click in the box (4 units of slack above and below) focuses it and
-  // selects its text; a multi-line box's arrows and track scroll, held ones
+  // selects its text, once per press however long it is held, whether the
+  // box had the focus or not; a multi-line box's arrows and track scroll, held ones
   // repeating after 16 updates, and its thumb drags. 1 while the mouse is over it.
   int DoMouseAction();
   uint32_t GetId() const { return id_; }
@@ -239,6 +240,8 @@ class CUITextInputBox {
   float dragOffset_ = 0.0f;
   float lineHeight_ = 0.0f;
   int horizontalScroll_ = 0;
+  // The press held now already focused the box and selected its text.
+  bool pressFocused_ = false;
   // Set by Init: a multi-line box draws its scroll bar.
   int scrollBarFlag_ = 0;
 };

@@ -258,6 +258,12 @@ void TextInputEditControl::ApplySelection(uintptr_t start, intptr_t end) {
   model_.Select(first, last);
 }
 
+void TextInputEditControl::ApplyPostedSelections() {
+  platform::WindowMessage posted;
+  while (created_ && platform::MainMessageQueue().TakeAddressed(EditHandle(), EM_SETSEL, posted))
+    ApplySelection(posted.wParam, posted.lParam);
+}
+
 bool TextInputEditControl::GetCaretPos(int& x, int& y) const {
   if (!created_ || (g_hooks.measureText == nullptr && font_ == nullptr)) return false;
   const std::u16string shown = model_.DisplayText();
@@ -404,6 +410,8 @@ intptr_t TextInputEditControl::WindowProc(unsigned message, uintptr_t wParam, in
   ui::CUITextInputBox* owner = owner_;
   if (!created_ || owner == nullptr) return 0;
 
+  // A focus's selection is posted; letters queued ahead of it still come after it.
+  if (IsFocusWindowMessage(message)) ApplyPostedSelections();
   // The game's key state keeps seeing the keys typed into a box.
   if (IsKeyMessage(message)) FeedInputMessage(EditHandle(), message, wParam, lParam);
   const InputState& input = GetInputState();

@@ -70,7 +70,9 @@ class ITextInputEditControl {
   // Takes the keyboard focus.
   virtual void Focus() = 0;
   virtual bool HasFocus() const = 0;
-  // Posts a selection: it takes effect after the messages already queued.
+  // Posts a selection: it takes effect after the messages already queued,
+  // or before the first key or character that reaches the field, whichever
+  // comes first.
   // start −1 keeps the caret and drops the selection; negative values
   // otherwise mean the end of the text, so (0, −1) selects everything.
   virtual void SetSelection(int start, int end) = 0;
@@ -182,6 +184,10 @@ class TextInputEditControl final : public ITextInputEditControl {
   intptr_t EditProc(unsigned message, uintptr_t wParam, intptr_t lParam);
   void SendToParent(unsigned message, uintptr_t wParam, intptr_t lParam);
   void ApplySelection(uintptr_t start, intptr_t end);
+  // Applies, in order, the selections still posted to the field: a key or a
+  // character that reaches it works on the selection asked for before it,
+  // even when it was queued ahead of the posted message.
+  void ApplyPostedSelections();
   static void MoveFocus(TextInputEditControl* to);
   // A text's size in the control's font: the hook's answer when one is set.
   platform::WindowSize Measure(std::u16string_view text) const;

@@ -12,6 +12,7 @@
 #include "audio/AudioService.h"
 #include "net/requests/FriendLetterRoomRequests.h"
 #include "platform/ClientLogWrite.h"
+#include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/LayoutCheck.h"
 #include "ui/ChatLine.h"
@@ -19,6 +20,7 @@
 #include "ui/FriendMenu.h"
 #include "ui/NewUISystem.h"
 #include "ui/hud/HudMetrics.h"
+#include "ui/kit/KeyStates.h"
 #include "ui/social/ChatConversationWindow.h"
 #include "ui/social/FriendWindow.h"
 #include "ui/social/NewUIFriendWindow.h"
@@ -79,8 +81,10 @@ ScreenPlace ClampedPlace(int x, int y, int width, int height, bool bottomMargin)
 }
 
 // A window that opens where the player did not put it goes where it covers no
-// shown window and no open box, as near to its place as there is room, and
-// stays on top where no place is free.
+// shown window and no open box, as near to its place as there is room; where
+// no place is free it goes over the windows, clear of the box that waits for
+// an answer; where even that is impossible it stays, and the box is drawn
+// over it and keeps the input.
 void PlaceClearOfShownWindows(CUIBaseWindow& window) {
   ClampWindowToScreen(window, true, false);
   CNewUISystem* system = CNewUISystem::GetInstance();
@@ -90,8 +94,10 @@ void PlaceClearOfShownWindows(CUIBaseWindow& window) {
   const float right = std::floor(client::GetScreenWidth()) - 8;
   const float bottom = std::floor(client::GetScreenHeight()) - margin - 8;
   float x = static_cast<float>(window.GetX()), y = static_cast<float>(window.GetY());
-  if (!system->GetWindowManager()->FreePlaceFor(static_cast<float>(window.GetWidth()), static_cast<float>(window.GetHeight()),
-                                                {8, 8, right, bottom}, {social::kFriendWindowId}, x, y))
+  const float width = static_cast<float>(window.GetWidth()), height = static_cast<float>(window.GetHeight());
+  const CNewUIObjManager& windows = *system->GetWindowManager();
+  if (!windows.FreePlaceFor(width, height, {8, 8, right, bottom}, {social::kFriendWindowId}, x, y) &&
+      !windows.PlaceClearOfBoxFor(width, height, {8, 8, right, bottom}, x, y))
     return;
   window.SetPosition(static_cast<int>(x), static_cast<int>(y));
   window.Relayout();
@@ -339,6 +345,11 @@ void CUIWindowMgr::Update() {
     const CUIBaseWindow* friendWindow = FindWindow(friendWindowId_);
     if (friendWindow != nullptr && friendWindow->GetState() == kWindowStateMinimised) CloseWindow(friendWindowId_);
   }
+  // While a text box of these windows holds the keyboard the key pass does
+  // not reach the friend window: Escape is heard here instead, by what lies
+  // on top (a box, else a letter in front), and goes no further.
+  if (TextInputHasFocus() && IsKeyPress(client::platform::VK_ESCAPE) && (EscapeClosesTopBox() || EscapeClosesFrontLetter()))
+    GetKeyStateTable()[client::platform::VK_ESCAPE] = kKeyNone;
   // A window that closes while the others run must not be reached again.
   const std::vector<uint32_t> order(stacking_.rbegin(), stacking_.rend());
   for (uint32_t id : order) {
@@ -359,7 +370,8 @@ bool CUIWindowMgr::EscapeClosesTopBox() {
       box->CloseByEscape();
       return true;
     }
-    if (auto* question = dynamic_cast<social::CUIQuestionWindow*>(modal); question != nullptr && !question->Answered()) {
+    if (auto* question = dynamic_cast<social::CUIQuestionWindow*>(modal); question != nullptr && !question->Answered() &&
+                                                                               question->ShownToKeys()) {
       question->AnswerByEscape();
       return true;
     }
@@ -367,9 +379,27 @@ bool CUIWindowMgr::EscapeClosesTopBox() {
   for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
     if (std::find(questions_.begin(), questions_.end(), *it) == questions_.end()) continue;
     auto* question = dynamic_cast<social::CUIQuestionWindow*>(FindWindow(*it));
-    if (question == nullptr || !IsShown(*question) || question->Answered()) continue;
+    // An Escape pressed before the question was drawn is not its answer.
+    if (question == nullptr || !IsShown(*question) || question->Answered() || !question->ShownToKeys()) continue;
     question->AnswerByEscape();
     return true;
+  }
+  return false;
+}
+
+bool CUIWindowMgr::EscapeClosesFrontLetter() {
+  for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
+    CUIBaseWindow* window = FindWindow(*it);
+    if (window == nullptr || !IsShown(*window)) continue;
+    if (auto* letter = dynamic_cast<social::CUILetterReadWindow*>(window)) {
+      letter->CloseByEscape();
+      return true;
+    }
+    if (auto* letter = dynamic_cast<social::CUILetterWriteWindow*>(window)) {
+      letter->CloseByEscape();
+      return true;
+    }
+    return false;
   }
   return false;
 }
@@ -432,10 +462,26 @@ void CUIWindowMgr::HandleManagerMessage(const UIMessageRecord& message) {
   }
 }
 
-void CUIWindowMgr::RenderAll() {
+bool CUIWindowMgr::IsBox(uint32_t windowId) const {
+  return windowId != 0 &&
+         (windowId == SocialModalWindowId || std::find(questions_.begin(), questions_.end(), windowId) != questions_.end());
+}
+
+bool CUIWindowMgr::PointerOnBox() const {
+  for (uint32_t id : stacking_) {
+    const CUIBaseWindow* window = IsBox(id) ? FindWindow(id) : nullptr;
+    if (window != nullptr && IsShown(*window) &&
+        CheckMouseInRectEx(window->GetX(), window->GetY(), window->GetWidth(), window->GetHeight(), 1) == 1)
+      return true;
+  }
+  return false;
+}
+
+void CUIWindowMgr::RenderAll(Drawn drawn) {
   for (uint32_t id : std::vector<uint32_t>(stacking_)) {
     CUIBaseWindow* window = FindWindow(id);
     if (window == nullptr || !IsShown(*window)) continue;
+    if (drawn != Drawn::kAll && IsBox(id) != (drawn == Drawn::kBoxes)) continue;
     ClampWindowToScreen(*window, id == friendWindowId_, true);
     // Each social window is a window of its own to the layout check: they
     // stand over each other as the player stacks them.

@@ -90,11 +90,20 @@ class CUIWindowMgr : public CUIMessage {
   // geometry stays.
   void Reset();
   // The per-frame work: the modal id checked, a minimised friend window
-  // closed, every shown window's messages and mouse front to back, then the
-  // manager's own messages.
+  // closed, Escape heard while a text box holds the keyboard (as
+  // EscapeClosesTopBox, then EscapeClosesFrontLetter), every shown window's
+  // messages and mouse front to back, then the manager's own messages.
   void Update();
-  // Every shown window clamped and drawn, back to front.
-  void RenderAll();
+  // Which windows RenderAll draws: all of them, or apart the boxes (the
+  // questions, notices and the modal window) from the rest, which lie under
+  // every other box of the screen while the boxes lie over them.
+  enum class Drawn { kAll, kAllButBoxes, kBoxes };
+  // Every shown window (of that set) clamped and drawn, back to front.
+  void RenderAll(Drawn drawn = Drawn::kAll);
+  // The window is a box that waits for an answer: a question, a notice or the modal window.
+  bool IsBox(uint32_t windowId) const;
+  // The pointer lies on a shown box.
+  bool PointerOnBox() const;
 
   // The front-most window id, 0 when none.
   uint32_t GetFrontWindow() const;
@@ -111,6 +120,11 @@ class CUIWindowMgr : public CUIMessage {
   // its Cancel does, a notice as its OK), else the front-most question still
   // asking. False when no box is open.
   bool EscapeClosesTopBox();
+  // Escape heard while no box asks: a letter window in front of the others
+  // (read or being written) closes as its Close button closes it and takes
+  // the key; the friend window and whatever else lies under it stay. False
+  // when the front window is no letter.
+  bool EscapeClosesFrontLetter();
   uint64_t QuestionStamp() const { return questionStamp_; }
   // Minimises every normal window but the modal one (the social window hides).
   void MinimiseAll();

@@ -148,8 +148,10 @@ struct Registry {
 };
 
 Registry& State() {
-  static Registry registry;
-  return registry;
+  // Never destroyed: a window manager that ends at exit still unregisters its
+  // windows here.
+  static Registry* registry = new Registry;
+  return *registry;
 }
 
 bool IsUnmovableId(unsigned id) { return IsUIWindowIdFixed(id); }

@@ -543,6 +543,11 @@ void CLoginWin::FocusInput(int which) {
   if (box != nullptr && !box->HaveFocus()) box->GiveFocus(true);
 }
 
+void CLoginWin::ClickInput(int which) {
+  ui::CUITextInputBox* box = which == 0 ? accountBox_.get() : which == 1 ? passwordBox_.get() : nullptr;
+  if (box != nullptr) box->GiveFocus(true);
+}
+
 int CLoginWin::GetFocusedInput() const {
   if (accountBox_ && accountBox_->HaveFocus()) return 0;
   if (passwordBox_ && passwordBox_->HaveFocus()) return 1;

@@ -112,7 +112,11 @@ class CLoginWin final : public CWin {
   ui::CUITextInputBox* GetPasswordBox() const { return passwordBox_.get(); }
 
   // ---- For the HTML panel ----
+  // Focuses the box (0 account, 1 password) when it lacks the focus, its text selected.
   void FocusInput(int which);
+  // A click on the box's field: as a click on a classic box, it takes the
+  // focus and selects the whole text, focused already or not.
+  void ClickInput(int which);
   int GetFocusedInput() const;
   // The box (0 account, 1 password) has the focus with its text selected.
   bool InputTextSelected(int which) const;

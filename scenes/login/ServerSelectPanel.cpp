@@ -47,6 +47,14 @@ bool PanelLocked() {
 
 CLoginWin* PanelLoginWindow() { return dynamic_cast<CLoginWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kLogin)); }
 
+bool IsLoginField(const std::string& value) { return value == "login-user" || value == "login-pass"; }
+
+// The login window whose fields take a click now; null while they take none.
+CLoginWin* ClickableLogin() {
+  CLoginWin* login = PanelLoginWindow();
+  return login != nullptr && FlowWindowShown(LoginFlowWindow::kLogin) && !PanelLocked() ? login : nullptr;
+}
+
 bool ServerRememberOn() { return clientconfig::ReadConfigIntCached(kServerSelSection, kServerSelRememberKey, 0) != 0; }
 
 void OpenSitePage(WebPage page) { client::platform::OpenWebPage(WebPageAddress(page)); }
@@ -103,9 +111,9 @@ void HandleRoomList(const std::string& event, const std::vector<ServerRoomPair>&
 
 void HandleLoginEvent(const std::string& event, CLoginWin& login) {
   if (event == "login-user") {
-    login.FocusInput(0);
+    login.ClickInput(0);
   } else if (event == "login-pass") {
-    login.FocusInput(1);
+    login.ClickInput(1);
   } else if (event == "login-eye") {
     g_serverPanel.showPassword = !g_serverPanel.showPassword;
     login.FocusInput(1);
@@ -175,12 +183,26 @@ std::string WebPageAddress(WebPage page) {
   return clientconfig::ReadIniText(kWebConfigPath, "WEB", kKeys[static_cast<int>(page)], "");
 }
 
+void ServerSelectPressHandler(const std::string&, const std::string& value, int button) {
+  if (button != 0) return;
+  g_serverPanel.pressedField.clear();
+  if (!IsLoginField(value)) return;
+  if (CLoginWin* login = ClickableLogin()) {
+    login->ClickInput(value == "login-user" ? 0 : 1);
+    g_serverPanel.pressedField = value;
+  }
+}
+
 void ServerSelectClickHandler(const std::string&, const std::string& value, int button) {
-  if (button != 0 || value.empty()) return;
-  // A field takes the focus as the click lands, before a letter typed right after it.
-  if (value == "login-user" || value == "login-pass") {
-    if (CLoginWin* login = PanelLoginWindow(); login != nullptr && FlowWindowShown(LoginFlowWindow::kLogin) && !PanelLocked()) {
-      login->FocusInput(value == "login-user" ? 0 : 1);
+  if (button != 0) return;
+  const std::string pressed = std::move(g_serverPanel.pressedField);
+  g_serverPanel.pressedField.clear();
+  if (value.empty()) return;
+  // A field takes the focus as the click lands, before a letter typed right
+  // after it; one its own press focused keeps what was typed since.
+  if (IsLoginField(value)) {
+    if (CLoginWin* login = ClickableLogin()) {
+      if (pressed != value) login->ClickInput(value == "login-user" ? 0 : 1);
       return;
     }
   }
@@ -354,8 +376,9 @@ void UpdateServerSelectDocument(bool loginScene) {
   if (login != nullptr) in.saveAccountOn = login->IsSaveAccountOn();
   in.caretOn = (now / kCaretPhaseMs) % 2 == 0;
   const ServerSelectModel model = BuildServerSelectData(in);
-  PushPanelModel(kServerSelectDocument, kServerSelectModel, model.data, model.signature, ServerSelectClickHandler,
-                 g_serverPanel.documentOpen, g_serverPanel.signature);
+  if (PushPanelModel(kServerSelectDocument, kServerSelectModel, model.data, model.signature, ServerSelectClickHandler,
+                     g_serverPanel.documentOpen, g_serverPanel.signature))
+    qxrml::PanelCalls().SetPressHandler(kServerSelectDocument, "data-key", ServerSelectPressHandler);
 }
 
 }  // namespace qx::scenes

@@ -24,8 +24,12 @@ inline constexpr uint32_t kCaretPhaseMs = 530;
 // The per-frame entry: loginScene is true while the login scene is current.
 void UpdateServerSelectDocument(bool loginScene);
 // The document's click handler: a left click on a login field focuses it at
-// once; any other non-empty value is kept for the next frame.
+// once and selects its text, unless its press already did; any other
+// non-empty value is kept for the next frame.
 void ServerSelectClickHandler(const std::string& id, const std::string& value, int button);
+// The document's press handler: a left press on a login field focuses it and
+// selects its text as it lands, so letters typed while it is held go there.
+void ServerSelectPressHandler(const std::string& id, const std::string& value, int button);
 
 // Every (group, room) pair: groups by ascending sort key, rooms in list order.
 std::vector<ServerRoomPair> CollectAllRooms();
@@ -56,6 +60,8 @@ struct ServerSelectPanelState {
   bool showPassword = false;
   bool profilesOpen = false;
   uint32_t connectStartTick = 0;
+  // The login field the held press focused; its release leaves it as it is.
+  std::string pressedField;
 };
 ServerSelectPanelState& GetServerSelectPanelState();
 // Back to the start of a run.

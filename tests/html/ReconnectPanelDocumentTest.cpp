@@ -95,13 +95,13 @@ TEST_F(ReconnectPanelDocumentTest, TheFirstDrawOpensTheDocumentAndWritesEverythi
 
 TEST_F(ReconnectPanelDocumentTest, FromTheCharacterStepThePanelIsDoneAndTheStagesBeforeItAreOk) {
   DrawAndPass(qx::ui::kReconnectSigningIn, 30, 1.0f, 1000);
-  const Calls calls = DrawAndPass(qx::ui::kReconnectFetchingCharacters, 30, 1.0f, 1016);
+  const Calls drawn = DrawAndPass(qx::ui::kReconnectFetchingCharacters, 30, 1.0f, 1016);
   for (const char* expected : {"class Reconnect rc_root done on", "inner Reconnect rc_title RECONNECTED",
                                "class Reconnect rc_root st2 on", "class Reconnect rc_root st1 off",
                                "inner Reconnect rc_step Fetching characters", "class Reconnect rc_s0 ok on",
                                "class Reconnect rc_s1 ok on", "class Reconnect rc_s2 ok off",
                                "class Reconnect rc_s2 cur on", "class Reconnect rc_s3 cur off"})
-    EXPECT_NE(std::find(calls.begin(), calls.end(), expected), calls.end()) << expected;
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), expected), drawn.end()) << expected;
   const Calls again = DrawAndPass(7, 30, 1.0f, 1032);
   EXPECT_NE(std::find(again.begin(), again.end(), "class Reconnect rc_root st0 on"), again.end())
       << "a phase outside 1..4 shows step 0";

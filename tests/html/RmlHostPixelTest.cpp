@@ -154,6 +154,23 @@ TEST_F(RmlHostPixels, AReleaseOnANestedElementReachesTheClickHandlerWithTheEleme
   EXPECT_EQ(y, 20);
   EXPECT_EQ(qxrml::GetHoverAttribute("Clicks", "data-key"), "") << "the nearest data-key is the empty one";
   EXPECT_TRUE(qxrml::IsElementHovered("Clicks", "row7"));
+
+  // The press handler hears the press as it is handled, before its release.
+  std::vector<std::string> order;
+  qxrml::SetPressHandler("Clicks", "data-key", [&order](const std::string&, const std::string& value, int button) {
+    order.push_back("press " + value + "|" + std::to_string(button));
+  });
+  qxrml::SetClickHandler("Clicks", "data-key", [&order](const std::string&, const std::string& value, int) {
+    order.push_back("release " + value);
+  });
+  Message(platform::WM_LBUTTONDOWN, 0, MousePoint(20, 20));
+  EXPECT_EQ(order, std::vector<std::string>{"press k7|0"});
+  Message(platform::WM_LBUTTONUP, 0, MousePoint(20, 20));
+  EXPECT_EQ(order, (std::vector<std::string>{"press k7|0", "release k7"}));
+  // Both go with the document's handlers.
+  qxrml::RemoveClickHandler("Clicks");
+  ClickAt(20, 20);
+  EXPECT_EQ(order.size(), 2u);
 }
 
 // The HUD's host hands a JSON model to a document and reads back the

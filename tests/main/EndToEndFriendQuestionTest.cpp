@@ -2,14 +2,16 @@
 // the friend's greeting; a while after it a second player asks to be the
 // hero's friend, the old-style question window shows over the world, and its
 // OK sends the accepting answer the demo server logs. Escape closes what lies
-// on top: the question first (as its Cancel), the friend window under it on
-// the next press.
+// on top: the question first (as its Cancel), then a letter opened from the
+// friend window (read, or written with "Carta"), the friend window under
+// them on the next press.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "tests/main/EndToEndRun.h"
 
@@ -107,11 +109,50 @@ TEST_F(EndToEndFriendQuestion, EscapeClosesTheQuestionAndThenTheFriendWindowUnde
   ASSERT_NO_FATAL_FAILURE(
       CaptureStep("8-question-closed", WindowShownAt(px(static_cast<float>(x)), py(static_cast<float>(y + 21)), px(150), py(79))));
 
-  // The second Escape closes the friend window.
+  // A letter opened from the friend window lies on top of it: Brisa's, read
+  // from the letters tab (its second cell; her row the list's first, 17
+  // units under the tab's top; Ler its second button), and an empty one
+  // from "Carta" (its first button). Escape closes the letter alone, as its
+  // Close button does; the friend window stays under it.
+  ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
+  const int tabBottom = fy + 42 + (fh - 26 - 19);
+  const auto at = [&](int ux, int uy) { return std::pair<int, int>(windowX_ + px(static_cast<float>(ux)), windowY_ + py(static_cast<float>(uy))); };
+  const auto lettersTab = at(fx + 1 + 80 + 40, fy + 21 + 2 + 9), firstRow = at(fx + 1 + 25 + 30, fy + 42 + 17 + 6);
+  const auto writeButton = at(fx + 1 + 2 + 25, tabBottom - 10), readButton = at(fx + 1 + 53 + 25, tabBottom - 10);
+  const auto escapeClosesTheLetter = [&](const std::string& closed, const std::string& capture, int lx, int ly, int lw, int lh) {
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, closed)) << Log();
+    driver_->WaitForNextFrames(6);
+    EXPECT_EQ(Count(closed), 1u) << Log();
+    EXPECT_EQ(Count("[FRIEND] social windows hidden"), 0u) << "one Escape closed the friend window with the letter\n" << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep(capture, WindowShownAt(px(static_cast<float>(lx)), py(static_cast<float>(ly)),
+                                                               px(static_cast<float>(lw)), py(static_cast<float>(lh)))));
+  };
+  ASSERT_TRUE(RepeatUntilLogged(
+                  [&] {
+                    driver_->Click(lettersTab.first, lettersTab.second);
+                    driver_->Click(firstRow.first, firstRow.second);
+                    driver_->Click(readButton.first, readButton.second);
+                  },
+                  "[FRIEND] letter 1 shown at"))
+      << Log();
+  int lx = 0, ly = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] letter 1 shown at").c_str(), "[FRIEND] letter 1 shown at %d,%d", &lx, &ly), 2);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-letter-over-friends", WindowShownAt(px(static_cast<float>(lx)), py(static_cast<float>(ly)), px(520), py(260))));
+  ASSERT_NO_FATAL_FAILURE(escapeClosesTheLetter("[FRIEND] letter 1 closed by Escape", "10-letter-escaped", lx, ly, 520, 260));
+  ASSERT_TRUE(ClickUntilLogged(writeButton.first, writeButton.second, "[FRIEND] letter write window at")) << Log();
+  int wx = 0, wy = 0, ww = 0, wh = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] letter write window at").c_str(), "[FRIEND] letter write window at %d,%d size %d,%d",
+                        &wx, &wy, &ww, &wh),
+            4);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("11-letter-write-over-friends", WindowShownAt(px(static_cast<float>(wx)), py(static_cast<float>(wy)),
+                                                                                     px(static_cast<float>(ww)), py(static_cast<float>(wh)))));
+  ASSERT_NO_FATAL_FAILURE(escapeClosesTheLetter("[FRIEND] letter write window closed by Escape", "12-letter-write-escaped", wx, wy, ww, wh));
+
+  // The next Escape closes the friend window.
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, "[FRIEND] social windows hidden"))
       << Log();
   EXPECT_EQ(ServerLogCount("friend request of Corvo"), 1u) << "one answer only\n" << ServerLog();
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-friends-closed", WindowShownAt(px(static_cast<float>(fx)), py(static_cast<float>(fy)),
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("13-friends-closed", WindowShownAt(px(static_cast<float>(fx)), py(static_cast<float>(fy)),
                                                                         px(static_cast<float>(fw)), py(static_cast<float>(fh)))));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

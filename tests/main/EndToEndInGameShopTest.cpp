@@ -333,7 +333,7 @@ TEST_F(EndToEndInGameShop, TheKitsConfirmationAndPurchaseShowTheBalancesTheServe
 }
 
 // The gift dialog of the first card ("Presentear"): the recipient's input
-// has the caret on opening, a click on the message's input moves it there,
+// has the caret on opening, a held click on the message's input moves it there,
 // so "Brisa" and "oi" land where they were typed (the letters that are game
 // keys stay text); "Continuar" shows both on the confirmation and "Enviar"
 // sends them to the demo server.
@@ -377,10 +377,10 @@ TEST_F(EndToEndInGameShop, AClickOnTheGiftsMessageMovesTheCaretThere) {
     return area(name, p).ChangedShare(emptyName, 24) > 0.01;
   }));
   // A click on the message's input moves the caret there: "oi" lands in it
-  // and the name stays as it was.
+  // and the name stays as it was, though the player types the "o" while the
+  // press is still held and the "i" right at its release.
   const qx::test::ScreenPicture emptyMessage = area(message, last_);
-  ClickCentre(message[0], message[1], message[2], message[3]);
-  driver_->Type("oi");
+  driver_->ClickHeldTyping(windowX_ + message[0] + message[2] / 2, windowY_ + message[1] + message[3] / 2, "o", "i");
   ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-gift-3-message", [&](const qx::test::ScreenPicture& p) {
     return area(message, p).ChangedShare(emptyMessage, 24) > 0.01;
   })) << "the typed message never reached its input";

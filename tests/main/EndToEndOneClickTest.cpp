@@ -12,6 +12,7 @@
 // log) every count is checked again against one a click.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -1121,8 +1122,9 @@ TEST_F(EndToEndOneClickGuildAndGuide, EveryButtonOfTheGuildManagerAndTheGuideAns
 // The social windows of the friend's greeting, in one shape per run: the
 // friend question that the second player raises while the demo server's
 // notice box still stands (the box opened last takes the click: its "Sim"
-// answers once, and nothing reaches the world under it); the friend
-// window's letters (Ler, Anterior, Próxima, Responder, Enviar, Apagar and
+// answers once, and nothing reaches the world under it), the notice still
+// over the friend window that opened with the question, its OK closing it
+// once; the friend window's letters (Ler, Anterior, Próxima, Responder, Enviar, Apagar and
 // the box that asks, Carta and Fechar), its chat rooms (a press on the
 // room's row, its close button, "Conversar"), its name box (Adicionar, then
 // Escape closes the box as its Cancel does and nothing else); last, the top
@@ -1150,16 +1152,66 @@ class EndToEndOneClickSocial : public EndToEndOneClick, public ::testing::WithPa
     driver_->WaitForNextFrames(2);
   }
 
-  void FriendQuestionOverTheNoticeBox(Shape shape) {
+  void FriendQuestionOverTheNoticeBox(Shape shape, const qx::test::ScreenPicture& world) {
     ASSERT_TRUE(WaitForLog("[FRIEND] friend request of Corvo asked at", kStepLimit)) << Log();
     int x = 0, y = 0;
     ASSERT_NO_FATAL_FAILURE(Place("[FRIEND] friend request of Corvo asked at", x, y));
     ASSERT_NO_FATAL_FAILURE(CaptureStep("question-over-notice", ShownAt(static_cast<float>(x), static_cast<float>(y), 150, 100)));
+    ASSERT_NO_FATAL_FAILURE(NoticeShowsOverTheFriendWindow(world, "notice-over-friends-while-asked"));
     ASSERT_NO_FATAL_FAILURE(ClickOnce("friend question Sim", shape, Ui(static_cast<float>(x + 1 + 18 + 25), static_cast<float>(y + 21 + 40 + 10)),
                                       {{Answer::kServer, "friend request of Corvo accepted"},
                                        {Answer::kClient, "[FRIEND] friend request of Corvo answered 1"},
                                        {Answer::kClient, "[HERO] walk to", 0}}));
     ASSERT_NO_FATAL_FAILURE(CaptureStep("question-answered"));
+  }
+
+  // The notice box's place in window pixels and its OK, from the client's line.
+  void NoticeBoxPlace(int& bx, int& by, int& bw, int& bh, int& okX, int& okY) const {
+    const std::string shown = LastLineWith("> Message box shown at ");
+    ASSERT_EQ(std::sscanf(shown.c_str() + shown.find("shown at "), "shown at %d,%d size %d,%d; ok at %d,%d.", &bx, &by, &bw, &bh, &okX, &okY), 6)
+        << Log();
+  }
+  // The friend window the question brought opened where no free place was
+  // left, over the notice box: the notice still lies over it, so where the
+  // two meet it shows as when the hero entered, whether the question asks
+  // (raised, it raises only itself) or not.
+  void NoticeShowsOverTheFriendWindow(const qx::test::ScreenPicture& world, const std::string& capture) {
+    ASSERT_TRUE(WaitForLog("[FRIEND] friend window open at", kStepLimit)) << Log();
+    int bx = 0, by = 0, bw = 0, bh = 0, okX = 0, okY = 0;
+    ASSERT_NO_FATAL_FAILURE(NoticeBoxPlace(bx, by, bw, bh, okX, okY));
+    int fx = 0, fy = 0, fw = 0, fh = 0;
+    ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] friend window open at").c_str(), "[FRIEND] friend window open at %d,%d size %d,%d",
+                          &fx, &fy, &fw, &fh),
+              4)
+        << Log();
+    const Point corner = Ui(static_cast<float>(fx), static_cast<float>(fy)), end = Ui(static_cast<float>(fx + fw), static_cast<float>(fy + fh));
+    const int left = std::max(windowX_ + bx, corner.x), top = std::max(windowY_ + by, corner.y);
+    const int right = std::min(windowX_ + bx + bw, end.x), bottom = std::min(windowY_ + by + bh, end.y);
+    // A friend window that found a place clear of the box covers nothing of it.
+    if (right - left <= 8 || bottom - top <= 8) return;
+    const qx::test::ScreenPicture met = world.Region(left, top, right - left, bottom - top);
+    ASSERT_NO_FATAL_FAILURE(CaptureStep(capture, [&](const qx::test::ScreenPicture& p) {
+      return p.Region(left, top, right - left, bottom - top).ChangedShare(met, 24) < 0.2;
+    })) << "the friend window covers the notice box where they meet";
+  }
+  // Its OK takes the click and closes it, with nothing reaching the friend
+  // window or the world under it.
+  void NoticeOkOverTheFriendWindow(Shape shape, const qx::test::ScreenPicture& world) {
+    int bx = 0, by = 0, bw = 0, bh = 0, okX = 0, okY = 0;
+    ASSERT_NO_FATAL_FAILURE(NoticeBoxPlace(bx, by, bw, bh, okX, okY));
+    const size_t walks = Count("[HERO] walk to"), hidden = Count("[FRIEND] social windows hidden"), tabs = Count("[FRIEND] friend window tab");
+    const qx::test::ScreenPicture boxed = world.Region(windowX_ + bx, windowY_ + by, bw, bh);
+    ClickAs(shape, {windowX_ + okX, windowY_ + okY});
+    qx::test::ScreenPicture closed;
+    ASSERT_TRUE(driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) { return p.Region(windowX_ + bx, windowY_ + by, bw, bh).ChangedShare(boxed, 24) > 0.3; },
+        std::chrono::seconds(30), closed))
+        << "the notice box's OK did not close it\n" << Log();
+    driver_->WaitForNextFrames(6);
+    EXPECT_EQ(Count("[HERO] walk to"), walks) << "the click fell through to the world\n" << Log();
+    EXPECT_EQ(Count("[FRIEND] social windows hidden"), hidden) << Log();
+    EXPECT_EQ(Count("[FRIEND] friend window tab"), tabs) << "the click reached the friend window\n" << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("notice-closed"));
   }
 
   void LetterButtons(Shape shape) {
@@ -1177,7 +1229,8 @@ class EndToEndOneClickSocial : public EndToEndOneClick, public ::testing::WithPa
     ASSERT_NO_FATAL_FAILURE(ClickOnce("friend window letters tab", shape, lettersTab, Answer::kClient, "[FRIEND] friend window tab 1 shown"));
     Tap(firstRow);
     ASSERT_NO_FATAL_FAILURE(ClickOnce("letters Ler", shape, read, {{Answer::kServer, "letter 1 read"}, {Answer::kClient, "[FRIEND] letter 1 shown at"}}));
-    // The read window's buttons, 14 high at 16 above its client area's foot.
+    // The read window's buttons, as high as the font's line and a margin,
+    // end 2 above its client area's foot: 9 above it lies on each.
     const auto letterButton = [&](int letter, int left, int width) {
       int lx = 0, ly = 0;
       Place("[FRIEND] letter " + std::to_string(letter) + " shown at", lx, ly);
@@ -1317,8 +1370,9 @@ TEST_P(EndToEndOneClickSocial, EveryButtonOfTheSocialWindowsAnswersOncePerClick)
                                            {"--wander", "off", "--log-file", ServerLogPath(), "--greet-after-ms", "3000",
                                             "--chat-port", "55980"}));
   // The notice box stays open: the question opens over it.
-  ASSERT_NO_FATAL_FAILURE(FriendQuestionOverTheNoticeBox(shape));
-  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(FriendQuestionOverTheNoticeBox(shape, world));
+  ASSERT_NO_FATAL_FAILURE(NoticeShowsOverTheFriendWindow(world, "notice-over-friends"));
+  ASSERT_NO_FATAL_FAILURE(NoticeOkOverTheFriendWindow(shape, world));
   ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
   ASSERT_NO_FATAL_FAILURE(LetterButtons(shape));
   ASSERT_NO_FATAL_FAILURE(RoomButtons(shape));

@@ -191,11 +191,14 @@ TEST_F(EndToEndRoad, TheCreationViewKeepsItsClassesAndButtonsInsideTheWindow) {
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
-// The login card's fields as a player uses them: letters typed right after a
-// held press on the password field go into it, and a click on the account
-// field that selects its text draws the selection the next letters replace.
+// The login card's fields as a player uses them, in both shapes of a click:
+// a press held 250 ms whose release the letters follow at once, and a press
+// and release inside one frame. Every click on a field, focused or not,
+// selects its text and the next letters replace it; letters typed as the
+// press is let go reach the field it focused. The client sends what the
+// fields hold and the demo server accepts the account it knows.
 TEST_F(EndToEndRoad, TheLoginFieldsTakeTheFocusOnTheirClickAndDrawTheSelectionTheyHold) {
-  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({}));
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--log-file", ServerLogPath()}));
   ASSERT_NO_FATAL_FAILURE(ReachServerList());
   ASSERT_NO_FATAL_FAILURE(ChooseRoom());
   ASSERT_TRUE(WaitForLog("> Login window takes input.", kStepLimit)) << Log();
@@ -203,17 +206,13 @@ TEST_F(EndToEndRoad, TheLoginFieldsTakeTheFocusOnTheirClickAndDrawTheSelectionTh
   ASSERT_NO_FATAL_FAILURE(CaptureStep("3-login-window", PanelColourShown(card[0], card[1] + card[3] * 0.1, 0.024,
                                                                          card[3] * 0.6, qx::sample::kLoginCardRgb)));
   // The fields' centres (left of the password's eye) as shares of the window.
-  const int accountX = windowX_ + static_cast<int>(0.45 * windowWidth_);
+  const int fieldX = windowX_ + static_cast<int>(0.45 * windowWidth_);
   const int accountY = windowY_ + static_cast<int>(0.472 * windowHeight_);
   const int passwordY = windowY_ + static_cast<int>(0.59 * windowHeight_);
-  driver_->Type("xemo");
-  driver_->ClickHeld(accountX, passwordY);
-  driver_->Type("demo");
-  driver_->Click(accountX, accountY);
-  // The selected "xemo" on the card's gold, inside the field's border.
+  // The selected account on the card's gold, inside the field's border.
   const int selX = windowX_ + static_cast<int>(0.368 * windowWidth_), selY = windowY_ + static_cast<int>(0.455 * windowHeight_);
   const int selW = static_cast<int>(0.05 * windowWidth_), selH = static_cast<int>(0.033 * windowHeight_);
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("3-login-account-selected", [=](const qx::test::ScreenPicture& p) {
+  const auto accountSelected = [=](const qx::test::ScreenPicture& p) {
     const qx::test::ScreenPicture cut = p.Region(selX, selY, selW, selH);
     size_t gold = 0;
     for (size_t i = 0; i + 3 < cut.rgba.size(); i += 4)
@@ -222,11 +221,28 @@ TEST_F(EndToEndRoad, TheLoginFieldsTakeTheFocusOnTheirClickAndDrawTheSelectionTh
                   ? 1
                   : 0;
     return !cut.Empty() && double(gold) * 4.0 > double(cut.rgba.size()) * 0.25;
-  }));
+  };
+  driver_->Type("xemo");
+  // Held on the empty password, a letter typed while it is held and one right at the release.
+  driver_->ClickHeldTyping(fieldX, passwordY, "g", "m");
+  // Held on the account holding "xemo": its text selected, then replaced.
+  driver_->ClickHeld(fieldX, accountY);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("3-login-account-selected", accountSelected));
   driver_->Type("demo");
+  // A quick click on the focused account selects "demo" again: typed over, not after it.
+  driver_->ClickInOneFrame(fieldX, accountY);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("3-login-account-reselected", accountSelected));
+  driver_->Type("demo");
+  // The password holding "gm", by a quick click, then by a held press while it has the focus.
+  driver_->ClickInOneFrame(fieldX, passwordY);
+  driver_->Type("xx");
+  driver_->ClickHeldTyping(fieldX, passwordY, "de", "mo");
   driver_->PressKey(qx::test::XDisplayDriver::kReturn);
-  ASSERT_TRUE(WaitForLog("> Try to Login \"demo\"", kStepLimit)) << Log();
-  ASSERT_TRUE(WaitForLog("> Request Character list", kStepLimit)) << "the password field held \"demo\"\n" << Log();
+  ASSERT_TRUE(WaitForLog("> Try to Login \"", kStepLimit)) << Log();
+  EXPECT_NE(Log().find("> Try to Login \"demo\""), std::string::npos) << "the account field held \"demo\"\n" << Log();
+  ASSERT_TRUE(WaitForServerLog("login accepted for account demo")) << "the password field held \"demo\"\n"
+                                                                   << ServerLog();
+  ASSERT_TRUE(WaitForLog("> Request Character list", kStepLimit)) << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Preferences.h"
@@ -31,6 +32,7 @@
 #include "tests/support/TestCaseName.h"
 #include "text/GlobalText.h"
 #include "ui/TextInputBox.h"
+#include "ui/TextInputEditControl.h"
 
 namespace qx::scenes {
 namespace login_win_test {
@@ -108,6 +110,12 @@ class LoginWinFixture : public winkittest::WinKitFixture {
     ReleaseKey(vk);
   }
   // The edit controls' posted messages (their selection among them), as the message loop delivers them.
+  // Letters as the main window gets them, through the message loop, behind what is already queued.
+  static void TypeLetters(const ui::CUITextInputBox& box, std::string_view letters) {
+    for (const char c : letters)
+      client::platform::PostWindowMessage(box.GetNativeControl()->ParentHandle(), client::platform::WM_CHAR,
+                                          static_cast<unsigned char>(c), 0);
+  }
   static void DeliverPostedMessages() {
     client::platform::WindowMessage message;
     while (client::platform::MainMessageQueue().Take(message)) client::platform::DispatchWindowMessage(message);
@@ -282,6 +290,48 @@ TEST_F(LoginWinFixture, UnderThePanelAFieldClickFocusesItAtOnceAndItsSelectionRe
   EXPECT_EQ(Login().GetFocusedInput(), 1);
   DeliverPostedMessages();
   EXPECT_FALSE(Login().InputTextSelected(1)) << "an empty field has nothing selected";
+
+  // A click on the field that has the focus selects its text again, and the next letters replace it.
+  TypeLetters(*Login().GetPasswordBox(), "pw");
+  DeliverPostedMessages();
+  ASSERT_EQ(Login().GetInputText(1), "pw");
+  ASSERT_FALSE(Login().InputTextSelected(1));
+  ServerSelectClickHandler("", "login-pass", 0);
+  DeliverPostedMessages();
+  EXPECT_TRUE(Login().InputTextSelected(1));
+  TypeLetters(*Login().GetPasswordBox(), "demo");
+  DeliverPostedMessages();
+  EXPECT_EQ(Login().GetInputText(1), "demo");
+  ServerSelectPanelEnabled() = false;
+}
+
+// Under the panel a field's press focuses it and selects its text: letters
+// typed while the press is held go there, and its release keeps them.
+TEST_F(LoginWinFixture, UnderThePanelAFieldPressFocusesItAndItsReleaseKeepsWhatWasTypedMeanwhile) {
+  ServerSelectPanelEnabled() = true;
+  ShowLogin();
+  Type("xemo", "old");
+  Login().FocusInput(0);
+  DeliverPostedMessages();
+  ServerSelectPressHandler("", "login-pass", 0);
+  EXPECT_EQ(Login().GetFocusedInput(), 1) << "the press's field has the focus before the release";
+  TypeLetters(*Login().GetPasswordBox(), "g");
+  DeliverPostedMessages();
+  ServerSelectClickHandler("", "login-pass", 0);
+  TypeLetters(*Login().GetPasswordBox(), "m");
+  DeliverPostedMessages();
+  EXPECT_EQ(Login().GetInputText(1), "gm");
+  EXPECT_EQ(Login().GetInputText(0), "xemo");
+
+  // Pressed on one field and let go on the other: the release's field takes the click.
+  ServerSelectPressHandler("", "login-pass", 0);
+  ServerSelectClickHandler("", "login-user", 0);
+  DeliverPostedMessages();
+  EXPECT_EQ(Login().GetFocusedInput(), 0);
+  EXPECT_TRUE(Login().InputTextSelected(0));
+  // A right press focuses nothing.
+  ServerSelectPressHandler("", "login-pass", 1);
+  EXPECT_EQ(Login().GetFocusedInput(), 0);
   ServerSelectPanelEnabled() = false;
 }
 

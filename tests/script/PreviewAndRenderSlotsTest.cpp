@@ -279,8 +279,9 @@ TEST_F(PreviewAndRenderSlotsTest, TheSampleGuidesModelsShowOnlyOnTheirOwnPage) {
                   drawn.y + drawn.h <= page.y + page.h)
           << modelName << " draws outside the box it is laid in";
       for (const auto& [tableName, table] : guide->Controls())
-        if (dynamic_cast<framework::SFTable*>(table.get()) != nullptr && ShowsWithItsParents(*table))
+        if (dynamic_cast<framework::SFTable*>(table.get()) != nullptr && ShowsWithItsParents(*table)) {
           EXPECT_FALSE(Overlap(drawn, AbsoluteBox(*table))) << modelName << " draws over " << tableName;
+        }
     }
   }
 }

@@ -35,9 +35,9 @@ namespace {
 
 class SampleSystemFacesTest : public ui::kittest::KitFixture {
  protected:
-  SFLuaWindow* Load(const char* file, const char* text, const char* id) {
+  SFLuaWindow* Load(const char* file, const char* source, const char* id) {
     std::filesystem::create_directories("Data/Lua/Windows");
-    std::ofstream(std::string("Data/Lua/Windows/") + file, std::ios::binary | std::ios::trunc) << text;
+    std::ofstream(std::string("Data/Lua/Windows/") + file, std::ios::binary | std::ios::trunc) << source;
     client::data::ClearPathCache();
     EXPECT_TRUE(f.manager.LoadWindowScriptByName(file));
     window_ = dynamic_cast<SFLuaWindow*>(f.manager.FindScriptWindow(id));
@@ -230,7 +230,9 @@ TEST_F(SampleSoulFaceTest, AprenderRaisesTheChosenNodeAndSaysSoOnceTheStateShows
       {"learnable", 0, "Furia: +10% no n\xC3\xADvel 2 por 3 pontos", "Furia: pedido enviado.", "/soul add 1"},
   };
   for (const Case& c : cases) {
-    if (c.row >= 0) ASSERT_TRUE(Call("arvore", "on_row_selected", {c.row})) << c.name;
+    if (c.row >= 0) {
+      ASSERT_TRUE(Call("arvore", "on_row_selected", {c.row})) << c.name;
+    }
     EXPECT_EQ(Shown("escolhida"), c.chosen) << c.name;
     const size_t before = ChatTexts(capture).size();
     LetTheChatBreathe();

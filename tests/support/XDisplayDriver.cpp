@@ -227,6 +227,22 @@ void XDisplayDriver::ClickHeld(int x, int y, std::chrono::milliseconds hold) {
   WaitForFrames(2, std::move(shown));
 }
 
+void XDisplayDriver::ClickHeldTyping(int x, int y, const std::string& whileHeld, const std::string& atRelease,
+                                     std::chrono::milliseconds hold) {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  MoveTo(x, y);
+  const auto release = std::chrono::steady_clock::now() + hold;
+  calls_->fakeButton(display, 1, True, 0);
+  calls_->sync(display, False);
+  WaitForFrames(2, ScreenBytes());
+  Type(whileHeld);
+  std::this_thread::sleep_until(release);
+  calls_->fakeButton(display, 1, False, 0);
+  calls_->sync(display, False);
+  Type(atRelease);
+}
+
 void XDisplayDriver::ClickOnArrival(int x, int y, std::chrono::milliseconds hold) {
   if (display_ == nullptr) return;
   auto* display = static_cast<Display*>(display_);

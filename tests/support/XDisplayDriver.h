@@ -64,6 +64,12 @@ class XDisplayDriver {
   // the press held `hold` and over at least two of the client's frames
   // (those of a still screen: a second), then the release:
   void ClickHeld(int x, int y, std::chrono::milliseconds hold = std::chrono::milliseconds(250));
+  // A held press as in ClickHeld with letters typed by a player who does not
+  // wait for it: `whileHeld` once the press reached the client's frames and
+  // before the release, `atRelease` right behind the release, without a
+  // frame between.
+  void ClickHeldTyping(int x, int y, const std::string& whileHeld, const std::string& atRelease,
+                       std::chrono::milliseconds hold = std::chrono::milliseconds(250));
   // each followed by the client's next two frames, which take the edges.
   // A click whose pointer move reaches the client with the press, in one
   // request to the X server (a person's quick click on a box that just

@@ -64,9 +64,9 @@ class PanelOverlapFixture : public windowtest::WindowFixture {
   }
   std::vector<std::string> LayoutLines() const {
     std::vector<std::string> lines;
-    const std::string log = folder_.ReadText("QxError.log");
-    for (size_t at = log.find("[LAYOUT]"); at != std::string::npos; at = log.find("[LAYOUT]", at + 1))
-      lines.push_back(log.substr(at, log.find("\r\n", at) - at));
+    const std::string logText = folder_.ReadText("QxError.log");
+    for (size_t at = logText.find("[LAYOUT]"); at != std::string::npos; at = logText.find("[LAYOUT]", at + 1))
+      lines.push_back(logText.substr(at, logText.find("\r\n", at) - at));
     return lines;
   }
 
@@ -111,61 +111,61 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OverlapCase{"SideBySide",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      t.PlaceInventory(450, 190);
-                      t.PlaceSheet(260, 190);
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceInventory(450, 190);
+                      c.PlaceSheet(260, 190);
                     },
                     {}},
         OverlapCase{"TwoOverlappingPanels",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      t.PlaceInventory(450, 190);
-                      t.PlaceSheet(270, 190);
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceInventory(450, 190);
+                      c.PlaceSheet(270, 190);
                     },
                     {"[LAYOUT] panels overlap: INTERFACE_INVENTORY at 450,50 190x300 and INTERFACE_CHARACTER at "
                      "270,50 190x300"}},
         OverlapCase{"AChildOverItsParent",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      t.PlaceInventory(450, 190);
-                      t.PlaceSheet(470, 100);
-                      t.SheetIsChildOfInventory();
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceInventory(450, 190);
+                      c.PlaceSheet(470, 100);
+                      c.SheetIsChildOfInventory();
                     },
                     {}},
         // The player dragged the sheet there: it stands where it was put.
         OverlapCase{"APanelDraggedOverAnother",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      t.PlaceInventory(450, 190);
-                      t.Frame();
-                      t.ArrangeMovedSheet();
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceInventory(450, 190);
+                      c.Frame();
+                      c.ArrangeMovedSheet();
                     },
                     {}},
         OverlapCase{"ABoxOverTheWindowThatRaisedIt",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      ASSERT_TRUE(PanelOverlapFixture::Boxes().Create(&t.manager_));
-                      t.PlaceInventory(450, 190);
-                      t.BoxFromInventory(400);
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      ASSERT_TRUE(PanelOverlapFixture::Boxes().Create(&c.manager_));
+                      c.PlaceInventory(450, 190);
+                      c.BoxFromInventory(400);
                     },
                     {}},
         OverlapCase{"ABoxOverAnotherWindow",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      ASSERT_TRUE(PanelOverlapFixture::Boxes().Create(&t.manager_));
-                      t.PlaceInventory(450, 190);
-                      t.PlaceSheet(200, 190);
-                      t.BoxFromInventory(300);
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      ASSERT_TRUE(PanelOverlapFixture::Boxes().Create(&c.manager_));
+                      c.PlaceInventory(450, 190);
+                      c.PlaceSheet(200, 190);
+                      c.BoxFromInventory(300);
                     },
                     {"[LAYOUT] panels overlap: INTERFACE_CHARACTER at 200,50 190x300 and message box of "
                      "INTERFACE_INVENTORY at 300,100 230x117"}},
         OverlapCase{"ABoxTheWindowsBoxRaised",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      ASSERT_TRUE(PanelOverlapFixture::Boxes().Create(&t.manager_));
-                      t.PlaceInventory(450, 190);
-                      t.BoxFromInventory(400);
-                      t.Frame();
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      ASSERT_TRUE(PanelOverlapFixture::Boxes().Create(&c.manager_));
+                      c.PlaceInventory(450, 190);
+                      c.BoxFromInventory(400);
+                      c.Frame();
                       // The first box's answer (in the manager's own pass) raises the second.
                       BeginUIWindowScope(&PanelOverlapFixture::Boxes(), false);
                       TContainer<msgboxtest::RecordingBox> container;
@@ -179,9 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         OverlapCase{"ABoxNoWindowRaised",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      ASSERT_TRUE(PanelOverlapFixture::Boxes().Create(&t.manager_));
-                      t.PlaceInventory(450, 190);
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      ASSERT_TRUE(PanelOverlapFixture::Boxes().Create(&c.manager_));
+                      c.PlaceInventory(450, 190);
                       TContainer<msgboxtest::RecordingBox> container;
                       msgboxtest::RecordingBox* box = PanelOverlapFixture::Boxes().AddMsgBox(container);
                       ASSERT_NE(box, nullptr);
@@ -191,10 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         OverlapCase{"TheFixedHudIsNoPanel",
                     [](PanelOverlapFixture& f) {
-                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
-                      t.AddHud();
-                      t.Place(t.Hud(), 0, 0, 640, 480);
-                      t.PlaceInventory(450, 190);
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.AddHud();
+                      c.Place(c.Hud(), 0, 0, 640, 480);
+                      c.PlaceInventory(450, 190);
                     },
                     {}}),
     test::CaseName());

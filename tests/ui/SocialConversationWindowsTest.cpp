@@ -21,6 +21,7 @@
 #include "ui/social/ChatRoomWindow.h"
 #include "ui/social/FriendList.h"
 #include "ui/social/FriendWindow.h"
+#include "ui/social/LetterButtonHeight.h"
 #include "ui/social/LetterOfferExchange.h"
 #include "ui/social/LetterReadWindow.h"
 #include "ui/social/LetterStore.h"
@@ -191,7 +192,10 @@ TEST_F(LetterOfferPanelTest, TheQueryTakesOnlyItsOwnAnswerAndGivesUpAfterEightSe
   EXPECT_EQ(sent[0][1], network::kLetterOfferQuery);
   const uint32_t query = sent[0][2];
   EXPECT_EQ(window->Offer().StatusLine(), "Consultando oferta...");
-  EXPECT_EQ(window->TextList().GetHeight(), window->GetClientHeight() - 82) << "the text makes room for the panel";
+  // The panel and the buttons under it take 82 units with 14-unit buttons,
+  // and what the buttons grow for the font.
+  EXPECT_EQ(window->TextList().GetHeight(), window->GetClientHeight() - 82 - (social::LetterButtonHeight() - 14))
+      << "the text makes room for the panel";
 
   EXPECT_FALSE(window->ApplyOfferAnswer(query + 1, 1, "Aceitar", "x")) << "a stale serial is ignored";
   EXPECT_TRUE(window->Offer().Pending());
@@ -232,7 +236,7 @@ TEST_F(LetterOfferPanelTest, RefuseOnlyFromThePendingStateAndAPlainLetterAsksNot
   ASSERT_NE(plain, nullptr);
   EXPECT_FALSE(plain->Offer().IsOffer());
   EXPECT_TRUE(TakeOfferRequests().empty());
-  EXPECT_EQ(plain->TextList().GetHeight(), plain->GetClientHeight() - 36);
+  EXPECT_EQ(plain->TextList().GetHeight(), plain->GetClientHeight() - 36 - (social::LetterButtonHeight() - 14));
   EXPECT_FALSE(plain->ApplyOfferAnswer(plain->Offer().Serial(), 1, "Aceitar", "x")) << "no offer, no answer";
 
   social::CUILetterReadWindow* window = OpenLetter(4, "[OFERTA] Arco", "Oferta recebida pelo Discord.");

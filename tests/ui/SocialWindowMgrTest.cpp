@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
+#include "text/GlobalText.h"
 #include "ui/FriendMenu.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitNeighbours.h"
@@ -69,14 +71,18 @@ class SocialWindowMgrTest : public kittest::KitFixture {
     client::LeftButtonPressed = 0;
     client::LeftButtonReleased = 0;
   }
-  // A click on the letters tab's header where the mouse is: the press frame
-  // and the release frame of its own mouse step (the release is left set).
-  static void ClickHeader(social::CUILetterBoxTabWindow& tab) {
+  // A click on a tab's header where the mouse is: the press frame and the
+  // release frame of its own mouse step, as the key table and the button
+  // globals give them (the release is left as the tab left it).
+  static void ClickHeader(CUIBaseWindow& tab) {
+    GetKeyStateTable()[kKeyLeftButton] = kKeyPress;
     client::LeftButtonDown = client::LeftButtonPressed = 1;
     tab.DoMouseActionSub();
+    GetKeyStateTable()[kKeyLeftButton] = kKeyRelease;
     client::LeftButtonDown = client::LeftButtonPressed = 0;
     client::LeftButtonReleased = 1;
     tab.DoMouseActionSub();
+    GetKeyStateTable()[kKeyLeftButton] = kKeyNone;
   }
   // One frame of the old windows with the mouse at (x, y), the left button held or not.
   static void Frame(float x, float y, bool held) {
@@ -296,17 +302,28 @@ TEST_F(SocialWindowMgrTest, QuestionsAnswerTheirOwnerOnceAndClose) {
   }
 }
 
-TEST_F(SocialWindowMgrTest, EnterAnswersOnlyTheFrontQuestionAndNotTheOneItOpened) {
+// A question answers only the keys pressed while it is shown: the Enter of
+// the frame it opened in (pressed to open the chat) is neither its answer
+// nor taken from what it was pressed for.
+TEST_F(SocialWindowMgrTest, EnterAnswersOnlyTheFrontQuestionShownBeforeItWasPressed) {
   OwnerProbe owner;
   Manager().RegisterTabWindow(&owner);
   const uint32_t back = Manager().AddWindow(kWindowKindQuestion, -1, -1, "first", owner.GetID(), 0);
-  GetKeyStateTable()[13] = kKeyPress;
+  const auto pressInNextFrame = [&](int vk, bool drawnFirst) {
+    if (drawnFirst) Manager().RenderAll();
+    UpdateKeyStates();
+    GetKeyStateTable()[static_cast<size_t>(vk)] = kKeyPress;
+  };
+  pressInNextFrame(13, true);
+  // The second question comes up in the frame of the press, before the windows hear it.
   const uint32_t front = Manager().AddWindow(kWindowKindQuestion, -1, -1, "second", owner.GetID(), 0);
-  EXPECT_FALSE(IsKeyPress(13)) << "the Enter that opened the question is swallowed";
   Manager().Update();
+  owner.DoAction(1);
+  EXPECT_TRUE(owner.received.empty()) << "the Enter pressed before the question showed answered it";
   EXPECT_NE(Manager().FindWindow(front), nullptr);
+  EXPECT_TRUE(IsKeyPress(13)) << "the Enter goes on to what it was pressed for";
 
-  GetKeyStateTable()[13] = kKeyPress;
+  pressInNextFrame(13, true);
   Manager().Update();
   owner.DoAction(1);
   ASSERT_EQ(owner.received.size(), 1u);
@@ -374,6 +391,9 @@ TEST_F(SocialWindowMgrTest, EscapeClosesTheQuestionFirstAndTheFriendWindowOnTheN
   ASSERT_NE(friendWindow, nullptr);
   OwnerProbe owner;
   const auto escape = [&] {
+    // The player presses Escape on what the last frame drew.
+    Manager().RenderAll();
+    UpdateKeyStates();
     GetKeyStateTable()[0x1B] = kKeyPress;
     friendWindow->UpdateKeyEvent();
     Manager().Update();
@@ -417,6 +437,86 @@ TEST_F(SocialWindowMgrTest, EscapeClosesTheQuestionFirstAndTheFriendWindowOnTheN
     EXPECT_FALSE(system.IsVisible(social::kFriendWindowId)) << "the third Escape closes the friend window";
     EXPECT_EQ(owner.received.size(), 2u) << "each box answered once";
   }
+  CNewUISystem::Destroy();
+}
+
+// A letter opened from the friend window lies on top of it: Escape closes
+// the letter first, as its Close button does (a letter being written with a
+// subject asks first, and the next Escape answers that question as its
+// Cancel does); only the next Escape closes the friend window.
+TEST_F(SocialWindowMgrTest, EscapeClosesTheLetterFirstAndTheFriendWindowOnTheNextPress) {
+  test::TempGameFolder folder;
+  CNewUISystem::Destroy();
+  social::RegisterFriendWindow();
+  CNewUISystem::Create();
+  CNewUISystem& system = *CNewUISystem::GetInstance();
+  ASSERT_TRUE(system.LoadMainSceneInterface());
+  auto* friendWindow = dynamic_cast<social::CNewUIFriendWindow*>(system.GetWindow(social::kFriendWindowId));
+  ASSERT_NE(friendWindow, nullptr);
+  social::LetterStore& letters = social::GetLetterList();
+  // A frame of Escape over what the player sees (the windows drawn first):
+  // the old windows' frame (the mouse pass) first, then the key pass, which
+  // a window's text box holding the keyboard keeps from the friend window.
+  const auto escape = [&] {
+    Manager().RenderAll();
+    UpdateKeyStates();
+    GetKeyStateTable()[0x1B] = kKeyPress;
+    Manager().Update();
+    if (!Manager().TextInputHasFocus()) friendWindow->UpdateKeyEvent();
+    GetKeyStateTable()[0x1B] = kKeyNone;
+    Manager().Update();
+  };
+  struct Case {
+    const char* name;
+    std::function<uint32_t()> open;
+    int escapesToClose;  // the Escapes the letter takes before it is gone
+  };
+  const Case cases[] = {
+      {"a letter read",
+       [&] {
+         social::LetterReadWindow& record = social::GetSocialWindows().OpenLetterWindow(7);
+         record.header = *letters.FindLetter(7);
+         record.title = "Carta: ola";
+         record.text = "Encontre-me perto da fogueira.";
+         record.noPhoto = true;
+         social::ShowLetterReadWindow(record);
+         return Manager().FindLetterWindow(7);
+       },
+       1},
+      {"an empty letter being written (Carta)", [] { return social::OpenLetterWriteWindow("", "")->GetID(); }, 1},
+      {"a reply with its subject typed: asked first, then kept on Cancel",
+       [] { return social::OpenLetterWriteWindow("Brisa", "ola")->GetID(); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    letters.Clear();
+    letters.AddLetter({7, "Brisa", "ola", "2026-12-01", "10:00:00", 0});
+    system.Show(social::kFriendWindowId);
+    ASSERT_TRUE(system.IsVisible(social::kFriendWindowId));
+    const uint32_t letter = c.open();
+    ASSERT_NE(letter, 0u);
+    Manager().Update();
+    ASSERT_EQ(Manager().GetFrontWindow(), letter) << "the letter lies on top";
+
+    escape();
+    EXPECT_TRUE(system.IsVisible(social::kFriendWindowId)) << "the friend window stays";
+    EXPECT_EQ(Window(Manager().FriendWindowId()).GetState(), kWindowStateNormal);
+    if (c.escapesToClose == 1) {
+      EXPECT_EQ(Manager().FindWindow(letter), nullptr) << "the letter closed";
+    } else {
+      EXPECT_NE(Manager().FindWindow(letter), nullptr) << "a typed letter asks before it closes";
+      ASSERT_NE(SocialModalWindowId, 0u);
+      escape();
+      EXPECT_EQ(SocialModalWindowId, 0u) << "the question answered as its Cancel";
+      EXPECT_NE(Manager().FindWindow(letter), nullptr) << "Cancel keeps the letter";
+      EXPECT_TRUE(system.IsVisible(social::kFriendWindowId));
+      Manager().CloseWindow(letter);
+    }
+
+    escape();
+    EXPECT_FALSE(system.IsVisible(social::kFriendWindowId)) << "the next Escape closes the friend window";
+  }
+  letters.Clear();
   CNewUISystem::Destroy();
 }
 
@@ -542,16 +642,14 @@ TEST_F(SocialWindowMgrTest, TheFriendsTabAsksBeforeRemovingAndSortsByItsHeaders)
 
   // The state header: highest state first, the selection moving with its friend.
   MoveMouse(static_cast<float>(tab.GetClientLeft(0) + tab.NameColumnWidth() + 5), static_cast<float>(tab.GetClientTop(5)));
-  client::LeftButtonDown = 1;
-  tab.DoMouseActionSub();
+  ClickHeader(tab);
   EXPECT_EQ(friends.SortMode(), social::kSortFriendsByState);
-  EXPECT_EQ(client::LeftButtonDown, 0) << "the press is taken";
+  EXPECT_EQ(client::LeftButtonReleased, 0) << "the click is taken";
   EXPECT_EQ(tab.ListBox().GetSelectedLine(), 2) << "Corvo (state 3) below Aldo (state 255)";
   EXPECT_EQ(tab.SelectedName(), selected);
   // Then the name header back.
   MoveMouse(static_cast<float>(tab.GetClientLeft(5)), static_cast<float>(tab.GetClientTop(5)));
-  client::LeftButtonDown = 1;
-  tab.DoMouseActionSub();
+  ClickHeader(tab);
   EXPECT_EQ(friends.SortMode(), social::kSortFriendsByName);
   EXPECT_EQ(tab.SelectedName(), selected) << "the selected friend stays selected";
   friends.Clear();
@@ -763,6 +861,97 @@ TEST_F(SocialWindowMgrTest, ALetterShowsInItsOwnReadWindowAndStepsThroughTheBox)
   letters.Clear();
 }
 
+// The letter windows' buttons hold the font's line and a margin above and
+// below it (a face taller than the 14 units the buttons had), stand inside
+// the window's client area at its foot, and what stands above them (the
+// letter's text, the offer's buttons, the writer's photo) ends above them.
+TEST_F(SocialWindowMgrTest, TheLetterWindowsButtonsHoldTheFontsLineInsideTheWindow) {
+  text.lineHeight = 16;
+  // The sample's captions of the letter windows' buttons.
+  for (const auto& [number, caption] : std::vector<std::pair<int, std::string>>{
+           {1015, "Carta"}, {1027, "Ler"}, {1010, "Responder"}, {1011, "Apagar"}, {1012, "Próxima"},
+           {1013, "Anterior"}, {1002, "Fechar"}, {1001, "Enviar"}, {1003, "< Pose"}, {1004, "Pose >"}})
+    text::SetGlobalText(number, caption);
+  social::LetterStore& letters = social::GetLetterList();
+  letters.Clear();
+  letters.AddLetter({7, "Brisa", "ola", "2026-12-01", "10:00:00", 1});
+  letters.AddLetter({8, "Corvo", "[OFERTA] Espada", "2026-12-02", "10:00:00", 1});
+  const auto read = [&](uint16_t letterId, const char* body) {
+    social::LetterReadWindow& record = social::GetSocialWindows().OpenLetterWindow(letterId);
+    record.header = *letters.FindLetter(letterId);
+    record.title = "Carta";
+    record.text = body;
+    record.noPhoto = true;
+    social::ShowLetterReadWindow(record);
+    return dynamic_cast<social::CUILetterReadWindow*>(Manager().FindWindow(Manager().FindLetterWindow(letterId)));
+  };
+  social::CUILetterReadWindow* plain = read(7, "Encontre-me perto da fogueira.");
+  social::CUILetterReadWindow* offer = read(8, "Oferta recebida pelo Discord. Espada +9 por 2 joias.");
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(offer, nullptr);
+  ASSERT_TRUE(offer->Offer().IsOffer());
+  social::CUILetterWriteWindow* write = social::OpenLetterWriteWindow("", "");
+  ASSERT_NE(write, nullptr);
+  Manager().Update();
+
+  Manager().ShowSocialWindow(100, 60);
+  auto* friendWindow = dynamic_cast<social::CUIFriendWindow*>(Manager().FindWindow(Manager().FriendWindowId()));
+  ASSERT_NE(friendWindow, nullptr);
+  friendWindow->SetCurrentTab(social::kFriendTabLetters);
+  friendWindow->Relayout();
+  social::CUILetterBoxTabWindow& lettersTab = friendWindow->LettersTab();
+
+  struct Above {
+    const char* name;
+    const CUIControl* control;
+    bool list;
+    int listTop;  // where the list starts below the client area's top (lists only)
+  };
+  struct Case {
+    const char* name;
+    CUIBaseWindow* window;
+    std::vector<const CUIButton*> buttons;
+    std::vector<Above> above;
+  };
+  const auto all = [](const auto& buttons) {
+    std::vector<const CUIButton*> out;
+    for (const CUIButton& b : buttons) out.push_back(&b);
+    return out;
+  };
+  const Case cases[] = {
+      {"letters tab", &lettersTab, all(lettersTab.Buttons()), {{"the letter list", &lettersTab.ListBox(), true, 17}}},
+      {"read window", plain, all(plain->Buttons()), {{"the text", &plain->TextList(), true, 16}}},
+      {"read window of an offer", offer, all(offer->Buttons()), {{"the text", &offer->TextList(), true, 16}}},
+      {"write window", write, all(write->Buttons()), {{"the photo", &write->Photo(), false, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CUIBaseWindow& w = *c.window;
+    w.Relayout();
+    const int clientBottom = w.GetClientTop(w.GetClientHeight());
+    int top = clientBottom;
+    for (const CUIButton* b : c.buttons) {
+      SCOPED_TRACE(b->GetCaption() != nullptr ? b->GetCaption() : "");
+      EXPECT_GE(b->GetHeight(), text.lineHeight + 4) << "the caption's line and a margin";
+      EXPECT_GE(b->GetX(), w.GetClientLeft(0));
+      EXPECT_LE(b->GetX() + b->GetWidth(), w.GetClientLeft(w.GetClientWidth()));
+      EXPECT_LE(b->GetY() + b->GetHeight(), clientBottom) << "inside the client area";
+      EXPECT_GE(b->GetY() + b->GetHeight(), clientBottom - 3) << "at its foot";
+      top = std::min(top, b->GetY());
+    }
+    // A list stands on its arranged y and grows upwards from it, from under
+    // the header as with the small face.
+    for (const Above& a : c.above) {
+      EXPECT_LE(a.list ? a.control->GetY() : a.control->GetY() + a.control->GetHeight(), top) << a.name;
+      if (a.list) {
+        EXPECT_EQ(a.control->GetY() - a.control->GetHeight(), w.GetClientTop(a.listTop)) << a.name;
+      }
+    }
+  }
+  letters.Clear();
+  text::ClearGlobalTexts();
+}
+
 // A reply's write window names the sender and a subject cut to 32 bytes;
 // a send waits for its result (a failure lets it send again, success
 // closes it), and closing with a subject typed asks first.
@@ -901,6 +1090,54 @@ TEST_F(SocialWindowMgrTest, TheSocialWindowTakesTheMouseOverAQuestionOnly) {
     MouseOwnerControlId = 0;
     EXPECT_EQ(window.UpdateMouseEvent(), c.passesOn);
   }
+}
+
+// While a question asks, the friend window raises only its boxes: the
+// friend window and its letters draw in its own layer, under any other box,
+// the question in the raised pass over the windows; the question takes the
+// mouse before the windows only where the pointer is on it.
+TEST_F(SocialWindowMgrTest, WhileAQuestionAsksOnlyTheBoxesAreRaised) {
+  CNewUIObjManager objects;
+  social::CNewUIFriendWindow window;
+  ASSERT_TRUE(window.Create(&objects));
+  window.Show(true);
+  Manager().ShowSocialWindow(100, 60);
+  ASSERT_NE(Manager().FriendWindowId(), 0u);
+  EXPECT_FALSE(window.IsRaised()) << "nothing asks yet";
+  const uint32_t id = Manager().AddWindow(kWindowKindQuestion, 500, 300, "Corvo quer ser seu amigo. Aceitar?", 0, 0);
+  const CUIBaseWindow& question = Window(id);
+  ASSERT_TRUE(window.IsRaised());
+  EXPECT_TRUE(window.RaisesPartOnly()) << "the friend window keeps its layer";
+  EXPECT_EQ(window.RaisedStamp(), Manager().QuestionStamp());
+
+  const auto drawn = [&](const std::function<void()>& pass) {
+    text.calls.clear();
+    pass();
+    std::vector<std::string> shown;
+    for (const kittest::TextCall& call : text.calls) shown.push_back(call.text);
+    return shown;
+  };
+  const auto has = [](const std::vector<std::string>& shown, const std::string& what) {
+    return std::find(shown.begin(), shown.end(), what) != shown.end();
+  };
+  const std::string firstRow = dynamic_cast<const social::CUIQuestionWindow&>(question).Rows()[0];
+  const std::vector<std::string> layer = drawn([&] { window.Render(); });
+  EXPECT_TRUE(has(layer, "Amigos")) << "the friend window in its layer";
+  EXPECT_FALSE(has(layer, firstRow)) << "the question is not drawn with it";
+  const std::vector<std::string> raised = drawn([&] { window.RenderRaisedPart(); });
+  EXPECT_TRUE(has(raised, firstRow)) << "the question over the windows";
+  EXPECT_FALSE(has(raised, "Amigos")) << "the friend window is not raised with it";
+
+  MoveMouse(static_cast<float>(question.GetX() + 20), static_cast<float>(question.GetY() + 30));
+  EXPECT_TRUE(window.IsPointerOnRaised());
+  MouseOwnerControlId = 0;
+  EXPECT_FALSE(window.UpdateRaisedPartMouse()) << "on the question: it takes the mouse first";
+  const social::CUIFriendWindow& friends = dynamic_cast<social::CUIFriendWindow&>(Window(Manager().FriendWindowId()));
+  MoveMouse(static_cast<float>(friends.GetX() + 40), static_cast<float>(friends.GetY() + 100));
+  EXPECT_FALSE(window.IsPointerOnRaised());
+  EXPECT_TRUE(window.UpdateRaisedPartMouse()) << "on the friend window: the boxes over it hear the mouse first";
+  Manager().CloseWindow(id);
+  EXPECT_FALSE(window.IsRaised());
 }
 
 TEST_F(SocialWindowMgrTest, PalettePresetsInsideAndOutsideAWindowRender) {

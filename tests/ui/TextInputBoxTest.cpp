@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,7 @@ class TextInputBoxMouseTest : public ::testing::Test {
   }
   void TearDown() override {
     qx::client::LeftButtonDown = 0;
+    qx::client::LeftButtonPressed = 0;
     CapturedControlId = 0;
     qx::client::platform::MainMessageQueue().Clear();
     qx::client::UiScaleX = saved_[0];
@@ -212,6 +214,86 @@ TEST_F(TextInputBoxMouseTest, HeldDownArrowScrollsOnceThenRepeatsAfterFifteenUpd
   box.DoMouseAction();
   EXPECT_EQ(control->GetScrollPos(), 4);
 }
+
+
+// A player's two click shapes on a box, in frames as the client runs them:
+// the letters of a frame reach the box first (the message loop), then the
+// update reads the button. Whatever the shape and whether the box had the
+// focus, the click selects the whole text once, the selection the box shows
+// is the one the next letter replaces, and no letter typed after the press
+// is lost.
+struct ClickCase {
+  const char* name;
+  bool held;              // the press lasts four updates, else one
+  bool focused;           // the box had the focus, its caret at the end
+  std::u16string text;    // what the box held before the click
+  std::u16string during;  // typed in the updates the press is held (after its first)
+  std::u16string after;   // typed after the release
+  bool selectedAtRelease; // the box shows its text selected at the release
+  std::u16string result;
+};
+
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+
+class TextInputBoxClickShapeTest : public TextInputBoxMouseTest, public ::testing::WithParamInterface<ClickCase> {
+ protected:
+  static void Post(std::u16string_view letters) {
+    for (const char16_t c : letters) qx::client::platform::PostWindowMessage(kParent, qx::client::platform::WM_CHAR, c, 0);
+  }
+  // One frame: its letters, the message loop, then the update of the box.
+  static void Frame(CUITextInputBox& box, std::u16string_view letters, bool down, bool pressed) {
+    Post(letters);
+    Drain();
+    qx::client::PointerX = 150;
+    qx::client::PointerY = 60;
+    qx::client::LeftButtonDown = down ? 1 : 0;
+    qx::client::LeftButtonPressed = pressed ? 1 : 0;
+    box.DoMouseAction();
+  }
+};
+
+TEST_P(TextInputBoxClickShapeTest, AClickSelectsOnceAndEveryLetterAfterItStays) {
+  const ClickCase& c = GetParam();
+  CUITextInputBox other;
+  other.SetPosition(0, 200);
+  other.Init(kParent, 120, 20, 50, 0);
+  other.SetState(0);
+  CUITextInputBox box;
+  box.SetPosition(100, 50);
+  box.Init(kParent, 120, 20, 50, 0);
+  box.SetState(0);
+  box.SetTextW(c.text.c_str());
+  (c.focused ? box : other).GiveFocus(false);
+  Frame(box, u"", false, false);
+
+  Frame(box, u"", true, true);
+  if (c.held) {
+    Frame(box, c.during, true, false);
+    Frame(box, u"", true, false);
+    Frame(box, u"", true, false);
+  }
+  Frame(box, u"", false, false);
+  ASSERT_TRUE(box.HaveFocus());
+  EXPECT_EQ(box.HasSelectedText(), c.selectedAtRelease) << "the selection the box shows";
+  Frame(box, c.after, false, false);
+  Drain();
+  char16_t buffer[64];
+  box.GetTextW(buffer, 64);
+  EXPECT_EQ(std::u16string(buffer), c.result);
+  EXPECT_FALSE(box.HasSelectedText()) << "typed over, the caret follows the letters";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, TextInputBoxClickShapeTest,
+    ::testing::Values(ClickCase{"QuickOnAnEmptyBox", false, false, u"", u"", u"gm", false, u"gm"},
+                      ClickCase{"QuickOnTextSelectsIt", false, false, u"abc", u"", u"gm", true, u"gm"},
+                      ClickCase{"QuickOnTheFocusedBoxSelectsAgain", false, true, u"abc", u"", u"x", true, u"x"},
+                      ClickCase{"HeldOnTextSelectsIt", true, false, u"abc", u"", u"gm", true, u"gm"},
+                      ClickCase{"HeldOnTheFocusedBoxSelectsAgain", true, true, u"abc", u"", u"x", true, u"x"},
+                      ClickCase{"HeldLettersTypedWhileHeldStay", true, false, u"", u"g", u"m", false, u"gm"},
+                      ClickCase{"HeldOnTextLettersReplaceTheSelectionOnce", true, false, u"abc", u"g", u"m", false,
+                                u"gm"}),
+    [](const ::testing::TestParamInfo<ClickCase>& p) { return std::string(p.param.name); });
 
 }  // namespace text_input_box_test
 }  // namespace qx::ui

@@ -379,22 +379,55 @@ TEST_F(TextInputEditControlTest, ImeMessagesPlaceTheCompositionAndKeepNumericBox
 
 // ---- Focus and posted selection ----------------------------------------------------------------
 
-TEST_F(TextInputEditControlTest, SelectionTakesEffectAfterTheMessagesAlreadyQueued) {
+// A focus asked while letters are already queued (a click on a panel's
+// field, a Tab, handled in the message loop): the selection is posted, and
+// the letters that reach the box after the focus work on it, none lost.
+TEST_F(TextInputEditControlTest, LettersQueuedAheadOfAFocusSelectionWorkOnIt) {
+  const struct {
+    const char* name;
+    bool selectAll;
+    std::u16string queued;
+    std::u16string result;
+  } cases[] = {
+      {"SelectAllThenLetters", true, u"gm", u"gm"},
+      {"CaretAtTheEndThenLetters", false, u"gm", u"abcgm"},
+      {"NothingTyped", true, u"", u"abc"},
+  };
+  for (const auto& c : cases) {
+    CUITextInputBox box;
+    Open(box);
+    box.SetTextW(u"abc");
+    for (const char16_t letter : c.queued) PostWindowMessage(kParent, WM_CHAR, letter, 0);
+    box.GiveFocus(c.selectAll);
+    EXPECT_FALSE(ModelOf(box).HasSelection()) << c.name << ": posted, not applied at once";
+    DrainQueue();
+    EXPECT_EQ(TextOf(box), c.result) << c.name;
+    EXPECT_EQ(ModelOf(box).HasSelection(), c.queued.empty() && c.selectAll) << c.name;
+    EXPECT_EQ(ModelOf(box).Caret(), c.result.size()) << c.name;
+  }
+
+  // The selection still follows what was done to the box before the loop ran.
   CUITextInputBox box;
   Open(box);
   box.SetTextW(u"abc");
-  PostWindowMessage(kParent, WM_CHAR, 'x', 0);  // typed before the focus change was asked
   box.GiveFocus(true);
-  EXPECT_FALSE(ModelOf(box).HasSelection()) << "posted, not applied at once";
+  box.SetTextW(u"longer");
   DrainQueue();
-  EXPECT_EQ(TextOf(box), u"xabc");
-  EXPECT_EQ(ModelOf(box).SelectionStart(), 0u);
-  EXPECT_EQ(ModelOf(box).SelectionEnd(), 4u);
+  EXPECT_EQ(ModelOf(box).SelectionEnd(), 6u);
 
-  box.GiveFocus(false);
+  // Tab hands the focus on with letters typed behind it: they replace the next box's text.
+  CUITextInputBox first, second;
+  Open(first);
+  Open(second);
+  first.SetTabTarget(&second);
+  second.SetTextW(u"old");
+  first.GiveFocus(false);
   DrainQueue();
-  EXPECT_FALSE(ModelOf(box).HasSelection());
-  EXPECT_EQ(ModelOf(box).Caret(), 4u) << "without select-all the caret goes to the end";
+  for (const char16_t letter : std::u16string_view(u"\tnew")) PostWindowMessage(kParent, WM_CHAR, letter, 0);
+  DrainQueue();
+  EXPECT_TRUE(second.HaveFocus());
+  EXPECT_EQ(TextOf(second), u"new");
+  EXPECT_EQ(TextOf(first), u"");
 }
 
 TEST_F(TextInputEditControlTest, FocusIsReportedForTheEditHandleOnly) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include <cstdio>
@@ -17,6 +18,8 @@
 #include "ui/InstantHuntingLogSeam.h"
 #include "ui/InterfaceNames.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/kit/MessageBoxHelpers.h"
+#include "ui/MessageBoxManager.h"
 
 namespace qx::ui {
 namespace window_manager_test {
@@ -300,6 +303,58 @@ TEST_F(WindowManagerTest, AWindowThatOpensTakesTheFreePlaceNearestToItsOwn) {
   EXPECT_FLOAT_EQ(x, 422);
 }
 
+// Where no place is free of windows, a window that opens may cover windows
+// but not the box that waits for an answer: it goes to the nearest place
+// clear of the box; where the box leaves none, it stays (the box is drawn
+// over it and keeps the input).
+TEST_F(WindowManagerTest, AWindowWithNoFreePlaceStaysClearOfTheOpenBox) {
+  CNewUIMessageBoxMng& boxes = CNewUIMessageBoxMng::GetInstance();
+  boxes.Release();
+  ASSERT_TRUE(boxes.Create(&manager));
+  ASSERT_TRUE(CreateCommonMessageBox("Bem-vindo", 0xFFFFFFFFu));
+  const CNewUIMessageBoxBase* box = boxes.GetTopBox();
+  ASSERT_NE(box, nullptr);
+  const auto bx = static_cast<float>(box->X()), by = static_cast<float>(box->Y());
+  const auto bw = static_cast<float>(box->Width()), bh = static_cast<float>(box->Height());
+  FakeWindow rooms{log, "rooms", 5.3f};
+  manager.AddUIObj(62, &rooms);
+  const std::array<float, 4> screen{8, 8, 1016, 700};
+  // Drawn over the whole screen (in two halves, as no overlay): no place is free of it.
+  BeginUIWindowScope(&rooms, true);
+  AddUIDrawnRect(0, 0, 600, 768);
+  AddUIDrawnRect(500, 0, 524, 768);
+  EndUIWindowScope(true);
+  const auto coversBox = [&](float x, float y, float w, float h) { return bx < x + w && x < bx + bw && by < y + h && y < by + bh; };
+  const struct {
+    const char* name;
+    float x, y, w, h;
+    bool found;
+  } cases[] = {
+      {"over the box: moved beside it, over the room list", bx + 10, by + 10, 200, 150, true},
+      {"clear of the box already: it stays there", 8, 8, 200, 150, true},
+      {"wider than the screen beside the box and taller than above or below it", bx, by, 1000, 600, false},
+  };
+  for (const auto& c : cases) {
+    float x = c.x, y = c.y;
+    EXPECT_FALSE(manager.FreePlaceFor(c.w, c.h, screen, {}, x, y)) << c.name;
+    EXPECT_EQ(manager.PlaceClearOfBoxFor(c.w, c.h, screen, x, y), c.found) << c.name;
+    if (!c.found) {
+      EXPECT_FLOAT_EQ(x, c.x) << c.name << ": unchanged";
+      EXPECT_FLOAT_EQ(y, c.y) << c.name;
+      continue;
+    }
+    EXPECT_FALSE(coversBox(x, y, c.w, c.h)) << c.name << " at " << x << "," << y;
+    EXPECT_GE(x, screen[0]) << c.name;
+    EXPECT_LE(x + c.w, screen[2]) << c.name;
+    EXPECT_LE(y + c.h, screen[3]) << c.name;
+    if (!coversBox(c.x, c.y, c.w, c.h)) {
+      EXPECT_FLOAT_EQ(x, c.x) << c.name;
+      EXPECT_FLOAT_EQ(y, c.y) << c.name;
+    }
+  }
+  boxes.Release();
+}
+
 TEST_F(WindowManagerTest, OfTwoRaisedWindowsTheOneWhoseBoxOpenedLastIsOnTop) {
   struct Raised final : FakeWindow, IRaisedWindow {
     using FakeWindow::FakeWindow;
@@ -321,6 +376,67 @@ TEST_F(WindowManagerTest, OfTwoRaisedWindowsTheOneWhoseBoxOpenedLastIsOnTop) {
   EXPECT_EQ(Take(), (Log{"notice.render", "social.render"})) << "the notice draws under the question";
   notice.stamp = NextOpeningStamp();
   EXPECT_EQ(manager.RaisedWindow(), &notice) << "a box opened later is on top again";
+}
+
+// A window that raises only its boxes (the friend window's question) keeps
+// its layer for the rest, under every box; its box lies among the boxes by
+// when it opened: over the notice that opened before it, hearing the mouse
+// and the keys first, and under a notice that opens after it. A raised part
+// without a box (the HUD's menu) stays under every box.
+TEST_F(WindowManagerTest, ABoxThatAWindowRaisesLiesAmongTheBoxesByWhenItOpened) {
+  struct Raised final : FakeWindow, IRaisedWindow {
+    Raised(Log& log, std::string name, float depth, bool part) : FakeWindow(log, name, depth), name_(std::move(name)), part_(part), log_(log) {}
+    uint64_t stamp = 0;
+    bool raised = true;
+    bool partMouse = true;
+    bool IsRaised() const override { return raised; }
+    uint64_t RaisedStamp() const override { return stamp; }
+    bool RaisesPartOnly() const override { return part_; }
+    bool UpdateRaisedPartMouse() override {
+      log_.push_back(name_ + ".partmouse");
+      return partMouse;
+    }
+    void RenderRaisedPart() override { log_.push_back(name_ + ".partrender"); }
+    std::string name_;
+    bool part_;
+    Log& log_;
+  } notice{log, "notice", 10.7f, false}, social{log, "social", 6.0f, true}, menu{log, "menu", 8.0f, true};
+  manager.AddUIObj(5, &notice);
+  manager.AddUIObj(1, &social);
+  manager.AddUIObj(2, &menu);
+  notice.stamp = NextOpeningStamp();
+  social.stamp = NextOpeningStamp();
+
+  const auto raised = [&] {
+    Log names;
+    for (const auto& layer : manager.RaisedTopmostFirst()) names.push_back(layer.whole ? "notice (whole)" : layer.window == &social ? "social" : "menu");
+    return names;
+  };
+  EXPECT_EQ(raised(), (Log{"social", "notice (whole)", "menu"})) << "the question opened after the notice";
+  social.partMouse = false;
+  EXPECT_FALSE(manager.UpdateMouseEvent());
+  EXPECT_EQ(manager.GetActiveMouseUIObj(), &social) << "the question takes the click on it";
+  EXPECT_EQ(Take(), (Log{"social.partmouse"}));
+  social.partMouse = true;
+  notice.mouseResult = false;
+  EXPECT_FALSE(manager.UpdateMouseEvent());
+  EXPECT_EQ(Take(), (Log{"social.partmouse", "notice.mouse"})) << "off the question the notice takes the click";
+  notice.keyResult = false;
+  manager.UpdateKeyEvent();
+  EXPECT_EQ(Take(), (Log{"social.key", "notice.key"})) << "the question hears Enter and Escape first";
+
+  manager.Render();
+  const Log drawn = Take();
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), "social.render"), drawn.end()) << "the friend window draws in its layer";
+  EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "notice.render"), drawn.end());
+  manager.RenderRaised();
+  EXPECT_EQ(Take(), (Log{"menu.partrender", "notice.render", "social.partrender"}))
+      << "the friend window's rest under the notice, its question over it";
+
+  notice.stamp = NextOpeningStamp();
+  EXPECT_EQ(raised(), (Log{"notice (whole)", "social", "menu"})) << "a notice opened later lies over the question";
+  manager.RenderRaised();
+  EXPECT_EQ(Take(), (Log{"menu.partrender", "social.partrender", "notice.render"}));
 }
 
 TEST_F(WindowManagerTest, RepeatedIdsAndIdOperations) {

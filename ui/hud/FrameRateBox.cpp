@@ -92,9 +92,14 @@ void OnLatencyProbeAnswer(int counter) {
   p.samples[p.sampleCount % 3] = sample;
   ++p.sampleCount;
   const int n = std::min(p.sampleCount, 3);
-  int sorted[3] = {p.samples[0], p.samples[1], p.samples[2]};
-  std::sort(sorted, sorted + n);
-  p.pingMs = n == 2 ? sorted[0] : sorted[n / 2];
+  // One sample shows itself, two the lower, three their median.
+  const int a = p.samples[0], b = p.samples[1], c = p.samples[2];
+  if (n == 1)
+    p.pingMs = a;
+  else if (n == 2)
+    p.pingMs = std::min(a, b);
+  else
+    p.pingMs = std::max(std::min(a, b), std::min(std::max(a, b), c));
 }
 
 bool IsFrameRateBoxOn() { return clientconfig::ReadConfigIntCached("HUD", "ShowFps", 1) != 0; }

@@ -16,7 +16,6 @@
 #include "ui/FriendMenu.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/kit/ImageHelpers.h"
-#include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KitText.h"
@@ -160,23 +159,27 @@ void CUIFriendListTabWindow::DoActionSub(int messageOnly) {
 }
 
 void CUIFriendListTabWindow::DoMouseActionSub() {
-  if (client::LeftButtonDown == 0) return;
+  // The headers sort on the release of a press that began on the same header.
+  constexpr int kNameHeader = 0, kStateHeader = 1;
+  int zone = LeftClickZoneArm::kNoZone;
+  if (FriendWindowMouseIn(GetClientLeft(0), GetClientTop(0), nameColumn_, 19))
+    zone = kNameHeader;
+  else if (FriendWindowMouseIn(GetClientLeft(0) + nameColumn_, GetClientTop(0), stateColumn_, 19))
+    zone = kStateHeader;
+  const int clicked = headerArm_.Update(zone);
+  if (zone == LeftClickZoneArm::kNoZone) return;
+  // A press or release on a header is the header's: the list under it never sees it.
+  client::LeftButtonPressed = client::LeftButtonReleased = client::LeftButtonDown = 0;
   FriendList& friends = GetFriendList();
-  if (FriendWindowMouseIn(GetClientLeft(0), GetClientTop(0), nameColumn_, 19)) {
-    if (friends.SortMode() != kSortFriendsByName) {
-      audio::PlaySoundEffect(kFriendWindowSound);
-      friends.Sort(kSortFriendsByName);
-      RefreshList();
-    }
-    client::LeftButtonDown = 0;
-  } else if (FriendWindowMouseIn(GetClientLeft(0) + nameColumn_, GetClientTop(0), stateColumn_, 19)) {
-    if (friends.SortMode() != kSortFriendsByState) {
-      audio::PlaySoundEffect(kFriendWindowSound);
-      friends.Sort(kSortFriendsByName);
-      friends.Sort(kSortFriendsByState);
-      RefreshList();
-    }
-    client::LeftButtonDown = 0;
+  if (clicked == kNameHeader && friends.SortMode() != kSortFriendsByName) {
+    audio::PlaySoundEffect(kFriendWindowSound);
+    friends.Sort(kSortFriendsByName);
+    RefreshList();
+  } else if (clicked == kStateHeader && friends.SortMode() != kSortFriendsByState) {
+    audio::PlaySoundEffect(kFriendWindowSound);
+    friends.Sort(kSortFriendsByName);
+    friends.Sort(kSortFriendsByState);
+    RefreshList();
   }
 }
 
@@ -327,47 +330,37 @@ void CUIFriendWindow::SetCurrentTab(int tab) {
 void CUIFriendWindow::DoActionSub(int messageOnly) { Tab(currentTab_).DoAction(messageOnly); }
 
 void CUIFriendWindow::DoMouseActionSub() {
-  if (state_ == kWindowStateResizing) return;
-  const auto overTab = [this](int tab) {
-    return FriendWindowMouseIn(GetClientLeft(kFriendWinTabCellWidth * tab), GetClientTop(2), kFriendWinTabCellWidth,
-                               kFriendWinTabCellHeight);
-  };
-  // A tab answers the press that began over it (in the press's frame, so a
-  // press and release inside one frame switch it too), never one dragged in.
-  if (client::LeftButtonPressed != 0) {
-    pressedTab_ = -1;
-    for (int tab = 0; tab < 3; ++tab)
-      if (overTab(tab)) pressedTab_ = tab;
-    pressedTabPress_ = LeftPressCount();
-  }
-  for (int tab = 0; tab < 3; ++tab) {
-    if (!overTab(tab)) continue;
-    hoveredTab_ = tab;
-    if (client::LeftButtonDown != 0 && tab == pressedTab_ && pressedTabPress_ == LeftPressCount()) {
-      const bool changed = tab != currentTab_;
-      if (changed) {
-        audio::PlaySoundEffect(kFriendWindowSound);
-        currentTab_ = tab;
-        ClientLogWrite("[FRIEND] friend window tab %d shown\r\n", tab);
-      }
-      FocusedControlId = TabListId(tab);
-      client::LeftButtonDown = 0;
-      Relayout();
-    }
+  if (state_ == kWindowStateResizing) {
+    stripArm_.Disarm();
     return;
   }
-  hoveredTab_ = currentTab_;
-  // The chat switch clicks on the release of a press that began over it.
-  const bool overSwitch = FriendWindowMouseIn(GetClientLeft(242), GetClientTop(2), 114, 19);
-  if (client::LeftButtonPressed != 0) {
-    pressedSwitch_ = overSwitch;
-    switchPress_ = LeftPressCount();
+  // The strip's zones: the three tab cells, then the chat switch beside them.
+  constexpr int kChatSwitchZone = 3;
+  int zone = LeftClickZoneArm::kNoZone;
+  for (int tab = 0; tab < 3; ++tab)
+    if (FriendWindowMouseIn(GetClientLeft(kFriendWinTabCellWidth * tab), GetClientTop(2), kFriendWinTabCellWidth,
+                            kFriendWinTabCellHeight))
+      zone = tab;
+  if (zone == LeftClickZoneArm::kNoZone && FriendWindowMouseIn(GetClientLeft(242), GetClientTop(2), 114, 19)) zone = kChatSwitchZone;
+  // A zone acts on the release of a press that began on it, whether the two
+  // come in one frame or the button was held; a press dragged off it, or
+  // begun elsewhere, is none.
+  const int clicked = stripArm_.Update(zone);
+  hoveredTab_ = zone != LeftClickZoneArm::kNoZone && zone != kChatSwitchZone ? zone : currentTab_;
+  if (zone == LeftClickZoneArm::kNoZone) return;
+  client::LeftButtonPressed = client::LeftButtonReleased = client::LeftButtonDown = 0;
+  if (clicked == LeftClickZoneArm::kNoZone) return;
+  if (clicked != kChatSwitchZone) {
+    if (clicked != currentTab_) {
+      audio::PlaySoundEffect(kFriendWindowSound);
+      currentTab_ = clicked;
+      hoveredTab_ = clicked;
+      ClientLogWrite("[FRIEND] friend window tab %d shown\r\n", clicked);
+    }
+    FocusedControlId = TabListId(clicked);
+    Relayout();
+    return;
   }
-  if (client::LeftButtonReleased == 0 || !overSwitch) return;
-  client::LeftButtonReleased = 0;
-  const bool clicked = pressedSwitch_ && switchPress_ == LeftPressCount();
-  pressedSwitch_ = false;
-  if (!clicked) return;
   audio::PlaySoundEffect(kFriendWindowSound);
   CUIWindowMgr* manager = CUIWindowMgr::GetInstance();
   if (manager == nullptr) return;

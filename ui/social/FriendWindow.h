@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ui/kit/ClassicButton.h"
+#include "ui/kit/LeftClickZoneArm.h"
 #include "ui/kit/SocialListBoxes.h"
 #include "ui/kit/UIBaseWindow.h"
 #include "ui/social/ChatRoomListTab.h"
@@ -52,6 +53,7 @@ class CUIFriendListTabWindow : public CUITabWindow {
 
   CUIChatPalListBox list_;
   std::array<CUIButton, 4> buttons_;
+  LeftClickZoneArm headerArm_;  // the header the left press began on
   int nameColumn_ = 120;
   int stateColumn_ = 60;
 };
@@ -83,12 +85,8 @@ class CUIFriendWindow : public CUIBaseWindow {
 
   int currentTab_ = kFriendTabFriends;
   int hoveredTab_ = kFriendTabFriends;
-  // Whether the left press began over the chat switch beside the tabs, and that press's count.
-  bool pressedSwitch_ = false;
-  uint32_t switchPress_ = 0;
-  // The tab the left press began over (-1: none) and that press's count.
-  int pressedTab_ = -1;
-  uint32_t pressedTabPress_ = 0;
+  // The tab cell or the chat switch the left press began on.
+  LeftClickZoneArm stripArm_;
   CUIFriendListTabWindow friends_;
   CUIChatRoomListTabWindow conversations_;
   CUILetterBoxTabWindow letters_;

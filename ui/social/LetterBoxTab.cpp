@@ -12,11 +12,11 @@
 #include "text/TextArgFormat.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/kit/ClassicButton.h"
-#include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/social/FriendWindow.h"
 #include "ui/social/LetterActions.h"
+#include "ui/social/LetterButtonHeight.h"
 #include "ui/social/LetterStore.h"
 #include "ui/social/LetterWriteWindow.h"
 
@@ -61,9 +61,8 @@ void CUILetterBoxTabWindow::Init(const char* title, uint32_t parentId) {
   list_.SetParentID(id_);
   // The buttons are as high as the font's line and a margin above and below
   // it; the list ends above them.
-  const float lineHeight = static_cast<float>(KitText().GetTextExtentPoint("Ag").cy) / KitScaleY();
-  const int buttonHeight = std::max(14, static_cast<int>(lineHeight + 0.5f) + 4);
-  list_.SetArrangeType(2, 0, 22);
+  const int buttonHeight = LetterButtonHeight();
+  list_.SetArrangeType(2, 0, 22 + (buttonHeight - 14));
   list_.SetResizeType(3, 0, -39 - (buttonHeight - 14));
   list_.SetSenderColumnWidth(kLetterBoxSenderColumn);
   list_.SetDateColumnWidth(kLetterBoxDateColumn);
@@ -149,16 +148,13 @@ void CUILetterBoxTabWindow::DoMouseActionSub() {
   else if (LetterBoxMouseIn(SubjectColumnX(), top, GetClientLeft(GetClientWidth()) - SubjectColumnX(), kLetterBoxHeaderHeight))
     kind = kSortLettersBySubject;
   if (kind >= 0) zone = 1 + kind;
-  // A zone clicks on the release of a press that began over it.
-  if (client::LeftButtonPressed != 0) {
-    pressedHeaderZone_ = zone;
-    headerPress_ = LeftPressCount();
-  }
-  if (client::LeftButtonReleased == 0 || zone < 0) return;
-  client::LeftButtonReleased = 0;
-  const bool clicked = zone == pressedHeaderZone_ && headerPress_ == LeftPressCount();
-  pressedHeaderZone_ = -1;
-  if (!clicked) return;
+  // A zone clicks on the release of a press that began on it, whether the
+  // two come in one frame or the button was held.
+  const int clicked = headerArm_.Update(zone < 0 ? LeftClickZoneArm::kNoZone : zone);
+  if (zone < 0) return;
+  // A press or release on the header is the header's: the list under it never sees it.
+  client::LeftButtonPressed = client::LeftButtonReleased = client::LeftButtonDown = 0;
+  if (clicked != zone) return;
   if (zone == kSelectAllZone) {
     if (SocialModalWindowId != 0) return;
     audio::PlaySoundEffect(kLetterBoxSound);

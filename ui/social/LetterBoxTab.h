@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "ui/kit/ClassicButton.h"
+#include "ui/kit/LeftClickZoneArm.h"
 #include "ui/kit/SocialListBoxes.h"
 #include "ui/kit/UIBaseWindow.h"
 
@@ -37,6 +38,7 @@ class CUILetterBoxTabWindow : public CUITabWindow {
   // The row of the letter becomes the selected one (none when it is not listed).
   void SelectLetter(uint16_t letterId);
   CUILetterListBox& ListBox() { return list_; }
+  const std::array<CUIButton, 4>& Buttons() const { return buttons_; }
 
  private:
   void OnCommand(int button);
@@ -48,9 +50,7 @@ class CUILetterBoxTabWindow : public CUITabWindow {
   CUILetterListBox list_;
   std::array<CUIButton, 4> buttons_;
   int selectAll_ = 0;
-  // The header zone the left press began over (-1: none) and that press's count.
-  int pressedHeaderZone_ = -1;
-  uint32_t headerPress_ = 0;
+  LeftClickZoneArm headerArm_;  // the header zone the left press began on
 };
 
 // The letters tab of the open friend window refreshed; nothing while it is closed.

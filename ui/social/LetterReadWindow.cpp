@@ -15,6 +15,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/social/FriendWindow.h"
 #include "ui/social/LetterActions.h"
+#include "ui/social/LetterButtonHeight.h"
 #include "ui/social/LetterStore.h"
 #include "ui/social/LetterWriteWindow.h"
 
@@ -73,15 +74,20 @@ void CUILetterReadWindow::Init(const char* title, uint32_t parentId) {
   SetOptionFlags(kLetterReadWindowOptions);
   SetSize(520, 260);
   SetLimitSize(520, 260, 0, 0);
+  // The buttons are as high as the font's line and a margin (14 units with
+  // a small face): what they gain the text list and the offer panel above
+  // them give up.
+  const int buttonHeight = LetterButtonHeight();
+  raise_ = buttonHeight - 14;
   text_.SetParentID(id_);
-  text_.SetArrangeType(2, 0, 20);
-  text_.SetResizeType(3, -kLetterReadPhotoWidth - 1, -36);
+  text_.SetArrangeType(2, 0, 20 + raise_);
+  text_.SetResizeType(3, -kLetterReadPhotoWidth - 1, -36 - raise_);
   for (size_t i = 0; i < buttons_.size(); ++i) {
     const LetterReadButtonLayout& layout = kLetterReadButtons[i];
     buttons_[i].SetInfo(layout.id, text::GetGlobalText(layout.text).c_str());
     buttons_[i].SetParentID(id_);
-    buttons_[i].SetArrangeType(2, layout.x, 16);
-    buttons_[i].SetSize(layout.width, 14);
+    buttons_[i].SetArrangeType(2, layout.x, buttonHeight + 2);
+    buttons_[i].SetSize(layout.width, buttonHeight);
   }
   photo_.SetParentID(id_);
   photo_.SetArrangeType(1, kLetterReadPhotoWidth, 15);
@@ -89,8 +95,8 @@ void CUILetterReadWindow::Init(const char* title, uint32_t parentId) {
   photo_.Init(0);
   offerMain_.SetInfo(kLetterOfferMainButton, "Aceitar");
   offerRefuse_.SetInfo(kLetterOfferRefuseButton, "Recusar");
-  offerMain_.SetArrangeType(2, 2, 43);
-  offerRefuse_.SetArrangeType(2, 72, 43);
+  offerMain_.SetArrangeType(2, 2, 43 + raise_);
+  offerRefuse_.SetArrangeType(2, 72, 43 + raise_);
   for (CUIButton* button : {&offerMain_, &offerRefuse_}) {
     button->SetParentID(id_);
     button->SetSize(66, 18);
@@ -124,8 +130,8 @@ void CUILetterReadWindow::SetLetter(const LetterReadWindow& letter) {
 
   // An offer letter keeps room for its panel above the buttons.
   offer_.Reset(letter.letterId, IsOfferLetter(letter.header.subject, letter.text));
-  text_.SetArrangeType(2, 0, offer_.IsOffer() ? 66 : 20);
-  text_.SetResizeType(3, -kLetterReadPhotoWidth - 1, offer_.IsOffer() ? -82 : -36);
+  text_.SetArrangeType(2, 0, (offer_.IsOffer() ? 66 : 20) + raise_);
+  text_.SetResizeType(3, -kLetterReadPhotoWidth - 1, (offer_.IsOffer() ? -82 : -36) - raise_);
   if (offer_.IsOffer()) offer_.Send(network::kLetterOfferQuery, client::GetClientTickCount());
 
   text_.Clear();
@@ -165,10 +171,10 @@ void CUILetterReadWindow::RenderSub() {
   if (!offer_.IsOffer()) return;
   offer_.CheckTimeout(client::GetClientTickCount());
   const int bottom = GetClientHeight();
-  RenderFilledBox(static_cast<float>(GetClientLeft(0)), static_cast<float>(GetClientTop(bottom - kLetterOfferPanelAbove)),
+  RenderFilledBox(static_cast<float>(GetClientLeft(0)), static_cast<float>(GetClientTop(bottom - kLetterOfferPanelAbove - raise_)),
                   static_cast<float>(GetClientWidth() - kLetterReadPhotoWidth - 1), kLetterOfferPanelHeight, 10, 23, 36, 255);
   text.SetTextColor(kLetterOfferStatusColour);
-  text.RenderText(GetClientLeft(4), GetClientTop(bottom - kLetterOfferStatusAbove), offer_.StatusLine().c_str(),
+  text.RenderText(GetClientLeft(4), GetClientTop(bottom - kLetterOfferStatusAbove - raise_), offer_.StatusLine().c_str(),
                   GetClientWidth() - kLetterReadPhotoWidth - 8, 0, 1);
   if (!offer_.ButtonsShown()) return;
   offerMain_.SetName(offer_.MainCaption().c_str());
@@ -187,6 +193,11 @@ bool CUILetterReadWindow::ApplyOfferAnswer(uint32_t serial, int state, const std
   const bool applied = offer_.Apply(serial, state, button, line);
   if (applied) ClientLogWrite("[FRIEND] letter %u offer state %d\r\n", static_cast<unsigned>(letterId_), offer_.State());
   return applied;
+}
+
+void CUILetterReadWindow::CloseByEscape() {
+  ClientLogWrite("[FRIEND] letter %u closed by Escape\r\n", static_cast<unsigned>(letterId_));
+  if (CUIWindowMgr* manager = CUIWindowMgr::GetInstance()) manager->SendUIMessage(kManagerMessageClose, static_cast<int>(id_), 0);
 }
 
 void CUILetterReadWindow::RenderOver() { photo_.Render(); }

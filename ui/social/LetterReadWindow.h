@@ -46,7 +46,10 @@ class CUILetterReadWindow : public CUIBaseWindow {
   const LETTERLIST_TEXT& Header() const { return header_; }
   CUILetterTextListBox& TextList() { return text_; }
   CUIPhotoViewer& Photo() { return photo_; }
+  const std::array<CUIButton, 5>& Buttons() const { return buttons_; }
   const LetterOfferExchange& Offer() const { return offer_; }
+  // Escape on this window in front: it closes as its Close button closes it.
+  void CloseByEscape();
   // The offer answer for this letter; false when it was not for the latest request.
   bool ApplyOfferAnswer(uint32_t serial, int state, const std::string& button, const std::string& line);
 
@@ -66,6 +69,7 @@ class CUILetterReadWindow : public CUIBaseWindow {
   LetterOfferExchange offer_;
   CUIButton offerMain_;
   CUIButton offerRefuse_;
+  int raise_ = 0;  // how much higher than 14 units the buttons are
 };
 
 // Shows the letter in its read window, opened (at the letter's place) when

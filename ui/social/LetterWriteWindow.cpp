@@ -16,6 +16,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/social/LetterActions.h"
+#include "ui/social/LetterButtonHeight.h"
 #include "ui/social/PhotoPoses.h"
 #include "ui/social/SocialWindowSet.h"
 
@@ -84,17 +85,20 @@ void CUILetterWriteWindow::Init(const char* title, uint32_t parentId) {
     boxes_[i] = std::move(box);
   }
   for (size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->SetTabTarget(boxes_[(i + 1) % boxes_.size()].get());
+  // The buttons are as high as the font's line and a margin (14 units with
+  // a small face); the photo above the pose buttons ends as far above them.
+  const int buttonHeight = LetterButtonHeight();
   for (size_t i = 0; i < buttons_.size(); ++i) {
     buttons_[i].SetInfo(kLetterWriteButtons[i].id, text::GetGlobalText(kLetterWriteButtons[i].text).c_str());
     buttons_[i].SetParentID(id_);
-    buttons_[i].SetArrangeType(2, kLetterWriteButtons[i].x, 16);
-    buttons_[i].SetSize(50, 14);
+    buttons_[i].SetArrangeType(2, kLetterWriteButtons[i].x, buttonHeight + 2);
+    buttons_[i].SetSize(50, buttonHeight);
   }
   SetSize(370, 240);
   SetLimitSize(370, 240, 0, 0);
   photo_.SetParentID(id_);
   photo_.SetArrangeType(1, kLetterWritePhotoWidth, 30);
-  photo_.SetResizeType(2, kLetterWritePhotoWidth, -49);
+  photo_.SetResizeType(2, kLetterWritePhotoWidth, -49 - (buttonHeight - 14));
   photo_.Init(0);
   photo_.CopyHeroAppearance();
   photo_.SetFollowHero(1);
@@ -224,6 +228,12 @@ bool CUILetterWriteWindow::CanClose() {
   if (CUIWindowMgr* manager = CUIWindowMgr::GetInstance())
     manager->AddWindow(kWindowKindModalQuestion, -1, -1, text::GetGlobalText(kLetterWriteCloseQuestionText).c_str(), id_, 0);
   return false;
+}
+
+void CUILetterWriteWindow::CloseByEscape() {
+  if (!CanClose()) return;
+  ClientLogWrite("[FRIEND] letter write window closed by Escape\r\n");
+  Close();
 }
 
 int CUILetterWriteWindow::HandleMessage() {

@@ -38,6 +38,9 @@ class CUILetterWriteWindow : public CUIBaseWindow {
   void DoMouseActionSub() override;
   // With a subject or text typed: asks first and stays.
   bool CanClose() override;
+  // Escape on this window in front: as its Close button, it closes, or asks
+  // first when a subject or a text is typed.
+  void CloseByEscape();
   bool TextInputHasFocus() const override;
 
   // Fills the recipient; the subject box takes the focus.
@@ -54,6 +57,7 @@ class CUILetterWriteWindow : public CUIBaseWindow {
   std::string Text() const;
   bool Sending() const { return sending_; }
   CUIPhotoViewer& Photo() { return photo_; }
+  const std::array<CUIButton, 4>& Buttons() const { return buttons_; }
 
  private:
   void PlaceBoxes();

@@ -4,6 +4,8 @@
 
 #include "audio/AudioService.h"
 #include "platform/VirtualKeys.h"
+#include "text/LayoutCheck.h"
+#include "ui/InterfaceNames.h"
 #include "ui/FriendMenu.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
@@ -62,10 +64,31 @@ uint64_t CNewUIFriendWindow::RaisedStamp() const {
   return windows != nullptr ? windows->QuestionStamp() : 0;
 }
 
+bool CNewUIFriendWindow::IsPointerOnRaised() const {
+  const CUIWindowMgr* windows = CUIWindowMgr::GetInstance();
+  return windows != nullptr && IsRaised() && windows->PointerOnBox();
+}
+
+bool CNewUIFriendWindow::UpdateRaisedPartMouse() {
+  if (ICommunityDocument* face = CommunityFace(); face != nullptr && face->PanelOn()) return true;
+  if (!IsPointerOnRaised()) return true;
+  UpdateMouseEvent();
+  return false;
+}
+
 bool CNewUIFriendWindow::Render() {
   if (ICommunityDocument* face = CommunityFace(); face != nullptr && face->UpdateCommunityDocument()) return true;
-  if (CUIWindowMgr* windows = CUIWindowMgr::GetInstance()) windows->RenderAll();
+  if (CUIWindowMgr* windows = CUIWindowMgr::GetInstance())
+    windows->RenderAll(IsRaised() ? CUIWindowMgr::Drawn::kAllButBoxes : CUIWindowMgr::Drawn::kAll);
   return true;
+}
+
+void CNewUIFriendWindow::RenderRaisedPart() {
+  if (ICommunityDocument* face = CommunityFace(); face != nullptr && face->PanelOn()) return;
+  CUIWindowMgr* windows = CUIWindowMgr::GetInstance();
+  if (windows == nullptr) return;
+  text::LayoutWindowScope layout(text::LayoutCheckOn() ? GetLayoutPanelName(static_cast<int>(kFriendWindowId)) : std::string());
+  windows->RenderAll(CUIWindowMgr::Drawn::kBoxes);
 }
 
 bool CNewUIFriendWindow::UpdateMouseEvent() {
@@ -93,8 +116,10 @@ bool CNewUIFriendWindow::UpdateKeyEvent() {
     const CUIWindowMgr* windows = CUIWindowMgr::GetInstance();
     return windows == nullptr || !windows->TextInputHasFocus();
   }
-  // A box the window raised hears Escape before the window: the box closes, the window stays.
-  if (CUIWindowMgr* windows = CUIWindowMgr::GetInstance(); windows != nullptr && windows->EscapeClosesTopBox()) {
+  // Escape closes what lies on top: a box the window raised first, then a
+  // letter in front of it; the friend window stays under them.
+  if (CUIWindowMgr* windows = CUIWindowMgr::GetInstance();
+      windows != nullptr && (windows->EscapeClosesTopBox() || windows->EscapeClosesFrontLetter())) {
     GetKeyStateTable()[client::platform::VK_ESCAPE] = kKeyNone;
     return false;
   }

@@ -48,10 +48,18 @@ class CNewUIFriendWindow : public CNewUIObj, public INewUIWindowSteps, public IR
   bool UpdateMouseEvent() override;
   bool UpdateKeyEvent() override;
   float GetLayerDepth() override { return 6.0f; }
-  // While an old window asks a question it lies above the windows and the
-  // boxes opened before the question.
+  // While an old window asks a question (a question, a notice, the modal
+  // window) the boxes are raised: above the windows and the boxes opened
+  // before them, under the ones opened after; the friend window and the
+  // other old windows keep their layer and lie under every box.
   bool IsRaised() const override;
   uint64_t RaisedStamp() const override;
+  bool RaisesPartOnly() const override { return true; }
+  // With the pointer on a box the old windows hear the mouse here, before
+  // the windows, and the box takes it; elsewhere they hear it in their turn.
+  bool UpdateRaisedPartMouse() override;
+  void RenderRaisedPart() override;
+  bool IsPointerOnRaised() const override;
 
   void OpeningProcess() override { RecordWindowStep(kFriendWindowId, true); }
   bool ClosingProcess() override {

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{100, 200, 60, 12}, {200, 195, 60, 12}, {150, 190, 60, 12}},
                   {200, 195, 183}},
         StackCase{"AnEmptyPlateNeverMoves", {{100, 200, 60, 12}, {110, 200, 0, 0}}, {200, 200}}),
-    [](const ::testing::TestParamInfo<StackCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StackCase>& p) { return std::string(p.param.name); });
 
 class AltNamesTest : public OverheadFixture {
  protected:
