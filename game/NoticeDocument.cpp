@@ -137,6 +137,30 @@ void NoticeDocument::PlaceBoard(const std::string& top, const std::string& heigh
                        : "where its sheet puts it");
 }
 
+std::vector<NoticeDocument::ShownLine> NoticeDocument::ShownLines() const {
+  std::vector<ShownLine> shown;
+  if (!shown_ || placedHeight_ == "0px") return shown;
+  qxrml::IRmlPanelCalls& calls = qxrml::PanelCalls();
+  float clipLeft = 0, clipTop = 0, clipWidth = 0, clipHeight = 0;
+  const bool clipped = !placedTop_.empty() && calls.GetElementPosition(kNoticeDocument, "nt_board", clipLeft, clipTop) &&
+                       calls.GetElementSize(kNoticeDocument, "nt_board", clipWidth, clipHeight);
+  for (int slot = 0; slot <= kNoticeDocumentSlots; ++slot) {
+    if (content_[slot].empty()) continue;
+    ShownLine line{content_[slot]};
+    const std::string id = SlotId(slot);
+    if (!calls.GetElementPosition(kNoticeDocument, id, line.x, line.y) ||
+        !calls.GetElementSize(kNoticeDocument, id, line.width, line.height))
+      continue;
+    if (clipped) {
+      const float top = std::max(line.y, clipTop), bottom = std::min(line.y + line.height, clipTop + clipHeight);
+      line.y = top;
+      line.height = bottom - top;
+    }
+    if (line.width >= 1.0f && line.height >= 1.0f) shown.push_back(std::move(line));
+  }
+  return shown;
+}
+
 void NoticeDocument::LogShownTop() {
   // What the document's last layout shows of the newest line, once a frame
   // has laid it out: the log names each new one.

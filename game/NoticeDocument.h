@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qx::game {
 
@@ -46,6 +47,14 @@ class NoticeDocument {
   // column): the slots past it stay empty, and the line leaving the board
   // fades in "line_out" only while the column has room for it too.
   void SetRoom(int lines) { room_ = lines; }
+  // The lines the document's last layout shows, each its text (as set) and
+  // its box in window pixels, clipped to the board's column; none while the
+  // board is not shown.
+  struct ShownLine {
+    std::string text;
+    float x = 0, y = 0, width = 0, height = 0;
+  };
+  std::vector<ShownLine> ShownLines() const;
 
  private:
   void Set(int slot, const std::string& id, const std::string& content, const std::string& cls);

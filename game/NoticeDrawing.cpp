@@ -7,11 +7,11 @@
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
+#include "game/NoticeClearance.h"
 #include "game/NoticeDocument.h"
 #include "game/NoticeLineForm.h"
 #include "game/Notices.h"
 #include "answers/SiegeBattleAnswers.h"
-#include "script/ScriptWindowManager.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
 #include "ui/events/CursedTempleSystem.h"
@@ -29,9 +29,8 @@ namespace {
 constexpr unsigned kShopWindow = 65;
 constexpr float kSlideMs = 300.0f;
 constexpr uint32_t kHiddenAfterMs = 9999, kFadeFromMs = 9200;
-// A line's dark bar is 13 units high; the top bar and the target's bar end
-// 48 units down; a board beside a window keeps 2 units off it.
-constexpr float kLineHeight = 13.0f, kTopBarBottom = 48.0f, kWindowGap = 2.0f;
+// A line's dark bar is 13 units high; a board beside a window keeps 2 units off it.
+constexpr float kLineHeight = 13.0f, kWindowGap = 2.0f;
 // A line of the notices' document with its padding and margin, in UI units.
 constexpr float kDocumentLineHeight = 20.0f;
 
@@ -42,6 +41,8 @@ uint32_t Rgba(int r, int g, int b, float a) {
 }
 
 int g_frames = 0;
+// Where the HTML board's column stood the frame before.
+std::string g_checkedTop, g_checkedHeight;
 
 int LinesIn(float band, int step) {
   if (band < kLineHeight) return 0;
@@ -185,11 +186,11 @@ void DrawTaggedLine(const Notice& line, float centreX, int base, float alpha, do
 }  // namespace
 
 NoticePlace PlaceNoticeBoard(float top, int lineCount, int step, bool covered, float windowTop, float windowBottom,
-                             float hudTop) {
+                             float lowest, float highest) {
   if (!covered) return {top, 0};
   const float belowTop = windowBottom + kWindowGap, aboveBottom = windowTop - kWindowGap;
-  const int below = std::min(LinesIn(hudTop - belowTop, step), lineCount);
-  const int above = std::min(LinesIn(aboveBottom - kTopBarBottom, step), lineCount);
+  const int below = std::min(LinesIn(lowest - belowTop, step), lineCount);
+  const int above = std::min(LinesIn(aboveBottom - highest, step), lineCount);
   const int shown = std::max(below, above);
   const int firstLine = lineCount - shown;
   if (below >= above) return {belowTop - static_cast<float>(step * firstLine), firstLine};
@@ -217,54 +218,65 @@ void RenderNotices() {
     if (!line.text.empty())
       boardWidth = std::max(boardWidth,
                             static_cast<float>(ui::KitText().GetTextExtentPoint(line.text.c_str()).cx) / textScale + 10.0f);
+  // The HTML face's lines as its last layout drew them are wider than the
+  // classic font measures them: the board is as wide as the wider.
+  const float pixelScaleX = client::UiScaleX > 0 ? client::UiScaleX : 1.0f;
+  for (const NoticeDocument::ShownLine& line : ClientNoticeDocument().ShownLines())
+    boardWidth = std::max(boardWidth, line.width / pixelScaleX);
   // The window shown over a place of the board, and where it stands: a
-  // window of the window system, the temple's guide lines, else a script
-  // window, and how far down the board may reach beside it: the HUD, or
-  // beside the guide the first window under it.
-  const auto windowOver = [&](float top, float height, float& windowTop, float& windowBottom, float& lowest) {
+  // window of any layer (NoticeClearance), the temple's guide lines, and how
+  // far down the board may reach under it: the HUD, the first window further
+  // down and the chat log's lines.
+  const auto windowOver = [&](float top, float height, float& windowTop, float& windowBottom, float& lowest,
+                              float& highest) {
     lowest = HudTop();
+    highest = kNoticeTopBarBottom;
     if (boardWidth <= 0.0f) return false;
     const float left = centreX - boardWidth * 0.5f;
-    if (system != nullptr) {
-      const ui::CNewUIObjManager& windows = *system->GetWindowManager();
-      float areaLeft = 0, areaRight = 0;
-      ui::INewUIBase* over = windows.ShownWindowOver(left, top, boardWidth, height);
-      if (over != nullptr && windows.AreaOf(over, areaLeft, windowTop, areaRight, windowBottom)) return true;
-      constexpr unsigned kTemple = ui::events::kCursedTempleSystemWindowId;
-      const auto* temple = dynamic_cast<const ui::events::CNewUICursedTempleSystem*>(system->GetWindow(kTemple));
-      float guideTop = 0, guideBottom = 0;
-      if (temple != nullptr && system->IsVisible(kTemple) &&
-          temple->GuideBox(areaLeft, guideTop, areaRight, guideBottom) &&
-          areaLeft < left + boardWidth && left < areaRight && guideTop < top + height && top < guideBottom) {
-        windowTop = guideTop;
-        windowBottom = guideBottom;
-        // Under the guide the board keeps above the first window further down and above the
-        // chat log's lines (a window of its own place, not one the manager places), showing
-        // what fits there; the window is looked for across the whole width, as the
-        // document's lines are wider than the classic font measures them.
-        const float bandTop = guideBottom + kWindowGap;
-        float belowLeft = 0, belowTop = 0, belowRight = 0, belowBottom = 0;
-        ui::INewUIBase* below = windows.ShownWindowOver(0.0f, bandTop, client::GetScreenWidth(), lowest - bandTop);
-        if (below != nullptr && windows.AreaOf(below, belowLeft, belowTop, belowRight, belowBottom) &&
-            belowTop > bandTop)
-          lowest = std::min(lowest, belowTop - kWindowGap);
-        const float logTop = ChatLogTop(*system);
-        if (logTop > bandTop) lowest = std::min(lowest, logTop - kWindowGap);
-        return true;
-      }
+    if (FindWindowBlockOverNotice(left, boardWidth, top, height, kLineHeight, kWindowGap, windowTop, windowBottom,
+                                  lowest, highest)) {
+      const float bandTop = windowBottom + kWindowGap;
+      const ui::CNewUIChatLogWindow* log = ui::GetChatLogWindow();
+      const float logTop = system != nullptr ? ChatLogTop(*system) : 0.0f;
+      if (log != nullptr && logTop > bandTop && static_cast<float>(log->X()) < left + boardWidth &&
+          left < static_cast<float>(log->X() + log->Width()))
+        lowest = std::min(lowest, logTop - kWindowGap);
+      return true;
     }
-    const script::CNewUIScriptWindowManager* scripts = script::GetScriptWindowManager();
-    return scripts != nullptr && scripts->ShownWindowOver(left, top, boardWidth, height, windowTop, windowBottom);
+    if (system == nullptr) return false;
+    const ui::CNewUIObjManager& windows = *system->GetWindowManager();
+    float areaLeft = 0, areaRight = 0;
+    constexpr unsigned kTemple = ui::events::kCursedTempleSystemWindowId;
+    const auto* temple = dynamic_cast<const ui::events::CNewUICursedTempleSystem*>(system->GetWindow(kTemple));
+    float guideTop = 0, guideBottom = 0;
+    if (temple == nullptr || !system->IsVisible(kTemple) ||
+        !temple->GuideBox(areaLeft, guideTop, areaRight, guideBottom) || !(areaLeft < left + boardWidth) ||
+        !(left < areaRight) || !(guideTop < top + height) || !(top < guideBottom))
+      return false;
+    windowTop = guideTop;
+    windowBottom = guideBottom;
+    // Under the guide the board keeps above the first window further down and above the
+    // chat log's lines (a window of its own place, not one the manager places), showing
+    // what fits there; the window is looked for across the whole width, as the
+    // document's lines are wider than the classic font measures them.
+    const float bandTop = guideBottom + kWindowGap;
+    float belowLeft = 0, belowTop = 0, belowRight = 0, belowBottom = 0;
+    ui::INewUIBase* below = windows.ShownWindowOver(0.0f, bandTop, client::GetScreenWidth(), lowest - bandTop);
+    if (below != nullptr && windows.AreaOf(below, belowLeft, belowTop, belowRight, belowBottom) && belowTop > bandTop)
+      lowest = std::min(lowest, belowTop - kWindowGap);
+    const float logTop = ChatLogTop(*system);
+    if (logTop > bandTop) lowest = std::min(lowest, logTop - kWindowGap);
+    return true;
   };
   {
     // The document's column ends at 41 % of the height; beside a window over it, it takes the
     // free band and shows the lines that band holds whole, the newest first.
     const float height = client::GetScreenHeight() * 0.41f;
-    float windowTop = 0, windowBottom = 0, lowest = 0;
+    float windowTop = 0, windowBottom = 0, lowest = 0, highest = 0;
     std::string top, columnHeight;
     int room = -1;
-    if (windowOver(0.0f, height, windowTop, windowBottom, lowest)) {
-      const NoticePlace place = PlaceNoticeBoard(0.0f, 1, 16, true, windowTop, windowBottom, lowest);
+    if (windowOver(0.0f, height, windowTop, windowBottom, lowest, highest)) {
+      const NoticePlace place = PlaceNoticeBoard(0.0f, 1, 16, true, windowTop, windowBottom, lowest, highest);
       const float belowTop = windowBottom + kWindowGap;
       const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
       const auto px = [sy](float units) { return std::to_string(static_cast<int>(std::lround(units * sy))) + "px"; };
@@ -277,8 +289,8 @@ void RenderNotices() {
         band = lowest - belowTop;
         columnHeight = px(band);
       } else {
-        top = px(kTopBarBottom);
-        band = windowTop - kWindowGap - kTopBarBottom;
+        top = px(highest);
+        band = windowTop - kWindowGap - highest;
         columnHeight = px(band);
       }
       room = std::max(0, static_cast<int>(std::floor(band / kDocumentLineHeight)));
@@ -286,6 +298,17 @@ void RenderNotices() {
     ClientNoticeDocument().SetRoom(room);
     if (ClientNoticeDocument().Render(now)) {
       ClientNoticeDocument().PlaceBoard(top, columnHeight);
+      // The layout check looks at the lines as the last layout placed them,
+      // once the board stood where it stands now (it moves a frame after the
+      // window it keeps clear of first drew).
+      if (top == g_checkedTop && columnHeight == g_checkedHeight) {
+        const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
+        for (const NoticeDocument::ShownLine& line : ClientNoticeDocument().ShownLines())
+          CheckNoticeLineClear(line.text, line.x / pixelScaleX, line.y / sy, line.width / pixelScaleX,
+                               line.height / sy);
+      }
+      g_checkedTop = top;
+      g_checkedHeight = columnHeight;
       return;
     }
   }
@@ -300,9 +323,9 @@ void RenderNotices() {
   {
     const int count = static_cast<int>(lines.size());
     const float height = static_cast<float>(step * (count - 1)) + kLineHeight;
-    float windowTop = 0, windowBottom = 0, lowest = 0;
-    const bool covered = windowOver(top, height, windowTop, windowBottom, lowest);
-    const NoticePlace place = PlaceNoticeBoard(top, count, step, covered, windowTop, windowBottom, lowest);
+    float windowTop = 0, windowBottom = 0, lowest = 0, highest = 0;
+    const bool covered = windowOver(top, height, windowTop, windowBottom, lowest, highest);
+    const NoticePlace place = PlaceNoticeBoard(top, count, step, covered, windowTop, windowBottom, lowest, highest);
     top = place.top;
     firstLine = place.firstLine;
   }
@@ -327,6 +350,8 @@ void RenderNotices() {
       }
     }
     const int base = static_cast<int>(top + static_cast<float>(step) * static_cast<float>(i) + slide - rise);
+    const float lineWidth = TextWidth(line.text) + 10.0f;
+    CheckNoticeLineClear(line.text, centreX - lineWidth * 0.5f, static_cast<float>(base), lineWidth, kLineHeight);
     if (settings.style == 1) {
       DrawFramedLine(line, centreX, base, alpha);
       continue;

@@ -310,4 +310,16 @@ void ReportTextLinesOverlap(std::string_view upper, const LayoutRect& a, std::st
             Head("text lines overlap") + "\"" + Quoted(upper) + "\" over \"" + Quoted(lower) + "\"" + places);
 }
 
+void ReportTextOverWindow(std::string_view text, const LayoutRect& line, std::string_view window,
+                          const LayoutRect& area) {
+  if (!LayoutCheckOn()) return;
+  char places[160];
+  std::snprintf(places, sizeof places, " (at %d,%d %dx%d over %d,%d %dx%d)\r\n", line.x, line.y, line.width,
+                line.height, area.x, area.y, area.width, area.height);
+  const std::string savedWindow = g_window;
+  g_window.assign(window.data(), window.size());
+  WriteOnce("over", text, Head("screen text over a window") + "\"" + Quoted(text) + "\"" + places);
+  g_window = savedWindow;
+}
+
 }  // namespace qx::text

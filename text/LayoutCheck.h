@@ -5,7 +5,8 @@
 // line cut inside a word, a missing text number ("TEXT_NOT_FOUND_N"), a raw
 // format conversion ("%d", "%s") and a glyph no face has (drawn as a
 // replacement box), and two lines of one window drawn over each other; the
-// window manager reports two panels that overlap.
+// window manager reports two panels that overlap, and the notice board a
+// line of its own drawn over a shown window.
 // With the check off every report returns at once.
 #pragma once
 
@@ -67,6 +68,12 @@ bool TextCellsCross(const LayoutRect& a, const LayoutRect& b);
 // Two lines of text of the window drawn over each other: the upper line's
 // text and cell (the face's height at its place), then the lower line's.
 void ReportTextLinesOverlap(std::string_view upper, const LayoutRect& a, std::string_view lower, const LayoutRect& b);
+
+// A text of the screen's own (a notice line) drawn over a shown window: the
+// text and its place, the window's name and area, in UI units; one line per
+// text and window.
+void ReportTextOverWindow(std::string_view text, const LayoutRect& line, std::string_view window,
+                          const LayoutRect& area);
 
 // ---- The rules, for the reports and their tests ------------------------------
 

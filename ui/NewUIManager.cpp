@@ -18,6 +18,7 @@
 #include "ui/PanelOverlapCheck.h"
 #include "ui/TextFieldFocus.h"
 #include "ui/UIWindowPlacement.h"
+#include "ui/WindowIds.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/PanelFrames.h"
 
@@ -249,7 +250,7 @@ INewUIBase* CNewUIObjManager::ShownWindowOver(float x, float y, float width, flo
                                               const std::vector<unsigned>& except) const {
   for (INewUIBase* window : ShownTopmostFirst()) {
     const UIWindowPlacement* r = FindUIWindowPlacement(window);
-    if (r == nullptr) continue;
+    if (r == nullptr || r->managed == 0) continue;
     const int id = IdOf(window);
     if (id >= 0 && std::find(except.begin(), except.end(), static_cast<unsigned>(id)) != except.end()) continue;
     const auto over = [&](float left, float top, float right, float bottom) {
@@ -305,6 +306,31 @@ bool CNewUIObjManager::NearestPlace(float width, float height, const std::array<
   if (!found) return false;
   x = bestX;
   y = bestY;
+  return true;
+}
+
+std::vector<CNewUIObjManager::PanelOver> CNewUIObjManager::ShownPanelsOver(float x, float y, float width,
+                                                                          float height) const {
+  std::vector<PanelOver> panels;
+  const INewUIBase* boxes = &CNewUIMessageBoxMng::GetInstance();
+  for (INewUIBase* window : ShownTopmostFirst()) {
+    const UIWindowPlacement* r = FindUIWindowPlacement(window);
+    if (r == nullptr) continue;
+    // The HUD's own pieces stand at their places, outside the registry's order.
+    const int id = IdOf(window);
+    if (r->managed == 0 && window != boxes && id >= 0 && IsPersistentWindowId(static_cast<unsigned>(id))) continue;
+    PanelOver found{window, id};
+    if (!AreaOf(window, found.left, found.top, found.right, found.bottom)) continue;
+    if (found.left < x + width && x < found.right && found.top < y + height && y < found.bottom)
+      panels.push_back(found);
+  }
+  return panels;
+}
+
+bool CNewUIObjManager::ShownPanelOver(float x, float y, float width, float height, PanelOver& over) const {
+  const std::vector<PanelOver> panels = ShownPanelsOver(x, y, width, height);
+  if (panels.empty()) return false;
+  over = panels.front();
   return true;
 }
 

@@ -104,11 +104,24 @@ class CNewUIObjManager {
   std::vector<RaisedLayer> RaisedTopmostFirst() const;
   // The pointer lies on what is raised now: an open box or a raised part.
   bool IsPointerOnRaised() const;
-  // The top shown window whose area (as it last drew it, where the player
-  // dragged it) overlaps the rectangle in UI units, leaving out the windows
+  // The top shown window of the registry's order whose area (as it last drew
+  // it, where the player dragged it) overlaps the rectangle in UI units, leaving out the windows
   // of the ids; null when none lies over it.
   INewUIBase* ShownWindowOver(float x, float y, float width, float height,
                               const std::vector<unsigned>& except = {}) const;
+  // The top shown window of any layer, a message box included, whose area
+  // (AreaOf) overlaps the rectangle in UI units: false when none does. The
+  // HUD's own pieces (the persistent windows that stand outside the
+  // registry's order: the main frame and its bars, the chat log, the names)
+  // are left out. What the screen's own texts (the notices) keep clear of.
+  struct PanelOver {
+    INewUIBase* window = nullptr;
+    int id = -1;
+    float left = 0, top = 0, right = 0, bottom = 0;
+  };
+  bool ShownPanelOver(float x, float y, float width, float height, PanelOver& over) const;
+  // All of them, the top one first.
+  std::vector<PanelOver> ShownPanelsOver(float x, float y, float width, float height) const;
   // Where a window of the size that opens lies over no shown window (but
   // those of the ids) and no open message box, inside the area (left, top,
   // right, bottom): (x, y) as given when free there, else the free place

@@ -135,6 +135,9 @@ struct Registry {
   std::unordered_map<const void*, INewUIBase*> noted;
   Scope windowScope;
   INewUIBase* unmanagedInScope = nullptr;
+  // The record of a window outside the registry's order being drawn: its
+  // area is captured where it draws, never moved.
+  UIWindowPlacement* unmanagedCapture = nullptr;
   Scope objectScope;
   uint32_t frontCounter = 0;
   int translatedPushes = 0;
@@ -238,6 +241,7 @@ void UnregisterUIWindow(INewUIBase* window) {
   for (auto* map : {&s.registered, &s.noted})
     std::erase_if(*map, [window](const auto& entry) { return entry.second == window; });
   if (s.unmanagedInScope == window) s.unmanagedInScope = nullptr;
+  if (s.unmanagedCapture == r) s.unmanagedCapture = nullptr;
   std::erase_if(s.records, [window](const auto& entry) { return entry.first == window; });
 }
 
@@ -310,10 +314,17 @@ void BeginUIWindowScope(INewUIBase* window, bool drawing) {
   Registry& s = State();
   s.windowScope = Scope{};
   s.unmanagedInScope = nullptr;
+  s.unmanagedCapture = nullptr;
   UIWindowPlacement* r = s.Find(window);
   if (r == nullptr) return;
   if (r->managed == 0) {
     s.unmanagedInScope = window;
+    if (drawing) {
+      r->capturing = 1;
+      r->captured = 0;
+      r->documentCaptured = 0;
+      s.unmanagedCapture = r;
+    }
     return;
   }
   s.windowScope = Scope{r, window};
@@ -335,6 +346,20 @@ void BeginUIWindowScope(INewUIBase* window, bool drawing) {
 void EndUIWindowScope(bool drawing) {
   Registry& s = State();
   s.unmanagedInScope = nullptr;
+  if (UIWindowPlacement* drawn = s.unmanagedCapture; drawn != nullptr) {
+    s.unmanagedCapture = nullptr;
+    if (drawing) {
+      drawn->capturing = 0;
+      drawn->hasRect = drawn->captured;
+      drawn->hasDocumentRect = drawn->documentCaptured;
+      if (drawn->captured != 0) {
+        drawn->left = drawn->capLeft;
+        drawn->top = drawn->capTop;
+        drawn->right = drawn->capRight;
+        drawn->bottom = drawn->capBottom;
+      }
+    }
+  }
   if (s.windowScope.record == nullptr) return;
   UIWindowPlacement& r = *s.windowScope.record;
   CloseScope(s.windowScope);
@@ -393,7 +418,7 @@ void AddDrawnPiece(std::vector<std::array<float, 4>>& pieces, std::array<float, 
 
 void AddUIDrawnRect(float x, float y, float width, float height) {
   Registry& s = State();
-  UIWindowPlacement* r = s.windowScope.record;
+  UIWindowPlacement* r = s.windowScope.record != nullptr ? s.windowScope.record : s.unmanagedCapture;
   if (r == nullptr || r->capturing == 0 || s.suppression > 0) return;
   if (width < 0.0f) {
     x += width;
@@ -426,7 +451,8 @@ void AddUIDrawnRect(float x, float y, float width, float height) {
 }
 
 void AddUIDrawnDocumentRect(float x, float y, float width, float height) {
-  UIWindowPlacement* r = State().windowScope.record;
+  const Registry& s = State();
+  UIWindowPlacement* r = s.windowScope.record != nullptr ? s.windowScope.record : s.unmanagedCapture;
   if (r == nullptr || r->capturing == 0 || width < 1.0f || height < 1.0f) return;
   const float sx = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
   const float sy = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
@@ -498,7 +524,7 @@ bool UpdateUIWindowDrag(const std::vector<INewUIBase*>& windows) {
   for (INewUIBase* w : windows) {
     if (w == nullptr || !w->IsVisible()) continue;
     UIWindowPlacement* r = s.Find(w);
-    if (r == nullptr || r->draggable == 0 || r->hasRect == 0) continue;
+    if (r == nullptr || r->draggable == 0 || r->managed == 0 || r->hasRect == 0) continue;
     if (!Contains(*r, mx - r->offsetX, my - r->offsetY)) continue;
     const float handle = r->handleHeight > 0.0f ? r->handleHeight : kDefaultHandle;
     if (my - r->offsetY <= r->top + handle) s.drag = DragState{w, false, mx, my, r->offsetX, r->offsetY};

@@ -16,6 +16,8 @@ struct UIWindowPlacement {
   uint8_t draggable = 0;
   float handleHeight = 0.0f;  // grab strip; 0 = the default of 20
   float offsetX = 0.0f, offsetY = 0.0f;
+  // The area its last drawing covered, captured for every window (only a
+  // managed one moves and is hit-tested by it).
   uint8_t hasRect = 0;
   float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
   uint8_t capturing = 0;

@@ -110,15 +110,19 @@ TEST(NoticeBoardPlaceTest, TheBoardDrawsBesideAWindowOverItsPlace) {
     float windowTop, windowBottom, hudTop;
     float top;
     int firstLine;
+    float highest = kNoticeTopBarBottom;
   } cases[] = {
       {"no window over it", false, 0, 0, 500, 325, 0},
       {"the season pass at 800 x 600: its newest line under it", true, 16, 483, 499.7f, 485 - 5 * 16, 5},
       {"a short window: all lines under it", true, 300, 400, 500, 402, 0},
       {"room over it only: all lines end over it", true, 200, 490, 500, 198 - 13 - 5 * 16, 0},
       {"no room at all: nothing", true, 40, 495, 500, 0, 6},
+      {"another window over it: the lines that fit between them", true, 200, 490, 500, 198 - 13 - 2 * 16 - 3 * 16, 3,
+       150},
   };
   for (const auto& c : cases) {
-    const NoticePlace place = PlaceNoticeBoard(325, 6, 16, c.covered, c.windowTop, c.windowBottom, c.hudTop);
+    const NoticePlace place =
+        PlaceNoticeBoard(325, 6, 16, c.covered, c.windowTop, c.windowBottom, c.hudTop, c.highest);
     EXPECT_EQ(place.firstLine, c.firstLine) << c.name;
     if (place.firstLine < 6) {
       EXPECT_FLOAT_EQ(place.top, c.top) << c.name;
@@ -127,6 +131,7 @@ TEST(NoticeBoardPlaceTest, TheBoardDrawsBesideAWindowOverItsPlace) {
     for (int i = place.firstLine; c.covered && i < 6; ++i) {
       const float y = place.top + 16.0f * static_cast<float>(i);
       EXPECT_TRUE(y + 13.0f <= c.windowTop || y >= c.windowBottom) << c.name << ", line " << i;
+      EXPECT_GE(y, c.highest) << c.name << ", line " << i;
     }
   }
 }

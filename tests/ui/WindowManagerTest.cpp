@@ -212,6 +212,57 @@ TEST_F(WindowManagerTest, AShownWindowOverARectangleIsTheTopOneThatOverlapsIt) {
   EXPECT_EQ(FindUIWindowAt(100, 500), nullptr) << "the document is no classic area";
 }
 
+// What the screen's own texts keep clear of: a shown window of any layer
+// where it drew last (the ranking panel stands at layer 10, outside the
+// registry's order), not the HUD's own pieces; the placement's search keeps
+// to the windows it orders, and an unmanaged window is never dragged.
+TEST_F(WindowManagerTest, APanelOverARectangleIsAShownWindowOfAnyLayerButTheHuds) {
+  FakeWindow ranking{log, "ranking", 10.0f}, options{log, "options", 12.0f}, inventory{log, "inventory", 4.2f},
+      chat{log, "chat", 5.1f}, frame{log, "frame", 5.19f};
+  manager.AddUIObj(89, &ranking);
+  manager.AddUIObj(35, &options);
+  manager.AddUIObj(13, &inventory);
+  manager.AddUIObj(41, &chat);
+  manager.AddUIObj(53, &frame);
+  DrawRect(&ranking, 140, 120, 360, 230);
+  DrawRect(&options, 200, 20, 240, 60);
+  DrawRect(&inventory, 450, 20, 180, 400);
+  DrawRect(&chat, 0, 300, 280, 120);
+  DrawRect(&frame, 0, 430, 640, 50);
+  const struct {
+    const char* name;
+    float x, y, w, h;
+    INewUIBase* expected;
+    float top, bottom;
+  } cases[] = {
+      {"over the ranking panel's rows", 220, 170, 200, 13, &ranking, 120, 350},
+      {"over the option window", 220, 40, 200, 13, &options, 20, 80},
+      {"over the inventory", 510, 200, 100, 13, &inventory, 20, 420},
+      {"over the chat log alone: a piece of the HUD", 10, 310, 100, 13, nullptr, 0, 0},
+      {"over the main frame alone", 10, 440, 100, 13, nullptr, 0, 0},
+      {"beside them all", 10, 100, 100, 13, nullptr, 0, 0},
+  };
+  for (const auto& c : cases) {
+    CNewUIObjManager::PanelOver over;
+    EXPECT_EQ(manager.ShownPanelOver(c.x, c.y, c.w, c.h, over), c.expected != nullptr) << c.name;
+    EXPECT_EQ(over.window, c.expected) << c.name;
+    if (c.expected == nullptr) continue;
+    EXPECT_FLOAT_EQ(over.top, c.top) << c.name;
+    EXPECT_FLOAT_EQ(over.bottom, c.bottom) << c.name;
+  }
+  EXPECT_EQ(manager.ShownWindowOver(220, 170, 200, 13, {}), nullptr) << "the placement orders no ranking panel";
+  ranking.Show(false);
+  CNewUIObjManager::PanelOver over;
+  EXPECT_FALSE(manager.ShownPanelOver(220, 170, 200, 13, over)) << "a hidden panel";
+  ranking.Show(true);
+  // A press on the ranking panel's top strip drags nothing.
+  MoveMouse(200, 125);
+  LeftFrame(true);
+  UpdateUIWindowDrag({&ranking});
+  EXPECT_EQ(GetDraggedUIWindow(), nullptr);
+  LeftFrame(false);
+}
+
 // Where a window that opens goes: its own place when free, else the free
 // place nearest to it, clear of every shown window, inside the area.
 TEST_F(WindowManagerTest, AWindowThatOpensTakesTheFreePlaceNearestToItsOwn) {

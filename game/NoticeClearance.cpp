@@ -1,0 +1,98 @@
+#include "game/NoticeClearance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "script/ScriptWindowManager.h"
+#include "text/LayoutCheck.h"
+#include "ui/InterfaceNames.h"
+#include "ui/NewUIManager.h"
+#include "ui/NewUISystem.h"
+
+namespace qx::game {
+
+namespace {
+
+int Rounded(float v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+bool FindWindowOverNotice(float x, float y, float width, float height, NoticeObstacle& over) {
+  if (width <= 0.0f || height <= 0.0f) return false;
+  if (ui::CNewUISystem* system = ui::CNewUISystem::GetInstance()) {
+    ui::CNewUIObjManager::PanelOver panel;
+    if (system->GetWindowManager()->ShownPanelOver(x, y, width, height, panel)) {
+      over = {panel.left, panel.top, panel.right, panel.bottom, ui::GetLayoutPanelName(panel.id)};
+      return true;
+    }
+  }
+  // The script windows draw in one window of the system: each is looked at itself.
+  const script::CNewUIScriptWindowManager* scripts = script::GetScriptWindowManager();
+  float top = 0, bottom = 0;
+  if (scripts != nullptr && scripts->ShownWindowOver(x, y, width, height, top, bottom)) {
+    over = {x, top, x + width, bottom, "script window"};
+    return true;
+  }
+  return false;
+}
+
+bool FindWindowBlockOverNotice(float left, float width, float top, float height, float lineHeight, float gap,
+                               float& blockTop, float& blockBottom, float& lowest, float& highest) {
+  if (width <= 0.0f || height <= 0.0f) return false;
+  struct Span {
+    float top, bottom;
+  };
+  std::vector<Span> spans;
+  if (ui::CNewUISystem* system = ui::CNewUISystem::GetInstance()) {
+    const float roomTop = std::min(highest, top), roomBottom = std::max(lowest, top + height);
+    for (const ui::CNewUIObjManager::PanelOver& panel :
+         system->GetWindowManager()->ShownPanelsOver(left, roomTop, width, roomBottom - roomTop))
+      spans.push_back({panel.top, panel.bottom});
+  }
+  const script::CNewUIScriptWindowManager* scripts = script::GetScriptWindowManager();
+  float scriptTop = 0, scriptBottom = 0;
+  if (scripts != nullptr && scripts->ShownWindowOver(left, top, width, height, scriptTop, scriptBottom))
+    spans.push_back({scriptTop, scriptBottom});
+  bool covered = false;
+  for (const Span& span : spans) {
+    if (!(span.top < top + height && top < span.bottom)) continue;
+    blockTop = covered ? std::min(blockTop, span.top) : span.top;
+    blockBottom = covered ? std::max(blockBottom, span.bottom) : span.bottom;
+    covered = true;
+  }
+  if (!covered) return false;
+  // A window that meets the block, or leaves no line's room beside it, joins it.
+  const float reach = gap + lineHeight + gap;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Span& span : spans) {
+      if (span.bottom > blockBottom && span.top < blockBottom + reach) {
+        blockBottom = span.bottom;
+        grew = true;
+      }
+      if (span.top < blockTop && span.bottom > blockTop - reach) {
+        blockTop = span.top;
+        grew = true;
+      }
+    }
+  }
+  for (const Span& span : spans) {
+    if (span.top >= blockBottom) lowest = std::min(lowest, span.top - gap);
+    if (span.bottom <= blockTop) highest = std::max(highest, span.bottom + gap);
+  }
+  return true;
+}
+
+void CheckNoticeLineClear(const std::string& text, float x, float y, float width, float height) {
+  if (!text::LayoutCheckOn()) return;
+  NoticeObstacle over;
+  // A line touching a window's edge by a unit lies beside it.
+  constexpr float kTouch = 1.0f;
+  if (!FindWindowOverNotice(x + kTouch, y + kTouch, width - 2 * kTouch, height - 2 * kTouch, over)) return;
+  text::ReportTextOverWindow(text, {Rounded(x), Rounded(y), Rounded(width), Rounded(height)}, over.name,
+                             {Rounded(over.left), Rounded(over.top), Rounded(over.right - over.left),
+                              Rounded(over.bottom - over.top)});
+}
+
+}  // namespace qx::game

@@ -1,0 +1,198 @@
+// The notice board beside the shown windows: with a window of any layer over
+// its place (the ranking panel and the option window outside the window
+// order's layers, the inventory inside them), the board's column moves into
+// a free band clear of it and of the windows beside it; the layout check writes a "[LAYOUT]" line for a
+// notice line drawn over a shown window, and none beside one or over a piece
+// of the HUD.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ClientWindowContext.h"
+#include "framework/RankingPanel.h"
+#include "game/NoticeClearance.h"
+#include "game/NoticeDocument.h"
+#include "game/NoticeDrawing.h"
+#include "game/Notices.h"
+#include "platform/ClientLogFile.h"
+#include "tests/net/SentRequestCapture.h"
+#include "tests/support/FakeClockSource.h"
+#include "tests/support/RecordingPanelDocuments.h"
+#include "tests/support/TempGameFolder.h"
+#include "text/LayoutCheck.h"
+#include "text/ScreenAnchors.h"
+#include "ui/ChatLogWindow.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/NewUISystem.h"
+#include "ui/UIWindowPlacement.h"
+
+namespace qx::game {
+namespace notice_clearance_test {
+
+constexpr unsigned kOptionWindow = 35, kInventory = 13;
+constexpr char kWelcome[] = "Bem-vindo ao Vale das Brumas, Halvard!";
+
+// An 800 x 600 screen with the main scene's windows, the ranking panel among
+// them; the client log in a folder of the test's own.
+class NoticeClearanceTest : public network::testing::SentRequestTest {
+ protected:
+  void SetUp() override {
+    SentRequestTest::SetUp();
+    folder_ = std::make_unique<test::TempGameFolder>();
+    ClientLogOpen(folder_->PathOf("QxError.log").c_str());
+    client::WindowPixelWidth = 800;
+    client::WindowPixelHeight = 600;
+    client::UiScaleInputs inputs;
+    inputs.width = 800;
+    inputs.height = 600;
+    const client::UiScaleResult scale = client::ComputeUiScaleFor(inputs);
+    client::UiScaleX = scale.scaleX;
+    client::UiScaleY = scale.scaleY;
+    metrics_.width = scale.virtualWidth;
+    metrics_.height = scale.virtualHeight;
+    client::RegisterUiMetrics(&metrics_);
+    framework::RegisterRankingPanel();
+    ui::CNewUISystem::Destroy();
+    ui::CNewUISystem::Create();
+    ASSERT_TRUE(ui::CNewUISystem::GetInstance()->LoadMainSceneInterface());
+    BindNoticesToThisThread();
+    ClearNoticeTable();
+    ClientNoticeDocument() = NoticeDocument{};
+  }
+  void TearDown() override {
+    ClearNoticeTable();
+    ClientNoticeDocument() = NoticeDocument{};
+    text::SetLayoutCheckForTest(-1);
+    text::ResetLayoutCheck();
+    ui::CNewUIMessageBoxMng::GetInstance().Release();
+    ui::CNewUISystem::Destroy();
+    client::UnregisterUiMetrics(&metrics_);
+    client::WindowPixelWidth = kept_.width;
+    client::WindowPixelHeight = kept_.height;
+    client::UiScaleX = kept_.scaleX;
+    client::UiScaleY = kept_.scaleY;
+    ClientLogClose();
+    folder_.reset();
+    SentRequestTest::TearDown();
+  }
+  static ui::CNewUISystem& Windows() { return *ui::CNewUISystem::GetInstance(); }
+  // The window shown, drawing its frame at the rectangle (UI units) as its
+  // pass does.
+  static void ShowDrawn(unsigned id, float x, float y, float w, float h) {
+    Windows().Show(id);
+    ui::INewUIBase* window = Windows().GetWindowManager()->FindUIObj(id);
+    ASSERT_NE(window, nullptr) << id;
+    ASSERT_TRUE(window->IsVisible()) << id;
+    ui::BeginUIWindowScope(window, true);
+    ui::AddUIDrawnRect(x * client::UiScaleX, y * client::UiScaleY, w * client::UiScaleX, h * client::UiScaleY);
+    ui::EndUIWindowScope(true);
+  }
+  std::string Log() const {
+    std::ifstream in(folder_->PathOf("QxError.log"));
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  struct Kept {
+    unsigned width = client::WindowPixelWidth, height = client::WindowPixelHeight;
+    float scaleX = client::UiScaleX, scaleY = client::UiScaleY;
+  } kept_;
+  client::UiMetrics metrics_;
+  std::unique_ptr<test::TempGameFolder> folder_;
+};
+
+TEST_F(NoticeClearanceTest, TheBoardsColumnStandsClearOfAWindowOfAnyLayerOverItsPlace) {
+  // The board's column ends at 41 % of the height, centred.
+  const float centre = client::GetScreenWidth() * 0.5f;
+  const float panelX = static_cast<float>(text::CenterOnScreenXInt(framework::kRankingPanelWidth));
+  const float panelY = static_cast<float>(text::CenterAboveHudY(framework::kRankingPanelHeight));
+  struct Drawn {
+    unsigned id;
+    float x, y, w, h;
+  };
+  const struct {
+    const char* name;
+    unsigned id;
+    float x, y, w, h;
+    std::vector<Drawn> others;  // shown beside it
+  } cases[] = {
+      {"the ranking panel (layer 10)", framework::kRankingPanelWindowId, panelX, panelY,
+       static_cast<float>(framework::kRankingPanelWidth), static_cast<float>(framework::kRankingPanelHeight)},
+      {"the option window (layer 12)", kOptionWindow, centre - 100, 120, 200, 260},
+      {"the inventory (in the window order)", kInventory, centre - 95, 100, 190, 300},
+      {"the option window over the inventory, which reaches further down", kOptionWindow, centre - 100, 100, 200, 117,
+       {{kInventory, centre - 20, 2, 190, 429}}},
+  };
+  test::FakeClockSource clock;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clock.Advance(2 * kNoticeQueueSpacingMs);
+    ClearNoticeTable();
+    ClientNoticeDocument() = NoticeDocument{};
+    test::RecordingPanelDocuments documents;
+    for (const Drawn& other : c.others) ASSERT_NO_FATAL_FAILURE(ShowDrawn(other.id, other.x, other.y, other.w, other.h));
+    ASSERT_NO_FATAL_FAILURE(ShowDrawn(c.id, c.x, c.y, c.w, c.h));
+    ASSERT_LT(c.y, client::GetScreenHeight() * 0.41f) << "the window stands outside the board's column";
+    ASSERT_GE(CreateNotice(kWelcome, 0), 1);
+    RenderNotices();
+    RenderNotices();
+    float columnTop = -1, columnHeight = -1;
+    const std::string prefix = "property MonsterDieNotice nt_board ";
+    for (const std::string& call : documents.Take()) {
+      if (call.rfind(prefix + "top=", 0) == 0) columnTop = std::stof(call.substr(prefix.size() + 4));
+      if (call.rfind(prefix + "height=", 0) == 0 && call.back() == 'x')
+        columnHeight = std::stof(call.substr(prefix.size() + 7));
+    }
+    ASSERT_GE(columnTop, 0.0f) << "the column was not moved beside the window";
+    ASSERT_GE(columnHeight, 20.0f * client::UiScaleY) << "the column holds no line";
+    const float sy = client::UiScaleY;
+    std::vector<Drawn> shown = c.others;
+    shown.push_back({c.id, c.x, c.y, c.w, c.h});
+    for (const Drawn& window : shown)
+      EXPECT_TRUE(columnTop + columnHeight <= window.y * sy || columnTop >= (window.y + window.h) * sy)
+          << "the column " << columnTop << " + " << columnHeight << " px meets window " << window.id << " at "
+          << window.y * sy << ".." << (window.y + window.h) * sy;
+    for (const Drawn& window : shown) Windows().Hide(window.id);
+  }
+}
+
+TEST_F(NoticeClearanceTest, TheLayoutCheckWritesANoticeLineDrawnOverAShownWindow) {
+  text::SetLayoutCheckForTest(1);
+  text::ResetLayoutCheck();
+  const float panelX = static_cast<float>(text::CenterOnScreenXInt(framework::kRankingPanelWidth));
+  const float panelY = static_cast<float>(text::CenterAboveHudY(framework::kRankingPanelHeight));
+  ASSERT_NO_FATAL_FAILURE(ShowDrawn(framework::kRankingPanelWindowId, panelX, panelY,
+                                    static_cast<float>(framework::kRankingPanelWidth),
+                                    static_cast<float>(framework::kRankingPanelHeight)));
+  const ui::CNewUIChatLogWindow* log = ui::GetChatLogWindow();
+  ASSERT_NE(log, nullptr);
+  ASSERT_TRUE(Windows().IsVisible(ui::kChatLogWindowId));
+  ASSERT_NO_FATAL_FAILURE(ShowDrawn(ui::kChatLogWindowId, 0, 300, 280, 100));
+  const struct {
+    const char* name;
+    float x, y, w, h;
+    bool written;
+  } cases[] = {
+      {"over the panel's rows", panelX + 60, panelY + 60, 200, 13, true},
+      {"beside the panel", panelX - 60, panelY - 20, 200, 13, false},
+      {"touching the panel's top edge", panelX + 60, panelY - 13, 200, 13, false},
+      {"over the chat log, a piece of the HUD", 10, 320, 200, 13, false},
+  };
+  for (const auto& c : cases) {
+    text::ResetLayoutCheck();
+    const size_t before = Log().size();
+    CheckNoticeLineClear(std::string(kWelcome) + " (" + c.name + ")", c.x, c.y, c.w, c.h);
+    const std::string written = Log().substr(before);
+    EXPECT_EQ(written.find("[LAYOUT] screen text over a window in INTERFACE_TOP_RANKING") != std::string::npos, c.written)
+        << c.name << "\n" << written;
+    if (!c.written) EXPECT_EQ(written.find("[LAYOUT]"), std::string::npos) << c.name << "\n" << written;
+  }
+}
+
+}  // namespace notice_clearance_test
+}  // namespace qx::game
