@@ -936,6 +936,34 @@ TEST_F(SocialWindowMgrTest, TheLetterWindowsButtonsHoldTheFontsLineInsideTheWind
   text::ClearGlobalTexts();
 }
 
+// The recipient's and subject's labels stand clear of their boxes, which
+// start after the wider label, whichever of the two it is.
+TEST_F(SocialWindowMgrTest, TheWriteWindowsLabelsStandClearOfTheirBoxes) {
+  struct Case {
+    const char* recipient;
+    const char* subject;
+  };
+  for (const Case& c : {Case{"Para", "Assunto"}, Case{"Destinatario", "Tema"}}) {
+    SCOPED_TRACE(c.subject);
+    text::SetGlobalText(1000, c.recipient);
+    text::SetGlobalText(1005, c.subject);
+    social::CUILetterWriteWindow* write = social::OpenLetterWriteWindow("", "");
+    ASSERT_NE(write, nullptr);
+    text.calls.clear();
+    Manager().RenderAll();
+    for (const auto& [label, box] : {std::pair{c.recipient, 0}, std::pair{c.subject, 1}}) {
+      const auto drawn = std::find_if(text.calls.begin(), text.calls.end(),
+                                      [&](const kittest::TextCall& call) { return call.text == label; });
+      ASSERT_NE(drawn, text.calls.end()) << label;
+      const int right = drawn->x + text.GetTextExtentPoint(label).cx;
+      EXPECT_LT(right, write->Box(static_cast<size_t>(box)).GetX() - 1) << label << " ends left of its box and its frame";
+    }
+    Manager().SendUIMessage(kManagerMessageClose, static_cast<int>(write->GetID()), 0);
+    Manager().Update();
+  }
+  text::ClearGlobalTexts();
+}
+
 // A reply's write window names the sender and a subject cut to 32 bytes;
 // a send waits for its result (a failure lets it send again, success
 // closes it), and closing with a subject typed asks first.
