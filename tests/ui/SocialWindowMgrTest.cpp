@@ -964,6 +964,29 @@ TEST_F(SocialWindowMgrTest, TheWriteWindowsLabelsStandClearOfTheirBoxes) {
   text::ClearGlobalTexts();
 }
 
+// Dragged by its title bar, the write window takes its buttons and its
+// photo along: each stays where it stood in the window.
+TEST_F(SocialWindowMgrTest, TheWriteWindowsButtonsAndPhotoGoWithTheDraggedWindow) {
+  social::CUILetterWriteWindow* write = social::OpenLetterWriteWindow("", "");
+  ASSERT_NE(write, nullptr);
+  const auto offsets = [&] {
+    std::vector<std::pair<int, int>> out;
+    for (const CUIButton& button : write->Buttons()) out.emplace_back(button.GetX() - write->GetX(), button.GetY() - write->GetY());
+    out.emplace_back(write->Photo().GetX() - write->GetX(), write->Photo().GetY() - write->GetY());
+    return out;
+  };
+  const std::vector<std::pair<int, int>> before = offsets();
+  const int x = write->GetX(), y = write->GetY();
+  Frame(static_cast<float>(x + 60), static_cast<float>(y + 8), true);
+  ASSERT_EQ(write->GetState(), kWindowStateMoving);
+  Frame(static_cast<float>(x + 210), static_cast<float>(y + 88), true);
+  Manager().RenderAll();
+  Frame(static_cast<float>(x + 210), static_cast<float>(y + 88), false);
+  Manager().RenderAll();
+  ASSERT_EQ(write->GetX(), x + 150);
+  EXPECT_EQ(offsets(), before);
+}
+
 // A reply's write window names the sender and a subject cut to 32 bytes;
 // a send waits for its result (a failure lets it send again, success
 // closes it), and closing with a subject typed asks first.

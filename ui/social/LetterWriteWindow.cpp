@@ -119,16 +119,25 @@ void CUILetterWriteWindow::PlaceBoxes() {
   boxes_[kLetterWriteTextBox]->SetPosition(GetClientLeft(5), GetClientTop(33));
 }
 
-void CUILetterWriteWindow::Relayout() {
+void CUILetterWriteWindow::PlaceControls() {
   PlaceBoxes();
   for (CUIButton& button : buttons_) button.SendUIMessageDirect(kUIMessageArrange, 0, 0);
   photo_.SendUIMessageDirect(kUIMessageArrange, 0, 0);
   photo_.SendUIMessageDirect(kUIMessageResize, 0, 0);
+}
+
+void CUILetterWriteWindow::Relayout() {
+  PlaceControls();
   boxes_[static_cast<size_t>(focusBox_)]->GiveFocus(false);
 }
 
 void CUILetterWriteWindow::RenderSub() {
-  PlaceBoxes();
+  // The buttons and the photo go with the window the player drags.
+  if (state_ == kWindowStateMoving || state_ == kWindowStateResizing) {
+    PlaceControls();
+  } else {
+    PlaceBoxes();
+  }
   IKitTextRenderer& text = KitText();
   text.SetBgColor(0);
   text.SetTextColor(kLetterWriteLabelColour);

@@ -63,6 +63,8 @@ class CUILetterWriteWindow : public CUIBaseWindow {
 
  private:
   void PlaceBoxes();
+  // The boxes, buttons and photo where the window stands.
+  void PlaceControls();
   void Close();
 
   CUIPhotoViewer photo_;
