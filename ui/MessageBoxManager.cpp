@@ -92,9 +92,12 @@ void CNewUIMessageBoxMng::Release() {
   windowManager_ = nullptr;
   mouseState_ = 0;
   leftPress_.Forget();
+  drawnTop_ = nullptr;
 }
 
 void CNewUIMessageBoxMng::Adopt(CNewUIMessageBoxBase* box) {
+  // A new box may take a closed one's address: the next draw shows it anew.
+  drawnTop_ = nullptr;
   // A box raised by another box's answer belongs to that box's window.
   const INewUIBase* opener = GetUIWindowInScope();
   if (opener == this) opener = open_.empty() ? nullptr : OpenerOf(open_.front());
@@ -185,6 +188,11 @@ bool CNewUIMessageBoxMng::CloseIsQueuedFor(const CNewUIMessageBoxBase* box) cons
 bool CNewUIMessageBoxMng::Render() {
   CNewUIMessageBoxBase* top = GetTopBox();
   if (top == nullptr) return true;
+  if (top != drawnTop_) {
+    drawnTop_ = top;
+    shownKeys_.Reset();
+  }
+  shownKeys_.Drawn();
   return top->Render();
 }
 
@@ -301,6 +309,9 @@ bool CNewUIMessageBoxMng::IsPointerOverBox() const {
 bool CNewUIMessageBoxMng::UpdateKeyEvent() {
   CNewUIMessageBoxBase* top = GetTopBox();
   if (top == nullptr) return true;
+  // Keys pressed before the player saw the box are not its answers: they go
+  // on to what they were pressed for (the Enter that opens the chat).
+  if (top != drawnTop_ || !shownKeys_.Shown()) return true;
   if (IsKeyPress(kVirtualKeyEscape)) PostMsg(top, kMsgBoxEventEscape);
   if (IsKeyPress(kVirtualKeyEnter)) PostMsg(top, kMsgBoxEventEnter);
   if (IsKeyPress(kVirtualKeyY)) PostMsg(top, kMsgBoxEventKeyY);

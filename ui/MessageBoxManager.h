@@ -21,6 +21,7 @@
 #include "ui/NewUIManager.h"
 #include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIWindow.h"
+#include "ui/kit/ShownKeyGate.h"
 
 namespace qx::ui {
 
@@ -133,6 +134,11 @@ class CNewUIMessageBoxMng final : public CNewUIObj, public IRaisedWindow {
   std::unordered_map<const CNewUIMessageBoxBase*, const INewUIBase*> openers_;
   std::deque<std::unique_ptr<MsgBoxEvent>> queue_;
   int mouseState_ = 0;
+  // The top box as the last draw showed it (compared, never read; forgotten
+  // whenever a box is adopted) and when it was first drawn: a box answers
+  // only the keys pressed while it was shown.
+  const CNewUIMessageBoxBase* drawnTop_ = nullptr;
+  ShownKeyGate shownKeys_;
   LeftPressOrigin leftPress_;
   // The edit control that held the keyboard when the first box opened.
   client::platform::NativeWindowHandle keyboardBefore_ = nullptr;

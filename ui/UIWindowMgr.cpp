@@ -370,7 +370,8 @@ bool CUIWindowMgr::EscapeClosesTopBox() {
       box->CloseByEscape();
       return true;
     }
-    if (auto* question = dynamic_cast<social::CUIQuestionWindow*>(modal); question != nullptr && !question->Answered()) {
+    if (auto* question = dynamic_cast<social::CUIQuestionWindow*>(modal); question != nullptr && !question->Answered() &&
+                                                                               question->ShownToKeys()) {
       question->AnswerByEscape();
       return true;
     }
@@ -378,7 +379,8 @@ bool CUIWindowMgr::EscapeClosesTopBox() {
   for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
     if (std::find(questions_.begin(), questions_.end(), *it) == questions_.end()) continue;
     auto* question = dynamic_cast<social::CUIQuestionWindow*>(FindWindow(*it));
-    if (question == nullptr || !IsShown(*question) || question->Answered()) continue;
+    // An Escape pressed before the question was drawn is not its answer.
+    if (question == nullptr || !IsShown(*question) || question->Answered() || !question->ShownToKeys()) continue;
     question->AnswerByEscape();
     return true;
   }

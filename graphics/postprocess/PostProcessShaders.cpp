@@ -185,17 +185,19 @@ void main() {
     vec2 along = horizontal ? vec2(u_TexelSize.x, 0.0) : vec2(0.0, u_TexelSize.y);
     vec2 uv1 = uv - along;
     vec2 uv2 = uv + along;
-    float end1 = LumaAt(uv1) - localAverage;
-    float end2 = LumaAt(uv2) - localAverage;
-    bool done1 = abs(end1) >= gradientScaled;
-    bool done2 = abs(end2) >= gradientScaled;
-    if (!done1) uv1 -= along;
-    if (!done2) uv2 += along;
+    float end1 = 0.0;
+    float end2 = 0.0;
+    bool done1 = false;
+    bool done2 = false;
     // The bound is one the compiler cannot see through, so the search stays a
     // loop: unrolled, a software rasteriser would run all of its probes for
     // every pixel, where the loop ends once the pixels it shades are done.
+    // Its first round reads the first pair of probes: the rasteriser runs a
+    // loop's first round, and the edge branch, for a block of pixels even
+    // where none of them lies on an edge, so that block reads one pair of
+    // probes where it read two.
     int searchEnd = 12 + min(0, textureSize(u_SceneTexture, 0).x);
-    for (int i = 2; i < searchEnd && !(done1 && done2); ++i) {
+    for (int i = 1; i < searchEnd && !(done1 && done2); ++i) {
       if (!done1) end1 = LumaAt(uv1) - localAverage;
       if (!done2) end2 = LumaAt(uv2) - localAverage;
       done1 = abs(end1) >= gradientScaled;

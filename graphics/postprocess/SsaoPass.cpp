@@ -25,28 +25,54 @@ uniform vec2 u_NoiseScale;
 uniform float u_Radius;
 uniform float u_Bias;
 uniform float u_Strength;
-vec2 SnapUv(vec2 uv) {
-  vec2 snapped = (floor(uv / u_TexelSize) + 0.5) * u_TexelSize;
-  return clamp(snapped, u_TexelSize * 0.5, vec2(1.0) - u_TexelSize * 0.5);
-}
+// Every depth is read at the centre of the texel a point falls in, where the
+// nearest filter gives that texel: the depths are fetched, a fraction of a
+// filtered read's work on a software rasteriser.
+ivec2 gDepthMax;
+ivec2 TexelOf(vec2 uv) { return clamp(ivec2(floor(uv / u_TexelSize)), ivec2(0), gDepthMax); }
+vec2 CentreOf(ivec2 texel) { return (vec2(texel) + 0.5) * u_TexelSize; }
+float DepthOf(ivec2 texel) { return texelFetch(u_Depth, texel, 0).r; }
 // A depth is read once where both the sky test and the position need it.
 vec3 ViewPositionFrom(vec2 snapped, float d) {
   vec4 p = u_ProjInverse * vec4(snapped * 2.0 - 1.0, d * 2.0 - 1.0, 1.0);
   return p.xyz / p.w;
 }
-vec3 ViewPositionAt(vec2 uv) {
-  vec2 snapped = SnapUv(uv);
-  return ViewPositionFrom(snapped, texture(u_Depth, snapped).r);
+// One kernel sample's share of the occlusion around the shaded point, its
+// normal and its frame. Every sample is computed and the ones that miss the
+// picture, fall off its edge or reach the sky add nothing: a software
+// rasteriser shades a block of pixels at once and would run every branch for
+// them anyway. main() calls it once for each sample with the sample's index
+// written out, which saves the loop and the indexed uniform read that made up
+// half of the pass's work there.
+vec3 gPosition;
+vec3 gNormal;
+mat3 gTbn;
+float gSurfaceBias;
+float SampleOcclusion(vec3 k) {
+  vec3 samplePosition = gPosition + gTbn * k * u_Radius;
+  vec4 clip = u_Projection * vec4(samplePosition, 1.0);
+  vec2 sampleUv = clip.xy / clip.w * 0.5 + 0.5;
+  ivec2 sampleTexel = TexelOf(sampleUv);
+  float sampleDepth = DepthOf(sampleTexel);
+  vec3 surface = ViewPositionFrom(CentreOf(sampleTexel), sampleDepth);
+  float range = smoothstep(0.0, 1.0, u_Radius / max(abs(gPosition.z - surface.z), 0.001));
+  bool inside = clip.w > 0.0 && all(greaterThanEqual(sampleUv, vec2(0.0))) && all(lessThan(sampleUv, vec2(1.0))) &&
+                sampleDepth < 0.9999;
+  bool occludes = surface.z >= samplePosition.z + u_Bias && dot(surface - gPosition, gNormal) > gSurfaceBias;
+  return inside && occludes ? range : 0.0;
 }
+vec3 ViewPositionAt(ivec2 texel) { return ViewPositionFrom(CentreOf(texel), DepthOf(texel)); }
 void main() {
-  vec2 uv = SnapUv(vUv);
-  float centreDepth = texture(u_Depth, uv).r;
+  gDepthMax = textureSize(u_Depth, 0) - ivec2(1);
+  ivec2 texel = TexelOf(vUv);
+  float centreDepth = DepthOf(texel);
   if (centreDepth >= 0.9999) { FragColor = vec4(1.0); return; }
-  vec3 position = ViewPositionFrom(SnapUv(uv), centreDepth);
-  vec3 right = ViewPositionAt(uv + vec2(u_TexelSize.x, 0.0)) - position;
-  vec3 left = position - ViewPositionAt(uv - vec2(u_TexelSize.x, 0.0));
-  vec3 up = ViewPositionAt(uv + vec2(0.0, u_TexelSize.y)) - position;
-  vec3 down = position - ViewPositionAt(uv - vec2(0.0, u_TexelSize.y));
+  vec2 uv = CentreOf(texel);
+  vec3 position = ViewPositionFrom(uv, centreDepth);
+  vec3 right = ViewPositionAt(min(texel + ivec2(1, 0), gDepthMax)) - position;
+  vec3 left = position - ViewPositionAt(max(texel - ivec2(1, 0), ivec2(0)));
+  vec3 up = ViewPositionAt(min(texel + ivec2(0, 1), gDepthMax)) - position;
+  vec3 down = position - ViewPositionAt(max(texel - ivec2(0, 1), ivec2(0)));
   vec3 dx = abs(right.z) < abs(left.z) ? right : left;
   vec3 dy = abs(up.z) < abs(down.z) ? up : down;
   vec3 n = cross(dx, dy);
@@ -62,20 +88,26 @@ void main() {
   vec3 bitangent = cross(n, tangent);
   mat3 tbn = mat3(tangent, bitangent, n);
   float surfaceBias = max(u_Bias, 0.25 * max(abs(dx.z), abs(dy.z)));
-  float occlusion = 0.0;
-  for (int i = 0; i < 16; ++i) {
-    vec3 samplePosition = position + tbn * u_Kernel[i] * u_Radius;
-    vec4 clip = u_Projection * vec4(samplePosition, 1.0);
-    if (clip.w <= 0.0) continue;
-    vec2 sampleUv = clip.xy / clip.w * 0.5 + 0.5;
-    if (sampleUv.x < 0.0 || sampleUv.y < 0.0 || sampleUv.x >= 1.0 || sampleUv.y >= 1.0) continue;
-    vec2 sampleTexel = SnapUv(sampleUv);
-    float sampleDepth = texture(u_Depth, sampleTexel).r;
-    if (sampleDepth >= 0.9999) continue;
-    vec3 surface = ViewPositionFrom(sampleTexel, sampleDepth);
-    float range = smoothstep(0.0, 1.0, u_Radius / max(abs(position.z - surface.z), 0.001));
-    if (surface.z >= samplePosition.z + u_Bias && dot(surface - position, n) > surfaceBias) occlusion += range;
-  }
+  gPosition = position;
+  gNormal = n;
+  gTbn = tbn;
+  gSurfaceBias = surfaceBias;
+  float occlusion = SampleOcclusion(u_Kernel[0]);
+  occlusion += SampleOcclusion(u_Kernel[1]);
+  occlusion += SampleOcclusion(u_Kernel[2]);
+  occlusion += SampleOcclusion(u_Kernel[3]);
+  occlusion += SampleOcclusion(u_Kernel[4]);
+  occlusion += SampleOcclusion(u_Kernel[5]);
+  occlusion += SampleOcclusion(u_Kernel[6]);
+  occlusion += SampleOcclusion(u_Kernel[7]);
+  occlusion += SampleOcclusion(u_Kernel[8]);
+  occlusion += SampleOcclusion(u_Kernel[9]);
+  occlusion += SampleOcclusion(u_Kernel[10]);
+  occlusion += SampleOcclusion(u_Kernel[11]);
+  occlusion += SampleOcclusion(u_Kernel[12]);
+  occlusion += SampleOcclusion(u_Kernel[13]);
+  occlusion += SampleOcclusion(u_Kernel[14]);
+  occlusion += SampleOcclusion(u_Kernel[15]);
   FragColor = vec4(vec3(clamp(1.0 - occlusion / 16.0 * u_Strength, 0.0, 1.0)), 1.0);
 }
 )";

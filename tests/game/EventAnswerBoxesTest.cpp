@@ -61,7 +61,10 @@ class EventAnswerBoxesTest : public ui::kittest::ShopWindowFixture {
     ui::CNewUIMessageBoxMng::GetInstance().PostMsg(Box(), event);
     for (int frame = 0; frame < 3; ++frame) Frame();
   }
+  // The box as the frame draws it: it answers the keys pressed once shown.
+  static void Drawn() { ui::CNewUIMessageBoxMng::GetInstance().Render(); }
   static void PressEscape() {
+    Drawn();
     client::GetInputState().SetKey(static_cast<int>(client::platform::VK_ESCAPE), true);
     Frame();
     client::GetInputState().SetKey(static_cast<int>(client::platform::VK_ESCAPE), false);
@@ -160,6 +163,7 @@ TEST_F(EventAnswerBoxesTest, TheRingLookOfferAnswersYesOnOkAndEnterAndNoOnCancel
     if (c.event != 0) {
       Answer(c.event);
     } else {
+      Drawn();
       client::GetInputState().SetKey(static_cast<int>(c.key), true);
       if (c.key == client::platform::VK_RETURN) client::EnterCharArrived = true;
       Frame();

@@ -26,6 +26,7 @@
 #include "tests/ui/ShopTestSupport.h"
 #include "text/LayoutCheck.h"
 #include "ui/CommonMessageBox.h"
+#include "ui/MessageBoxManager.h"
 #include "ui/itemwindows/GemMixState.h"
 #include "ui/kit/MixListBoxes.h"
 #include "ui/mix/GemIntegrationBoxes.h"
@@ -92,6 +93,8 @@ class JewelMixerBoxesTest : public ui::kittest::ShopWindowFixture {
     return texts;
   }
   static void PressKey(unsigned key) {
+    // Pressed on the box the last frame drew: a box answers the keys pressed once shown.
+    ui::CNewUIMessageBoxMng::GetInstance().Render();
     client::GetInputState().SetKey(static_cast<int>(key), true);
     if (key == client::platform::VK_RETURN) client::EnterCharArrived = true;
     Frame();

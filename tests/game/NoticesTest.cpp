@@ -120,7 +120,9 @@ TEST(NoticeBoardPlaceTest, TheBoardDrawsBesideAWindowOverItsPlace) {
   for (const auto& c : cases) {
     const NoticePlace place = PlaceNoticeBoard(325, 6, 16, c.covered, c.windowTop, c.windowBottom, c.hudTop);
     EXPECT_EQ(place.firstLine, c.firstLine) << c.name;
-    if (place.firstLine < 6) EXPECT_FLOAT_EQ(place.top, c.top) << c.name;
+    if (place.firstLine < 6) {
+      EXPECT_FLOAT_EQ(place.top, c.top) << c.name;
+    }
     // No drawn line (13 high, 16 apart) meets the window.
     for (int i = place.firstLine; c.covered && i < 6; ++i) {
       const float y = place.top + 16.0f * static_cast<float>(i);

@@ -18,6 +18,7 @@
 #include "tools/writers/PeerFrames.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/CommonMessageBox.h"
+#include "ui/MessageBoxManager.h"
 #include "ui/TextRowWrap.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/mix/MixMenuMsgBoxes.h"
@@ -67,6 +68,8 @@ class NpcTalkBoxesTest : public ui::kittest::ShopWindowFixture {
   }
   static void Click(const ui::CNewUIMessageBoxButton& button) { ClickBoxButton(button); }
   static void PressEscape() {
+    // Pressed on the box the last frame drew: a box answers the keys pressed once shown.
+    ui::CNewUIMessageBoxMng::GetInstance().Render();
     client::GetInputState().SetKey(static_cast<int>(client::platform::VK_ESCAPE), true);
     Frame();
     client::GetInputState().SetKey(static_cast<int>(client::platform::VK_ESCAPE), false);

@@ -136,4 +136,54 @@ TEST_F(EndToEndAdminTool, TheGameMasterOpensTheToolReloadsItemsAndPicksTheMonste
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// After Escape closed the tool, O opens the options window and leaves the
+// duel keeper's room list (open since the entry) where it was; the next
+// Escape closes the options, the window opened last, and the list stays.
+TEST_F(EndToEndAdminTool, AfterTheToolClosedOOpensTheOptionsAndEscapeClosesOnlyThem) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--log-file", ServerLogPath(), "--wander", "off", "--duel-rooms", "on"}));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn(qx::test::kDemoGameMasterAccount, qx::test::kDemoGameMasterAccount));
+  ASSERT_NO_FATAL_FAILURE(ChooseCharacterRow(0));
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForLog("[DUEL] room list open at", kStepLimit)) << "the room list never opened\n" << Log();
+
+  ASSERT_TRUE(SayInChat("/admintool")) << Log();
+  ASSERT_TRUE(WaitForLog("[AdminTool] opened", 20s)) << "the command never opened the tool\n" << Log();
+  Box window, tab;
+  ASSERT_TRUE(WaitForBox("at_window", 0, window)) << Log();
+  ASSERT_TRUE(ElementBox("at_tab_obj", tab)) << Log();
+  ASSERT_TRUE(ClickBoxUntilLogged(tab, "[AdminTool] at_pick at ")) << Log();
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, "[AdminTool] closed"))
+      << Log();
+  ASSERT_EQ(Count("[UI] window 62 hidden"), 0u) << "the Escape of the tool closed the room list too\n" << Log();
+
+  // The room list is the duel keeper's window: while it is shown the hot keys
+  // wait, and O acts on no window at all.
+  driver_->PressKey('o');
+  driver_->WaitForNextFrames(3);
+  EXPECT_EQ(Count("[UI] window 62 hidden"), 0u) << "O hid the room list\n" << Log();
+  EXPECT_EQ(Count("[UI] window 35 shown"), 0u) << "O opened the options over the duel keeper's window\n" << Log();
+
+  // Escape closes the room list, now the top window, and nothing else.
+  const size_t escapes = Count("[UI] Escape taken by");
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, "[UI] window 62 hidden"))
+      << Log();
+  EXPECT_EQ(Count("[UI] Escape taken by"), escapes + 1) << Log();
+  EXPECT_NE(LastLineWith("[UI] Escape taken by").find("INTERFACE_DUELWATCH"), std::string::npos) << Log();
+
+  // O opens the options; Escape closes them, the window opened last.
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('o'); }, "[UI] window 35 shown")) << Log();
+  EXPECT_EQ(Count("[UI] window 35 shown"), 1u) << "one O, one opening\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("13-options-after-tool", [](const qx::test::ScreenPicture&) { return true; }));
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, "[UI] window 35 hidden"))
+      << Log();
+  EXPECT_NE(LastLineWith("[UI] Escape taken by").find("INTERFACE_OPTION"), std::string::npos) << Log();
+  EXPECT_EQ(Count("[UI] window 35 shown"), 1u) << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 }  // namespace end_to_end_admin_tool_test

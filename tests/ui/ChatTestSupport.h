@@ -31,6 +31,7 @@
 #include "ui/ChatInputBox.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/ChatNeighbours.h"
+#include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/TextInputBox.h"
 #include "ui/TextInputEditControl.h"
@@ -138,8 +139,10 @@ class ChatFixture : public KitFixture {
       }
     }
   }
-  // A key pressed and released, a frame with it down and one after.
+  // A key pressed and released, a frame with it down and one after, once
+  // the open box was drawn (a box answers the keys the player pressed on it).
   static void Press(SDL_Keycode key, SDL_Scancode scancode) {
+    CNewUIMessageBoxMng::GetInstance().Render();
     SDL_Event down{};
     down.type = SDL_KEYDOWN;
     down.key.state = SDL_PRESSED;

@@ -19,6 +19,7 @@
 #include "ui/TextInputBox.h"
 #include "ui/TextInputMsgBox.h"
 #include "ui/social/GuildSelection.h"
+#include "ui/shop/ShopConfirmBoxes.h"
 
 namespace qx::ui::kittest {
 namespace guild_window_boxes_test {
@@ -30,6 +31,7 @@ constexpr int kMember = 5;
 constexpr uint8_t kCloseWindow = 0x31, kGuildAssign = 0xE1, kMemberList = 0x52, kUnionKick = 0xEB;
 
 int g_passwordRaises = 0;
+constexpr unsigned kChatInputWindowId = 33;
 
 Bytes NameField(const char* name, size_t width) {
   Bytes field(width, 0);
@@ -135,6 +137,51 @@ TEST_F(GuildWindowBoxesTest, EachBoxShowsItsLinesAndItsOkDoesItsPart) {
       EXPECT_EQ(OpenBoxCount(), 0u);
       EXPECT_TRUE(Sent().empty());
     }
+  }
+}
+
+// A question the server raises in the frame the player pressed Enter (to
+// open the chat) is not answered by that Enter: it waits for an Enter
+// pressed on it. The guild expel and the trade request alike.
+TEST_F(GuildWindowBoxesTest, TheExpelAndTradeQuestionsAnswerOnlyAnEnterPressedWhileShown) {
+  struct Case {
+    const char* name;
+    bool (*raise)();
+    int passwordRaises;
+    bool sends;
+  };
+  const Case cases[] = {{"ExpelMember", RaisePlain<social::CGuildPerson_Get_Out>, 1, false},
+                        {"TradeRequest", [] { return RaiseTradeRequestBox("Brisa"); }, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_passwordRaises = 0;
+    SDL_Event down{};
+    down.type = SDL_KEYDOWN;
+    down.key.state = SDL_PRESSED;
+    down.key.keysym.sym = SDLK_RETURN;
+    down.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    Deliver({down});
+    ASSERT_TRUE(c.raise());  // the answer read before the frame's keys
+    Frame();
+    SDL_Event up = down;
+    up.type = SDL_KEYUP;
+    up.key.state = SDL_RELEASED;
+    Deliver({up});
+    Frame();
+    Frame();
+    EXPECT_EQ(OpenBoxCount(), 1u) << "the Enter pressed before the box was shown answered it";
+    EXPECT_EQ(g_passwordRaises, 0);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(System().IsVisible(kChatInputWindowId)) << "the Enter opened the chat it was pressed for";
+
+    Enter();  // closes the empty chat line
+    EXPECT_FALSE(System().IsVisible(kChatInputWindowId));
+    EXPECT_EQ(OpenBoxCount(), 1u);
+    Enter();
+    Frame();  // the OK it posted, then the close
+    EXPECT_EQ(OpenBoxCount(), 0u) << "an Enter on the shown box answers it";
+    EXPECT_EQ(g_passwordRaises, c.passwordRaises);
+    EXPECT_EQ(!Sent().empty(), c.sends);
   }
 }
 

@@ -269,6 +269,47 @@ TEST_F(InventoryGridTest, AReturnedItemWhoseCellsWereTakenGoesToAFreeCellOrStays
   EXPECT_NE(GetPickedItem(), nullptr);
 }
 
+// The pick-up remembers the item its press began on by cell and key: when a
+// server answer changes the bag between the press and the release (the item
+// sold and the bag refilled, a new record perhaps where the old one lay, or
+// the item moved and another put in its place), the release picks nothing.
+TEST_F(InventoryGridTest, AReleaseAfterTheBagChangedUnderThePressPicksNothing) {
+  enum class Change { kNone, kRefilled, kMoved };
+  struct Case {
+    const char* name;
+    Change change;
+    bool picks;
+  };
+  const Case cases[] = {{"unchanged", Change::kNone, true},
+                        {"refilled", Change::kRefilled, false},
+                        {"moved", Change::kMoved, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid_.RemoveAllItems();
+    ASSERT_TRUE(Add(0, kPotion));
+    MoveMouse(105, 55);
+    LeftFrame(false);
+    grid_.Update();
+    EXPECT_TRUE(grid_.UpdateMouseEvent());
+    LeftFrame(true);
+    EXPECT_TRUE(grid_.UpdateMouseEvent());
+    if (c.change == Change::kRefilled) {
+      grid_.RemoveAllItems();
+      ASSERT_TRUE(Add(0, kPotion));
+    } else if (c.change == Change::kMoved) {
+      grid_.RemoveItem(grid_.FindItemAtIndex(0));
+      ASSERT_TRUE(Add(5, kPotion));
+      ASSERT_TRUE(Add(0, kRing));
+    }
+    LeftFrame(false);
+    grid_.Update();
+    EXPECT_EQ(!grid_.UpdateMouseEvent(), c.picks);
+    EXPECT_EQ(GetPickedItem() != nullptr, c.picks);
+    DeletePickedItem();
+    LeftFrame(false);
+  }
+}
+
 class InventoryWindowTest : public InventoryGridTest {
  protected:
   void SetUp() override {

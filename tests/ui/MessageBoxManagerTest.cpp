@@ -348,6 +348,38 @@ TEST_F(MessageBoxManagerTest, KeysArePostedInOrderAndTakenWhileABoxIsOpen) {
   EXPECT_EQ(Manager().QueuedCount(), 0u);
 }
 
+// A box answers only the keys pressed while the player saw it: in the frame
+// it opened in (before its first draw) and the frame of that draw, the keys
+// pass on to the windows they were pressed for; the next press answers it.
+// A box that takes a closed one's place starts unseen again.
+TEST_F(MessageBoxManagerTest, KeysPressedBeforeTheBoxWasDrawnGoOnToTheWindows) {
+  CreateManager();
+  const auto pressNotSeen = [&](RecordingBox* box) {
+    for (uint32_t id : {kMsgBoxEventEscape, kMsgBoxEventEnter, kMsgBoxEventKeyY}) box->AddCallback(RecordAndAnswer<0>, id);
+    client::GetInputState().SetKey(13, true);
+    client::EnterCharArrived = true;
+    UpdateKeyStates();
+    EXPECT_TRUE(Manager().UpdateKeyEvent()) << "the Enter goes on to the chat";
+    EXPECT_EQ(Manager().QueuedCount(), 0u);
+    Manager().Render();  // the box's first draw, after this frame's keys
+    ReleaseKeys({13});
+  };
+  RecordingBox* box = Raise("box");
+  pressNotSeen(box);
+  PressKeys({13});
+  EXPECT_FALSE(Manager().UpdateKeyEvent());
+  Manager().Update();
+  EXPECT_EQ(CallbackLog(), (Log{"box:0/0"})) << "the Enter pressed on the shown box answers it";
+  ReleaseKeys({13});
+
+  Manager().PopMsgBox();
+  CallbackLog().clear();
+  RecordingBox* next = Raise("next");
+  pressNotSeen(next);
+  Manager().Update();
+  EXPECT_TRUE(CallbackLog().empty()) << "the new box never saw the Enter";
+}
+
 // Escape reaches a box's own Escape answer; a box without one takes Escape
 // as its cancel button; a box with neither stays open.
 TEST_F(MessageBoxManagerTest, EscapeIsTheBoxsOwnAnswerElseItsCancel) {

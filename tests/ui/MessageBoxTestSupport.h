@@ -86,8 +86,10 @@ class MessageBoxFixture : public kittest::KitFixture {
     if (box != nullptr) box->name = name;
     return box;
   }
-  // Presses the keys for one frame (Enter counts only with its character).
+  // Presses the keys for one frame (Enter counts only with its character),
+  // once the open box was drawn: the player answers what the player sees.
   static void PressKeys(std::initializer_list<unsigned> keys) {
+    Manager().Render();
     for (unsigned vk : keys) {
       client::GetInputState().SetKey(vk, true);
       if (vk == 13) client::EnterCharArrived = true;

@@ -117,6 +117,45 @@ TEST_F(NpcShopWindowTest, OpeningWithTheButtonHeldBuysOnlyOnTheNextRelease) {
   EXPECT_TRUE(Sent().empty());
 }
 
+// The buy remembers the ware its press began on by cell and key: a list the
+// server sends between the press and the release (another page, the same
+// page anew) replaces the wares, and the release buys nothing.
+TEST_F(NpcShopWindowTest, AReleaseAfterTheListChangedUnderThePressBuysNothing) {
+  struct Case {
+    const char* name;
+    bool newList;
+    int cellBought;
+  };
+  for (const Case& c : {Case{"the same ware", false, 0}, Case{"a new list", true, -1}}) {
+    SCOPED_TRACE(c.name);
+    network::g_iBuyWait = 0;
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    MoveMouse(CellX(0), CellY(0));
+    MouseFrame(false);
+    MouseFrame(true);
+    if (c.newList) {
+      // Two new wares, the one under the pointer perhaps where the potion's record was.
+      Shop()->SetItemList(0, 1);
+      const test::ItemBytes12 potion = test::MakeItemBytes(kPotion, 0, 1);
+      const test::ItemBytes12 sword = test::MakeItemBytes(kSword, 0, 20);
+      ASSERT_TRUE(Shop()->AddItem(10, potion.data()));
+      ASSERT_TRUE(Shop()->AddItem(0, sword.data()));
+    }
+    MouseFrame(false);
+    MouseFrame(false);
+    const std::vector<ChatRequest> sent = Sent();
+    if (c.cellBought < 0) {
+      EXPECT_TRUE(sent.empty());
+    } else {
+      ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kBuy});
+      EXPECT_EQ(sent[0].data, std::vector<uint8_t>{static_cast<uint8_t>(c.cellBought)});
+    }
+    System().Hide(kNpcShopWindowId);
+    Sent();
+  }
+  network::g_iBuyWait = 0;
+}
+
 TEST_F(NpcShopWindowTest, AGambleShopAsksBeforeItBuysAtTheGamblePrice) {
   ASSERT_NO_FATAL_FAILURE(OpenShop());
   world::GambleSystem::GetInstance().flag = true;

@@ -302,17 +302,28 @@ TEST_F(SocialWindowMgrTest, QuestionsAnswerTheirOwnerOnceAndClose) {
   }
 }
 
-TEST_F(SocialWindowMgrTest, EnterAnswersOnlyTheFrontQuestionAndNotTheOneItOpened) {
+// A question answers only the keys pressed while it is shown: the Enter of
+// the frame it opened in (pressed to open the chat) is neither its answer
+// nor taken from what it was pressed for.
+TEST_F(SocialWindowMgrTest, EnterAnswersOnlyTheFrontQuestionShownBeforeItWasPressed) {
   OwnerProbe owner;
   Manager().RegisterTabWindow(&owner);
   const uint32_t back = Manager().AddWindow(kWindowKindQuestion, -1, -1, "first", owner.GetID(), 0);
-  GetKeyStateTable()[13] = kKeyPress;
+  const auto pressInNextFrame = [&](int vk, bool drawnFirst) {
+    if (drawnFirst) Manager().RenderAll();
+    UpdateKeyStates();
+    GetKeyStateTable()[static_cast<size_t>(vk)] = kKeyPress;
+  };
+  pressInNextFrame(13, true);
+  // The second question comes up in the frame of the press, before the windows hear it.
   const uint32_t front = Manager().AddWindow(kWindowKindQuestion, -1, -1, "second", owner.GetID(), 0);
-  EXPECT_FALSE(IsKeyPress(13)) << "the Enter that opened the question is swallowed";
   Manager().Update();
+  owner.DoAction(1);
+  EXPECT_TRUE(owner.received.empty()) << "the Enter pressed before the question showed answered it";
   EXPECT_NE(Manager().FindWindow(front), nullptr);
+  EXPECT_TRUE(IsKeyPress(13)) << "the Enter goes on to what it was pressed for";
 
-  GetKeyStateTable()[13] = kKeyPress;
+  pressInNextFrame(13, true);
   Manager().Update();
   owner.DoAction(1);
   ASSERT_EQ(owner.received.size(), 1u);
@@ -380,6 +391,9 @@ TEST_F(SocialWindowMgrTest, EscapeClosesTheQuestionFirstAndTheFriendWindowOnTheN
   ASSERT_NE(friendWindow, nullptr);
   OwnerProbe owner;
   const auto escape = [&] {
+    // The player presses Escape on what the last frame drew.
+    Manager().RenderAll();
+    UpdateKeyStates();
     GetKeyStateTable()[0x1B] = kKeyPress;
     friendWindow->UpdateKeyEvent();
     Manager().Update();
@@ -440,10 +454,12 @@ TEST_F(SocialWindowMgrTest, EscapeClosesTheLetterFirstAndTheFriendWindowOnTheNex
   auto* friendWindow = dynamic_cast<social::CNewUIFriendWindow*>(system.GetWindow(social::kFriendWindowId));
   ASSERT_NE(friendWindow, nullptr);
   social::LetterStore& letters = social::GetLetterList();
-  // A frame of Escape: the old windows' frame (the mouse pass) first, then
-  // the key pass, which a window's text box holding the keyboard keeps from
-  // the friend window.
+  // A frame of Escape over what the player sees (the windows drawn first):
+  // the old windows' frame (the mouse pass) first, then the key pass, which
+  // a window's text box holding the keyboard keeps from the friend window.
   const auto escape = [&] {
+    Manager().RenderAll();
+    UpdateKeyStates();
     GetKeyStateTable()[0x1B] = kKeyPress;
     Manager().Update();
     if (!Manager().TextInputHasFocus()) friendWindow->UpdateKeyEvent();

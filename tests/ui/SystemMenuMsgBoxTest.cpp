@@ -355,9 +355,8 @@ TEST_F(SystemMenuDocumentTest, AFailedOpenDrawsTheClassicWayInTheSameFrame) {
 TEST_F(SystemMenuDocumentTest, AClosedMenuHidesTheDocumentAndDropsLaterPresses) {
   CSystemMenuMsgBox* box = RaiseMenu();
   ASSERT_NE(box, nullptr);
-  ASSERT_TRUE(box->Render());
+  PressKeys({27});  // drawn first, so the Escape answers it
   HtmlPass();
-  PressKeys({27});
   for (int i = 0; i < 3; ++i) ManagerFrame();
   ReleaseKeys({27});
   ASSERT_TRUE(Manager().IsEmpty());

@@ -503,7 +503,9 @@ TEST_F(TradeWindowTest, ThePartnersCachedGuildShowsItsMarkAndNameBeforeThePartne
       return std::find_if(text.calls.begin(), text.calls.end(), [&](const TextCall& t) { return t.text == shown; });
     };
     EXPECT_EQ(named("Aurora") != text.calls.end(), c.mark);
-    if (c.mark) EXPECT_EQ(named("Aurora")->x, x + 16);
+    if (c.mark) {
+      EXPECT_EQ(named("Aurora")->x, x + 16);
+    }
     const auto partner = named("Brisa");
     ASSERT_NE(partner, text.calls.end());
     EXPECT_EQ(partner->x, x + (c.mark ? 34 : 18));

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kShopPanelClickSound = 25;
 
-void PanelClick() { audio::PlaySoundEffect(kShopPanelClickSound); }
+void ShopPanelClick() { audio::PlaySoundEffect(kShopPanelClickSound); }
 
 // The data files are read below the game folder: a full path that lies in
 // it is taken from there, any other one as it is (and refused by the reader).
@@ -80,7 +80,7 @@ void CNewUIInGameShop::OnCashShopEvent(const std::string& name, int p) {
   }
   if (name == "OnRefresh") {
     network::SendRequestInGameShopRefresh();
-    PanelClick();
+    ShopPanelClick();
     return;
   }
   if (name == "OnZone") {
@@ -99,7 +99,7 @@ void CNewUIInGameShop::OnCashShopEvent(const std::string& name, int p) {
       subCategory_ = cardPosition_ = selectedPackage_ = 0;
       optionRowsPackage_ = -1;
     }
-    PanelClick();
+    ShopPanelClick();
     return;
   }
   if (name == "OnVault") {
@@ -107,18 +107,18 @@ void CNewUIInGameShop::OnCashShopEvent(const std::string& name, int p) {
     zoneBeforeVault_ = zone_;
     zone_ = zones;
     SelectStorageKind(storageKind_);
-    PanelClick();
+    ShopPanelClick();
     return;
   }
   if (vault) {
     if (name == "OnSub") {
       if ((p != 0 && p != 1) || p == storageKind_) return;
       SelectStorageKind(p);
-      PanelClick();
+      ShopPanelClick();
     } else if (name == "OnRow") {
       if (p < 1 || p > static_cast<int>(storage_.size())) return;
       SelectStorageLine(p);
-      PanelClick();
+      ShopPanelClick();
     } else if (name == "OnStorePage") {
       if (p < 0 && storagePage_ > 1) RequestPrevStoragePage();
       else if (p > 0 && storagePage_ < storagePageCount_) RequestNextStoragePage();
@@ -134,7 +134,7 @@ void CNewUIInGameShop::OnCashShopEvent(const std::string& name, int p) {
       else
         ShowShopGiftStorageItemInfo(entry, line->Sender, line->Message, line->QuantityText, line->PeriodText);
       ClientLogWrite("[InGameShop] storage line %u asks to be used\r\n", line->StorageKey1);
-      PanelClick();
+      ShopPanelClick();
     }
     return;
   }
@@ -147,17 +147,17 @@ void CNewUIInGameShop::OnCashShopEvent(const std::string& name, int p) {
     subCategory_ = p;
     cardPosition_ = selectedPackage_ = 0;
     optionRowsPackage_ = -1;
-    PanelClick();
+    ShopPanelClick();
   } else if (name == "OnCard") {
     if (p < 0 || p >= listed || p == selectedPackage_) return;
     selectedPackage_ = p;
     optionRowsPackage_ = -1;
-    PanelClick();
+    ShopPanelClick();
   } else if (name == "OnPage" || name == "OnPageStep") {
     const int page = name == "OnPage" ? p - 1 : cardPosition_ + p;
     if (page < 0 || page >= pages || page == cardPosition_) return;
     cardPosition_ = page;
-    PanelClick();
+    ShopPanelClick();
   } else if (name == "OnOpt" || name == "OnBuy" || name == "OnGift") {
     const network::CShopPackage* package = catalogue_.ListedPackage(selectedPackage_);
     if (package == nullptr) return;
@@ -165,7 +165,7 @@ void CNewUIInGameShop::OnCashShopEvent(const std::string& name, int p) {
     if (name == "OnOpt") {
       if (p < 0 || p >= rows || p == selectedOption_) return;
       selectedOption_ = p;
-      PanelClick();
+      ShopPanelClick();
       return;
     }
     if (selectedOption_ < 0 || selectedOption_ >= rows) return;

@@ -240,8 +240,7 @@ bool CNewUIInventoryCtrl::UpdateMouseEvent() {
   if (!IsVisible3D()) return true;
   // An item is picked up on the release of a press that began over it.
   const assets::ITEM* hovered = hoverCell_ >= 0 ? FindItemAtIndex(hoverCell_) : nullptr;
-  if (IsKeyPress(kKeyLeftButton)) pressedItem_ = hovered;
-  const bool clicked = pickArm_.Update(hovered != nullptr && hovered == pressedItem_);
+  const bool clicked = pickArm_.Update(hovered, hovered != nullptr ? hovered->Y * columns_ + hovered->X : -1);
   if (pickState_ == 0 && IsKeyNone(kKeyLeftButton) && hoverCell_ >= 0) {
     pickState_ = 1;
     return true;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "assets/InventoryItem.h"
-#include "ui/kit/LeftClickArm.h"
+#include "ui/kit/ItemPressArm.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::world {
@@ -157,9 +157,8 @@ class CNewUIInventoryCtrl : public INewUI3DRenderObj {
   int x_ = 0, y_ = 0, columns_ = 0, rows_ = 0;
   int pickState_ = 0;
   int hoverCell_ = -1;
-  // The pick-up: the item the left press began over (compared, never read).
-  LeftClickArm pickArm_;
-  const assets::ITEM* pressedItem_ = nullptr;
+  // The pick-up: the item the left press began over, by its cell and key.
+  ItemPressArm pickArm_;
   bool shown_ = true;
   bool locked_ = false;
   bool noPicking_ = false;

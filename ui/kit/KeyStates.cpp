@@ -12,6 +12,7 @@ int InjectedKeyPress = 0;
 namespace {
 
 uint32_t leftPresses = 0;
+uint32_t keyFrames = 0;
 
 constexpr int kEnterKey = 13;
 
@@ -68,6 +69,7 @@ TakenKeys& Taken() {
 void UpdateKeyStates() {
   // A press is reported once per frame, so a caller that skips frames still sees the next one.
   PressedOnceLatches().fill(0);
+  ++keyFrames;
   client::InputState& input = client::GetInputState();
   input.BeginFrame();
   if (!client::platform::IsMainWindowForeground()) return;
@@ -115,6 +117,7 @@ bool IsKeyPressedOnce(int vk) {
 }
 
 uint32_t LeftPressCount() { return leftPresses; }
+uint32_t KeyFrameCount() { return keyFrames; }
 
 bool IsKeyNone(int vk) { return StateIs(vk, kKeyNone); }
 bool IsKeyPress(int vk) { return StateIs(vk, kKeyPress); }

@@ -37,6 +37,10 @@ bool IsKeyRepeat(int vk);
 // How many times the left button entered the press state since the start:
 // a control that armed on one press tells a later press from it.
 uint32_t LeftPressCount();
+// How many times the table advanced since the start: a box that remembers
+// the frame it was first drawn in tells a key pressed while it was shown
+// from one pressed before.
+uint32_t KeyFrameCount();
 // True for the first call of a frame while the key is in the press state;
 // the per-frame advance clears the latch.
 bool IsKeyPressedOnce(int vk);

@@ -149,7 +149,6 @@ bool CNewUINPCShop::PageTimerElapsed() const {
 void CNewUINPCShop::OpenSteps() {
   RecordWindowStep(kNpcShopWindowId, true);
   buyArm_.Disarm();
-  m_pPressedWare = nullptr;
   RestartPageTimer();
 }
 
@@ -161,7 +160,6 @@ bool CNewUINPCShop::ClosingProcess() {
   m_iHeaderValue = 0;
   m_bRepairShop = false;
   buyArm_.Disarm();
-  m_pPressedWare = nullptr;
   m_bSellPending = false;
   m_bPageRequestPending = false;
   m_iGambleItemKey = 0;
@@ -303,8 +301,7 @@ bool CNewUINPCShop::UpdateMouseEvent() {
     // An item under the mouse: the release of a press that began over that
     // item buys it (the press that talked to the merchant began in the world).
     assets::ITEM* item = grid_.FindItemAtPoint(mx, my);
-    if (IsKeyPress(kKeyLeftButton)) m_pPressedWare = item;
-    const bool bought = buyArm_.Update(item != nullptr && item == m_pPressedWare);
+    const bool bought = buyArm_.Update(item, item != nullptr ? item->Y * kNpcShopColumns + item->X : -1);
     if (item != nullptr) {
       if (bought) {
         const int cell = item->Y * kNpcShopColumns + item->X;

@@ -12,6 +12,7 @@
 #include "assets/InventoryItem.h"
 #include "ui/StubWindows.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
+#include "ui/kit/ItemPressArm.h"
 #include "ui/kit/LeftClickArm.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
@@ -115,9 +116,9 @@ class CNewUINPCShop : public CNewUIObj, public INewUIWindowSteps {
   int m_iRepairMode = kRepairModeOff;
   int m_iHeaderValue = 0;
   bool m_bRepairShop = false;
-  // The buy (the ware the press began over) and the sell drop.
-  LeftClickArm buyArm_, sellArm_;
-  const assets::ITEM* m_pPressedWare = nullptr;
+  // The buy (the ware the press began over, by its cell and key) and the sell drop.
+  ItemPressArm buyArm_;
+  LeftClickArm sellArm_;
   bool m_bSellPending = false;
   bool m_bPageRequestPending = false;
   bool m_bPageTimerOn = false;

@@ -58,11 +58,10 @@ void CUIQuestionWindow::Init(const char* text, uint32_t owner) {
 void CUIQuestionWindow::Relayout() {
   ok_.SendUIMessageDirect(kUIMessageArrange, 0, 0);
   cancel_.SendUIMessageDirect(kUIMessageArrange, 0, 0);
-  // The Enter that brought the question up must not answer it.
-  GetKeyStateTable()[client::platform::VK_RETURN] = kKeyNone;
 }
 
 void CUIQuestionWindow::RenderSub() {
+  shownKeys_.Drawn();
   IKitTextRenderer& text = KitText();
   text.SetTextColor(0xFFFFFFFFu);
   text.RenderText(GetClientLeft(5), GetClientTop(8), rows_[0].c_str(), 0, 0, 0);
@@ -75,7 +74,7 @@ void CUIQuestionWindow::DoActionSub(int messageOnly) {
   ok_.DoAction(messageOnly);
   if (variant_ == kQuestionTwoButtons) cancel_.DoAction(messageOnly);
   const CUIWindowMgr* manager = CUIWindowMgr::GetInstance();
-  if (manager != nullptr && manager->GetFrontWindow() == id_ && IsKeyPress(client::platform::VK_RETURN)) {
+  if (manager != nullptr && manager->GetFrontWindow() == id_ && shownKeys_.Pressed(client::platform::VK_RETURN)) {
     Answer(true);
     // The Enter that answered does not open the chat input as well.
     GetKeyStateTable()[client::platform::VK_RETURN] = kKeyNone;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/kit/ClassicButton.h"
+#include "ui/kit/ShownKeyGate.h"
 #include "ui/kit/UIBaseWindow.h"
 
 namespace qx::ui::social {
@@ -41,6 +42,9 @@ class CUIQuestionWindow : public CUIBaseWindow {
   // as its OK does.
   void AnswerByEscape();
   bool Answered() const { return answered_; }
+  // The question was drawn before this frame: this frame's keys were pressed
+  // while it was shown and may answer it.
+  bool ShownToKeys() const { return shownKeys_.Shown(); }
 
  private:
   int32_t owner_ = 0;
@@ -50,6 +54,7 @@ class CUIQuestionWindow : public CUIBaseWindow {
   CUIButton ok_;
   CUIButton cancel_;
   bool answered_ = false;
+  ShownKeyGate shownKeys_;
 };
 
 }  // namespace qx::ui::social

@@ -31,6 +31,7 @@ class DailyRewardWindowPixelsTest : public pixeltest::ClassicWindowPixelFixture 
     ResetDailyRewardState();
     test::WriteDailyRewardPicture(folder_.Path());
     client::data::ClearPathCache();
+    ReleaseDailyRewardPicture();  // an earlier test's missed load is tried again in this folder
     window_ = std::make_unique<CNewUIDailyReward>();
     ASSERT_TRUE(window_->Create(&windows_));
     window_->Show(true);
