@@ -43,7 +43,7 @@ constexpr SceneSpawnRule kSceneSpawnRules[] = {
 // The scene prop that stands in for the effect drawn on it.
 constexpr float kSceneEffectScale = 1.6f;
 
-bool IsCharacterOrLoginScene(int scene) { return scene == kLoginScene || scene == kCharacterScene; }
+bool IsCharacterOrLoginScene(int scene) { return scene == kLoginSceneNumber || scene == kCharacterSceneNumber; }
 
 // One world rule: the worlds it keys on share the change of a list of types.
 enum class WorldSpawnChange { kWideBox, kBlendMesh, kAnimationSpeed, kViewMargin, kBlendAndSpeed, kRestPose,

@@ -48,8 +48,8 @@ struct ObjectSpawnContext {
 inline constexpr int kObjectBlocksPerSide = 16;
 inline constexpr int kObjectBlockCount = kObjectBlocksPerSide * kObjectBlocksPerSide;
 inline constexpr float kObjectBlockSize = 1600.0f;
-inline constexpr int kLoginScene = 2;
-inline constexpr int kCharacterScene = 4;
+inline constexpr int kLoginSceneNumber = 2;
+inline constexpr int kCharacterSceneNumber = 4;
 
 // The block index of a position (x-major: bx * 16 + by), or -1 when it lies
 // outside the grid or the array. Truncation puts -1600 < x < 0 into column 0.
