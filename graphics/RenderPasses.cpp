@@ -31,6 +31,10 @@ struct SavedView {
   GLint viewport[4];
   GLint scissorBox[4];
   bool scissorEnabled;
+  // The switches the model view turns on; the 2D drawing after it expects
+  // them as they were (a depth test left on hides what is drawn later where
+  // the model stood).
+  bool depthTest, depthWrite, cullFace;
   int viewportX, viewportY, viewportWidth, viewportHeight;
   Matrix34 cameraMatrix;
 };
@@ -184,6 +188,11 @@ void BeginUIModelView(int x, int y, int width, int height, const float position[
   glGetIntegerv(GL_VIEWPORT, saved.viewport);
   glGetIntegerv(GL_SCISSOR_BOX, saved.scissorBox);
   saved.scissorEnabled = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+  saved.depthTest = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
+  GLboolean depthWrite = GL_TRUE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrite);
+  saved.depthWrite = depthWrite == GL_TRUE;
+  saved.cullFace = glIsEnabled(GL_CULL_FACE) == GL_TRUE;
   const ScreenProjection& screen = GetScreenProjection();
   saved.viewportX = screen.viewportX;
   saved.viewportY = screen.viewportY;
@@ -267,6 +276,13 @@ void EndUIModelView() {
   } else {
     glDisable(GL_SCISSOR_TEST);
   }
+  GLStateCache& cache = GetGLStateCache();
+  cache.depthTest = !saved.depthTest;
+  cache.depthWrite = !saved.depthWrite;
+  cache.cullFace = !saved.cullFace;
+  saved.depthTest ? EnableDepthTest() : DisableDepthTest();
+  saved.depthWrite ? EnableDepthMask() : DisableDepthMask();
+  saved.cullFace ? EnableCullFace() : DisableCullFace();
 }
 
 size_t UIModelViewDepth() { return SavedViews().size(); }

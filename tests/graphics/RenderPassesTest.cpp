@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <ostream>
+#include <utility>
 
 #include "app/ClientWindowContext.h"
 #include "app/SceneId.h"
@@ -511,6 +512,49 @@ TEST_P(UIModelViewTest, ScissorsTheViewAndEndRestoresTheEnclosingPass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scissors, UIModelViewTest, ::testing::ValuesIn(kModelViewCases), qx::test::CaseName());
+
+// A window drawn after a photo (a UI model view) and over it hides it: the
+// model's depth and culling do not outlive the view. The model here is a
+// red quad near the eye; the window in front a white quad of the 2D pass.
+TEST_F(RenderPassesTest, TwoDimensionalDrawingAfterAModelViewCoversTheModel) {
+  QX_REQUIRE_GL(ctx);
+  BeginOrtho2D();
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const float position[3] = {0, 0, 0};
+  const float angles[3] = {-90, -90, -90};
+  BeginUIModelView(100, 100, 200, 150, position, angles);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glDisable(GL_TEXTURE_2D);
+  glColor4f(1, 0, 0, 1);
+  glBegin(GL_QUADS);
+  for (const auto& [x, y] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}) glVertex3f(x, y, -0.9f);
+  glEnd();
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  EndUIModelView();
+  ASSERT_EQ(RedAt(20, 17), 255) << "the model is drawn in its view";
+  EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST)) << "the 2D pass had no depth test";
+  EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
+  glMatrixMode(GL_MODELVIEW);
+  glColor4f(1, 1, 1, 1);
+  // Both windings: a window's quad hides the model whichever way it turns.
+  FillQuad(0, 0, 32, 64);
+  FillQuad(64, 0, 32, 64);
+  glFinish();
+  unsigned char left[4] = {}, right[4] = {};
+  glReadPixels(15, kWindowSize - 1 - 17, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, left);
+  glReadPixels(25, kWindowSize - 1 - 17, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, right);
+  EXPECT_EQ(left[1], 255) << "the window in front shows where the model stood";
+  EXPECT_EQ(right[1], 255) << "the window in front shows where the model stood";
+  EndOrtho2D();
+}
 
 TEST_F(RenderPassesTest, EndUIModelViewWithoutAnOpenViewRestoresOnlyTheMatrices) {
   QX_REQUIRE_GL(ctx);

@@ -952,6 +952,57 @@ TEST_F(SocialWindowMgrTest, TheLetterWindowsButtonsHoldTheFontsLineInsideTheWind
   text::ClearGlobalTexts();
 }
 
+// The recipient's and subject's labels stand clear of their boxes, which
+// start after the wider label, whichever of the two it is.
+TEST_F(SocialWindowMgrTest, TheWriteWindowsLabelsStandClearOfTheirBoxes) {
+  struct Case {
+    const char* recipient;
+    const char* subject;
+  };
+  for (const Case& c : {Case{"Para", "Assunto"}, Case{"Destinatario", "Tema"}}) {
+    SCOPED_TRACE(c.subject);
+    text::SetGlobalText(1000, c.recipient);
+    text::SetGlobalText(1005, c.subject);
+    social::CUILetterWriteWindow* write = social::OpenLetterWriteWindow("", "");
+    ASSERT_NE(write, nullptr);
+    text.calls.clear();
+    Manager().RenderAll();
+    for (const auto& [label, box] : {std::pair{c.recipient, 0}, std::pair{c.subject, 1}}) {
+      const auto drawn = std::find_if(text.calls.begin(), text.calls.end(),
+                                      [&](const kittest::TextCall& call) { return call.text == label; });
+      ASSERT_NE(drawn, text.calls.end()) << label;
+      const int right = drawn->x + text.GetTextExtentPoint(label).cx;
+      EXPECT_LT(right, write->Box(static_cast<size_t>(box)).GetX() - 1) << label << " ends left of its box and its frame";
+    }
+    Manager().SendUIMessage(kManagerMessageClose, static_cast<int>(write->GetID()), 0);
+    Manager().Update();
+  }
+  text::ClearGlobalTexts();
+}
+
+// Dragged by its title bar, the write window takes its buttons and its
+// photo along: each stays where it stood in the window.
+TEST_F(SocialWindowMgrTest, TheWriteWindowsButtonsAndPhotoGoWithTheDraggedWindow) {
+  social::CUILetterWriteWindow* write = social::OpenLetterWriteWindow("", "");
+  ASSERT_NE(write, nullptr);
+  const auto offsets = [&] {
+    std::vector<std::pair<int, int>> out;
+    for (const CUIButton& button : write->Buttons()) out.emplace_back(button.GetX() - write->GetX(), button.GetY() - write->GetY());
+    out.emplace_back(write->Photo().GetX() - write->GetX(), write->Photo().GetY() - write->GetY());
+    return out;
+  };
+  const std::vector<std::pair<int, int>> before = offsets();
+  const int x = write->GetX(), y = write->GetY();
+  Frame(static_cast<float>(x + 60), static_cast<float>(y + 8), true);
+  ASSERT_EQ(write->GetState(), kWindowStateMoving);
+  Frame(static_cast<float>(x + 210), static_cast<float>(y + 88), true);
+  Manager().RenderAll();
+  Frame(static_cast<float>(x + 210), static_cast<float>(y + 88), false);
+  Manager().RenderAll();
+  ASSERT_EQ(write->GetX(), x + 150);
+  EXPECT_EQ(offsets(), before);
+}
+
 // A reply's write window names the sender and a subject cut to 32 bytes;
 // a send waits for its result (a failure lets it send again, success
 // closes it), and closing with a subject typed asks first.

@@ -24,6 +24,13 @@ namespace qx::ui {
 
 namespace {
 
+// The gift dialog from the top: the message's box ends 250 units down, the
+// hint line under it stands clear of the box and of the buttons below it
+// (a line of the normal face is at most 16 units high).
+constexpr int kShopGiftHintTop = 254;
+constexpr int kShopGiftButtonsTop = 274;
+constexpr int kShopGiftDialogHeight = 310;
+
 int GiftOnClick(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   auto* gift = static_cast<CMsgBoxIGSSendGift*>(box);
   return ShopDialogOkCancelClick(box, gift->OkButton(), gift->CancelButton());
@@ -130,8 +137,8 @@ void CMsgBoxIGSSendGift::Release() {
 
 void CMsgBoxIGSSendGift::Initialize(float depth) {
   AddGiftCallbacks(*this, GiftOnClick, GiftOnOk);
-  Create(0, 0, 300, 300, depth);
-  PlaceGiftButtons(*this, ok_, cancel_, 260, "Continuar");
+  Create(0, 0, 300, kShopGiftDialogHeight, depth);
+  PlaceGiftButtons(*this, ok_, cancel_, kShopGiftButtonsTop, "Continuar");
   SetBackAlpha(0.5f);
   name_ = MakeGiftInput(X() + 22, Y() + 171, 256, 14, kShopGiftNameLength, kShopGiftNameLength, false);
   text_ = MakeGiftInput(X() + 22, Y() + 211, 256, 36, 50, 200, true);
@@ -169,7 +176,7 @@ bool CMsgBoxIGSSendGift::Render() {
   layer.SetColor(1, 1, 1, 1);
   RenderDimBackground(true);
   const float x = static_cast<float>(X()), y = static_cast<float>(Y());
-  RenderShopDialogHeader(x, y, 300, "Enviar presente");
+  RenderShopDialogHeader(x, y, kShopGiftDialogHeight, "Enviar presente");
   RenderDialogPanelBox(x + 14, y + 166, 272, 22);
   RenderDialogPanelBox(x + 14, y + 206, 272, 44);
   if (name_ && name_->HaveFocus()) RenderOutlineRect(x + 14, y + 166, 272, 22, 255, 200, 80);
@@ -180,11 +187,11 @@ bool CMsgBoxIGSSendGift::Render() {
                    kKitFontBold);
   RenderDialogText(x + 16, y + 192, "Mensagem (opcional):", 268, kShopAlignLeft, ShopTextColor(255, 210, 120),
                    kKitFontBold);
-  RenderDialogText(x, y + 254, "O presente vai para o Meu Baú de quem receber.", 300, kShopAlignCentre,
+  RenderDialogText(x, y + kShopGiftHintTop, "O presente vai para o Meu Baú de quem receber.", 300, kShopAlignCentre,
                    ShopTextColor(170, 205, 255), kKitFontNormal);
-  RenderShopActionButton(x + 40, y + 260, 100, 26, "Continuar",
+  RenderShopActionButton(x + 40, y + kShopGiftButtonsTop, 100, 26, "Continuar",
                          ShopBalanceCovers(offer_.priceText.c_str(), offer_.currencyCode));
-  RenderShopActionButton(x + 160, y + 260, 100, 26, "Cancelar", true);
+  RenderShopActionButton(x + 160, y + kShopGiftButtonsTop, 100, 26, "Cancelar", true);
   if (name_) name_->Render();
   if (text_) text_->Render();
   layer.DisableAlphaBlend();

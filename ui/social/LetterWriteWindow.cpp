@@ -1,5 +1,6 @@
 #include "ui/social/LetterWriteWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -68,8 +69,13 @@ void CUILetterWriteWindow::Init(const char* title, uint32_t parentId) {
   CUIBaseWindow::Init(title, parentId);
   SetOptionFlags(kLetterWriteWindowOptions);
   const float scale = KitScaleX() > 0.0f ? KitScaleX() : 1.0f;
-  const std::string label = text::GetGlobalText(kLetterWriteRecipientLabelText);
-  labelWidth_ = static_cast<int>(std::lround(static_cast<float>(KitText().GetTextExtentPoint(label.c_str()).cx) / scale)) + 8;
+  // The recipient's and subject's boxes start after the wider of their labels.
+  labelWidth_ = 0;
+  for (const int labelText : {kLetterWriteRecipientLabelText, kLetterWriteSubjectLabelText}) {
+    const std::string label = text::GetGlobalText(labelText);
+    const int width = static_cast<int>(std::lround(static_cast<float>(KitText().GetTextExtentPoint(label.c_str()).cx) / scale));
+    labelWidth_ = std::max(labelWidth_, width + 8);
+  }
   const int u = LetterWriteUtf8Bytes();
   const int limits[3] = {10, 60 / u - 1, kLetterTextLimit / u - 1};
   const int heights[3] = {14, 14, 135};
@@ -113,16 +119,25 @@ void CUILetterWriteWindow::PlaceBoxes() {
   boxes_[kLetterWriteTextBox]->SetPosition(GetClientLeft(5), GetClientTop(33));
 }
 
-void CUILetterWriteWindow::Relayout() {
+void CUILetterWriteWindow::PlaceControls() {
   PlaceBoxes();
   for (CUIButton& button : buttons_) button.SendUIMessageDirect(kUIMessageArrange, 0, 0);
   photo_.SendUIMessageDirect(kUIMessageArrange, 0, 0);
   photo_.SendUIMessageDirect(kUIMessageResize, 0, 0);
+}
+
+void CUILetterWriteWindow::Relayout() {
+  PlaceControls();
   boxes_[static_cast<size_t>(focusBox_)]->GiveFocus(false);
 }
 
 void CUILetterWriteWindow::RenderSub() {
-  PlaceBoxes();
+  // The buttons and the photo go with the window the player drags.
+  if (state_ == kWindowStateMoving || state_ == kWindowStateResizing) {
+    PlaceControls();
+  } else {
+    PlaceBoxes();
+  }
   IKitTextRenderer& text = KitText();
   text.SetBgColor(0);
   text.SetTextColor(kLetterWriteLabelColour);

@@ -58,9 +58,13 @@ class CUILetterWriteWindow : public CUIBaseWindow {
   bool Sending() const { return sending_; }
   CUIPhotoViewer& Photo() { return photo_; }
   const std::array<CUIButton, 4>& Buttons() const { return buttons_; }
+  // The recipient's (0), subject's (1) and text's (2) boxes.
+  const CUITextInputBox& Box(size_t index) const { return *boxes_.at(index); }
 
  private:
   void PlaceBoxes();
+  // The boxes, buttons and photo where the window stands.
+  void PlaceControls();
   void Close();
 
   CUIPhotoViewer photo_;

@@ -5,6 +5,7 @@
 // message zero-padded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,26 @@ TEST_F(ShopGiftDialogTest, TheNameAndMessageFollowTheFocusAndAreChecked) {
     EXPECT_TRUE(Sent().empty()) << c.name;
     DiscardBoxes();
     Frame();
+  }
+}
+
+// The hint under the message's box stands clear of the box (and its panel,
+// three units round the input) and of the buttons under it, with a line as
+// high as the sample's normal face.
+TEST_F(ShopGiftDialogTest, TheStorageHintStandsBetweenTheMessageBoxAndTheButtons) {
+  ASSERT_TRUE(ShowShopSendGift(Sword()));
+  CMsgBoxIGSSendGift* gift = Top<CMsgBoxIGSSendGift>();
+  ASSERT_NE(gift, nullptr);
+  text.lineHeight = 16;
+  text.calls.clear();
+  gift->Render();
+  const auto hint = std::find_if(text.calls.begin(), text.calls.end(),
+                                 [](const TextCall& call) { return call.text.find("Meu Baú") != std::string::npos; });
+  ASSERT_NE(hint, text.calls.end());
+  const CUITextInputBox& message = *gift->MessageInput();
+  EXPECT_GE(hint->y, message.GetY() + message.GetHeight() + 3) << "under the message's panel";
+  for (CNewUIMessageBoxButton* button : {&gift->OkButton(), &gift->CancelButton()}) {
+    EXPECT_LE(static_cast<float>(hint->y + text.lineHeight), button->Y()) << "over the buttons";
   }
 }
 
