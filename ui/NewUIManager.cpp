@@ -533,17 +533,30 @@ void CNewUIObjManager::CheckWindowOverlaps() const {
   for (INewUIBase* window : list_) {
     if (!window->IsVisible()) continue;
     const UIWindowPlacement* r = FindUIWindowPlacement(window);
-    if (r == nullptr || r->managed == 0 || r->hasRect == 0) continue;
+    if (r == nullptr || r->managed == 0) continue;
     // A window the player dragged stands where the player put it.
     if (r->offsetX != 0.0f || r->offsetY != 0.0f) continue;
-    PanelArea area;
-    area.name = GetLayoutPanelName(IdOf(window));
-    area.panel = window;
-    area.owner = UIPanelOwner(window);
-    area.rect = {rounded(r->left + r->offsetX), rounded(r->top + r->offsetY), rounded(r->right - r->left),
-                 rounded(r->bottom - r->top)};
-    panels.push_back(std::move(area));
+    // What it drew: each piece of its classic quads, and apart from them
+    // each document of its HTML face, so a window drawn only as documents takes part by
+    // its documents, and one that draws a document away from its frame or
+    // from another (a letter beside the community document) is no box
+    // around both.
+    const auto add = [&](float left, float top, float right, float bottom) {
+      PanelArea area;
+      area.name = GetLayoutPanelName(IdOf(window));
+      area.panel = window;
+      area.owner = UIPanelOwner(window);
+      area.rect = {rounded(left), rounded(top), rounded(right - left), rounded(bottom - top)};
+      panels.push_back(std::move(area));
+    };
+    if (r->hasRect != 0 && r->pieces.empty()) add(r->left, r->top, r->right, r->bottom);
+    if (r->hasRect != 0)
+      for (const auto& [left, top, right, bottom] : r->pieces) add(left, top, right, bottom);
+    if (r->hasDocumentRect != 0)
+      for (const auto& [left, top, right, bottom] : r->documents) add(left, top, right, bottom);
   }
+  // The HUD's documents drawn in the fixed windows' passes.
+  for (PanelArea& noted : TakeNotedPanels()) panels.push_back(std::move(noted));
   const CNewUIMessageBoxMng& boxes = CNewUIMessageBoxMng::GetInstance();
   const CNewUIMessageBoxBase* box = boxes.GetTopBox();
   if (box != nullptr && Listed(&CNewUIMessageBoxMng::GetInstance())) {

@@ -482,9 +482,11 @@ void CNewUISystem::PlaceHudAtRightEdge() {
   if (neighbours.PartyListFollowsRightEdge()) {
     if (!neighbours.IsEnduranceInfoToggled() && right == static_cast<int>(client::GetScreenWidth()))
       right -= kPartyListEdgeRoom;
-    // The list stands left of the guild window's second column too, so no
-    // row of it is drawn over the guild's pages.
-    if (IsVisible(kGuildInfo)) right = std::min(right, static_cast<int>(client::GetScreenWidth()) - kGuildInfoWidth);
+    // The list stands left of the guild window's second column too, and of
+    // the character sheet, which stands in the second column on its own, so
+    // no row of it is drawn under their pages.
+    if (IsVisible(kGuildInfo) || IsVisible(kCharacterInfo))
+      right = std::min(right, static_cast<int>(client::GetScreenWidth()) - kGuildInfoWidth);
     neighbours.PlacePartyListAtX(right);
   }
 }

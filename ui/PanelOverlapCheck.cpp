@@ -1,7 +1,9 @@
 #include "ui/PanelOverlapCheck.h"
 
 #include <algorithm>
+#include <set>
 #include <unordered_map>
+#include <utility>
 
 namespace qx::ui {
 
@@ -25,6 +27,11 @@ bool Owns(const std::vector<PanelArea>& panels, const void* owner, const PanelAr
   return false;
 }
 
+std::vector<PanelArea>& Noted() {
+  static std::vector<PanelArea> noted;
+  return noted;
+}
+
 }  // namespace
 
 bool PanelsOverlap(const text::LayoutRect& a, const text::LayoutRect& b) {
@@ -36,17 +43,42 @@ bool PanelsOverlap(const text::LayoutRect& a, const text::LayoutRect& b) {
 
 void CheckPanelOverlaps(const std::vector<PanelArea>& panels) {
   if (!text::LayoutCheckOn()) return;
+  // The pairs over each other at the last check: a panel that hides under a
+  // window opened over it does so the frame after the window first drew, so
+  // a pair counts once it overlaps at two checks in a row.
+  static std::set<std::pair<const void*, const void*>> lastPairs;
+  std::set<std::pair<const void*, const void*>> pairs;
   for (size_t i = 0; i < panels.size(); ++i) {
     for (size_t j = i + 1; j < panels.size(); ++j) {
       const PanelArea& a = panels[i];
       const PanelArea& b = panels[j];
-      if (!PanelsOverlap(a.rect, b.rect)) continue;
+      if (a.panel == b.panel || !PanelsOverlap(a.rect, b.rect)) continue;
       if ((a.box && a.owner == nullptr) || (b.box && b.owner == nullptr)) continue;
       if (Owns(panels, a.panel, b) || Owns(panels, b.panel, a)) continue;
-      text::ReportPanelOverlap(a.name, a.rect, b.name, b.rect);
+      const auto pair = std::minmax(a.panel, b.panel);
+      pairs.insert(pair);
+      if (lastPairs.count(pair) != 0) text::ReportPanelOverlap(a.name, a.rect, b.name, b.rect);
     }
   }
+  lastPairs = std::move(pairs);
 }
+
+void NoteShownPanel(PanelArea area) {
+  if (area.rect.width <= 0 || area.rect.height <= 0) return;
+  for (PanelArea& kept : Noted()) {
+    if (kept.panel != area.panel) continue;
+    const int right = std::max(kept.rect.x + kept.rect.width, area.rect.x + area.rect.width);
+    const int bottom = std::max(kept.rect.y + kept.rect.height, area.rect.y + area.rect.height);
+    kept.rect.x = std::min(kept.rect.x, area.rect.x);
+    kept.rect.y = std::min(kept.rect.y, area.rect.y);
+    kept.rect.width = right - kept.rect.x;
+    kept.rect.height = bottom - kept.rect.y;
+    return;
+  }
+  Noted().push_back(std::move(area));
+}
+
+std::vector<PanelArea> TakeNotedPanels() { return std::exchange(Noted(), {}); }
 
 void SetUIPanelOwner(const void* child, const void* owner) {
   if (owner == nullptr) {

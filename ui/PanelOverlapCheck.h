@@ -2,7 +2,12 @@
 // over each other. A panel may lie over its owner (a child window over its
 // parent, a message box over the window that raised it), and a box that no
 // window raised (an answer of the server's) stands over every window; any
-// other pair that shares area is one "[LAYOUT] panels overlap" line of the run.
+// other pair that shares area at two checks in a row (a panel hides under a
+// window opened over it the frame after) is one "[LAYOUT] panels overlap"
+// line of the run. A window takes part by what it drew: the box around its
+// classic quads and, as a second area of the same panel, the box around the
+// documents of its HTML face, so a window drawn only as documents takes
+// part by them.
 #pragma once
 
 #include <string>
@@ -14,7 +19,7 @@ namespace qx::ui {
 
 struct PanelArea {
   std::string name;
-  const void* panel = nullptr;
+  const void* panel = nullptr;  // two areas of one panel never clash
   const void* owner = nullptr;  // the panel it belongs to, or null
   bool box = false;             // a modal message box
   text::LayoutRect rect;        // UI units, where it shows
@@ -29,6 +34,14 @@ inline constexpr int kSideBySideReach = 4;
 bool PanelsOverlap(const text::LayoutRect& a, const text::LayoutRect& b);
 // Reports every pair of the panels that overlaps where neither owns the other.
 void CheckPanelOverlaps(const std::vector<PanelArea>& panels);
+
+// A panel that no window of the manager holds (the HUD's documents drawn
+// in a fixed window's pass), noted each frame it shows: it joins the
+// manager's next check and is forgotten there. A second note under the same
+// panel in one frame widens the first.
+void NoteShownPanel(PanelArea area);
+// The panels noted since the last call, once each.
+std::vector<PanelArea> TakeNotedPanels();
 
 // The window a child window is drawn as part of (its owner in the check);
 // null forgets the child.

@@ -10,6 +10,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "graphics/DrawBoundsReport.h"
+#include "text/LayoutCheck.h"
 #include "graphics/GL.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/ProjectionState.h"
@@ -25,6 +26,14 @@ constexpr float kUnmovableDepth = 10.0f;
 constexpr float kDefaultHandle = 20.0f;
 constexpr float kDragThreshold = 3.0f;
 constexpr float kOverlayShare = 0.9f;
+// The documents of one window's pass the layout check keeps apart.
+constexpr size_t kDocumentsKept = 16;
+// Quads this close, whose box they nearly fill, belong to one piece of a
+// window's drawing; a window draws at most this many pieces apart before
+// they count as one.
+constexpr float kPieceReach = 8.0f;
+constexpr float kPieceFill = 1.15f;
+constexpr size_t kPiecesKept = 16;
 constexpr size_t kNotedLimit = 1024;
 constexpr float kDepthBase = 5.21f;
 constexpr float kDepthSpan = 0.2799997f;
@@ -312,6 +321,8 @@ void BeginUIWindowScope(INewUIBase* window, bool drawing) {
     r->capturing = 1;
     r->captured = 0;
     r->documentCaptured = 0;
+    r->documentsCaptured.clear();
+    r->piecesCaptured.clear();
   }
   ApplyTranslation(*r);
   r->projectionPushed = 0;
@@ -331,6 +342,8 @@ void EndUIWindowScope(bool drawing) {
   r.capturing = 0;
   r.hasRect = r.captured;
   r.hasDocumentRect = r.documentCaptured;
+  r.documents.swap(r.documentsCaptured);
+  r.pieces.swap(r.piecesCaptured);
   if (r.captured != 0) {
     r.left = r.capLeft;
     r.top = r.capTop;
@@ -346,6 +359,37 @@ INewUIBase* GetUIWindowInScope() {
 }
 
 void RegisterUIDrawBounds() { client::graphics::SetDrawBoundsRecorder(&AddUIDrawnRect); }
+
+void AddDrawnPiece(std::vector<std::array<float, 4>>& pieces, std::array<float, 4> piece) {
+  const auto area = [](float l, float t, float r, float b) { return std::max(0.0f, r - l) * std::max(0.0f, b - t); };
+  for (size_t i = 0; i < pieces.size();) {
+    const std::array<float, 4>& kept = pieces[i];
+    const std::array<float, 4> box{std::min(piece[0], kept[0]), std::min(piece[1], kept[1]),
+                                   std::max(piece[2], kept[2]), std::max(piece[3], kept[3])};
+    const float both = area(piece[0], piece[1], piece[2], piece[3]) + area(kept[0], kept[1], kept[2], kept[3]) -
+                       area(std::max(piece[0], kept[0]), std::max(piece[1], kept[1]), std::min(piece[2], kept[2]),
+                            std::min(piece[3], kept[3]));
+    // Near each other, and the box around both hardly more than they cover
+    // (a frame's strips, a row inside its back), they are one piece; two
+    // windows that cross at a corner stay two.
+    const bool near = piece[0] <= kept[2] + kPieceReach && kept[0] <= piece[2] + kPieceReach &&
+                      piece[1] <= kept[3] + kPieceReach && kept[1] <= piece[3] + kPieceReach;
+    if (!near || area(box[0], box[1], box[2], box[3]) > kPieceFill * (both + kPieceReach * kPieceReach)) {
+      ++i;
+      continue;
+    }
+    piece = box;
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+    i = 0;
+  }
+  pieces.push_back(piece);
+  if (pieces.size() <= kPiecesKept) return;
+  // Scattered past counting: one box around them all.
+  std::array<float, 4> all = pieces.front();
+  for (const std::array<float, 4>& p : pieces)
+    all = {std::min(all[0], p[0]), std::min(all[1], p[1]), std::max(all[2], p[2]), std::max(all[3], p[3])};
+  pieces.assign(1, all);
+}
 
 void AddUIDrawnRect(float x, float y, float width, float height) {
   Registry& s = State();
@@ -366,6 +410,7 @@ void AddUIDrawnRect(float x, float y, float width, float height) {
   const float sx = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
   const float sy = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
   const float left = x / sx, top = y / sy, right = (x + width) / sx, bottom = (y + height) / sy;
+  if (text::LayoutCheckOn()) AddDrawnPiece(r->piecesCaptured, {left, top, right, bottom});
   if (r->captured == 0) {
     r->capLeft = left;
     r->capTop = top;
@@ -386,6 +431,7 @@ void AddUIDrawnDocumentRect(float x, float y, float width, float height) {
   const float sx = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
   const float sy = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
   const float left = x / sx, top = y / sy, right = (x + width) / sx, bottom = (y + height) / sy;
+  if (r->documentsCaptured.size() < kDocumentsKept) r->documentsCaptured.push_back({left, top, right, bottom});
   if (r->documentCaptured == 0) {
     r->docLeft = left;
     r->docTop = top;

@@ -4,6 +4,7 @@
 // coordinates by its offset.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +26,13 @@ struct UIWindowPlacement {
   // the hit test use).
   uint8_t hasDocumentRect = 0, documentCaptured = 0;
   float docLeft = 0.0f, docTop = 0.0f, docRight = 0.0f, docBottom = 0.0f;
+  // Each document drawn apart (left, top, right, bottom): the layout check
+  // takes them one by one, so two documents far apart are no box around both.
+  std::vector<std::array<float, 4>> documents, documentsCaptured;
+  // With the layout check on: the classic quads gathered into pieces that
+  // lie apart (a window of the old social family draws its letter far from
+  // its friend list), each as left, top, right, bottom.
+  std::vector<std::array<float, 4>> pieces, piecesCaptured;
   uint8_t projectionPushed = 0;
   uint8_t managed = 0;
   uint32_t frontStamp = 0;
@@ -83,6 +91,9 @@ INewUIBase* GetUIWindowInScope();
 // window's rectangle.
 void AddUIDrawnRect(float x, float y, float width, float height);
 // A box of HTML drawn in window pixels: extends the drawing window's document area.
+// Joins the piece to the ones within a few units of it whose box the two
+// nearly fill, or keeps it apart.
+void AddDrawnPiece(std::vector<std::array<float, 4>>& pieces, std::array<float, 4> piece);
 void AddUIDrawnDocumentRect(float x, float y, float width, float height);
 // Makes AddUIDrawnRect the quads' draw-bounds recorder (the boot's wiring).
 void RegisterUIDrawBounds();

@@ -1,5 +1,6 @@
 // The party, end to end: the road of EndToEndRun into the world with the
 // friend's greeting; her party of two fills the party list beside the HUD,
+// and the quest tracker moves down under the list's rows;
 // P opens the party window on its members page, whose cards show each
 // member's name and the level the demo server gave (nothing cut at the
 // card's edge), and the X on the hero's own row leaves the party, which
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <utility>
@@ -47,6 +49,16 @@ TEST_F(EndToEndPartyWindow, TheGreetingsPartyFillsTheListPOpensTheWindowAndTheXL
 
   ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
   ASSERT_TRUE(WaitForClient("[PARTY] party list shows 2 members")) << "the greeting's party shows no rows\n" << Log();
+  // The quest tracker at the right edge starts under the docked list's
+  // second row (y 60, rows 24 apart, the last picture 23 high); the layout
+  // check fails the road should the two panels cover each other.
+  ASSERT_TRUE(WaitForClient("[HUD] quest tracker starts at ")) << Log();
+  const std::string moved = LastLineWith("[HUD] quest tracker starts at ");
+  int top = 0;
+  ASSERT_EQ(std::sscanf(moved.c_str(), "[HUD] quest tracker starts at %d", &top), 1) << moved;
+  EXPECT_GE(top, 60 + 24 + 23) << moved;
+  EXPECT_NE(moved.find("under the party list"), std::string::npos) << moved;
+  driver_->WaitForNextFrames(3);
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-party-list"));
 
   const float left = OpenPartyWindow();

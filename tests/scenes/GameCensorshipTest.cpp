@@ -1,6 +1,11 @@
 #include "scenes/winkit/GameCensorship.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "platform/DataFileSystem.h"
 #include "tests/graphics/GLTestContext.h"
@@ -25,7 +30,10 @@ void ExpectPlaces(const CGameCensorship& marks, const MarkPlace (&want)[kCensors
   }
 }
 
-TEST(GameCensorshipTest, TheModesPlaceTheMarksAndAnUnknownModeIsKeptWithoutMovingThem) {
+// The marks load their pictures when the process first uses them, and any
+// window test that turns them off uses them: these checks run in a process
+// of their own, so they are the first use whatever ran before.
+void CheckTheMarksFromTheirFirstUse() {
   QX_REQUIRE_GL(gl);
   test::TempGameFolder folder;
   test::WriteTitlePictures(folder.Path());
@@ -55,6 +63,30 @@ TEST(GameCensorshipTest, TheModesPlaceTheMarksAndAnUnknownModeIsKeptWithoutMovin
   EXPECT_LT(marks.ShownForMs(), 60000.0) << "turning the marks on restarts their timer";
   marks.SetVisible(0);
   EXPECT_FALSE(marks.Visible());
+}
+
+TEST(GameCensorshipTest, TheModesPlaceTheMarksAndAnUnknownModeIsKeptWithoutMovingThem) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ::testing::TestPartResultArray failures;
+        {
+          const ::testing::ScopedFakeTestPartResultReporter reporter(
+              ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
+          CheckTheMarksFromTheirFirstUse();
+        }
+        for (int i = 0; i < failures.size(); ++i) {
+          const ::testing::TestPartResult& failure = failures.GetTestPartResult(i);
+          std::fprintf(stderr, "%s:%d: %s\n", failure.file_name() ? failure.file_name() : "?", failure.line_number(),
+                       failure.message());
+        }
+        std::fflush(nullptr);
+        std::_Exit(failures.size() == 0 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "")
+      << "the checks failed in their own process (their lines are above)";
+  GTEST_FLAG_SET(death_test_style, style);
 }
 
 }  // namespace game_censorship_test

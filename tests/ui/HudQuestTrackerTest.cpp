@@ -7,14 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/ConfigCache.h"
 #include "app/Preferences.h"
+#include "platform/ClientLogFile.h"
 #include "platform/GamePathResolver.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
@@ -26,6 +27,7 @@
 #include "tests/ui/HudTestSupport.h"
 #include "tests/ui/KitSnapshot.h"
 #include "tests/ui/RecordingHudDocumentHost.h"
+#include "ui/hud/EnduranceNeighbours.h"
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/hud/HudDocumentHost.h"
 #include "ui/kit/DeferredDraws.h"
@@ -70,6 +72,24 @@ class WindowsOpen final : public IHotKeyNeighbours {
   unsigned open = 0;
   float area[4] = {};
   unsigned overId = 0;
+};
+
+// The party list as the HUD holds it: rows 24 units apart, the last one's
+// picture 23 high, docked at the right edge or dragged by the player.
+class PartyListAt final : public IEnduranceNeighbours {
+ public:
+  bool PartyListArea(float& left, float& top, float& right, float& bottom) override {
+    if (rows == 0) return false;
+    left = x;
+    top = y;
+    right = x + 77;
+    bottom = y + static_cast<float>(24 * (rows - 1) + 23);
+    return true;
+  }
+  bool PartyListFollowsStrip() override { return docked; }
+  float x = 0, y = 60;
+  int rows = 2;
+  bool docked = true;
 };
 
 TrackedQuest Quest(int id, const std::string& name, int category, bool done,
@@ -286,6 +306,40 @@ TEST_F(QuestTrackerTest, AClickOnAQuestSelectsItAndWindowsOverItHideTheTracker) 
   EXPECT_TRUE(IsQuestTrackerHidden()) << "QuestTrack=0";
 }
 
+TEST_F(QuestTrackerTest, TheTrackerStartsUnderTheDockedPartyListsLastRowAndADraggedListLeavesIt) {
+  PartyListAt list;
+  SetEnduranceNeighbours(&list);
+  const float trackerX = GetQuestTrackerX();
+  const struct {
+    const char* name;
+    float listX;  // from the tracker's left edge
+    int rows;
+    bool docked;
+    float offsetY;
+    float top;
+  } kCases[] = {
+      // Docked at W - 207, 11 units inside the tracker's left edge.
+      {"two members over the rows", 11, 2, true, 0, 60 + 24 + 23 + 3},
+      {"five members", 11, 5, true, 0, 60 + 4 * 24 + 23 + 3},
+      {"the list reaching in from the left", -70, 2, true, 0, 110},
+      {"dragged there by the player", 11, 2, false, 0, 30},
+      {"no party, no rows", 11, 0, true, 0, 30},
+      {"beside the tracker, left of it", -78, 2, true, 0, 30},
+      {"the tracker dragged below the list", 11, 2, true, 150, 180},
+  };
+  for (const auto& c : kCases) {
+    ResetQuestTracker();
+    list.x = trackerX + c.listX;
+    list.rows = c.rows;
+    list.docked = c.docked;
+    GetQuestTrackerState().offsetY = c.offsetY;
+    RenderQuestTrackerFrame();
+    EXPECT_FLOAT_EQ(QuestTrackerTop(), c.top) << c.name;
+    EXPECT_FLOAT_EQ(GetQuestTrackerState().headerY, c.top) << c.name << ": the rows start there";
+  }
+  SetEnduranceNeighbours(nullptr);
+}
+
 TEST_F(QuestTrackerTest, TheShutTabWritesQuestTrackShutToConfigIni) {
   folder_.WriteText("Data/Custom/config.ini", "[HUD]\nQuestTrack=1\n");
   QuestTrackerState& s = GetQuestTrackerState();
@@ -425,6 +479,27 @@ TEST_F(QuestTrackerDocumentTest, TheLayoutPropertiesAreSetWhenThePlaceChanges) {
   EXPECT_EQ(host.properties["qt_panel.top"], "80px");
   EXPECT_EQ(host.properties["qt_tab.top"], "80px");
   EXPECT_EQ(host.properties.size(), expected.size());
+}
+
+TEST_F(QuestTrackerDocumentTest, ThePanelFollowsTheDockedPartyListAsMembersJoinAndLeave) {
+  PartyListAt list;
+  list.x = GetQuestTrackerX() + 11;
+  SetEnduranceNeighbours(&list);
+  folder_.WriteText("QxError.log", "");
+  ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+  for (const auto& [rows, top] : {std::pair{2, "110px"}, {5, "182px"}, {3, "134px"}, {0, "30px"}}) {
+    list.rows = rows;
+    Frame();
+    EXPECT_EQ(host.properties["qt_panel.top"], top) << rows << " members";
+    EXPECT_EQ(host.properties["qt_tab.top"], top) << rows << " members";
+  }
+  ClientLogClose();
+  const std::string log = folder_.ReadText("QxError.log");
+  for (const char* line : {"[HUD] quest tracker starts at 110, under the party list",
+                           "[HUD] quest tracker starts at 182, under the party list",
+                           "[HUD] quest tracker starts at 134, under the party list", "[HUD] quest tracker starts at 30"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  SetEnduranceNeighbours(nullptr);
 }
 
 TEST_F(QuestTrackerDocumentTest, ShutTheDocumentKeepsOnlyItsTabInsideTheScreenWithItsTooltip) {

@@ -47,6 +47,10 @@ class PanelOverlapFixture : public windowtest::WindowFixture {
   void Place(FakeWindow& window, float x, float y, float w, float h) {
     window.onRender = [x, y, w, h] { AddUIDrawnRect(x, y, w, h); };
   }
+  // A window drawn only as an HTML document at the rectangle.
+  void PlaceDocument(FakeWindow& window, float x, float y, float w, float h) {
+    window.onRender = [x, y, w, h] { AddUIDrawnDocumentRect(x, y, w, h); };
+  }
   // A box raised by the window's update pass, at the rectangle.
   void RaiseBoxFrom(FakeWindow& window, int x, int y, int w, int h) {
     window.onUpdate = [this, &window, x, y, w, h] {
@@ -60,6 +64,7 @@ class PanelOverlapFixture : public windowtest::WindowFixture {
   }
   void Frame() {
     manager_.Update();
+    if (hudPanel_.rect.width > 0) NoteShownPanel(hudPanel_);
     manager_.Render();
   }
   std::vector<std::string> LayoutLines() const {
@@ -75,6 +80,8 @@ class PanelOverlapFixture : public windowtest::WindowFixture {
   FakeWindow sheet_{log, "sheet", 5.1f};
   FakeWindow hud_{log, "hud", 10.2f};
   CNewUIObjManager manager_;
+  // A HUD document drawn in a fixed window's pass, noted each frame.
+  PanelArea hudPanel_;
 };
 
 struct OverlapCase {
@@ -94,6 +101,21 @@ class PanelOverlapCheckTest : public PanelOverlapFixture, public ::testing::With
   void BoxFromInventory(int x) { RaiseBoxFrom(inventory_, x, 100, 230, 117); }
   void AddHud() { manager_.AddUIObj(34, &hud_); }
   FakeWindow& Hud() { return hud_; }
+  void InventoryDocument(float x, float w) { PlaceDocument(inventory_, x, 50, w, 300); }
+  void SheetDocument(float x, float w) { PlaceDocument(sheet_, x, 50, w, 300); }
+  // The party list: its leader mark and X drawn the classic way, its rows as a document.
+  void SheetClassicMarksAndDocumentRows(float x) {
+    sheet_.onRender = [x] {
+      AddUIDrawnRect(x - 25, 56, 9, 10);
+      AddUIDrawnRect(x + 63, 53, 11, 11);
+      AddUIDrawnDocumentRect(x, 50, 77, 47);
+    };
+  }
+  void NoteHudPanel(int x, int y, int w, int h) {
+    hudPanel_.name = "QuestTracker";
+    hudPanel_.panel = &hudPanel_;
+    hudPanel_.rect = {x, y, w, h};
+  }
   void ArrangeMovedSheet() {
     PlaceSheet(260, 190);
     FindUIWindowPlacement(&sheet_)->offsetX = 100.0f;
@@ -187,6 +209,124 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_NE(box, nullptr);
                       box->SetPos(400, 100);
                       box->SetSize(230, 117);
+                    },
+                    {}},
+        OverlapCase{"TwoOverlappingHtmlPanels",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.InventoryDocument(450, 190);
+                      c.SheetDocument(270, 190);
+                    },
+                    {"[LAYOUT] panels overlap: INTERFACE_INVENTORY at 450,50 190x300 and INTERFACE_CHARACTER at "
+                     "270,50 190x300"}},
+        OverlapCase{"HtmlPanelsSideBySide",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.InventoryDocument(450, 190);
+                      c.SheetDocument(260, 190);
+                    },
+                    {}},
+        OverlapCase{"AnHtmlPanelAndTheBoxItRaised",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      ASSERT_TRUE(PanelOverlapFixture::Boxes().Create(&c.manager_));
+                      c.InventoryDocument(450, 190);
+                      c.BoxFromInventory(400);
+                    },
+                    {}},
+        OverlapCase{"AnHtmlPanelUnderAnotherWindowsBox",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      ASSERT_TRUE(PanelOverlapFixture::Boxes().Create(&c.manager_));
+                      c.PlaceInventory(450, 190);
+                      c.SheetDocument(200, 190);
+                      c.BoxFromInventory(300);
+                    },
+                    {"[LAYOUT] panels overlap: INTERFACE_CHARACTER at 200,50 190x300 and message box of "
+                     "INTERFACE_INVENTORY at 300,100 230x117"}},
+        // The rows and the marks are two areas of one window: the rows reach
+        // over the inventory where the marks do not.
+        OverlapCase{"ClassicMarksBesideTheirOwnHtmlRows",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceInventory(450, 190);
+                      c.SheetClassicMarksAndDocumentRows(380);
+                    },
+                    {"[LAYOUT] panels overlap: INTERFACE_INVENTORY at 450,50 190x300 and INTERFACE_CHARACTER at "
+                     "380,50 77x47"}},
+        // A window of the old family at the left, the window's document at the right.
+        OverlapCase{"AClassicFrameAndADocumentApartAreNoBoxAroundBoth",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceInventory(250, 100);
+                      c.sheet_.onRender = [] {
+                        AddUIDrawnRect(20, 50, 200, 150);
+                        AddUIDrawnDocumentRect(400, 250, 200, 200);
+                      };
+                    },
+                    {}},
+        // The old social family draws its windows in one pass: a letter at the left, the list at the right.
+        OverlapCase{"TwoPiecesOfOneWindowsDrawingApartAreNoBoxAroundBoth",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceInventory(250, 100);
+                      c.sheet_.onRender = [] {
+                        AddUIDrawnRect(20, 50, 200, 150);
+                        AddUIDrawnRect(20, 196, 200, 30);
+                        AddUIDrawnRect(400, 250, 200, 200);
+                      };
+                    },
+                    {}},
+        // The letter over the friend list at its corner: the inventory beside both, in the corner's box.
+        OverlapCase{"TwoPiecesOfOneWindowCrossingAtACorner",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.Place(c.inventory_, 700, 60, 77, 47);
+                      c.sheet_.onRender = [] {
+                        AddUIDrawnRect(100, 100, 540, 260);
+                        AddUIDrawnRect(422, 245, 370, 238);
+                      };
+                    },
+                    {}},
+        OverlapCase{"APieceOfAWindowOverAnother",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceInventory(250, 100);
+                      c.sheet_.onRender = [] {
+                        AddUIDrawnRect(20, 50, 200, 150);
+                        AddUIDrawnRect(226, 60, 30, 30);
+                        AddUIDrawnRect(400, 250, 200, 200);
+                      };
+                    },
+                    {"[LAYOUT] panels overlap: INTERFACE_INVENTORY at 250,50 100x300 and INTERFACE_CHARACTER at "
+                     "20,50 236x150"}},
+        OverlapCase{"TwoDocumentsOfOneWindowApartAreNoBoxAroundBoth",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceInventory(250, 100);
+                      c.sheet_.onRender = [] {
+                        AddUIDrawnDocumentRect(20, 50, 200, 150);
+                        AddUIDrawnDocumentRect(400, 250, 200, 200);
+                      };
+                    },
+                    {}},
+        OverlapCase{"AHudDocumentUnderAWindow",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.InventoryDocument(450, 190);
+                      c.NoteHudPanel(422, 30, 214, 96);
+                    },
+                    {"[LAYOUT] panels overlap: INTERFACE_INVENTORY at 450,50 190x300 and QuestTracker at 422,30 "
+                     "214x96"}},
+        // The tracker hides the frame after a window opened over it drew.
+        OverlapCase{"AHudDocumentThatHidesUnderAWindowOpenedOverIt",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.NoteHudPanel(422, 30, 214, 96);
+                      c.Frame();
+                      c.InventoryDocument(450, 190);
+                      c.Frame();
+                      c.NoteHudPanel(0, 0, 0, 0);
                     },
                     {}},
         OverlapCase{"TheFixedHudIsNoPanel",

@@ -257,6 +257,12 @@ TEST_F(WindowSystemStepsTest, TheHudPanelsFollowTheRightEdge) {
   System().Hide(45);
   EXPECT_EQ(StubWindowStepLog().back(), "party x 644") << "left of the guild window's 380 units";
   Flag({6}, false);
+  // The character sheet alone takes one column of the play area but stands in the second.
+  Flag({16});
+  StubWindowStepLog().clear();
+  System().Hide(45);
+  EXPECT_EQ(StubWindowStepLog().back(), "party x 644") << "left of the sheet at W - 380";
+  Flag({16}, false);
 }
 
 // Without a registered set the right edge is the play area's, left of the

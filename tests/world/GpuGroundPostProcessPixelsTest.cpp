@@ -36,6 +36,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/TerrainClassicRender.h"
 #include "world/TerrainLight.h"
+#include "world/WorldObjectModels.h"
 
 namespace qx::world {
 namespace gpu_ground_post_process_pixels_test {
@@ -99,6 +100,8 @@ class GpuGroundPostProcessPixelsTest : public ::testing::Test {
     gfx::SetProjectionState(gfx::ProjectionState{});
     gfx::GetGLStateCache() = gfx::GLStateCache{};
     gfx::GetPostProcessConfig() = gfx::PostProcessConfig{};
+    // The water world's load leaves its object models behind.
+    ReleaseWorldObjectModels();
     GetMapManager().WorldActive = -1;
     client::CurrentSceneId = client::kSceneNone;
     ClientLogClose();

@@ -25,6 +25,7 @@
 #include "world/TerrainClassicRender.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainLight.h"
+#include "world/WorldObjectModels.h"
 
 namespace qx::world {
 namespace {
@@ -118,6 +119,9 @@ class GroundRenderPixelsTest : public ::testing::Test {
     gfx::GetPostProcessConfig() = gfx::PostProcessConfig{};
     ClientLogClose();
     testing::ResetGroundScene();
+    // The sample world's load leaves its models and world number behind.
+    ReleaseWorldObjectModels();
+    GetMapManager().WorldActive = -1;
   }
 
   // Straight down onto cells 0..15 in both matrix sets.

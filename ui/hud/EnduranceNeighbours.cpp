@@ -64,6 +64,11 @@ int IEnduranceNeighbours::PartyListX() {
   return list != nullptr ? list->GetX() : 0;
 }
 
+bool IEnduranceNeighbours::PartyListArea(float& left, float& top, float& right, float& bottom) {
+  const social::CNewUIPartyListWindow* list = social::GetPartyListWindow();
+  return list != nullptr && list->ShownArea(left, top, right, bottom);
+}
+
 void IEnduranceNeighbours::PlacePartyListAtX(int x) { WindowNeighbours().PlacePartyListAtX(x); }
 
 bool IEnduranceNeighbours::PartyListFollowsStrip() { return WindowNeighbours().PartyListFollowsRightEdge(); }

@@ -43,6 +43,8 @@ class IEnduranceNeighbours {
   // ---- Party list ----
   virtual int PartyMemberCount();
   virtual int PartyListX();
+  // The shown list's rows (UI units); false while no row is shown.
+  virtual bool PartyListArea(float& left, float& top, float& right, float& bottom);
   virtual void PlacePartyListAtX(int x);
   // The party list follows the strip and the right edge.
   virtual bool PartyListFollowsStrip();

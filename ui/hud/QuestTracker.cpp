@@ -12,7 +12,9 @@
 #include "audio/AudioService.h"
 #include "platform/ClientLogWrite.h"
 #include "ui/CommonMessageBox.h"
+#include "ui/PanelOverlapCheck.h"
 #include "ui/character/AdvancedStats.h"
+#include "ui/hud/EnduranceNeighbours.h"
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/hud/HudDocumentHost.h"
 #include "ui/hud/HudDrawHelpers.h"
@@ -41,6 +43,8 @@ constexpr unsigned kCoveringWindows[] = {13, 16, 6, 3, 4, 8, 12, 11, 125, 127, 6
 constexpr unsigned kPartyListId = 42;
 // The least height the tracker takes before it drew its rows.
 constexpr float kTrackerLeastHeight = 110;
+// Between the docked party list's last row and the tracker under it.
+constexpr float kUnderPartyListGap = 3;
 
 constexpr QuestCategoryColor kCategoryColors[5] = {
     {235, 190, 90}, {90, 160, 255}, {90, 205, 120}, {70, 185, 175}, {235, 105, 205}};
@@ -126,7 +130,19 @@ float GetQuestTrackerX() {
   return client::GetScreenWidth() - kQuestTrackerWidth - 4 - s.rightMargin + s.offsetX;
 }
 
-float QuestTrackerTop() { return GetQuestTrackerState().offsetY + 30; }
+float QuestTrackerTop() {
+  const float top = GetQuestTrackerState().offsetY + 30;
+  return std::max(top, QuestTrackerTopUnderPartyList(GetQuestTrackerX(), top));
+}
+
+float QuestTrackerTopUnderPartyList(float x, float top) {
+  IEnduranceNeighbours& n = EnduranceNeighbours();
+  float left = 0, listTop = 0, right = 0, bottom = 0;
+  if (!n.PartyListFollowsStrip() || !n.PartyListArea(left, listTop, right, bottom)) return top;
+  // Beside the tracker's columns, or ending above its top: the list leaves it alone.
+  if (right <= x || left >= x + kQuestTrackerWidth || bottom <= top) return top;
+  return std::ceil(bottom) + kUnderPartyListGap;
+}
 
 bool IsQuestTrackerAvailable() {
   static bool tried = false;
@@ -485,6 +501,46 @@ float RenderQuestTracker(float x, float top) {
   return bottom;
 }
 
+namespace {
+
+void LogQuestTrackerTopUnderPartyList() {
+  QuestTrackerState& s = GetQuestTrackerState();
+  const float top = QuestTrackerTop();
+  const int under = top > s.offsetY + 30 ? static_cast<int>(top) : 0;
+  if (under == s.loggedTopUnderList) return;
+  s.loggedTopUnderList = under;
+  if (under != 0)
+    ClientLogWrite("[HUD] quest tracker starts at %d, under the party list\r\n", under);
+  else
+    ClientLogWrite("[HUD] quest tracker starts at %d\r\n", static_cast<int>(top));
+}
+
+// The shown rows' back and the tab: one panel of the layout check.
+void NoteQuestTrackerPanel(float x, float top) {
+  if (!text::LayoutCheckOn()) return;
+  const QuestTrackerState& s = GetQuestTrackerState();
+  bool any = false;
+  float left = 0, upper = 0, right = 0, lower = 0;
+  const auto extend = [&](float l, float t, float r, float b) {
+    left = any ? std::min(left, l) : l;
+    upper = any ? std::min(upper, t) : t;
+    right = any ? std::max(right, r) : r;
+    lower = any ? std::max(lower, b) : b;
+    any = true;
+  };
+  if (s.headerShown) extend(x, top, x + kQuestTrackerWidth, std::max(top + 14, s.drawnBottom - 2));
+  if (s.tabShown) extend(s.tabX, s.tabY, s.tabX + kTabWidth, s.tabY + kTabHeight);
+  if (!any) return;
+  PanelArea area;
+  area.name = "QuestTracker";
+  area.panel = &s;
+  const auto rounded = [](float v) { return static_cast<int>(std::lround(v)); };
+  area.rect = {rounded(left), rounded(upper), rounded(right - left), rounded(lower - upper)};
+  NoteShownPanel(std::move(area));
+}
+
+}  // namespace
+
 void RenderQuestTrackerFrame() {
   CloseQuestTrackerOnReload();
   QuestTrackerState& s = GetQuestTrackerState();
@@ -501,9 +557,12 @@ void RenderQuestTrackerFrame() {
     return;
   }
   ClampQuestTracker();
-  if (UpdateQuestTrackerDocument(GetQuestTrackerX(), QuestTrackerTop())) return;
-  ClampQuestTracker();
-  s.drawnBottom = RenderQuestTracker(GetQuestTrackerX(), QuestTrackerTop());
+  LogQuestTrackerTopUnderPartyList();
+  if (!UpdateQuestTrackerDocument(GetQuestTrackerX(), QuestTrackerTop())) {
+    ClampQuestTracker();
+    s.drawnBottom = RenderQuestTracker(GetQuestTrackerX(), QuestTrackerTop());
+  }
+  NoteQuestTrackerPanel(GetQuestTrackerX(), QuestTrackerTop());
 }
 
 int GetQuestTrackerHeaderPart() {

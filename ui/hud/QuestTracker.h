@@ -76,6 +76,8 @@ struct QuestTrackerState {
   float drawnBottom = 0;
   // Hidden (1) or shown (0) as the client log last said (-1 before).
   int loggedHidden = -1;
+  // The top under the docked party list the client log last gave (0: none).
+  int loggedTopUnderList = 0;
   int rowCount = 0;
   float rowY[kMaxTrackedQuests] = {};
   int rowQuest[kMaxTrackedQuests] = {};
@@ -96,9 +98,15 @@ QuestTrackerState& GetQuestTrackerState();
 // Back to the start of a run (tests).
 void ResetQuestTracker();
 
-// The tracker's left edge and top on the virtual screen.
+// The tracker's left edge and top on the virtual screen. The top is the
+// dragged one, or under the docked party list's last row when the list's
+// rows lie across the tracker's columns there, so the two never cover each
+// other and the tracker follows members joining and leaving.
 float GetQuestTrackerX();
 float QuestTrackerTop();
+// The top the tracker at (x, top) takes for the docked party list: top
+// itself when the list is dragged, hidden, beside the tracker or above it.
+float QuestTrackerTopUnderPartyList(float x, float top);
 
 // Loads the tracker's picture on the first call; true while it holds image data.
 bool IsQuestTrackerAvailable();

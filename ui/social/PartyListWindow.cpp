@@ -152,6 +152,17 @@ int CNewUIPartyListWindow::GetHoveredMemberSlot() const {
   return Member(hoveredRow_).viewportIndex;
 }
 
+bool CNewUIPartyListWindow::ShownArea(float& left, float& top, float& right, float& bottom) const {
+  const int rows = ShownRows();
+  if (!IsVisible() || !hasParty_ || rows <= 0) return false;
+  left = static_cast<float>(x_);
+  top = static_cast<float>(y_);
+  right = left + static_cast<float>(compact_ ? 52 : kPartyListRowWidth);
+  // The last row ends with its picture, the gap under it belongs to no row.
+  bottom = top + static_cast<float>((rows - 1) * rowHeight_ + (compact_ ? rowHeight_ : kPartyListRowImageHeight));
+  return true;
+}
+
 int CNewUIPartyListWindow::ShownRows() const {
   const int count = PartyRosterCount();
   if (compact_) return count;

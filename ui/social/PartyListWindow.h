@@ -54,6 +54,8 @@ class CNewUIPartyListWindow : public CNewUIObj {
   // -1 when no row is pointed at, else that member's CharacterIndex.
   int GetHoveredMemberSlot() const;
   int HoveredRow() const { return hoveredRow_; }
+  // The rows as drawn this frame (UI units); false while none is shown.
+  bool ShownArea(float& left, float& top, float& right, float& bottom) const;
 
   bool Render() override;
   bool Update() override;

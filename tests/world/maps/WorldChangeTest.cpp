@@ -87,6 +87,8 @@ class WorldChangeTest : public ::testing::Test {
     client::CurrentSceneId = client::kSceneMainGame;
   }
   ~WorldChangeTest() override {
+    // An entered world keeps its object models; the tests after this one start without them.
+    GetMapManager().ClearWorldResources();
     ResetSiegeState();
     ResetRirUrazState();
     client::CurrentSceneId = client::kSceneNone;
