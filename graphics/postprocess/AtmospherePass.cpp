@@ -20,10 +20,11 @@ namespace qx::client::graphics {
 namespace {
 
 // Each of the two draws is built with its pass compiled in, and with the
-// refraction and the caustics compiled out when the frame has none: a
-// software rasteriser runs every branch of a shader, taken or not, so the
-// adding draw without refraction leaves out the tint it has no use for, and
-// a world without caustics does not compute them for every pixel.
+// refraction, the caustics and the height fog compiled out when the frame
+// has none: a software rasteriser runs every branch of a shader, taken or
+// not, so the adding draw without refraction leaves out the tint it has no
+// use for, and a world without caustics or height fog does not compute them
+// for every pixel.
 const char* const kAtmosphereFragmentShaderBody = R"(
 in vec2 vUv;
 out vec4 FragColor;
@@ -44,6 +45,7 @@ uniform bool u_HasTerrain;
 const int kPass = QX_PASS;
 const bool kRefraction = QX_REFRACTION;
 const bool kCaustics = QX_CAUSTICS;
+const bool kHeightFog = QX_HEIGHT_FOG;
 vec3 WorldAt(vec2 uv, float d) {
   vec4 p = u_InvViewProj * vec4(uv * 2.0 - 1.0, d * 2.0 - 1.0, 1.0);
   return p.xyz / p.w;
@@ -59,7 +61,7 @@ void main() {
   float run = dist - start;
   if (run > 0.0) {
     float tau = u_Fog.x * run;
-    if (u_Fog.y > 0.0) {
+    if (kHeightFog && u_Fog.y > 0.0) {
       float x = max((P.z - u_Eye.z) / u_Fog.z, -30.0);
       float k = abs(x) > 0.001 ? (1.0 - exp(-x)) / x : 1.0 - 0.5 * x;
       tau += u_Fog.y * exp(-max((u_Eye.z - u_Hero.z) / u_Fog.z, -30.0)) * k * run;
@@ -95,19 +97,25 @@ void main() {
 }
 )";
 
-std::string AtmosphereSource(int pass, bool refraction, bool caustics) {
+// Which of the branches a frame may leave out are compiled in.
+struct AtmosphereBranches {
+  bool refraction = false;
+  bool caustics = false;
+  bool heightFog = false;
+};
+
+std::string AtmosphereSource(int pass, const AtmosphereBranches& b) {
   return std::string("#version 330 core\n#define QX_PASS ") + std::to_string(pass) + "\n#define QX_REFRACTION " +
-         (refraction ? "true" : "false") + "\n#define QX_CAUSTICS " + (caustics ? "true" : "false") + "\n" +
-         kAtmosphereFragmentShaderBody;
+         (b.refraction ? "true" : "false") + "\n#define QX_CAUSTICS " + (b.caustics ? "true" : "false") +
+         "\n#define QX_HEIGHT_FOG " + (b.heightFog ? "true" : "false") + "\n" + kAtmosphereFragmentShaderBody;
 }
 
 struct AtmospherePassState {
-  // By draw (the multiplying one, the adding one), refraction and caustics
-  // (off, on), each built when a frame first needs it.
-  uint32_t programs[2][2][2] = {};
+  // By draw (the multiplying one, the adding one), refraction, caustics and
+  // height fog (off, on), each built when a frame first needs it.
+  uint32_t programs[2][2][2][2] = {};
   bool forced = false;
-  bool forcedRefraction = false;
-  bool forcedCaustics = false;
+  AtmosphereBranches forcedBranches;
   bool disabled = false;
   bool statusLogged = false;
   uint32_t lastStatus = 0;
@@ -133,11 +141,11 @@ AtmospherePassState g_atmosphere;
 
 // The program of a draw, built on first use; 0 when it did not build (the
 // pass is then off for the run).
-GLuint AtmosphereProgram(int pass, bool refraction, bool caustics) {
+GLuint AtmosphereProgram(int pass, const AtmosphereBranches& b) {
   AtmospherePassState& p = g_atmosphere;
-  uint32_t& slot = p.programs[pass][refraction ? 1 : 0][caustics ? 1 : 0];
+  uint32_t& slot = p.programs[pass][b.refraction ? 1 : 0][b.caustics ? 1 : 0][b.heightFog ? 1 : 0];
   if (slot == 0 && !p.disabled) {
-    const std::string source = AtmosphereSource(pass, refraction, caustics);
+    const std::string source = AtmosphereSource(pass, b);
     EnsurePostProgram(slot, p.disabled, source.c_str(), "Duvadiru325 atmosfera");
   }
   return slot;
@@ -195,10 +203,9 @@ void RunAtmospherePass() {
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &unit3);
     const bool refraction = look[3] > 0.0f && hasTerrain && CopySceneColour(p.sceneCopy, f);
     if (!refraction) look[3] = 0.0f;
-    const bool builtRefraction = p.forced ? p.forcedRefraction : refraction;
-    const bool builtCaustics = p.forced ? p.forcedCaustics : look[2] > 0.0f;
-    const GLuint draws[2] = {AtmosphereProgram(0, builtRefraction, builtCaustics),
-                             AtmosphereProgram(1, builtRefraction, builtCaustics)};
+    const AtmosphereBranches built =
+        p.forced ? p.forcedBranches : AtmosphereBranches{refraction, look[2] > 0.0f, fog[1] > 0.0f};
+    const GLuint draws[2] = {AtmosphereProgram(0, built), AtmosphereProgram(1, built)};
     if (draws[0] != 0 && draws[1] != 0 && CopySceneDepth(f.renderWidth, f.renderHeight)) {
       glViewport(0, 0, f.renderWidth, f.renderHeight);
       BindTextureUnit(0, SceneDepthCopyTexture());
@@ -260,8 +267,10 @@ void RunAtmospherePass() {
 void ShutdownAtmospherePass() {
   for (const auto& byPass : g_atmosphere.programs) {
     for (const auto& byRefraction : byPass) {
-      for (uint32_t program : byRefraction) {
-        if (program != 0) glDeleteProgram(program);
+      for (const auto& byCaustics : byRefraction) {
+        for (uint32_t program : byCaustics) {
+          if (program != 0) glDeleteProgram(program);
+        }
       }
     }
   }
@@ -271,10 +280,9 @@ void ShutdownAtmospherePass() {
   g_atmosphere = AtmospherePassState{};
 }
 
-void ForceAtmosphereProgramsForTest(bool on, bool refraction, bool caustics) {
+void ForceAtmosphereProgramsForTest(bool on, bool refraction, bool caustics, bool heightFog) {
   g_atmosphere.forced = on;
-  g_atmosphere.forcedRefraction = refraction;
-  g_atmosphere.forcedCaustics = caustics;
+  g_atmosphere.forcedBranches = AtmosphereBranches{refraction, caustics, heightFog};
 }
 
 }  // namespace qx::client::graphics

@@ -12,9 +12,10 @@ namespace qx::client::graphics {
 void RunAtmospherePass();
 // Deletes the programs and the scene colour copy and forgets the latch.
 void ShutdownAtmospherePass();
-// Tests: draws with the programs built with the refraction and the caustics
-// as given (compiled in, so taken where the frame's values ask for them)
-// instead of the ones the frame chooses; off restores the frame's choice.
-void ForceAtmosphereProgramsForTest(bool on, bool refraction, bool caustics);
+// Tests: draws with the programs built with the refraction, the caustics and
+// the height fog as given (compiled in, so taken where the frame's values ask
+// for them) instead of the ones the frame chooses; off restores the frame's
+// choice.
+void ForceAtmosphereProgramsForTest(bool on, bool refraction, bool caustics, bool heightFog);
 
 }  // namespace qx::client::graphics

@@ -190,7 +190,9 @@ TEST_F(NoticeClearanceTest, TheLayoutCheckWritesANoticeLineDrawnOverAShownWindow
     const std::string written = Log().substr(before);
     EXPECT_EQ(written.find("[LAYOUT] screen text over a window in INTERFACE_TOP_RANKING") != std::string::npos, c.written)
         << c.name << "\n" << written;
-    if (!c.written) EXPECT_EQ(written.find("[LAYOUT]"), std::string::npos) << c.name << "\n" << written;
+    if (!c.written) {
+      EXPECT_EQ(written.find("[LAYOUT]"), std::string::npos) << c.name << "\n" << written;
+    }
   }
 }
 

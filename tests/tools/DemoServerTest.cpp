@@ -997,7 +997,9 @@ TEST(DemoCoinCellTest, CoinsFallClearOfEveryoneWithinTheirReach) {
     EXPECT_LE(apart(x, y, dead), kCoinReach) << dead.key;
     for (const Dweller& d : standing) {
       EXPECT_GT(apart(x, y, d), 1) << dead.key << " beside " << d.key;
-      if (apart(x, y, d) == 2) EXPECT_LT((d.x - x) - (d.y - y), 2) << dead.key << " behind " << d.key;
+      if (apart(x, y, d) == 2) {
+        EXPECT_LT((d.x - x) - (d.y - y), 2) << dead.key << " behind " << d.key;
+      }
     }
   }
   // The javelin thrower's home lies beside the quest giver and the smith.
@@ -1865,7 +1867,9 @@ TEST(DemoServerStallTest, AClientThatFloodsAndNeverReadsHoldsUpNobody) {
     server.Stop();
     runner.join();
     EXPECT_EQ(logged("a client stopped reading"), c.closed) << log;
-    if (c.closed) EXPECT_TRUE(logged("over 262144; closing the connection")) << log;
+    if (c.closed) {
+      EXPECT_TRUE(logged("over 262144; closing the connection")) << log;
+    }
   }
 }
 

@@ -118,7 +118,10 @@ TEST_P(SampleCharInfoHeader, EveryPairReadsWholeInsideTheHeaderAndBesideTheAdvan
       EXPECT_LE(run.baseline + descent, box.y + box.height + 1.5f) << run.text << " runs under the header's box";
       // A line shares the button's height when more than a fifth of it does.
       const bool besideButton = std::min(run.baseline + descent, 118.0f) - std::max(run.baseline - ascent, 103.0f) > 2.8f;
-      if (besideButton) EXPECT_LE(run.x + run.width, 125) << run.text << " is drawn under the Advanced button (baseline " << run.baseline << ")";
+      if (besideButton) {
+        EXPECT_LE(run.x + run.width, 125) << run.text << " is drawn under the Advanced button (baseline " << run.baseline
+                                          << ")";
+      }
     }
   }
   EXPECT_TRUE(guildShown) << "the guild's name \"" << c.guild << "\" is not shown whole";
@@ -129,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HeaderCase{"free_points_and_a_guild", "5", "Aurora", "-"},
                       HeaderCase{"many_points_and_the_longest_guild_name", "12345", "Guardian", "PK 3"},
                       HeaderCase{"no_points_and_no_guild", "", "-", "-"}),
-    [](const ::testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HeaderCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace qx::sample

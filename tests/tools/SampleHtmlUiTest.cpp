@@ -214,8 +214,9 @@ TEST(SampleHtmlUi, TheLoginWindowHoldsItsCreateLineAboveItsBottomBorder) {
     ASSERT_TRUE(create->Box().visible);
     const float inner = login->Box().y + login->Box().height - login->Box().border.bottom;
     EXPECT_LE(create->Box().y + create->Box().height + 8, inner) << "the create line on the window's border";
-    if (!profilesOpen)
+    if (!profilesOpen) {
       EXPECT_LE(login->Box().y + login->Box().height, bottom->Box().y) << "the window over the bottom bar";
+    }
   }
 }
 

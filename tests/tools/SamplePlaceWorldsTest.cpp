@@ -121,7 +121,9 @@ TEST_F(SamplePlaceWorldsTest, EveryWorldIsNamedAsTheWarpThatLeadsThere) {
   for (const test::SamplePlace& place : test::SamplePlaces()) {
     SCOPED_TRACE(place.name);
     // A custom map is named by its record in the pack, not by the table of world names.
-    if (place.baseWorld == -1) EXPECT_EQ(world::GetMapManager().GetWorldName(place.world), place.name);
+    if (place.baseWorld == -1) {
+      EXPECT_EQ(world::GetMapManager().GetWorldName(place.world), place.name);
+    }
     const world::MoveCommandRecord* row = world::CMoveCommandData::GetInstance().FindById(place.destination);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->name, place.name);

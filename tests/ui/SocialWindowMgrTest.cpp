@@ -21,6 +21,7 @@
 #include "ui/kit/KitNeighbours.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/TextInputBox.h"
 #include "ui/social/ChatRoomWindow.h"
 #include "ui/social/FriendList.h"
 #include "ui/social/FriendWindow.h"

@@ -13,7 +13,7 @@ namespace {
 // cell's column and row.
 constexpr float kCellShare = 0.33f;
 using Rgb = std::array<uint8_t, 3>;
-constexpr Rgb kOutline = {25, 18, 15};
+constexpr Rgb kOutlineColour = {25, 18, 15};
 constexpr Rgb kGold = {235, 190, 45};
 constexpr Rgb kWhite = {245, 242, 235};
 
@@ -86,7 +86,7 @@ std::vector<uint8_t> SiegeMarkAtlasPixels() {
       const Rgb* colour = nullptr;
       switch (part) {
         case Part::kNone: continue;
-        case Part::kOutline: colour = leader ? &kGold : &kOutline; break;
+        case Part::kOutline: colour = leader ? &kGold : &kOutlineColour; break;
         case Part::kField: colour = &kSiegeMarkColours[static_cast<size_t>(side)]; break;
         case Part::kEmblem: colour = side == 3 ? &kGold : &kWhite; break;
         case Part::kCrown: colour = &kGold; break;

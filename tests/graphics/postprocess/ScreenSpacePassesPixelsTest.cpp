@@ -611,26 +611,40 @@ TEST_F(WorldPassPixels, TheAtmosphereBuiltForItsFrameDrawsWhatTheShaderWithEvery
   constexpr int kSubmergedGroup = 3;
   ASSERT_GT(GetEnvironmentProfile(kSubmergedGroup).caustics, 0.0f);
   ASSERT_TRUE(GetEnvironmentSettings(3, false).causticsOn);
+  // Level 1 has no height fog, level 3 has it.
+  ASSERT_FALSE(GetEnvironmentSettings(1, false).heightFogOn);
+  ASSERT_TRUE(GetEnvironmentSettings(3, false).heightFogOn);
   const struct {
     int group;
     const char* level;
-    bool caustics;  // the frame's values ask for them
-  } cases[] = {{kEnvironmentGroupSnow, "1", false}, {kEnvironmentGroupSnow, "3", false}, {kSubmergedGroup, "3", true}};
+    bool caustics;   // the frame's values ask for them
+    bool heightFog;  // likewise
+  } cases[] = {{kEnvironmentGroupSnow, "1", false, false},
+               {kEnvironmentGroupSnow, "3", false, true},
+               {kSubmergedGroup, "3", true, true}};
   for (const auto& c : cases) {
     ParticleWorld world(FirstWorldOfGroup(c.group));
     SetWorldReadServices(&world);
     Settings({{"EnvironmentQuality", c.level}});
     const std::vector<uint8_t> built = frame();
-    ForceAtmosphereProgramsForTest(true, true, true);
+    ForceAtmosphereProgramsForTest(true, true, true, true);
     const std::vector<uint8_t> everyBranch = frame();
-    ForceAtmosphereProgramsForTest(true, false, false);
+    ForceAtmosphereProgramsForTest(true, false, false, true);
     const std::vector<uint8_t> noCaustics = frame();
-    ForceAtmosphereProgramsForTest(false, false, false);
-    EXPECT_EQ(WorstDifference(built, everyBranch), 0) << "group " << c.group << " level " << c.level;
+    ForceAtmosphereProgramsForTest(true, true, true, false);
+    const std::vector<uint8_t> noHeightFog = frame();
+    ForceAtmosphereProgramsForTest(false, false, false, false);
+    const std::string where = "group " + std::to_string(c.group) + " level " + c.level;
+    EXPECT_EQ(WorstDifference(built, everyBranch), 0) << where;
     if (c.caustics) {
       EXPECT_GT(WorstDifference(everyBranch, noCaustics), 2) << "the caustics light the floor";
     } else {
-      EXPECT_EQ(WorstDifference(everyBranch, noCaustics), 0) << "group " << c.group << " level " << c.level;
+      EXPECT_EQ(WorstDifference(everyBranch, noCaustics), 0) << where;
+    }
+    if (c.heightFog) {
+      EXPECT_GT(WorstDifference(everyBranch, noHeightFog), 0) << "the height fog thickens the floor's far end, " << where;
+    } else {
+      EXPECT_EQ(WorstDifference(everyBranch, noHeightFog), 0) << where;
     }
   }
 }
