@@ -611,7 +611,8 @@ void CNewUIObjManager::RenderRaised() {
       RenderOne(layer->window, ProfilerOn());
       continue;
     }
-    BeginUIWindowScope(layer->window, true);
+    // The raised part adds to the area its window drew in its own turn.
+    BeginUIWindowScopeAddingToLast(layer->window);
     ResetPanelContentOffsets();
     layer->raised->RenderRaisedPart();
     EndUIWindowScope(true);

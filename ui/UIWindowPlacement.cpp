@@ -342,6 +342,23 @@ void BeginUIWindowScope(INewUIBase* window, bool drawing) {
   }
 }
 
+void BeginUIWindowScopeAddingToLast(INewUIBase* window) {
+  BeginUIWindowScope(window, true);
+  Registry& s = State();
+  UIWindowPlacement* r = s.unmanagedCapture != nullptr ? s.unmanagedCapture : s.windowScope.record;
+  if (r == nullptr) return;
+  r->captured = r->hasRect;
+  r->capLeft = r->left;
+  r->capTop = r->top;
+  r->capRight = r->right;
+  r->capBottom = r->bottom;
+  r->documentCaptured = r->hasDocumentRect;
+  if (r == s.windowScope.record) {
+    r->documentsCaptured = r->documents;
+    r->piecesCaptured = r->pieces;
+  }
+}
+
 void EndUIWindowScope(bool drawing) {
   Registry& s = State();
   s.unmanagedInScope = nullptr;

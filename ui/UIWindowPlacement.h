@@ -86,6 +86,10 @@ INewUIBase* FindUIWindowAt(float x, float y);
 
 // ---- Scopes -----------------------------------------------------------------
 void BeginUIWindowScope(INewUIBase* window, bool drawing);
+// A drawing scope whose drawing adds to what the window drew last instead of
+// replacing it: a part of the window drawn in a later pass (a raised box
+// over the other windows) leaves the rest of its area standing.
+void BeginUIWindowScopeAddingToLast(INewUIBase* window);
 void EndUIWindowScope(bool drawing);
 // The window whose pass is under way (managed or not), or null.
 INewUIBase* GetUIWindowInScope();
