@@ -44,13 +44,7 @@ class EndToEndAdminTool : public qx::test::EndToEndRun {
 TEST_F(EndToEndAdminTool, TheGameMasterOpensTheToolReloadsItemsAndPicksTheMonster) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--log-file", ServerLogPath(), "--wander", "off"}));
-  ASSERT_NO_FATAL_FAILURE(ReachServerList());
-  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
-  ASSERT_NO_FATAL_FAILURE(LogIn(qx::test::kDemoGameMasterAccount, qx::test::kDemoGameMasterAccount));
-  ASSERT_NO_FATAL_FAILURE(ChooseCharacterRow(0));
-  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
-  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAsGameMaster(hero, world, {"--log-file", ServerLogPath(), "--wander", "off"}));
 
   const size_t windowBoxes = Count("[AdminTool] at_window at ");
   ASSERT_TRUE(SayInChat("/admintool")) << Log();
@@ -142,13 +136,7 @@ TEST_F(EndToEndAdminTool, TheGameMasterOpensTheToolReloadsItemsAndPicksTheMonste
 TEST_F(EndToEndAdminTool, AfterTheToolClosedOOpensTheOptionsAndEscapeClosesOnlyThem) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--log-file", ServerLogPath(), "--wander", "off", "--duel-rooms", "on"}));
-  ASSERT_NO_FATAL_FAILURE(ReachServerList());
-  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
-  ASSERT_NO_FATAL_FAILURE(LogIn(qx::test::kDemoGameMasterAccount, qx::test::kDemoGameMasterAccount));
-  ASSERT_NO_FATAL_FAILURE(ChooseCharacterRow(0));
-  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
-  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAsGameMaster(hero, world, {"--log-file", ServerLogPath(), "--wander", "off", "--duel-rooms", "on"}));
   ASSERT_TRUE(WaitForLog("[DUEL] room list open at", kStepLimit)) << "the room list never opened\n" << Log();
 
   ASSERT_TRUE(SayInChat("/admintool")) << Log();

@@ -1012,13 +1012,7 @@ class EndToEndOneClickTools : public EndToEndOneClick {
 TEST_F(EndToEndOneClickTools, EveryButtonOfTheGameMastersToolsAnswersOncePerClick) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--log-file", ServerLogPath(), "--wander", "off", "--shop-port", std::to_string(shopPort_)}));
-  ASSERT_NO_FATAL_FAILURE(ReachServerList());
-  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
-  ASSERT_NO_FATAL_FAILURE(LogIn(qx::test::kDemoGameMasterAccount, qx::test::kDemoGameMasterAccount));
-  ASSERT_NO_FATAL_FAILURE(ChooseCharacterRow(0));
-  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
-  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAsGameMaster(hero, world, {"--log-file", ServerLogPath(), "--wander", "off", "--shop-port", std::to_string(shopPort_)}));
   ASSERT_NO_FATAL_FAILURE(SettingsEditorButtons());
   ASSERT_NO_FATAL_FAILURE(AdminToolButtons());
   ASSERT_NO_FATAL_FAILURE(EventEntryButton(Shape::kOneFrame));

@@ -43,13 +43,7 @@ class EndToEndPositionEditor : public qx::test::EndToEndRun {
 TEST_F(EndToEndPositionEditor, YOpensTheEditorAndAGroupPreviewsItsFirstItem) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({}));
-  ASSERT_NO_FATAL_FAILURE(ReachServerList());
-  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
-  ASSERT_NO_FATAL_FAILURE(LogIn(qx::test::kDemoGameMasterAccount, qx::test::kDemoGameMasterAccount));
-  ASSERT_NO_FATAL_FAILURE(ChooseCharacterRow(0));
-  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
-  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAsGameMaster(hero, world, {}));
 
   bool opened = false;
   for (int attempt = 0; attempt < 3 && !opened; ++attempt) {

@@ -815,6 +815,17 @@ void EndToEndRun::WalkIntoTheWorldAsGuildMaster(HeroScreenPoint& hero, ScreenPic
   ASSERT_TRUE(WaitForLog("[GUILD] hero in guild", kStepLimit)) << Log();
 }
 
+void EndToEndRun::WalkIntoTheWorldAsGameMaster(HeroScreenPoint& hero, ScreenPicture& world,
+                                               const std::vector<std::string>& serverArguments) {
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient(serverArguments));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn(kDemoGameMasterAccount, kDemoGameMasterAccount));
+  ASSERT_NO_FATAL_FAILURE(ChooseCharacterRow(0));
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+}
+
 void EndToEndRun::WalkIntoTheWorldAs(int row, HeroScreenPoint& hero, ScreenPicture& world,
                                      const std::vector<std::string>& serverArguments) {
   ASSERT_NO_FATAL_FAILURE(StartServerAndClient(serverArguments));

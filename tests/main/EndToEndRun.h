@@ -94,6 +94,11 @@ class EndToEndRun : public ::testing::Test {
   // started, then each step above.
   void WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world,
                         const std::vector<std::string>& serverArguments = {});
+  // Eirik's road, the demo's game master: the server (with the extra
+  // arguments) and the client started, the server list, the game master's
+  // login, his first row, the world and its notice box closed.
+  void WalkIntoTheWorldAsGameMaster(HeroScreenPoint& hero, ScreenPicture& world,
+                                    const std::vector<std::string>& serverArguments = {});
   // The road with the roster's row (0 the first) in place of the first
   // character: the server (with the extra arguments) and the client
   // started, the server list, the login, the row and the world.

@@ -61,6 +61,16 @@ class SocialWindowMgrTest : public kittest::KitFixture {
   }
   static CUIWindowMgr& Manager() { return *CUIWindowMgr::GetInstance(); }
   static CUIBaseWindow& Window(uint32_t id) { return *Manager().FindWindow(id); }
+  // The main scene's windows built anew with the friend window among them
+  // (in the test's own game folder); null when they cannot be loaded.
+  static social::CNewUIFriendWindow* LoadMainSceneWithFriendWindow() {
+    CNewUISystem::Destroy();
+    social::RegisterFriendWindow();
+    CNewUISystem::Create();
+    CNewUISystem& system = *CNewUISystem::GetInstance();
+    if (!system.LoadMainSceneInterface()) return nullptr;
+    return dynamic_cast<social::CNewUIFriendWindow*>(system.GetWindow(social::kFriendWindowId));
+  }
   // The frame in which the left button goes down (or up) at (x, y): its edge
   // and held state as the input state gives them to the old windows.
   static void ClassicEdgeFrame(float x, float y, bool down) {
@@ -356,14 +366,10 @@ TEST_F(SocialWindowMgrTest, EscapeClosesTheNameBoxAsCancelDoesAndGoesNoFurther) 
 // first, it closes the box alone: the friend window stays open under it.
 TEST_F(SocialWindowMgrTest, EscapeHeardByTheFriendWindowFirstClosesOnlyItsNameBox) {
   test::TempGameFolder folder;
-  CNewUISystem::Destroy();
-  social::RegisterFriendWindow();
-  CNewUISystem::Create();
+  auto* friendWindow = LoadMainSceneWithFriendWindow();
   CNewUISystem& system = *CNewUISystem::GetInstance();
-  ASSERT_TRUE(system.LoadMainSceneInterface());
   system.Show(social::kFriendWindowId);
   ASSERT_TRUE(system.IsVisible(social::kFriendWindowId));
-  auto* friendWindow = dynamic_cast<social::CNewUIFriendWindow*>(system.GetWindow(social::kFriendWindowId));
   ASSERT_NE(friendWindow, nullptr);
   OwnerProbe owner;
   Manager().RegisterTabWindow(&owner);
@@ -384,13 +390,9 @@ TEST_F(SocialWindowMgrTest, EscapeHeardByTheFriendWindowFirstClosesOnlyItsNameBo
 // leaves the friend window open; only the next one closes the friend window.
 TEST_F(SocialWindowMgrTest, EscapeClosesTheQuestionFirstAndTheFriendWindowOnTheNextPress) {
   test::TempGameFolder folder;
-  CNewUISystem::Destroy();
-  social::RegisterFriendWindow();
-  CNewUISystem::Create();
-  CNewUISystem& system = *CNewUISystem::GetInstance();
-  ASSERT_TRUE(system.LoadMainSceneInterface());
-  auto* friendWindow = dynamic_cast<social::CNewUIFriendWindow*>(system.GetWindow(social::kFriendWindowId));
+  auto* friendWindow = LoadMainSceneWithFriendWindow();
   ASSERT_NE(friendWindow, nullptr);
+  CNewUISystem& system = *CNewUISystem::GetInstance();
   OwnerProbe owner;
   const auto escape = [&] {
     // The player presses Escape on what the last frame drew.
@@ -448,13 +450,9 @@ TEST_F(SocialWindowMgrTest, EscapeClosesTheQuestionFirstAndTheFriendWindowOnTheN
 // Cancel does); only the next Escape closes the friend window.
 TEST_F(SocialWindowMgrTest, EscapeClosesTheLetterFirstAndTheFriendWindowOnTheNextPress) {
   test::TempGameFolder folder;
-  CNewUISystem::Destroy();
-  social::RegisterFriendWindow();
-  CNewUISystem::Create();
-  CNewUISystem& system = *CNewUISystem::GetInstance();
-  ASSERT_TRUE(system.LoadMainSceneInterface());
-  auto* friendWindow = dynamic_cast<social::CNewUIFriendWindow*>(system.GetWindow(social::kFriendWindowId));
+  auto* friendWindow = LoadMainSceneWithFriendWindow();
   ASSERT_NE(friendWindow, nullptr);
+  CNewUISystem& system = *CNewUISystem::GetInstance();
   social::LetterStore& letters = social::GetLetterList();
   // A frame of Escape over what the player sees (the windows drawn first):
   // the old windows' frame (the mouse pass) first, then the key pass, which
