@@ -15,6 +15,7 @@
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/ScriptWindowManager.h"
+#include "ui/UIWindowPlacement.h"
 #include "ui/kit/KeyStates.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
@@ -168,8 +169,14 @@ bool CNewUIScriptWindowManager::ShownWindowOver(float x, float y, float w, float
 void CNewUIScriptWindowManager::RaiseWindow(IScriptWindow* window) {
   const auto it = std::find_if(windows_.begin(), windows_.end(),
                                [window](const std::unique_ptr<IScriptWindow>& slot) { return slot.get() == window; });
-  if (window == nullptr || it == windows_.end() || it + 1 == windows_.end()) return;
-  std::rotate(it, it + 1, windows_.end());
+  if (window == nullptr || it == windows_.end()) return;
+  frontStamp_ = ui::TakeUIFrontStamp();
+  if (it + 1 != windows_.end()) std::rotate(it, it + 1, windows_.end());
+}
+
+float CNewUIScriptWindowManager::GetLayerDepth() {
+  constexpr float kOverEveryWindow = 11.5f;
+  return frontStamp_ == 0 ? kOverEveryWindow : ui::UIDepthForFrontStamp(frontStamp_, kOverEveryWindow);
 }
 
 void CNewUIScriptWindowManager::DestroyWindow(const std::string& id) {

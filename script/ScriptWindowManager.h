@@ -346,7 +346,9 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   bool Update() override;
   bool UpdateMouseEvent() override;
   bool UpdateKeyEvent() override;
-  float GetLayerDepth() override { return 11.5f; }
+  // Over every window while a script window opened or was pressed last;
+  // under the windows that opened or were pressed after it.
+  float GetLayerDepth() override;
   float GetKeyEventOrder() override { return 11.0f; }
 
  private:
@@ -438,6 +440,8 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   // The "quests.selected_id" the quests page last published.
   int64_t questsSelection_ = -1;
   uint64_t storeWrites_ = 0;
+  // The place in the window order the last raised script window took (0: none yet).
+  uint32_t frontStamp_ = 0;
   std::vector<HotKey> hotkeys_;
   ScriptLoader scriptLoader_;
   std::unordered_map<int32_t, ScriptObjectRecord> objects_;

@@ -281,6 +281,25 @@ void RecomputeUIWindowDepths() {
     entries[i].record->depth = kDepthBase + static_cast<float>(i + 1) * kDepthSpan / (n + 1.0f);
 }
 
+uint32_t TakeUIFrontStamp() { return ++State().frontCounter; }
+
+float UIDepthForFrontStamp(uint32_t stamp, float top) {
+  bool later = false;
+  float below = kDepthBase;
+  for (auto& [w, r] : State().records) {
+    if (r.managed == 0 || w == nullptr || !w->IsVisible()) continue;
+    if (r.frontStamp > stamp) {
+      later = true;
+    } else {
+      if (r.depth < 0.0f) RecomputeUIWindowDepths();
+      below = std::max(below, r.depth);
+    }
+  }
+  // Far less than the step between two managed windows.
+  constexpr float kAbove = kDepthSpan / 1024.0f;
+  return later ? below + kAbove : top;
+}
+
 float GetUIWindowDepth(INewUIBase* window) {
   UIWindowPlacement* r = State().Find(window);
   if (r == nullptr || r->managed == 0) return window != nullptr ? window->GetLayerDepth() : 0.0f;

@@ -80,6 +80,13 @@ UIWindowPlacement* FindUIWindowPlacement(INewUIBase* window);
 void ReportUIWindowVisible(INewUIBase* window, bool visible);
 void BringUIWindowToFront(INewUIBase* window);
 void RecomputeUIWindowDepths();
+// A place in the raised order for what stands outside it (the script
+// windows): every window brought to the front later lies above it.
+uint32_t TakeUIFrontStamp();
+// The depth that puts what took the stamp over the shown windows brought to
+// the front before it and under those brought there after; `top` when none
+// came after.
+float UIDepthForFrontStamp(uint32_t stamp, float top);
 float GetUIWindowDepth(INewUIBase* window);
 bool IsUIWindowManaged(INewUIBase* window);
 INewUIBase* FindUIWindowAt(float x, float y);

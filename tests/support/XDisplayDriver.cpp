@@ -360,6 +360,19 @@ void XDisplayDriver::PressKeyWith(unsigned long modifier, unsigned long keysym) 
   std::this_thread::sleep_for(kInputPause);
 }
 
+void XDisplayDriver::PressChordAtOnce(unsigned long modifier, unsigned long keysym) {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  const unsigned held = calls_->keysymToKeycode(display, modifier);
+  const unsigned keycode = calls_->keysymToKeycode(display, keysym);
+  calls_->fakeKey(display, held, True, 0);
+  calls_->fakeKey(display, keycode, True, 0);
+  calls_->fakeKey(display, keycode, False, 0);
+  calls_->fakeKey(display, held, False, 0);
+  calls_->sync(display, False);
+  std::this_thread::sleep_for(kInputPause);
+}
+
 void XDisplayDriver::HoldKey(unsigned long keysym, bool down) {
   if (display_ == nullptr) return;
   auto* display = static_cast<Display*>(display_);

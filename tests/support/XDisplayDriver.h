@@ -97,6 +97,9 @@ class XDisplayDriver {
   // a frame before the key and stays down for the frames that read the key,
   // so a slow frame never sees the key without it.
   void PressKeyWith(unsigned long modifier, unsigned long keysym);
+  // The same chord as a quick hand plays it: the modifier down, the key down
+  // and up, the modifier up, all sent at once, so one frame reads them all.
+  void PressChordAtOnce(unsigned long modifier, unsigned long keysym);
   // A key by its X key symbol (e.g. 0xFF0D Return, 0xFF09 Tab).
   void PressKey(unsigned long keysym);
   // A key held down (true) or let go (false), e.g. 0xFFE1 Shift_L.

@@ -112,6 +112,28 @@ TEST_F(PlacementTest, DepthsFollowFrontStampsThenLayers) {
   EXPECT_GT(GetUIWindowDepth(&b), GetUIWindowDepth(&a));
 }
 
+// What stands outside the order (the script windows) and took a stamp lies
+// over the shown windows brought forward before it and under those after.
+TEST_F(PlacementTest, AFrontStampSitsBetweenTheWindowsBroughtForwardBeforeAndAfterIt) {
+  RegisterUIWindow(&a, 13);
+  RegisterUIWindow(&b, 16);
+  a.Show(true);
+  b.Show(true);
+  BringUIWindowToFront(&a);
+  const uint32_t stamp = TakeUIFrontStamp();
+  EXPECT_EQ(UIDepthForFrontStamp(stamp, 11.5f), 11.5f) << "nothing came after it";
+  BringUIWindowToFront(&b);
+  const float depth = UIDepthForFrontStamp(stamp, 11.5f);
+  EXPECT_GT(depth, GetUIWindowDepth(&a));
+  EXPECT_LT(depth, GetUIWindowDepth(&b));
+  // A hidden window that came after it does not cover it.
+  b.Show(false);
+  EXPECT_EQ(UIDepthForFrontStamp(stamp, 11.5f), 11.5f);
+  // Taken again, it is over both.
+  b.Show(true);
+  EXPECT_EQ(UIDepthForFrontStamp(TakeUIFrontStamp(), 11.5f), 11.5f);
+}
+
 TEST_F(PlacementTest, HitAndCoverTestsUseOffsetsAndDepths) {
   RegisterUIWindow(&a, 13);
   RegisterUIWindow(&b, 16);
