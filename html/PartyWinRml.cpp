@@ -50,8 +50,10 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
 .line { display: block; margin-bottom: 3em; }
 .first { color: #ffdcaa; font-weight: bold; }
 /* A listing takes two lines, leader and map over members and password, so
-   each column holds its texts at the smallest UI font. */
-#pw_list { position: absolute; left: 0; top: 66em; width: 174em; height: 176em; overflow: auto; pointer-events: auto; }
+   each column holds its texts at the smallest UI font. Five rows show; the
+   selection's detail under them has room for its three texts wrapped on
+   two lines each above "Entrar". */
+#pw_list { position: absolute; left: 0; top: 66em; width: 174em; height: 150em; overflow: auto; pointer-events: auto; }
 .row { position: relative; display: block; width: 174em; height: 30em; pointer-events: auto; }
 .row.sel { background-color: #5c1414c0; }
 .cell { position: absolute; top: 1em; white-space: nowrap; }
@@ -119,12 +121,14 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
         <div data-if="ListEmpty" class="line"><span class="t9">Nenhuma party aberta agora.</span></div>
         <div data-if="ListEmpty" class="line"><span class="t9">Crie a sua na aba Criar.</span></div>
       </div>
-      <div class="abs" style="left: 0; top: 244em; width: 174em; height: 94em;">
+      <div class="abs" style="left: 0; top: 218em; width: 174em; height: 120em;">
         <div data-if="HasSel">
-          <div class="line"><span class="t9 first">{{SelName}}</span></div>
-          <div class="line"><span class="t9">Nível {{SelLv}} • Reset {{SelRs}} • MR {{SelMr}}</span></div>
-          <div class="line"><span class="t9">{{SelReq}}</span></div>
-          <div class="btn" style="left: 44em; top: 74em; width: 90em; height: 20em;" data-class-off="SelFull" pt-act="join"><span class="t9">{{SelBtn}}</span></div>
+          <div id="pw_seltext" class="abs" style="left: 0; top: 0; width: 174em; height: 98em;">
+            <div class="line"><span class="t9 first">{{SelName}}</span></div>
+            <div class="line"><span class="t9">Nível {{SelLv}} • Reset {{SelRs}}</span><span class="t9"> • MR {{SelMr}}</span></div>
+            <div id="pw_selreq" class="line"><span class="t9">{{SelReq}}</span></div>
+          </div>
+          <div id="pw_join" class="btn" style="left: 44em; top: 100em; width: 90em; height: 20em;" data-class-off="SelFull" pt-act="join"><span class="t9">{{SelBtn}}</span></div>
         </div>
         <div data-if="!HasSel" class="line"><span class="t9">Escolha uma party na lista para ver os requisitos.</span></div>
       </div>

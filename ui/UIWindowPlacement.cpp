@@ -29,8 +29,7 @@ constexpr float kOverlayShare = 0.9f;
 // The documents of one window's pass the layout check keeps apart.
 constexpr size_t kDocumentsKept = 16;
 // Quads this close, whose box they nearly fill, belong to one piece of a
-// window's drawing; a window draws at most this many pieces apart before
-// they count as one.
+// window's drawing; past this many pieces apart, the two closest join.
 constexpr float kPieceReach = 8.0f;
 constexpr float kPieceFill = 1.15f;
 constexpr size_t kPiecesKept = 16;
@@ -396,10 +395,15 @@ void AddDrawnPiece(std::vector<std::array<float, 4>>& pieces, std::array<float, 
                             std::min(piece[3], kept[3]));
     // Near each other, and the box around both hardly more than they cover
     // (a frame's strips, a row inside its back), they are one piece; two
-    // windows that cross at a corner stay two.
+    // windows that cross at a corner stay two. What the box adds is at most
+    // a band a few units wide along it, however large the two: three
+    // windows over each other nearly fill the box around them, yet leave a
+    // corner of it where a fourth may stand.
     const bool near = piece[0] <= kept[2] + kPieceReach && kept[0] <= piece[2] + kPieceReach &&
                       piece[1] <= kept[3] + kPieceReach && kept[1] <= piece[3] + kPieceReach;
-    if (!near || area(box[0], box[1], box[2], box[3]) > kPieceFill * (both + kPieceReach * kPieceReach)) {
+    const float boxArea = area(box[0], box[1], box[2], box[3]);
+    const float band = kPieceReach * std::max(box[2] - box[0], box[3] - box[1]);
+    if (!near || boxArea > kPieceFill * (both + kPieceReach * kPieceReach) || boxArea - both > band) {
       ++i;
       continue;
     }
@@ -409,11 +413,33 @@ void AddDrawnPiece(std::vector<std::array<float, 4>>& pieces, std::array<float, 
   }
   pieces.push_back(piece);
   if (pieces.size() <= kPiecesKept) return;
-  // Scattered past counting: one box around them all.
-  std::array<float, 4> all = pieces.front();
-  for (const std::array<float, 4>& p : pieces)
-    all = {std::min(all[0], p[0]), std::min(all[1], p[1]), std::max(all[2], p[2]), std::max(all[3], p[3])};
-  pieces.assign(1, all);
+  // Scattered past counting: the two pieces whose box around both covers the
+  // least empty space become one, so the parts of a drawing that lie far
+  // apart (a letter and the friend list it was opened from) stay apart and
+  // no box spans the space between them, where another window may stand.
+  size_t first = 0, second = 1;
+  float leastEmpty = -1.0f;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    for (size_t j = i + 1; j < pieces.size(); ++j) {
+      const std::array<float, 4>& a = pieces[i];
+      const std::array<float, 4>& b = pieces[j];
+      const float covered = area(a[0], a[1], a[2], a[3]) + area(b[0], b[1], b[2], b[3]) -
+                            area(std::max(a[0], b[0]), std::max(a[1], b[1]), std::min(a[2], b[2]), std::min(a[3], b[3]));
+      const float empty =
+          area(std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[2], b[2]), std::max(a[3], b[3])) - covered;
+      if (leastEmpty < 0.0f || empty < leastEmpty) {
+        leastEmpty = empty;
+        first = i;
+        second = j;
+      }
+    }
+  }
+  const std::array<float, 4> a = pieces[first];
+  const std::array<float, 4> b = pieces[second];
+  pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(second));
+  pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(first));
+  // The joined box may now nearly fill the box around it and a neighbour.
+  AddDrawnPiece(pieces, {std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[2], b[2]), std::max(a[3], b[3])});
 }
 
 void AddUIDrawnRect(float x, float y, float width, float height) {

@@ -92,10 +92,11 @@ INewUIBase* GetUIWindowInScope();
 // A quad in window pixels from the 2D primitives; extends the drawing
 // window's rectangle.
 void AddUIDrawnRect(float x, float y, float width, float height);
-// A box of HTML drawn in window pixels: extends the drawing window's document area.
 // Joins the piece to the ones within a few units of it whose box the two
-// nearly fill, or keeps it apart.
+// nearly fill, or keeps it apart; past a few pieces apart, the two whose box
+// covers the least empty space join.
 void AddDrawnPiece(std::vector<std::array<float, 4>>& pieces, std::array<float, 4> piece);
+// A box of HTML drawn in window pixels: extends the drawing window's document area.
 void AddUIDrawnDocumentRect(float x, float y, float width, float height);
 // Makes AddUIDrawnRect the quads' draw-bounds recorder (the boot's wiring).
 void RegisterUIDrawBounds();

@@ -15,6 +15,8 @@
 
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
+#include "html/PartyWindowDocument.h"
+#include "html/RmlDocuments.h"
 #include "html/RmlHost.h"
 #include "html/RmlHudDocumentHost.h"
 #include "html/rml/RmlOffscreenTarget.h"
@@ -378,6 +380,48 @@ TEST_F(RmlHostPixels, ASkillIconResolvesItsSourceAndTouchesItsDecoratorOnlyOnACh
   Frame();
   EXPECT_EQ(InlineDecorator(qxrml::FindElement("Skills", "a")), "");
   qxrml::SetSkillIconResolver({});
+}
+
+// The party window's search view with a picked party whose name and level
+// ranges are too long for one line: its detail texts end above "Entrar",
+// so the button covers none of them.
+TEST_F(RmlHostPixels, ThePartySearchDetailEndsAboveItsJoinButton) {
+  qxrml::RegisterInlineDocument("PartyWinProbe", qxrml::PartyWinRml());
+  qxrml::Data data;
+  // The 800 x 600 screen: 1.25 pixels a UI unit.
+  data["U"] = "1.25px";
+  data["L"] = "0px";
+  data["T"] = "0px";
+  data["W"] = "238px";
+  data["H"] = "536px";
+  data["Title"] = "Procurar Party";
+  data["Tab"] = 1;
+  data["HasSel"] = true;
+  data["SelName"] = "Party de Brisaoiiiii • Vale das Brumas do Norte";
+  data["SelLv"] = "100-400";
+  data["SelRs"] = "0-10";
+  data["SelMr"] = "0-5";
+  data["SelReq"] = "Só membros da guild • Classes definidas";
+  data["SelBtn"] = "Entrar";
+  data["List"].MakeArray();
+  data["Members"].MakeArray();
+  data["Lines"].MakeArray();
+  data["Steps"].MakeArray();
+  std::vector<std::string> events;
+  ASSERT_TRUE(qxrml::OpenDocumentWithModel("PartyWinProbe", "PartyWinData", &data, &events,
+                                           [](const std::string&, const std::vector<qxrml::Data>&) {}));
+  Frame();
+  float textX = 0, textY = 0, textW = 0, textH = 0, reqX = 0, reqY = 0, reqW = 0, reqH = 0, joinX = 0, joinY = 0;
+  ASSERT_TRUE(qxrml::GetElementPosition("PartyWinProbe", "pw_seltext", textX, textY));
+  ASSERT_TRUE(qxrml::GetElementSize("PartyWinProbe", "pw_seltext", textW, textH));
+  ASSERT_TRUE(qxrml::GetElementPosition("PartyWinProbe", "pw_selreq", reqX, reqY));
+  ASSERT_TRUE(qxrml::GetElementSize("PartyWinProbe", "pw_selreq", reqW, reqH));
+  ASSERT_TRUE(qxrml::GetElementPosition("PartyWinProbe", "pw_join", joinX, joinY));
+  EXPECT_GT(reqH, 0.0f);
+  EXPECT_LE(reqY + reqH, joinY) << "the requirements line runs under the button";
+  EXPECT_LE(textY + textH, joinY) << "the detail's texts reach the button";
+  EXPECT_FLOAT_EQ(joinY, 370 * 1.25f) << "Entrar stays where the list's players find it";
+  EXPECT_LE(reqX + reqW, textX + textW) << "a line wider than the detail box";
 }
 
 std::vector<std::string> g_boxEvents;

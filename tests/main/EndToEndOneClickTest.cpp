@@ -686,7 +686,7 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
   // The menu's "Buscar Party" tile opens the party window on its search
   // list: "Procurar" asks for the list once a click; a listed party picked,
   // "Entrar" joins it once. Last: each join makes the hero follow the
-  // leader, which stops the helper and starts it again at her side.
+  // leader; the helper, off, stays off at her side.
   void PartySearchButtons() {
     ASSERT_NO_FATAL_FAILURE(MenuTileOnce("Buscar Party", Shape::kHeld, "[PARTY] party search asked"));
     ASSERT_TRUE(WaitForLog("[PARTY] search list: 2 parties", kStepLimit)) << Log();

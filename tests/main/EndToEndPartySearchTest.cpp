@@ -3,7 +3,8 @@
 // server fills with its two published parties. A click on Brisa's row and
 // on "Entrar" sends the join; the server answers with her party, the hero
 // its second member, and her follow command, and the hero walks by himself
-// to the cell where she waits.
+// to the cell where she waits. The helper stays off there: "Helper no
+// destino" of the options is unticked.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -87,6 +88,19 @@ TEST_F(EndToEndPartySearch, BuscarPartyListsTheDemoPartiesAndJoiningWalksTheHero
   ASSERT_TRUE(WaitForLog("[PARTY] following the leader to 135,120", kStepLimit)) << Log();
   ASSERT_TRUE(WaitForLog("[PARTY] the leader is reached at ", kStepLimit)) << "the hero never reached her\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("9-at-the-leader"));
+  // "Procurar" asks for the list again: its answer comes after any helper
+  // request the arrival sent, so none reached the server.
+  const size_t lists = ServerLogCount("party search list sent: 2 parties");
+  const int searchX = windowX_ + px(left + 8 + 59 + 28), searchY = windowY_ + py(31 + 7);
+  ASSERT_TRUE(RepeatUntil(
+      [&] {
+        driver_->MoveTo(searchX, searchY);
+        driver_->Click(searchX, searchY);
+      },
+      [&] { return ServerLogCount("party search list sent: 2 parties") > lists; }))
+      << ServerLog();
+  EXPECT_EQ(ServerLogCount("helper st"), 0u) << "a join with the option off touched the helper\n" << ServerLog();
+  EXPECT_EQ(Count("[HELPER] started"), 0u) << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,24 @@ struct OverlapCase {
 };
 
 void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
+
+// Groups of 40-unit cells 12 units apart (too far to be one piece), a
+// square of `side` by `side` cells at each corner given: more pieces than a
+// window keeps apart before it joins them.
+void DrawCellsApart(std::initializer_list<std::array<float, 2>> corners, int side) {
+  for (const auto& [x, y] : corners)
+    for (int row = 0; row < side; ++row)
+      for (int column = 0; column < side; ++column)
+        AddUIDrawnRect(x + static_cast<float>(column) * 52.0f, y + static_cast<float>(row) * 52.0f, 40, 40);
+}
+
+// A window's frame as its four border strips, each a piece of its own.
+void DrawFrameStrips(float x, float y, float w, float h) {
+  AddUIDrawnRect(x, y, w, 4);
+  AddUIDrawnRect(x, y + h - 4, w, 4);
+  AddUIDrawnRect(x, y + 4, 4, h - 8);
+  AddUIDrawnRect(x + w - 4, y + 4, 4, h - 8);
+}
 
 class PanelOverlapCheckTest : public PanelOverlapFixture, public ::testing::WithParamInterface<OverlapCase> {
  public:
@@ -288,6 +308,56 @@ INSTANTIATE_TEST_SUITE_P(
                       };
                     },
                     {}},
+        // A read letter, the friend list and a write window over both: the
+        // three nearly fill the box around them, and the inventory stands in
+        // its free corner.
+        OverlapCase{"ThreePiecesOfOneWindowOverEachOtherLeaveTheirCornerFree",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.Place(c.inventory_, 721, 60, 77, 47);
+                      c.sheet_.onRender = [] {
+                        AddUIDrawnRect(100, 100, 520, 260);
+                        AddUIDrawnRect(422, 245, 370, 238);
+                        AddUIDrawnRect(330, 135, 370, 240);
+                        AddUIDrawnRect(330, 135, 370, 240);
+                      };
+                    },
+                    {}},
+        // Past counting the pieces, the old social family's friend list,
+        // letter and write window (buttons, boxes, rows) stay two groups
+        // apart: no box spans the inventory between them.
+        OverlapCase{"ManyPiecesOfOneWindowInTwoGroupsApartAreNoBoxAroundBoth",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceInventory(250, 100);
+                      c.sheet_.onRender = [] { DrawCellsApart({{20, 50}, {400, 250}}, 3); };
+                    },
+                    {}},
+        // The letter over the friend list at its corner, each drawn in many
+        // pieces: the inventory in the corner's box is beside both.
+        OverlapCase{"ManyPiecesOfTwoWindowsCrossingAtACorner",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.Place(c.inventory_, 721, 60, 77, 47);
+                      c.sheet_.onRender = [] {
+                        DrawFrameStrips(100, 100, 540, 260);
+                        DrawFrameStrips(422, 245, 370, 238);
+                        DrawCellsApart({{110, 110}, {432, 255}}, 3);
+                      };
+                    },
+                    {}},
+        // The pieces kept apart still meet a window one of them is drawn over.
+        OverlapCase{"ManyPiecesOfOneWindowOneOfThemOverAnother",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceInventory(250, 100);
+                      c.sheet_.onRender = [] {
+                        DrawCellsApart({{20, 50}, {400, 250}}, 3);
+                        AddUIDrawnRect(240, 300, 30, 30);
+                      };
+                    },
+                    {"[LAYOUT] panels overlap: INTERFACE_INVENTORY at 250,50 100x300 and INTERFACE_CHARACTER at "
+                     "240,300 30x30"}},
         OverlapCase{"APieceOfAWindowOverAnother",
                     [](PanelOverlapFixture& f) {
                       auto& c = static_cast<PanelOverlapCheckTest&>(f);
@@ -299,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
                       };
                     },
                     {"[LAYOUT] panels overlap: INTERFACE_INVENTORY at 250,50 100x300 and INTERFACE_CHARACTER at "
-                     "20,50 236x150"}},
+                     "226,60 30x30"}},
         OverlapCase{"TwoDocumentsOfOneWindowApartAreNoBoxAroundBoth",
                     [](PanelOverlapFixture& f) {
                       auto& c = static_cast<PanelOverlapCheckTest&>(f);

@@ -16,11 +16,13 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
 #include "text/GlobalText.h"
+#include "tools/writers/SampleTexts.h"
 #include "ui/FriendMenu.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/TextInputBox.h"
 #include "ui/social/ChatRoomWindow.h"
 #include "ui/social/FriendList.h"
 #include "ui/social/FriendWindow.h"
@@ -953,8 +955,9 @@ TEST_F(SocialWindowMgrTest, TheLetterWindowsButtonsHoldTheFontsLineInsideTheWind
 }
 
 // The recipient's and subject's labels stand clear of their boxes, which
-// start after the wider label, whichever of the two it is.
-TEST_F(SocialWindowMgrTest, TheWriteWindowsLabelsStandClearOfTheirBoxes) {
+// start after the wider label, whichever of the two it is, and end, frame
+// and all, a margin before the photo column.
+TEST_F(SocialWindowMgrTest, TheWriteWindowsBoxesStandClearOfTheirLabelsAndOfThePhoto) {
   struct Case {
     const char* recipient;
     const char* subject;
@@ -973,10 +976,68 @@ TEST_F(SocialWindowMgrTest, TheWriteWindowsLabelsStandClearOfTheirBoxes) {
       ASSERT_NE(drawn, text.calls.end()) << label;
       const int right = drawn->x + text.GetTextExtentPoint(label).cx;
       EXPECT_LT(right, write->Box(static_cast<size_t>(box)).GetX() - 1) << label << " ends left of its box and its frame";
+      const CUITextInputBox& field = write->Box(static_cast<size_t>(box));
+      EXPECT_LE(field.GetX() + field.GetWidth() + 1, write->Photo().GetX() - 4)
+          << label << "'s box and its frame end a margin before the photo";
     }
     Manager().SendUIMessage(kManagerMessageClose, static_cast<int>(write->GetID()), 0);
     Manager().Update();
   }
+  text::ClearGlobalTexts();
+}
+
+// Every way to a write window (the letters tab's Carta and Responder, the
+// read letter's Responder, the friends tab's Carta) titles it with the
+// sample folder's text, and no number after it.
+TEST_F(SocialWindowMgrTest, EveryWayToAWriteWindowTitlesItWithTheSampleText) {
+  for (const test::TextTableRecord& record : test::SampleSocialTexts())
+    text::SetGlobalText(static_cast<int>(record.number), record.text);
+  social::LetterStore& letters = social::GetLetterList();
+  letters.Clear();
+  letters.AddLetter({7, "Brisa", "ola", "2026-12-01", "10:00:00", 1});
+  Manager().ShowSocialWindow(100, 60);
+  auto* friendWindow = dynamic_cast<social::CUIFriendWindow*>(Manager().FindWindow(Manager().FriendWindowId()));
+  ASSERT_NE(friendWindow, nullptr);
+  social::CUILetterBoxTabWindow& lettersTab = friendWindow->LettersTab();
+  lettersTab.ListBox().SetSelectedLine(1);
+  ASSERT_NE(lettersTab.SelectedLetter(), nullptr);
+  const auto readWindow = [&]() -> CUIBaseWindow& {
+    social::LetterReadWindow& record = social::GetSocialWindows().OpenLetterWindow(7);
+    record.header = *letters.FindLetter(7);
+    record.title = "Carta";
+    record.text = "Encontre-me perto da fogueira.";
+    record.noPhoto = true;
+    social::ShowLetterReadWindow(record);
+    return Window(Manager().FindLetterWindow(7));
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+    const char* recipient;
+  };
+  const Case cases[] = {
+      {"the letters tab's Carta",
+       [&] { lettersTab.SendUIMessageDirect(kUIMessageButtonClick, social::kLetterBoxWriteButton, 0); }, ""},
+      {"the letters tab's Responder",
+       [&] { lettersTab.SendUIMessageDirect(kUIMessageButtonClick, social::kLetterBoxReplyButton, 0); }, "Brisa"},
+      {"the read letter's Responder",
+       [&] { readWindow().SendUIMessageDirect(kUIMessageButtonClick, social::kLetterReadReplyButton, 0); }, "Brisa"},
+      {"the friends tab's Carta",
+       [&] { friendWindow->FriendsTab().SendUIMessageDirect(kUIMessageButtonClick, social::kFriendLetterButton, 0); },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.press();
+    Manager().Update();
+    social::CUILetterWriteWindow* write = social::FindLetterWriteWindow(Manager().GetFrontWindow());
+    ASSERT_NE(write, nullptr) << "a write window in front";
+    EXPECT_EQ(write->GetTitle(), "Nova carta");
+    EXPECT_EQ(write->Recipient(), c.recipient);
+    Manager().CloseWindow(write->GetID());
+    Manager().Update();
+  }
+  letters.Clear();
   text::ClearGlobalTexts();
 }
 

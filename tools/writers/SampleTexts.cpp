@@ -469,7 +469,7 @@ std::vector<TextTableRecord> SampleSocialTexts() {
       // The old friend window: its list's headers and states, its buttons and questions.
       {1015, "Carta", {}}, {1021, "Nome", {}}, {1022, "Estado", {}}, {1023, "Nome do amigo", {}},
       {1024, " deixa de ser seu amigo?", {}}, {1036, "Recusar os convites de conversa?", {}},
-      {1039, "Desligado", {}}, {1041, "Ausente", {}}, {1042, "Servidor %d", {}}, {1071, "Nova carta (%d)", {}},
+      {1039, "Desligado", {}}, {1041, "Ausente", {}}, {1042, "Servidor %d", {}}, {1071, "Nova carta", {}},
       // Its letters and conversations tabs, the letter window and the photo's help.
       {1027, "Ler", {}}, {1010, "Responder", {}}, {1011, "Apagar", {}}, {1028, "De", {}}, {1029, "Data", {}},
       {1030, "Assunto", {}}, {1017, "Apagar as cartas marcadas?", {}}, {1031, "Marque as cartas a apagar.", {}},

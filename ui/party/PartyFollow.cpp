@@ -2,6 +2,7 @@
 
 #include "app/ClientClock.h"
 #include "platform/ClientLogWrite.h"
+#include "ui/ClientOptionTables.h"
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/map/MiniMap.h"
 #include "ui/party/PartySearchState.h"
@@ -40,6 +41,7 @@ bool IPartyFollowNeighbours::Walking() {
 bool IPartyFollowNeighbours::HelperRunning() { return hud::HotKeyNeighbours().HelperRunning(); }
 bool IPartyFollowNeighbours::HelperCanStart() { return hud::HotKeyNeighbours().HelperCanStart(); }
 void IPartyFollowNeighbours::SendHelperToggle(int flag) { hud::HotKeyNeighbours().SendHelperToggle(flag); }
+bool IPartyFollowNeighbours::HelperOnArrivalOption() { return GetClientOptionFlag(kMoveFlagMapHelper); }
 
 IPartyFollowNeighbours& PartyFollowNeighbours() {
   return g_followNeighbours != nullptr ? *g_followNeighbours : g_defaultFollowNeighbours;
@@ -63,7 +65,11 @@ void ReceivePartyFollowCommand(int world, int x, int y, int mode) {
   }
   const uint32_t now = client::GetClientTickCount();
   PartyFollowState& f = g_partyFollow;
-  if (n.HelperRunning()) n.SendHelperToggle(1);
+  // A helper already paused by the last command stays paused for this one.
+  if (n.HelperRunning() && !f.pausedHelper) {
+    n.SendHelperToggle(1);
+    f.pausedHelper = true;
+  }
   f.targetX = x;
   f.targetY = y;
   f.deadline = now + kPartyFollowDeadlineMs;
@@ -88,6 +94,7 @@ void UpdatePartyFollow() {
   const uint32_t now = client::GetClientTickCount();
   if (!n.HeroPresent() || !n.HeroFreeToAct() || FollowTicksAfter(now, f.deadline) > 0) {
     f.active = false;
+    f.pausedHelper = false;
     return;
   }
   if (n.CurrentWorld() != f.world) {
@@ -112,10 +119,17 @@ void UpdatePartyFollow() {
 
 void FinishPartyFollow() {
   IPartyFollowNeighbours& n = PartyFollowNeighbours();
+  PartyFollowState& f = g_partyFollow;
+  // The stop this follow sent may not be answered yet: the helper it paused
+  // counts as stopped, so the arrival starts it and never toggles it off.
+  const bool paused = f.pausedHelper;
+  f.pausedHelper = false;
   if (GetPartySearchSettings().resumeHelper == 0) return;
-  if (!n.HeroPresent() || !n.HeroFreeToAct() || n.HelperRunning()) return;
+  if (!paused && !n.HelperOnArrivalOption()) return;
+  if (!n.HeroPresent() || !n.HeroFreeToAct() || (!paused && n.HelperRunning())) return;
   if (!n.HelperCanStart()) return;
   n.SendHelperToggle(0);
+  ClientLogWrite("[PARTY] the leader is reached: the helper starts\r\n");
 }
 
 }  // namespace qx::ui::party

@@ -21,6 +21,8 @@ struct PartyFollowState {
   uint32_t settleTick = 0;
   uint32_t repathTick = 0;
   uint32_t deadline = 0;
+  // The follow stopped a running helper: the arrival starts it again.
+  bool pausedHelper = false;
 };
 
 // What the follow asks of the hero, the world, the walk and the helper.
@@ -44,6 +46,8 @@ class IPartyFollowNeighbours {
   virtual bool HelperCanStart();
   // The helper's start (0) or stop (1) request.
   virtual void SendHelperToggle(int flag);
+  // The player's "Helper no destino" option: the helper starts on arriving.
+  virtual bool HelperOnArrivalOption();
 };
 
 IPartyFollowNeighbours& PartyFollowNeighbours();
@@ -56,7 +60,8 @@ PartyFollowState& GetPartyFollowState();
 void ReceivePartyFollowCommand(int world, int x, int y, int mode);
 // The per-frame step of the main HUD.
 void UpdatePartyFollow();
-// The arrival: the helper starts again when the finder's settings ask it.
+// The arrival: when the finder's settings allow it, the helper starts once,
+// only when the follow stopped it or the player's option asks for it.
 void FinishPartyFollow();
 
 }  // namespace qx::ui::party

@@ -35,6 +35,11 @@ constexpr int kLetterWriteReplyText = 1016;
 constexpr size_t kLetterWriteReplyBytes = 32;
 constexpr int kLetterWriteReadBytes = 1024;
 constexpr int kLetterWritePhotoWidth = 119;
+// The recipient's and subject's boxes end this far before the photo column.
+constexpr int kLetterWriteBoxMargin = 4;
+// The narrowest they get beside a long label.
+constexpr int kLetterWriteNarrowestField = 40;
+constexpr int kLetterWriteTextBoxWidth = 238;
 constexpr int kLetterWriteRecipientBox = 0;
 constexpr int kLetterWriteSubjectBox = 1;
 constexpr int kLetterWriteTextBox = 2;
@@ -76,13 +81,20 @@ void CUILetterWriteWindow::Init(const char* title, uint32_t parentId) {
     const int width = static_cast<int>(std::lround(static_cast<float>(KitText().GetTextExtentPoint(label.c_str()).cx) / scale));
     labelWidth_ = std::max(labelWidth_, width + 8);
   }
+  SetSize(370, 240);
+  SetLimitSize(370, 240, 0, 0);
   const int u = LetterWriteUtf8Bytes();
   const int limits[3] = {10, 60 / u - 1, kLetterTextLimit / u - 1};
   const int heights[3] = {14, 14, 135};
+  // The recipient's and subject's boxes (and their frames) end a margin
+  // before the photo column, however wide the labels before them.
+  const int fieldWidth = std::max(kLetterWriteNarrowestField, GetClientWidth() - kLetterWritePhotoWidth -
+                                                                  kLetterWriteBoxMargin - 1 - labelWidth_);
+  const int widths[3] = {fieldWidth, fieldWidth, kLetterWriteTextBoxWidth};
   for (size_t i = 0; i < boxes_.size(); ++i) {
     auto box = std::make_unique<CUITextInputBox>();
     if (i == kLetterWriteTextBox) box->SetOption(1);
-    box->InitOnMainWindow(238, heights[i], limits[i], 0);
+    box->InitOnMainWindow(widths[i], heights[i], limits[i], 0);
     box->SetFont(client::UiFontNormal);
     box->SetTextColor(255, 255, 230, 210);
     box->SetBackColor(0, 0, 0, 0);
@@ -100,8 +112,6 @@ void CUILetterWriteWindow::Init(const char* title, uint32_t parentId) {
     buttons_[i].SetArrangeType(2, kLetterWriteButtons[i].x, buttonHeight + 2);
     buttons_[i].SetSize(50, buttonHeight);
   }
-  SetSize(370, 240);
-  SetLimitSize(370, 240, 0, 0);
   photo_.SetParentID(id_);
   photo_.SetArrangeType(1, kLetterWritePhotoWidth, 30);
   photo_.SetResizeType(2, kLetterWritePhotoWidth, -49 - (buttonHeight - 14));

@@ -27,8 +27,10 @@ class FakeFollowNeighbours final : public IPartyFollowNeighbours {
   bool HelperRunning() override { return helperRunning; }
   bool HelperCanStart() override { return helperCanStart; }
   void SendHelperToggle(int flag) override { log.push_back("helper " + std::to_string(flag)); }
+  bool HelperOnArrivalOption() override { return onArrival; }
 
   bool hero = true, free = true, inParty = true, walking = false, helperRunning = false, helperCanStart = true;
+  bool onArrival = false;
   int heroX = 100, heroY = 100, world = 1;
   std::vector<std::string> log;
 };
@@ -117,23 +119,51 @@ TEST_F(PartyFollowTest, ModeOneRestartsTheHelperOnlyWhenAskedAndAllowed) {
   struct Case {
     const char* name;
     int resumeHelper;
-    bool running, canStart;
+    bool option, running, canStart;
     Log expected;
   };
   const Case cases[] = {
-      {"restarted", 1, false, true, {"helper 0"}},
-      {"the settings say no", 0, false, true, {}},
-      {"already running", 1, true, true, {}},
-      {"its start check refuses", 1, false, false, {}},
+      {"started with the option", 1, true, false, true, {"helper 0"}},
+      {"the option is off", 1, false, false, true, {}},
+      {"the settings say no", 0, true, false, true, {}},
+      {"already running", 1, true, true, true, {}},
+      {"its start check refuses", 1, true, false, false, {}},
   };
   for (const Case& c : cases) {
     near_.log.clear();
     GetPartySearchSettings().resumeHelper = c.resumeHelper;
+    near_.onArrival = c.option;
     near_.helperRunning = c.running;
     near_.helperCanStart = c.canStart;
     ReceivePartyFollowCommand(1, 0, 0, 1);
     EXPECT_EQ(near_.log, c.expected) << c.name;
   }
+}
+
+// Joining a party walks the hero to its leader once a join: the helper is
+// started on arrival only by the player's option, once, and a second join
+// never turns it off while its stop's answer is still on the way.
+TEST_F(PartyFollowTest, JoinsStartTheHelperOnlyWithTheOptionAndNeverToggleIt) {
+  for (int join = 0; join < 3; ++join) {
+    ReceivePartyFollowCommand(1, 101, 100, 0);
+    Step(10);
+  }
+  EXPECT_EQ(near_.log, (Log{"walk 101,100", "walk 101,100", "walk 101,100"})) << "the option is off: no helper";
+
+  near_.log.clear();
+  near_.onArrival = true;
+  ReceivePartyFollowCommand(1, 101, 100, 0);
+  Step(10);
+  EXPECT_EQ(near_.log, (Log{"walk 101,100", "helper 0"})) << "the first join starts it";
+  near_.log.clear();
+  near_.helperRunning = true;
+  ReceivePartyFollowCommand(1, 101, 100, 0);
+  Step(10);
+  EXPECT_EQ(near_.log, (Log{"helper 1", "walk 101,100", "helper 0"}))
+      << "the next join pauses it and starts it again, though its stop is not answered yet";
+  near_.log.clear();
+  Step(10);
+  EXPECT_TRUE(near_.log.empty()) << "one arrival, one start";
 }
 
 TEST_F(PartyFollowTest, AHeroOutsideAPartyIsNotLed) {
