@@ -3,15 +3,18 @@
 // window lists by the names the sample's item table gives their pieces; its sets tab shows the first set and Escape closes it. S
 // opens the soul points window over the state the server sent at the entry;
 // one step up on the first node and OK send "/soul add", the demo server
-// raises the node and the window follows the new state; Escape closes it.
+// raises the node and the window follows the new state; a quick and a held
+// click on a "+" each plan one step; Escape closes it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "tests/main/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
 #include "tools/writers/GameDataTableWriter.h"
 #include "tools/writers/SampleArmourSets.h"
 
@@ -118,6 +121,36 @@ TEST_F(EndToEndCollectionsAndSoul, LListsTheDemoSetsAndSAppliesAPlannedPoint) {
   ASSERT_TRUE(WaitForLog("[SOUL] /soul add 1 sent", kStepLimit)) << Log();
   EXPECT_TRUE(WaitForServerLog("soul: node 1 raised to level 2")) << ServerLog();
   ASSERT_TRUE(WaitForLog("[SOUL] plan applied: 9 free point(s)", kStepLimit)) << Log();
+
+  // A person's two click shapes, the pointer arriving with the press from a
+  // spot of the window that answers nothing: each step button plans one step
+  // and OK confirms a plan of one. Fúria's "+" in one frame (level 2 to
+  // 3, costing 4), then Precisão's "+" held 250 ms (level 0 to 1, costing 2).
+  struct Step {
+    int hold;  // ms each press is held (0: its release comes with it)
+    int upDx;  // the column's "+" from the window's corner
+    const char* raised;
+    const char* applied;
+  };
+  const Step steps[] = {{0, 109 + 6, "soul: node 1 raised to level 3", "[SOUL] plan applied: 5 free point(s)"},
+                        {250, 235 + 6, "soul: node 2 raised to level 1", "[SOUL] plan applied: 3 free point(s)"}};
+  int restX = 0, restY = 0;
+  Point(sx, sy, 300, 300, restX, restY);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.raised);
+    const size_t confirmed = qx::test::ClientLogCount(folder_, "[SOUL] plan of 1 step(s) confirmed");
+    const size_t raised = ServerLogCount(" raised to level ");
+    Point(sx, sy, step.upDx, 90 + 6, upX, upY);
+    driver_->MoveTo(restX, restY);
+    driver_->ClickOnArrival(upX, upY, std::chrono::milliseconds(step.hold));
+    driver_->MoveTo(restX, restY);
+    driver_->ClickOnArrival(okX, okY, std::chrono::milliseconds(step.hold));
+    ASSERT_TRUE(WaitForLog(step.applied, kStepLimit)) << Log() << ServerLog();
+    EXPECT_EQ(qx::test::ClientLogCount(folder_, "[SOUL] plan of 1 step(s) confirmed"), confirmed + 1) << Log();
+    EXPECT_EQ(Log().find("[SOUL] plan of 2 step(s)"), std::string::npos) << Log();
+    EXPECT_NE(ServerLog().find(step.raised), std::string::npos) << ServerLog();
+    EXPECT_EQ(ServerLogCount(" raised to level "), raised + 1) << ServerLog();
+  }
   driver_->MoveTo(awayX, awayY);
   ASSERT_NO_FATAL_FAILURE(CaptureStep("4-soul-applied"));
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, "[SOUL] window closed"))

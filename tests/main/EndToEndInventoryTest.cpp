@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "tests/main/EndToEndRun.h"
+#include "tests/main/ItemStateLines.h"
 #include "tools/writers/ItemAnswerWriter.h"
 
 namespace end_to_end_inventory_test {
@@ -214,6 +215,79 @@ TEST_F(EndToEndInventory, TheExtensionPanelShowsTheOwnedPageAndBuysTheSecond) {
       kPressAnswerLimit, afterBuy);
   afterBuy.WritePng(kCaptureFolder + "/inventory-12-second-page.png");
   EXPECT_EQ(ServerLog().find("purchase refused"), std::string::npos) << ServerLog();
+
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+
+// A person's two click shapes on a bag item, the pointer arriving with the
+// press: a press and release inside one frame, and a press held 250 ms. Each
+// puts the item on the cursor, and a click on a free cell puts it down there,
+// in the demo server's bag too. A press that began on one item and was let go
+// over another picks neither.
+class EndToEndInventoryClicks : public EndToEndInventory {
+ protected:
+  EndToEndInventoryClicks() {
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) { qx::test::SwitchOnItemStateLog(folder); };
+  }
+  // The middle of a main-grid position's cell on the X screen.
+  std::pair<int, int> CellOf(int position) const {
+    const int cell = position - 22;
+    return {windowX_ + windowWidth_ - kInventoryWidth + kGridLeft + (cell % 8) * kCell + kCell / 2,
+            windowY_ + kGridTop + (cell / 8) * kCell + kCell / 2};
+  }
+};
+
+TEST_F(EndToEndInventoryClicks, AQuickOrHeldClickPicksAnItemUpAndAClickOnAFreeCellPutsItDown) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  qx::test::ScreenPicture shown;
+  ASSERT_TRUE(OpenInventory(world, shown)) << "the I key never opened the inventory\n" << Log();
+
+  struct Carry {
+    const char* shape;
+    int hold;  // ms the press is held (0: its release comes with it)
+    int from, to;
+    const char* put;  // the server's bag entry once the item lies at `to`
+  };
+  const Carry carries[] = {{"one frame", 0, 22, 42, "42:7168+0/12"}, {"held", 250, 26, 50, "50:7172+0/8"}};
+  for (const Carry& c : carries) {
+    SCOPED_TRACE(c.shape);
+    const auto [fromX, fromY] = CellOf(c.from);
+    const auto [toX, toY] = CellOf(c.to);
+    // The pointer rests beside the bag first, so that it reaches the item with the press.
+    driver_->MoveTo(windowX_ + windowWidth_ / 3, windowY_ + windowHeight_ / 8);
+    driver_->ClickOnArrival(fromX, fromY, std::chrono::milliseconds(c.hold));
+    driver_->MoveTo(toX, toY);
+    driver_->Capture().WritePng(kCaptureFolder + "/inventory-13-picked-" + std::to_string(c.from) + ".png");
+    const std::string move = "item move " + std::to_string(c.from) + " -> " + std::to_string(c.to) + ": accepted";
+    driver_->Click(toX, toY);
+    EXPECT_TRUE(WaitForServerLog(move, kStepLimit)) << "the item never went onto the cursor and down again\n"
+                                                     << ServerLog() << Log();
+    std::string client, server;
+    EXPECT_TRUE(qx::test::WaitForBagsToAgree([this] { return Log(); }, [this] { return ServerLog(); }, c.put,
+                                             kStepLimit, client, server))
+        << "the client's bag: " << client << "\nthe server's: " << server;
+    EXPECT_EQ(ServerLogCount("item move " + std::to_string(c.from) + " -> "), 1u) << ServerLog();
+  }
+  driver_->Capture().WritePng(kCaptureFolder + "/inventory-14-put-down.png");
+
+  // Pressed on the jewels, let go over the shield: nothing on the cursor, so
+  // a click on a free cell moves nothing.
+  const size_t moves = ServerLogCount("item move ");
+  const auto [jewelX, jewelY] = CellOf(23);
+  const auto [shieldX, shieldY] = CellOf(30);
+  driver_->PressLeftAt(jewelX, jewelY);
+  driver_->WaitForNextFrames(2);
+  driver_->MoveTo(shieldX, shieldY);
+  driver_->ReleaseLeft();
+  driver_->WaitForNextFrames(2);
+  const auto [freeX, freeY] = CellOf(54);
+  driver_->Click(freeX, freeY);
+  driver_->WaitForNextFrames(8);
+  EXPECT_EQ(ServerLogCount("item move "), moves) << "a release over another item picked one up\n" << ServerLog();
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

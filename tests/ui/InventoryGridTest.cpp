@@ -310,6 +310,45 @@ TEST_F(InventoryGridTest, AReleaseAfterTheBagChangedUnderThePressPicksNothing) {
   }
 }
 
+// The windows read the mouse before their hover tracking, so a person's
+// click whose pointer arrives over the item with the press (no frame of the
+// button up over it first) is taken on the grid's own reading of the cell:
+// a press and its release in consecutive frames, or a press held over many,
+// pick the item up; a press that began beside it picks nothing.
+TEST_F(InventoryGridTest, AClickWhosePointerArrivesWithThePressPicksTheItemUp) {
+  struct Case {
+    const char* name;
+    float pressX;  // where the press comes down; the release is over the potion
+    int heldFrames;
+    bool picks;
+  };
+  const Case cases[] = {{"quick", 105, 0, true}, {"held", 105, 15, true}, {"pressed beside it", 125, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid_.RemoveAllItems();
+    ASSERT_TRUE(Add(0, kPotion));
+    // The pointer last rested outside the grid, the button up.
+    MoveMouse(20, 20);
+    LeftFrame(false);
+    grid_.UpdateMouseEvent();
+    grid_.Update();
+    const auto frame = [&](bool down, float x) {
+      MoveMouse(x, 55);
+      LeftFrame(down);
+      const bool answered = grid_.UpdateMouseEvent();
+      grid_.Update();
+      return answered;
+    };
+    EXPECT_TRUE(frame(true, c.pressX));
+    for (int n = 0; n < c.heldFrames; ++n) EXPECT_TRUE(frame(true, c.pressX));
+    EXPECT_EQ(!frame(false, 105), c.picks);
+    EXPECT_EQ(GetPickedItem() != nullptr, c.picks);
+    EXPECT_EQ(grid_.FindItemAtIndex(0) == nullptr, c.picks);
+    DeletePickedItem();
+    LeftFrame(false);
+  }
+}
+
 class InventoryWindowTest : public InventoryGridTest {
  protected:
   void SetUp() override {

@@ -228,19 +228,29 @@ bool CNewUIInventoryCtrl::IsVisible3D() {
   return shown_;
 }
 
+void CNewUIInventoryCtrl::TrackHover() {
+  hoverCell_ = GetCellAtPoint(listinput::MouseX(), listinput::MouseY());
+  if (CellKey(hoverCell_) == 0u) pickState_ = 0;
+}
+
 bool CNewUIInventoryCtrl::Update() {
   if (!IsVisible3D()) return true;
-  const int cell = GetCellAtPoint(listinput::MouseX(), listinput::MouseY());
-  hoverCell_ = cell;
-  if (CellKey(cell) == 0u) pickState_ = 0;
+  TrackHover();
   return true;
 }
 
 bool CNewUIInventoryCtrl::UpdateMouseEvent() {
   if (!IsVisible3D()) return true;
+  // The windows read the mouse before their hover tracking: the cell is
+  // taken afresh, else a press that arrives with the pointer meets the cell
+  // the pointer left.
+  TrackHover();
   // An item is picked up on the release of a press that began over it.
   const assets::ITEM* hovered = hoverCell_ >= 0 ? FindItemAtIndex(hoverCell_) : nullptr;
   const bool clicked = pickArm_.Update(hovered, hovered != nullptr ? hovered->Y * columns_ + hovered->X : -1);
+  // A press over an item arms the pick as a hover with the button up does:
+  // a person's quick click does not rest on the item first.
+  if (pickState_ == 0 && hovered != nullptr && IsKeyPress(kKeyLeftButton)) pickState_ = 1;
   if (pickState_ == 0 && IsKeyNone(kKeyLeftButton) && hoverCell_ >= 0) {
     pickState_ = 1;
     return true;

@@ -148,6 +148,9 @@ class CNewUIInventoryCtrl : public INewUI3DRenderObj {
 
  private:
   void KeyCells(const assets::ITEM& item, uint32_t key);
+  // The cell under the mouse now; over a free cell (or none) the pick state
+  // goes back to idle.
+  void TrackHover();
 
   CNewUI3DRenderMng* renderMng_ = nullptr;
   world::CNewUIItemMng* itemMng_ = nullptr;

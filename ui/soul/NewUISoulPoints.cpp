@@ -323,11 +323,14 @@ void CNewUISoulPoints::FindTooltip() {
 bool CNewUISoulPoints::UpdateMouseEvent() {
   if (!IsVisible()) return true;
   press_.Update();
-  // Without its pictures no button is drawn, so none answers a click.
-  if (client::LeftButtonReleased != 0 && PicturesUsable() && ClickButton()) {
-    // A release stays visible while the pointer rests where it happened:
-    // the click is used up here, or the next frames would repeat it.
+  // Without its pictures no button is drawn, so none answers a click. The
+  // click is the key table's release frame, one per press: the button
+  // globals' release stays visible for as long as the pointer rests where it
+  // happened, and the press that clicked is forgotten, so no later frame of
+  // it steps a node again.
+  if (IsKeyRelease(kKeyLeftButton) && PicturesUsable() && ClickButton()) {
     client::LeftButtonReleased = 0;
+    press_.Forget();
     return false;
   }
   if (!InUi(0, 0, kSoulWidth, kSoulHeight)) return true;

@@ -150,6 +150,16 @@ TEST_F(SoulPointsWindowTest, ATabShowsItsNodesAndAPlanAboveTheAppliedLevelTurnsG
   EXPECT_FALSE(window_.UpdateMouseEvent());
   GetKeyStateTable()[kKeyLeftButton] = kKeyNone;
   EXPECT_EQ(window_.Plan().Planned(0), 2) << "one step for one click";
+  // The globals' release seen again in the frames after it, held or up in
+  // the key table (the pointer resting, the press held on), steps nothing.
+  for (const uint8_t state : {kKeyRepeat, kKeyNone, kKeyRelease}) {
+    GetKeyStateTable()[kKeyLeftButton] = state;
+    client::LeftButtonReleased = 1;
+    window_.UpdateMouseEvent();
+  }
+  client::LeftButtonReleased = 0;
+  GetKeyStateTable()[kKeyLeftButton] = kKeyNone;
+  EXPECT_EQ(window_.Plan().Planned(0), 2) << "a release the click used up steps again";
   EXPECT_TRUE(window_.Plan().Edit(0, SoulEdit::StepDown));
   // A release inside the window on no button changes nothing and is kept.
   sounds.Clear();
