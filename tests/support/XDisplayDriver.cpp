@@ -212,15 +212,21 @@ void XDisplayDriver::ClickInOneFrame(int x, int y) {
   WaitForFrames(2, std::move(shown));
 }
 
-void XDisplayDriver::ClickHeld(int x, int y, std::chrono::milliseconds hold) {
-  if (display_ == nullptr) return;
+void XDisplayDriver::PressAndHold(int x, int y, std::chrono::milliseconds hold, const std::string& whileHeld) {
   auto* display = static_cast<Display*>(display_);
   MoveTo(x, y);
   const auto release = std::chrono::steady_clock::now() + hold;
   calls_->fakeButton(display, 1, True, 0);
   calls_->sync(display, False);
   WaitForFrames(2, ScreenBytes());
+  if (!whileHeld.empty()) Type(whileHeld);
   std::this_thread::sleep_until(release);
+}
+
+void XDisplayDriver::ClickHeld(int x, int y, std::chrono::milliseconds hold) {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  PressAndHold(x, y, hold, "");
   std::vector<char> shown = ScreenBytes();
   calls_->fakeButton(display, 1, False, 0);
   calls_->sync(display, False);
@@ -231,13 +237,7 @@ void XDisplayDriver::ClickHeldTyping(int x, int y, const std::string& whileHeld,
                                      std::chrono::milliseconds hold) {
   if (display_ == nullptr) return;
   auto* display = static_cast<Display*>(display_);
-  MoveTo(x, y);
-  const auto release = std::chrono::steady_clock::now() + hold;
-  calls_->fakeButton(display, 1, True, 0);
-  calls_->sync(display, False);
-  WaitForFrames(2, ScreenBytes());
-  Type(whileHeld);
-  std::this_thread::sleep_until(release);
+  PressAndHold(x, y, hold, whileHeld);
   calls_->fakeButton(display, 1, False, 0);
   calls_->sync(display, False);
   Type(atRelease);

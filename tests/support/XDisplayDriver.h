@@ -62,7 +62,8 @@ class XDisplayDriver {
   // its frames:
   void ClickInOneFrame(int x, int y);
   // the press held `hold` and over at least two of the client's frames
-  // (those of a still screen: a second), then the release:
+  // (those of a still screen: a second), then the release, each edge
+  // followed by the client's next two frames, which take the edges.
   void ClickHeld(int x, int y, std::chrono::milliseconds hold = std::chrono::milliseconds(250));
   // A held press as in ClickHeld with letters typed by a player who does not
   // wait for it: `whileHeld` once the press reached the client's frames and
@@ -70,7 +71,6 @@ class XDisplayDriver {
   // frame between.
   void ClickHeldTyping(int x, int y, const std::string& whileHeld, const std::string& atRelease,
                        std::chrono::milliseconds hold = std::chrono::milliseconds(250));
-  // each followed by the client's next two frames, which take the edges.
   // A click whose pointer move reaches the client with the press, in one
   // request to the X server (a person's quick click on a box that just
   // opened): with no hold the release goes with them, else it follows after
@@ -134,6 +134,10 @@ class XDisplayDriver {
   static constexpr unsigned long kPrint = 0xFF61;
 
  private:
+  // The left button pressed at the point (the pointer moved there first)
+  // until the press reached two of the client's frames, `whileHeld` typed,
+  // and the time to `hold` after the press waited out; the button stays down.
+  void PressAndHold(int x, int y, std::chrono::milliseconds hold, const std::string& whileHeld);
   // A button of the X numbering (1 left, 2 middle, 3 right) down and up at the point.
   void ButtonClick(unsigned button, int x, int y);
   // Waits until the screen has changed count times from shown (the client
