@@ -127,14 +127,7 @@ TEST_F(EndToEndFriendQuestion, EscapeClosesTheQuestionAndThenTheFriendWindowUnde
     ASSERT_NO_FATAL_FAILURE(CaptureStep(capture, WindowShownAt(px(static_cast<float>(lx)), py(static_cast<float>(ly)),
                                                                px(static_cast<float>(lw)), py(static_cast<float>(lh)))));
   };
-  ASSERT_TRUE(RepeatUntilLogged(
-                  [&] {
-                    driver_->Click(lettersTab.first, lettersTab.second);
-                    driver_->Click(firstRow.first, firstRow.second);
-                    driver_->Click(readButton.first, readButton.second);
-                  },
-                  "[FRIEND] letter 1 shown at"))
-      << Log();
+  ASSERT_TRUE(ClicksUntilLogged({lettersTab, firstRow, readButton}, "[FRIEND] letter 1 shown at")) << Log();
   int lx = 0, ly = 0;
   ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] letter 1 shown at").c_str(), "[FRIEND] letter 1 shown at %d,%d", &lx, &ly), 2);
   ASSERT_NO_FATAL_FAILURE(CaptureStep("9-letter-over-friends", WindowShownAt(px(static_cast<float>(lx)), py(static_cast<float>(ly)), px(520), py(260))));

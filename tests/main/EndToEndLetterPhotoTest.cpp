@@ -42,14 +42,7 @@ TEST_F(EndToEndLetterPhoto, AWriteWindowInFrontHidesTheReadLettersPhoto) {
   const int tabBottom = fy + 42 + (fh - 26 - 19);
   const auto lettersTab = at(fx + 1 + 80 + 40, fy + 21 + 2 + 9), firstRow = at(fx + 1 + 25 + 30, fy + 42 + 17 + 6);
   const auto writeButton = at(fx + 1 + 2 + 25, tabBottom - 10), readButton = at(fx + 1 + 53 + 25, tabBottom - 10);
-  ASSERT_TRUE(RepeatUntilLogged(
-                  [&] {
-                    driver_->Click(lettersTab.first, lettersTab.second);
-                    driver_->Click(firstRow.first, firstRow.second);
-                    driver_->Click(readButton.first, readButton.second);
-                  },
-                  "[FRIEND] letter 1 shown at"))
-      << Log();
+  ASSERT_TRUE(ClicksUntilLogged({lettersTab, firstRow, readButton}, "[FRIEND] letter 1 shown at")) << Log();
   int lx = 0, ly = 0;
   ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] letter 1 shown at").c_str(), "[FRIEND] letter 1 shown at %d,%d", &lx, &ly), 2);
   ASSERT_NO_FATAL_FAILURE(CaptureStep("1-letter-read", WindowShownAt(px(lx), py(ly), px(520), py(260))));

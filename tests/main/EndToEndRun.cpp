@@ -708,6 +708,14 @@ bool EndToEndRun::RepeatUntilLogged(const std::function<void()>& act, const std:
   return ClientLogCount(folder_, line) > before;
 }
 
+bool EndToEndRun::ClicksUntilLogged(const std::vector<std::pair<int, int>>& points, const std::string& line) {
+  return RepeatUntilLogged(
+      [&] {
+        for (const auto& [x, y] : points) driver_->Click(x, y);
+      },
+      line);
+}
+
 bool EndToEndRun::ClickUntilLogged(int x, int y, const std::string& line) {
   return RepeatUntilLogged([&] { driver_->Click(x, y); }, line);
 }

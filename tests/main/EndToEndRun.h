@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ClientWindowContext.h"
@@ -148,6 +149,8 @@ class EndToEndRun : public ::testing::Test {
   bool RepeatUntilLogged(const std::function<void()>& act, const std::string& line);
   // RepeatUntilLogged with a click on the point.
   bool ClickUntilLogged(int x, int y, const std::string& line);
+  // RepeatUntilLogged with clicks on each point in turn.
+  bool ClicksUntilLogged(const std::vector<std::pair<int, int>>& points, const std::string& line);
   // The same for any sign of the answer (a server line, a count): the act
   // again only once `done` has stayed false as long as a slow frame may take.
   bool RepeatUntil(const std::function<void()>& act, const std::function<bool()>& done);
