@@ -24,6 +24,7 @@
 #include "tests/support/ClientRunSupport.h"
 #include "tools/writers/ConnectRecordWriter.h"
 #include "tools/writers/CustomDataPackWriter.h"
+#include "tools/writers/DemoServerIni.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/ServerSelectPictures.h"
 #include "tools/demo/DemoWorld.h"
