@@ -201,8 +201,25 @@ InputState::Edge InputState::EdgeQueue::Pop() {
   return edge;
 }
 
+namespace {
+
+bool IsModifierKey(unsigned virtualKey) {
+  for (const SidedModifier& modifier : kSidedModifiers)
+    if (virtualKey == modifier.left || virtualKey == modifier.right || virtualKey == modifier.generic) return true;
+  return false;
+}
+
+}  // namespace
+
 void InputState::SetKey(unsigned virtualKey, bool down) {
   if (virtualKey > 255) return;
+  // The modifiers held when another key goes down belong to its press,
+  // even when they are let go before the frame reads the keys.
+  if (down && keyDown_[virtualKey] == 0 && !IsModifierKey(virtualKey)) {
+    for (const SidedModifier& modifier : kSidedModifiers)
+      for (const unsigned code : {modifier.left, modifier.right, modifier.generic})
+        if (keyDown_[code] != 0) heldAtPress_[code] = 1;
+  }
   if (down && keyDown_[virtualKey] == 0) keyPressed_[virtualKey] = 1;
   keyDown_[virtualKey] = down ? 1 : 0;
   for (const SidedModifier& modifier : kSidedModifiers) {
@@ -219,6 +236,10 @@ uint8_t InputState::WasKeyPressed(unsigned virtualKey) const {
   return virtualKey > 255 ? 0 : keyPressed_[virtualKey];
 }
 
+uint8_t InputState::WasHeldAtAPress(unsigned virtualKey) const {
+  return virtualKey > 255 ? 0 : heldAtPress_[virtualKey];
+}
+
 uint8_t InputState::TakeKeyPressed(unsigned virtualKey) {
   if (virtualKey > 255) return 0;
   const uint8_t pressed = keyPressed_[virtualKey];
@@ -226,7 +247,10 @@ uint8_t InputState::TakeKeyPressed(unsigned virtualKey) {
   return pressed;
 }
 
-void InputState::ClearPressed() { std::memset(keyPressed_, 0, sizeof(keyPressed_)); }
+void InputState::ClearPressed() {
+  std::memset(keyPressed_, 0, sizeof(keyPressed_));
+  std::memset(heldAtPress_, 0, sizeof(heldAtPress_));
+}
 
 void InputState::BeginFrame() {
   TakeOverGlobals();

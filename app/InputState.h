@@ -61,6 +61,10 @@ class InputState {
   uint8_t IsKeyDown(unsigned virtualKey) const;
   // 1 when the key went down since its press was last taken or cleared.
   uint8_t WasKeyPressed(unsigned virtualKey) const;
+  // 1 when the key is a modifier (Shift, Ctrl, Alt, either side) that was
+  // down when another key went down since presses were last cleared: a chord
+  // let go before the frame reads it still reads as a chord in that frame.
+  uint8_t WasHeldAtAPress(unsigned virtualKey) const;
   // WasKeyPressed, then the press is cleared.
   uint8_t TakeKeyPressed(unsigned virtualKey);
   // The per-frame advance: forgets every press, keeps what is held.
@@ -133,6 +137,7 @@ class InputState {
   MouseButtonState middle_;
   uint8_t keyDown_[256] = {};
   uint8_t keyPressed_[256] = {};
+  uint8_t heldAtPress_[256] = {};
   // Per button (left, right, middle): down as the events left it, the edges
   // waiting for a frame, and down as this frame's edges left it.
   uint8_t eventDown_[3] = {};

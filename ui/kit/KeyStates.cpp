@@ -79,8 +79,11 @@ void UpdateKeyStates() {
     // A mouse button follows the edges this frame took, so its press and
     // release each get a frame of their own, as in the button globals.
     const int button = MouseButtonOfKey(code);
+    // A modifier let go after another key went down is still down in the
+    // frame that reads that key, so the chord reads as one.
     const bool down = button != 0 ? input.FrameButtonHeld(button)
-                                   : input.IsKeyDown(code) != 0 || input.WasKeyPressed(code) != 0;
+                                   : input.IsKeyDown(code) != 0 || input.WasKeyPressed(code) != 0 ||
+                                         input.WasHeldAtAPress(code) != 0;
     uint8_t& state = table[code];
     // A press the platform reports this frame is a new one, whatever was taken before.
     const bool fresh = button != 0 ? ButtonOf(input, button).pressed != 0 : input.WasKeyPressed(code) != 0;
