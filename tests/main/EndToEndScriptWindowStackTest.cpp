@@ -1,6 +1,6 @@
-// The script windows among the others, end to end: Ctrl and R sent at once,
-// as a quick hand plays them, open the ranking as a slow chord does; the
-// friend window opened after the ranking lies over it, so the first Escape
+// The script windows among the others, end to end: Ctrl and R typed edge by
+// edge as a key-sending tool types them, open the ranking as a slow chord
+// does; the friend window opened after the ranking lies over it, so the first Escape
 // closes the friend window and the next the ranking. With the caret in the
 // ranking's search field the first Escape takes the caret out, the second
 // closes the window.
@@ -27,15 +27,17 @@ class EndToEndScriptWindowStack : public qx::test::EndToEndRun {
   EndToEndScriptWindowStack() : EndToEndRun("script-stack-") {}
 };
 
-TEST_F(EndToEndScriptWindowStack, AChordInOneFrameOpensTheRankingAndTheFriendWindowOpenedAfterItLiesOverIt) {
+TEST_F(EndToEndScriptWindowStack, ChordsTypedOrInOneFrameToggleTheRankingAndTheFriendWindowOpenedAfterItLiesOverIt) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
 
-  // Control and R in one frame: the first chord opens the window.
-  driver_->PressChordAtOnce(kControl, kLetterR);
-  ASSERT_TRUE(WaitForLog(kOpensRanking, kStepLimit)) << "Ctrl+R in one frame never opened the ranking\n" << Log();
+  // Ctrl+R typed edge by edge, as a key-sending tool types it (R and the
+  // Ctrl's release may reach one frame): the chord opens the window.
+  driver_->PressChordAsTyped(kControl, kLetterR);
+  ASSERT_TRUE(WaitForLog(kOpensRanking, kStepLimit)) << "Ctrl+R typed edge by edge never opened the ranking\n"
+                                                     << Log();
   EXPECT_EQ(Count(kOpensRanking), 1u) << Log();
 
   // The friend window opened after it is on top: Escape is its first.

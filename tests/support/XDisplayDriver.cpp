@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <thread>
+#include <utility>
 
 #include "tools/writers/WrappedImageWriter.h"
 
@@ -30,6 +31,8 @@ constexpr auto kInputPause = 60ms;
 // the events' server times apart (a release and a press of the same key at
 // one time read as the key's repeat).
 constexpr auto kTypingPause = 15ms;
+// The pause a key-sending tool leaves between the edges of a chord.
+constexpr auto kChordTypingPause = 12ms;
 // The longest wait for the client's frames after a pointer move.
 constexpr auto kDoubleClickEdgeWait = 100ms;
 
@@ -371,6 +374,18 @@ void XDisplayDriver::PressChordAtOnce(unsigned long modifier, unsigned long keys
   calls_->fakeKey(display, held, False, 0);
   calls_->sync(display, False);
   std::this_thread::sleep_for(kInputPause);
+}
+
+void XDisplayDriver::PressChordAsTyped(unsigned long modifier, unsigned long keysym) {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  const unsigned held = calls_->keysymToKeycode(display, modifier);
+  const unsigned keycode = calls_->keysymToKeycode(display, keysym);
+  for (const auto& [code, down] : {std::pair{held, True}, {keycode, True}, {keycode, False}, {held, False}}) {
+    calls_->fakeKey(display, code, down, 0);
+    calls_->sync(display, False);
+    std::this_thread::sleep_for(kChordTypingPause);
+  }
 }
 
 void XDisplayDriver::HoldKey(unsigned long keysym, bool down) {

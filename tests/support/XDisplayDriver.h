@@ -100,6 +100,11 @@ class XDisplayDriver {
   // The same chord as a quick hand plays it: the modifier down, the key down
   // and up, the modifier up, all sent at once, so one frame reads them all.
   void PressChordAtOnce(unsigned long modifier, unsigned long keysym);
+  // The chord as a key-sending tool types it: modifier down, key down, key
+  // up, modifier up, each edge in its own request with a short pause after
+  // it and no wait for a frame, so the key and the modifier's release may
+  // reach the client in one frame.
+  void PressChordAsTyped(unsigned long modifier, unsigned long keysym);
   // A key by its X key symbol (e.g. 0xFF0D Return, 0xFF09 Tab).
   void PressKey(unsigned long keysym);
   // A key held down (true) or let go (false), e.g. 0xFFE1 Shift_L.
