@@ -27,7 +27,7 @@ class EndToEndScriptWindowStack : public qx::test::EndToEndRun {
   EndToEndScriptWindowStack() : EndToEndRun("script-stack-") {}
 };
 
-TEST_F(EndToEndScriptWindowStack, ChordsTypedOrInOneFrameToggleTheRankingAndTheFriendWindowOpenedAfterItLiesOverIt) {
+TEST_F(EndToEndScriptWindowStack, AChordTypedEdgeByEdgeOpensTheRankingAndTheFriendWindowOpenedAfterItLiesOverIt) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
