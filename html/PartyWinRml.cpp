@@ -41,7 +41,7 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
 .lv { flex-grow: 0; flex-shrink: 0; margin-left: 4em; height: 14em; white-space: nowrap; }
 .flag { display: inline-block; width: 10em; height: 12em; margin-right: 3em; }
 .icon { position: absolute; top: 3em; width: 13em; height: 13em; pointer-events: auto; }
-.where { position: absolute; left: 4em; top: 19em; width: 166em; height: 12em; color: #c2c2c2; white-space: nowrap; overflow: hidden; }
+.where { position: absolute; left: 4em; top: 19em; width: 166em; height: 14em; color: #c2c2c2; white-space: nowrap; overflow: hidden; }
 .life { position: absolute; left: 4em; top: 34em; width: 151em; height: 8em; }
 .fill { position: absolute; left: 2em; top: 2em; height: 4em; }
 .foot { position: absolute; left: 4em; top: 45em; width: 166em; height: 12em; }

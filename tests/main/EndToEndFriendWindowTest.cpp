@@ -10,6 +10,7 @@
 // again with the friends tab's "Conversar", her room comes back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -123,6 +124,15 @@ TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
   driver_->PressKey(qx::test::XDisplayDriver::kReturn);
   ASSERT_TRUE(WaitForServerLog("friend Thora added")) << ServerLog() << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("10-friend-added"));
+  // With the friends tab drawn, the unchosen "Conversas" cell (the strip's
+  // third) keeps its face: its band above the caption is the face's green,
+  // not the window's bare background.
+  {
+    const qx::test::ScreenPicture shown = driver_->Capture();
+    double mean[3] = {0, 0, 0};
+    shown.MeanColour(windowX_ + px(x + 1 + 165), windowY_ + py(y + 21 + 2), px(70), std::max(py(3), 1), mean);
+    EXPECT_GT(mean[1], mean[0] + 30.0) << "the Conversas cell lost its face: " << mean[0] << "," << mean[1] << "," << mean[2];
+  }
 
   // The letters tab (the strip's second cell) lists Brisa's letter: its row
   // is the list's first, 17 units below the tab's top, and Read, the tab's

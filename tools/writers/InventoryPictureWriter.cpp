@@ -76,7 +76,7 @@ const std::vector<KitPictureFile>& InventoryPictureFiles() {
       // The zen bar and the buttons (normal, over and pressed frames).
       {"Data/Interface/newui_item_money.OZT", 170, 26, false},
       {"Data/Interface/newui_exit_00.OZT", 36, 87, false, 3, 'x'},
-      {"Data/Interface/newui_repair_00.OZT", 36, 87, false, 3},
+      {"Data/Interface/newui_repair_00.OZT", 36, 87, false, 3, 'h'},
       {"Data/Interface/newui_Bt_openshop.OZT", 36, 87, false, 3},
       {"Data/Interface/newui_Bt_closeshop.OZT", 36, 87, false, 3},
       // The NPC shop's repair-cost bar.

@@ -146,6 +146,12 @@ void DrawButtonMark(std::vector<uint8_t>& panel, int width, int height, char mar
     } else if (mark == 'x') {
       plot(left + i, top + i);
       plot(left + size - 1 - i, top + i);
+    } else if (mark == 'h') {
+      // A hammer: its head across the upper third, its handle down the middle.
+      plot(left + i, top);
+      plot(left + i, top + 2);
+      if (i >= 5)
+        for (int dx = -1; dx <= 1; ++dx) plot(left + size / 2 + dx, top + i);
     } else if (mark == 'v') {
       // The short stroke down to the bottom third, then the long one up.
       const int bottom = top + size - 1;

@@ -18,7 +18,7 @@ struct KitPictureFile {
   int height;
   bool jpeg;
   int frames = 1;  // panels stacked vertically (button strips), each a little lighter
-  char mark = 0;   // 'v' a tick, 'x' a cross, '<' '>' arrows, '?' a question mark (the buttons' own labels)
+  char mark = 0;   // 'v' a tick, 'x' a cross, '<' '>' arrows, '?' a question mark, 'h' a hammer (the buttons' own labels)
   int markedFrames = 0;  // the panels from the first that carry the mark; 0: every panel
   // Rows from the top left clear inside the side edges, so what lies behind
   // shows through (a frame's lower edge over the window's back).

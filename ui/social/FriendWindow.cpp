@@ -54,6 +54,9 @@ bool FriendWindowMouseIn(int x, int y, int w, int h) { return CheckMouseInRectEx
 // button look when it is loaded, else a filled box.
 void RenderFriendCell(int x, int y, int w, int h, bool lit) {
   if (FriendWindowFrameImage()) {
+    // The tab drawn before the strip leaves its own blend state behind; the
+    // face is drawn with the image's alpha whichever tab that was.
+    KitDraw().EnableAlphaTest(true);
     KitDraw().SetColor(1, 1, 1, 1);
     RenderImageScaled(assets::BITMAP_COLLECTIONS_UI, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
                       static_cast<float>(h), 1110, lit ? 180.0f : 260.0f, 154, 38);
