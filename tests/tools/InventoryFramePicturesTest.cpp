@@ -11,8 +11,8 @@
 
 #include "graphics/StbImage.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/support/WrappedPictureReader.h"
 #include "tools/writers/InventoryPictureWriter.h"
-#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::test {
 namespace {
@@ -32,12 +32,8 @@ TEST(InventoryFramePictures, TheFrameCoversTheGridsEdgeAndNoCell) {
       {"newui_item_table03(L)", -4, 11, 14, kSide - 19},  {"newui_item_table03(R)", kSide - 9, 11, 14, kSide - 19},
   };
   for (const auto& piece : pieces) {
-    const std::vector<uint8_t> wrapped = folder.ReadFile(std::string("Data/Interface/") + piece.file + ".OZT");
-    ASSERT_GT(wrapped.size(), kOztPrefix) << piece.file;
     client::graphics::DecodedImage image;
-    ASSERT_EQ(client::graphics::DecodeImage(wrapped.data() + kOztPrefix, wrapped.size() - kOztPrefix, 4, 4096, image),
-              client::graphics::ImageDecodeResult::kOk)
-        << piece.file;
+    ASSERT_TRUE(ReadWrappedPicture(folder, std::string("Data/Interface/") + piece.file + ".OZT", image)) << piece.file;
     int overCells = 0, outside = 0, opaqueOutside = 0;
     for (int dy = 0; dy < piece.height; ++dy)
       for (int dx = 0; dx < piece.width; ++dx) {

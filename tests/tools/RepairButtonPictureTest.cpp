@@ -8,8 +8,8 @@
 
 #include "graphics/StbImage.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/support/WrappedPictureReader.h"
 #include "tools/writers/InventoryPictureWriter.h"
-#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::test {
 namespace {
@@ -17,11 +17,8 @@ namespace {
 TEST(RepairButtonPicture, EveryFrameCarriesALightMark) {
   TempGameFolder folder;
   WriteInventoryPictures(folder.Path());
-  const std::vector<uint8_t> wrapped = folder.ReadFile("Data/Interface/newui_repair_00.OZT");
-  ASSERT_GT(wrapped.size(), kOztPrefix);
   client::graphics::DecodedImage image;
-  ASSERT_EQ(client::graphics::DecodeImage(wrapped.data() + kOztPrefix, wrapped.size() - kOztPrefix, 4, 4096, image),
-            client::graphics::ImageDecodeResult::kOk);
+  ASSERT_TRUE(ReadWrappedPicture(folder, "Data/Interface/newui_repair_00.OZT", image));
   ASSERT_EQ(image.width, 36);
   ASSERT_EQ(image.height, 87);
   constexpr int kFrameHeight = 29;

@@ -10,8 +10,8 @@
 
 #include "graphics/StbImage.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/support/WrappedPictureReader.h"
 #include "tools/writers/KitPictureWriter.h"
-#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::test {
 namespace {
@@ -19,11 +19,8 @@ namespace {
 TEST(WindowFramePictures, TheLowerEdgeLeavesTheLastButtonOnTheBackAndClosesTheFrame) {
   TempGameFolder folder;
   WriteKitPictures(folder.Path());
-  const std::vector<uint8_t> wrapped = folder.ReadFile("Data/Interface/newui_item_back03.OZT");
-  ASSERT_GT(wrapped.size(), kOztPrefix);
   client::graphics::DecodedImage image;
-  ASSERT_EQ(client::graphics::DecodeImage(wrapped.data() + kOztPrefix, wrapped.size() - kOztPrefix, 4, 4096, image),
-            client::graphics::ImageDecodeResult::kOk);
+  ASSERT_TRUE(ReadWrappedPicture(folder, "Data/Interface/newui_item_back03.OZT", image));
   ASSERT_EQ(image.width, 190);
   ASSERT_EQ(image.height, 45);
   const auto alpha = [&](int x, int y) { return image.pixels[(static_cast<size_t>(y) * image.width + x) * 4 + 3]; };
