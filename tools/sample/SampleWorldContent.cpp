@@ -8,6 +8,7 @@
 
 #include "tools/writers/CustomFeatureWriter.h"
 #include "tools/writers/ItemTooltipJsonWriter.h"
+#include "tools/writers/JewelBankPictureWriter.h"
 #include "tools/writers/DamageFontWriter.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/OptionPanelPictureWriter.h"
@@ -890,6 +891,8 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   WriteSampleGuildEmblem(root);
   WriteSampleHtmlUi(root);
   WriteSampleScriptWindows(root);
+  // The jewel bank window's atlas; a folder without it shows the plain boxes.
+  test::WriteJewelBankPicture(root);
   // The collections' and soul points' atlases and the soul window's switch.
   WriteSampleCollectionsAndSoul(root);
   // The options window's "Configurações" panel.
