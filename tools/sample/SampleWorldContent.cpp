@@ -9,6 +9,7 @@
 #include "tools/writers/CustomFeatureWriter.h"
 #include "tools/writers/ItemTooltipJsonWriter.h"
 #include "tools/writers/JewelBankPictureWriter.h"
+#include "tools/writers/PartyIconWriter.h"
 #include "tools/writers/DamageFontWriter.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/OptionPanelPictureWriter.h"
@@ -893,6 +894,8 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   WriteSampleScriptWindows(root);
   // The jewel bank window's atlas; a folder without it shows the plain boxes.
   test::WriteJewelBankPicture(root);
+  // The party list's X, call and buff toggle icons.
+  test::WritePartyIcons(root);
   // The collections' and soul points' atlases and the soul window's switch.
   WriteSampleCollectionsAndSoul(root);
   // The options window's "Configurações" panel.
