@@ -8,6 +8,7 @@
 
 #include "tools/writers/CustomFeatureWriter.h"
 #include "tools/writers/ItemTooltipJsonWriter.h"
+#include "tools/writers/GuildSheetPictureWriter.h"
 #include "tools/writers/JewelBankPictureWriter.h"
 #include "tools/writers/PartyIconWriter.h"
 #include "tools/writers/DamageFontWriter.h"
@@ -896,6 +897,8 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   test::WriteJewelBankPicture(root);
   // The party list's X, call and buff toggle icons.
   test::WritePartyIcons(root);
+  // The guild window's sheet, which it draws from in the sample's HUD look 6.
+  test::WriteGuildSheetPicture(root);
   // The collections' and soul points' atlases and the soul window's switch.
   WriteSampleCollectionsAndSoul(root);
   // The options window's "Configurações" panel.
