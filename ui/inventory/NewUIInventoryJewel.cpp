@@ -306,6 +306,16 @@ bool CNewUIInventoryJewel::Render() {
   text.SetTextColor(JewelColour(244, 214, 142));
   text.RenderText(static_cast<int>(fx + 28.8f), static_cast<int>(fy + 28.8f), "Banco de Joias", 173, 17, 3);
   text.SetFont(kKitFontNormal);
+  std::string shown;
+  for (size_t i = 0; i < order.size(); ++i) {
+    const JewelBankEntry& e = entries_[order[i]];
+    shown += (i == 0 ? "" : ", ") + std::to_string(e.itemType) + " x " + JewelCountText(JewelShownCount(e.count));
+  }
+  if (shown != loggedRows_) {
+    // The rows as the player reads them, each time they change.
+    ClientLogWrite("[JewelBank] window shows %s\r\n", shown.empty() ? "no jewel" : shown.c_str());
+    loggedRows_ = shown;
+  }
   for (size_t i = 0; i < order.size(); ++i) {
     const JewelBankEntry& e = entries_[order[i]];
     const float t = RowTop(i) * kJewelAtlasScale;

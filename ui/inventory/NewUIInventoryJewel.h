@@ -138,6 +138,7 @@ class CNewUIInventoryJewel : public CNewUIObj, public INewUIWindowSteps {
   bool clickTaken_ = false;
   uint32_t lastClick_ = 0;
   std::vector<JewelBankEntry> entries_;
+  std::string loggedRows_ = "-";  // the rows last written to the log
 };
 
 // The window of the window system, or null before the main scene's windows exist.
