@@ -178,7 +178,7 @@ bool CNewUIPartyListWindow::Update() {
   hasParty_ = PartyRosterCount() > 0;
   const int count = PartyRosterCount();
   if (count != loggedCount_) {
-    ClientLogWrite("[PARTY] party list shows %d members\r\n", count);
+    ClientLogWrite("[PARTY] party list shows %d members at %d,%d\r\n", count, x_, y_);
     loggedCount_ = count;
   }
   for (int i = 0; i < count; ++i) Member(i).viewportIndex = kMemberUnresolved;
