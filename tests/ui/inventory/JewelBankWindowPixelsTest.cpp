@@ -105,7 +105,8 @@ TEST_F(JewelBankWindowPixelsTest, TheAtlasLookFollowsThePointerAndEachControlHas
   ExpectNear(AtUi(frame, 202.4f, ButtonTop(1) + 3), Of(test::kJewelAtlasButtonEmptyColor), 8,
              "Soul's button, nothing to withdraw");
   ExpectNear(AtUi(frame, 194.4f + 1.6f, 30.24f + 1.6f), Of(test::kJewelAtlasCloseColor), 12, "the close cross");
-  EXPECT_EQ(Log().find("[JewelBank]"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("jewelbank_ui.png missing"), std::string::npos) << Log();
+  EXPECT_NE(Log().find("[JewelBank] window shows 7181 x 25, 7182 x 0"), std::string::npos) << Log();
 
   frame = Frame(kLeft + 47, kTop + RowTop(0) + 13, false, false);
   ExpectNear(AtUi(frame, 47, RowTop(0) + 13), Of(test::kJewelAtlasRowHoveredColor), 6, "Bless's row under the pointer");
