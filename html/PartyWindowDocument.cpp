@@ -23,6 +23,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/PanelFrames.h"
+#include "ui/social/PartyIcons.h"
 #include "ui/social/PartyManager.h"
 #include "ui/social/PartyNeighbours.h"
 #include "world/CharacterLookup.h"
@@ -173,8 +174,13 @@ bool PartyWindowDocument::UpdatePartyDocument(CNewUIPartyInfoWindow& window, Dat
   data["Tab"] = view;
   const std::string images[][2] = {
       {"Flag", MakeGlTextureRef(lookup_, kFlagBitmap, 0, 0, 10, 12)},
-      {"FollowImg", MakeGlTextureRef(lookup_, kFollowBitmap, 0, 0, 17, 18)},
-      {"KickImg", MakeGlTextureRef(lookup_, kKickBitmap, 0, 0, 11, 11)},
+      // The list's own icons, or the classic pictures where an icon is missing.
+      {"FollowImg", social::PartyIconReady(social::kPartyIconFollow)
+                        ? MakeGlTextureRef(lookup_, social::GetPartyIcon(social::kPartyIconFollow), 0.5f, 0.5f, 26, 26)
+                        : MakeGlTextureRef(lookup_, kFollowBitmap, 0, 0, 17, 18)},
+      {"KickImg", social::PartyIconReady(social::kPartyIconX)
+                      ? MakeGlTextureRef(lookup_, social::GetPartyIcon(social::kPartyIconX), 0.5f, 0.5f, 9, 9)
+                      : MakeGlTextureRef(lookup_, kKickBitmap, 0, 0, 11, 11)},
       {"HpBack", MakeGlTextureRef(lookup_, kHpBackBitmap, 0, 0, 151, 8)},
       {"HpFill", MakeGlTextureRef(lookup_, kHpFillBitmap, 0, 0, 147, 4)},
   };

@@ -22,6 +22,10 @@
 #include "ui/social/PartyManager.h"
 #include "ui/social/PartyNeighbours.h"
 #include "world/CharacterLookup.h"
+#include "platform/GamePathResolver.h"
+#include "tests/support/TempGameFolder.h"
+#include "tools/writers/PartyIconWriter.h"
+#include "ui/social/PartyIcons.h"
 
 namespace qxrml {
 namespace party_window_document_test {
@@ -143,6 +147,27 @@ TEST_F(PartyDocumentTest, TheModelOfAnEmptyRosterAndOfAMemberWithoutMaximumLife)
   EXPECT_EQ(ana.object.at("Hp").string, "--");
   EXPECT_TRUE(ana.object.at("Kick").boolValue) << "the leader may expel";
   EXPECT_TRUE(ana.object.at("Follow").boolValue);
+}
+
+// The follow and kick images are the party list's icons when the folder has
+// them, at their texel rectangles; the classic pictures otherwise.
+TEST_F(PartyDocumentTest, TheFollowAndKickImagesAreThePartyIconsWhenTheFolderHasThem) {
+  qx::test::TempGameFolder folder;
+  qx::ui::social::ResetPartyIcons();
+  SetRoster({"Halvard", "Ana"}, 1, 1);
+  ASSERT_NO_FATAL_FAILURE(Frame());
+  EXPECT_EQ(Value("FollowImg").string, MakeGlTextureRef(FakeTextures, 31574, 0, 0, 17, 18));
+  EXPECT_EQ(Value("KickImg").string, MakeGlTextureRef(FakeTextures, 31572, 0, 0, 11, 11));
+  qx::ui::social::ResetPartyIcons();
+  qx::test::WritePartyIcons(folder.Path());
+  qx::client::data::ClearPathCache();
+  ASSERT_NO_FATAL_FAILURE(Frame());
+  const int32_t follow = qx::ui::social::GetPartyIcon(qx::ui::social::kPartyIconFollow);
+  const int32_t kick = qx::ui::social::GetPartyIcon(qx::ui::social::kPartyIconX);
+  ASSERT_GE(follow, qx::ui::social::kPartyIconFirstTexture);
+  EXPECT_EQ(Value("FollowImg").string, MakeGlTextureRef(FakeTextures, follow, 0.5f, 0.5f, 26, 26));
+  EXPECT_EQ(Value("KickImg").string, MakeGlTextureRef(FakeTextures, kick, 0.5f, 0.5f, 9, 9));
+  qx::ui::social::ResetPartyIcons();
 }
 
 TEST_F(PartyDocumentTest, AMissingImageDrawsTheClassicWay) {

@@ -1,12 +1,15 @@
 // The jewel bank, end to end: in the world the inventory opens and J opens
-// the jewel bank window beside it, listing the demo server's jewels; a right
-// click on the first row deposits one jewel of its kind, and the demo
-// server's new list reaches the window; a left click on the row opens the
-// move box (its document needs the message-box panel, switched on for this
-// run) and Escape closes it. The pictures of the window and the box go
-// beside the road's.
+// the jewel bank window beside it in its atlas look, its rows the demo
+// server's jewels; the pointer on a row's withdraw button and on the row
+// shows each one's own tooltip; a right click on the first row deposits one
+// jewel of its kind and a click on its button withdraws one, in both shapes
+// a player clicks, each answered once, and after each the window's counts
+// are the demo server's. A left click on the row opens the move box (its
+// document needs the message-box panel, switched on for this run). The
+// pictures of the window, the tooltips and the box go beside the road's.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "tests/main/EndToEndRun.h"
@@ -14,8 +17,8 @@
 
 namespace end_to_end_jewel_bank_test {
 
-// The window's plain title strip: a dark red.
-bool IsJewelTitleRed(const uint8_t* rgba) { return rgba[0] > 60 && rgba[0] < 130 && rgba[1] < 35 && rgba[2] < 35; }
+// The atlas's red title band under the title.
+bool IsJewelBandRed(const uint8_t* rgba) { return rgba[0] > 80 && rgba[0] < 135 && rgba[1] < 45 && rgba[2] < 40; }
 
 class EndToEndJewelBank : public qx::test::EndToEndRun {
  protected:
@@ -28,9 +31,42 @@ class EndToEndJewelBank : public qx::test::EndToEndRun {
       folder.WriteText("Data/Custom/config.ini", config);
     };
   }
+  // What the demo server holds after its last change, and what the window
+  // showed last: "7181 x 26, 7182 x 12, …".
+  std::string ServerHolds() const {
+    const std::string log = ServerLog();
+    const size_t at = log.rfind("jewel bank holds ");
+    if (at == std::string::npos) return "";
+    const size_t from = at + 17;
+    return log.substr(from, log.find_first_of("\r\n", from) - from);
+  }
+  std::string WindowShows() const {
+    const std::string line = LastLineWith("[JewelBank] window shows ");
+    return line.empty() ? "" : line.substr(25, line.find_first_of("\r\n") - 25);
+  }
+  // Waits until the window shows what the demo server holds.
+  bool WindowAgreesWithServer() const {
+    for (int i = 0; i < 100 && (ServerHolds().empty() || WindowShows() != ServerHolds()); ++i)
+      driver_->WaitForNextFrames(2);
+    return !ServerHolds().empty() && WindowShows() == ServerHolds();
+  }
+  // The columns of the picture's row from `left` on that differ from the
+  // other's: the span from the first to the last.
+  static int ChangedSpan(const qx::test::ScreenPicture& a, const qx::test::ScreenPicture& b, int y, int left) {
+    int first = -1, last = -1;
+    for (int x = left; x < a.width && x < b.width; ++x) {
+      const uint8_t* p = &a.rgba[(static_cast<size_t>(y) * static_cast<size_t>(a.width) + static_cast<size_t>(x)) * 4];
+      const uint8_t* q = &b.rgba[(static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)) * 4];
+      if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    }
+    return first < 0 ? 0 : last - first + 1;
+  }
 };
 
-TEST_F(EndToEndJewelBank, TheButtonsWindowListsTheDemosJewelsAndARightClickDepositsOne) {
+TEST_F(EndToEndJewelBank, TheAtlasWindowShowsTheDemosJewelsTipsItsControlsAndEachClickAnswersOnce) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
@@ -43,29 +79,86 @@ TEST_F(EndToEndJewelBank, TheButtonsWindowListsTheDemosJewelsAndARightClickDepos
   const float windowLeft = ui.virtualWidth - 190.0f - 231.12f - 6.0f;
   const auto px = [&](float ux) { return windowX_ + static_cast<int>(ux * ui.scaleX); };
   const auto py = [&](float uy) { return windowY_ + static_cast<int>(uy * ui.scaleY); };
-  const int stripX = px(windowLeft + 12.96f), stripY = py(30 + 27.36f);
-  const int stripW = static_cast<int>(205 * ui.scaleX), stripH = static_cast<int>(20 * ui.scaleY);
-  const int stripShare = stripW * stripH / 2;
-  ASSERT_LT(qx::test::CountPixels(inventory.Region(stripX, stripY, stripW, stripH), IsJewelTitleRed), stripShare / 4)
+  // The band between the title and the first row: 52 .. 61 units below the window's top.
+  const int bandX = px(windowLeft + 12), bandY = py(30 + 53);
+  const int bandW = static_cast<int>(200 * ui.scaleX), bandH = static_cast<int>(8 * ui.scaleY);
+  const int bandShare = bandW * bandH / 2;
+  ASSERT_LT(qx::test::CountPixels(inventory.Region(bandX, bandY, bandW, bandH), IsJewelBandRed), bandShare / 4)
       << "the window shows before J";
   constexpr unsigned long kKeyJ = 0x6A;
   qx::test::ScreenPicture bank;
   ASSERT_TRUE(PressKeyUntilShown(
       kKeyJ,
       [&](const qx::test::ScreenPicture& p) {
-        return qx::test::CountPixels(p.Region(stripX, stripY, stripW, stripH), IsJewelTitleRed) > stripShare;
+        return qx::test::CountPixels(p.Region(bandX, bandY, bandW, bandH), IsJewelBandRed) > bandShare;
       },
       bank))
-      << "J never opened the jewel bank\n" << Log();
+      << "J never opened the jewel bank in its atlas look\n" << Log();
   bank.WritePng(kCaptureFolder + "/jewel-bank-7-window.png");
+  EXPECT_EQ(Log().find("jewelbank_ui.png missing"), std::string::npos) << "the sample ships the atlas\n" << Log();
+  // Bless, Soul and Life as the demo hands them out; the first row's button is the atlas's green.
+  ASSERT_TRUE(WaitForLog("[JewelBank] window shows 7181 x 25, 7182 x 12, 7184 x 3", kStepLimit)) << Log();
+  const float rowTop = 30 + 62.64f, buttonLeft = windowLeft + 199.44f, buttonTop = 30 + 69.12f;
+  double button[3];
+  bank.MeanColour(px(buttonLeft + 2), py(buttonTop + 2), 3, 3, button);
+  EXPECT_GT(button[1], button[0] + 25) << "the withdraw button's green face " << button[0] << "," << button[1];
 
-  // The first row (the demo's Bless) lies 62.64 units below the window's top.
-  driver_->RightClick(px(windowLeft + 60), py(30 + 62.64f + 12));
+  // The tooltips: the pointer on the button, then on the row; each box is as
+  // wide as its own text. The rows are read right of the jewels' models, away
+  // from the world's moving figures.
+  const int spanLeft = px(windowLeft + 45);
+  driver_->MoveTo(px(windowLeft + 120), py(30 + 300));
+  driver_->WaitForNextFrames(3);
+  const qx::test::ScreenPicture bare = driver_->Capture();
+  struct Tip {
+    const char* name;
+    float x, y;
+    int span = 0;
+  };
+  Tip tips[] = {{"button", buttonLeft + 6.5f, buttonTop + 6.5f}, {"row", windowLeft + 100, rowTop + 12}};
+  for (Tip& tip : tips) {
+    driver_->MoveTo(px(tip.x), py(tip.y));
+    // The text's middle row: 10 units under the pointer and half a line more.
+    const int textRow = py(tip.y + 10 + 6);
+    qx::test::ScreenPicture tipped;
+    ASSERT_TRUE(driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) { return ChangedSpan(p, bare, textRow, spanLeft) > px(120) - windowX_; },
+        kStepLimit, tipped))
+        << "no tooltip over the " << tip.name << "\n" << Log();
+    tipped.WritePng(kCaptureFolder + "/jewel-bank-7-tooltip-" + tip.name + ".png");
+    tip.span = ChangedSpan(tipped, bare, textRow, spanLeft);
+  }
+  // "Sacar: clique = 1 | Shift = 10 | Ctrl = pacote x10" is the longer text.
+  EXPECT_GT(tips[0].span, tips[1].span + 10) << "the button's tooltip " << tips[0].span << " px, the row's "
+                                               << tips[1].span;
+
+  // A right click on the first row deposits one Bless; the window then shows what the server holds.
+  driver_->RightClick(px(windowLeft + 60), py(rowTop + 12));
   ASSERT_TRUE(WaitForServerLog("jewel bank deposit into row 0")) << ServerLog() << Log();
+  EXPECT_TRUE(WindowAgreesWithServer()) << "the window shows " << WindowShows() << ", the server holds "
+                                        << ServerHolds();
+  EXPECT_EQ(ServerHolds(), "7181 x 26, 7182 x 12, 7184 x 3");
+
+  // The button withdraws one Bless per click, pressed and released in one frame and held a quarter second.
+  for (const bool held : {false, true}) {
+    const size_t before = ServerLogCount("jewel bank withdrawal of 1 from row 0");
+    if (held)
+      driver_->ClickHeld(px(buttonLeft + 6.5f), py(buttonTop + 6.5f));
+    else
+      driver_->ClickInOneFrame(px(buttonLeft + 6.5f), py(buttonTop + 6.5f));
+    ASSERT_TRUE(WaitForServerLog("jewel bank withdrawal of 1 from row 0")) << ServerLog();
+    for (int i = 0; i < 50 && ServerLogCount("jewel bank withdrawal of 1 from row 0") == before; ++i)
+      driver_->WaitForNextFrames(2);
+    driver_->WaitForNextFrames(10);
+    EXPECT_EQ(ServerLogCount("jewel bank withdrawal of 1 from row 0"), before + 1)
+        << (held ? "a held click" : "a click in one frame") << " withdraws once\n" << ServerLog();
+    EXPECT_TRUE(WindowAgreesWithServer()) << "the window shows " << WindowShows() << ", the server holds "
+                                          << ServerHolds();
+  }
+  EXPECT_EQ(ServerHolds(), "7181 x 24, 7182 x 12, 7184 x 3");
 
   // A left click on the row opens the move box over the world.
-  ASSERT_TRUE(ClickUntilLogged(px(windowLeft + 60), py(30 + 62.64f + 12), "[JEWELBANK] move box opened for kind"))
-      << Log();
+  ASSERT_TRUE(ClickUntilLogged(px(windowLeft + 60), py(rowTop + 12), "[JEWELBANK] move box opened for kind")) << Log();
   CaptureStep("8-move-box");
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());

@@ -1,6 +1,8 @@
 // The party, end to end: the road of EndToEndRun into the world with the
 // friend's greeting; her party of two fills the party list beside the HUD,
-// and the quest tracker moves down under the list's rows;
+// and the quest tracker moves down under the list's rows; the list shows
+// the sample's X, call and buff toggle icons, and a click on the toggle
+// hides the buffs once (and a second shows them);
 // P opens the party window on its members page, whose cards show each
 // member's name and the level the demo server gave (nothing cut at the
 // card's edge), and the X on the hero's own row leaves the party, which
@@ -8,6 +10,7 @@
 // on her card.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -38,6 +41,65 @@ class EndToEndPartyWindow : public qx::test::EndToEndRun {
     return ui_.virtualWidth - 190.0f;
   }
 
+  // The mean colour of a square of UI units around the point on the screen.
+  std::array<double, 3> ColourAt(const qx::test::ScreenPicture& picture, float ux, float uy) const {
+    double c[3];
+    picture.MeanColour(windowX_ + Px(ux) - 1, windowY_ + Py(uy) - 1, 3, 3, c);
+    return {c[0], c[1], c[2]};
+  }
+  // The list's rows start where the client last placed them.
+  void ListPlace(float& x, float& y) const {
+    const std::string line = LastLineWith("[PARTY] party list shows 2 members at ");
+    int lx = 0, ly = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "[PARTY] party list shows 2 members at %d,%d", &lx, &ly), 2) << line;
+    x = static_cast<float>(lx);
+    y = static_cast<float>(ly);
+  }
+  // Waits for config.ini to hold the HideBuffs value, then a few frames
+  // more: a click that toggled twice would show the old value again.
+  bool HideBuffsStays(int value) {
+    const std::string want = "HideBuffs=" + std::to_string(value);
+    for (int i = 0; i < 100 && CustomConfigText().find(want) == std::string::npos; ++i) driver_->WaitForNextFrames(1);
+    driver_->WaitForNextFrames(8);
+    return CustomConfigText().find(want) != std::string::npos;
+  }
+  // The hero leads the party of two: the X on both rows and the call icon
+  // beside the friend's are the sample's pictures, and the buff toggle's
+  // cell says whether the buffs show; a click on it toggles them once, in
+  // either shape a player clicks.
+  void SeeTheListsIconsAndToggleTheBuffs() {
+    ui_ = HudLookSixScale();
+    float x = 0, y = 0;
+    ASSERT_NO_FATAL_FAILURE(ListPlace(x, y));
+    driver_->MoveTo(windowX_ + Px(x - 150), windowY_ + Py(y + 200));
+    driver_->WaitForNextFrames(3);
+    qx::test::ScreenPicture list = driver_->Capture();
+    list.WritePng(kCaptureFolder + "/party-7b-list-icons.png");
+    for (int row = 0; row < 2; ++row) {
+      const auto xIcon = ColourAt(list, x + 63 + 5.5f, y + 24.0f * static_cast<float>(row) + 3 + 5.5f);
+      EXPECT_GT(xIcon[0], xIcon[1] + 80) << "the red X of row " << row << ": " << xIcon[0] << "," << xIcon[1];
+    }
+    const auto call = ColourAt(list, x - 24 + 5.5f, y + 24 + 5 + 5.5f);
+    EXPECT_TRUE(call[0] > 150 && call[1] > 110 && call[2] < 130)
+        << "the gold call icon beside the friend: " << call[0] << "," << call[1] << "," << call[2];
+    // The toggle's cell above its arrow: blue while the buffs show, red once hidden, lighter under the pointer.
+    const float cellX = x - 35, cellY = y + 7.4f;
+    const auto shown = ColourAt(list, cellX, cellY);
+    EXPECT_GT(shown[2], shown[0] + 50) << "the toggle says the buffs show: " << shown[0] << "," << shown[2];
+    ASSERT_TRUE(driver_->Opened());
+    driver_->ClickInOneFrame(windowX_ + Px(x - 35), windowY_ + Py(y + 10));
+    EXPECT_TRUE(HideBuffsStays(1)) << "a click in one frame hides the buffs once\n" << CustomConfigText();
+    qx::test::ScreenPicture hidden = driver_->Capture();
+    hidden.WritePng(kCaptureFolder + "/party-7c-buffs-hidden.png");
+    const auto lit = ColourAt(hidden, cellX, cellY);
+    EXPECT_GT(lit[0], lit[2] + 80) << "the lit toggle says the buffs are hidden: " << lit[0] << "," << lit[2];
+    driver_->ClickHeld(windowX_ + Px(x - 35), windowY_ + Py(y + 10));
+    EXPECT_TRUE(HideBuffsStays(0)) << "a held click shows them again once\n" << CustomConfigText();
+    const auto again = ColourAt(driver_->Capture(), cellX, cellY);
+    EXPECT_GT(again[2], again[0] + 80) << "the lit toggle says the buffs show: " << again[0] << "," << again[2];
+    EXPECT_EQ(Log().find("[PARTY] Interface\\PartyIcon"), std::string::npos) << "the sample ships the icons\n" << Log();
+  }
+
   qx::client::UiScaleResult ui_{};
 };
 
@@ -60,6 +122,7 @@ TEST_F(EndToEndPartyWindow, TheGreetingsPartyFillsTheListPOpensTheWindowAndTheXL
   EXPECT_NE(moved.find("under the party list"), std::string::npos) << moved;
   driver_->WaitForNextFrames(3);
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-party-list"));
+  ASSERT_NO_FATAL_FAILURE(SeeTheListsIconsAndToggleTheBuffs());
 
   const float left = OpenPartyWindow();
   ASSERT_FALSE(HasFailure());

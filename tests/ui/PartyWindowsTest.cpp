@@ -12,14 +12,19 @@
 
 #include "app/ClientCustomData.h"
 #include "app/ConfigCache.h"
+#include "assets/GlobalBitmap.h"
 #include "assets/ModelIds.h"
 #include "net/SocialState.h"
 #include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/HudTestSupport.h"
 #include "tests/ui/SentRequestCapture.h"
+#include "platform/GamePathResolver.h"
+#include "tools/writers/PartyIconWriter.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
+#include "ui/kit/ImageHelpers.h"
+#include "ui/social/PartyIcons.h"
 #include "ui/social/PartyInfoWindow.h"
 #include "ui/social/PartyListWindow.h"
 #include "ui/social/PartyManager.h"
@@ -465,6 +470,101 @@ TEST_F(PartyWindowTest, PicturesAfterPlainRectanglesAreTexturedAgain) {
     }
     EXPECT_GT(pictures, 0);
   }
+}
+
+// The pictures the list drew: the calls of a texture.
+std::vector<kittest::DrawCall> CallsOf(const std::vector<kittest::DrawCall>& calls, int32_t texture) {
+  std::vector<kittest::DrawCall> out;
+  for (const kittest::DrawCall& call : calls)
+    if (call.texture == texture && (call.kind == "bitmap" || call.kind == "color")) out.push_back(call);
+  return out;
+}
+
+// The icons from the folder: the X on both rows of the hero who leads (9
+// units, 11 under the pointer), the call icon beside the member (13, 15
+// under the pointer) and the buff toggle's cell chosen by the pointer and
+// HideBuffs.
+TEST_F(PartyWindowTest, TheIconsDrawAtTheirSizesAndTheToggleShowsItsCell) {
+  ResetPartyIcons();
+  test::WritePartyIcons(folder->Path());
+  client::data::ClearPathCache();
+  SetRoster({"Halvard", "Brisa"});
+  list->Update();
+  const float x = static_cast<float>(list->GetX()), y = static_cast<float>(list->GetY());
+  const float row1 = y + static_cast<float>(list->RowHeight());
+  struct Case {
+    const char* name;
+    float mx, my;
+    int hideBuffs;
+    float xSide, callSide;
+    float cellU, cellV;
+  };
+  const Case cases[] = {
+      {"pointer away, buffs shown", x + 300, y + 300, 0, 9, 13, 0, 0},
+      {"pointer on the toggle, buffs hidden", x - 35, y + 8, 1, 9, 13, 32, 34},
+      {"pointer on the member's X", x + 68, row1 + 8, 0, 11, 13, 0, 0},
+      {"pointer on the call square", x - 19, row1 + 10, 0, 9, 15, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder->WriteText("Data/Custom/config.ini", "[PARTY]\nHideBuffs=" + std::to_string(c.hideBuffs) + "\n");
+    clientconfig::ClearConfigIntCache();
+    MoveMouse(c.mx, c.my);
+    draw.calls.clear();
+    list->Render();
+    const auto xs = CallsOf(draw.calls, GetPartyIcon(kPartyIconX));
+    ASSERT_EQ(xs.size(), 2u) << "the leader's X on both rows";
+    const float inset = (11 - c.xSide) / 2;
+    EXPECT_FLOAT_EQ(xs[1].x, x + 63 + inset);
+    EXPECT_FLOAT_EQ(xs[1].y, row1 + 3 + inset);
+    EXPECT_FLOAT_EQ(xs[1].w, c.xSide);
+    const auto callIcons = CallsOf(draw.calls, GetPartyIcon(kPartyIconFollow));
+    ASSERT_EQ(callIcons.size(), 1u) << "the call icon beside the member only";
+    EXPECT_FLOAT_EQ(callIcons[0].x, x - 24 + (11 - c.callSide) / 2);
+    EXPECT_FLOAT_EQ(callIcons[0].w, c.callSide);
+    const auto toggle = CallsOf(draw.calls, GetPartyIcon(kPartyIconArrows));
+    ASSERT_EQ(toggle.size(), 1u);
+    EXPECT_FLOAT_EQ(toggle[0].x, x - 39);
+    EXPECT_FLOAT_EQ(toggle[0].w, 8);
+    // The cell's corner in texels (the texture is padded; the draw insets half a texel).
+    const assets::BitmapEntry* sheet = assets::CGlobalBitmap::GetInstance().FindTexture(GetPartyIcon(kPartyIconArrows));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_NEAR(toggle[0].u * sheet->Width, c.cellU, 1.0f);
+    EXPECT_NEAR(toggle[0].v * sheet->Height, c.cellV, 1.0f);
+    EXPECT_TRUE(CallsOf(draw.calls, 31572).empty()) << "the classic X stays unused";
+  }
+  ResetPartyIcons();
+}
+
+// A folder without the icons: one log line per icon, never tried again; the
+// classic X and arrow stand in and no toggle is drawn, while its click still
+// works (TheBuffToggleWritesHideBuffsIntoConfig).
+TEST_F(PartyWindowTest, MissingIconsFallBackToTheClassicPicturesWithOneLogLineEach) {
+  ResetPartyIcons();
+  SetRoster({"Halvard", "Brisa"});
+  list->Update();
+  for (int frame = 0; frame < 3; ++frame) {
+    draw.calls.clear();
+    list->Render();
+  }
+  EXPECT_EQ(CallsOf(draw.calls, 31572).size(), 2u) << "the X buttons draw themselves";
+  EXPECT_EQ(CallsOf(draw.calls, kArrowRightTexture).size(), 1u) << "the arrow calls the member";
+  for (int kind = 0; kind < 3; ++kind) {
+    EXPECT_EQ(GetPartyIcon(kind), kPartyIconNone);
+    const std::string line = std::string("[PARTY] ") + PartyIconName(kind) + " missing";
+    const std::string log = folder->ReadText("QxError.log");
+    const size_t first = log.find(line);
+    EXPECT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "logged once: " << line;
+  }
+  EXPECT_EQ(GetPartyIcon(3), kPartyIconNone) << "no fourth icon";
+  // An icon written later is not tried again in this run.
+  test::WritePartyIcons(folder->Path());
+  client::data::ClearPathCache();
+  EXPECT_EQ(GetPartyIcon(kPartyIconX), kPartyIconNone);
+  ResetPartyIcons();
+  EXPECT_GE(GetPartyIcon(kPartyIconX), kPartyIconFirstTexture) << "a new run loads it";
+  ResetPartyIcons();
 }
 
 TEST_F(PartyWindowTest, AnEmptyRosterDrawsNothingAndLetsTheMousePass) {

@@ -1,6 +1,7 @@
 #include "tools/demo/DemoJewelBank.h"
 
 #include <algorithm>
+#include <string>
 
 namespace qx::demo {
 
@@ -44,6 +45,10 @@ std::vector<std::vector<uint8_t>> DemoJewelBank::Answer(const std::vector<uint8_
     log_("jewel bank withdrawal of " + std::to_string(taken) + " from row " + std::to_string(row));
     if (jewels_[row].count == 0) jewels_.erase(jewels_.begin() + static_cast<std::ptrdiff_t>(row));
   }
+  std::string holds;
+  for (const test::JewelBankItem& jewel : jewels_)
+    holds += (holds.empty() ? "" : ", ") + std::to_string(jewel.type) + " x " + std::to_string(jewel.count);
+  log_("jewel bank holds " + (holds.empty() ? std::string("no jewel") : holds));
   return {ListFrame()};
 }
 

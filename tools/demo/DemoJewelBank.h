@@ -1,7 +1,8 @@
 // The demo hero's jewel bank: three kinds of jewels, listed at the world
 // entry (0x4F/0x01) and again after each deposit (0x4F/0x06: one more of the
 // row) or withdrawal (0x4F/0x07: the asked count of the row, at most what is
-// held; an emptied row leaves the list).
+// held; an emptied row leaves the list), each change logged with the rows
+// it leaves ("jewel bank holds 7181 x 26, …").
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,9 @@
 
 #include "tools/writers/CustomFeatureWriter.h"
 #include "tools/writers/ItemTooltipJsonWriter.h"
+#include "tools/writers/GuildSheetPictureWriter.h"
+#include "tools/writers/JewelBankPictureWriter.h"
+#include "tools/writers/PartyIconWriter.h"
 #include "tools/writers/DamageFontWriter.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/OptionPanelPictureWriter.h"
@@ -890,6 +893,12 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   WriteSampleGuildEmblem(root);
   WriteSampleHtmlUi(root);
   WriteSampleScriptWindows(root);
+  // The jewel bank window's atlas; a folder without it shows the plain boxes.
+  test::WriteJewelBankPicture(root);
+  // The party list's X, call and buff toggle icons.
+  test::WritePartyIcons(root);
+  // The guild window's sheet, which it draws from in the sample's HUD look 6.
+  test::WriteGuildSheetPicture(root);
   // The collections' and soul points' atlases and the soul window's switch.
   WriteSampleCollectionsAndSoul(root);
   // The options window's "Configurações" panel.

@@ -14,19 +14,21 @@
 #include "platform/ClientLogWrite.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/inventory/JewelBankAtlas.h"
 #include "ui/inventory/JewelBankBox.h"
 #include "ui/items/PlayAreaWidth.h"
+#include "ui/kit/DeferredDraws.h"
 #include "ui/kit/GroupedNumbers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
+#include "ui/kit/UI3DRenderMng.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::ui {
 
 namespace {
 
-constexpr float kJewelAtlasScale = 0.72f;
 constexpr int kJewelBankSound = 25;
 constexpr int kJewelKeyEscape = 27;
 constexpr int kJewelKeyShift = 0x10;
@@ -57,7 +59,19 @@ void JewelBox(float x, float y, float w, float h, float r, float g, float b, flo
   draw.ColorRect(x, y, w, h, 0.0f, 0, true);
 }
 
+std::string JewelCountText(int64_t kept) {
+  std::string count = std::to_string(static_cast<unsigned long long>(kept));
+  AddThousandsSeparators(count);
+  return count;
+}
+
 }  // namespace
+
+const char* JewelBankTooltip(bool overButton, bool overRow) {
+  if (overButton) return "Sacar: clique = 1 | Shift = 10 | Ctrl = pacote x10";
+  if (overRow) return "Clique: sacar / guardar | Direito: guardar 1";
+  return nullptr;
+}
 
 JewelWithdrawal JewelWithdrawalFor(int64_t count, bool ctrl, bool shift) {
   const int64_t kept = JewelShownCount(count);
@@ -258,18 +272,24 @@ bool CNewUIInventoryJewel::Render() {
   IKitDrawLayer& draw = KitDraw();
   const float fx = static_cast<float>(x_);
   const float fy = static_cast<float>(y_);
-  draw.EnableAlphaTest(false);
-  JewelBox(fx, fy, kJewelBankWidth, kJewelBankHeight, 0.05f, 0.05f, 0.06f, 0.92f);
-  JewelBox(fx + 12.96f, fy + 27.36f, 205.2f, 20.16f, 0.35f, 0.04f, 0.03f, 1.0f);
+  const bool atlas = LoadJewelBankAtlas();
   const std::vector<size_t> order = JewelBankDisplayOrder(entries_);
-  for (size_t i = 0; i < order.size(); ++i) {
-    const float t = RowTop(i) * kJewelAtlasScale;
-    const bool hovered = hoveredRow_ == static_cast<int>(order[i]);
-    if (hovered)
-      JewelBox(fx + 19.44f, fy + t, 176.4f, 25.92f, 0.45f, 0.36f, 0.12f, 0.85f);
-    else
-      JewelBox(fx + 19.44f, fy + t, 176.4f, 25.92f, 0.08f, 0.07f, 0.06f, 0.85f);
-    JewelBox(fx + 199.44f, fy + (RowTop(i) + 9) * kJewelAtlasScale, 12.96f, 12.96f, 0.6f, 0.15f, 0.05f, 1.0f);
+  if (atlas) {
+    draw.EnableAlphaTestWhite();
+    RenderAtlasFrame(fx, fy);
+    for (size_t i = 0; i < order.size(); ++i) RenderAtlasRow(i, order[i], fx, fy);
+  } else {
+    draw.EnableAlphaTest(false);
+    JewelBox(fx, fy, kJewelBankWidth, kJewelBankHeight, 0.05f, 0.05f, 0.06f, 0.92f);
+    JewelBox(fx + 12.96f, fy + 27.36f, 205.2f, 20.16f, 0.35f, 0.04f, 0.03f, 1.0f);
+    for (size_t i = 0; i < order.size(); ++i) {
+      const float t = RowTop(i) * kJewelAtlasScale;
+      if (hoveredRow_ == static_cast<int>(order[i]))
+        JewelBox(fx + 19.44f, fy + t, 176.4f, 25.92f, 0.45f, 0.36f, 0.12f, 0.85f);
+      else
+        JewelBox(fx + 19.44f, fy + t, 176.4f, 25.92f, 0.08f, 0.07f, 0.06f, 0.85f);
+      JewelBox(fx + 199.44f, fy + (RowTop(i) + 9) * kJewelAtlasScale, 12.96f, 12.96f, 0.6f, 0.15f, 0.05f, 1.0f);
+    }
   }
   draw.SetColor(1, 1, 1, 1);
   draw.EnableAlphaTest(false);
@@ -279,11 +299,23 @@ bool CNewUIInventoryJewel::Render() {
   const uint32_t savedBg = text.GetBgColor();
   text.SetBgColor(0);
   text.SetFont(kKitFontBold);
-  text.SetTextColor(JewelColour(255, 150, 60));
-  text.RenderText(static_cast<int>(fx + 194.4f), static_cast<int>(fy + 30.24f), "X", 15, 14, 3);
+  if (!atlas) {
+    text.SetTextColor(JewelColour(255, 150, 60));
+    text.RenderText(static_cast<int>(fx + 194.4f), static_cast<int>(fy + 30.24f), "X", 15, 14, 3);
+  }
   text.SetTextColor(JewelColour(244, 214, 142));
   text.RenderText(static_cast<int>(fx + 28.8f), static_cast<int>(fy + 28.8f), "Banco de Joias", 173, 17, 3);
   text.SetFont(kKitFontNormal);
+  std::string shown;
+  for (size_t i = 0; i < order.size(); ++i) {
+    const JewelBankEntry& e = entries_[order[i]];
+    shown += (i == 0 ? "" : ", ") + std::to_string(e.itemType) + " x " + JewelCountText(JewelShownCount(e.count));
+  }
+  if (shown != loggedRows_) {
+    // The rows as the player reads them, each time they change.
+    ClientLogWrite("[JewelBank] window shows %s\r\n", shown.empty() ? "no jewel" : shown.c_str());
+    loggedRows_ = shown;
+  }
   for (size_t i = 0; i < order.size(); ++i) {
     const JewelBankEntry& e = entries_[order[i]];
     const float t = RowTop(i) * kJewelAtlasScale;
@@ -292,14 +324,50 @@ bool CNewUIInventoryJewel::Render() {
     text.SetTextColor(hovered ? JewelColour(255, 236, 164)
                               : kept > 0 ? JewelColour(232, 220, 192) : JewelColour(148, 154, 168));
     text.RenderText(static_cast<int>(fx + 54.72f), static_cast<int>(fy + t), JewelName(e.itemType).c_str(), 107, 25, 1);
-    std::string count = std::to_string(static_cast<unsigned long long>(kept));
-    AddThousandsSeparators(count);
-    text.RenderText(static_cast<int>(fx + 147.6f), static_cast<int>(fy + t), count.c_str(), 43, 25, 4);
+    text.RenderText(static_cast<int>(fx + 147.6f), static_cast<int>(fy + t), JewelCountText(kept).c_str(), 43, 25, 4);
   }
   text.SetTextColor(savedText);
   text.SetBgColor(savedBg);
   draw.DisableAlphaBlend();
+  RenderItemModels(order, fx, fy);
+  if (const char* tip = JewelBankTooltip(hoveredButton_ >= 0, hoveredRow_ >= 0))
+    RenderTooltipBox(static_cast<int>(client::PointerX) + 14, static_cast<int>(client::PointerY) + 10, tip);
   return true;
+}
+
+void CNewUIInventoryJewel::RenderAtlasFrame(float fx, float fy) const {
+  using namespace jewel_atlas;
+  RenderJewelAtlas(kTop, fx, fy, kJewelBankWidth, 52.56f);
+  RenderJewelAtlas(kTitleBand, fx, fy + 50.4f, kJewelBankWidth, 43.2f);
+  RenderJewelAtlas(kBody, fx, fy + 93.6f, kJewelBankWidth, 231.12f);
+  RenderJewelAtlas(kBottom, fx, fy + 324.72f, kJewelBankWidth, 58.32f);
+  RenderJewelAtlas(closeHovered_ ? kCloseHovered : kClose, fx + 194.4f, fy + 30.24f, 15.12f, 14.4f);
+}
+
+void CNewUIInventoryJewel::RenderAtlasRow(size_t row, size_t entry, float fx, float fy) const {
+  using namespace jewel_atlas;
+  const float t = RowTop(row);
+  const int index = static_cast<int>(entry);
+  const bool hovered = hoveredRow_ == index;
+  const bool pressed = pressedButton_ == index || pressedRow_ == index;
+  const JewelAtlasRect& back = !hovered ? kRow : pressed ? kRowPressed : kRowHovered;
+  RenderJewelAtlasNineSlice(back, kRowCorner, fx + 27 * kJewelAtlasScale, fy + t * kJewelAtlasScale,
+                            245 * kJewelAtlasScale, 36 * kJewelAtlasScale);
+  const JewelAtlasRect& button = JewelShownCount(entries_[entry].count) == 0 ? kWithdrawEmpty
+                                 : hoveredButton_ == index                   ? kWithdrawHovered
+                                                                             : kWithdraw;
+  RenderJewelAtlas(button, fx + 199.44f, fy + (t + 9) * kJewelAtlasScale, 12.96f, 12.96f);
+}
+
+void CNewUIInventoryJewel::RenderItemModels(const std::vector<size_t>& order, float fx, float fy) const {
+  if (order.empty()) return;
+  BeginItem3DRender();
+  for (size_t i = 0; i < order.size(); ++i) {
+    const JewelBankEntry& e = entries_[order[i]];
+    const float top = (RowTop(i) + 18) * kJewelAtlasScale - 7.2f;
+    RenderItemCentered(fx + 26.64f, fy + top, 14.4f, 14.4f, e.itemType, (e.level < 0 ? 0 : e.level) << 3, 0, 0, false);
+  }
+  EndItem3DRender();
 }
 
 CNewUIInventoryJewel* GetInventoryJewelWindow() {

@@ -3,7 +3,8 @@
 // on a row's button withdraws one, ten (Shift) or a bundle (Ctrl); a right
 // click on a row deposits one from the bag; Ctrl and a right click on a
 // jewel of the inventory deposits that very item. Every request waits 220 ms
-// after the one before. The window draws its plain boxes.
+// after the one before. The window draws from its atlas, with the jewels'
+// models and tooltips over the controls; plain boxes stand in without it.
 #pragma once
 
 #include <array>
@@ -72,6 +73,9 @@ JewelWithdrawal JewelWithdrawalFor(int64_t count, bool ctrl, bool shift);
 // others in list order, cut to ten (indices into entries).
 std::vector<size_t> JewelBankDisplayOrder(const std::vector<JewelBankEntry>& entries);
 
+// The tooltip over a row's button, else over a row; null over neither.
+const char* JewelBankTooltip(bool overButton, bool overRow);
+
 class CNewUIInventoryJewel : public CNewUIObj, public INewUIWindowSteps {
  public:
   CNewUIInventoryJewel() = default;
@@ -117,6 +121,9 @@ class CNewUIInventoryJewel : public CNewUIObj, public INewUIWindowSteps {
   // True (and the click time taken) when 220 ms have passed since the last request.
   bool TakeClickTime();
   float RowTop(size_t row) const;
+  void RenderAtlasFrame(float fx, float fy) const;
+  void RenderAtlasRow(size_t row, size_t entry, float fx, float fy) const;
+  void RenderItemModels(const std::vector<size_t>& order, float fx, float fy) const;
 
   CNewUIObjManager* manager_ = nullptr;
   int x_ = 0;
@@ -131,6 +138,7 @@ class CNewUIInventoryJewel : public CNewUIObj, public INewUIWindowSteps {
   bool clickTaken_ = false;
   uint32_t lastClick_ = 0;
   std::vector<JewelBankEntry> entries_;
+  std::string loggedRows_ = "-";  // the rows last written to the log
 };
 
 // The window of the window system, or null before the main scene's windows exist.

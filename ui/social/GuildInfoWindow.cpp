@@ -27,6 +27,7 @@
 #include "ui/guild/GuildManagerState.h"
 #include "ui/social/GuildActions.h"
 #include "ui/social/GuildSelection.h"
+#include "ui/social/GuildSheet.h"
 #include "world/CharacterLookup.h"
 #include "world/session/GuildMarkTexture.h"
 
@@ -112,13 +113,18 @@ void GuildText(float x, float y, const std::string& text, int w, int alignment, 
   renderer.SetBgColor(0);
   renderer.RenderText(static_cast<int>(x), static_cast<int>(y), text.c_str(), w, h, alignment);
 }
-// A dark fill inset by one unit, a one-unit brown border and a shadow on the top and left.
-void GuildFramedBox(float x, float y, float w, float h) {
-  GuildFill(x + 1, y + 1, w - 2, h - 2, 8, 8, 8, 170);
-  GuildFill(x, y, w, 1, 110, 95, 60, 255);
-  GuildFill(x, y + h - 1, w, 1, 110, 95, 60, 255);
-  GuildFill(x, y, 1, h, 110, 95, 60, 255);
-  GuildFill(x + w - 1, y, 1, h, 110, 95, 60, 255);
+// A dark fill inset by one unit, a one-unit border and a shadow on the top
+// and left; brown on black in the classic look, steel blue with the sheet.
+void GuildFramedBox(float x, float y, float w, float h, bool sheet) {
+  if (sheet)
+    GuildFill(x + 1, y + 1, w - 2, h - 2, 4, 9, 15, 160);
+  else
+    GuildFill(x + 1, y + 1, w - 2, h - 2, 8, 8, 8, 170);
+  const int r = sheet ? 58 : 110, g = sheet ? 78 : 95, b = sheet ? 98 : 60;
+  GuildFill(x, y, w, 1, r, g, b, 255);
+  GuildFill(x, y + h - 1, w, 1, r, g, b, 255);
+  GuildFill(x, y, 1, h, r, g, b, 255);
+  GuildFill(x + w - 1, y, 1, h, r, g, b, 255);
   GuildFill(x + 1, y + 1, w - 2, 1, 0, 0, 0, 200);
   GuildFill(x + 1, y + 1, 1, h - 2, 0, 0, 0, 200);
 }
@@ -445,14 +451,14 @@ std::string CNewUIGuildInfoWindow::SelectedMemberLine() {
 
 bool CNewUIGuildInfoWindow::Render() {
   if (!IsVisible()) return true;
+  sheet_ = UseGuildSheet();
   KitDraw().EnableAlphaTestWhite();
   RenderFrame();
   LayoutButtons();
   if (HeroStatus() == kGuildStatusNone) {
     RenderNoGuildPage();
   } else {
-    RenderImage(kGuildTabsImage, x_ + 12.0f, y_ + 68.0f, 166, 22);
-    RenderImage(kGuildTabImage, x_ + 12.0f + 55 * tab_, y_ + 68.0f, 56, 22);
+    RenderTabs();
     if (tab_ == kGuildTabGuild)
       RenderGuildPage();
     else if (tab_ == kGuildTabMembers)
@@ -468,8 +474,34 @@ bool CNewUIGuildInfoWindow::Render() {
   return true;
 }
 
+void CNewUIGuildInfoWindow::RenderTabs() {
+  const float x = static_cast<float>(x_), y = static_cast<float>(y_);
+  if (!sheet_) {
+    RenderImage(kGuildTabsImage, x + 12, y + 68, 166, 22);
+    RenderImage(kGuildTabImage, x + 12 + 55.0f * static_cast<float>(tab_), y + 68, 56, 22);
+    return;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const float left = x + 12 + 55.0f * static_cast<float>(i);
+    const int state = i == tab_ ? 1 : CheckMouseIn(left, y + 68, 54, 22) ? 0 : 2;
+    RenderGuildSheet(guild_sheet::TabRegion(state), left, y + 68, 54, 22);
+  }
+}
+
 void CNewUIGuildInfoWindow::RenderFrame() {
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
+  if (sheet_) {
+    // The top and bottom at the sheet's scale; the middle stretched between them.
+    const float top = guild_sheet::kFrameTop.height * kGuildSheetScale;
+    const float bottom = guild_sheet::kFrameBottom.height * kGuildSheetScale;
+    RenderGuildSheet(guild_sheet::kFrameTop, x, y, kGuildInfoWindowWidth, top);
+    RenderGuildSheet(guild_sheet::kFrameMiddle, x, y + top, kGuildInfoWindowWidth, kGuildInfoWindowHeight - top - bottom);
+    RenderGuildSheet(guild_sheet::kFrameBottom, x, y + kGuildInfoWindowHeight - bottom, kGuildInfoWindowWidth, bottom);
+    RenderGuildSheet(guild_sheet::CloseRegion(CheckMouseIn(x + 356, y + 5, 18, 18)), x + 356, y + 6, 15, 15);
+    GuildText(x, y + GetPanelContentOffsetX(), text::GetGlobalText(kGuildTitleText), kGuildInfoWindowWidth, 3,
+              0xFFFFFFFFu, kKitFontBold, 21);
+    return;
+  }
   RenderImage(kGuildBackImage, x + 2, y + 28, 376, 391);
   RenderImage(kGuildLeftImage, x, y + 64, 21, 320);
   RenderImage(kGuildRightImage, x + 359, y + 64, 21, 320);
@@ -485,7 +517,7 @@ void CNewUIGuildInfoWindow::RenderFrame() {
 
 void CNewUIGuildInfoWindow::RenderNoGuildPage() {
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
-  GuildFramedBox(x + 12, y + 100, 356, 90);
+  GuildFramedBox(x + 12, y + 100, 356, 90, sheet_);
   GuildText(x, y + 115, "Você não faz parte de uma guild.", kGuildInfoWindowWidth, 3, GuildRgb(255, 210, 120),
             kKitFontBold);
   GuildText(x, y + 138, "Para criar: fale com o Guild Master (Frostmere).", kGuildInfoWindowWidth, 3, 0xFFFFFFFFu);
@@ -495,35 +527,50 @@ void CNewUIGuildInfoWindow::RenderNoGuildPage() {
 
 void CNewUIGuildInfoWindow::RenderGuildPage() {
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
-  GuildFramedBox(x + 12, y + 100, 170, 96);
-  GuildFill(x + 57, y + 108, 80, 80, 0, 0, 0, 255);
+  // The emblem: in the sheet's frame, or in a black square in a framed box.
+  float emblemX = x + 61, emblemY = y + 112, emblemSide = 72;
+  if (sheet_) {
+    RenderGuildSheet(guild_sheet::kEmblemFrame, x + 12, y + 100, 170, 96);
+    emblemX = x + 84.36f, emblemY = y + 116.54f, emblemSide = 26;
+  } else {
+    GuildFramedBox(x + 12, y + 100, 170, 96, false);
+    GuildFill(x + 57, y + 108, 80, 80, 0, 0, 0, 255);
+  }
   if (world::Hero != nullptr && FindGuildMark(world::Hero->GuildMarkIndex) != nullptr &&
-      !RenderGuildEmblem(world::Hero->GuildMarkIndex, x + 61, y + 112, 72, 72)) {
+      !RenderGuildEmblem(world::Hero->GuildMarkIndex, emblemX, emblemY, emblemSide, emblemSide)) {
     world::BuildGuildMarkTexture(world::Hero->GuildMarkIndex, false);
     // The mark texture is a few texels for the whole mark: drawn whole, not texel for unit.
-    KitDraw().Bitmap(assets::BITMAP_GUILD, x + 61, y + 112, 72, 72, 0, 0, 1, 1, true, true, 0.0f);
+    KitDraw().Bitmap(assets::BITMAP_GUILD, emblemX, emblemY, emblemSide, emblemSide, 0, 0, 1, 1, true, true, 0.0f);
   }
-  GuildFramedBox(x + 12, y + 198, 170, 124);
-  RenderImage(kGuildNoticeTab, x + 196, y + 97, 63, 25);
-  GuildFramedBox(x + 194, y + 120, 174, 202);
+  GuildFramedBox(x + 12, y + 198, 170, 124, sheet_);
+  if (sheet_)
+    RenderGuildSheet(guild_sheet::TabRegion(2), x + 194, y + 100, 68, 19);
+  else
+    RenderImage(kGuildNoticeTab, x + 196, y + 97, 63, 25);
+  GuildFramedBox(x + 194, y + 120, 174, 202, sheet_);
   GuildFill(x + 200, y + 126, 162, 190, 0, 0, 0, 200);
   notices_.Render();
 }
 
-void CNewUIGuildInfoWindow::RenderMembersPage() {
+void CNewUIGuildInfoWindow::RenderListGround() {
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
-  GuildFramedBox(x + 12, y + 100, 356, 226);
   GuildFill(x + 20, y + 126, 340, 182, 21, 21, 21, 150);
   GuildFill(x + 20, y + 108, 340, 16, 59, 59, 59, 190);
+  if (sheet_) RenderGuildSheet(guild_sheet::kListHeader, x + 20, y + 108, 340, 16);
+}
+
+void CNewUIGuildInfoWindow::RenderMembersPage() {
+  const float x = static_cast<float>(x_), y = static_cast<float>(y_);
+  GuildFramedBox(x + 12, y + 100, 356, 226, sheet_);
+  RenderListGround();
   members_.Render();
 }
 
 void CNewUIGuildInfoWindow::RenderAlliancePage() {
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
-  GuildFramedBox(x + 12, y + 100, 356, 226);
+  GuildFramedBox(x + 12, y + 100, 356, 226, sheet_);
   if (HeroHasAlliance()) {
-    GuildFill(x + 20, y + 126, 340, 182, 21, 21, 21, 150);
-    GuildFill(x + 20, y + 108, 340, 16, 59, 59, 59, 190);
+    RenderListGround();
     alliance_.Render();
     return;
   }

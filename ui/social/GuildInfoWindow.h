@@ -2,7 +2,8 @@
 // page with its mark, facts and notices, the member list and the alliance
 // list), with the actions the hero's guild office allows under the tab; each
 // action asks through its box first. Without a guild it shows how to found
-// or join one.
+// or join one. In HUD look 6 it draws from the guild manager's sheet when
+// the game folder has it.
 #pragma once
 
 #include <array>
@@ -92,6 +93,8 @@ class CNewUIGuildInfoWindow : public CNewUIObj, public INewUIWindowSteps {
   void HandleButtons();
   bool ButtonClicked(int index);
   void RenderFrame();
+  void RenderTabs();
+  void RenderListGround();
   void RenderNoGuildPage();
   void RenderGuildPage();
   void RenderMembersPage();
@@ -116,6 +119,8 @@ class CNewUIGuildInfoWindow : public CNewUIObj, public INewUIWindowSteps {
   int score_ = 0;
   int memberCount_ = 0;
   bool imagesLoaded_ = false;
+  // This frame draws from the look-6 sheet.
+  bool sheet_ = false;
 };
 
 // The window made by the window system, or null.

@@ -22,6 +22,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/social/PartyInfoWindow.h"
+#include "ui/social/PartyIcons.h"
 #include "ui/social/PartyManager.h"
 #include "ui/social/PartyNeighbours.h"
 #include "world/CharacterLookup.h"
@@ -177,7 +178,7 @@ bool CNewUIPartyListWindow::Update() {
   hasParty_ = PartyRosterCount() > 0;
   const int count = PartyRosterCount();
   if (count != loggedCount_) {
-    ClientLogWrite("[PARTY] party list shows %d members\r\n", count);
+    ClientLogWrite("[PARTY] party list shows %d members at %d,%d\r\n", count, x_, y_);
     loggedCount_ = count;
   }
   for (int i = 0; i < count; ++i) Member(i).viewportIndex = kMemberUnresolved;
@@ -212,9 +213,15 @@ void CNewUIPartyListWindow::RenderClassic() {
   IPartyListDocument* document = ListDocument();
   const bool htmlRows = document != nullptr && document->RenderRows(*this);
   if (htmlRows) draw.EnableAlphaTestWhite();
-  // The buff toggle's icon is art of its own that this client does not
-  // carry; its click area works without it.
   const bool hideBuffs = HideBuffs();
+  // The toggle's sheet: the column lights under the pointer, the row says
+  // whether the buffs are hidden. Without the sheet its click area still works.
+  if (PartyIconReady(kPartyIconArrows)) {
+    const bool over = CheckMouseIn(x - 40, y + 4, 10, 12);
+    draw.SetColor(1, 1, 1, 1);
+    RenderImageScaled(GetPartyIcon(kPartyIconArrows), x - 39, y + 5.5f, 8, 9, over ? 32.0f : 0.0f,
+                      hideBuffs ? 34.0f : 0.0f, 32, 34);
+  }
   const int rows = ShownRows();
   for (int i = 0; i < rows; ++i) {
     const float rowY = y + static_cast<float>(i * rowHeight_);
@@ -251,8 +258,24 @@ void CNewUIPartyListWindow::RenderClassic() {
     const float hpWidth = static_cast<float>(HpSteps(i)) / 10.0f * 69.0f;
     draw.SetColor(1, 1, 1, 1);
     if (!htmlRows && hpWidth > 0) RenderImageScaled(kListHpBar, x + 4, rowY + 16, hpWidth, 3, 0, 0, hpWidth, 3);
-    if (HeroMayRemove(i)) removeButtons_[static_cast<size_t>(i)].Render();
-    if (i != 0 && IsHeroPartyLeader()) RenderImageScaled(kArrowRightTexture, x - 24, rowY + 5, 11, 11, 0, 0, 17, 9);
+    if (HeroMayRemove(i)) {
+      if (PartyIconReady(kPartyIconX)) {
+        const float side = CheckMouseIn(x + 63, rowY + 3, 11, 11) ? 11.0f : 9.0f;
+        const float inset = (11.0f - side) / 2;
+        RenderImageScaled(GetPartyIcon(kPartyIconX), x + 63 + inset, rowY + 3 + inset, side, side, 0, 0, 10, 10);
+      } else {
+        removeButtons_[static_cast<size_t>(i)].Render();
+      }
+    }
+    if (i != 0 && IsHeroPartyLeader()) {
+      if (PartyIconReady(kPartyIconFollow)) {
+        const float side = CheckMouseIn(x - 24, rowY + 5, 11, 11) ? 15.0f : 13.0f;
+        const float inset = (11.0f - side) / 2;
+        RenderImageScaled(GetPartyIcon(kPartyIconFollow), x - 24 + inset, rowY + 5 + inset, side, side, 0, 0, 27, 27);
+      } else {
+        RenderImageScaled(kArrowRightTexture, x - 24, rowY + 5, 11, 11, 0, 0, 17, 9);
+      }
+    }
   }
 }
 
