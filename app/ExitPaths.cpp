@@ -24,6 +24,7 @@ namespace qx::client {
 namespace {
 
 constexpr const char* kQuitReason = "requestquit (menu sair, versao, login falhou, conexao perdida...)";
+constexpr const char* kUpdateHelperReason = "atualizacao: jogo entregue ao UpdateHelper";
 constexpr size_t kMaxCloseReasonLength = 160;
 
 bool g_closeOriginLogged = false;
@@ -52,6 +53,14 @@ void TerminateProcess(int exitCode) {
     return;
   }
   _exit(exitCode);
+}
+
+void EndForUpdateHelper() {
+  MarkCleanExit(kUpdateHelperReason);
+  ExitDiagnosticsStaticCleanup();
+  ClientLogClose();
+  RestoreDesktopDisplayMode();
+  TerminateProcess(0);
 }
 
 void RunExecutableHandleCloser() {

@@ -43,6 +43,12 @@ void SetExecutableHandleCloser(ExecutableHandleCloser closer);
 void RunExecutableHandleCloser();
 // Ends the process through the installed terminator.
 void TerminateProcess(int exitCode);
+// Ends the game at once (exit code 0, no orderly shutdown) once the update
+// helper runs: an orderly exit for the exit diagnostics, which mark it clean
+// and remove this session's heartbeat file, so the game the helper starts
+// again reports no killed session. The log is closed and the desktop's
+// display mode restored first.
+void EndForUpdateHelper();
 // Closes the connection to the game server (through the shell's hook).
 void CloseGameConnection();
 

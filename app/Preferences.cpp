@@ -140,7 +140,7 @@ void SaveVolumeLevel() {
   registry.WriteDword(kConfigSection, "VolumeLevel", static_cast<uint32_t>(volume));
 }
 
-const char* PickLanguageText(const char* portuguese, const char* english, const char* spanish) {
+const char* SelectLanguageText(const char* portuguese, const char* english, const char* spanish) {
   // The code is compared without regard to case: "eng" is English too.
   const std::string& code = g_Preferences.LanguageCode;
   if (strcasecmp(code.c_str(), "Eng") == 0) return english;

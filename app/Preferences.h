@@ -48,8 +48,9 @@ int LoadPreferencesFrom(platform::RegistryStore& registry);
 void SaveVolumeLevel();
 
 // The text of the preferred language: the English one for "Eng", the
-// Spanish one for "Spn", else the Portuguese one.
-const char* PickLanguageText(const char* portuguese, const char* english, const char* spanish);
+// Spanish one for "Spn", else the Portuguese one. The auto-potion warning's
+// code calls it PickLanguageText.
+const char* SelectLanguageText(const char* portuguese, const char* english, const char* spanish);
 
 // 1 → 30, 2 → 40, 3 → 60, 4 → 120, anything else → 25 frames per second.
 int FrameRateChoiceToFps(int choice);

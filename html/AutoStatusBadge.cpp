@@ -26,9 +26,9 @@ void AutoStatusBadge::Update(bool hunting, bool moving) {
     calls_.SetElementClass(kAutoStatusDocument, kAutoStatusElement, "move", state == 0);
     calls_.SetElementClass(kAutoStatusDocument, kAutoStatusElement, "hunt", hunting);
     const char* label =
-        hunting ? qx::client::PickLanguageText("Ca\xC3\xA7" "a autom\xC3\xA1tica", "Auto Hunting",
+        hunting ? qx::client::SelectLanguageText("Ca\xC3\xA7" "a autom\xC3\xA1tica", "Auto Hunting",
                                                  "Caza autom\xC3\xA1tica")
-                : qx::client::PickLanguageText("Movimento autom\xC3\xA1tico", "Auto Movement",
+                : qx::client::SelectLanguageText("Movimento autom\xC3\xA1tico", "Auto Movement",
                                                  "Movimiento autom\xC3\xA1tico");
     calls_.SetElementInnerRml(kAutoStatusDocument, kAutoStatusLabel, label);
   }

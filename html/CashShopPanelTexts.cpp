@@ -42,7 +42,7 @@ bool IsPriceOptionLine(const std::string& piece) {
 }  // namespace
 
 const char* CashShopLanguageText(const char* portuguese, const char* english, const char* spanish) {
-  return qx::client::PickLanguageText(portuguese, english, spanish);
+  return qx::client::SelectLanguageText(portuguese, english, spanish);
 }
 
 std::string FormatText(const char* format, ...) {

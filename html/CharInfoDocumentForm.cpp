@@ -16,7 +16,7 @@ namespace qxrml {
 
 namespace {
 
-using qx::client::PickLanguageText;
+using qx::client::SelectLanguageText;
 using qx::ui::character::CapturedStatText;
 
 constexpr int kCharInfoBoxes = 5;
@@ -81,11 +81,11 @@ Data CharInfoDocumentForm::BuildModel(const qx::ui::character::CharInfoHeader& h
   const int cls = h.baseClass <= 6 && h.baseClass >= 0 ? h.baseClass : 0;
   data["Cls"] = cls;
   sig += std::to_string(cls) + "|";
-  data["LvLabel"] = PickLanguageText("Nível:", "Level:", "Nivel:");
-  data["MlLabel"] = PickLanguageText("M. Nível:", "M. Level:", "M. Nivel:");
+  data["LvLabel"] = SelectLanguageText("Nível:", "Level:", "Nivel:");
+  data["MlLabel"] = SelectLanguageText("M. Nível:", "M. Level:", "M. Nivel:");
   data["RsLabel"] = "Reset:";
   data["GrLabel"] = "Grand Reset:";
-  data["PtsLabel"] = PickLanguageText("Pontos livres:", "Free points:", "Puntos libres:");
+  data["PtsLabel"] = SelectLanguageText("Pontos livres:", "Free points:", "Puntos libres:");
   set("Level", std::to_string(h.level));
   set("MLevel", std::to_string(h.masterLevel));
   set("Reset", std::to_string(h.reset));
@@ -159,7 +159,7 @@ Data CharInfoDocumentForm::BuildAdvancedModel(const qx::ui::character::AdvancedS
                                               std::string& sig) const {
   Data data;
   data.MakeObject();
-  data["Title"] = PickLanguageText("Status avançados", "Advanced status", "Estado avanzado");
+  data["Title"] = SelectLanguageText("Status avançados", "Advanced status", "Estado avanzado");
   Data& account = data["Account"];
   account.MakeArray();
   const auto row = [&](const char* label, const std::string& value, bool good, bool warn) {
@@ -169,19 +169,19 @@ Data CharInfoDocumentForm::BuildAdvancedModel(const qx::ui::character::AdvancedS
     r["Good"] = good;
     r["Warn"] = warn;
   };
-  row(PickLanguageText("Trava", "Lock", "Bloqueo"),
-      view.locked ? PickLanguageText("Ativa", "On", "Activo") : PickLanguageText("Desativada", "Off", "Desactivado"),
+  row(SelectLanguageText("Trava", "Lock", "Bloqueo"),
+      view.locked ? SelectLanguageText("Ativa", "On", "Activo") : SelectLanguageText("Desativada", "Off", "Desactivado"),
       view.locked, !view.locked);
-  row(PickLanguageText("Conta", "Account", "Cuenta"),
+  row(SelectLanguageText("Conta", "Account", "Cuenta"),
       EnsureUtf8(qx::ui::character::GetAccountTypeName(view.accountLevel)), view.accountLevel != 0, false);
   std::string expiry = "-";
   if (!view.expiry.empty()) {
     char days[48];
-    std::snprintf(days, sizeof days, PickLanguageText("%d dias", "%d days", "%d días"),
+    std::snprintf(days, sizeof days, SelectLanguageText("%d dias", "%d days", "%d días"),
                   qx::ui::character::DaysUntil(view.expiry.c_str(), services_.now()));
     expiry = days;
   }
-  row(PickLanguageText("Expira em", "Expires in", "Expira en"), expiry, false, false);
+  row(SelectLanguageText("Expira em", "Expires in", "Expira en"), expiry, false, false);
   Data& rows = data["Rows"];
   rows.MakeArray();
   if (view.rows != nullptr) {
@@ -199,10 +199,10 @@ Data CharInfoDocumentForm::BuildAdvancedModel(const qx::ui::character::AdvancedS
     }
   }
   data["Open"] = view.open;
-  data["BtnText"] = view.open ? PickLanguageText("Avançado «", "Advanced «", "Avanzado «")
-                              : PickLanguageText("Avançado »", "Advanced »", "Avanzado »");
+  data["BtnText"] = view.open ? SelectLanguageText("Avançado «", "Advanced «", "Avanzado «")
+                              : SelectLanguageText("Avançado »", "Advanced »", "Avanzado »");
   data["Loading"] = view.rows == nullptr || view.rows->empty();
-  data["LoadingText"] = PickLanguageText("Carregando...", "Loading...", "Cargando...");
+  data["LoadingText"] = SelectLanguageText("Carregando...", "Loading...", "Cargando...");
   sig += "|" + std::to_string(view.accountLevel) + (view.locked ? "L" : "l") + view.expiry + (view.open ? "|A1" : "|A0");
   return data;
 }
@@ -270,7 +270,7 @@ bool CharInfoDocumentForm::UpdateAdvancedStatsDocument(const qx::ui::character::
     advancedTip_ = tip;
     calls_.SetElementClass(kAdvancedStatsDocument, "adv_tip", "empty", tip.empty());
     calls_.SetElementInnerRml(kAdvancedStatsDocument, "adv_tip",
-                              EscapeRml(tip.empty() ? PickLanguageText("Passe o mouse numa linha para ver o que ela faz.",
+                              EscapeRml(tip.empty() ? SelectLanguageText("Passe o mouse numa linha para ver o que ela faz.",
                                                                          "Hover a line to see what it does.",
                                                                          "Pasa el ratón por una línea para ver qué hace.")
                                                     : tip));

@@ -11,7 +11,7 @@ namespace qxrml {
 
 namespace {
 
-using qx::client::PickLanguageText;
+using qx::client::SelectLanguageText;
 
 constexpr int kOverviewClickSound = 25;
 constexpr const char* kOverviewSlotAttribute = "ov-slot";
@@ -101,16 +101,16 @@ Data CharacterOverviewPanel::BuildModel() const {
   data["Loading"] = waiting_;
   data["Found"] = shownFound;
   data["Missing"] = !waiting_ && !found_;
-  data["LoadingText"] = PickLanguageText("Carregando...", "Loading...", "Cargando...");
-  data["MissingText"] = PickLanguageText("Personagem offline ou não encontrado.", "Character offline or not found.",
+  data["LoadingText"] = SelectLanguageText("Carregando...", "Loading...", "Cargando...");
+  data["MissingText"] = SelectLanguageText("Personagem offline ou não encontrado.", "Character offline or not found.",
                                            "Personaje desconectado o no encontrado.");
   data["Title"] = "Overview";
-  data["CloseText"] = PickLanguageText("Fechar", "Close", "Cerrar");
+  data["CloseText"] = SelectLanguageText("Fechar", "Close", "Cerrar");
   data["ClassText"] = shownFound ? services_.className(classCode_) : std::string();
   Data& stats = data["Stats"];
   stats.MakeArray();
   if (shownFound) {
-    AddStat(stats, PickLanguageText("Level", "Level", "Nivel"), std::to_string(level_));
+    AddStat(stats, SelectLanguageText("Level", "Level", "Nivel"), std::to_string(level_));
     AddStat(stats, "Master Level", std::to_string(masterLevel_));
     AddStat(stats, "Resets", std::to_string(resets_));
     AddStat(stats, "Grand Resets", std::to_string(grandResets_));

@@ -16,7 +16,7 @@ namespace qxrml {
 
 namespace {
 
-using qx::client::PickLanguageText;
+using qx::client::SelectLanguageText;
 
 constexpr int kWhisperInputMode = 4;
 constexpr int kNotLeaderText = 257;
@@ -60,7 +60,7 @@ void InvitePartyByName(const std::string& name) {
     qx::network::SendRequestPartyInvite(c->Key);
     return;
   }
-  AddChatLogLine(PickLanguageText("O personagem precisa estar perto de você para o convite de party.",
+  AddChatLogLine(SelectLanguageText("O personagem precisa estar perto de você para o convite de party.",
                               "The character must be near you to be invited to a party.",
                               "El personaje debe estar cerca de ti para invitarlo a la party."),
            qx::ui::TYPE_ERROR_MESSAGE);
@@ -69,7 +69,7 @@ void InvitePartyByName(const std::string& name) {
 void IgnoreChatName(const std::string& name) {
   qx::ui::CNewUIChatInputBox* input = qx::ui::GetChatInputBox();
   if (input == nullptr || !input->AddBlockedName(name)) return;
-  AddChatLogLine(std::string(PickLanguageText("Mensagens ocultadas: ", "Messages hidden: ", "Mensajes ocultos: ")) + name,
+  AddChatLogLine(std::string(SelectLanguageText("Mensagens ocultadas: ", "Messages hidden: ", "Mensajes ocultos: ")) + name,
            qx::ui::TYPE_SYSTEM_MESSAGE);
 }
 

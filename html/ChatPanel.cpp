@@ -17,7 +17,7 @@ namespace qxrml {
 
 namespace {
 
-using qx::client::PickLanguageText;
+using qx::client::SelectLanguageText;
 using qx::ui::ChatLine;
 using qx::ui::ChatLineList;
 using qx::ui::CNewUIChatLogWindow;
@@ -206,7 +206,7 @@ Data ChatPanel::BuildModel(CNewUIChatLogWindow& window, std::string& signature) 
     signature += "t" + window.Tabs()[i].name + (static_cast<int>(i) == active ? "*" : "") + ",";
   }
   data["NewMessagesVisible"] = markerOn_;
-  data["NewMessagesText"] = PickLanguageText("Novas mensagens", "New messages", "Nuevos mensajes");
+  data["NewMessagesText"] = SelectLanguageText("Novas mensagens", "New messages", "Nuevos mensajes");
   data["Locked"] = true;
   data["Extensible"] = true;
   for (const char* key : {"TabTipVisible", "InputVisible", "ModeMenuVisible", "WhisperMode", "WhisperEmptyNames",

@@ -27,7 +27,7 @@ constexpr float kMenuHeight = 140.0f;
 
 // The text of the player's language.
 const char* InLanguage(const char* portuguese, const char* english, const char* spanish) {
-  return qx::client::PickLanguageText(portuguese, english, spanish);
+  return qx::client::SelectLanguageText(portuguese, english, spanish);
 }
 
 // The first "%d" or "%s" of a text replaced by the value; the value itself

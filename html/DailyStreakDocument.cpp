@@ -24,7 +24,7 @@ namespace daily = qx::ui::daily;
 const std::vector<std::string> kDailyStreakEvents = {"OnClose", "OnClaim", "OnDay"};
 
 const char* Lang(const char* portuguese, const char* english, const char* spanish) {
-  return qx::client::PickLanguageText(portuguese, english, spanish);
+  return qx::client::SelectLanguageText(portuguese, english, spanish);
 }
 
 // One number into a format of ours (never a text from outside).

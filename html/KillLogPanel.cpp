@@ -11,7 +11,7 @@ namespace qxrml {
 
 namespace {
 
-using qx::client::PickLanguageText;
+using qx::client::SelectLanguageText;
 
 constexpr int kKillLogClickSound = 25;
 constexpr float kKillLogListStep = 0.125f;
@@ -37,7 +37,7 @@ std::string FormatGuildOrDash(const std::string& guild) { return guild.empty() ?
 void SetKillLogTag(Data& row, int kind) {
   switch (kind) {
     case 1:
-      row["Tag"] = PickLanguageText("Duelo", "Duel", "Duelo");
+      row["Tag"] = SelectLanguageText("Duelo", "Duel", "Duelo");
       row["TagCls"] = "tag duel";
       break;
     case 2:
@@ -45,7 +45,7 @@ void SetKillLogTag(Data& row, int kind) {
       row["TagCls"] = "tag br";
       break;
     case 3:
-      row["Tag"] = PickLanguageText("Evento", "Event", "Evento");
+      row["Tag"] = SelectLanguageText("Evento", "Event", "Evento");
       row["TagCls"] = "tag";
       break;
     default:
@@ -98,13 +98,13 @@ void KillLogPanel::OnKillLogClick(const std::string&, const std::string& value, 
 
 std::string KillLogPanel::StateText() const {
   if (waiting_)
-    return answerCount_ == 0 ? PickLanguageText("Carregando...", "Loading...", "Cargando...") : "";
+    return answerCount_ == 0 ? SelectLanguageText("Carregando...", "Loading...", "Cargando...") : "";
   if (!received_)
-    return PickLanguageText("Sem resposta do servidor. Aperte B para tentar de novo.",
+    return SelectLanguageText("Sem resposta do servidor. Aperte B para tentar de novo.",
                               "No answer from the server. Press B to try again.",
                               "Sin respuesta del servidor. Pulsa B para intentar de nuevo.");
   if (historyTab_ ? fights_.empty() : opponents_.empty())
-    return PickLanguageText("Nenhuma luta PvP registrada ainda.", "No PvP fight recorded yet.",
+    return SelectLanguageText("Nenhuma luta PvP registrada ainda.", "No PvP fight recorded yet.",
                               "Ninguna pelea PvP registrada todavía.");
   return "";
 }
@@ -113,9 +113,9 @@ Data KillLogPanel::BuildModel() const {
   Data data;
   data.MakeObject();
   const std::string hero = services_.heroName();
-  data["Title"] = PickLanguageText("REGISTRO DE MORTES", "DEATH RECORDS", "REGISTRO DE MUERTES");
+  data["Title"] = SelectLanguageText("REGISTRO DE MORTES", "DEATH RECORDS", "REGISTRO DE MUERTES");
   data["Sub"] = EnsureUtf8(hero.c_str()) + "  •  " +
-                PickLanguageText("todas as lutas PvP deste personagem", "every PvP fight of this character",
+                SelectLanguageText("todas as lutas PvP deste personagem", "every PvP fight of this character",
                                    "todas las peleas PvP de este personaje");
   data["Kills"] = Number(totalKills_);
   data["Deaths"] = Number(totalDeaths_);
@@ -123,23 +123,23 @@ Data KillLogPanel::BuildModel() const {
   data["Balance"] = (balance > 0 ? "+" : "") + std::to_string(balance);
   data["BalanceCls"] = balance > 0 ? "kl-num win" : balance < 0 ? "kl-num lose" : "kl-num";
   data["Rivals"] = Number(static_cast<int>(opponents_.size()));
-  data["KillsText"] = PickLanguageText("Abates", "Kills", "Muertes causadas");
-  data["DeathsText"] = PickLanguageText("Mortes", "Deaths", "Muertes");
-  data["BalanceText"] = PickLanguageText("Saldo", "Balance", "Saldo");
-  data["RivalsText"] = PickLanguageText("Adversários", "Opponents", "Rivales");
+  data["KillsText"] = SelectLanguageText("Abates", "Kills", "Muertes causadas");
+  data["DeathsText"] = SelectLanguageText("Mortes", "Deaths", "Muertes");
+  data["BalanceText"] = SelectLanguageText("Saldo", "Balance", "Saldo");
+  data["RivalsText"] = SelectLanguageText("Adversários", "Opponents", "Rivales");
   data["TabOpp"] = !historyTab_;
   data["TabHist"] = historyTab_;
-  data["TabOppText"] = PickLanguageText("Por jogador", "By player", "Por jugador");
-  data["TabHistText"] = PickLanguageText("Histórico", "History", "Historial");
-  data["RefreshText"] = PickLanguageText("Atualizar", "Refresh", "Actualizar");
-  data["HName"] = PickLanguageText("Nome", "Name", "Nombre");
+  data["TabOppText"] = SelectLanguageText("Por jogador", "By player", "Por jugador");
+  data["TabHistText"] = SelectLanguageText("Histórico", "History", "Historial");
+  data["RefreshText"] = SelectLanguageText("Atualizar", "Refresh", "Actualizar");
+  data["HName"] = SelectLanguageText("Nome", "Name", "Nombre");
   data["HGuild"] = "Guild";
-  data["HLocal"] = PickLanguageText("Local", "Location", "Lugar");
-  data["HDeathKill"] = PickLanguageText("Mortes / Abates", "Death / Kill", "Muertes / Bajas");
-  data["HDate"] = PickLanguageText("Data", "Date", "Fecha");
-  data["HResult"] = PickLanguageText("RESULTADO", "RESULT", "RESULTADO");
-  data["HPlayer"] = PickLanguageText("JOGADOR", "PLAYER", "JUGADOR");
-  data["Foot"] = PickLanguageText("Clique em um jogador para ver o equipamento  •  ESC fecha",
+  data["HLocal"] = SelectLanguageText("Local", "Location", "Lugar");
+  data["HDeathKill"] = SelectLanguageText("Mortes / Abates", "Death / Kill", "Muertes / Bajas");
+  data["HDate"] = SelectLanguageText("Data", "Date", "Fecha");
+  data["HResult"] = SelectLanguageText("RESULTADO", "RESULT", "RESULTADO");
+  data["HPlayer"] = SelectLanguageText("JOGADOR", "PLAYER", "JUGADOR");
+  data["Foot"] = SelectLanguageText("Clique em um jogador para ver o equipamento  •  ESC fecha",
                                     "Click a player to see the equipment  •  ESC closes",
                                     "Haz clic en un jugador para ver el equipo  •  ESC cierra");
   Data& opp = data["Opp"];
@@ -167,7 +167,7 @@ Data KillLogPanel::BuildModel() const {
     const std::string& other = heroKilled ? f.victimName : f.killerName;
     Data& row = hist.Append();
     row["N"] = ++n;
-    row["Res"] = heroKilled ? PickLanguageText("Abateu", "Killed", "Mató") : PickLanguageText("Morreu", "Died", "Murió");
+    row["Res"] = heroKilled ? SelectLanguageText("Abateu", "Killed", "Mató") : SelectLanguageText("Morreu", "Died", "Murió");
     row["ResCls"] = heroKilled ? "res-win" : "res-lose";
     row["Name"] = EnsureUtf8(other.c_str());
     row["Guild"] = FormatGuildOrDash(heroKilled ? f.victimGuild : f.killerGuild);

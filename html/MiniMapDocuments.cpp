@@ -37,7 +37,7 @@ Data MiniMapHudModel(const qx::ui::map::MiniMapHudValues& values) {
   Data data;
   data["ZoomLabel"] = "Zoom";
   data["Zoom"] = ZoomText(values.zoom);
-  data["WheelKey"] = qx::client::PickLanguageText("Roda", "Wheel", "Rueda");
+  data["WheelKey"] = qx::client::SelectLanguageText("Roda", "Wheel", "Rueda");
   data["OpacityShow"] = false;
   data["OpacityLabel"] = "";
   data["Opacity"] = "";

@@ -18,7 +18,7 @@ struct PanelText {
   const char* pt;
   const char* en;
   const char* es;
-  const char* Pick() const { return qx::client::PickLanguageText(pt, en, es); }
+  const char* Pick() const { return qx::client::SelectLanguageText(pt, en, es); }
 };
 
 constexpr PanelText kStepTexts[] = {

@@ -256,11 +256,11 @@ void SettingsDocument::MeasureSettingsLayout(SettingsLayout& layout, std::vector
 }
 
 Data SettingsDocument::BuildData(int activeSection, std::string& signature) const {
-  using qx::client::PickLanguageText;
+  using qx::client::SelectLanguageText;
   Data data;
-  data["Title"] = PickLanguageText("Op\xC3\xA7\xC3\xB5" "es", "Options", "Opciones");
-  data["DefaultText"] = PickLanguageText("Padr\xC3\xA3o", "Default", "Predeterminado");
-  data["CancelText"] = PickLanguageText("Cancelar", "Cancel", "Cancelar");
+  data["Title"] = SelectLanguageText("Op\xC3\xA7\xC3\xB5" "es", "Options", "Opciones");
+  data["DefaultText"] = SelectLanguageText("Padr\xC3\xA3o", "Default", "Predeterminado");
+  data["CancelText"] = SelectLanguageText("Cancelar", "Cancel", "Cancelar");
   Data& categories = data["Categories"];
   categories.MakeArray();
   signature.clear();

@@ -6,6 +6,7 @@
 #include "assets/BitmapIdsLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
+#include "audio/MusicTrackTable.h"
 #include "game/Notices.h"
 #include "game/session/ServerMove.h"
 #include "answers/HeroStateServices.h"
@@ -151,7 +152,9 @@ void StopSoundsOfOtherWorlds(int world) {
 }  // namespace
 
 void ClientLoginFlowServices::ReleaseGameWorld(bool resetHeroSpeeds) {
-  audio::StopMusicTrack({}, true);
+  // Only the tracks of the music table stop: music that came from another
+  // path plays on.
+  audio::StopAllMusicTracks();
   audio::StopAllSoundEffects();
   network::MoveCombatServices().ReturnPickedItem();
   LeaveGameWorld();

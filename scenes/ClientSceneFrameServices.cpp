@@ -9,6 +9,7 @@
 #include "app/ExitPaths.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GlobalBitmap.h"
+#include "audio/AudioService.h"
 #include "net/SocketClient.h"
 #include "platform/Random.h"
 #include "scenes/CharacterScene.h"
@@ -109,6 +110,10 @@ WorldSoundState ClientSceneFrameServices::WorldSoundInputs() {
     state.heroTile = world::Terrain().TerrainLayer1[static_cast<size_t>(world::GetTerrainIndex(hero->PositionX, hero->PositionY))];
   return state;
 }
+
+// The sound facade's frame tick: the mixer runs on the audio device's own
+// thread and needs no feeding from the frame, so the tick does nothing.
+void ClientSceneFrameServices::UpdateSound() { audio::UpdateSound(); }
 
 // The event worlds' own tracks (the temple's, Thornvale's and the Doppelganger event's by their state, the PK field's), the fort's, then the custom maps' music.
 void ClientSceneFrameServices::RunEventMusicHooks() {

@@ -40,6 +40,7 @@ class ClientSceneFrameServices final : public ISceneFrameServices {
   void ShowServerLostMessageBox() override;
   WorldSoundState WorldSoundInputs() override;
   void RunEventMusicHooks() override;
+  void UpdateSound() override;
 };
 
 ClientSceneFrameServices& GetClientSceneFrameServices();

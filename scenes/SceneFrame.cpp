@@ -70,6 +70,7 @@ class NullSceneFrameServices final : public ISceneFrameServices {
     return none;
   }
   void RunEventMusicHooks() override {}
+  void UpdateSound() override {}
 };
 
 NullSceneFrameServices g_nullFrameServices;
@@ -250,6 +251,7 @@ void MainFrameTick() {
 
   WatchConnection(services);
   if (CurrentSceneId == kSceneMainGame) {
+    services.UpdateSound();
     UpdateWorldSounds(services.WorldSoundInputs());
     services.RunEventMusicHooks();
   }

@@ -43,6 +43,8 @@ class ISceneFrameServices {
   virtual WorldSoundState WorldSoundInputs() = 0;
   // The event worlds' own music hooks, after the world's list.
   virtual void RunEventMusicHooks() = 0;
+  // The sound facade's tick, once a frame of the main scene.
+  virtual void UpdateSound() = 0;
 };
 
 ISceneFrameServices& GetSceneFrameServices();

@@ -10,6 +10,7 @@
 #include "ui/UIWindowMgr.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/social/FriendList.h"
+#include "ui/social/FriendWindow.h"
 #include "ui/social/LetterStore.h"
 #include "ui/social/SocialWindowSet.h"
 #include "world/CharacterLookup.h"
@@ -43,6 +44,11 @@ void CUIFriendMenu::Init() {
   newLetter_ = false;
   letterBlinkCount_ = 0;
 }
+
+// The same timer's keep-alive of the open chat rooms goes out from the
+// network pump's own 15-second tick (CChatConnectionRegistry::TickKeepAlive),
+// which walks the room links themselves.
+void CUIFriendMenu::OnRefreshTimer() { social::RefreshFriendWindowList(); }
 
 bool CUIFriendMenu::AddPendingRequest(const std::string& friendName) {
   if (friendName.empty() || friendName.size() > static_cast<size_t>(social::kFriendNameLength)) return false;

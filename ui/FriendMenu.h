@@ -22,8 +22,9 @@ class CUIFriendMenu : public CUIBaseWindow {
   CUIFriendMenu() { Init(); }
   // Placed on the HUD's button line: ((W - 640) / 2 + 582, H - 45), 52 x 0.
   void Init();
-  // The periodic refresh of every friend's state in the friend window.
-  void OnRefreshTimer() {}
+  // The chat timer's work (every 15 s): every friend's row of the open
+  // friend window shows the friend list's state again.
+  void OnRefreshTimer();
 
   // The chat action on a friend: the name joins the pending requests, then
   // the room request goes out. A name of more than 10 characters is refused.

@@ -7,11 +7,9 @@
 #include <unistd.h>
 
 #include "app/ClientClock.h"
-#include "app/ClientWindowContext.h"
 #include "app/ExitPaths.h"
 #include "net/StreamPacketEngine.h"
 #include "net/requests/ConnectServerRequests.h"
-#include "platform/ClientLogFile.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/ExecutablePath.h"
 #include "updater/UpdateFiles.h"
@@ -79,12 +77,6 @@ void SendAsBuilt(const uint8_t* frame, size_t size) {
   packet.Send(network::SendPath::kPlain);
 }
 
-void EndForHelper() {
-  ClientLogClose();
-  client::RestoreDesktopDisplayMode();
-  client::TerminateProcess(0);
-}
-
 // The working directory with its trailing slash; empty when it cannot be read.
 std::string WorkingFolder() {
   std::error_code error;
@@ -103,7 +95,7 @@ UpdateCheck::UpdateCheck()
     : UpdateCheck(Hooks{SendAsBuilt, [] { network::RequestServerListOrUpdate(); },
                         [] { return client::platform::ExecutablePath(); },
                         [] { return static_cast<uint64_t>(client::runtime::GetClockService().ElapsedMs()); },
-                        [] { return UpdateVerifyKey(); }, LaunchProcess, EndForHelper, OwnCommandLineArguments,
+                        [] { return UpdateVerifyKey(); }, LaunchProcess, client::EndForUpdateHelper, OwnCommandLineArguments,
                         WorkingFolder}) {}
 
 UpdateCheck::UpdateCheck(Hooks hooks) : hooks_(std::move(hooks)) { Reset(); }

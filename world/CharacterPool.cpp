@@ -1,6 +1,7 @@
 #include "world/CharacterPool.h"
 
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterRelease.h"
 #include "world/effects/EffectPool.h"
 
 namespace qx::world {
@@ -80,6 +81,9 @@ void SetAllPlayersAction(int action) {
   }
 }
 
-void ReleaseCharacterRenderData() {}
+void ReleaseCharacterRenderData() {
+  for (int i = 0; i < kMaxCharacters; ++i)
+    if (CHARACTER* c = GetCharacter(i)) ReleaseRenderData(*c);
+}
 
 }  // namespace qx::world

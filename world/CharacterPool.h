@@ -31,7 +31,9 @@ class CGMCharacter {
 
 // Every live player faces 180 degrees and takes the action (keeping its frame).
 void SetAllPlayersAction(int action);
-// Frees the per-character render data of every slot.
+// Every slot's per-character buffer freed, its dark-spirit companion removed
+// and its cloth released (ReleaseRenderData); the records and their part
+// objects stay.
 void ReleaseCharacterRenderData();
 
 }  // namespace qx::world

@@ -12,7 +12,7 @@ void SendRequestGensRanking() {
   packet.Send(SendPath::kPlain);
 }
 
-void SendRequestNpcShopBuyConfirm(uint8_t pending) {
+void SendRequestConfirmBuy(uint8_t pending) {
   if (g_iBuyWait != 0) return;
   CStreamPacketEngine packet;
   packet.Init(0xC1, kConfirmRequestHead);

@@ -19,7 +19,8 @@ inline constexpr uint8_t kSubTargetPair = 0x01;
 // C1, 4 bytes, plain.
 void SendRequestGensRanking();
 // C1, 5 bytes, plain: the shop's pending purchase byte; nothing while a purchase answer is awaited.
-void SendRequestNpcShopBuyConfirm(uint8_t pending);
+// The purchase box calls it SendRequestNpcShopBuyConfirm.
+void SendRequestConfirmBuy(uint8_t pending);
 // C1, 8 bytes, enciphered: two 16-bit values high byte first.
 void SendRequestTargetPair(int first, int second);
 

@@ -92,14 +92,14 @@ void SendRequestTalkNpc(int key) {
 
 void SendRequestCloseWindow() { SendBare(kCloseWindowHead, SendPath::kPlain); }
 
-int SendRequestBuyItem(int shopPosition, int waitValue) {
+int SendRequestBuy(int shopPosition, int waitValue) {
   if (g_iBuyWait != 0) return 0;
   SendOneByte(kBuyHead, static_cast<uint8_t>(shopPosition), SendPath::kEncrypted);
   g_iBuyWait = waitValue;
   return waitValue;
 }
 
-void SendRequestSellItem(int inventoryPosition) {
+void SendRequestSell(int inventoryPosition) {
   SendOneByte(kSellHead, static_cast<uint8_t>(inventoryPosition), SendPath::kEncrypted);
   NpcWindowServices().NpcShopSetSellWait(true);
 }
@@ -171,7 +171,7 @@ void SendRequestShopOption(uint32_t value) {
 
 void SendRequestInventory() { SendOneByte(kCharacterStateHead, kSubInventoryRequest, SendPath::kEncrypted); }
 
-void SendRequestStorageZen(int direction, uint32_t lowHalf, uint32_t highHalf) {
+void SendRequestStorageMoney(int direction, uint32_t lowHalf, uint32_t highHalf) {
   CStreamPacketEngine packet;
   packet.Init(0xC1, kStorageMoneyHead);
   packet.AddByte(static_cast<uint8_t>(direction));
@@ -180,8 +180,8 @@ void SendRequestStorageZen(int direction, uint32_t lowHalf, uint32_t highHalf) {
   packet.Send(SendPath::kPlain);
 }
 
-void SendRequestStorageZen(int direction, uint64_t amount) {
-  SendRequestStorageZen(direction, static_cast<uint32_t>(amount & 0xFFFFFFFFu), static_cast<uint32_t>(amount >> 32));
+void SendRequestStorageMoney(int direction, uint64_t amount) {
+  SendRequestStorageMoney(direction, static_cast<uint32_t>(amount & 0xFFFFFFFFu), static_cast<uint32_t>(amount >> 32));
 }
 
 void SendRequestStorageClose() { SendBare(kStorageCloseHead, SendPath::kPlain); }

@@ -19,10 +19,12 @@ void SendRequestTalkNpc(int key);
 void SendRequestCloseWindow();
 // Head 0x32, enciphered. 0 and nothing sent while a purchase is unanswered;
 // otherwise the wait value (the item's price) is kept in g_iBuyWait and
-// returned, so a purchase of a value of 0 starts no wait.
-int SendRequestBuyItem(int shopPosition, int waitValue);
-// Head 0x33, enciphered; then the NPC shop waits for the sale answer.
-void SendRequestSellItem(int inventoryPosition);
+// returned, so a purchase of a value of 0 starts no wait. The gamble box's
+// and the shop window's code call the same request SendRequestBuyItem.
+int SendRequestBuy(int shopPosition, int waitValue);
+// Head 0x33, enciphered; then the NPC shop waits for the sale answer (the
+// sale box's SendRequestSellItem).
+void SendRequestSell(int inventoryPosition);
 // Head 0x35, plain: the number of active inventory grids minus 1.
 void SendRequestBuyInventoryExtension(int activeGrids);
 // Head 0x38, plain.
@@ -56,10 +58,11 @@ void SendRequestShopOption(uint32_t value);
 void SendRequestInventory();
 
 // ---- Vault ----
-// Head 0x81, plain: direction 0 deposit, 1 withdraw; the amount's low and high 32 bits.
-void SendRequestStorageZen(int direction, uint32_t lowHalf, uint32_t highHalf);
+// Head 0x81, plain: direction 0 deposit, 1 withdraw; the amount's low and high
+// 32 bits. The vault window's boxes know it as SendRequestStorageZen.
+void SendRequestStorageMoney(int direction, uint32_t lowHalf, uint32_t highHalf);
 // The same for a 64-bit amount.
-void SendRequestStorageZen(int direction, uint64_t amount);
+void SendRequestStorageMoney(int direction, uint64_t amount);
 // Head 0x82, plain.
 void SendRequestStorageClose();
 // Head 0x83, enciphered: action 0, 1 or 2, a number and a text of at most

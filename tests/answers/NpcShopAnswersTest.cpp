@@ -163,8 +163,8 @@ TEST_F(NpcShopAnswersTest, EveryPurchaseAnswerEndsTheWaitAndOnlyAGridPositionTak
   for (size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE("case " + std::to_string(i));
     Windows().Show(kInventory);
-    ASSERT_EQ(SendRequestBuyItem(4, 1500), 1500);
-    EXPECT_EQ(SendRequestBuyItem(5, 900), 0) << "one purchase at a time";
+    ASSERT_EQ(SendRequestBuy(4, 1500), 1500);
+    EXPECT_EQ(SendRequestBuy(5, 900), 0) << "one purchase at a time";
     EXPECT_EQ(SentBodies().size(), 1u);
     EXPECT_EQ(Dispatch(cases[i].frame), 1);
     EXPECT_EQ(g_iBuyWait, 0);

@@ -97,13 +97,13 @@ TEST_F(NpcShopLoopbackTest, TheSmithsShopOpensSellsAnItemForItsPriceAndBuysOneBa
   EXPECT_TRUE(Saw("ShopInsert 2 type " + std::to_string(kSwordType)));
   EXPECT_TRUE(Saw("ShopPrice 2 0 1500"));
 
-  ASSERT_EQ(SendRequestBuyItem(2, 1500), 1500);
+  ASSERT_EQ(SendRequestBuy(2, 1500), 1500);
   ASSERT_TRUE(PumpUntil([this] { return hero_.gold == kMoney - 1500; })) << game.Failure();
   EXPECT_EQ(g_iBuyWait, 0);
   ASSERT_NE(store_.FindItem(24 - 22), nullptr) << "the first free cell of the main grid";
   EXPECT_EQ(store_.FindItem(24 - 22)->Type, kSwordType);
 
-  SendRequestSellItem(22);
+  SendRequestSell(22);
   ASSERT_TRUE(PumpUntil([this] { return hero_.gold == kMoney - 1500 + 20 / 3; })) << game.Failure();
   EXPECT_TRUE(Saw("SellWait 1"));
   EXPECT_TRUE(Saw("SellWait 0"));

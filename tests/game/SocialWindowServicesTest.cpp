@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -344,6 +345,36 @@ TEST_F(SocialWindowServicesTest, TheFriendWindowAddsAFriendByTheNameTypedOrPicke
   EXPECT_EQ(windows.FindWindow(again), nullptr);
   EXPECT_TRUE(SentBodies().empty());
   ui::CUIWindowMgr::Destroy();
+}
+
+// A friend's state that changed in the friend list without the window being
+// told shows on the chat timer; with the window closed the timer does nothing.
+TEST_F(SocialWindowServicesTest, TheChatTimerShowsEveryFriendsStateInTheOpenFriendWindow) {
+  test::FakePlatformApp app(test::AppSlot::kRegister);
+  if (assets::CharacterAttr != nullptr) assets::CharacterAttr->level = 10;
+  ui::CUIWindowMgr::Create();
+  ui::CUIWindowMgr& windows = *ui::CUIWindowMgr::GetInstance();
+  Dispatch(FriendListFrame(0, 50, {{"Brisa", 1}, {"Ulf", 255}}));
+  ui::GetFriendMenu().OnRefreshTimer();
+  windows.ShowSocialWindow(100, 100);
+  auto* friendWindow = dynamic_cast<ui::social::CUIFriendWindow*>(windows.FindWindow(windows.FriendWindowId()));
+  ASSERT_NE(friendWindow, nullptr);
+  ui::CUIChatPalListBox& list = friendWindow->FriendsTab().ListBox();
+  auto shownStates = [&] {
+    std::vector<std::string> rows;
+    for (const ui::GUILDLIST_TEXT& row : list.MutableRows())
+      rows.push_back(std::string(row.name) + ":" + std::to_string(row.server));
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  };
+  ASSERT_EQ(shownStates(), (std::vector<std::string>{"Brisa:1", "Ulf:255"}));
+  ui::social::GetFriendList().SetFriendState("Ulf", 0, 3);
+  ui::social::GetFriendList().SetFriendState("Brisa", 0, 253);
+  ASSERT_EQ(shownStates(), (std::vector<std::string>{"Brisa:1", "Ulf:255"})) << "the window was not told";
+  ui::GetFriendMenu().OnRefreshTimer();
+  EXPECT_EQ(shownStates(), (std::vector<std::string>{"Brisa:253", "Ulf:3"}));
+  ui::CUIWindowMgr::Destroy();
+  ui::GetFriendMenu().OnRefreshTimer();
 }
 
 TEST_F(SocialWindowServicesTest, EachFriendQuestionAnswersWithItsOwnAskingName) {

@@ -48,6 +48,9 @@ TEST_F(EndToEndDuelBoard, TheChallengeShowsTheScoreWindowAndItsScoreRises) {
   driver_->MoveTo(windowX_ + rival.x, windowY_ + rival.y - (hero.y - hero.upY));
   ASSERT_TRUE(SayInChat("/duelstart")) << Log();
   ASSERT_TRUE(WaitForServerLog("duel with Rival started")) << ServerLog() << Log();
+  // The line that follows the challenge is the challenge's: one answer, the duel's.
+  EXPECT_TRUE(WaitForServerLog("duel start line of Halvard: answered by its request")) << ServerLog();
+  EXPECT_EQ(ServerLogCount("no such command here"), 0u) << ServerLog();
   qx::test::ScreenPicture board;
   ASSERT_TRUE(driver_->CaptureWhen(
       [&](const qx::test::ScreenPicture& p) {

@@ -122,6 +122,10 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
   while (ServerLogCount("helper settings of ") <= kept && std::chrono::steady_clock::now() < keptLimit)
     std::this_thread::sleep_for(50ms);
   EXPECT_GT(ServerLogCount("helper settings of "), kept) << "the server kept no new block\n" << ServerLog();
+  // Every skill answer of the hunt reached the client as it takes them: no
+  // report of a plain answer came back, and nothing was taken for a logout.
+  EXPECT_EQ(ServerLogCount("the client reports"), 0u) << ServerLog();
+  EXPECT_EQ(ServerLogCount("logout"), 0u) << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -135,6 +135,14 @@ void EndToEndUpdate::ChangedFileIsInstalledAndTheGameComesBack() {
 
   ASSERT_NO_FATAL_FAILURE(ReachServerList());
   EXPECT_TRUE(WaitForServerLog("update files confirmed"));
+  // The hand-over was an orderly end: the game started again reports no killed session.
+  EXPECT_EQ(Log().find("[EXITDIAG] A SESSAO ANTERIOR FOI ENCERRADA DE FORMA ABRUPTA"), std::string::npos) << Log();
+  EXPECT_NE(firstRun.find("[EXITDIAG] encerramento concluido (atualizacao: jogo entregue ao UpdateHelper)"),
+            std::string::npos)
+      << firstRun;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.PathOf("Crash"), error))
+    EXPECT_NE(entry.path().filename().string().rfind("Killed_", 0), 0u) << entry.path();
 }
 
 }  // namespace end_to_end_update_test

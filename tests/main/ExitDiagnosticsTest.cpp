@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ExitDiagEvents.h"
+#include "app/ExitPaths.h"
 #include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "world/CharacterLookup.h"
@@ -209,6 +210,35 @@ TEST_F(ExitDiagnosticsTest, ChildKilledWithSigkillLeavesItsHeartbeatForTheNextSt
   EXPECT_TRUE(Logged("[EXITDIAG]   pid=" + std::to_string(child)));
   // Our own heartbeat is not mistaken for a killed run.
   EXPECT_TRUE(folder_.Exists(AliveFile()));
+}
+
+// The game that hands over to the update helper ends at once, but in order:
+// the game the helper starts again finds no killed session.
+TEST_F(ExitDiagnosticsTest, AHandOverToTheUpdateHelperIsACleanExit) {
+  ClientLogClose();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ClientLogOpen(folder_.PathOf("QxError.prev.log").c_str());
+    StartExitDiagnostics();
+    WriteSessionAliveFile();
+    EndForUpdateHelper();
+    _exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_FALSE(folder_.Exists("Crash/session-" + std::to_string(child) + ".alive"));
+  EXPECT_NE(folder_.ReadText("QxError.prev.log").find(
+                "[EXITDIAG] encerramento concluido (atualizacao: jogo entregue ao UpdateHelper)"),
+            std::string::npos)
+      << folder_.ReadText("QxError.prev.log");
+
+  ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+  StartExitDiagnostics();
+  EXPECT_TRUE(CrashFiles(folder_.Path(), "Killed_").empty());
+  EXPECT_FALSE(Logged("[EXITDIAG] A SESSAO ANTERIOR FOI ENCERRADA DE FORMA ABRUPTA"));
 }
 
 TEST_F(ExitDiagnosticsTest, HeartbeatOfARunningClientIsLeftAlone) {

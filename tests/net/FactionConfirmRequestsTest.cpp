@@ -33,7 +33,7 @@ TEST_F(FactionConfirmRequestsTest, SizesPathsAndFields) {
   };
   const Case cases[] = {
       {[] { SendRequestGensRanking(); }, 4, false, {kGensRequestHead, kSubGensRanking}},
-      {[] { SendRequestNpcShopBuyConfirm(9); }, 5, false, {kConfirmRequestHead, kSubConfirmBuy, 9}},
+      {[] { SendRequestConfirmBuy(9); }, 5, false, {kConfirmRequestHead, kSubConfirmBuy, 9}},
       {[] { SendRequestTargetPair(0x1234, 0x00FF); }, 8, true, {kTargetPairHead, kSubTargetPair, 0x12, 0x34, 0x00, 0xFF}},
   };
   for (const Case& c : cases) {
@@ -49,10 +49,10 @@ TEST_F(FactionConfirmRequestsTest, SizesPathsAndFields) {
 
 TEST_F(FactionConfirmRequestsTest, TheConfirmationWaitsForTheLastPurchaseAnswer) {
   g_iBuyWait = 500;
-  SendRequestNpcShopBuyConfirm(1);
+  SendRequestConfirmBuy(1);
   EXPECT_TRUE(TakeSentFrames().empty());
   g_iBuyWait = 0;
-  SendRequestNpcShopBuyConfirm(1);
+  SendRequestConfirmBuy(1);
   EXPECT_EQ(TakeSentFrames().size(), 1u);
 }
 

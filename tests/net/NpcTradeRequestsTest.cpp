@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NpcRequestCase{"TalkNpc", [] { SendRequestTalkNpc(0x044C); }, true, {0x30, 0x04, 0x4C}},
         NpcRequestCase{"CloseWindow", [] { SendRequestCloseWindow(); }, false, {0x31}},
-        NpcRequestCase{"Buy", [] { SendRequestBuyItem(17, 300); }, true, {0x32, 17}},
-        NpcRequestCase{"Sell", [] { SendRequestSellItem(40); }, true, {0x33, 40}},
+        NpcRequestCase{"Buy", [] { SendRequestBuy(17, 300); }, true, {0x32, 17}},
+        NpcRequestCase{"Sell", [] { SendRequestSell(40); }, true, {0x33, 40}},
         NpcRequestCase{"InventoryExtension", [] { SendRequestBuyInventoryExtension(3); }, false, {0x35, 2}},
         NpcRequestCase{"ShopPage", [] { SendRequestShopPage(2); }, false, {0x38, 2}},
         NpcRequestCase{"MixExit", [] { EXPECT_EQ(SendRequestMixExit(), 1); }, false, {0x87}},
@@ -90,11 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
         NpcRequestCase{"ShopOption", [] { SendRequestShopOption(6); }, false, {0xF3, 0x61, 6, 0, 0, 0}},
         NpcRequestCase{"Inventory", [] { SendRequestInventory(); }, true, {0xF3, 0x62}},
         NpcRequestCase{"VaultWithdrawTakesTwoHalves",
-                       [] { SendRequestStorageZen(1, uint64_t{5000000000}); },
+                       [] { SendRequestStorageMoney(1, uint64_t{5000000000}); },
                        false,
                        // 705,032,704 and 1
                        {0x81, 1, 0x00, 0xF2, 0x05, 0x2A, 1, 0, 0, 0}},
-        NpcRequestCase{"VaultDeposit", [] { SendRequestStorageZen(0, 7u, 0u); }, false,
+        NpcRequestCase{"VaultDeposit", [] { SendRequestStorageMoney(0, 7u, 0u); }, false,
                        {0x81, 0, 7, 0, 0, 0, 0, 0, 0, 0}},
         NpcRequestCase{"VaultClose", [] { SendRequestStorageClose(); }, false, {0x82}},
         NpcRequestCase{"VaultLockCutsTheTextAt20Bytes",
@@ -120,23 +120,23 @@ class NpcTradeRequestsTest : public testing::NpcAnswerTest {};
 TEST_F(NpcTradeRequestsTest, OnePurchaseIsUnansweredAtATimeAndAnyPurchaseAnswerReleasesIt) {
   for (const uint8_t answer : {uint8_t{30}, uint8_t{0xFF}, uint8_t{0xFE}}) {
     SCOPED_TRACE("answer " + std::to_string(answer));
-    EXPECT_EQ(SendRequestBuyItem(3, 700), 700);
-    EXPECT_EQ(SendRequestBuyItem(3, 700), 0);
-    EXPECT_EQ(SendRequestBuyItem(4, 50), 0);
+    EXPECT_EQ(SendRequestBuy(3, 700), 700);
+    EXPECT_EQ(SendRequestBuy(3, 700), 0);
+    EXPECT_EQ(SendRequestBuy(4, 50), 0);
     EXPECT_EQ(SentBodies(), (std::vector<Bytes>{{0x32, 3}}));
     EXPECT_EQ(Dispatch(peer::MakeBuyAnswer(answer, peer::MakeItemBytes(1))), 1);
-    EXPECT_EQ(SendRequestBuyItem(4, 50), 50) << "the next click sends";
+    EXPECT_EQ(SendRequestBuy(4, 50), 50) << "the next click sends";
     EXPECT_EQ(SentBodies(), (std::vector<Bytes>{{0x32, 4}}));
     EXPECT_EQ(Dispatch(peer::MakeBuyAnswer(0xFF, {})), 1);
   }
   // An item priced 0 starts no wait.
-  EXPECT_EQ(SendRequestBuyItem(1, 0), 0);
-  EXPECT_EQ(SendRequestBuyItem(2, 0), 0);
+  EXPECT_EQ(SendRequestBuy(1, 0), 0);
+  EXPECT_EQ(SendRequestBuy(2, 0), 0);
   EXPECT_EQ(SentBodies().size(), 2u);
 }
 
 TEST_F(NpcTradeRequestsTest, ASaleMakesTheShopWaitForItsAnswer) {
-  SendRequestSellItem(30);
+  SendRequestSell(30);
   EXPECT_EQ(TakeLines(), std::vector<std::string>{"SellWait 1"});
   EXPECT_EQ(Dispatch(peer::MakeSellAnswer(1, 10)), 1);
   EXPECT_EQ(TakeLines(), (std::vector<std::string>{"DeletePicked", "SellWait 0", "Title", "MoveList"}));

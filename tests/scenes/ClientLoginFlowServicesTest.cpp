@@ -7,10 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "assets/CharacterAttribute.h"
+#include "audio/AudioManager.h"
+#include "audio/AudioService.h"
+#include "audio/MusicTrackTable.h"
 #include "game/Notices.h"
 #include "graphics/OpenGLBackendServices.h"
 #include "answers/CharacterAnswers.h"
@@ -18,11 +23,13 @@
 #include "net/LoginFlowState.h"
 #include "net/SocialState.h"
 #include "platform/ClientLogFile.h"
+#include "platform/DataFileSystem.h"
 #include "scenes/MainSceneWorld.h"
 #include "scenes/SceneState.h"
 #include "scenes/character/CharacterRoster.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/RecordingAudioBackend.h"
 #include "tools/writers/GameServerScript.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/TerrainFileWriter.h"
@@ -222,6 +229,38 @@ TEST_F(ClientLoginFlowServicesTest, ReleasingTheGameWorldTakesItsNoticesAndNameB
   EXPECT_TRUE(game::PendingNotices().empty());
   EXPECT_EQ(game::QueuedNoticeCount(), 0u);
   ui::SetUIMapName(nullptr);
+  world::GetMapManager().WorldActive = -1;
+}
+
+// Leaving the game stops the world's music, whichever track of the music
+// table plays, but music from a path outside the table plays on.
+TEST_F(ClientLoginFlowServicesTest, LeavingTheGameStopsTheMusicTableButNotOtherMusic) {
+  test::RecordingAudioBackend::Shared backend;
+  audio::SetAudioBackendFactory([&] { return std::make_unique<test::RecordingAudioBackend>(backend); });
+  ASSERT_TRUE(audio::InitSound(true, false));
+  struct Case {
+    const char* what;
+    const char* path;
+    const char* playingAfter;
+  };
+  const Case cases[] = {
+      {"the first world's track", audio::MusicTrackTable[0], ""},
+      {"the duel arena's track", audio::MusicTrackTable[37], ""},
+      {"a shared entry of the fort", audio::MusicTrackTable[41], ""},
+      {"music from outside the table", "data\\music\\elsewhere.mp3", "data\\music\\elsewhere.mp3"},
+  };
+  for (const Case& c : cases) {
+    std::string file = c.path;
+    std::replace(file.begin(), file.end(), '\\', '/');
+    folder_.WriteText(file, "music");
+    client::data::ClearPathCache();
+    ASSERT_TRUE(audio::PlayMusicTrack(c.path)) << c.what;
+    GetClientLoginFlowServices().ReleaseGameWorld(true);
+    EXPECT_EQ(audio::CurrentMusicPath(), c.playingAfter) << c.what;
+    audio::StopMusicTrack({}, true);
+  }
+  audio::ShutdownSound();
+  audio::SetAudioBackendFactory(nullptr);
   world::GetMapManager().WorldActive = -1;
 }
 

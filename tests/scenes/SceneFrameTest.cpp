@@ -74,6 +74,7 @@ class RecordingFrameServices final : public ISceneFrameServices {
     return {};
   }
   void RunEventMusicHooks() override { log_.push_back("RunEventMusicHooks"); }
+  void UpdateSound() override { log_.push_back("UpdateSound"); }
 
  private:
   Log& log_;
@@ -164,6 +165,24 @@ TEST_F(SceneFrameTest, MainFrameSkipsTheWindowsAndEndsWithTheWorldSounds) {
   EXPECT_EQ(At("UpdateWindows"), -1);
   ASSERT_FALSE(log_.empty());
   EXPECT_EQ(log_.back(), "RunEventMusicHooks");
+}
+
+TEST_F(SceneFrameTest, TheSoundTickRunsOnceInEveryFrameOfTheMainSceneOnly) {
+  struct Case {
+    const char* what;
+    int scene;
+    long ticks;
+  };
+  for (const Case& c : {Case{"the main scene", kSceneMainGame, 2}, Case{"the login scene", kSceneLogin, 0},
+                        Case{"the character scene", kSceneCharacterSelect, 0}}) {
+    log_.clear();
+    CurrentSceneId = c.scene;
+    MainFrameTick();
+    CurrentSceneId = c.scene;
+    MainFrameTick();
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), "UpdateSound"), c.ticks) << c.what;
+  }
+  CurrentSceneId = kSceneNone;
 }
 
 TEST_F(SceneFrameTest, AMoveThatChangesTheSceneRendersTheNewSceneThisFrame) {

@@ -25,6 +25,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <mutex>
 #include <set>
@@ -376,6 +377,20 @@ class DemoWorldTest : public DemoRequestReaderTest {
   }
   std::vector<Bytes> Ask(const Bytes& plainBody) { return reader_.Answer(Plain(MakeFilteredRequestFrame(plainBody))); }
   std::vector<Bytes> Attack(uint16_t key) { return reader_.Answer(Plain(MakeFilteredAttackRequest(key, 3))); }
+  // The answers to a skill request with the skill answer, which must come
+  // enciphered (the client reports a plain one), back in its plain form.
+  std::vector<Bytes> AskSkill(const Bytes& plainBody) {
+    std::vector<Bytes> answers = Ask(plainBody);
+    if (answers.empty()) return answers;
+    std::vector<PeerFrame> skill;
+    EXPECT_EQ(answers[0][0], 0xC3) << "the skill answer goes enciphered";
+    if (!CutPeerFrames(TestPeerCipherKeys(), answers[0], skill) || skill.size() != 1 || !skill[0].deciphered) {
+      ADD_FAILURE() << "the skill answer does not decipher";
+      return answers;
+    }
+    answers[0] = MakeC1Frame(skill[0].body[0], Bytes(skill[0].body.begin() + 1, skill[0].body.end()));
+    return answers;
+  }
   bool Logged(const std::string& line) const { return log_.find(line + "\n") != std::string::npos; }
 
   static constexpr int64_t kEntryMs = 10000;
@@ -550,7 +565,7 @@ TEST_F(DemoJavelinThrowerTest, ItStepsInOnItsCellAndThrowsItsJavelinsAtTheHeroOn
 // nearest one must be able to kill it.
 TEST_F(DemoJavelinThrowerTest, TheJavelinThrowerAndTheWallWalkerTakeBlowsDieAndComeBack) {
   const auto skill = [this](uint16_t key) {
-    return Ask({0x19, 0x00, 20, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)});
+    return AskSkill({0x19, 0x00, 20, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)});
   };
   EXPECT_EQ(skill(kJavelinThrower.key), (std::vector<Bytes>{MakeSkillAnswer(20, kHeroKey, kJavelinThrower.key)}))
       << "before it steps in nobody stands there";
@@ -759,6 +774,27 @@ TEST_F(DemoWorldTest, TheLogoutAnswersEachKindAndTheSwitchOfCharacterLeavesTheWo
   EXPECT_FALSE(Attack(kMonsters[0].key).empty()) << "in the world again, the blow lands";
 }
 
+// The client's report of an answer it could not take shares the logout's
+// head: it is logged for what it is, unanswered, and the hero stays.
+TEST_F(DemoWorldTest, TheClientsDecryptErrorReportIsNoLogout) {
+  const struct Case {
+    const char* name;
+    Bytes body;
+    std::string line;
+  } cases[] = {
+      {"a plain skill answer", {0xF1, 0x0A, 0, 0x19}, "the client reports a plain answer of head 0x19 (code 0)"},
+      {"a plain inventory", {0xF1, 0x0A, 0, 0xF3}, "the client reports a plain answer of head 0xF3 (code 0)"},
+      {"a frame that did not decipher", {0xF1, 0x0A, 6, 0}, "the client reports an answer it could not decipher"},
+      {"a short report", {0xF1, 0x0A, 0}, "a decrypt error report that does not fit: ignored"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Ask(c.body).empty()) << c.name;
+    EXPECT_TRUE(Logged(c.line)) << c.name << "\n" << log_;
+  }
+  EXPECT_EQ(log_.find("logout"), std::string::npos) << log_;
+  EXPECT_FALSE(Attack(kMonsters[0].key).empty()) << "the hero is still in the world";
+}
+
 TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   const Dweller& target = kMonsters[1];
   for (int hit = 1; hit < kHitsToKill; ++hit) {
@@ -819,7 +855,7 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
 TEST_F(DemoWorldTest, ASkillOnAMonsterIsAnsweredWithTheSkillAndTheBlow) {
   const Dweller& target = kMonsters[0];
   const auto skill = [this](uint16_t key) {
-    return Ask({0x19, 0x00, 0x01, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)});
+    return AskSkill({0x19, 0x00, 0x01, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)});
   };
   HealthBarRecord bar;
   bar.key = target.key;
@@ -839,7 +875,7 @@ TEST_F(DemoWorldTest, ASkillOnAMonsterIsAnsweredWithTheSkillAndTheBlow) {
 TEST_F(DemoWorldTest, AnAreaSkillAimedAtAMonsterIsAnsweredAsItsSkill) {
   const Dweller& target = kMonsters[0];
   const auto area = [this](uint16_t key) {
-    return Ask({0x1E, 0x00, 20, 100, 100, 64, 0, 0, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), 1});
+    return AskSkill({0x1E, 0x00, 20, 100, 100, 64, 0, 0, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), 1});
   };
   HealthBarRecord bar;
   bar.key = target.key;
@@ -1348,6 +1384,38 @@ TEST_F(DemoWorldTest, ACommandLineIsAnsweredAndNeverEchoedAsSpeech) {
     EXPECT_TRUE(Logged(c.logged)) << log_;
   }
   EXPECT_EQ(log_.find("chat from Halvard: /"), std::string::npos) << "no command went out as speech\n" << log_;
+}
+
+// The client acts on a duel command and then sends its line: the line after
+// the command's request is answered by that request, a line alone gets one
+// notice, and no duel command is ever named unknown.
+TEST_F(DemoWorldTest, ADuelCommandsLineGetsOneAnswer) {
+  Bytes challenge{0xAA, 0x01, kDemoRivalKey >> 8, kDemoRivalKey & 0xFF};
+  for (size_t k = 0; k < 10; ++k) challenge.push_back(k < 5 ? static_cast<uint8_t>(kDemoRivalName[k]) : 0);
+  struct Case {
+    const char* what;
+    std::optional<Bytes> request;  // sent by the client before the line
+    const char* line;
+    std::vector<Bytes> answers;  // to the line
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"a challenge with nobody beside the hero", std::nullopt, "/duelstart",
+       {MakeNoticeFrame(1, "Ninguem ao seu lado para o duelo: fique a uma casa do adversario.")},
+       "duel start line of Halvard: nobody beside the hero to challenge"},
+      {"a challenge of Rival", challenge, "/duelstart", {}, "duel start line of Halvard: answered by its request"},
+      {"the sample's word during the duel", std::nullopt, "/duelo", {}, "duel start line of Halvard: already in a duel"},
+      {"the end of the duel", Bytes{0xAA, 0x03}, "/DUELEND", {}, "duel end line of Halvard: answered by its request"},
+      {"an end with no duel", std::nullopt, "/fimduelo", {MakeNoticeFrame(1, "Nenhum duelo em andamento.")},
+       "duel end line of Halvard: no duel to end"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.request) EXPECT_FALSE(Ask(*c.request).empty()) << "the request is answered";
+    EXPECT_EQ(Ask(ChatRequestBody("Halvard", c.line)), c.answers);
+    EXPECT_TRUE(Logged(c.logged)) << log_;
+  }
+  EXPECT_EQ(log_.find("no such command here"), std::string::npos) << log_;
 }
 
 TEST_F(DemoWorldTest, AChatLineComesBackAsTheHerosChat) {

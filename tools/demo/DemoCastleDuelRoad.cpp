@@ -1,5 +1,7 @@
 #include "tools/demo/DemoCastleDuelRoad.h"
 
+#include <strings.h>
+
 #include <utility>
 
 #include "net/requests/CastleRequests.h"
@@ -10,9 +12,11 @@
 #include "net/requests/FactionConfirmRequests.h"
 #include "tools/writers/SiegeBattleFrameWriter.h"
 #include "tools/writers/CastleDuelFrameWriter.h"
+#include "tools/writers/ChatFrameWriter.h"
 #include "tools/writers/HeroBuffFrameWriter.h"
 #include "tools/writers/NpcShopFrameWriter.h"
 #include "tools/writers/SamplePlaces.h"
+#include "tools/writers/SampleTexts.h"
 #include "tools/demo/DemoRequestFields.h"
 #include "tools/demo/DemoSocial.h"
 
@@ -47,6 +51,16 @@ bool TalksToTheGateKeeper(const Bytes& body) { return TalksTo(body, test::kSampl
 bool TalksToTheHerald(const Bytes& body) { return TalksTo(body, test::kSampleHeraldKey); }
 bool TalksToTheCastleGuard(const Bytes& body) { return TalksTo(body, test::kSampleCastleGuardKey); }
 bool TalksToTheGateLever(const Bytes& body) { return TalksTo(body, test::kSampleGateLeverKey); }
+
+// The numbers of the sample's own words of the two duel commands.
+constexpr uint32_t kDuelStartWordText = 908;
+constexpr uint32_t kDuelEndWordText = 909;
+
+std::string SampleChatWord(uint32_t number) {
+  for (const test::TextTableRecord& record : test::SampleChatWordTexts())
+    if (record.number == number) return record.text;
+  return {};
+}
 
 uint32_t LE32At(const Bytes& body, size_t at) {
   return static_cast<uint32_t>(body[at] | body[at + 1] << 8 | body[at + 2] << 16 | body[at + 3] << 24);
@@ -191,6 +205,31 @@ std::vector<Bytes> DemoCastleDuelRoad::AnswerDuel(const Bytes& body, int64_t now
     return {test::MakeHeroBuffFrame(kDemoSpectatorBuff, 0, true)};
   }
   return {};
+}
+
+uint8_t DemoCastleDuelRoad::DuelCommandOf(const std::string& line) {
+  const auto sameWord = [&line](const char* word) { return strcasecmp(line.c_str(), word) == 0; };
+  static const std::string startWord = SampleChatWord(kDuelStartWordText), endWord = SampleChatWord(kDuelEndWordText);
+  if (sameWord("/duelstart") || (!startWord.empty() && line == startWord)) return network::kSubDuelStart;
+  if (sameWord("/duelend") || (!endWord.empty() && line == endWord)) return network::kSubDuelEnd;
+  return 0;
+}
+
+std::vector<Bytes> DemoCastleDuelRoad::AnswerDuelLine(uint8_t command, bool afterItsRequest,
+                                                      const std::string& speaker) {
+  const bool start = command == network::kSubDuelStart;
+  const std::string what = std::string("duel ") + (start ? "start" : "end") + " line of " + speaker;
+  if (afterItsRequest) {
+    log_(what + ": answered by its request");
+    return {};
+  }
+  if (start && dueling_) {
+    log_(what + ": already in a duel");
+    return {};
+  }
+  log_(what + (start ? ": nobody beside the hero to challenge" : ": no duel to end"));
+  return {test::MakeNoticeFrame(1, start ? "Ninguem ao seu lado para o duelo: fique a uma casa do adversario."
+                                         : "Nenhum duelo em andamento.")};
 }
 
 std::vector<Bytes> DemoCastleDuelRoad::OpenDuelRooms() {

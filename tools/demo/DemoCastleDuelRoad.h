@@ -79,6 +79,16 @@ class DemoCastleDuelRoad {
   void OpenDuelRoomsAt(int64_t dueMs) { roomsDueMs_ = dueMs; }
   // The watched room, -1 while the hero watches none.
   int WatchedRoom() const { return watchedRoom_; }
+  // The duel request's sub-code of a duel command's chat line ("/duelstart"
+  // or "/duelend" in any case, or the sample's own words for them exactly);
+  // 0 for any other line.
+  static uint8_t DuelCommandOf(const std::string& line);
+  // The chat line of a duel command. The client acts on the command first and
+  // sends the line after the command's request (afterItsRequest): that
+  // request's answer has answered the line. A line that came alone (nobody
+  // beside the hero to challenge, no duel to end) gets one notice saying so;
+  // a challenge during a duel none (the client said so itself).
+  std::vector<Bytes> AnswerDuelLine(uint8_t command, bool afterItsRequest, const std::string& speaker);
 
  private:
   std::vector<Bytes> AnswerDuel(const Bytes& body, int64_t nowMs);

@@ -11,10 +11,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <sstream>
+#include <utility>
 
+#include "net/DecryptErrorReport.h"
+#include "net/requests/DuelPetRequests.h"
 #include "tools/writers/ItemTooltipJsonWriter.h"
 #include "tools/writers/AdvancedStatsFrameWriter.h"
 #include "tools/writers/BossBoardFrameWriter.h"
@@ -345,6 +349,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
                          (frame.deciphered && !plain.empty() && plain[0] == 0xC5);
   const Bytes body = UnfilterRequestBody(plain, longFrame ? 4 : 3);
   if (body.empty()) return {};
+  previousRequest_ = std::exchange(request_, {body[0], body.size() > 1 ? body[1] : uint8_t{0}});
   if (body[0] == 0xD4) {
     Bytes walked = AnswerHeroMoveRequest(frame, kHeroKey);
     if (walked.empty()) {
@@ -354,7 +359,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     log_("hero walks to " + std::to_string(walked[5]) + "," + std::to_string(walked[6]));
     return {walked};
   }
-  if (body[0] == 0xF1) return AnswerLogOut(body);
+  if (body[0] == 0xF1) return AnswerLoginHead(body);
   if (body[0] != 0xF3) return AnswerInWorld(body);
   if (body.size() < 2) return {};
   // The HUD's latency probe goes back at once with its counter.
@@ -683,6 +688,21 @@ void DemoRequestReader::GiveSpellsToASpellHero(std::vector<Bytes>& answers, bool
   log_("spells given to " + heroName_);
 }
 
+std::vector<Bytes> DemoRequestReader::AnswerLoginHead(const Bytes& body) {
+  if (body.size() < 2 || body[1] != network::kDecryptErrorReportSubCode) return AnswerLogOut(body);
+  if (body.size() != 4) {
+    log_("a decrypt error report that does not fit: ignored");
+    return {};
+  }
+  char text[96];
+  if (body[2] == network::kDecryptReportDecipherFailed)
+    std::snprintf(text, sizeof text, "the client reports an answer it could not decipher");
+  else
+    std::snprintf(text, sizeof text, "the client reports a plain answer of head 0x%02X (code %d)", body[3], body[2]);
+  log_(text);
+  return {};
+}
+
 std::vector<Bytes> DemoRequestReader::AnswerLogOut(const Bytes& body) {
   constexpr uint8_t kLogOutSub = 0x02, kLastKind = 2;
   if (body.size() != 3 || body[1] != kLogOutSub || body[2] > kLastKind) {
@@ -946,6 +966,9 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
   // The log keeps one line per event, whatever bytes the text holds.
   std::string shown = chat.text;
   std::replace_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+  if (const uint8_t duel = DemoCastleDuelRoad::DuelCommandOf(chat.text); duel != 0 && world_.Entered())
+    return castleRoad_.AnswerDuelLine(duel, previousRequest_ == std::array<uint8_t, 2>{network::kDuelHead, duel},
+                                      speaker);
   // A command line is answered in the hero's own chat, never spoken to the others.
   if (chat.text.front() == '/') return AnswerCommandLine(speaker, shown);
   log_("chat from " + speaker + ": " + shown);
@@ -986,7 +1009,7 @@ std::vector<Bytes> DemoRequestReader::AnswerAreaSkill(const Bytes& body) {
   const uint16_t skill = static_cast<uint16_t>(body[1] << 8 | body[2]);
   const uint16_t key = static_cast<uint16_t>(body[8] << 8 | body[9]);
   if (key == 0xFFFF) return {};
-  return world_.SkillHit(skill, static_cast<uint16_t>(key & 0x7FFF), nowMs_);
+  return HeroSkill(skill, static_cast<uint16_t>(key & 0x7FFF));
 }
 
 // [0x19, skill high, skill low, key high, key low]: a skill on a monster is
@@ -1002,7 +1025,13 @@ std::vector<Bytes> DemoRequestReader::AnswerSkill(const Bytes& body) {
   }
   const uint16_t skill = static_cast<uint16_t>(body[1] << 8 | body[2]);
   const uint16_t key = static_cast<uint16_t>((body[3] << 8 | body[4]) & 0x7FFF);
-  return world_.SkillHit(skill, key, nowMs_);
+  return HeroSkill(skill, key);
+}
+
+std::vector<Bytes> DemoRequestReader::HeroSkill(uint16_t skill, uint16_t key) {
+  std::vector<Bytes> answers = world_.SkillHit(skill, key, nowMs_);
+  answers.front() = EncipherFrame(TestPeerCipherKeys(), answers.front(), sendSerial_++);
+  return answers;
 }
 
 // [0xDB, skill (2), x, y, serial, count, count × (key high, key low, byte)]:

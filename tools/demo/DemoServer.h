@@ -194,6 +194,9 @@ class DemoRequestReader {
   std::vector<Bytes> AnswerSkill(const Bytes& body);
   std::vector<Bytes> AnswerAreaSkill(const Bytes& body);
   std::vector<Bytes> AnswerSkillHits(const Bytes& body);
+  // The world's answers to the hero's skill on a key, its skill answer
+  // enciphered (the client takes that answer only enciphered).
+  std::vector<Bytes> HeroSkill(uint16_t skill, uint16_t key);
   void GiveSpellsToASpellHero(std::vector<Bytes>& answers, bool savedOptions) const;
   std::vector<Bytes> EnterWorld(const Bytes& body);
   // noticeBox: whether the entry carries the notice box (a hero that moved
@@ -202,9 +205,12 @@ class DemoRequestReader {
   std::vector<Bytes> AnswerServerMoveAuth(const PeerFrame& frame);
   std::vector<Bytes> AnswerRoomSwitch(int code);
   std::vector<Bytes> KeepOptions(const Bytes& body);
-  // The logout request [0xF1, 0x02, kind]: the logout answer of that kind
-  // (0 quit, 1 back to the character selection, 2 back to the server
-  // selection); the hero leaves the world for kinds 1 and 2.
+  // Head 0xF1 from the client: the logout request [0xF1, 0x02, kind] gets
+  // the logout answer of that kind (0 quit, 1 back to the character
+  // selection, 2 back to the server selection; the hero leaves the world for
+  // kinds 1 and 2); the client's report of a broken or plain answer
+  // [0xF1, 0x0A, code, detail] is logged and gets no answer.
+  std::vector<Bytes> AnswerLoginHead(const Bytes& body);
   std::vector<Bytes> AnswerLogOut(const Bytes& body);
   // The hero leaves the world with what he carries (kept for his next
   // entry): nobody strikes, greets or moves him until he enters again.
@@ -224,6 +230,9 @@ class DemoRequestReader {
   // The logged-in account's characters as this connection changed them.
   std::vector<ListedCharacter> roster_;
   uint8_t sendSerial_ = 0;  // of the enciphered answers of this connection
+  // Head and sub-code of the request being answered and of the one before it
+  // (a duel command's chat line follows the command's own request).
+  std::array<uint8_t, 2> request_{}, previousRequest_{};
   int64_t nowMs_ = 0;
   std::string heroName_;  // of the character in the world
   uint8_t heroStatusFlags_ = 0;  // its control byte of the join-map answer

@@ -198,7 +198,7 @@ class DemoWorld {
   // thrower once it stepped in).
   std::vector<Bytes> Attack(uint16_t key, int64_t nowMs);
   // The hero's skill on a key: the skill answer (success on a living
-  // monster), then the blow's answers as Attack gives them.
+  // monster; plain, as BoltCasts), then the blow's answers as Attack gives them.
   std::vector<Bytes> SkillHit(uint16_t skill, uint16_t key, int64_t nowMs);
   // Called with the monster type and the world of each kill; what it gives
   // (a quest's new counts, say) follows the kill's answers.

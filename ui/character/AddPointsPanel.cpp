@@ -100,13 +100,13 @@ unsigned CapOf(unsigned free) {
 BoxDocumentFields AddPointsFields(int stat, unsigned free, bool empty) {
   return {
       {"Title", GetAddPointsTitle(stat)},
-      {"AvailLabel", std::string(client::PickLanguageText("Pontos livres", "Free points", "Puntos libres"))},
+      {"AvailLabel", std::string(client::SelectLanguageText("Pontos livres", "Free points", "Puntos libres"))},
       {"FreeText", FormatGroupedCount(free)},
       {"FreeZero", free == 0},
       {"Empty", empty},
-      {"MaxText", std::string(client::PickLanguageText("M\xC3\xA1x", "Max", "M\xC3\xA1x"))},
-      {"OkText", std::string(client::PickLanguageText("Confirmar", "Confirm", "Confirmar"))},
-      {"CancelText", std::string(client::PickLanguageText("Cancelar", "Cancel", "Cancelar"))},
+      {"MaxText", std::string(client::SelectLanguageText("M\xC3\xA1x", "Max", "M\xC3\xA1x"))},
+      {"OkText", std::string(client::SelectLanguageText("Confirmar", "Confirm", "Confirmar"))},
+      {"CancelText", std::string(client::SelectLanguageText("Cancelar", "Cancel", "Cancelar"))},
   };
 }
 
@@ -202,12 +202,12 @@ const char* AddPointsDocumentRml() { return kAddPointsRml; }
 
 std::string GetAddPointsTitle(int stat) {
   switch (stat) {
-    case 0: return client::PickLanguageText("Adicionar For\xC3\xA7" "a", "Add Strength", "A\xC3\xB1" "adir Fuerza");
-    case 1: return client::PickLanguageText("Adicionar Agilidade", "Add Agility", "A\xC3\xB1" "adir Agilidad");
-    case 2: return client::PickLanguageText("Adicionar Vitalidade", "Add Stamina", "A\xC3\xB1" "adir Vitalidad");
-    case 3: return client::PickLanguageText("Adicionar Energia", "Add Energy", "A\xC3\xB1" "adir Energ\xC3\xAD" "a");
-    case 4: return client::PickLanguageText("Adicionar Comando", "Add Command", "A\xC3\xB1" "adir Comando");
-    default: return client::PickLanguageText("Adicionar Pontos", "Add Points", "A\xC3\xB1" "adir Puntos");
+    case 0: return client::SelectLanguageText("Adicionar For\xC3\xA7" "a", "Add Strength", "A\xC3\xB1" "adir Fuerza");
+    case 1: return client::SelectLanguageText("Adicionar Agilidade", "Add Agility", "A\xC3\xB1" "adir Agilidad");
+    case 2: return client::SelectLanguageText("Adicionar Vitalidade", "Add Stamina", "A\xC3\xB1" "adir Vitalidad");
+    case 3: return client::SelectLanguageText("Adicionar Energia", "Add Energy", "A\xC3\xB1" "adir Energ\xC3\xAD" "a");
+    case 4: return client::SelectLanguageText("Adicionar Comando", "Add Command", "A\xC3\xB1" "adir Comando");
+    default: return client::SelectLanguageText("Adicionar Pontos", "Add Points", "A\xC3\xB1" "adir Puntos");
   }
 }
 

@@ -83,12 +83,12 @@ DevilSquareRankData& DevilSquareRanking() {
 std::string DevilSquareCaption(int state, int stage, int value) {
   char line[64];
   if (state == kDevilSquareStagePoints) {
-    std::snprintf(line, sizeof line, "DS %d \xC2\xB7 %s: %d", stage, client::PickLanguageText("Pontos", "Score", "Puntos"),
+    std::snprintf(line, sizeof line, "DS %d \xC2\xB7 %s: %d", stage, client::SelectLanguageText("Pontos", "Score", "Puntos"),
                   value);
     return line;
   }
   if (state == kDevilSquareStageBoss) {
-    std::snprintf(line, sizeof line, "%s: %d%%", client::PickLanguageText("Chefe dourado", "Golden boss", "Jefe dorado"),
+    std::snprintf(line, sizeof line, "%s: %d%%", client::SelectLanguageText("Chefe dourado", "Golden boss", "Jefe dorado"),
                   value);
     return line;
   }

@@ -237,7 +237,7 @@ void CNewUIBloodCastle::RenderPanel() {
   IKitTextRenderer& text = KitText();
   const uint32_t gold = TimerColour(235, 190, 95);
   text.SetFont(kKitFontBold);
-  TimerText(x, y + 7, kPanelWidth, client::PickLanguageText("TEMPO", "TIME", "TIEMPO"), gold, kTimerTextBoxCentred);
+  TimerText(x, y + 7, kPanelWidth, client::SelectLanguageText("TEMPO", "TIME", "TIEMPO"), gold, kTimerTextBoxCentred);
   text.SetFont(kKitFontBig);
   TimerText(x, y + 7 + titleStep, kPanelWidth, timeText_,
             timeColour_ == kTimeColourAlarm ? TimerColour(255, 70, 60) : TimerColour(245, 240, 230),
@@ -254,8 +254,8 @@ void CNewUIBloodCastle::RenderPanel() {
   KitDraw().EnableAlphaTestWhite();
   const int heading = line + 7;
   text.SetFont(kKitFontBold);
-  const char* title = ranking.kind == kRankingGate ? client::PickLanguageText("PORTÃO", "GATE", "PUERTA")
-                                                   : client::PickLanguageText("ESTÁTUA", "STATUE", "ESTATUA");
+  const char* title = ranking.kind == kRankingGate ? client::SelectLanguageText("PORTÃO", "GATE", "PUERTA")
+                                                   : client::SelectLanguageText("ESTÁTUA", "STATUE", "ESTATUA");
   TimerText(x, heading, kPanelWidth, title, gold, kTimerTextBoxCentred);
   text.SetFont(kKitFontNormal);
   const uint32_t medals[kRankingEntries] = {TimerColour(255, 215, 90), TimerColour(225, 230, 240),

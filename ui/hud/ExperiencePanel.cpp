@@ -30,7 +30,7 @@ std::string Px(float value) {
 }
 
 const char* Lang(const char* portuguese, const char* english, const char* spanish) {
-  return client::PickLanguageText(portuguese, english, spanish);
+  return client::SelectLanguageText(portuguese, english, spanish);
 }
 
 }  // namespace

@@ -328,9 +328,9 @@ void CNewUIMainFrameWindow::RenderExperienceBar() {
 void CNewUIMainFrameWindow::RenderStatusLabels() {
   const char* labels[2];
   int count = 0;
-  if (autoHp_) labels[count++] = client::PickLanguageText("Auto HP: Ligado", "Auto HP: ON", "Auto HP: Activado");
+  if (autoHp_) labels[count++] = client::SelectLanguageText("Auto HP: Ligado", "Auto HP: ON", "Auto HP: Activado");
   if (GetHudNeighbourHooks().pvpModeActive())
-    labels[count++] = client::PickLanguageText("Modo PvP: Ativo", "PVP Mode: Active", "Modo PvP: Activo");
+    labels[count++] = client::SelectLanguageText("Modo PvP: Ativo", "PVP Mode: Active", "Modo PvP: Activo");
   if (count == 0) return;
   const HudMetrics& m = CurrentHudMetrics();
   IKitTextRenderer& text = KitText();

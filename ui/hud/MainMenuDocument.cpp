@@ -28,8 +28,8 @@ std::string MainMenuShortcut(int key) {
 
 Json::Value BuildMainMenuModel(const std::vector<MainMenuEntry>& entries) {
   Json::Value model(Json::objectValue);
-  model["Title"] = client::PickLanguageText("Menu principal", "Main menu", "Menú principal");
-  model["Close"] = client::PickLanguageText("Voltar ao jogo", "Back to game", "Volver al juego");
+  model["Title"] = client::SelectLanguageText("Menu principal", "Main menu", "Menú principal");
+  model["Close"] = client::SelectLanguageText("Voltar ao jogo", "Back to game", "Volver al juego");
   Json::Value items(Json::arrayValue);
   for (size_t i = 0; i < entries.size(); ++i) {
     const MainMenuEntry& e = entries[i];

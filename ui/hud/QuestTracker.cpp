@@ -65,7 +65,7 @@ IQuestTrackerSource g_emptySource;
 IQuestTrackerSource* g_source = nullptr;
 
 const char* Lang(const char* portuguese, const char* english, const char* spanish) {
-  return client::PickLanguageText(portuguese, english, spanish);
+  return client::SelectLanguageText(portuguese, english, spanish);
 }
 
 float ScaleX() { return KitScaleX() > 0 ? KitScaleX() : 1.0f; }

@@ -105,7 +105,7 @@ Json::Value CNewUISkillList::BuildSkillPanelModel(std::string& signature) {
   const int current = world::Hero != nullptr ? world::Hero->CurrentSkillSlot : -1;
   Json::Value model(Json::objectValue);
   model["Title"] = "SKILL";
-  model["Hint"] = client::PickLanguageText("Clique: skill atual  |  Ctrl+número: atalho",
+  model["Hint"] = client::SelectLanguageText("Clique: skill atual  |  Ctrl+número: atalho",
                                              "Click: current skill  |  Ctrl+number: hotkey",
                                              "Clic: skill actual  |  Ctrl+número: atajo");
   Json::Value list(Json::arrayValue);

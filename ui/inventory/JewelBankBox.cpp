@@ -71,7 +71,7 @@ std::string JewelFormat(const char* format, auto... args) {
   return buffer;
 }
 
-const char* JewelText(const char* pt, const char* en, const char* es) { return client::PickLanguageText(pt, en, es); }
+const char* JewelText(const char* pt, const char* en, const char* es) { return client::SelectLanguageText(pt, en, es); }
 
 int JewelBoxOnConfirm(CNewUIMessageBoxBase* base, const sprig::xstreambuf*) {
   if (auto* box = dynamic_cast<CJewelBankMsgBox*>(base)) box->Confirm();

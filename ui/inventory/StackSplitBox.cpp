@@ -296,25 +296,25 @@ BoxDocumentFields CStackSplitMsgBox::BuildModel() const {
   const int have = max_ + 1;
   char hint[96];
   std::snprintf(hint, sizeof hint,
-                client::PickLanguageText("Na pilha: %d  \xC2\xB7  m\xC3\xA1ximo %d", "In stack: %d  \xC2\xB7  max %d",
+                client::SelectLanguageText("Na pilha: %d  \xC2\xB7  m\xC3\xA1ximo %d", "In stack: %d  \xC2\xB7  max %d",
                                            "En la pila: %d  \xC2\xB7  m\xC3\xA1ximo %d"),
                 have, max_);
   return {
-      {"Title", std::string(client::PickLanguageText("Separar", "Split", "Dividir"))},
+      {"Title", std::string(client::SelectLanguageText("Separar", "Split", "Dividir"))},
       {"Item", static_cast<int>(item_.Type)},
       {"Level", (item_.Level >> 3) & 0x0F},
       {"Exc", static_cast<int>(item_.ExcellentOption)},
       {"Have", std::to_string(have)},
-      {"Text", std::string(client::PickLanguageText("Quantas unidades voc\xC3\xAA quer separar?",
+      {"Text", std::string(client::SelectLanguageText("Quantas unidades voc\xC3\xAA quer separar?",
                                                       "How many units do you want to split?",
                                                       "\xC2\xBF" "Cu\xC3\xA1ntas unidades quieres separar?"))},
       {"Hint", std::string(hint)},
       {"MinusOff", count_ < 2},
       {"PlusOff", count_ >= max_},
-      {"HalfText", std::string(client::PickLanguageText("Metade", "Half", "Mitad"))},
-      {"MaxText", std::string(client::PickLanguageText("M\xC3\xA1x", "Max", "M\xC3\xA1x"))},
+      {"HalfText", std::string(client::SelectLanguageText("Metade", "Half", "Mitad"))},
+      {"MaxText", std::string(client::SelectLanguageText("M\xC3\xA1x", "Max", "M\xC3\xA1x"))},
       {"OkText", std::string("OK")},
-      {"CancelText", std::string(client::PickLanguageText("Cancelar", "Cancel", "Cancelar"))},
+      {"CancelText", std::string(client::SelectLanguageText("Cancelar", "Cancel", "Cancelar"))},
   };
 }
 

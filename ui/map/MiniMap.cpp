@@ -475,11 +475,11 @@ void CNewUIMiniMap::DrawHeroArrow() {
 void CNewUIMiniMap::DrawHelpBox() {
   if (!view_.navigation) return;
   const world::CHARACTER* hero = world::Hero;
-  std::vector<std::string> lines = {client::PickLanguageText("Andar até o ponto / parar", "Walk to the point / stop",
+  std::vector<std::string> lines = {client::SelectLanguageText("Andar até o ponto / parar", "Walk to the point / stop",
                                                  "Caminar hasta el punto / parar"),
                                     "Zoom"};
   if (hero != nullptr && IsAdministrator(*hero))
-    lines.emplace_back(client::PickLanguageText("Ctrl + clique direito: teleportar (ADM)", "Ctrl + right click: teleport (ADM)",
+    lines.emplace_back(client::SelectLanguageText("Ctrl + clique direito: teleportar (ADM)", "Ctrl + right click: teleport (ADM)",
                                     "Ctrl + clic derecho: teleportar (ADM)"));
   int cellX = hero != nullptr ? hero->PositionX : 0, cellY = hero != nullptr ? hero->PositionY : 0;
   const float mx = client::PointerPixelX, my = client::PointerPixelY;

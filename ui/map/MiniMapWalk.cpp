@@ -25,7 +25,7 @@ constexpr int kControl = 0x11;
 bool g_startHelperOnArrival = false;
 
 void ShowMiniMapMessage(const char* portuguese, const char* english, const char* spanish) {
-  MiniMapNeighbours().ShowMessage(client::PickLanguageText(portuguese, english, spanish));
+  MiniMapNeighbours().ShowMessage(client::SelectLanguageText(portuguese, english, spanish));
 }
 
 void StartHelperOnArrival() {

@@ -106,7 +106,7 @@ constexpr uint32_t QuestRgb(int r, int g, int b) {
 }
 
 std::string QuestWindowLang(const char* portuguese, const char* english, const char* spanish) {
-  return client::PickLanguageText(portuguese, english, spanish);
+  return client::SelectLanguageText(portuguese, english, spanish);
 }
 
 void QuestWindowText(const std::string& text, int x, int y, int w, int h, uint32_t colour, int font, int align) {

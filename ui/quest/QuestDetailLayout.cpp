@@ -39,7 +39,7 @@ void AppendWrapped(std::vector<QuestDetailLine>& out, const std::string& text, i
 QuestDetailLine QuestSectionHeader(const char* portuguese, const char* english, const char* spanish, int32_t index) {
   QuestDetailLine line;
   line.kind = 1;
-  line.text = client::PickLanguageText(portuguese, english, spanish);
+  line.text = client::SelectLanguageText(portuguese, english, spanish);
   line.red = 255, line.green = 214, line.blue = 120;
   line.bold = 1;
   line.index = index;

@@ -19,7 +19,7 @@ struct QuestTextTriple {
 };
 
 std::string QuestLang(const char* portuguese, const char* english, const char* spanish) {
-  return client::PickLanguageText(portuguese, english, spanish);
+  return client::SelectLanguageText(portuguese, english, spanish);
 }
 std::string QuestLang(const QuestTextTriple& t) { return QuestLang(t.portuguese, t.english, t.spanish); }
 

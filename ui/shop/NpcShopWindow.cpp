@@ -246,7 +246,7 @@ bool CNewUINPCShop::SellPickedItem() {
       position = ToInventoryPos(info.sourceCell, info.sourceGrid) + kWirePositionOffset;
   }
   if (position < 0) return false;
-  network::SendRequestSellItem(position);
+  network::SendRequestSell(position);
   m_bSellPending = true;
   return true;
 }
@@ -313,7 +313,7 @@ bool CNewUINPCShop::UpdateMouseEvent() {
           m_iGambleItemKey = item->Key;
           RaiseGambleBuyBox();
         } else if (network::g_iBuyWait == 0) {
-          network::SendRequestBuyItem(cell, price);
+          network::SendRequestBuy(cell, price);
         }
         return false;
       }

@@ -45,13 +45,13 @@ constexpr uint32_t kHighValueWarningColour = 0xFF0000FFu;
 int CloseConfirm(CNewUIMessageBoxBase* box) { return MsgBoxCloseCallback(box, nullptr); }
 
 int ConfirmBuyOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
-  if (const CNewUINPCShop* shop = GetNpcShopWindow()) network::SendRequestNpcShopBuyConfirm(shop->GetConfirmBuyCell());
+  if (const CNewUINPCShop* shop = GetNpcShopWindow()) network::SendRequestConfirmBuy(shop->GetConfirmBuyCell());
   return CloseConfirm(box);
 }
 
 int GambleOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   const world::GambleSystem& gamble = world::GambleSystem::GetInstance();
-  network::SendRequestBuyItem(gamble.cell, gamble.price);
+  network::SendRequestBuy(gamble.cell, gamble.price);
   return CloseConfirm(box);
 }
 

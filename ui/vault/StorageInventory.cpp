@@ -321,7 +321,7 @@ void CNewUIStorageInventory::ProcessLockResult(int code) {
 // Code 12 with nothing waiting sends nothing.
 void CNewUIStorageInventory::SendPendingMoveAfterCode() {
   if (hasPendingWithdrawal_) {
-    network::SendRequestStorageZen(1, pendingWithdrawal_);
+    network::SendRequestStorageMoney(1, pendingWithdrawal_);
   } else if (pendingTargetPos_ >= 0) {
     const assets::ITEM* item = nullptr;
     int source = -1;

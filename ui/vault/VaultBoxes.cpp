@@ -190,7 +190,7 @@ bool ActOnVaultDeposit(const std::string& text) {
   if (JudgeVaultDeposit(amount, VaultHeroMoney()) == VaultMoneyVerdict::kNotEnough)
     VaultMessage(kVaultNotEnoughMoneyText);
   else
-    network::SendRequestStorageZen(0, amount);
+    network::SendRequestStorageMoney(0, amount);
   return true;
 }
 
@@ -208,7 +208,7 @@ bool ActOnVaultWithdrawal(const std::string& text) {
       vault->SetPendingWithdrawal(amount);
       RaiseVaultCodeKeypad();
       break;
-    case VaultMoneyVerdict::kSend: network::SendRequestStorageZen(1, amount); break;
+    case VaultMoneyVerdict::kSend: network::SendRequestStorageMoney(1, amount); break;
   }
   return true;
 }

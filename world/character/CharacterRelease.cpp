@@ -28,6 +28,13 @@ void StoreBoneAnchor(OBJECT& o, const assets::BMD& model, int bone, int entry) {
 void ReleaseBoneBuffer(OBJECT& o) { o.AllocateBoneTransform(0); }
 
 void ReleaseOwnedResources(CHARACTER& c) {
+  ReleaseRenderData(c);
+  DeleteCharacterParts(c);
+}
+
+}  // namespace
+
+void ReleaseRenderData(CHARACTER& c) {
   ReleaseBoneBuffer(c.Object);
   CharacterNeighbours().RemoveDarkSpirit(c);
   // Releases the object's own cloth array (count back to 0) and each body
@@ -40,10 +47,7 @@ void ReleaseOwnedResources(CHARACTER& c) {
     }
     part.m_byNumCloth = 0;
   }
-  DeleteCharacterParts(c);
 }
-
-}  // namespace
 
 void UpdateObjectBonePositions(OBJECT& o, const assets::BMD& model, int b1, int b2, int b3, int b4, int b5, int b6) {
   StoreBoneAnchor(o, model, b1, 1);

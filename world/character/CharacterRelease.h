@@ -30,6 +30,9 @@ void SpawnSpriteAtPoseBone(const assets::BMD& model, int spriteType, int bone, f
 // The worker pool of the characters' pose step, built on first use (from
 // any thread) and destroyed at process exit.
 client::graphics::ThreadLanePool& GetCharacterLanePool();
+// Frees the record's bone buffer, removes its dark-spirit companion and
+// releases its cloth (its own and its body parts'); the part objects stay.
+void ReleaseRenderData(CHARACTER& character);
 // Frees the bone buffers, companions, cloth and part objects of every pool
 // record and of the preview character, and removes every bone link; the
 // records stay in place.

@@ -11,6 +11,7 @@
 #include "graphics/ThreadLanePool.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/world/character/CharacterTestSupport.h"
+#include "world/CharacterPool.h"
 #include "world/PhysicsCloth.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/CharacterCreation.h"
@@ -79,6 +80,31 @@ TEST_F(CharacterReleaseTest, ReleaseAllCharactersFreesWhatEveryRecordAndThePrevi
   ReleaseAllCharacters();  // on records that own nothing
   CGMCharacter::Release();
   CGMCharacter::GetInstance();
+}
+
+// The shutdown's first step: every slot's buffer, companion and cloth go, but
+// the records keep their part objects and bone links for the release after it.
+TEST_F(CharacterReleaseTest, ReleaseCharacterRenderDataFreesBuffersCompanionsAndClothOfEverySlot) {
+  for (int slot : {0, 200, 399}) GiveBelongings(*GetCharacter(slot));
+  ReleaseCharacterRenderData();
+  for (int slot : {0, 200, 399}) {
+    const CHARACTER& c = *GetCharacter(slot);
+    EXPECT_EQ(c.Object.GetBoneBuffer(), nullptr) << "slot " << slot;
+    EXPECT_EQ(c.DarkSpirit, nullptr) << "slot " << slot;
+    EXPECT_EQ(c.Object.m_pCloth, nullptr) << "slot " << slot;
+    EXPECT_EQ(c.Object.m_byNumCloth, 0) << "slot " << slot;
+    for (const _PART_t& part : c.BodyPart) {
+      EXPECT_EQ(part.m_pCloth[0], nullptr) << "slot " << slot;
+      EXPECT_EQ(part.m_pCloth[1], nullptr) << "slot " << slot;
+      EXPECT_EQ(part.m_byNumCloth, 0) << "slot " << slot;
+    }
+    EXPECT_NE(c.OverheadParts.Primary, nullptr) << "slot " << slot << ": the part objects stay";
+    EXPECT_TRUE(c.Object.Live) << "slot " << slot;
+  }
+  EXPECT_EQ(neighbours_.companionRemovals, 3);
+  EXPECT_EQ(BoneLinkRegistry::GetInstance().Count(), 3u);
+  ReleaseAllCharacters();
+  for (int slot : {0, 200, 399}) ExpectOwnsNothing(*GetCharacter(slot));
 }
 
 TEST_F(CharacterReleaseTest, BoneAnchorsGoCrosswiseAndSkippedBonesKeepTheirValue) {
