@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/ClientClock.h"
+#include "graphics/GL.h"
 #include "html/RmlFonts.h"
 #include "html/RmlHost.h"
 #include "html/rml/RmlKeys.h"
@@ -236,7 +237,9 @@ bool ScriptPageEngine::CreateView(html::SciterViewHandle view) {
   DestroyView();
   auto batcher = std::make_unique<rml::RmlBatcher>();
   if (!batcher->Initialise()) {
-    ClientLogWrite("[Sciter] the page engine's drawing could not start on this OpenGL context\r\n");
+    const unsigned char* version = glGetString(GL_VERSION);
+    ClientLogWrite("[Sciter] the page engine's drawing could not start on this OpenGL context (%s)\r\n",
+                   version != nullptr ? reinterpret_cast<const char*>(version) : "it draws nothing");
     return false;
   }
   fonts_ = std::make_unique<rml::RmlFontEngine>();

@@ -159,8 +159,9 @@ void InsertBaseSheet(std::string& text) {
 }  // namespace
 
 std::string_view PageBaseSheet() {
-  // One line: the page's own lines keep their numbers after it.
-  return "body { display: block; margin: 0; padding: 0; font-size: 13px; color: #e8e8e8; } "
+  // One line: the page's own lines keep their numbers after it. The body
+  // fills the surface, so what is placed in shares of it finds its place.
+  return "body { display: block; margin: 0; padding: 0; height: 100%; font-size: 13px; color: #e8e8e8; } "
          "div, p, h1, h2, h3, h4, h5, h6, ul, ol, li, section, header, footer, main, nav, article, aside, form"
          " { display: block; } "
          "h1 { font-size: 20px; margin: 4px 0; } h2 { font-size: 17px; margin: 4px 0; }"

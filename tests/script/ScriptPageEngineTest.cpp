@@ -70,7 +70,7 @@ end
 class ScriptPageEngineOnHost : public ::testing::Test {
  protected:
   void SetUp() override {
-    gl_ = std::make_unique<qx::test::GLTestContext>(kWidth, kHeight);
+    gl_ = std::make_unique<qx::test::GLTestContext>(kWidth, kHeight, false);
     if (!gl_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     window_ = gl_->Window().NativeHandle();
     gameContext_ = platform::CurrentGLContext();
@@ -288,7 +288,7 @@ TEST_F(ScriptPageEngineOnHost, BrokenPagesAndScriptsAreLoggedAndTheClientGoesOn)
 
 TEST_F(ScriptPageEngineOnHost, ThePageIsPaintedIntoTheHostsTextureAndDrawnAtTheWindowsPlace) {
   const char* page = R"html(<html><head><style>
-#bloco { position: absolute; left: 10px; top: 10px; width: 50px; height: 30px; background-color: #ff0000; }
+#bloco { position: absolute; left: 5%; top: 25%; width: 50px; height: 30px; background-color: #ff0000; }
 </style></head><body><div id="bloco"></div></body></html>)html";
   ASSERT_TRUE(Open("bloco.html", page)) << Log();
   qx::test::UseWindowPixelProjection(kWidth, kHeight);
@@ -305,15 +305,16 @@ TEST_F(ScriptPageEngineOnHost, ThePageIsPaintedIntoTheHostsTextureAndDrawnAtTheW
     return std::vector<int>{rgba[at], rgba[at + 1], rgba[at + 2]};
   };
   const std::vector<int> red = {255, 0, 0}, blue = {0, 0, 255};
-  // The block, the surface's top left moved to the window's place; the
-  // page's transparent ground shows the game under it.
-  EXPECT_EQ(pixel(kSurfaceX + 11, kSurfaceY + 11), red);
-  EXPECT_EQ(pixel(kSurfaceX + 58, kSurfaceY + 38), red);
-  EXPECT_EQ(pixel(kSurfaceX + 35, kSurfaceY + 25), red);
-  EXPECT_EQ(pixel(kSurfaceX + 8, kSurfaceY + 25), blue);
-  EXPECT_EQ(pixel(kSurfaceX + 62, kSurfaceY + 25), blue);
-  EXPECT_EQ(pixel(kSurfaceX + 35, kSurfaceY + 8), blue);
-  EXPECT_EQ(pixel(kSurfaceX + 35, kSurfaceY + 42), blue);
+  // The block, placed in shares of the surface (10, 30 of 200 x 120), the
+  // surface's top left moved to the window's place; the page's transparent
+  // ground shows the game under it.
+  EXPECT_EQ(pixel(kSurfaceX + 11, kSurfaceY + 31), red);
+  EXPECT_EQ(pixel(kSurfaceX + 58, kSurfaceY + 58), red);
+  EXPECT_EQ(pixel(kSurfaceX + 35, kSurfaceY + 45), red);
+  EXPECT_EQ(pixel(kSurfaceX + 8, kSurfaceY + 45), blue);
+  EXPECT_EQ(pixel(kSurfaceX + 62, kSurfaceY + 45), blue);
+  EXPECT_EQ(pixel(kSurfaceX + 35, kSurfaceY + 28), blue);
+  EXPECT_EQ(pixel(kSurfaceX + 35, kSurfaceY + 62), blue);
   EXPECT_EQ(pixel(kSurfaceX + 150, kSurfaceY + 100), blue);
 }
 

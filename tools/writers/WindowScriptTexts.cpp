@@ -371,8 +371,8 @@ return {
 // The notice board: an HTML window over its page, with the hero's portrait
 // in a render slot beside it. Ctrl+T shows the page: the realm's notices
 // from the window's data, and "Pedir avisos", whose request the window
-// script answers: it asks the server for its help text in the chat and
-// sends the page the count of requests answered and the hero's name.
+// script answers: it asks the server for the hero's quests and sends the
+// page the count of requests answered and the hero's name.
 const char* SampleNoticeBoardScriptText() {
   return R"lua(-- The realm's notice board, a page of its own.
 imports("package.binding")
@@ -381,11 +381,11 @@ imports("package.actions")
 local pedidos = 0
 htmlui.on("painel.pedir_avisos", function()
   pedidos = pedidos + 1
-  actions.run("client.send_chat_command", "/ajuda")
+  actions.run("quests.refresh")
   htmlui.send("", {action = "avisos", payload = {
     pedidos = pedidos,
     heroi = tostring(binding.get("player.name") or ""),
-    avisos = {"Bem-vindo ao reino", "Comandos: /ajuda no chat"},
+    avisos = {"Bem-vindo ao reino", "Quests pedidas ao servidor"},
   }})
 end)
 
@@ -408,19 +408,21 @@ const char* SampleNoticeBoardPageText() {
 <meta charset="utf-8">
 <title>Painel QX</title>
 <style>
-body { padding: 34px 10px 8px 136px; color: #f0e8d0; font-size: 13px; }
-h1 { font-size: 16px; color: #ffe080; margin: 0 0 6px 0; }
-#avisos { padding-left: 0; margin: 0 0 8px 0; }
+/* The page spans the whole window, header and portrait slot included, at
+   the window's scale: its boxes are placed in shares of it. */
+body { color: #f0e8d0; font-size: 13px; }
+#titulo { position: absolute; left: 40%; top: 12%; width: 57%; font-size: 16px; color: #ffe080; margin: 0; }
+#avisos { position: absolute; left: 40%; top: 21%; width: 57%; padding: 0; margin: 0; }
 #avisos li { margin: 0 0 3px 0; }
-#pedir { width: 120px; height: 18px; padding: 3px 6px; text-align: center; color: #ffffff;
-  background-color: #2e5c8a; border: 1px #a0c8f0; }
+#pedir { position: absolute; left: 40%; top: 62%; width: 40%; height: 9%; padding: 4px 0 0 0; text-align: center;
+  color: #ffffff; background-color: #2e5c8a; border: 1px #a0c8f0; }
 #pedir:hover { background-color: #3c74aa; }
-#estado { margin-top: 8px; color: #a0f0a0; }
-#heroi { color: #c0d0e0; }
+#estado { position: absolute; left: 40%; top: 74%; width: 57%; margin: 0; color: #a0f0a0; }
+#heroi { position: absolute; left: 40%; top: 83%; width: 57%; margin: 0; color: #c0d0e0; }
 </style>
 </head>
 <body>
-<h1 id="titulo">Painel QX</h1>
+<h1 id="titulo">Avisos</h1>
 <ul id="avisos"></ul>
 <button id="pedir" onclick="pedir_avisos()">Pedir avisos</button>
 <p id="estado">Nenhum pedido ainda</p>
@@ -443,7 +445,7 @@ end
 
 function htmluiReceive(name, payload)
   if name == "rude:config" and payload.data then
-    page.set_text("titulo", "Painel " .. tostring(payload.data.reino or ""))
+    page.set_text("titulo", "Avisos do reino " .. tostring(payload.data.reino or ""))
     mostrar_avisos(payload.data.avisos)
   elseif name == "rude:message" and payload.action == "avisos" then
     local dados = payload.payload or {}
