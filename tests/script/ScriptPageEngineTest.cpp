@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -284,6 +285,37 @@ TEST_F(ScriptPageEngineOnHost, BrokenPagesAndScriptsAreLoggedAndTheClientGoesOn)
   ASSERT_TRUE(Open("painel/index.html", kControlsPage));
   ClickSurface(40, 20, 40, 20);
   EXPECT_EQ(Shown("estado"), "nada a=true");
+}
+
+TEST_F(ScriptPageEngineOnHost, TheHostsBuiltInPagesReadWithoutComplaintAndTheExperimentalOneAnswersItsButton) {
+  CSciterHost& host = CSciterHost::Instance();
+  // A start-up document that is gone by the time the view exists: the host
+  // falls back on its experimental page.
+  host.Shutdown();
+  folder_.WriteText("Data/Lua/html/inicio.html", "<html><body></body></html>");
+  qx::client::data::ClearPathCache();
+  ASSERT_TRUE(host.OpenDocument("inicio.html"));
+  std::filesystem::remove(folder_.PathOf("Data/Lua/html/inicio.html"));
+  qx::client::data::ClearPathCache();
+  ASSERT_TRUE(host.Initialize(window_, kWidth, kHeight)) << Text(host.GetLastErrorText());
+  EXPECT_FALSE(host.IsDocumentOpen());
+  ASSERT_NE(engine_.Page(), nullptr);
+  EXPECT_EQ(Shown("status"), "Esperando interaccion...");
+  // The host gives the page no input; the engine's own mouse presses its button.
+  engine_.Page()->Context().Update();
+  const qx::rml::LayoutBox& button = engine_.Page()->Document()->Body().FindById("hello-button")->Box();
+  qx::html::SciterWindowlessMessage mouse;
+  mouse.kind = qx::html::SciterMessageKind::kMouse;
+  mouse.wordCount = 5;
+  for (const int event : {qx::html::kSciterMouseDown, qx::html::kSciterMouseUp}) {
+    mouse.words = {event, qx::html::kSciterButtonLeft, 0, static_cast<int64_t>(button.x + button.width / 2),
+                   static_cast<int64_t>(button.y + button.height / 2)};
+    EXPECT_TRUE(engine_.SciterProcX(window_, mouse));
+  }
+  EXPECT_EQ(Shown("status"), "Click recibido desde Sciter.JS");
+  // The empty page that closes a document reads as cleanly.
+  EXPECT_TRUE(host.LoadEmptyPage());
+  EXPECT_EQ(Log().find("page: "), std::string::npos) << "the built-in pages give no warnings\n" << Log();
 }
 
 TEST_F(ScriptPageEngineOnHost, ThePageIsPaintedIntoTheHostsTextureAndDrawnAtTheWindowsPlace) {
