@@ -29,6 +29,9 @@ namespace {
 constexpr unsigned kEngineVersion[4] = {6, 0, 4, 5};
 // The largest page file read.
 constexpr size_t kMaxPageBytes = size_t{8} << 20;
+// How deep calls into the page may nest (the page asks the game, whose
+// answer calls the page, which asks again…) before the next one is refused.
+constexpr int kMaxNestedPageCalls = 24;
 
 // The windowless key codes of the host back to the RML engine's keys.
 struct PageKey {
@@ -407,6 +410,11 @@ bool ScriptPageEngine::SciterLoadHtml(html::SciterViewHandle view, const uint8_t
 bool ScriptPageEngine::SciterCall(html::SciterViewHandle view, const char* functionName, unsigned argc,
                                   const html::SciterValue* argv, html::SciterValue* result) {
   if (view_ == nullptr || view != view_ || page_ == nullptr || functionName == nullptr) return false;
+  if (depth_ >= kMaxNestedPageCalls) {
+    ClientLogWrite("[Sciter] %s: %s refused: the page and the game call each other %d deep\r\n",
+                   page_->Name().c_str(), functionName, kMaxNestedPageCalls);
+    return false;
+  }
   ++depth_;
   ScriptPageDocument* page = page_.get();
   const bool ran = page->CallFunction(functionName, [&](lua_State* L) {
@@ -441,9 +449,9 @@ int ScriptPageEngine::CallGlobal(const std::string& name, lua_State* L) {
   }
   html::SciterValue result;
   ValueInit(&result);
-  ++depth_;
+  // Pages run only inside the engine's own entry points, which hold depth_
+  // up, so a page the function replaces stays until they return.
   function(static_cast<unsigned>(argc), argv.data(), &result);
-  --depth_;
   PushValue(L, At(&result));
   ValueClear(&result);
   for (html::SciterValue& v : argv) ValueClear(&v);

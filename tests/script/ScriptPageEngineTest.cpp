@@ -221,23 +221,34 @@ TEST_F(ScriptPageEngineOnHost, TheGamesAnswerInsideTheRequestChangesThePageAndMa
   EXPECT_EQ(Shown("estado"), "") << "the empty page shows";
 }
 
-TEST_F(ScriptPageEngineOnHost, FocusedControlsTakeTheForwardedKeys) {
+TEST_F(ScriptPageEngineOnHost, TheForwardedKeysAndWheelReachThePage) {
   const char* page = R"html(<html><head><style>
 #campo { position: absolute; left: 10px; top: 10px; width: 120px; height: 20px; }
-</style></head><body><input id="campo" type="text" onclick="page.log('campo')"/>
+#lista { position: absolute; left: 10px; top: 50px; width: 120px; height: 40px; overflow: auto; }
+#alto { width: 100px; height: 400px; }
+</style></head><body><input id="campo" type="text"/>
+<div id="lista"><div id="alto"></div></div>
 <script type="text/lua">
 function htmluiReceive() htmluiRequest("valor", {v = page.attr("campo", "value")}) end
 </script></body></html>)html";
   ASSERT_TRUE(Open("campo.html", page)) << Log();
+  // Typed into the field a click focused, Backspace taking a letter back.
   ClickSurface(30, 20, 30, 20);
   for (const char c : std::string("ok")) Send(platform::WM_CHAR, static_cast<uintptr_t>(c), 0, 0);
-  Send(platform::WM_KEYDOWN, 0x08, 0, 0);  // Backspace
+  Send(platform::WM_KEYDOWN, 0x08, 0, 0);
   Send(platform::WM_KEYUP, 0x08, 0, 0);
   Send(platform::WM_CHAR, 'i', 0, 0);
   requests_.clear();
   EXPECT_TRUE(CSciterHost::Instance().SendMessage("rude:message", "{}"));
   ASSERT_EQ(requests_.size(), 1u);
   EXPECT_EQ(requests_[0].second, R"({"v":"oi"})");
+  // A notch of the wheel towards the player over the list scrolls it down.
+  int originX = 0, originY = 0;
+  gl_->Window().ScreenPosition(originX, originY);
+  const uintptr_t towards = static_cast<uintptr_t>(static_cast<uint16_t>(-120)) << 16;
+  Send(platform::WM_MOUSEWHEEL, towards, originX + kSurfaceX + 40, originY + kSurfaceY + 70);
+  CSciterHost::Instance().Render();
+  EXPECT_GT(engine_.Page()->Document()->Body().FindById("lista")->Box().scrollY, 0.0f);
 }
 
 TEST_F(ScriptPageEngineOnHost, BrokenPagesAndScriptsAreLoggedAndTheClientGoesOn) {
@@ -281,6 +292,21 @@ TEST_F(ScriptPageEngineOnHost, BrokenPagesAndScriptsAreLoggedAndTheClientGoesOn)
     EXPECT_NE(Log().find(c.logged), std::string::npos) << Log();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
   }
+  // A page and a game that answer each other without end: the calls stop
+  // at a bounded depth with a log line.
+  const char* echo = "<html><body><script type='text/lua'>"
+                     "function htmluiReceive() htmluiRequest('eco', {}) end</script></body></html>";
+  ASSERT_TRUE(Open("eco.html", echo));
+  answer_ = [](const std::string&, const std::string&) {
+    return CSciterHost::Instance().SendMessage("rude:message", "{}");
+  };
+  requests_.clear();
+  CSciterHost::Instance().SendMessage("rude:message", "{}");
+  EXPECT_EQ(requests_.size(), 24u);
+  EXPECT_NE(Log().find("[Sciter] eco.html: htmluiReceive refused: the page and the game call each other 24 deep"),
+            std::string::npos)
+      << Log();
+  answer_ = nullptr;
   // The engine still opens and runs a good page afterwards.
   ASSERT_TRUE(Open("painel/index.html", kControlsPage));
   ClickSurface(40, 20, 40, 20);
