@@ -211,19 +211,13 @@ std::string PageLinkPath(const std::filesystem::path& path) {
 
 ScriptPageEngine::ScriptPageEngine() = default;
 
-ScriptPageEngine::~ScriptPageEngine() {
-  // At process exit no GL context is current to free the drawing objects in:
-  // they go with the process.
-  (void)fonts_.release();
-  (void)batcher_.release();
-  (void)cache_.release();
-  (void)page_.release();
-  for (auto& page : retired_) (void)page.release();
-}
+ScriptPageEngine::~ScriptPageEngine() = default;
 
 ScriptPageEngine& ScriptPageEngine::Instance() {
-  static ScriptPageEngine engine;
-  return engine;
+  // Never destroyed: the host, a static too, may still talk to it at exit,
+  // and no GL context is current then to free its drawing objects in.
+  static ScriptPageEngine* const engine = new ScriptPageEngine();
+  return *engine;
 }
 
 unsigned ScriptPageEngine::SciterVersion(unsigned word) { return word < 4 ? kEngineVersion[word] : 0; }
