@@ -198,6 +198,12 @@ bool ReadPageFile(const std::filesystem::path& path, std::string& out) {
   return true;
 }
 
+// The page's name in log lines: its file, with its folder for an index page.
+std::string PageName(const std::filesystem::path& path) {
+  if (path.filename() != "index.html") return path.filename().string();
+  return (path.parent_path().filename() / path.filename()).generic_string();
+}
+
 // The page's path for its links: inside the game folder, the game path, so
 // its sheets and pictures load as every game file does.
 std::string PageLinkPath(const std::filesystem::path& path) {
@@ -386,10 +392,7 @@ bool ScriptPageEngine::SciterLoadFile(html::SciterViewHandle view, const std::u1
     ClientLogWrite("[Sciter] %s cannot be read (missing, or larger than 8 MiB)\r\n", file.string().c_str());
     return false;
   }
-  return LoadPage(text, file.filename().string() == "index.html"
-                            ? (file.parent_path().filename() / file.filename()).generic_string()
-                            : file.filename().string(),
-                  PageLinkPath(file), rml::ReadThroughDataFiles);
+  return LoadPage(text, PageName(file), PageLinkPath(file), rml::ReadThroughDataFiles);
 }
 
 bool ScriptPageEngine::SciterLoadHtml(html::SciterViewHandle view, const uint8_t* html, size_t length,
