@@ -1,5 +1,6 @@
 #include "html/SciterContextScope.h"
 
+#include "graphics/GL.h"
 #include "platform/SdlGLContext.h"
 
 namespace qx::html {
@@ -16,6 +17,8 @@ SciterContextScope::SciterContextScope(platform::NativeWindowHandle drawable, vo
   active_ = platform::MakeGLContextCurrent(drawable, context);
   switched_ = active_;
 }
+
+bool SciterContextScope::Answers() const { return active_ && glGetString(GL_VERSION) != nullptr; }
 
 SciterContextScope::~SciterContextScope() {
   if (!switched_) return;

@@ -16,6 +16,10 @@ class SciterContextScope {
 
   // The context is current (false for a null context or a refused switch).
   bool Active() const { return active_; }
+  // The context is current and draws: the driver names its version. A
+  // versioned context made over a window whose pixel format was chosen for
+  // a plain one can be made current and still draw nothing.
+  bool Answers() const;
 
  private:
   qx::client::platform::NativeWindowHandle drawable_ = nullptr;

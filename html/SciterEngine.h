@@ -1,8 +1,8 @@
 // The script HTML engine as the Sciter host uses it: the engine library's
 // function table as an interface of ours (version, options, windowless view
 // messages, documents from files and from text, calls into the page, page
-// variables and the values they carry). No engine ships with the client; a
-// test drives a scripted one.
+// variables and the values they carry). The client's own engine is
+// script/ScriptPageEngine; a test drives a scripted one.
 #pragma once
 
 #include <array>

@@ -181,6 +181,11 @@ bool CSciterHost::CreateDedicatedContext() {
     request.minor = 3;
     request.compatibilityProfile = true;
     context = platform::CreateSharedGLContext(drawable, request, error);
+    if (context != nullptr && !SciterContextScope(drawable, context).Answers()) {
+      // Made, but drawing nothing: the plain context takes its place.
+      platform::DeleteGLContext(context);
+      context = nullptr;
+    }
     if (context == nullptr) {
       request.versioned = false;
       context = platform::CreateSharedGLContext(drawable, request, error);

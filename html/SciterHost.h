@@ -2,8 +2,8 @@
 // once, runs one windowless view that draws with OpenGL into a texture of a
 // dedicated context sharing the game's, opens the documents scripts name
 // under Data/Lua/html, carries events to the page and its requests back, and
-// forwards the main window's input. Without an engine library (the client
-// ships none) the host stays uninitialised and says why in GetLastErrorText.
+// forwards the main window's input. Without an engine the host stays
+// uninitialised and says why in GetLastErrorText.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,8 @@
 // The engine library of the script HTML windows and its function table. The
-// client ships with no engine library and loads no code of its own finding:
-// a library comes only from the loader installed here (tests install a
-// scripted engine), so without one every load fails as a missing library.
+// host loads no code of its own finding: a library comes only from the
+// loader installed here (the boot installs script/ScriptPageEngineLoader,
+// tests a scripted engine), so without one every load fails as a missing
+// library.
 #pragma once
 
 #include <functional>

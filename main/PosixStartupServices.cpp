@@ -39,6 +39,7 @@
 #include "html/RmlHudDocumentHost.h"
 #include "html/RmlMasterPanelHost.h"
 #include "html/SciterHost.h"
+#include "html/SciterLibrary.h"
 #include "html/VaultDocumentMirror.h"
 #include "platform/DisplayConnection.h"
 #include "platform/ErrorReport.h"
@@ -46,6 +47,7 @@
 #include "platform/RegistryStore.h"
 #include "platform/ServiceShortcuts.h"
 #include "scenes/ClientSceneOverlayServices.h"
+#include "script/ScriptPageEngineLoader.h"
 #include "scenes/LoadingScreen.h"
 #include "ui/NewUISystem.h"
 #include "ui/TextInputBox.h"
@@ -282,6 +284,8 @@ bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qxrml::RegisterVaultDocumentMirror();
   qxrml::RegisterCharInfoDocumentForm();
   qxrml::RegisterBuffTooltipDocuments();
+  // The script HTML windows' engine: a library of the game folder, else the built-in one.
+  qx::html::SetSciterLibraryLoader(&qx::script::LoadScriptPageEngine);
   return qx::html::CSciterHost::Instance().Initialize(MainWindowHandle(), width, height);
 }
 

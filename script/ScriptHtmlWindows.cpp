@@ -176,7 +176,7 @@ void CNewUIScriptWindowManager::SendHtmlEvent(const char* name, const std::strin
 bool CNewUIScriptWindowManager::OpenHtmlUi(const std::string& windowId, const std::string& document) {
   html::CSciterHost& host = html::CSciterHost::Instance();
   if (!host.IsInitialized()) {
-    // The client ships without a page engine: the window stays an empty frame.
+    // The host did not start (no engine): the window stays an empty frame.
     const std::string reason = client::platform::WideToUtf8(host.GetLastErrorText());
     ClientLogWrite("[htmlui] %s opens without its page: %s\r\n", document.c_str(),
                    reason.empty() ? "no page engine" : reason.c_str());

@@ -122,8 +122,11 @@ TEST_F(SciterHostStartFailures, WithoutTheGameContextNoViewIsMade) {
 
 class SciterHostOnGl : public ::testing::Test {
  protected:
+  // The game's context: a 3.3 compatibility one, or the driver's plain one
+  // (the client's own while its modern path is off).
+  virtual bool VersionedGameContext() const { return true; }
   void SetUp() override {
-    gl_ = std::make_unique<qx::test::GLTestContext>(kWidth, kHeight);
+    gl_ = std::make_unique<qx::test::GLTestContext>(kWidth, kHeight, VersionedGameContext());
     if (!gl_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     window_ = gl_->Window().NativeHandle();
     gameContext_ = platform::CurrentGLContext();
@@ -474,6 +477,29 @@ TEST_F(SciterHostOnGl, RenderDrawsTheEngineSurfaceIntoItsScaledRectangleAndKeeps
 
   glDeleteTextures(1, &gameTexture);
   glDeleteProgram(program);
+}
+
+// Under the driver's plain game context a versioned dedicated context can
+// be made current and still draw nothing; the host takes a plain one then.
+class SciterHostOnAPlainGameContext : public SciterHostOnGl {
+ protected:
+  bool VersionedGameContext() const override { return false; }
+};
+
+TEST_F(SciterHostOnAPlainGameContext, TheEnginesPaintStillReachesTheGamesFrame) {
+  ASSERT_NO_FATAL_FAILURE(StartWithDocument());
+  CSciterHost& host = CSciterHost::Instance();
+  engine_.paintColour = {0.0f, 1.0f, 0.0f, 1.0f};
+  host.SetViewRect(100, 100, 60, 40);
+  qx::test::UseWindowPixelProjection(kWidth, kHeight);
+  glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  host.Render();
+  EXPECT_EQ(platform::CurrentGLContext(), gameContext_);
+  uint8_t rgba[4] = {};
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(130, kHeight - 1 - 120, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  EXPECT_EQ((std::vector<int>{rgba[0], rgba[1], rgba[2]}), (std::vector<int>{0, 255, 0}));
 }
 
 }  // namespace sciter_host_test

@@ -123,7 +123,9 @@ TEST_F(EndToEndRoad, FromTheServerListThroughTheCharacterSceneIntoTheSmallWorld)
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
   ExpectTheHudAtTheBottom(world);
   ASSERT_NO_FATAL_FAILURE(HoverTheGaugeTooltips());
-  EXPECT_EQ(Count("[Sciter] No se pudo cargar sciter.dll x86."), 1u) << Log();
+  // The script HTML windows' engine is the client's own, started once.
+  EXPECT_EQ(Count("[Sciter] page engine: the built-in one (no sciter.so in the game folder)"), 1u) << Log();
+  EXPECT_EQ(Count("[Sciter] No se pudo"), 0u) << Log();
   // The sample holds what the road loads and each texture slot one file:
   // the one replacement left is the start-up set's second load of slot 32118.
   // Every face the interface names is the game folder's own.

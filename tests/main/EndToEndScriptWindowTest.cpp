@@ -5,13 +5,18 @@
 // for its commands in the chat, and the hero's model stands beside them in
 // the preview's rectangle; Escape fades it out again; Ctrl+J
 // shows the jewel bank, whose withdraw button takes a jewel out of the demo
-// server's bank; Ctrl+T shows the notice board, an HTML window, as its frame
-// without a page.
+// server's bank. Ctrl+T shows the notice board, an HTML window, with its
+// page drawn by the client's own page engine: the page's "Pedir avisos"
+// asks the window script, which asks the demo server for the hero's quests
+// and answers the page, whose status line counts the requests answered; both
+// shapes of a click answer once; Escape closes the window and its page.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
@@ -120,17 +125,83 @@ TEST_F(EndToEndScriptWindow, CtrlLShowsTheGuideAndEscapeTakesItAway) {
   }
   ASSERT_TRUE(withdrawn) << "the withdraw button sent nothing\n" << ServerLog() << Log();
 
-  // Ctrl+T shows the notice board, an HTML window: the client ships no page
-  // engine, so it opens as its frame, header and the hero's portrait slot,
-  // and the log says once why its page stays empty.
-  const std::string noPage = "[htmlui] painel/index.html opens without its page";
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The notice board's page: the button in the window's units, as shares of
+// the page (the page is laid out over the whole window).
+constexpr double kAskButton[4] = {0.40, 0.62, 0.40, 0.09};
+// The status line under it.
+constexpr double kStatusLine[4] = {0.40, 0.74, 0.57, 0.08};
+// What the demo server logs when the window script asks for the hero's quests.
+constexpr const char* kQuestsAsked = "quest list asked";
+
+TEST_F(EndToEndScriptWindow, CtrlTShowsTheNoticeBoardsPageWhoseButtonAsksTheGame) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  EXPECT_NE(Log().find("[Sciter] page engine: the built-in one (no sciter.so in the game folder)"), std::string::npos)
+      << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+
+  ScriptWindowRect rect;
   ASSERT_TRUE(OpenScriptWindowByHotKey(kLetterT, "painel", rect)) << "Ctrl+T never opened the notice board\n" << Log();
-  x = rect.x, y = rect.y, w = rect.w, h = rect.h;
-  EXPECT_EQ(Count(noPage), 1u) << Log();
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("10-notice-board", WindowShownAt(static_cast<int>(x * scale.scaleX),
-                                                                         static_cast<int>(y * scale.scaleY),
-                                                                         static_cast<int>(w * scale.scaleX),
-                                                                         static_cast<int>(h * scale.scaleY))));
+  EXPECT_EQ(Count("opens without its page"), 0u) << Log();
+  const qx::client::UiScaleResult scale = HudLookSixScale();
+  // The page's surface: the window's rectangle in window pixels.
+  const int sx = static_cast<int>(rect.x * scale.scaleX), sy = static_cast<int>(rect.y * scale.scaleY);
+  const int sw = static_cast<int>(rect.w * scale.scaleX), sh = static_cast<int>(rect.h * scale.scaleY);
+  const auto on_page = [&](const double (&r)[4]) {
+    return std::array<int, 4>{windowX_ + sx + static_cast<int>(r[0] * sw), windowY_ + sy + static_cast<int>(r[1] * sh),
+                              static_cast<int>(r[2] * sw), static_cast<int>(r[3] * sh)};
+  };
+  const std::array<int, 4> button = on_page(kAskButton);
+  const std::array<int, 4> status = on_page(kStatusLine);
+  // The page shows: its button's blue fills the button's box.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("11-notice-board-page", [&](const qx::test::ScreenPicture& p) {
+    double mean[3] = {};
+    p.MeanColour(button[0] + 3, button[1] + 3, button[2] - 6, button[3] - 6, mean);
+    return mean[2] > mean[0] + 40 && mean[2] > 100;
+  })) << "the notice board's page never showed its button\n" << Log();
+
+  // Each click shape sends one request: the window script asks the server
+  // for the hero's quests and the page's status line counts what was answered.
+  const int cx = button[0] + button[2] / 2, cy = button[1] + button[3] / 2;
+  struct Shape {
+    const char* step;
+    std::function<void()> click;
+  };
+  const Shape shapes[] = {
+      {"11a-asked-in-one-frame", [&] { driver_->ClickInOneFrame(cx, cy); }},
+      {"11b-asked-held", [&] { driver_->ClickHeld(cx, cy); }},
+  };
+  size_t answered = 0;
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.step);
+    const qx::test::ScreenPicture before = last_.Region(status[0], status[1], status[2], status[3]);
+    const size_t asked = ServerLogCount(kQuestsAsked);
+    shape.click();
+    ++answered;
+    const std::string shown = "[Sciter] painel/index.html: estado Pedidos atendidos: " + std::to_string(answered);
+    ASSERT_TRUE(WaitForLog(shown, 20s)) << "the page's request went unanswered\n" << Log();
+    // The window script's answer asked the demo server for the hero's quests.
+    const auto limit = std::chrono::steady_clock::now() + 20s;
+    while (ServerLogCount(kQuestsAsked) == asked && std::chrono::steady_clock::now() < limit)
+      std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(ServerLogCount(kQuestsAsked), asked + 1) << "one request per click\n" << ServerLog();
+    // The count the player reads changed on the page.
+    ASSERT_NO_FATAL_FAILURE(CaptureStep(shape.step, [&](const qx::test::ScreenPicture& p) {
+      return p.Region(status[0], status[1], status[2], status[3]).ChangedShare(before, 24) > 0.002;
+    })) << "the status line never changed";
+  }
+  EXPECT_EQ(Count("[Sciter] painel/index.html: estado Pedidos atendidos: 3"), 0u) << "no click answered twice";
+
+  // Escape closes the window and its page: the world shows through again.
+  const qx::test::ScreenPicture board = last_.Region(windowX_ + sx, windowY_ + sy, sw, sh);
+  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(kEscape); }, "[SFLuaWindow] Escape closes painel")) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("12-notice-board-closed", [&](const qx::test::ScreenPicture& p) {
+    return p.Region(windowX_ + sx, windowY_ + sy, sw, sh).ChangedShare(board, 24) > 0.6;
+  }));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

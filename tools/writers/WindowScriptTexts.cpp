@@ -369,42 +369,96 @@ return {
 }
 
 // The notice board: an HTML window over its page, with the hero's portrait
-// in a render slot beside it. Without a page engine Ctrl+T shows its frame,
-// header and portrait, and the client log says why the page stays empty.
+// in a render slot beside it. Ctrl+T shows the page: the realm's notices
+// from the window's data, and "Pedir avisos", whose request the window
+// script answers: it asks the server for the hero's quests and sends the
+// page the count of requests answered and the hero's name.
 const char* SampleNoticeBoardScriptText() {
-  return R"(-- The realm's notice board, a page of its own.
+  return R"lua(-- The realm's notice board, a page of its own.
+imports("package.binding")
+imports("package.actions")
+
+local pedidos = 0
+htmlui.on("painel.pedir_avisos", function()
+  pedidos = pedidos + 1
+  actions.run("quests.refresh")
+  htmlui.send("", {action = "avisos", payload = {
+    pedidos = pedidos,
+    heroi = tostring(binding.get("player.name") or ""),
+    avisos = {"Bem-vindo ao reino", "Quests pedidas ao servidor"},
+  }})
+end)
+
 createwinhtml("painel/index.html", {
   id = "painel", title = "Painel QX",
   x = 160, y = 70, w = 340, h = 260,
   hotkey = "T", ctrl = true,
   show_background = true, show_border = true, show_header = true, show_title = true,
   data = {reino = "QX", avisos = {"Bem-vindo ao reino"}},
-  events = {},
+  events = {"painel.pedir_avisos"},
   render_slots = {heroi = {x = 16, y = 60, w = 110, h = 180, angle = 120}},
 })
-)";
+)lua";
 }
 
 const char* SampleNoticeBoardPageText() {
-  return R"(<html>
-<head><title>Painel QX</title></head>
+  return R"html(<!DOCTYPE html>
+<html>
+<head>
+<meta charset="utf-8">
+<title>Painel QX</title>
+<style>
+/* The page spans the whole window, header and portrait slot included, at
+   the window's scale: its boxes are placed in shares of it. */
+body { color: #f0e8d0; font-size: 13px; }
+#titulo { position: absolute; left: 40%; top: 12%; width: 57%; font-size: 16px; color: #ffe080; margin: 0; }
+#avisos { position: absolute; left: 40%; top: 21%; width: 57%; padding: 0; margin: 0; }
+#avisos li { margin: 0 0 3px 0; }
+#pedir { position: absolute; left: 40%; top: 62%; width: 40%; height: 9%; padding: 4px 0 0 0; text-align: center;
+  color: #ffffff; background-color: #2e5c8a; border: 1px #a0c8f0; }
+#pedir:hover { background-color: #3c74aa; }
+#estado { position: absolute; left: 40%; top: 74%; width: 57%; margin: 0; color: #a0f0a0; }
+#heroi { position: absolute; left: 40%; top: 83%; width: 57%; margin: 0; color: #c0d0e0; }
+</style>
+</head>
 <body>
-<h1>Painel QX</h1>
+<h1 id="titulo">Avisos</h1>
 <ul id="avisos"></ul>
-<script>
-function htmluiReceive(name, payload) {
-  if (name != "rude:config") return;
-  var list = document.getElementById("avisos");
-  payload.data.avisos.forEach(function (text) {
-    var item = document.createElement("li");
-    item.textContent = text;
-    list.appendChild(item);
-  });
-}
+<button id="pedir" onclick="pedir_avisos()">Pedir avisos</button>
+<p id="estado">Nenhum pedido ainda</p>
+<p id="heroi"></p>
+<script type="text/lua">
+local function escapar(texto)
+  return (tostring(texto):gsub("&", "&amp;"):gsub("<", "&lt;"):gsub(">", "&gt;"))
+end
+
+local function mostrar_avisos(avisos)
+  local linhas = {}
+  for _, aviso in ipairs(avisos or {}) do linhas[#linhas + 1] = "<li>" .. escapar(aviso) .. "</li>" end
+  page.set_html("avisos", table.concat(linhas))
+end
+
+function pedir_avisos()
+  page.set_text("estado", "Pedindo avisos...")
+  if not htmluiRequest("painel.pedir_avisos", {}) then page.set_text("estado", "Pedido recusado") end
+end
+
+function htmluiReceive(name, payload)
+  if name == "rude:config" and payload.data then
+    page.set_text("titulo", "Avisos do reino " .. tostring(payload.data.reino or ""))
+    mostrar_avisos(payload.data.avisos)
+  elseif name == "rude:message" and payload.action == "avisos" then
+    local dados = payload.payload or {}
+    mostrar_avisos(dados.avisos)
+    page.set_text("estado", "Pedidos atendidos: " .. tostring(dados.pedidos))
+    page.set_text("heroi", "Heroi: " .. tostring(dados.heroi))
+    page.log("estado " .. page.text("estado"))
+  end
+end
 </script>
 </body>
 </html>
-)";
+)html";
 }
 
 // The item catalogue: Ctrl+K lists the items of one section of the item
