@@ -60,6 +60,11 @@ const std::vector<KitPictureFile>& InventoryPictureFiles() {
       {"Data/Interface/newui_item_necklace.OZT", 24, 24, false},
       {"Data/Interface/newui_item_ring.OZT", 24, 24, false},
       {"Data/Interface/HUD/newui_item_wisp.OZT", 46, 46, false},
+      // The slots of the earrings, the flag and the core, and the core window's plate.
+      {"Data/Interface/HUD/newui_item_earring.OZT", 24, 24, false},
+      {"Data/Interface/HUD/newui_item_flag.OZT", 46, 66, false},
+      {"Data/Interface/HUD/newui_item_core.OZT", 61, 46, false},
+      {"Data/Interface/HUD/newui_item_core_back.OZT", 180, 177, false},
       // The grid: a cell, its frame pieces and the use boxes.
       {"Data/Interface/newui_item_box.OZT", 21, 21, false},
       {"Data/Interface/newui_item_table01(L).OZT", 14, 14, false},
