@@ -1,5 +1,6 @@
 #include "tools/writers/InventoryPictureWriter.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -41,6 +42,25 @@ void WriteFramePieces(const std::filesystem::path& root) {
       }
     WriteFileUnder(root, piece.relative, WrapImage(EncodeTga(piece.width, piece.height, 4, rgba, true), kOztPrefix));
   }
+}
+
+// The modern look's mark of a cell whose item is in use, 84 texels square:
+// a gold rim 7 texels wide around an amber glow that thins towards the
+// middle, where the item's model stands.
+void WriteInUseCellMark(const std::filesystem::path& root) {
+  constexpr int kSide = 84, kRim = 7;
+  std::vector<uint8_t> rgba;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const int edge = std::min(std::min(x, y), std::min(kSide - 1 - x, kSide - 1 - y));
+      if (edge < kRim) {
+        rgba.insert(rgba.end(), {kInUseCellRim[0], kInUseCellRim[1], kInUseCellRim[2], 255});
+      } else {
+        const int alpha = std::max(70, 200 - 4 * (edge - kRim));
+        rgba.insert(rgba.end(), {170, 110, 25, static_cast<uint8_t>(alpha)});
+      }
+    }
+  WriteFileUnder(root, kInUseCellMarkFile, WrapImage(EncodeTga(kSide, kSide, 4, rgba, true), kOztPrefix));
 }
 
 }  // namespace
@@ -117,6 +137,7 @@ const std::vector<KitPictureFile>& InventoryPictureFiles() {
 void WriteInventoryPictures(const std::filesystem::path& root) {
   WriteKitPictureList(root, InventoryPictureFiles());
   WriteFramePieces(root);
+  WriteInUseCellMark(root);
 }
 
 }  // namespace qx::test
