@@ -60,6 +60,32 @@ TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
   qx::test::ScreenPicture shown;
   const bool open = OpenInventory(world, shown);
   shown.WritePng(kCaptureFolder + "/inventory-7-open.png");
+  ASSERT_TRUE(open) << "the I key never opened the inventory\n" << Log();
+
+  // The right page arrow (17 x 18 at x + 120, y + 6) turns to the cosmetic
+  // page, whose heading stands where the set label was, 25 units down; the
+  // left one turns back.
+  const int inventoryX = windowX_ + windowWidth_ - kInventoryWidth;
+  const auto headingPixels = [&](const qx::test::ScreenPicture& p) {
+    return qx::test::CountPixels(p.Region(inventoryX, windowY_ + 22, kInventoryWidth, 16), [](const uint8_t* px) {
+      return std::abs(px[0] - 255) <= 25 && std::abs(px[1] - 210) <= 25 && std::abs(px[2] - 110) <= 30;
+    });
+  };
+  EXPECT_LT(headingPixels(shown), 10) << "the equipment page has no cosmetic heading";
+  const auto turnPage = [&](int arrowX, bool toVisual, const char* picture) {
+    qx::test::ScreenPicture turned;
+    bool done = false;
+    for (int attempt = 0; attempt < 3 && !done; ++attempt) {
+      driver_->Click(inventoryX + arrowX + 8, windowY_ + 6 + 9);
+      done = driver_->CaptureWhen(
+          [&](const qx::test::ScreenPicture& p) { return (headingPixels(p) >= 30) == toVisual; }, kPressAnswerLimit,
+          turned);
+    }
+    turned.WritePng(kCaptureFolder + picture);
+    return done;
+  };
+  EXPECT_TRUE(turnPage(120, true, "/inventory-7-visual-page.png")) << "no cosmetic page under its heading\n" << Log();
+  EXPECT_TRUE(turnPage(54, false, "/inventory-7-equipment-page.png")) << "the left arrow did not turn back\n" << Log();
   EXPECT_TRUE(open) << "the I key never opened the inventory\n" << Log();
   if (open) {
     // The earring's cell: its palette is dark, so only

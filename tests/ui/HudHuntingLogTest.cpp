@@ -208,6 +208,10 @@ std::vector<std::array<float, 4>> FillsOf(const kittest::RecordingDrawLayer& dra
 // interface name, and covers the header 6 units past each side of the panel
 // from its whole 273 x 50 picture; the header's own frame is not drawn.
 TEST_F(HuntingLogTest, TheBuiltInPlateIsDecodedOnceAndDrawnOverTheHeader) {
+  // The numbers from 1900380 as a fresh process has them (an earlier drawing
+  // may have put the built-in plate there), then the first one taken.
+  for (int32_t n = kHuntLogPlateFirstIndex; n < kHuntLogPlateFirstIndex + 8; ++n)
+    assets::CGlobalBitmap::GetInstance().UnloadImage(n, true);
   ASSERT_TRUE(kittest::LoadTestTexture(kHuntLogPlateFirstIndex, 4, 4)) << "a number already taken";
   HuntLogPlate plate(BuiltInHuntLogPlateImage());
   Log().UsePlate(&plate);
