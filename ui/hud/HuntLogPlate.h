@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "world/object/EarringImages.h"
+#include "world/object/EmbeddedImage.h"
 
 namespace qx::ui::hud {
 
