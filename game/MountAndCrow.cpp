@@ -293,6 +293,10 @@ void RegisterMountAndCrow() {
   world::SetCharacterNeighbours(&characters);
   static MountEnduranceNeighbours endurance;
   ui::hud::SetEnduranceNeighbours(&endurance);
+  // The bag's grids keep the mount and crow in use in place and mark their cells.
+  ui::GetInventoryActionHooks().itemInUse = [](const assets::ITEM* item) {
+    return GetMountAndCrow().IsItemInUse(item);
+  };
 }
 
 }  // namespace qx::game

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "assets/InventoryItem.h"
+#include "ui/inventory/InventoryActionHooks.h"
 
 namespace qx::world {
 class CHARACTER;
@@ -23,8 +24,7 @@ inline constexpr int kCrowPartModel = 7965;
 inline constexpr uint32_t kToggleRideGapMs = 1500;
 inline constexpr const char* kNoMountInUseText =
     "Nenhuma montaria em uso. Ative uma com o clique direito no invent\xC3\xA1rio.";
-inline constexpr const char* kItemInUseText =
-    "Este item est\xC3\xA1 em uso. Clique com o bot\xC3\xA3o direito nele para desativar antes de mover.";
+inline constexpr const char* kItemInUseText = ui::kItemInUseNotice;
 
 bool IsMountItemType(int type);
 bool IsCrowItemType(int type);

@@ -305,27 +305,39 @@ class ClientMainSceneServices final : public IMainSceneServices {
       case MainRenderPass::kEffectsAll:
         // The effects are built in camera space and drawn with an identity
         // model-view; the floating numbers keep below 350 in the Ruzoru worlds.
+        // Each bucket is timed on its own, so the frame report shows which
+        // kind of effect costs the frame.
         if (g_enteredWorld >= 0) {
+          StageTimer buckets;
           world::effects::SetFxRenderContext(2);
           world::fx::DrawJoints(world::IsRuzoruWorld() ? 1 : 0);
+          buckets.Mark("fx_joints");
           world::effects::DrawEffects(false);
+          buckets.Mark("fx_effects");
           world::GetBlurPool().DrawBlurs();
-          {
-            client::FrameProfilerStage leaves("fx_leaves");
-            world::effects::DrawLeaves();
-          }
-          gfx::PushIdentityModelview();
+          buckets.Mark("fx_blurs");
           world::fx::MarkSpritesVisible();
+          gfx::PushIdentityModelview();
+          buckets.Mark("fx_misc");
+          world::effects::DrawLeaves();
+          buckets.Mark("fx_leaves");
           world::fx::DrawSprites(0);
+          buckets.Mark("fx_sprites");
           world::fx::DrawParticles(0);
+          buckets.Mark("fx_particles");
           world::fx::DrawPoints(world::IsRuzoruWorld() ? 1 : 0);
+          buckets.Mark("fx_points");
           gfx::PopModelview();
           world::effects::DrawEffectsAfter(false);
           world::effects::SetFxRenderContext(0);
-          FxTypes();
+          buckets.Mark("fx_after");
           world::RuzoruMap::RenderWaveSurface();
+          EndMainSceneEffects();
+          buckets.Mark("fx_env325");
+          FxTypes();
+        } else {
+          EndMainSceneEffects();
         }
-        EndMainSceneEffects();
         return true;
       case MainRenderPass::kAtmosphere:
         RunMainSceneAtmosphere();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/EmbeddedSourceFile.h"
 #include "tools/ToolUsage.h"
 #include "tools/writers/WrappedImageWriter.h"
 
@@ -45,12 +46,6 @@ std::vector<uint8_t> GlowPixels(float r, float g, float b) {
   return pixels;
 }
 
-void WriteArray(std::ofstream& out, const char* name, const std::vector<uint8_t>& bytes) {
-  out << "const uint8_t " << name << "[] = {";
-  for (size_t i = 0; i < bytes.size(); ++i) out << (i % 24 == 0 ? "\n    " : "") << static_cast<int>(bytes[i]) << ",";
-  out << "\n};\n";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,23 +60,19 @@ int main(int argc, char** argv) {
   const std::vector<uint8_t> chrome = qx::test::EncodeJpeg(kSide, kSide, 3, ChromePixels(), 90);
   const std::vector<uint8_t> pink = qx::test::EncodeJpeg(kSide, kSide, 3, GlowPixels(1.0f, 0.45f, 0.75f), 90);
   const std::vector<uint8_t> blue = qx::test::EncodeJpeg(kSide, kSide, 3, GlowPixels(0.35f, 0.6f, 1.0f), 90);
-  const std::string path = argv[1];
-  std::ofstream out(path + ".tmp", std::ios::trunc);
-  out << "// Written by tools/make_earring_images: the built-in earring images.\n"
-      << "#include \"world/object/EarringImages.h\"\n\nnamespace qx::world {\n\nnamespace {\n\n";
-  WriteArray(out, "kChrome", chrome);
-  WriteArray(out, "kPink", pink);
-  WriteArray(out, "kBlue", blue);
-  out << "\n}  // namespace\n\nEmbeddedImage EmbeddedEarringImage(int slot) {\n"
-      << "  switch (slot) {\n"
-      << "    case 0: return {kChrome, sizeof kChrome};\n"
-      << "    case 1: return {kPink, sizeof kPink};\n"
-      << "    case 2: return {kBlue, sizeof kBlue};\n"
-      << "    default: return {nullptr, 0};\n  }\n}\n\n}  // namespace qx::world\n";
-  out.close();
-  if (!out || std::rename((path + ".tmp").c_str(), path.c_str()) != 0) {
-    std::fprintf(stderr, "make_earring_images: cannot write %s\n", path.c_str());
-    return 1;
-  }
+  const bool written = qx::tools::WriteSourceFile("make_earring_images", argv[1], [&](std::ofstream& out) {
+    out << "// Written by tools/make_earring_images: the built-in earring images.\n"
+        << "#include \"world/object/EarringImages.h\"\n\nnamespace qx::world {\n\nnamespace {\n\n";
+    qx::tools::WriteByteArray(out, "kChrome", chrome);
+    qx::tools::WriteByteArray(out, "kPink", pink);
+    qx::tools::WriteByteArray(out, "kBlue", blue);
+    out << "\n}  // namespace\n\nEmbeddedImage EmbeddedEarringImage(int slot) {\n"
+        << "  switch (slot) {\n"
+        << "    case 0: return {kChrome, sizeof kChrome};\n"
+        << "    case 1: return {kPink, sizeof kPink};\n"
+        << "    case 2: return {kBlue, sizeof kBlue};\n"
+        << "    default: return {nullptr, 0};\n  }\n}\n\n}  // namespace qx::world\n";
+  });
+  if (!written) return 1;
   return 0;
 }

@@ -14,12 +14,84 @@
 #include <vector>
 
 #include "tests/support/RecordingPanelDocuments.h"
+#include "text/GlobalText.h"
 
 namespace qxrml {
 namespace char_info_document_form_test {
 
 using qx::ui::character::CapturedStatText;
+using qx::ui::character::CharInfoAttackSpeedText;
 using qx::ui::character::CharInfoHeader;
+using qx::ui::character::ReplaceCharInfoDetailTexts;
+
+// The detail lines take their words from the main text table: each test
+// starts from an empty one and gives the process its table back.
+class CharInfoDetailTexts : public ::testing::Test {
+ protected:
+  void SetUp() override { qx::text::MainTextTable().Clear(); }
+  void TearDown() override { qx::text::MainTextTable() = saved_; }
+
+ private:
+  qx::text::NumberedTextTable saved_ = qx::text::MainTextTable();
+};
+
+TEST_F(CharInfoDetailTexts, TheAttackSpeedLineAgainstTheClassSpeed) {
+  qx::assets::CharacterAttribute a;
+  a.dexterity = 650;
+  a.add_dexterity = 50;
+  a.attack_speed = 20;
+  EXPECT_EQ(CharInfoAttackSpeedText(a, 1), "Attack Speed: 17 / 284 + (3) ~ Total: 20");
+  a.attack_speed = 10;
+  EXPECT_EQ(CharInfoAttackSpeedText(a, 1), "Attack Speed: 17 / 284 - (7) ~ Total: 10");
+  // Classes 0 and 5 read the magic speed; the cap holds; classes above 6 get the bare speed.
+  a.magic_speed = 300;
+  a.dexterity = 100000;
+  EXPECT_EQ(CharInfoAttackSpeedText(a, 5), "Attack Speed: 188 / 188 + (112) ~ Total: 300");
+  EXPECT_EQ(CharInfoAttackSpeedText(a, 7), "Attack Speed: 10");
+
+  std::vector<CapturedStatText> captured = {
+      {18, 212, "old", 1}, {18, 264, "old", 2}, {18, 199, "old", 3}, {30, 212, "kept", 4}, {18, 300, "kept", 5}};
+  a.life = 90;
+  a.life_max = 110;
+  a.defense_total = 40;
+  a.pvm_defense_rate = 7;
+  ReplaceCharInfoDetailTexts(captured, a, 7);
+  EXPECT_EQ(captured[0].text, "Attack Speed: 10");
+  EXPECT_EQ(captured[1].text, "Life: 90 / 110");
+  EXPECT_EQ(captured[2].text, "Defense: 40 / PvM: (7)");
+  EXPECT_EQ(captured[3].text, "kept");
+  EXPECT_EQ(captured[4].text, "kept");
+}
+
+// A Portuguese table names the lines with the classic lines' own labels;
+// a line whose text is missing (or has no label) keeps its English word.
+TEST_F(CharInfoDetailTexts, TheLinesSpeakTheTextTablesWordsWhereItHasThem) {
+  const struct {
+    int number;
+    const char* text;
+  } table[] = {{204, "Dano: %d~%d"},     {2044, "Dano PvP: %d%%"}, {209, "Defesa: %d"},
+               {64, "Velocidade: %d"},   {211, "Vida %d/%d"},      {213, "%d / %d"}};
+  for (const auto& t : table) qx::text::MainTextTable().Replace(t.number, t.text);
+  qx::assets::CharacterAttribute a;
+  a.dexterity = 700;
+  a.attack_speed = 20;
+  a.pvp_damage_rate = 3;
+  a.defense_total = 40;
+  a.pvm_defense_rate = 7;
+  a.pvp_defense_rate = 4;
+  a.life = 90;
+  a.life_max = 110;
+  a.mana = 20;
+  a.mana_max = 30;
+  std::vector<CapturedStatText> captured;
+  for (int dy : {145, 158, 199, 212, 225, 264, 319}) captured.push_back({20, dy, "old", 1});
+  ReplaceCharInfoDetailTexts(captured, a, 1);
+  std::vector<std::string> lines;
+  for (const CapturedStatText& t : captured) lines.push_back(t.text);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Dano: 0~0 / PvM: (0)", "Dano PvP: 3", "Defesa: 40 / PvM: (7)",
+                                             "Velocidade: 17 / 284 + (3) ~ Total: 20", "PvP Defense Rate: 4",
+                                             "Vida: 90 / 110", "Mana: 20 / 30"}));
+}
 
 class CharInfoDocumentFormTest : public ::testing::Test {
  protected:

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -74,6 +75,28 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
         kStepLimit, badge);
     badge.WritePng(kCaptureFolder + "/helper-8-badge.png");
     EXPECT_TRUE(shown) << "no hunting badge while the helper runs";
+  }
+  // The instant hunting log stands at the right edge while the helper runs,
+  // under its header plate: the plate's wine-dark face inside its gold rim.
+  {
+    const int left = windowX_ + windowWidth_ * 2 / 3, top = windowY_ + windowHeight_ / 4;
+    const int width = windowWidth_ / 3, height = windowHeight_ * 3 / 4;
+    qx::test::ScreenPicture plate;
+    const bool shown = driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) {
+          const qx::test::ScreenPicture region = p.Region(left, top, width, height);
+          const int rim = qx::test::CountPixels(region, [](const uint8_t* px) {
+            return std::abs(px[0] - 206) <= 16 && std::abs(px[1] - 164) <= 16 && std::abs(px[2] - 74) <= 16;
+          });
+          const int face = qx::test::CountPixels(region, [](const uint8_t* px) {
+            return px[0] >= 28 && px[0] <= 70 && px[1] >= 9 && px[1] <= 28 && px[2] >= 12 && px[2] <= 32 &&
+                   px[0] > px[2] + 12;
+          });
+          return rim >= 60 && face >= 400;
+        },
+        kStepLimit, plate);
+    plate.WritePng(kCaptureFolder + "/helper-8-hunting-log.png");
+    EXPECT_TRUE(shown) << "no hunting log plate at the right edge while the helper runs";
   }
   // The kill's experience rises over the hero's shoulder for a moment: "+1.250 EXP" in yellow.
   {

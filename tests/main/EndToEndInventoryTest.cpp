@@ -24,6 +24,8 @@
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/main/ItemStateLines.h"
+#include "tools/writers/CustomFeatureWriter.h"
+#include "tools/writers/InventoryPictureWriter.h"
 #include "tools/writers/ItemAnswerWriter.h"
 
 namespace end_to_end_inventory_test {
@@ -58,6 +60,32 @@ TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
   qx::test::ScreenPicture shown;
   const bool open = OpenInventory(world, shown);
   shown.WritePng(kCaptureFolder + "/inventory-7-open.png");
+  ASSERT_TRUE(open) << "the I key never opened the inventory\n" << Log();
+
+  // The right page arrow (17 x 18 at x + 120, y + 6) turns to the cosmetic
+  // page, whose heading stands where the set label was, 25 units down; the
+  // left one turns back.
+  const int inventoryX = windowX_ + windowWidth_ - kInventoryWidth;
+  const auto headingPixels = [&](const qx::test::ScreenPicture& p) {
+    return qx::test::CountPixels(p.Region(inventoryX, windowY_ + 22, kInventoryWidth, 16), [](const uint8_t* px) {
+      return std::abs(px[0] - 255) <= 25 && std::abs(px[1] - 210) <= 25 && std::abs(px[2] - 110) <= 30;
+    });
+  };
+  EXPECT_LT(headingPixels(shown), 10) << "the equipment page has no cosmetic heading";
+  const auto turnPage = [&](int arrowX, bool toVisual, const char* picture) {
+    qx::test::ScreenPicture turned;
+    bool done = false;
+    for (int attempt = 0; attempt < 3 && !done; ++attempt) {
+      driver_->Click(inventoryX + arrowX + 8, windowY_ + 6 + 9);
+      done = driver_->CaptureWhen(
+          [&](const qx::test::ScreenPicture& p) { return (headingPixels(p) >= 30) == toVisual; }, kPressAnswerLimit,
+          turned);
+    }
+    turned.WritePng(kCaptureFolder + picture);
+    return done;
+  };
+  EXPECT_TRUE(turnPage(120, true, "/inventory-7-visual-page.png")) << "no cosmetic page under its heading\n" << Log();
+  EXPECT_TRUE(turnPage(54, false, "/inventory-7-equipment-page.png")) << "the left arrow did not turn back\n" << Log();
   EXPECT_TRUE(open) << "the I key never opened the inventory\n" << Log();
   if (open) {
     // The earring's cell: its palette is dark, so only
@@ -288,6 +316,61 @@ TEST_F(EndToEndInventoryClicks, AQuickOrHeldClickPicksAnItemUpAndAClickOnAFreeCe
   driver_->Click(freeX, freeY);
   driver_->WaitForNextFrames(8);
   EXPECT_EQ(ServerLogCount("item move "), moves) << "a release over another item picked one up\n" << ServerLog();
+
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The pixels of a picture near the in-use mark's gold rim.
+int RimPixels(const qx::test::ScreenPicture& p) {
+  int n = 0;
+  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
+    if (std::abs(p.rgba[i] - qx::test::kInUseCellRim[0]) <= 30 && std::abs(p.rgba[i + 1] - qx::test::kInUseCellRim[1]) <= 30 &&
+        std::abs(p.rgba[i + 2] - qx::test::kInUseCellRim[2]) <= 35)
+      ++n;
+  return n;
+}
+
+// The mount the demo server put in use at the world entry: its cell wears
+// the modern look's gold mark, and a click on it, quick or held, leaves it
+// where the server keeps it (the chat log tells why).
+TEST_F(EndToEndInventoryClicks, TheMountInUseWearsItsMarkAndStaysInItsCell) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  qx::test::ScreenPicture shown;
+  ASSERT_TRUE(OpenInventory(world, shown)) << "the I key never opened the inventory\n" << Log();
+  const int mount = qx::test::kDemoMountPosition;
+  const auto [mountX, mountY] = CellOf(mount);
+  const auto [besideX, besideY] = CellOf(mount - 1);
+  const auto cellPicture = [&](const qx::test::ScreenPicture& p, int x, int y) {
+    return p.Region(x - kCell / 2, y - kCell / 2, kCell, kCell);
+  };
+  qx::test::ScreenPicture marked;
+  const bool markShown = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) { return RimPixels(cellPicture(p, mountX, mountY)) >= kCell; },
+      kStepLimit, marked);
+  marked.WritePng(kCaptureFolder + "/inventory-15-mount-in-use.png");
+  EXPECT_TRUE(markShown) << "the mount's cell shows no in-use mark\n" << Log();
+  // The middle of the cell beside it (its edge may meet the mount's rim).
+  EXPECT_LT(RimPixels(marked.Region(besideX - kCell / 3, besideY - kCell / 3, 2 * kCell / 3, 2 * kCell / 3)), 5)
+      << "the cell beside it is marked too";
+
+  const std::string kept = std::to_string(mount) + ":" + std::to_string(qx::test::kDemoMountType) + "+0/255";
+  for (const int hold : {0, 250}) {
+    SCOPED_TRACE(hold == 0 ? "one frame" : "held");
+    driver_->MoveTo(windowX_ + windowWidth_ / 3, windowY_ + windowHeight_ / 8);
+    driver_->ClickOnArrival(mountX, mountY, std::chrono::milliseconds(hold));
+    const auto [freeX, freeY] = CellOf(54);
+    driver_->Click(freeX, freeY);
+    driver_->WaitForNextFrames(8);
+    EXPECT_EQ(ServerLogCount("item move " + std::to_string(mount) + " -> "), 0u) << ServerLog();
+    std::string client, server;
+    EXPECT_TRUE(qx::test::WaitForBagsToAgree([this] { return Log(); }, [this] { return ServerLog(); }, kept,
+                                             kStepLimit, client, server))
+        << "the client's bag: " << client << "\nthe server's: " << server;
+  }
+  driver_->Capture().WritePng(kCaptureFolder + "/inventory-16-mount-kept.png");
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

@@ -2,13 +2,18 @@
 // per-minute rates, gaps, the rows' values and durations, and the header.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "app/ClientWindowContext.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/GlobalBitmap.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/hud/HudNeighbours.h"
+#include "ui/hud/HuntLogPlate.h"
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/kit/GroupedNumbers.h"
 
@@ -189,6 +194,80 @@ TEST_F(HuntingLogTest, AClickOnTheHeaderCollapsesThePanelAndAResetKeepsIt) {
   running = false;
   EXPECT_FALSE(Log().UpdateMouseEvent());
   EXPECT_FALSE(Log().IsMouseOver());
+}
+
+// The colour fills of the pass, as (x, y, w, h).
+std::vector<std::array<float, 4>> FillsOf(const kittest::RecordingDrawLayer& draw) {
+  std::vector<std::array<float, 4>> fills;
+  for (const kittest::DrawCall& call : draw.calls)
+    if (call.kind == "rect") fills.push_back({call.x, call.y, call.w, call.h});
+  return fills;
+}
+
+// The plate decodes once into the first free number from 1900380 under its
+// interface name, and covers the header 6 units past each side of the panel
+// from its whole 273 x 50 picture; the header's own frame is not drawn.
+TEST_F(HuntingLogTest, TheBuiltInPlateIsDecodedOnceAndDrawnOverTheHeader) {
+  // The numbers from 1900380 as a fresh process has them (an earlier drawing
+  // may have put the built-in plate there), then the first one taken.
+  for (int32_t n = kHuntLogPlateFirstIndex; n < kHuntLogPlateFirstIndex + 8; ++n)
+    assets::CGlobalBitmap::GetInstance().UnloadImage(n, true);
+  ASSERT_TRUE(kittest::LoadTestTexture(kHuntLogPlateFirstIndex, 4, 4)) << "a number already taken";
+  HuntLogPlate plate(BuiltInHuntLogPlateImage());
+  Log().UsePlate(&plate);
+  client::WindowPixelWidth = 1024;
+  client::WindowPixelHeight = 768;
+  draw.calls.clear();
+  Log().Render();
+  const int32_t index = plate.Texture();
+  EXPECT_EQ(index, kHuntLogPlateFirstIndex + 1);
+  const assets::BitmapEntry* record = assets::CGlobalBitmap::GetInstance().FindTexture(index);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->FullName, kHuntLogPlateName);
+  EXPECT_EQ(record->ImageWidth, 273);
+  EXPECT_EQ(record->ImageHeight, 50);
+  const float x = Log().GetPanelX(), y = Log().GetPanelY();
+  int plates = 0;
+  for (const kittest::DrawCall& call : draw.calls) {
+    if (call.kind != "bitmap" || call.texture != index) continue;
+    ++plates;
+    EXPECT_EQ(call.x, x - 6);
+    EXPECT_EQ(call.y, y);
+    EXPECT_EQ(call.w, Log().PanelWidth() + 12);
+    EXPECT_EQ(call.h, Log().CollapsedHeight());
+  }
+  EXPECT_EQ(plates, 1);
+  for (const auto& fill : FillsOf(draw)) EXPECT_NE(fill[1], y + 12) << "the header's own frame is drawn too";
+  Log().Render();
+  EXPECT_EQ(plate.Texture(), index) << "the plate is decoded once";
+  Log().UsePlate(nullptr);
+  assets::CGlobalBitmap::GetInstance().UnloadImage(index, true);
+  assets::CGlobalBitmap::GetInstance().UnloadImage(kHuntLogPlateFirstIndex, true);
+}
+
+// A plate that does not decode is given up for good: the header gets the
+// drawn frame (its fill and rim from 12 units down) on every frame.
+TEST_F(HuntingLogTest, APlateThatDoesNotDecodeLeavesTheDrawnFrameForGood) {
+  const uint8_t broken[] = {0x89, 'P', 'N', 'G', 0, 1, 2, 3};
+  HuntLogPlate plate(world::EmbeddedImage{broken, sizeof broken});
+  Log().UsePlate(&plate);
+  client::WindowPixelWidth = 1024;
+  client::WindowPixelHeight = 768;
+  const int before = assets::CGlobalBitmap::GetInstance().Count();
+  for (int frame = 0; frame < 2; ++frame) {
+    draw.calls.clear();
+    Log().Render();
+    EXPECT_TRUE(plate.Failed());
+    const float x = Log().GetPanelX(), y = Log().GetPanelY();
+    const auto fills = FillsOf(draw);
+    EXPECT_NE(std::find(fills.begin(), fills.end(), std::array<float, 4>{x + 2, y + 12, Log().PanelWidth() - 4, 24}),
+              fills.end())
+        << "the header frame's fill, frame " << frame;
+    for (const kittest::DrawCall& call : draw.calls) EXPECT_NE(call.kind, "bitmap") << "frame " << frame;
+  }
+  EXPECT_EQ(plate.Texture(), -1);
+  EXPECT_EQ(assets::CGlobalBitmap::GetInstance().Count(), before);
+  Log().UsePlate(nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "net/requests/ItemRequests.h"
 #include "tools/writers/ItemAnswerWriter.h"
 #include "tests/ui/KitTestSupport.h"
+#include "ui/ChatLogWindow.h"
 #include "ui/NewUIManager.h"
 #include "ui/inventory/InventoryActionHooks.h"
 #include "ui/inventory/InventoryPositions.h"
@@ -431,6 +432,51 @@ TEST_F(InventoryWindowTest, CtrlAndAPressAnnounceTheItemAndASuppressedReleasePic
   g_pickUpSuppressed = false;
   ReleaseAt(CellX(10), CellY(10));
   EXPECT_NE(GetPickedItem(), nullptr) << "without the suppression the release picks the item up";
+  hooks = saved;
+}
+
+const assets::ITEM* g_inUse = nullptr;
+
+// The mount the server put in use stays in its cell: a click on it, quick
+// or held, picks nothing up and says why once per click; another item still
+// comes up.
+TEST_F(InventoryWindowTest, AnItemInUseStaysInItsCellAndSaysWhy) {
+  InventoryActionHooks& hooks = GetInventoryActionHooks();
+  const InventoryActionHooks saved = hooks;
+  hooks.itemInUse = [](const assets::ITEM* item) { return item == g_inUse; };
+  Insert(10, kShield);
+  Insert(0, kPotion);
+  g_inUse = window_.FindItem(10);
+  GetChatLogWindow()->Clear();
+  const auto notices = [] {
+    size_t n = 0;
+    // A notice wider than the log goes in as a head line and its continuation.
+    for (const ChatLine& line : GetChatLogWindow()->Lines())
+      n += !line.text.empty() && line.continuation == 0 && std::string(kItemInUseNotice).rfind(line.text, 0) == 0;
+    return n;
+  };
+  ReleaseAt(CellX(19), CellY(19));
+  EXPECT_EQ(GetPickedItem(), nullptr) << "a quick click";
+  EXPECT_EQ(notices(), 1u);
+  // A press held a quarter second over the item, then released.
+  MoveMouse(CellX(10), CellY(10));
+  for (int frame = 0; frame < 8; ++frame) {
+    LeftFrame(frame > 0);
+    window_.Update();
+    window_.UpdateMouseEvent();
+  }
+  LeftFrame(false);
+  window_.Update();
+  window_.UpdateMouseEvent();
+  LeftFrame(false);
+  EXPECT_EQ(GetPickedItem(), nullptr) << "a held click";
+  EXPECT_EQ(notices(), 2u);
+  EXPECT_EQ(window_.FindItem(10), g_inUse) << "the mount keeps its cell";
+
+  ReleaseAt(CellX(0), CellY(0));
+  EXPECT_NE(GetPickedItem(), nullptr) << "an item not in use is picked up";
+  DeletePickedItem();
+  g_inUse = nullptr;
   hooks = saved;
 }
 

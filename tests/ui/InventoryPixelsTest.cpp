@@ -1,12 +1,14 @@
 // The item grid on a real GL context: the read-back shows the durability
 // tint of a broken item, the tint of a sound one and the blue preview of a
-// free cell under the cursor item.
+// free cell under the cursor item; in the modern look the cells of the item
+// in use show its mark instead.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "assets/GlobalBitmap.h"
@@ -19,6 +21,7 @@
 #include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/WrappedImageWriter.h"
 #include "tests/ui/KitSnapshot.h"
+#include "ui/inventory/InventoryActionHooks.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -112,6 +115,98 @@ TEST(InventoryPixelsTest, TheGridDrawsDurabilityTintsAndTheDropPreview) {
   grid.Release();
   table.Clear();
   assets::CGlobalBitmap::GetInstance().UnloadImage(31347, true);
+  gfx::SetGraphicsBackendServices(nullptr);
+  client::WindowPixelWidth = savedSize[0];
+  client::WindowPixelHeight = savedSize[1];
+}
+
+const assets::ITEM* g_inUse = nullptr;
+
+// The mark of an item in use: gold, 84 texels square as the look draws it.
+bool LoadInUseMark() {
+  assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
+  table.UnloadImage(35492, true);
+  std::vector<uint8_t> rgba;
+  for (int i = 0; i < 84 * 84; ++i) rgba.insert(rgba.end(), {230, 180, 40, 255});
+  const std::vector<uint8_t> png = test::EncodePng(84, 84, 4, rgba);
+  return table.LoadImageFromMemory(35492, png.data(), png.size(), "inventory_test_in_use.png", 0x2601, 0x812F);
+}
+
+// The same two sound shields, the first one in use, in the classic and the modern look.
+TEST(InventoryPixelsTest, TheModernLookMarksTheCellsOfTheItemInUse) {
+  test::GLTestContext ctx(kWidth, kHeight);
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
+  const unsigned savedSize[2] = {client::WindowPixelWidth, client::WindowPixelHeight};
+  const auto savedFeatures = client::GetClientCustomData().FeatureBlock();
+  InventoryActionHooks& hooks = GetInventoryActionHooks();
+  const InventoryActionHooks savedHooks = hooks;
+  hooks.itemInUse = [](const assets::ITEM* item) { return item == g_inUse; };
+  client::WindowPixelWidth = kWidth;
+  client::WindowPixelHeight = kHeight;
+  client::UiScaleX = client::UiScaleY = 1.0f;
+  gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
+  ASSERT_TRUE(LoadClearFrame());
+  world::CGMItemMng& table = world::CGMItemMng::GetInstance();
+  table.Clear();
+  table.GetItemAttribute(kShield).CellWidth = table.GetItemAttribute(kShield).CellHeight = 2;
+  table.GetItemAttribute(kShield).Durability = 20;
+
+  const Rgb gold = {230, 180, 40}, soundTint = {46, 77, 77};
+  const struct {
+    const char* look;
+    int mode16;
+    Rgb inUseCell;
+  } cases[] = {{"classic", 0, soundTint}, {"modern", 6, gold}};
+  for (const auto& c : cases) {
+    auto features = savedFeatures;
+    features[client::ClientCustomData::kFeatureByteOffset + 16] = static_cast<uint8_t>(c.mode16);
+    client::GetClientCustomData().SetFeatureBlock(features);
+    world::CNewUIItemMng items;
+    CNewUIInventoryCtrl grid;
+    ASSERT_TRUE(grid.Create(nullptr, &items, nullptr, 100, 100, 8, 4));
+    ASSERT_TRUE(LoadInUseMark());
+    const test::ItemBytes12 sound = test::MakeItemBytes(kShield, 0, 20);
+    ASSERT_TRUE(grid.AddItem(0, sound.data()));
+    ASSERT_TRUE(grid.AddItem(4, sound.data()));
+    g_inUse = grid.FindItemAtIndex(0);
+    client::PointerX = client::PointerY = 0;
+
+    gfx::GetGLStateCache() = gfx::GLStateCache{};
+    gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
+    gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    gfx::BeginOrtho2D();
+    grid.Render(false);
+    gfx::EndOrtho2D();
+    glFinish();
+    std::vector<uint8_t> frame(static_cast<size_t>(kWidth) * kHeight * 4);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+    if (c.mode16 == 6) kittest::WriteFrameSnapshot(frame, kWidth, kHeight);
+
+    const struct {
+      const char* what;
+      int x, y;
+      Rgb color;
+    } probes[] = {
+        {"each cell of the shield in use", 100 + 10, 100 + 10, c.inUseCell},
+        {"each cell of the shield in use", 100 + 30, 100 + 30, c.inUseCell},
+        {"the shield not in use keeps its tint", 100 + 4 * 20 + 25, 100 + 25, soundTint},
+    };
+    for (const auto& p : probes) {
+      const Rgb got = PixelAt(frame, p.x, p.y);
+      for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(got[static_cast<size_t>(k)], p.color[static_cast<size_t>(k)], 8)
+            << c.look << ": " << p.what << " at (" << p.x << ", " << p.y << ") channel " << k;
+    }
+    g_inUse = nullptr;
+    grid.Release();
+  }
+  hooks = savedHooks;
+  client::GetClientCustomData().SetFeatureBlock(savedFeatures);
+  table.Clear();
+  assets::CGlobalBitmap::GetInstance().UnloadImage(31347, true);
+  assets::CGlobalBitmap::GetInstance().UnloadImage(35492, true);
   gfx::SetGraphicsBackendServices(nullptr);
   client::WindowPixelWidth = savedSize[0];
   client::WindowPixelHeight = savedSize[1];

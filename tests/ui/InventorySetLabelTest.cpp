@@ -91,6 +91,27 @@ TEST_F(InventorySetLabelTest, TheLabelIsLitOnlyWhileASetBonusIsActive) {
   EXPECT_EQ(LabelColour(), 0u) << "the cosmetic page has no set label";
 }
 
+// Where the equipment page shows its set label, the cosmetic page names
+// itself, centred over the window's width.
+TEST_F(InventorySetLabelTest, TheCosmeticPageNamesItselfWhereTheSetLabelStands) {
+  const auto heading = [this]() -> const TextCall* {
+    text.calls.clear();
+    Inventory()->Render();
+    for (const TextCall& call : text.calls)
+      if (call.text == "Visual (Cosm\xC3\xA9tico)") return &call;
+    return nullptr;
+  };
+  EXPECT_EQ(heading(), nullptr) << "the equipment page has its set label there";
+  Inventory()->SetEquipmentPage(1);
+  const TextCall* shown = heading();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->textColor, 0xFF6ED2FFu) << "(255, 210, 110)";
+  EXPECT_EQ(shown->x, Inventory()->GetPosX());
+  EXPECT_EQ(shown->y, Inventory()->GetPosY() + 25);
+  EXPECT_EQ(shown->w, 190);
+  EXPECT_EQ(shown->alignment, 3) << "centred";
+}
+
 TEST_F(InventorySetLabelTest, RestingOnTheLabelShowsTheActiveOptionsBesideIt) {
   Wear(true);
   RestOnLabel(false);

@@ -46,6 +46,12 @@ div { display: block; }
    than the box is cut at its edge, never spilt over the next box. */
 .box .ln { display: block; height: 13px; line-height: 13px; padding-left: 5.3%; font-size: 0.82em; white-space: nowrap;
   overflow: hidden; }
+/* On a small screen the sheet's font is larger than its rhythm. The detail
+   lines take the fine print face, which the interface's smallest size does
+   not enlarge, so three lines keep to the 13-unit rows between two boxes; a
+   line still wider than the box wraps onto a second row. */
+body.readable356 .box .ln { white-space: normal; height: auto; line-height: 11px; padding-left: 3%; font-size: 0.8em;
+  font-family: Corvane Fine; }
 /* Each bottom button is named by its hover label; the caption is its sign. */
 .btn { position: absolute; top: 91.38%; width: 18.95%; height: 6.76%; line-height: 26px; text-align: center;
   font-weight: bold; color: #ffe08a; background-color: #2c2010; border: 1px #c8a24a; white-space: nowrap; }

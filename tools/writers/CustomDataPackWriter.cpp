@@ -284,6 +284,8 @@ CustomDataPackWriter SampleCustomDataPack() {
   // The inventory's jewel bank button and its J key; F8 opens the ranking
   // panel; the window menu's reset and master-reset panels.
   pack.FeatureByte(67, 1).FeatureByte(64, 1).FeatureByte(68, 1);
+  // The inventory's earring, core and flag slots.
+  pack.FeatureByte(40, 1).FeatureByte(41, 1).FeatureByte(42, 1);
   // A lost game link is taken up again within a minute.
   PutBlockWord(pack.Features(), kSampleReconnectBudgetOffset, kSampleReconnectBudgetMs);
   AddSampleCommandList(pack);

@@ -1,5 +1,6 @@
 #include "tools/writers/InventoryPictureWriter.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -43,6 +44,25 @@ void WriteFramePieces(const std::filesystem::path& root) {
   }
 }
 
+// The modern look's mark of a cell whose item is in use, 84 texels square:
+// a gold rim 7 texels wide around an amber glow that thins towards the
+// middle, where the item's model stands.
+void WriteInUseCellMark(const std::filesystem::path& root) {
+  constexpr int kSide = 84, kRim = 7;
+  std::vector<uint8_t> rgba;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const int edge = std::min(std::min(x, y), std::min(kSide - 1 - x, kSide - 1 - y));
+      if (edge < kRim) {
+        rgba.insert(rgba.end(), {kInUseCellRim[0], kInUseCellRim[1], kInUseCellRim[2], 255});
+      } else {
+        const int alpha = std::max(70, 200 - 4 * (edge - kRim));
+        rgba.insert(rgba.end(), {170, 110, 25, static_cast<uint8_t>(alpha)});
+      }
+    }
+  WriteFileUnder(root, kInUseCellMarkFile, WrapImage(EncodeTga(kSide, kSide, 4, rgba, true), kOztPrefix));
+}
+
 }  // namespace
 
 const std::vector<KitPictureFile>& InventoryPictureFiles() {
@@ -60,6 +80,11 @@ const std::vector<KitPictureFile>& InventoryPictureFiles() {
       {"Data/Interface/newui_item_necklace.OZT", 24, 24, false},
       {"Data/Interface/newui_item_ring.OZT", 24, 24, false},
       {"Data/Interface/HUD/newui_item_wisp.OZT", 46, 46, false},
+      // The slots of the earrings, the flag and the core, and the core window's plate.
+      {"Data/Interface/HUD/newui_item_earring.OZT", 24, 24, false},
+      {"Data/Interface/HUD/newui_item_flag.OZT", 46, 66, false},
+      {"Data/Interface/HUD/newui_item_core.OZT", 61, 46, false},
+      {"Data/Interface/HUD/newui_item_core_back.OZT", 180, 177, false},
       // The grid: a cell, its frame pieces and the use boxes.
       {"Data/Interface/newui_item_box.OZT", 21, 21, false},
       {"Data/Interface/newui_item_table01(L).OZT", 14, 14, false},
@@ -112,6 +137,7 @@ const std::vector<KitPictureFile>& InventoryPictureFiles() {
 void WriteInventoryPictures(const std::filesystem::path& root) {
   WriteKitPictureList(root, InventoryPictureFiles());
   WriteFramePieces(root);
+  WriteInUseCellMark(root);
 }
 
 }  // namespace qx::test

@@ -29,6 +29,16 @@ struct CharInfoHeader {
   bool master = false;
 };
 
+// The attack-speed line of the hero ("<speed word>: expected / cap + (gap) ~
+// Total: speed"): against the class's expected speed for base classes 0..6,
+// the bare speed above. The words come from the classic lines' texts of the
+// text table, the English ones where it has none.
+std::string CharInfoAttackSpeedText(const assets::CharacterAttribute& a, int baseClass);
+// Replaces the texts of the detail lines (16 <= dx <= 22) at the seven
+// offsets the document shows in full.
+void ReplaceCharInfoDetailTexts(std::vector<CapturedStatText>& captured, const assets::CharacterAttribute& a,
+                                int baseClass);
+
 // What the advanced statistics' HTML document shows and where.
 struct AdvancedStatsView {
   int windowX = 0, windowY = 0, panelX = 0;

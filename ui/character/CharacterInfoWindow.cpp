@@ -446,8 +446,7 @@ bool CNewUICharacterInfoWindow::RenderHtmlSheet() {
   g_pStatTextCapture = &captured;
   RenderStatTexts();
   g_pStatTextCapture = nullptr;
-  // The detail lines keep the text table's wording, as the classic sheet
-  // draws them: the player's language, and lines that fit the column.
+  ReplaceCharInfoDetailTexts(captured, a, header.baseClass);
   if (!CharInfoDocument().UpdateCharInfoDocument(x_, y_, header, captured)) return false;
   // The buttons keep their rectangles and mouse handling; the hover labels stay drawn here.
   RenderHoverLabels();

@@ -11,6 +11,7 @@
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/kit/GroupedNumbers.h"
+#include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
@@ -302,8 +303,15 @@ void CInstantHuntingLog::Render() {
   MeasureLayout();
   const float x = GetPanelX(), y = GetPanelY();
   if (!collapsed_) DrawPanelFrame(x, y + 20, width_, expandedHeight_ - 20);
-  // The drawn header plate.
-  DrawPanelFrame(x, y + 12, width_, CollapsedHeight() - 12);
+  // The header plate reaches 6 units past the panel on each side; without
+  // it the header gets a frame of its own.
+  const int32_t plate = plate_->Texture();
+  if (plate >= 0) {
+    KitDraw().EnableAlphaTestWhite();
+    RenderImageScaled(plate, x - 6, y, width_ + 12, CollapsedHeight(), 0, 0, kHuntLogPlateWidth, kHuntLogPlateHeight);
+  } else {
+    DrawPanelFrame(x, y + 12, width_, CollapsedHeight() - 12);
+  }
   IKitTextRenderer& text = KitText();
   const uint32_t savedText = text.GetTextColor(), savedBg = text.GetBgColor();
   text.SetBgColor(0);

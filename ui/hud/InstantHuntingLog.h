@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ui/InstantHuntingLogSeam.h"
+#include "ui/hud/HuntLogPlate.h"
 #include "ui/kit/LeftClickArm.h"
 
 namespace qx::ui::hud {
@@ -67,6 +68,10 @@ class CInstantHuntingLog final : public IInstantHuntingLog {
   uint64_t TotalExperience() const { return totalExperience_; }
   bool Collapsed() const { return collapsed_; }
 
+  // The header plate drawn from now on; null: the built-in one (tests give
+  // a plate of their own picture).
+  void UsePlate(HuntLogPlate* plate) { plate_ = plate != nullptr ? plate : &BuiltInHuntLogPlate(); }
+
   // Placement in UI units.
   float GetPanelX() const;
   float GetPanelY() const;
@@ -94,6 +99,7 @@ class CInstantHuntingLog final : public IInstantHuntingLog {
   bool collapsed_ = false;
   LeftClickArm headerArm_;  // the header that collapses the panel
   bool wasRunning_ = false;
+  HuntLogPlate* plate_ = &BuiltInHuntLogPlate();
   float width_ = 118.0f, expandedHeight_ = 180.0f, rowHeight_ = 12.0f;
 };
 

@@ -29,7 +29,16 @@ struct InventoryActionHooks {
   void (*announceItem)(int wirePosition) = nullptr;
   // Whether that press's release may not pick the item up; unset: never.
   bool (*pickUpSuppressed)() = nullptr;
+  // The item is the mount or crow the server put in use, which stays where
+  // it is until the player takes it out of use; unset: none is.
+  bool (*itemInUse)(const assets::ITEM* item) = nullptr;
 };
+
+// Whether the hook says the item is in use.
+bool IsInventoryItemInUse(const assets::ITEM* item);
+// The notice of a pick that the item's use refuses.
+inline constexpr const char* kItemInUseNotice =
+    "Este item est\xC3\xA1 em uso. Clique com o bot\xC3\xA3o direito nele para desativar antes de mover.";
 
 InventoryActionHooks& GetInventoryActionHooks();
 

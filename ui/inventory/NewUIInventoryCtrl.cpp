@@ -5,6 +5,8 @@
 #include "app/ClientClock.h"
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
+#include "assets/BitmapLoading.h"
+#include "ui/CustomItemHelpers.h"
 #include "ui/UIOrigin.h"
 #include "ui/inventory/GridDocumentSlots.h"
 #include "ui/inventory/InventoryActionHooks.h"
@@ -30,6 +32,10 @@ namespace {
 
 constexpr float kGridItemDepth = 5.5f, kGridOverlayDepth = 5.6f;
 constexpr int32_t kCellFrame = 31347;
+// The modern look's mark of a cell whose item is in use, 84 texels square.
+constexpr int32_t kInUseCell = 35492;
+constexpr float kInUseTexels = 84.0f;
+constexpr int kModernLook = 6;
 constexpr int32_t kFrameTopLeft = 31348, kFrameTopRight = 31349, kFrameBottomLeft = 31350, kFrameBottomRight = 31351;
 constexpr int32_t kFrameTop = 31352, kFrameBottom = 31353, kFrameLeft = 31354, kFrameRight = 31355;
 constexpr int kBlessJewel = 7181, kSoulJewel = 7182, kHarmonyJewel = 7210, kRefineStones[] = {7211, 7212};
@@ -80,6 +86,9 @@ bool CNewUIInventoryCtrl::Create(CNewUI3DRenderMng* renderMng, world::CNewUIItem
   columns_ = columns;
   rows_ = rows;
   cells_.assign(static_cast<size_t>(columns * rows), 0u);
+  if (client::GetClientCustomData().Mode16() == kModernLook)
+    assets::LoadBitmap("Interface\\Inventory\\usebox01.tga", kInUseCell, kKitFilterLinear, kKitWrapClampToEdge, true,
+                       false);
   if (renderMng_ != nullptr) {
     renderMng_->Add3DRenderObj(this, kGridItemDepth);
     renderMng_->Add3DRenderObj(this, kGridOverlayDepth);
@@ -262,6 +271,11 @@ bool CNewUIInventoryCtrl::UpdateMouseEvent() {
       !(actions.pickUpSuppressed != nullptr && actions.pickUpSuppressed())) {
     pickState_ = 2;
     assets::ITEM* item = FindItemAtIndex(hoverCell_);
+    if (item != nullptr && IsInventoryItemInUse(item)) {
+      ShowNotice(kItemInUseNotice, true);
+      pickState_ = 1;
+      return true;
+    }
     if (item == nullptr || !CreatePickedItem(itemMng_, renderMng_, this, item)) {
       pickState_ = 1;
       return true;
@@ -401,7 +415,8 @@ bool CNewUIInventoryCtrl::UpdateGridDocument() {
   values.marks.reserve(cells_.size());
   for (uint32_t key : cells_) {
     assets::ITEM* item = key >= 2u ? FindItemByKey(key) : nullptr;
-    values.marks.push_back(item != nullptr && (IsDurabilityShown(*item) ? UpdateItemColorState(*item) : item->ColorState) == 0);
+    values.marks.push_back(item != nullptr && !IsInventoryItemInUse(item) &&
+                           (IsDurabilityShown(*item) ? UpdateItemColorState(*item) : item->ColorState) == 0);
   }
   return InventoryDocuments().UpdateGrid(values);
 }
@@ -411,19 +426,28 @@ void CNewUIInventoryCtrl::Render(bool drawFrame) {
   const float fx = static_cast<float>(x_), fy = static_cast<float>(y_);
   // The document draws the cells; the states other than 0 keep their tint.
   const bool html = UpdateGridDocument();
+  const bool modern = client::GetClientCustomData().Mode16() == kModernLook;
   KitDraw().EnableAlphaTestWhite();
   for (int r = 0; r < rows_; ++r)
     for (int c = 0; c < columns_; ++c) {
       const float cx = fx + static_cast<float>(c * kCellSize), cy = fy + static_cast<float>(r * kCellSize);
       const uint32_t key = cells_[static_cast<size_t>(r * columns_ + c)];
+      // A cell of the mount or crow in use is marked, and keeps no frame.
+      bool highlighted = false;
       if (key >= 2u) {
         if (assets::ITEM* item = FindItemByKey(key)) {
+          highlighted = modern && IsInventoryItemInUse(item);
+          if (highlighted) {
+            KitDraw().EnableAlphaTestWhite();
+            RenderImageScaled(kInUseCell, cx, cy, kCellSize, kCellSize, 0, 0, kInUseTexels, kInUseTexels);
+          }
           const int state = IsDurabilityShown(*item) ? UpdateItemColorState(*item) : item->ColorState;
-          if (!html || state != 0) FillRect(cx, cy, kCellSize, kCellSize, kStateTints[std::clamp(state, 0, 5)]);
+          const bool tinted = highlighted ? state != 0 : !html || state != 0;
+          if (tinted) FillRect(cx, cy, kCellSize, kCellSize, kStateTints[std::clamp(state, 0, 5)]);
         }
       }
       KitDraw().EnableAlphaTestWhite();
-      if (!html) RenderImage(kCellFrame, cx, cy, 21, 21);
+      if (!html && !highlighted) RenderImage(kCellFrame, cx, cy, 21, 21);
     }
   if (drawFrame) {
     const float w = static_cast<float>(columns_ * kCellSize), h = static_cast<float>(rows_ * kCellSize);

@@ -58,6 +58,9 @@ constexpr int kTitleText = 223;
 // The set label's strip above the slots the mouse rests on.
 constexpr int kSetLabelTop = 20, kSetLabelWidth = 95, kSetLabelHeight = 15;
 constexpr int32_t kMoneyBar = 31377;
+constexpr const char* kVisualPageHeading = "Visual (Cosm\xC3\xA9tico)";
+constexpr int kPageHeadingTop = 25;
+constexpr uint32_t kVisualHeadingColour = 0xFF6ED2FFu;  // (255, 210, 110)
 constexpr int kCloseSound = 25;
 
 struct SlotLayout {
@@ -101,6 +104,18 @@ constexpr TextureFile kWindowTextures[] = {
 };
 // The extension button's picture, loaded with the extension switch.
 constexpr TextureFile kExtensionButtonTexture = {31381, "Interface\\newui_expansion_btn.tga"};
+// The backgrounds of the slots a feature byte adds: the earrings (40), the
+// core and the core window's plate (41) and the flag (42).
+struct FeatureTexture {
+  int featureByte;
+  TextureFile texture;
+};
+constexpr FeatureTexture kFeatureSlotTextures[] = {
+    {40, {kEarringImage, "Interface\\HUD\\newui_item_earring.tga"}},
+    {42, {kFlagImage, "Interface\\HUD\\newui_item_flag.tga"}},
+    {41, {kCoreImage, "Interface\\HUD\\newui_item_core.tga"}},
+    {41, {31387, "Interface\\HUD\\newui_item_core_back.tga"}},
+};
 constexpr TextureFile kGridTextures[] = {
     {31347, "Interface\\newui_item_box.tga"},           {31348, "Interface\\newui_item_table01(L).tga"},
     {31349, "Interface\\newui_item_table01(R).tga"},    {31350, "Interface\\newui_item_table02(L).tga"},
@@ -124,6 +139,9 @@ void LoadTextures() {
   if (client::GetClientCustomData().Flag20())
     assets::LoadBitmap(kExtensionButtonTexture.file, kExtensionButtonTexture.index, kKitFilterLinear,
                        kKitWrapClampToEdge, true, false);
+  for (const FeatureTexture& t : kFeatureSlotTextures)
+    if (client::GetClientCustomData().FeatureByte(t.featureByte) != 0)
+      assets::LoadBitmap(t.texture.file, t.texture.index, kKitFilterLinear, kKitWrapClampToEdge, true, false);
 }
 
 // Pictures other windows load and draw too: the message boxes' backs and
@@ -140,6 +158,8 @@ void UnloadTextures() {
     if (!SharedTexture(t.index)) assets::DeleteBitmap(t.index);
   for (const SlotLayout& s : kClassicSlots) assets::DeleteBitmap(s.image);
   if (client::GetClientCustomData().Flag20()) assets::DeleteBitmap(kExtensionButtonTexture.index);
+  for (const FeatureTexture& t : kFeatureSlotTextures)
+    if (client::GetClientCustomData().FeatureByte(t.featureByte) != 0) assets::DeleteBitmap(t.texture.index);
 }
 
 assets::ITEM* HeroRecord(int position) {
@@ -699,6 +719,10 @@ bool CNewUIMyInventory::Render() {
     if (page_ == 0) RenderSetOptionLabel(world::GetSetItemOption(), x_, y_);
     RenderButtons();
   }
+  // The cosmetic page says what its slots change, over either drawing.
+  if (page_ == 1)
+    RenderTextWithColors(kVisualPageHeading, x_, y_ + kPageHeadingTop, kInventoryWindowWidth, 0, kVisualHeadingColour, 0,
+                         3);
   RenderEquipmentSlots(!html);
   grids_[0]->Render(true);
   RenderDurabilityBars();

@@ -48,6 +48,11 @@ InventoryActionHooks& GetInventoryActionHooks() {
   return hooks;
 }
 
+bool IsInventoryItemInUse(const assets::ITEM* item) {
+  const InventoryActionHooks& hooks = GetInventoryActionHooks();
+  return item != nullptr && hooks.itemInUse != nullptr && hooks.itemInUse(item);
+}
+
 namespace {
 
 constexpr int kRightMouse = 2;

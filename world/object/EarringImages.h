@@ -3,15 +3,9 @@
 // 1 the pink glow, 2 the blue glow.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include "world/object/EmbeddedImage.h"
 
 namespace qx::world {
-
-struct EmbeddedImage {
-  const uint8_t* data = nullptr;
-  size_t size = 0;
-};
 
 // The image of a slot; empty outside 0..2.
 EmbeddedImage EmbeddedEarringImage(int slot);

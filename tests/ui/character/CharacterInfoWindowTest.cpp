@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -393,10 +392,10 @@ TEST_F(CharacterInfoWindowTest, TheHtmlFormDrawsTheSheetOutsideTheHudLooks) {
   EXPECT_EQ(form.calls, 2);
   EXPECT_GT(form.count, 4u);
   EXPECT_EQ(form.name, std::string(assets::CharacterAttr->name));
-  // The form gets the detail lines in the text table's wording, as the classic sheet draws them.
-  SetLook(0);
-  EXPECT_EQ(form.details, DetailLines(window));
-  EXPECT_NE(std::find(form.details.begin(), form.details.end(), "264:Vida 80/100"), form.details.end());
+  // The form gets the fuller detail lines in the words of the classic lines' texts.
+  EXPECT_EQ(form.details, (std::vector<std::string>{"145:Dano: 0~0 / PvM: (5)", "158:PvP: 7", "199:Def: 90 / PvM: (3)",
+                                                    "212:Vel: 8 / 284 + (103) ~ Total: 111", "225:PvP def: 4",
+                                                    "264:Vida: 80 / 100", "319:Mana: 20 / 30", "332:Mag 0~0"}));
 }
 
 TEST_F(CharacterInfoWindowTest, EscapeAndTheCloseCrossHideTheWindow) {
