@@ -54,8 +54,9 @@ TEST_F(EndToEndGuildEmblem, TheMasterUploadsAPictureAndTheGuildWindowDrawsItAsTh
   ASSERT_TRUE(WaitForServerLog("emblem of Aurora stored")) << ServerLog() << Log();
   ASSERT_TRUE(WaitForLog("Emblema da guild atualizado com sucesso.", kStepLimit)) << Log();
   ASSERT_TRUE(WaitForLog("[EMBLEM] emblem of guild 1 downloaded", kStepLimit)) << ServerLog() << Log();
-  // The emblem box: 72 x 72 at (61, 112) of the window.
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("2-emblem", WindowShownAt(px(left + 61), py(112), px(72), py(72))));
+  // The sample's HUD look 6 draws the guild sheet's emblem frame, with the
+  // emblem 26 x 26 at (84.36, 116.54) of the window.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("2-emblem", WindowShownAt(px(left + 85), py(117), px(25), py(25))));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
