@@ -24,8 +24,10 @@
 #include "ui/ReconnectSession.h"
 #include "ui/NewUISystem.h"
 #include "ui/ServerImmigrationErrorMsgBox.h"
+#include "ui/SystemMenuMsgBox.h"
 #include "ui/UIManager.h"
 #include "ui/UIMapName.h"
+#include "ui/WorldInterfaceReset.h"
 #include "ui/hud/MasterSkillTree.h"
 #include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
@@ -154,6 +156,7 @@ void ClientLoginFlowServices::ReleaseGameWorld(bool resetHeroSpeeds) {
   audio::StopMusicTrack({}, true);
   audio::StopAllSoundEffects();
   network::MoveCombatServices().ReturnPickedItem();
+  ui::ClearInterfaceOfTheWorld();
   LeaveGameWorld();
   // The world's notices and its name banner stay with the world: the
   // character or login scene after it shows neither.
@@ -233,6 +236,8 @@ void ClientLoginFlowServices::EnterWorld(const HeroJoinValues& join) {
   // The command-filter window (34) re-reads its filters with the new hero.
 
   if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->HideAll();
+  // The game menu's exit choices lock the hot keys until the next entry.
+  ui::SetHotKeysBlocked(false);
   SelectedCharacterSlot = -1;
   HighlightedCharacterSlot = -1;
   world::SetCharacterStandAction(hero);

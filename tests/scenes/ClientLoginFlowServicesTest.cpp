@@ -30,6 +30,10 @@
 #include "tests/world/character/CharacterTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/NewUISystem.h"
+#include "ui/SystemMenuMsgBox.h"
+#include "ui/kit/KeyStates.h"
 #include "ui/UIMapName.h"
 #include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
@@ -248,6 +252,42 @@ TEST_F(ClientLoginFlowServicesTest, LeavingTheGameResetsTheDirectionAndDeletesIt
   EXPECT_FALSE(direction.StepCameraMove());
   world::SetDirectionServices(nullptr);
   world::GetMapManager().WorldActive = -1;
+}
+
+// The game menu's "switch character" locks the hot keys as the logout goes
+// out; whatever the stay left open (the sheet, a duel keeper's room list, a
+// box, a press a tile posted) must not reach the next entry, whose C opens
+// the sheet again.
+TEST_F(ClientLoginFlowServicesTest, LeavingTheGameLeavesTheNextEntryNoLockOpenWindowBoxOrPostedPress) {
+  ui::CNewUISystem::Destroy();
+  ui::CNewUISystem::Create();
+  ui::CNewUISystem& windows = *ui::CNewUISystem::GetInstance();
+  ASSERT_TRUE(windows.LoadMainSceneInterface());
+  const auto press = [&](int vk) {
+    ui::GetKeyStateTable().fill(ui::kKeyNone);
+    ui::GetKeyStateTable()[static_cast<size_t>(vk)] = ui::kKeyPress;
+    windows.Update();
+    ui::GetKeyStateTable().fill(ui::kKeyNone);
+  };
+  windows.Show(16);
+  windows.Show(62);
+  ui::CreateSystemMenuMsgBox();
+  ASSERT_FALSE(ui::CNewUIMessageBoxMng::GetInstance().IsEmpty());
+  ui::SetHotKeysBlocked(true);
+  ui::InjectedKeyPress = 'I';
+
+  GetClientLoginFlowServices().ReleaseGameWorld(true);
+
+  EXPECT_FALSE(windows.IsVisible(16));
+  EXPECT_FALSE(windows.IsVisible(62)) << "the room list holds every hot key back";
+  EXPECT_TRUE(ui::CNewUIMessageBoxMng::GetInstance().IsEmpty());
+  EXPECT_EQ(ui::InjectedKeyPress, 0) << "a press posted in the last stay";
+  windows.Hide(16);
+  press('C');
+  EXPECT_TRUE(windows.IsVisible(16)) << "C of the next stay opens the sheet";
+  ui::CNewUIMessageBoxMng::GetInstance().DeleteAllMsgBoxes();
+  ui::SetHotKeysBlocked(false);
+  ui::CNewUISystem::Destroy();
 }
 
 }  // namespace client_login_flow_services_test
