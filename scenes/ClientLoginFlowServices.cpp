@@ -17,6 +17,7 @@
 #include "answers/WorldPopulationServices.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/ClientLogWrite.h"
+#include "scenes/CharacterSceneWorld.h"
 #include "scenes/MainSceneWorld.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
@@ -184,12 +185,9 @@ void ClientLoginFlowServices::CreateNewCharacter(const SelectCharacter& characte
   FillRosterCharacter(character);
 }
 
-void ClientLoginFlowServices::ClearOtherSelectCharacters(int slot) {
-  for (int i = 0; i < kRosterSlots; ++i) {
-    world::CHARACTER* other = GetRosterCharacter(i);
-    if (i != slot && other != nullptr && other->IsLive()) world::DeleteCharacterRecord(other, nullptr);
-  }
-}
+// The account keeps its other characters: deleting them would leave a roster
+// of the new one alone until the next login brings the list again.
+void ClientLoginFlowServices::StepOtherSelectCharactersAside(int slot) { PlaceRosterOnFrontSpot(slot); }
 
 void ClientLoginFlowServices::DeleteSelectedCharacter() {
   world::CHARACTER* selected = GetRosterCharacter(SelectedCharacterSlot);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/ClientCustomData.h"
 #include "assets/CharacterAttribute.h"
 #include "game/Notices.h"
 #include "graphics/OpenGLBackendServices.h"
@@ -23,6 +24,7 @@
 #include "scenes/character/CharacterRoster.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/FakePlatform.h"
+#include "tools/demo/DemoServerCharacters.h"
 #include "tools/writers/GameServerScript.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/TerrainFileWriter.h"
@@ -288,6 +290,48 @@ TEST_F(ClientLoginFlowServicesTest, LeavingTheGameLeavesTheNextEntryNoLockOpenWi
   ui::CNewUIMessageBoxMng::GetInstance().DeleteAllMsgBoxes();
   ui::SetHotKeysBlocked(false);
   ui::CNewUISystem::Destroy();
+}
+
+// The roster after a creation and a deletion is the account's: in every look
+// (the showcase look 4 puts the new one on the front spot and selects it) the
+// characters the list brought stay beside the new one, and a deletion takes
+// the selected one alone.
+TEST_F(ClientLoginFlowServicesTest, TheRosterAfterACreationAndADeletionIsTheAccountsInEveryLook) {
+  client::ClientCustomData& data = client::GetClientCustomData();
+  const auto saved = data.FeatureBlock();
+  const auto names = [] {
+    std::string shown;
+    for (int slot = 0; slot < kRosterSlots; ++slot)
+      if (IsRosterSlotOccupied(slot)) shown += std::to_string(slot) + ":" + GetRosterCharacter(slot)->Name + " ";
+    return shown;
+  };
+  CurrentSceneId = kSceneCharacterSelect;
+  for (const int look : {0, 4}) {
+    SCOPED_TRACE("look " + std::to_string(look));
+    auto block = saved;
+    block[270] = static_cast<uint8_t>(look);
+    data.SetFeatureBlock(block);
+    world::ClearCharacters(-1);
+    std::vector<test::ListedCharacter> listed(3);
+    const char* const kNames[] = {"Alda", "Brenn", "Cora"};
+    for (size_t i = 0; i < listed.size(); ++i) {
+      listed[i].slot = static_cast<uint8_t>(i);
+      listed[i].name = kNames[i];
+    }
+    const std::vector<uint8_t> list = test::MakeCharacterList(listed);
+    network::ReceiveCharacterList(list.data(), static_cast<int>(list.size()), false);
+    ASSERT_EQ(names(), "0:Alda 1:Brenn 2:Cora ");
+
+    const auto created = demo::MakeCreateCharacterResult(1, "Dagny", 3, 1, 0x10);
+    network::ReceiveCreateCharacter(created.data(), static_cast<int>(created.size()), false);
+    EXPECT_EQ(names(), "0:Alda 1:Brenn 2:Cora 3:Dagny ");
+
+    SelectedCharacterSlot = 1;
+    const auto deleted = demo::MakeDeleteCharacterResult(1);
+    network::ReceiveDeleteCharacter(deleted.data(), static_cast<int>(deleted.size()), false);
+    EXPECT_EQ(names(), "0:Alda 2:Cora 3:Dagny ");
+  }
+  data.SetFeatureBlock(saved);
 }
 
 }  // namespace client_login_flow_services_test
