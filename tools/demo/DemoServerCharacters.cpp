@@ -121,7 +121,7 @@ std::vector<Bytes> AnswerRosterChange(std::vector<ListedCharacter>& roster, cons
     }
     if (remove.code != kDemoDeletionCode) {
       log("deletion refused for " + remove.name + ": wrong code");
-      return {MakeDeleteCharacterResult(0)};
+      return {MakeDeleteCharacterResult(kDemoWrongDeletionCodeResult)};
     }
     roster.erase(it);
     log("character " + remove.name + " deleted");

@@ -164,7 +164,7 @@ std::vector<TextTableRecord> SampleMessagePopupTexts() {
       {433, "Este endereço não pode entrar.", {}},
       {434, "Esta conta não pode entrar nesta sala.", {}},
       {435, "O tempo de uso terminou.", {}},
-      {439, "Este nome já existe.", {}},
+      {439, "O código de exclusão está errado.", {}},
       {597, "Limite de conexões deste endereço atingido.", {}},
       {598, "Conta em verificação.", {}},
       {599, "O servidor não aceita novas contas.", {}},
