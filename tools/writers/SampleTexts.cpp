@@ -95,6 +95,8 @@ std::vector<TextTableRecord> SampleCharacterSheetTexts() {
       {2823, "Desistir da missão", {}},
       {2824, "Contadores", {}},
       {2810, "Recompensas:", {}},
+      // What the autumn valley's standing townsfolk say between their idle moves.
+      {823, "As folhas caem cedo este ano.", {}},
       {930, "Nenhuma missão de classe em andamento.", {}},
       {931, "Missão de classe em andamento.", {}},
       {932, "Missão de classe concluída.", {}},
