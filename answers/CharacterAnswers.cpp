@@ -107,7 +107,7 @@ int ReceiveCreateCharacter(const uint8_t* packet, int size, bool) {
       // A slot outside 0..4 places nothing; the creation window still learns the result.
       if (SelectSlotPlace(layout, character.slot, true, place)) {
         if (layout == 4) {
-          services.ClearOtherSelectCharacters(character.slot);
+          services.StepOtherSelectCharactersAside(character.slot);
           services.SetSelectedSlot(character.slot);
         }
         character.name = fields.Text(5, 10);

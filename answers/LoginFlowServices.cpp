@@ -63,7 +63,7 @@ class NullLoginFlowServices final : public ILoginFlowServices {
   void SetCharacterSceneWorld(int) override {}
   void CreateSelectCharacter(const SelectCharacter&) override {}
   void CreateNewCharacter(const SelectCharacter&) override {}
-  void ClearOtherSelectCharacters(int) override {}
+  void StepOtherSelectCharactersAside(int) override {}
   void SetSelectedSlot(int) override {}
   void OnCharacterCreated() override {}
   bool SelectedSlotHasCharacter() override { return false; }

@@ -148,8 +148,8 @@ class ILoginFlowServices : public IUpdateCheckGate {
   virtual void CreateSelectCharacter(const SelectCharacter& character) = 0;
   // Replaces the character of the slot by a new one of the class chosen in the creation window.
   virtual void CreateNewCharacter(const SelectCharacter& character) = 0;
-  // Deletes every selection character but the one of slot (layout 4).
-  virtual void ClearOtherSelectCharacters(int slot) = 0;
+  // Moves every selection character but the one of slot off the front spot (layout 4).
+  virtual void StepOtherSelectCharactersAside(int slot) = 0;
   virtual void SetSelectedSlot(int slot) = 0;
   // After a creation: hides the message window, refreshes the slots and the balloons.
   virtual void OnCharacterCreated() = 0;

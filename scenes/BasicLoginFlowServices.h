@@ -61,7 +61,7 @@ class BasicLoginFlowServices : public ILoginFlowServices {
   void SetCharacterSceneWorld(int world) override;
   void CreateSelectCharacter(const SelectCharacter& character) override;
   void CreateNewCharacter(const SelectCharacter&) override {}
-  void ClearOtherSelectCharacters(int) override {}
+  void StepOtherSelectCharactersAside(int) override {}
   void SetSelectedSlot(int slot) override;
   void OnCharacterCreated() override {}
   bool SelectedSlotHasCharacter() override;

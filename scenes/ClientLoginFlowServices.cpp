@@ -18,6 +18,7 @@
 #include "answers/WorldPopulationServices.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/ClientLogWrite.h"
+#include "scenes/CharacterSceneWorld.h"
 #include "scenes/MainSceneWorld.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
@@ -25,8 +26,10 @@
 #include "ui/ReconnectSession.h"
 #include "ui/NewUISystem.h"
 #include "ui/ServerImmigrationErrorMsgBox.h"
+#include "ui/SystemMenuMsgBox.h"
 #include "ui/UIManager.h"
 #include "ui/UIMapName.h"
+#include "ui/WorldInterfaceReset.h"
 #include "ui/hud/MasterSkillTree.h"
 #include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
@@ -157,6 +160,7 @@ void ClientLoginFlowServices::ReleaseGameWorld(bool resetHeroSpeeds) {
   audio::StopAllMusicTracks();
   audio::StopAllSoundEffects();
   network::MoveCombatServices().ReturnPickedItem();
+  ui::ClearInterfaceOfTheWorld();
   LeaveGameWorld();
   // The world's notices and its name banner stay with the world: the
   // character or login scene after it shows neither.
@@ -184,12 +188,9 @@ void ClientLoginFlowServices::CreateNewCharacter(const SelectCharacter& characte
   FillRosterCharacter(character);
 }
 
-void ClientLoginFlowServices::ClearOtherSelectCharacters(int slot) {
-  for (int i = 0; i < kRosterSlots; ++i) {
-    world::CHARACTER* other = GetRosterCharacter(i);
-    if (i != slot && other != nullptr && other->IsLive()) world::DeleteCharacterRecord(other, nullptr);
-  }
-}
+// The account keeps its other characters: deleting them would leave a roster
+// of the new one alone until the next login brings the list again.
+void ClientLoginFlowServices::StepOtherSelectCharactersAside(int slot) { PlaceRosterOnFrontSpot(slot); }
 
 void ClientLoginFlowServices::DeleteSelectedCharacter() {
   world::CHARACTER* selected = GetRosterCharacter(SelectedCharacterSlot);
@@ -236,6 +237,8 @@ void ClientLoginFlowServices::EnterWorld(const HeroJoinValues& join) {
   // The command-filter window (34) re-reads its filters with the new hero.
 
   if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->HideAll();
+  // The game menu's exit choices lock the hot keys until the next entry.
+  ui::SetHotKeysBlocked(false);
   SelectedCharacterSlot = -1;
   HighlightedCharacterSlot = -1;
   world::SetCharacterStandAction(hero);

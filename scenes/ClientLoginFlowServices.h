@@ -17,7 +17,7 @@ class ClientLoginFlowServices final : public BasicLoginFlowServices {
   // The pool's guild relation marks follow the guild cache (the viewport answers).
   void RefreshGuildRelationMarks() override;
   void CreateNewCharacter(const SelectCharacter& character) override;
-  void ClearOtherSelectCharacters(int slot) override;
+  void StepOtherSelectCharactersAside(int slot) override;
   void DeleteSelectedCharacter() override;
   // The message window goes; the selection window's slots and the balloons follow the new roster.
   void OnCharacterCreated() override;

@@ -169,8 +169,9 @@ void CCharSelMainWin::RequestDeleteSelected() {
   } else if ((GetRosterExtras(SelectedCharacterSlot).controlByte & kControlNoDeletion) != 0) {
     manager.PopUpMsgWin(kPopupDeleteRefused);
   } else {
-    const std::string name = RosterCharacterName(SelectedCharacterSlot);
-    manager.PopUpMsgWin(kPopupDeleteQuestion, name.c_str());
+    // The popup puts the selected name into its own question: a text passed
+    // here would stand in place of the question.
+    manager.PopUpMsgWin(kPopupDeleteQuestion);
   }
 }
 

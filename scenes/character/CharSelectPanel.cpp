@@ -140,7 +140,8 @@ CreationViewInputs CreationInputs(bool open, int language) {
 }
 
 // The card of the selected character as the document shows it (its name,
-// then its level, resets and guild), once each time it changes.
+// then its level, resets and guild) and where its delete line stands, once
+// each time it changes.
 void LogShownCard() {
   qxrml::IRmlPanelCalls& calls = qxrml::PanelCalls();
   const std::string name = calls.GetShownText(kCharSelectDocument, "#card .name");
@@ -148,7 +149,23 @@ void LogShownCard() {
   const std::string card = name.empty() ? std::string() : name + ": " + stats;
   if (card == g_charPanel.loggedCard) return;
   g_charPanel.loggedCard = card;
-  if (!card.empty()) ::ClientLogWrite("> Character card shows %s.\r\n", card.c_str());
+  if (card.empty()) return;
+  ::ClientLogWrite("> Character card shows %s.\r\n", card.c_str());
+  float x = 0, y = 0;
+  if (calls.GetElementPosition(kCharSelectDocument, "delete", x, y))
+    ::ClientLogWrite("> Character card's delete line at %d,%d.\r\n", static_cast<int>(x), static_cast<int>(y));
+}
+
+// The roster as the document shows it (its count, then its rows), once each
+// time it changes.
+void LogShownRoster() {
+  qxrml::IRmlPanelCalls& calls = qxrml::PanelCalls();
+  const std::string count = calls.GetShownText(kCharSelectDocument, "#rosterhead .eyebrow");
+  if (count.empty()) return;
+  const std::string roster = "\"" + count + "\": " + calls.GetShownText(kCharSelectDocument, "#roster");
+  if (roster == g_charPanel.loggedRoster) return;
+  g_charPanel.loggedRoster = roster;
+  ::ClientLogWrite("> Character roster shows %s.\r\n", roster.c_str());
 }
 
 void HideCharSelectDocument() {
@@ -156,6 +173,7 @@ void HideCharSelectDocument() {
   qxrml::PanelCalls().ShowDocument(kCharSelectDocument, false);
   g_charPanel.documentBound = false;
   g_charPanel.loggedCard.clear();
+  g_charPanel.loggedRoster.clear();
 }
 
 }  // namespace
@@ -225,6 +243,7 @@ void UpdateCharSelectDocument(bool active) {
   if (static bool logged = false; opened && !logged && !in.roster.empty())
     logged = (::ClientLogWrite("> Character roster shown.\r\n"), true);
   LogShownCard();
+  LogShownRoster();
 }
 
 }  // namespace qx::scenes

@@ -33,6 +33,7 @@ struct CharSelectPanelState {
   std::string lastSignature;
   // The selected character's card as the client last logged it shown.
   std::string loggedCard;
+  std::string loggedRoster;
 };
 CharSelectPanelState& GetCharSelectPanelState();
 void ResetCharSelectPanel();

@@ -244,6 +244,7 @@ void CMsgWin::OnOK() {
   CUIMng& manager = CUIMng::GetInstance();
   ILoginFlowWindows& windows = GetLoginFlowWindows();
   manager.HideWin(this);
+  ClientLogWrite("> Message window %d answered OK.\r\n", code_);
   const MsgPopup* popup = FindMsgPopup(code_);
   if (popup == nullptr) return;
   switch (popup->ok) {
@@ -289,6 +290,9 @@ void CMsgWin::UpdateWhileActive(double dt) {
   const world::CInput& input = world::CInput::GetInstance();
   if (input.textInputFocus == 0) {
     if (ui::IsKeyPress(kKeyEnter)) {
+      // The key that answers the window is its own: the roster under it
+      // would read the same Enter as "enter the game".
+      if (layout_ != 0) ui::GetKeyStateTable()[kKeyEnter] = ui::kKeyNone;
       if (layout_ >= 2) {
         audio::PlaySoundEffect(kMsgClickSound);
         OnOK();
@@ -299,6 +303,7 @@ void CMsgWin::UpdateWhileActive(double dt) {
       return;
     }
     if (ui::IsKeyPress(kKeyEscape)) {
+      if (layout_ != 0) ui::GetKeyStateTable()[kKeyEscape] = ui::kKeyNone;
       if (layout_ == 2) {
         audio::PlaySoundEffect(kMsgClickSound);
         OnOK();

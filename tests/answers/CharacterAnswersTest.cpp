@@ -198,7 +198,7 @@ TEST_F(CharacterAnswersTest, ACreatedCharacterReplacesItsSlotAndSetsCode53) {
   EXPECT_EQ(services_.created[0].packedClass, 0x40);
   EXPECT_EQ(services_.created[0].resetCount, 0u);
   EXPECT_EQ(services_.created[0].angle, 90.0f);
-  EXPECT_EQ(services_.Take(), (Calls{"ClearOtherSelectCharacters 2", "SetSelectedSlot 2", "CreateNewCharacter 2 Newcomer",
+  EXPECT_EQ(services_.Take(), (Calls{"StepOtherSelectCharactersAside 2", "SetSelectedSlot 2", "CreateNewCharacter 2 Newcomer",
                                      "OnCharacterCreated"}));
 }
 

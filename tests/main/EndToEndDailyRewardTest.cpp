@@ -31,19 +31,6 @@ class EndToEndDailyReward : public qx::test::EndToEndRun {
  protected:
   EndToEndDailyReward() : EndToEndRun("daily-") {}
 
-  // The centre of a main-menu tile on the X screen, from the HTML context's
-  // size and dp ratio.
-  bool MenuTile(int index, int& x, int& y) const {
-    int width = 0, height = 0;
-    double dp = 0;
-    const std::string line = LastLineWith("[RMLUI] ligado ");
-    if (std::sscanf(line.c_str(), "[RMLUI] ligado %dx%d dp=%lf", &width, &height, &dp) != 3 || dp <= 0) return false;
-    double left = 0, top = 0;
-    qx::sample::SolsticeMenuTileCentre(index, width, height, dp, left, top);
-    x = windowX_ + static_cast<int>(left * windowWidth_ / width);
-    y = windowY_ + static_cast<int>(top * windowHeight_ / height);
-    return true;
-  }
   // A point of the daily window, given from its corner in atlas texels (drawn at 0.63).
   void WindowPoint(double ax, double ay, int& x, int& y) const {
     const qx::client::UiScaleResult ui = HudLookSixScale();
@@ -84,7 +71,7 @@ TEST_F(EndToEndDailyReward, TheMainMenuOpensTheDailyWindowAndTodaysRewardIsClaim
       << "F10 never showed the main menu\n"
       << Log();
   int tileX = 0, tileY = 0;
-  ASSERT_TRUE(MenuTile(kDailyTile, tileX, tileY)) << Log();
+  ASSERT_TRUE(MainMenuTileAt(kDailyTile, tileX, tileY)) << Log();
   ASSERT_TRUE(ClickUntilLogged(tileX, tileY, "[DAILY] window open at ")) << "the menu tile never opened the window\n"
                                                                          << Log();
   const std::string open = LastLineWith("[DAILY] window open at ");
@@ -176,7 +163,7 @@ TEST_F(EndToEndDailyStreak, TheMainMenuOpensTheDailyStreakDocument) {
       << "F10 never showed the main menu\n"
       << Log();
   int tileX = 0, tileY = 0;
-  ASSERT_TRUE(MenuTile(kDailyTile, tileX, tileY)) << Log();
+  ASSERT_TRUE(MainMenuTileAt(kDailyTile, tileX, tileY)) << Log();
   ASSERT_TRUE(ClickUntilLogged(tileX, tileY, "[DAILY] window open at ")) << Log();
   // The panel's left part, clear of where the menu stood.
   ASSERT_NO_FATAL_FAILURE(

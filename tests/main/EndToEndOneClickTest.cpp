@@ -46,8 +46,6 @@ namespace end_to_end_one_click_test {
 
 using namespace std::chrono_literals;
 
-constexpr unsigned long kF10Key = 0xFFC7;
-
 enum class Shape { kOneFrame, kHeld };
 constexpr Shape kShapes[] = {Shape::kOneFrame, Shape::kHeld};
 
@@ -83,31 +81,8 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
     const qx::client::UiScaleResult ui = HudLookSixScale();
     return {windowX_ + static_cast<int>(x * ui.scaleX), windowY_ + static_cast<int>(y * ui.scaleY)};
   }
-  bool FeatureOn(const std::string& key) const {
-    std::ifstream in(folder_.Path() + "/Data/Custom/ClientFeatures.ini");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str().find(key + "=1") != std::string::npos;
-  }
-  // The centre of the main menu's tile with the label: four 116-unit tiles a
-  // row, 60 units a row, in a 484 x 380 panel centred on the HTML context at
-  // its dp ratio.
-  bool MenuTile(const std::string& label, Point& tile) const {
-    const std::vector<qx::ui::hud::MainMenuEntry> entries =
-        qx::ui::hud::BuildMainMenuEntries(FeatureOn("SoulSystem"), FeatureOn("DailyReward"));
-    int index = -1;
-    for (size_t i = 0; i < entries.size(); ++i)
-      if (entries[i].label == label) index = static_cast<int>(i);
-    int width = 0, height = 0;
-    double dp = 0;
-    const std::string line = LastLineWith("[RMLUI] ligado ");
-    if (index < 0 || std::sscanf(line.c_str(), "[RMLUI] ligado %dx%d dp=%lf", &width, &height, &dp) != 3 || dp <= 0)
-      return false;
-    const double left = width / 2.0 - 242 * dp + (2 + 10 + (index % 4) * 116 + 56) * dp;
-    const double top = height / 2.0 - 190 * dp + (2 + 34 + (index / 4) * 60 + 28) * dp;
-    tile = {windowX_ + static_cast<int>(left * windowWidth_ / width), windowY_ + static_cast<int>(top * windowHeight_ / height)};
-    return true;
-  }
+  // The centre of the main menu's tile with the label.
+  bool MenuTile(const std::string& label, Point& tile) const { return MainMenuTile(label, tile.x, tile.y); }
   // Escape's game menu, "Opções": opens the options panel with one click and
   // reads where it stands on screen and the size of its picture's units.
   struct OptionsPanelPlace {
@@ -229,15 +204,6 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
 
   // ---- Windows ------------------------------------------------------------------
 
-  void OpenMainMenu() {
-    qx::test::ScreenPicture menu;
-    // The pointer away from the menu's middle, where a lit tile would hide the panel's colour.
-    const Point away = Away();
-    driver_->MoveTo(away.x, away.y);
-    const bool shown = PressKeyUntilShown(kF10Key, PanelColourShown(0.44, 0.47, 0.12, 0.06, qx::sample::kSolsticeMenuRgb), menu);
-    if (!shown) driver_->Capture().WritePng(kCaptureFolder + "/" + capturePrefix_ + "no-main-menu.png");
-    ASSERT_TRUE(shown) << "F10 never showed the main menu\n" << Log();
-  }
   // The main menu's tile, clicked once (a menu that misses the click is
   // opened again), until the client logs the line.
   void OpenFromMainMenu(const std::string& label, const std::string& line) {

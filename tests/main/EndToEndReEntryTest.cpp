@@ -11,9 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -130,22 +128,9 @@ TEST_F(EndToEndReEntry, TheHeroComesBackAsHeLeftAndTheCardAndPartyShowWhatTheSer
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-party-window-closed", WindowShownAt(px(left), 0, px(190), py(429))));
 
   // Escape's game menu, "Trocar personagem": back to the character scene.
-  constexpr char kMenuShown[] = "> Game menu shown; options button on screen at ";
-  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, kMenuShown)) << Log();
-  int switchX = 0, switchY = 0;
-  ASSERT_EQ(std::sscanf(LastLineWith(kMenuShown).c_str() + std::strlen(kMenuShown), "%*d,%*d; switch character at %d,%d",
-                        &switchX, &switchY),
-            2)
-      << LastLineWith(kMenuShown);
   constexpr char kCharacterScene[] = "> Character scene init success.";
   const size_t scenes = Count(kCharacterScene);
-  ASSERT_TRUE(RepeatUntilLogged(
-      [&] {
-        driver_->MoveTo(windowX_ + switchX, windowY_ + switchY);
-        driver_->Click(windowX_ + switchX, windowY_ + switchY);
-      },
-      "[NET] Servidor mandou fechar o cliente (F1/02) result=1 "))
-      << Log() << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(SwitchCharacterThroughGameMenu(false));
   ASSERT_TRUE(WaitForServerLog("logout of Halvard: back to the character selection")) << ServerLog();
   const int leftWith = ServerLife();
   ASSERT_TRUE(WaitUntil([&] { return Count(kCharacterScene) > scenes; })) << Log();
@@ -184,5 +169,6 @@ TEST_F(EndToEndReEntry, TheHeroComesBackAsHeLeftAndTheCardAndPartyShowWhatTheSer
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
+
 
 }  // namespace end_to_end_re_entry_test

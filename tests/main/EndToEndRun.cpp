@@ -28,8 +28,10 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/ServerSelectPictures.h"
 #include "tools/demo/DemoWorld.h"
+#include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "ui/hud/HudMetrics.h"
+#include "ui/hud/MainMenu.h"
 #include "TestPaths.h"
 
 namespace qx::test {
@@ -248,12 +250,93 @@ std::function<bool(const ScreenPicture&)> EndToEndRun::PanelColourShown(double l
 
 void EndToEndRun::DoubleClickRosterRow(int row) {
   const qx::sample::PanelRows& rows = qx::sample::kCharSelectRosterRows;
+  // Counted: after a switch the log holds the selections of earlier entries.
+  const std::string selected = "> Character selected";
+  const size_t before = Count(selected);
   for (int attempt = 0; attempt < 6; ++attempt) {
     driver_->DoubleClick(windowX_ + static_cast<int>(rows.CentreX() * windowWidth_),
                          windowY_ + static_cast<int>(rows.CentreY(row) * windowHeight_));
-    if (WaitForLog("> Character selected", kStepLimit / 6)) return;
+    const auto end = std::chrono::steady_clock::now() + kStepLimit / 6;
+    while (Count(selected) == before && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
+    if (Count(selected) > before) return;
   }
   FAIL() << "two clicks on roster row " << row << " never entered the game\n" << Log();
+}
+
+void EndToEndRun::SwitchCharacterThroughGameMenu(bool heldClick) {
+  constexpr char kMenuShown[] = "> Game menu shown; options button on screen at ";
+  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, kMenuShown)) << Log();
+  int switchX = 0, switchY = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith(kMenuShown).c_str() + std::strlen(kMenuShown), "%*d,%*d; switch character at %d,%d",
+                        &switchX, &switchY),
+            2)
+      << LastLineWith(kMenuShown);
+  const std::string card = "> Character card shows ";
+  const size_t cards = Count(card);
+  const int x = windowX_ + switchX, y = windowY_ + switchY;
+  ASSERT_TRUE(RepeatUntilLogged(
+      [&] {
+        driver_->MoveTo(x, y);
+        if (heldClick)
+          driver_->ClickHeld(x, y);
+        else
+          driver_->ClickInOneFrame(x, y);
+      },
+      "[NET] Servidor mandou fechar o cliente (F1/02) result=1 "))
+      << Log();
+  ASSERT_TRUE(WaitForMore(card, cards)) << "the roster never showed again\n" << Log();
+}
+
+void EndToEndRun::EnterRowAgain(int row, int worldNumber, const std::string& name, ScreenPicture& world) {
+  const qx::sample::PanelRows& rows = qx::sample::kCharSelectRosterRows;
+  // The roster once its first row, chosen again, is drawn.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep(name + "-roster", PanelColourShown(rows.left, rows.top, rows.width,
+                                                                         rows.rowHeight, qx::sample::kSelectedRowRgb)));
+  const std::string entered = "[WORLD] entered world " + std::to_string(worldNumber) + " at";
+  const std::string box = "> Message box shown at ", boxClosed = "[UI] Escape taken by INTERFACE_MESSAGEBOX";
+  const size_t entries = Count(entered), boxes = Count(box);
+  ASSERT_NO_FATAL_FAILURE(DoubleClickRosterRow(row));
+  ASSERT_TRUE(WaitForMore(entered, entries)) << Log();
+  driver_->MoveTo(windowX_ + 4, windowY_ + 4);
+  // The demo server's notice box greets every entry; Escape closes it.
+  ASSERT_TRUE(WaitForMore(box, boxes)) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep(name));
+  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, boxClosed)) << Log();
+  world = last_;
+}
+
+void EndToEndRun::OpenMainMenu() {
+  ScreenPicture menu;
+  // The pointer away from the menu's middle, where a lit tile would hide the panel's colour.
+  driver_->MoveTo(windowX_ + windowWidth_ / 2, windowY_ + windowHeight_ / 6);
+  constexpr unsigned long kF10 = 0xFFC7;
+  const bool shown = PressKeyUntilShown(kF10, PanelColourShown(0.44, 0.47, 0.12, 0.06, qx::sample::kSolsticeMenuRgb), menu);
+  if (!shown) driver_->Capture().WritePng(kCaptureFolder + "/" + capturePrefix_ + "no-main-menu.png");
+  ASSERT_TRUE(shown) << "F10 never showed the main menu\n" << Log();
+}
+
+bool EndToEndRun::MainMenuTile(const std::string& label, int& x, int& y) const {
+  const std::vector<qx::ui::hud::MainMenuEntry> entries =
+      qx::ui::hud::BuildMainMenuEntries(SampleFeatureOn("SoulSystem"), SampleFeatureOn("DailyReward"));
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].label == label) return MainMenuTileAt(static_cast<int>(i), x, y);
+  return false;
+}
+
+bool EndToEndRun::MainMenuTileAt(int index, int& x, int& y) const {
+  int width = 0, height = 0;
+  double dp = 0;
+  const std::string line = LastLineWith("[RMLUI] ligado ");
+  if (std::sscanf(line.c_str(), "[RMLUI] ligado %dx%d dp=%lf", &width, &height, &dp) != 3 || dp <= 0) return false;
+  double left = 0, top = 0;
+  qx::sample::SolsticeMenuTileCentre(index, width, height, dp, left, top);
+  x = windowX_ + static_cast<int>(left * windowWidth_ / width);
+  y = windowY_ + static_cast<int>(top * windowHeight_ / height);
+  return true;
+}
+
+bool EndToEndRun::SampleFeatureOn(const std::string& key) const {
+  return folder_.ReadText("Data/Custom/ClientFeatures.ini").find(key + "=1") != std::string::npos;
 }
 
 void EndToEndRun::CaptureStep(const std::string& name, const std::function<bool(const ScreenPicture&)>& ready) {

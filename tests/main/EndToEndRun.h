@@ -261,6 +261,24 @@ class EndToEndRun : public ::testing::Test {
   // A double click on the HTML roster's row, again while the client has not
   // entered.
   void DoubleClickRosterRow(int row);
+  // Escape's game menu, then its "Trocar personagem" clicked (pressed and
+  // released in one frame, or held a quarter second) until the server sends
+  // the hero back to the character selection; the step ends once the
+  // roster's card shows a character again.
+  void SwitchCharacterThroughGameMenu(bool heldClick);
+  // In the character scene after a switch: the roster's row entered with a
+  // double click, the loading picture, the world (`worldNumber`) kept as
+  // <prefix><name>.png in `world` and the notice box the entry brings closed.
+  void EnterRowAgain(int row, int worldNumber, const std::string& name, ScreenPicture& world);
+  // F10 until the look-6 main menu's panel shows, the pointer away from its tiles.
+  void OpenMainMenu();
+  // The centre of the main menu's tile with the label, or of its index, on
+  // the X screen; false when the menu has no such tile or the HTML
+  // context's line does not read.
+  bool MainMenuTile(const std::string& label, int& x, int& y) const;
+  bool MainMenuTileAt(int index, int& x, int& y) const;
+  // Whether the sample folder's ClientFeatures.ini switches the key on.
+  bool SampleFeatureOn(const std::string& key) const;
 
   const std::string kCaptureFolder = std::string(QX_TEST_OUTPUT_DIR) + "/e2e-captures";
   // How long one step may wait for the client on a loaded machine.

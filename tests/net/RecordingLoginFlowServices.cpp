@@ -172,8 +172,8 @@ void RecordingLoginFlowServices::CreateNewCharacter(const SelectCharacter& chara
   created.push_back(character);
 }
 
-void RecordingLoginFlowServices::ClearOtherSelectCharacters(int slot) {
-  Record("ClearOtherSelectCharacters " + std::to_string(slot));
+void RecordingLoginFlowServices::StepOtherSelectCharactersAside(int slot) {
+  Record("StepOtherSelectCharactersAside " + std::to_string(slot));
 }
 
 void RecordingLoginFlowServices::SetSelectedSlot(int slot) {

@@ -83,7 +83,7 @@ class RecordingLoginFlowServices final : public ILoginFlowServices {
   void SetCharacterSceneWorld(int world) override;
   void CreateSelectCharacter(const SelectCharacter& character) override;
   void CreateNewCharacter(const SelectCharacter& character) override;
-  void ClearOtherSelectCharacters(int slot) override;
+  void StepOtherSelectCharactersAside(int slot) override;
   void SetSelectedSlot(int slot) override;
   void OnCharacterCreated() override;
   bool SelectedSlotHasCharacter() override { return selectedSlotHasCharacter; }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "scenes/SceneState.h"
+#include "text/GlobalText.h"
 #include "scenes/UIMng.h"
 #include "scenes/character/CharSelMainWin.h"
 #include "tests/scenes/CharacterSceneTestSupport.h"
@@ -128,19 +129,22 @@ TEST_F(CharSelMainWinTest, DeleteAsksTheGuildFirstThenTheControlByteThenTheQuest
     const char* why;
     uint8_t control, guild;
     int popup;
+    const char* line;  // the question's own text, the name in its place; nullptr: not looked at
   };
   const Case cases[] = {
-      {"a guild member, even with a refusing control bit", 0x02, 128, kPopupDeleteInGuild},
-      {"control bit 0x02", 0x02, 255, kPopupDeleteRefused},
-      {"control bit 0x10", 0x10, 255, kPopupDeleteRefused},
-      {"free to delete: the question", 0x00, 255, kPopupDeleteQuestion},
+      {"a guild member, even with a refusing control bit", 0x02, 128, kPopupDeleteInGuild, nullptr},
+      {"control bit 0x02", 0x02, 255, kPopupDeleteRefused, nullptr},
+      {"control bit 0x10", 0x10, 255, kPopupDeleteRefused, nullptr},
+      {"free to delete: the question", 0x00, 255, kPopupDeleteQuestion, "Deseja apagar Alda?"},
   };
+  text::SetGlobalText(1712, "Deseja apagar %s?");
   for (const Case& c : cases) {
     ResetScene();
     ListAndOpen({{0, "Alda", 120, 0, c.control, c.guild}});
     SelectedCharacterSlot = 0;
     flow_.selection.RequestDeleteSelected();
     EXPECT_EQ(CUIMng::GetInstance().MsgWin().Code(), c.popup) << c.why;
+    if (c.line != nullptr) EXPECT_STREQ(CUIMng::GetInstance().MsgWin().Line1(), c.line) << c.why;
     CUIMng::GetInstance().MsgWin().Show(false);
   }
   ResetScene();
@@ -150,6 +154,7 @@ TEST_F(CharSelMainWinTest, DeleteAsksTheGuildFirstThenTheControlByteThenTheQuest
   flow_.selection.RequestDeleteSelected();
   EXPECT_EQ(CUIMng::GetInstance().MsgWin().Code(), before) << "an empty selected slot asks nothing";
   EXPECT_FALSE(CUIMng::GetInstance().MsgWin().IsShown());
+  text::ClearGlobalTexts();
 }
 
 TEST_F(CharSelMainWinTest, NoticeFlagAndThePanelSwitch) {

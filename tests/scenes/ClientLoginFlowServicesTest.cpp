@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ClientCustomData.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioManager.h"
 #include "audio/AudioService.h"
@@ -30,6 +31,7 @@
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/RecordingAudioBackend.h"
+#include "tools/demo/DemoServerCharacters.h"
 #include "tools/writers/GameServerScript.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/TerrainFileWriter.h"
@@ -37,6 +39,10 @@
 #include "tests/world/character/CharacterTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/NewUISystem.h"
+#include "ui/SystemMenuMsgBox.h"
+#include "ui/kit/KeyStates.h"
 #include "ui/UIMapName.h"
 #include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
@@ -287,6 +293,84 @@ TEST_F(ClientLoginFlowServicesTest, LeavingTheGameResetsTheDirectionAndDeletesIt
   EXPECT_FALSE(direction.StepCameraMove());
   world::SetDirectionServices(nullptr);
   world::GetMapManager().WorldActive = -1;
+}
+
+// The game menu's "switch character" locks the hot keys as the logout goes
+// out; whatever the stay left open (the sheet, a duel keeper's room list, a
+// box, a press a tile posted) must not reach the next entry, whose C opens
+// the sheet again.
+TEST_F(ClientLoginFlowServicesTest, LeavingTheGameLeavesTheNextEntryNoLockOpenWindowBoxOrPostedPress) {
+  ui::CNewUISystem::Destroy();
+  ui::CNewUISystem::Create();
+  ui::CNewUISystem& windows = *ui::CNewUISystem::GetInstance();
+  ASSERT_TRUE(windows.LoadMainSceneInterface());
+  const auto press = [&](int vk) {
+    ui::GetKeyStateTable().fill(ui::kKeyNone);
+    ui::GetKeyStateTable()[static_cast<size_t>(vk)] = ui::kKeyPress;
+    windows.Update();
+    ui::GetKeyStateTable().fill(ui::kKeyNone);
+  };
+  windows.Show(16);
+  windows.Show(62);
+  ui::CreateSystemMenuMsgBox();
+  ASSERT_FALSE(ui::CNewUIMessageBoxMng::GetInstance().IsEmpty());
+  ui::SetHotKeysBlocked(true);
+  ui::InjectedKeyPress = 'I';
+
+  GetClientLoginFlowServices().ReleaseGameWorld(true);
+
+  EXPECT_FALSE(windows.IsVisible(16));
+  EXPECT_FALSE(windows.IsVisible(62)) << "the room list holds every hot key back";
+  EXPECT_TRUE(ui::CNewUIMessageBoxMng::GetInstance().IsEmpty());
+  EXPECT_EQ(ui::InjectedKeyPress, 0) << "a press posted in the last stay";
+  windows.Hide(16);
+  press('C');
+  EXPECT_TRUE(windows.IsVisible(16)) << "C of the next stay opens the sheet";
+  ui::CNewUIMessageBoxMng::GetInstance().DeleteAllMsgBoxes();
+  ui::SetHotKeysBlocked(false);
+  ui::CNewUISystem::Destroy();
+}
+
+// The roster after a creation and a deletion is the account's: in every look
+// (the showcase look 4 puts the new one on the front spot and selects it) the
+// characters the list brought stay beside the new one, and a deletion takes
+// the selected one alone.
+TEST_F(ClientLoginFlowServicesTest, TheRosterAfterACreationAndADeletionIsTheAccountsInEveryLook) {
+  client::ClientCustomData& data = client::GetClientCustomData();
+  const auto saved = data.FeatureBlock();
+  const auto names = [] {
+    std::string shown;
+    for (int slot = 0; slot < kRosterSlots; ++slot)
+      if (IsRosterSlotOccupied(slot)) shown += std::to_string(slot) + ":" + GetRosterCharacter(slot)->Name + " ";
+    return shown;
+  };
+  CurrentSceneId = kSceneCharacterSelect;
+  for (const int look : {0, 4}) {
+    SCOPED_TRACE("look " + std::to_string(look));
+    auto block = saved;
+    block[270] = static_cast<uint8_t>(look);
+    data.SetFeatureBlock(block);
+    world::ClearCharacters(-1);
+    std::vector<test::ListedCharacter> listed(3);
+    const char* const kNames[] = {"Alda", "Brenn", "Cora"};
+    for (size_t i = 0; i < listed.size(); ++i) {
+      listed[i].slot = static_cast<uint8_t>(i);
+      listed[i].name = kNames[i];
+    }
+    const std::vector<uint8_t> list = test::MakeCharacterList(listed);
+    network::ReceiveCharacterList(list.data(), static_cast<int>(list.size()), false);
+    ASSERT_EQ(names(), "0:Alda 1:Brenn 2:Cora ");
+
+    const auto created = demo::MakeCreateCharacterResult(1, "Dagny", 3, 1, 0x10);
+    network::ReceiveCreateCharacter(created.data(), static_cast<int>(created.size()), false);
+    EXPECT_EQ(names(), "0:Alda 1:Brenn 2:Cora 3:Dagny ");
+
+    SelectedCharacterSlot = 1;
+    const auto deleted = demo::MakeDeleteCharacterResult(1);
+    network::ReceiveDeleteCharacter(deleted.data(), static_cast<int>(deleted.size()), false);
+    EXPECT_EQ(names(), "0:Alda 2:Cora 3:Dagny ");
+  }
+  data.SetFeatureBlock(saved);
 }
 
 }  // namespace client_login_flow_services_test

@@ -14,6 +14,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "text/GlobalText.h"
+#include "ui/kit/KeyStates.h"
 
 namespace qx::scenes {
 namespace msgwin_test {
@@ -58,8 +59,11 @@ class MsgWinFixture : public WinKitFixture {
     Frame(0, 0, false);
     PressKey(vk);
     manager.Update(16.0);
+    pressLeft = ui::IsKeyPress(vk);
     ReleaseKey(vk);
   }
+  // Whether the last press was still there for what runs after the window in its frame.
+  bool pressLeft = false;
   void Activate() {
     Frame(0, 0, false);
     manager.Update(0.0);
@@ -240,6 +244,8 @@ TEST_F(MsgWinFixture, EnterAndEscapeAnswerByLayout) {
       EXPECT_TRUE(sounds.Ids().empty()) << c.name;
     } else {
       EXPECT_EQ(sounds.Ids(), (std::vector<int>{25})) << c.name;
+      // The roster under the window would take the same Enter and enter the game.
+      EXPECT_FALSE(pressLeft) << c.name << ": the answering key is the window's alone";
       if (std::string(c.result) == "cancel") {
         EXPECT_FALSE(Msg().IsShown()) << c.name;
         EXPECT_EQ(Msg().Code(), -1) << c.name;

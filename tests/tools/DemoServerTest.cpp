@@ -213,7 +213,7 @@ TEST_F(DemoRequestReaderTest, TheLoggedInAccountCreatesAndDeletesCharactersAndTh
       {"a name the account has is refused", CreateCharacterBody("Halvard", 0x10), MakeCreateCharacterResult(0)},
       {"a name of three letters is refused", CreateCharacterBody("Ida", 0x10), MakeCreateCharacterResult(0)},
       {"a name with a space is refused", CreateCharacterBody("Ing rid", 0x10), MakeCreateCharacterResult(0)},
-      {"a deletion with the wrong code", DeleteCharacterBody("Ingrid", "7654321"), MakeDeleteCharacterResult(0)},
+      {"a deletion with the wrong code", DeleteCharacterBody("Ingrid", "7654321"), MakeDeleteCharacterResult(3)},
       {"a deletion of a name not on the account", DeleteCharacterBody("Nobody", kDemoDeletionCode),
        MakeDeleteCharacterResult(2)},
       {"a deletion with the code", DeleteCharacterBody("Ingrid", kDemoDeletionCode), MakeDeleteCharacterResult(1)},

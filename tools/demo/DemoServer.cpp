@@ -366,7 +366,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
   if (const int probe = ReadLatencyProbe(body); probe >= 0) return {MakeLatencyProbeEcho(static_cast<uint8_t>(probe))};
   if (const int room = ReadRoomSwitchRequest(body); room >= 0) return AnswerRoomSwitch(room);
   if (body[1] == 0x00) {
-    log_("character list sent");
+    log_("character list sent: " + RosterNames(roster_));
     social_.ShowGuildsIn(roster_);
     return {MakeCharacterList(roster_, kDemoSpecialClassCount), MakeClassUnlockAnswer(kDemoClassUnlockBits)};
   }

@@ -86,6 +86,16 @@ DeleteCharacterRequest ReadDeleteCharacterRequest(const Bytes& body) {
   return request;
 }
 
+std::string RosterNames(const std::vector<ListedCharacter>& roster) {
+  std::vector<const ListedCharacter*> bySlot;
+  for (const ListedCharacter& c : roster) bySlot.push_back(&c);
+  std::stable_sort(bySlot.begin(), bySlot.end(),
+                   [](const ListedCharacter* a, const ListedCharacter* b) { return a->slot < b->slot; });
+  std::string names;
+  for (const ListedCharacter* c : bySlot) names += (names.empty() ? "" : ", ") + c->name;
+  return names;
+}
+
 std::vector<Bytes> AnswerRosterChange(std::vector<ListedCharacter>& roster, const Bytes& body,
                                       const std::function<void(const std::string&)>& log) {
   const auto named = [&](const std::string& name) {
@@ -111,6 +121,7 @@ std::vector<Bytes> AnswerRosterChange(std::vector<ListedCharacter>& roster, cons
     character.packedClass = create.classByte;
     roster.push_back(character);
     log("character " + create.name + " created in slot " + std::to_string(slot));
+    log("roster now: " + RosterNames(roster));
     return {MakeCreateCharacterResult(1, create.name, slot, 1, create.classByte)};
   }
   if (const DeleteCharacterRequest remove = ReadDeleteCharacterRequest(body); remove.valid) {
@@ -121,10 +132,11 @@ std::vector<Bytes> AnswerRosterChange(std::vector<ListedCharacter>& roster, cons
     }
     if (remove.code != kDemoDeletionCode) {
       log("deletion refused for " + remove.name + ": wrong code");
-      return {MakeDeleteCharacterResult(0)};
+      return {MakeDeleteCharacterResult(kDemoWrongDeletionCodeResult)};
     }
     roster.erase(it);
     log("character " + remove.name + " deleted");
+    log("roster now: " + RosterNames(roster));
     return {MakeDeleteCharacterResult(1)};
   }
   return {};

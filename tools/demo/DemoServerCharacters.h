@@ -19,7 +19,13 @@ using test::ListedCharacter;
 // The code the demo accounts delete their characters with.
 inline constexpr const char* kDemoDeletionCode = "1234567";
 inline constexpr size_t kDemoRosterSlots = 5;
+// The deletion result of a wrong code: the client's own answer to it says the
+// code was wrong (result 0 is the refusal it also gives a guild member).
+inline constexpr uint8_t kDemoWrongDeletionCodeResult = 3;
 
+// The roster's names in slot order, ", " between them, as the demo logs the
+// account's list ("character list sent: …", "roster now: …").
+std::string RosterNames(const std::vector<ListedCharacter>& roster);
 // 0xF3/0x01 (C1, 20 bytes): result, name (10), slot, level, packed class byte.
 Bytes MakeCreateCharacterResult(uint8_t result, const std::string& name = {}, uint8_t slot = 0, uint16_t level = 1,
                                 uint8_t packedClass = 0);

@@ -129,7 +129,9 @@ const std::vector<MarkerSpec>& SampleMiniMapMarkers() {
 }
 
 void WriteMiniMapFiles(const std::filesystem::path& root) {
+  // The valley (world 1) and its autumn (world 0) share their ground, so one picture serves both.
   WriteMapTga(root, "Data/Interface/HUD/NaviMap/Navimap02.OZT", 512, 512, NavigationPicture());
+  WriteMapTga(root, "Data/Interface/HUD/NaviMap/Navimap01.OZT", 512, 512, NavigationPicture());
   WriteFileUnder(root, "Data/Local/Por/Minimap/Minimap_World2_Por.bmd",
                  MakeMiniMapMarkerFile(SampleMiniMapMarkers(), kTestMiniMapMarkerKey));
   WriteMapTga(root, "Data/Interface/HUD/minimap_frame.OZT", 128, 256, FrameAtlas());

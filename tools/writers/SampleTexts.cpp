@@ -95,6 +95,8 @@ std::vector<TextTableRecord> SampleCharacterSheetTexts() {
       {2823, "Desistir da missão", {}},
       {2824, "Contadores", {}},
       {2810, "Recompensas:", {}},
+      // What the autumn valley's standing townsfolk say between their idle moves.
+      {823, "As folhas caem cedo este ano.", {}},
       {930, "Nenhuma missão de classe em andamento.", {}},
       {931, "Missão de classe em andamento.", {}},
       {932, "Missão de classe concluída.", {}},
@@ -164,7 +166,7 @@ std::vector<TextTableRecord> SampleMessagePopupTexts() {
       {433, "Este endereço não pode entrar.", {}},
       {434, "Esta conta não pode entrar nesta sala.", {}},
       {435, "O tempo de uso terminou.", {}},
-      {439, "Este nome já existe.", {}},
+      {439, "O código de exclusão está errado.", {}},
       {597, "Limite de conexões deste endereço atingido.", {}},
       {598, "Conta em verificação.", {}},
       {599, "O servidor não aceita novas contas.", {}},

@@ -1,0 +1,120 @@
+// Every entry is a first entry, end to end, on the README's road (the demo
+// server opens the duel keeper's room list a few seconds in, Rival and the
+// event NPCs stand around): the account's four characters enter in turn
+// through the game menu's "Trocar personagem" (its click made in one frame,
+// then held), and after each entry A, C, I, F and Tab do what they did at the
+// first one (A opens the master skill tree for Brynja, the one hero of a high
+// evolution, and nothing for the others), and the main menu's "Personagem"
+// and "Inventário" tiles open their windows, a click of each shape; each
+// window is seen on screen and closed with Escape.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/XDisplayDriver.h"
+#include "tools/writers/DemoServerIni.h"
+
+namespace end_to_end_character_switch_test {
+
+using qx::test::XDisplayDriver;
+
+constexpr unsigned kMasterSkillTree = 57;
+
+struct Hero {
+  int row;
+  const char* name;
+  int world;
+  bool masterTree;  // A opens the master skill tree (a high evolution)
+};
+
+std::string Shown(unsigned window) { return "[UI] window " + std::to_string(window) + " shown"; }
+std::string Hidden(unsigned window) { return "[UI] window " + std::to_string(window) + " hidden"; }
+
+class EndToEndCharacterSwitch : public qx::test::EndToEndRun {
+ protected:
+  EndToEndCharacterSwitch() : EndToEndRun("switch-") {}
+
+  // The window the key opens, on screen, then closed with Escape.
+  void OpenAndCloseWithKey(const Hero& hero, unsigned long key, const std::string& label, unsigned window) {
+    SCOPED_TRACE(std::string(hero.name) + ", " + label);
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(key); }, Shown(window))) << Log();
+    driver_->WaitForNextFrames(2);
+    ASSERT_NO_FATAL_FAILURE(CaptureStep(std::string(hero.name) + "-" + label));
+    ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, Hidden(window))) << Log();
+  }
+
+  // The main menu's tile clicked once in the shape; its window on screen,
+  // then closed with Escape.
+  void OpenAndCloseWithTile(const Hero& hero, const std::string& tile, bool held, unsigned window) {
+    SCOPED_TRACE(std::string(hero.name) + ", tile " + tile + (held ? ", held" : ", in one frame"));
+    const std::string chosen = "[HUD] main menu tile \"" + tile + "\" chosen";
+    const size_t chosenBefore = Count(chosen), shownBefore = Count(Shown(window));
+    ASSERT_NO_FATAL_FAILURE(OpenMainMenu());
+    int x = 0, y = 0;
+    ASSERT_TRUE(MainMenuTile(tile, x, y)) << Log();
+    if (held)
+      driver_->ClickHeld(x, y);
+    else
+      driver_->ClickInOneFrame(x, y);
+    ASSERT_TRUE(WaitForMore(Shown(window), shownBefore)) << "the tile opened nothing\n" << Log();
+    EXPECT_EQ(Count(chosen), chosenBefore + 1) << "one click, one choice";
+    driver_->MoveTo(windowX_ + 4, windowY_ + 4);
+    driver_->WaitForNextFrames(2);
+    ASSERT_NO_FATAL_FAILURE(CaptureStep(std::string(hero.name) + "-tile-" + std::to_string(window)));
+    ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, Hidden(window))) << Log();
+  }
+
+  // What the keys and the tiles open after this entry.
+  void UseTheWindows(const Hero& hero, bool heldFirst) {
+    const size_t treesBefore = Count(Shown(kMasterSkillTree));
+    if (hero.masterTree) {
+      ASSERT_NO_FATAL_FAILURE(OpenAndCloseWithKey(hero, 'a', "A", kMasterSkillTree));
+    } else {
+      // A hero below a high evolution has no tree: A opens nothing, which
+      // the sheet C opens after it shows (the keys are read in order).
+      driver_->PressKey('a');
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenAndCloseWithKey(hero, 'c', "C", 16));
+    if (!hero.masterTree) EXPECT_EQ(Count(Shown(kMasterSkillTree)), treesBefore) << "A opened the tree for " << hero.name;
+    ASSERT_NO_FATAL_FAILURE(OpenAndCloseWithKey(hero, 'i', "I", 13));
+    ASSERT_NO_FATAL_FAILURE(OpenAndCloseWithKey(hero, 'f', "F", 1));
+    ASSERT_NO_FATAL_FAILURE(OpenAndCloseWithKey(hero, XDisplayDriver::kTab, "Tab", 72));
+    ASSERT_NO_FATAL_FAILURE(OpenAndCloseWithTile(hero, "Personagem", heldFirst, 16));
+    ASSERT_NO_FATAL_FAILURE(OpenAndCloseWithTile(hero, "Invent\xC3\xA1rio", !heldFirst, 13));
+  }
+};
+
+TEST_F(EndToEndCharacterSwitch, EachOfTheFourCharactersEntersAgainWithEveryKeyAndTileAnswering) {
+  const Hero halvard{0, "Halvard", 1, false};
+  const Hero heroes[] = {{1, "Sigrun", 0, false},
+                         {2, qx::test::kDemoBowHeroName, 1, false},
+                         {3, qx::test::kDemoMasterHeroName, 1, true},
+                         halvard};
+  qx::test::HeroScreenPoint point;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAs(halvard.row, point, world,
+                                             {"--log-file", ServerLogPath(), "--wander", "off", "--duel-rooms", "on",
+                                              "--rival", "on", "--event-npcs", "on"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  // The duel keeper's room list holds every hot key back while it is open:
+  // Escape closes it first.
+  ASSERT_TRUE(WaitForLog(Shown(62), kStepLimit)) << Log();
+  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, Hidden(62))) << Log();
+  ASSERT_NO_FATAL_FAILURE(UseTheWindows(halvard, false));
+
+  bool held = false;
+  for (const Hero& hero : heroes) {
+    SCOPED_TRACE(hero.name);
+    ASSERT_NO_FATAL_FAILURE(SwitchCharacterThroughGameMenu(held));
+    ASSERT_TRUE(WaitForServerLog(std::string("back to the character selection"))) << ServerLog();
+    ASSERT_NO_FATAL_FAILURE(EnterRowAgain(hero.row, hero.world, std::string(hero.name) + "-world", world));
+    ASSERT_TRUE(WaitForServerLog("world entry of " + std::string(hero.name))) << ServerLog();
+    ASSERT_NO_FATAL_FAILURE(UseTheWindows(hero, held));
+    held = !held;
+  }
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_character_switch_test
