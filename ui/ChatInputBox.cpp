@@ -470,12 +470,13 @@ void CNewUIChatInputBox::SendTypedLine() {
     wide = ToWide(text);
   }
   const world::CHARACTER* hero = world::Hero;
-  const std::string heroName = hero != nullptr ? std::string(hero->Name, strnlen(hero->Name, sizeof(hero->Name)))
-                                               : std::string();
   if (whisperBoxShown_ != 0 && !whisperName.empty()) {
     const std::string utf8 = CutAtCharacter(client::platform::WideToUtf8(wide), kChatLineBytes, 65001);
     network::SendRequestWhisper(whisperName.c_str(), utf8.c_str());
-    if (chatLog_ != nullptr) chatLog_->AddText(heroName, text, TYPE_WHISPER_MESSAGE, 0, nullptr);
+    // The log names the other side of the talk, as with a whisper received:
+    // under the hero's own name the line would not say whom it went to.
+    if (chatLog_ != nullptr) chatLog_->AddText(whisperName, text, TYPE_WHISPER_MESSAGE, 0, nullptr);
+    ClientLogWrite("[CHAT] whisper sent to %s\r\n", whisperName.c_str());
     PushHistory(whisperHistory_, whisperName, static_cast<size_t>(kChatWhisperHistoryMax));
     finish();
     return;
@@ -717,6 +718,9 @@ bool CNewUIChatInputBox::UpdateMouseEvent() {
     const std::string name = hooks.playerNameUnderMouse();
     if (!name.empty()) SetWhisperText(name);
   }
+  // A press on either field puts the caret there.
+  if (messageBox_) messageBox_->DoMouseAction();
+  if (whisperBox_ && whisperBoxShown_ != 0) whisperBox_->DoMouseAction();
   const int layout = Layout();
   const int offset = InputTextOffsetY();
   if (layout == 6) {
@@ -799,7 +803,9 @@ bool CNewUIChatInputBox::Render() {
   if (whisperBox_) {
     if (whisperBoxShown_ != 0) {
       whisperBox_->Render();
-    } else if (!WhisperTarget().empty()) {
+    } else if (!WhisperTarget().empty() && layout != 6) {
+      // The wide strip draws the line's class label where the put-away name
+      // would stand, so there the name is left out until F3 shows it again.
       Fill(static_cast<float>(whisperBox_->GetX()), static_cast<float>(whisperBox_->GetY()), 50, 14, 0.4f, 0.0f,
            0.0f, 0.25f);
       RenderTextWithColors(WhisperTarget().c_str(), whisperBox_->GetX(), whisperBox_->GetY(), 0, 0,

@@ -15,7 +15,6 @@
 #include "ui/ChatBlockedPanel.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxManager.h"
-#include "tests/support/MouseButtonEvents.h"
 
 namespace qx::ui::kittest {
 namespace chat_blocked_panel_test {
@@ -51,14 +50,6 @@ class ChatBlockedPanelTest : public ChatFixture {
         for (const MsgBoxTextLine& line : box->Lines()) text += line.text;
     DiscardBoxes();
     return text;
-  }
-  // A whole left click: a frame up, one down, one released, one after.
-  static void ClickAt(float x, float y) {
-    MoveMouse(x, y);
-    for (bool down : {false, true, false, false}) {
-      qx::test::HoldMouseKey(1, down);
-      Frame();
-    }
   }
   static void ClickToggle() { ClickAt(static_cast<float>(Input().X() + 254 + 13), static_cast<float>(Input().Y() + 36)); }
   static ChatBlockedPanel& Panel() { return Input().BlockPanel(); }

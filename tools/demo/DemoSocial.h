@@ -93,6 +93,9 @@ class DemoSocial {
   // The answers to a friend, letter, room or party request ([head, data...]
   // without the filter); false when the head is none of them.
   bool Answer(const Bytes& body, const std::string& heroName, std::vector<Bytes>& answers);
+  // Whether a player of that name is on the server to receive a whisper:
+  // the friend, who is online and in the hero's party.
+  bool IsOnline(const std::string& name) const { return IsFriend(name); }
 
  private:
   Bytes FriendList() const;
