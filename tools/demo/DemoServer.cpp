@@ -943,6 +943,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
     return {MakeChatAnswer("Servidor", allowed ? "Recarregado: " + set : "Sem permissao para /reload")};
   }
   const std::string& speaker = heroName_.empty() ? chat.name : heroName_;
+  if (std::vector<Bytes> notice = social_.GuildNoticeLine(speaker, chat.text); !notice.empty()) return notice;
   // The log keeps one line per event, whatever bytes the text holds.
   std::string shown = chat.text;
   std::replace_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
