@@ -48,9 +48,9 @@ TEST_F(EndToEndPressOnInterface, ClicksOnTheChatAndTheMapsHelpBoxLeaveTheHeroSta
   const qx::client::UiScaleResult ui = HudLookSixScale();
   const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
   const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
-  // The wide log's tab row and a line of its text, 4 and 78 units above the input line.
+  // The wide log's tab row, 9 units under the input line's top, and a line of its text above it.
   const int inputTop = ChatInputTop();
-  ClickWithoutWalking("the chat's Party tab", px(45), py(static_cast<float>(inputTop) - 4));
+  ClickWithoutWalking("the chat's Party tab", px(57), py(static_cast<float>(inputTop) + 9));
   ClickWithoutWalking("the chat log's lines", px(80), py(static_cast<float>(inputTop) - 60));
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-chat-clicked"));
 
