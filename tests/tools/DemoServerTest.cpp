@@ -5,6 +5,7 @@
 #include "tools/demo/DemoCastleDuelRoad.h"
 #include "tools/demo/DemoSiegeBattle.h"
 #include "tools/demo/DemoServer.h"
+#include "tools/demo/DemoSocial.h"
 #include "tools/writers/SiegeBattleFrameWriter.h"
 #include "tools/writers/HelperFrameWriter.h"
 
@@ -35,7 +36,6 @@
 #include "tools/writers/AdvancedStatsFrameWriter.h"
 #include "tools/writers/BossBoardFrameWriter.h"
 #include "tools/writers/ChatFrameWriter.h"
-#include "tools/demo/DemoSocial.h"
 #include "tools/writers/ConnectServerScript.h"
 #include "tools/writers/DemoServerIni.h"
 #include "tools/writers/EventStateFrameWriter.h"
