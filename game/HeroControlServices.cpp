@@ -59,6 +59,7 @@ bool IHeroControlServices::IsPointerOverInterface() {
   if (IsMouseUsedByWindow() || IsMouseOverMainFrame()) return true;
   if (ui::CNewUISystem::GetInstance() == nullptr) return false;
   return ui::FindUIWindowAt(client::PointerX, client::PointerY) != nullptr ||
+         ui::IsUIPanelDrawnAt(client::PointerX, client::PointerY) ||
          ui::CNewUIMessageBoxMng::GetInstance().IsPointerOverBox() || qxrml::IsPointerOnMainPanels();
 }
 

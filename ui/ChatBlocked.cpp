@@ -98,6 +98,7 @@ bool CEIChatBlocked::Unblock(const std::string& name) {
   if (listed == names_.end()) return false;
   names_.erase(std::remove(names_.begin(), names_.end(), name), names_.end());
   Save();
+  ClientLogWrite("[ChatBlocked] \"%s\" unblocked.\r\n", name.c_str());
   return true;
 }
 

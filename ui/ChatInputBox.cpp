@@ -325,9 +325,20 @@ bool CNewUIChatInputBox::UnblockName(const std::string& name) { return blockList
 
 void CNewUIChatInputBox::SetBlockEditorOpen(bool open) {
   const bool hadFocus = blockPanel_.HasFocus();
-  if ((blockEditorOpen_ != 0) != open) ClientLogWrite(open ? "> Block list opened.\r\n" : "> Block list closed.\r\n");
+  const bool changed = (blockEditorOpen_ != 0) != open;
   blockEditorOpen_ = open ? 1 : 0;
   blockPanel_.SetOpen(open);
+  if (changed && open) {
+    // Where its first name and its remove button stand, for who drives it from outside.
+    CUIListBox& list = blockPanel_.List();
+    const CNewUIButton& remove = blockPanel_.RemoveButton();
+    ClientLogWrite("> Block list opened with %d name(s); first row at %d,%d, %d high; remove at %d,%d.\r\n",
+                   static_cast<int>(blockList_.GetNames().size()), list.X() + 20, list.Y() + 7 + list.LineHeight() / 2,
+                   list.LineHeight(), static_cast<int>(remove.GetX() + remove.GetWidth() / 2),
+                   static_cast<int>(remove.GetY() + remove.GetHeight() / 2));
+  } else if (changed) {
+    ClientLogWrite("> Block list closed.\r\n");
+  }
   // Closing the panel hands the keys back to the open input line.
   if (!open && hadFocus && inputOpen_ && messageBox_) messageBox_->GiveFocus(false);
   KeepFocusOwner();
@@ -470,12 +481,13 @@ void CNewUIChatInputBox::SendTypedLine() {
     wide = ToWide(text);
   }
   const world::CHARACTER* hero = world::Hero;
-  const std::string heroName = hero != nullptr ? std::string(hero->Name, strnlen(hero->Name, sizeof(hero->Name)))
-                                               : std::string();
   if (whisperBoxShown_ != 0 && !whisperName.empty()) {
     const std::string utf8 = CutAtCharacter(client::platform::WideToUtf8(wide), kChatLineBytes, 65001);
     network::SendRequestWhisper(whisperName.c_str(), utf8.c_str());
-    if (chatLog_ != nullptr) chatLog_->AddText(heroName, text, TYPE_WHISPER_MESSAGE, 0, nullptr);
+    // The log names the other side of the talk, as with a whisper received:
+    // under the hero's own name the line would not say whom it went to.
+    if (chatLog_ != nullptr) chatLog_->AddText(whisperName, text, TYPE_WHISPER_MESSAGE, 0, nullptr);
+    ClientLogWrite("[CHAT] whisper sent to %s\r\n", whisperName.c_str());
     PushHistory(whisperHistory_, whisperName, static_cast<size_t>(kChatWhisperHistoryMax));
     finish();
     return;
@@ -686,8 +698,9 @@ bool CNewUIChatInputBox::HandleClassicMouse() {
   return false;
 }
 
-// The extra buttons sit 26 units below the top edge, the first at x + 254,
-// the second 27 units to its left; a click on either is taken.
+// The extra buttons sit 26 units below the top edge (on the wide layout's
+// strip, past the message field), the first at x + 254, the second 27 units
+// to its left; a click on either is taken.
 bool CNewUIChatInputBox::HandleExtraButtons() {
   const int extras = client::GetClientCustomData().FeatureByte(17) & 0x03;
   const float buttonY = static_cast<float>(y_ + 26);
@@ -717,6 +730,9 @@ bool CNewUIChatInputBox::UpdateMouseEvent() {
     const std::string name = hooks.playerNameUnderMouse();
     if (!name.empty()) SetWhisperText(name);
   }
+  // A press on either field puts the caret there.
+  if (messageBox_) messageBox_->DoMouseAction();
+  if (whisperBox_ && whisperBoxShown_ != 0) whisperBox_->DoMouseAction();
   const int layout = Layout();
   const int offset = InputTextOffsetY();
   if (layout == 6) {
@@ -729,6 +745,8 @@ bool CNewUIChatInputBox::UpdateMouseEvent() {
       chatLog_->ToggleModeMenu();
       return false;
     }
+    // The extra buttons stand at the strip's right end, past the message field.
+    if (HandleExtraButtons()) return false;
     return !CheckMouseIn(static_cast<float>(x_), stripY, 281, 18);
   }
   if (layout != 1 && layout != 2 && HandleClassicMouse()) return false;
@@ -787,6 +805,21 @@ void CNewUIChatInputBox::RenderWide() {
     text.SetTextColor(Rgba(line.r, line.g, line.b, 255));
     text.RenderText(x_ + 16, static_cast<int>(stripY) + 3, line.label, 0, 0, 1);
   }
+  if ((client::GetClientCustomData().FeatureByte(17) & 0x02) != 0) RenderWideBlockButton(stripY);
+}
+
+// The block list's button on the wide strip: a padlock, lit while the list is open.
+void CNewUIChatInputBox::RenderWideBlockButton(float stripY) {
+  const float left = static_cast<float>(x_ + 256);
+  const bool hover = CheckMouseIn(left - 2, stripY, 27, 18);
+  const float back = blockEditorOpen_ != 0 ? 0.45f : hover ? 0.3f : 0.18f;
+  Fill(left, stripY + 2, 23, 14, back, back * 0.8f, back * 0.4f, 0.85f);
+  const float c = blockEditorOpen_ != 0 || hover ? 1.0f : 0.75f;
+  // The shackle's two posts and bar, then the body.
+  Fill(left + 8, stripY + 4, 1.5f, 5, c, c * 0.85f, c * 0.5f, 1);
+  Fill(left + 13.5f, stripY + 4, 1.5f, 5, c, c * 0.85f, c * 0.5f, 1);
+  Fill(left + 8, stripY + 4, 7, 1.5f, c, c * 0.85f, c * 0.5f, 1);
+  Fill(left + 6.5f, stripY + 8.5f, 10, 6, c, c * 0.85f, c * 0.5f, 1);
 }
 
 bool CNewUIChatInputBox::Render() {
@@ -799,7 +832,9 @@ bool CNewUIChatInputBox::Render() {
   if (whisperBox_) {
     if (whisperBoxShown_ != 0) {
       whisperBox_->Render();
-    } else if (!WhisperTarget().empty()) {
+    } else if (!WhisperTarget().empty() && layout != 6) {
+      // The wide strip draws the line's class label where the put-away name
+      // would stand, so there the name is left out until F3 shows it again.
       Fill(static_cast<float>(whisperBox_->GetX()), static_cast<float>(whisperBox_->GetY()), 50, 14, 0.4f, 0.0f,
            0.0f, 0.25f);
       RenderTextWithColors(WhisperTarget().c_str(), whisperBox_->GetX(), whisperBox_->GetY(), 0, 0,

@@ -128,6 +128,7 @@ class CNewUIChatInputBox : public CNewUIObj, public INewUIWindowSteps {
   // pictures are part of the back it selects): bit 1 the block list's
   // toggle, bit 0 one without action.
   bool HandleExtraButtons();
+  void RenderWideBlockButton(float stripY);
   // The window's keys follow the focused line: the block list's name line
   // while it has the focus, else the message box.
   void KeepFocusOwner();

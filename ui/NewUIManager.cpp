@@ -394,7 +394,8 @@ bool CNewUIObjManager::UpdateMouseEvent() {
   // Where the press lands is decided before the windows hear it, since the
   // one under the pointer may close on it.
   const bool leftPressed = IsKeyPress(kKeyLeftButton);
-  const bool overWindow = leftPressed && FindUIWindowAt(client::PointerX, client::PointerY) != nullptr;
+  const bool overWindow = leftPressed && (FindUIWindowAt(client::PointerX, client::PointerY) != nullptr ||
+                                          IsUIPanelDrawnAt(client::PointerX, client::PointerY));
   const bool open = RouteMouseEvent();
   if (leftPressed)
     pressOnInterface_ = overWindow || !open || activeMouse_ != nullptr;

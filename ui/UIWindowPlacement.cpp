@@ -326,6 +326,22 @@ INewUIBase* FindUIWindowAt(float x, float y) {
   return best;
 }
 
+bool IsUIPanelDrawnAt(float x, float y) {
+  const auto inside = [x, y](const std::array<float, 4>& box, float dx, float dy) {
+    return x >= box[0] + dx && x <= box[2] + dx && y >= box[1] + dy && y <= box[3] + dy;
+  };
+  for (const auto& [w, r] : State().records) {
+    if (w == nullptr || !w->IsVisible()) continue;
+    // Documents stand where they were drawn; a managed window's panels move with it.
+    for (const auto& box : r.documents)
+      if (inside(box, 0.0f, 0.0f)) return true;
+    const float dx = r.managed != 0 ? r.offsetX : 0.0f, dy = r.managed != 0 ? r.offsetY : 0.0f;
+    for (const auto& box : r.panels)
+      if (inside(box, dx, dy)) return true;
+  }
+  return false;
+}
+
 // ---- Scopes -----------------------------------------------------------------
 
 void BeginUIWindowScope(INewUIBase* window, bool drawing) {
@@ -341,6 +357,8 @@ void BeginUIWindowScope(INewUIBase* window, bool drawing) {
       r->capturing = 1;
       r->captured = 0;
       r->documentCaptured = 0;
+      r->documentsCaptured.clear();
+      r->panelsCaptured.clear();
       s.unmanagedCapture = r;
     }
     return;
@@ -351,6 +369,7 @@ void BeginUIWindowScope(INewUIBase* window, bool drawing) {
     r->captured = 0;
     r->documentCaptured = 0;
     r->documentsCaptured.clear();
+    r->panelsCaptured.clear();
     r->piecesCaptured.clear();
   }
   ApplyTranslation(*r);
@@ -372,10 +391,9 @@ void BeginUIWindowScopeAddingToLast(INewUIBase* window) {
   r->capRight = r->right;
   r->capBottom = r->bottom;
   r->documentCaptured = r->hasDocumentRect;
-  if (r == s.windowScope.record) {
-    r->documentsCaptured = r->documents;
-    r->piecesCaptured = r->pieces;
-  }
+  r->documentsCaptured = r->documents;
+  r->panelsCaptured = r->panels;
+  if (r == s.windowScope.record) r->piecesCaptured = r->pieces;
 }
 
 void EndUIWindowScope(bool drawing) {
@@ -387,6 +405,8 @@ void EndUIWindowScope(bool drawing) {
       drawn->capturing = 0;
       drawn->hasRect = drawn->captured;
       drawn->hasDocumentRect = drawn->documentCaptured;
+      drawn->documents.swap(drawn->documentsCaptured);
+      drawn->panels.swap(drawn->panelsCaptured);
       if (drawn->captured != 0) {
         drawn->left = drawn->capLeft;
         drawn->top = drawn->capTop;
@@ -403,6 +423,7 @@ void EndUIWindowScope(bool drawing) {
   r.hasRect = r.captured;
   r.hasDocumentRect = r.documentCaptured;
   r.documents.swap(r.documentsCaptured);
+  r.panels.swap(r.panelsCaptured);
   r.pieces.swap(r.piecesCaptured);
   if (r.captured != 0) {
     r.left = r.capLeft;
@@ -532,6 +553,13 @@ void AddUIDrawnDocumentRect(float x, float y, float width, float height) {
   r->docTop = std::min(r->docTop, top);
   r->docRight = std::max(r->docRight, right);
   r->docBottom = std::max(r->docBottom, bottom);
+}
+
+void AddUIDrawnPanelRect(float x, float y, float width, float height) {
+  const Registry& s = State();
+  UIWindowPlacement* r = s.windowScope.record != nullptr ? s.windowScope.record : s.unmanagedCapture;
+  if (r == nullptr || r->capturing == 0 || width <= 0.0f || height <= 0.0f) return;
+  if (r->panelsCaptured.size() < kDocumentsKept) r->panelsCaptured.push_back({x, y, x + width, y + height});
 }
 
 void PushUICaptureSuppression() { ++State().suppression; }

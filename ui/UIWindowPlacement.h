@@ -31,6 +31,10 @@ struct UIWindowPlacement {
   // Each document drawn apart (left, top, right, bottom): the layout check
   // takes them one by one, so two documents far apart are no box around both.
   std::vector<std::array<float, 4>> documents, documentsCaptured;
+  // Panels a window drew apart from its own area that the pointer over them
+  // claims for the interface (the help box over the navigation map), in UI
+  // units where they stand.
+  std::vector<std::array<float, 4>> panels, panelsCaptured;
   // With the layout check on: the classic quads gathered into pieces that
   // lie apart (a window of the old social family draws its letter far from
   // its friend list), each as left, top, right, bottom.
@@ -90,6 +94,10 @@ float UIDepthForFrontStamp(uint32_t stamp, float top);
 float GetUIWindowDepth(INewUIBase* window);
 bool IsUIWindowManaged(INewUIBase* window);
 INewUIBase* FindUIWindowAt(float x, float y);
+// Whether a shown window drew one of its HTML documents or claimed panels
+// under the point in its last drawing: there the pointer is the interface's
+// even where no classic area of a managed window lies.
+bool IsUIPanelDrawnAt(float x, float y);
 
 // ---- Scopes -----------------------------------------------------------------
 void BeginUIWindowScope(INewUIBase* window, bool drawing);
@@ -109,6 +117,9 @@ void AddUIDrawnRect(float x, float y, float width, float height);
 void AddDrawnPiece(std::vector<std::array<float, 4>>& pieces, std::array<float, 4> piece);
 // A box of HTML drawn in window pixels: extends the drawing window's document area.
 void AddUIDrawnDocumentRect(float x, float y, float width, float height);
+// A panel in UI units where it stands that claims the pointer for the
+// drawing window (managed or not), apart from its classic area.
+void AddUIDrawnPanelRect(float x, float y, float width, float height);
 // Makes AddUIDrawnRect the quads' draw-bounds recorder (the boot's wiring).
 void RegisterUIDrawBounds();
 // Drawing that must not count as a window's area raises the count meanwhile.

@@ -2,7 +2,8 @@
 // the friend's greeting, which makes the hero the master of "Aurora"; G
 // opens window 128 on its member page, which asks the demo server for the
 // members and the manager figures and shows the guild with its mark; the
-// announcement shows the guild's notice; on the budget page a typed
+// announcement shows the guild's notice, and the notice the master sets
+// with "@>" in the chat joins it; on the budget page a typed
 // deposit reaches the demo server, and Escape closes the window. With the
 // HTML face off, the classic face walks the same guild through its pages
 // and into the demo server's garden.
@@ -60,6 +61,23 @@ TEST_F(EndToEndGuildManager, GOpensTheManagerOnTheDemoGuildAndATypedDepositReach
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-notices", WindowShownAt(left + width / 5 + 4, top + height / 5 + 4,
                                                                  width * 3 / 5 - 8, height * 12 / 100)));
   const auto popClose = at(0.5, 0.12 + 0.55 * 0.93 + 0.08);
+  ASSERT_TRUE(ClickUntilLogged(popClose.first, popClose.second, "[GUILD] guild manager action popclose")) << Log();
+
+  // The master sets the notice as the overlay says, with "@>" in the chat:
+  // the letters go to the chat line, not to the windows' hot keys (S, X), and
+  // the demo server's notice reaches the guild's notice list and the overlay.
+  ASSERT_TRUE(PressEnterUntilChatInput(true)) << Log();
+  const size_t shown = Count("[UI] window ");
+  driver_->Type("@>Saida as 20h, tragam o mapa e a caixa extra");
+  driver_->WaitForNextFrames(3);
+  EXPECT_EQ(Count("[UI] window "), shown) << "a letter of the notice opened or closed a window\n" << Log();
+  ASSERT_TRUE(PressEnterUntilChatInput(false)) << Log();
+  EXPECT_TRUE(WaitForServerLog("guild notice of Aurora set by Halvard: Saida as 20h, tragam o mapa e a caixa extra"))
+      << ServerLog();
+  EXPECT_TRUE(WaitForLog("[GUILD] notice kept in", kStepLimit)) << Log();
+  EXPECT_NE(LastLineWith("[GUILD] notice kept in").find("Saida as 20h"), std::string::npos) << Log();
+  ASSERT_TRUE(ClickUntilLogged(announce.first, announce.second, "[GUILD] guild manager action announce")) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8b-notice-set"));
   ASSERT_TRUE(ClickUntilLogged(popClose.first, popClose.second, "[GUILD] guild manager action popclose")) << Log();
 
   // The budget page: the deposit field takes the typed amount, Deposit sends it.

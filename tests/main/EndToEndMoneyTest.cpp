@@ -149,7 +149,10 @@ TEST_F(EndToEndMoney, EveryDealOfTheRoadLeavesTheClientsZenAndBagAsTheServerHold
   ExpectStatesAgree(states, "the pick-up");
 
   // ---- The smith's wares, as a table over the price rules. ----
-  ASSERT_TRUE(TalkToNpc(qx::demo::kSmith.key, "[SHOP] ware at cell 5 on screen at")) << "the shop never opened\n" << Log();
+  // After the walk to the coins the smith's feet stand on the chat log's top
+  // edge, whose presses are the interface's: the press goes on his body.
+  ASSERT_TRUE(TalkToNpc(qx::demo::kSmith.key, "[SHOP] ware at cell 5 on screen at", 0, hero.y - hero.upY))
+      << "the shop never opened\n" << Log();
   int ware0X = 0, ware0Y = 0, ware1X = 0, ware1Y = 0, bagX = 0, bagY = 0;
   ASSERT_TRUE(Point("[SHOP] ware at cell 0 on screen at", ware0X, ware0Y)) << Log();
   ASSERT_TRUE(Point("[SHOP] ware at cell 1 on screen at", ware1X, ware1Y)) << Log();

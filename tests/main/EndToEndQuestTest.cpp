@@ -55,7 +55,10 @@ TEST_F(EndToEndQuest, TalkingToTheQuestGiverAcceptsHerQuestWhichTheQuestBookList
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 
   const std::string dialogue = "[QUEST] NPC 243 dialogue 0:";
-  ASSERT_TRUE(TalkToNpc(qx::demo::kQuestGiver.key, dialogue)) << "her dialogue never opened\n" << Log();
+  // She stands behind the chat log, whose presses are the interface's: the
+  // press goes on her body above it.
+  ASSERT_TRUE(TalkToNpc(qx::demo::kQuestGiver.key, dialogue, 0, hero.y - hero.upY)) << "her dialogue never opened\n"
+                                                                                       << Log();
   EXPECT_TRUE(WaitForServerLog("talk to the quest giver: her dialogue opens")) << ServerLog();
   int x = 0, y = 0;
   ASSERT_TRUE(PointAfter(dialogue, "first answer at ", x, y)) << Log();

@@ -713,11 +713,12 @@ bool EndToEndRun::OpenQuestBook(const std::string& book) {
   return Count(book) > before;
 }
 
-bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered, size_t answeredBefore) {
+bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered, size_t answeredBefore, int aimAbove) {
   const auto spotOf = [&](ScreenSpot& out) {
     for (const ScreenSpot& spot : CharactersOnScreen(Log()))
       if (spot.key == key) {
         out = spot;
+        out.y -= aimAbove;
         return true;
       }
     return false;

@@ -200,8 +200,10 @@ class EndToEndRun : public ::testing::Test {
   // so a press is repeated only once the hero has settled again (the client
   // logs where everyone stands then, and the NPC is aimed at anew), or after
   // 30 s without a talk or a settled hero. True once the line is there more
-  // than `answeredBefore` times (a talk again, after an earlier one).
-  bool TalkToNpc(uint16_t key, const std::string& answered, size_t answeredBefore = 0);
+  // than `answeredBefore` times (a talk again, after an earlier one). With
+  // `aimAbove` the press goes that many pixels above the NPC's feet, on her
+  // body where a panel (the chat log) covers the feet.
+  bool TalkToNpc(uint16_t key, const std::string& answered, size_t answeredBefore = 0, int aimAbove = 0);
   // In the look-6 HUD: C opens the sheet, whose quest button (36 x 29 at
   // x + 50, y + 392) opens the quest book, until the client logs `book`
   // once more than before; true once it did.

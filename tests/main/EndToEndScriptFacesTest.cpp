@@ -241,6 +241,22 @@ TEST_F(EndToEndMasterScriptFace, TheMasterHerosTreeLearnsANodeThroughItsScript) 
   // The node's tooltip under the pointer grows by the next level's lines.
   const int tooltip[4] = {kMasterNode2[0] - 10, kMasterNode2[1] + 26, 80, 100};
   ASSERT_NO_FATAL_FAILURE(CaptureChanged("7b-learned", tree, tooltip, asked));
+  // The second tree's tab, then the pointer on its second node (skill 310,
+  // whose node has no value): its tooltip shows the description as written,
+  // and the layout check at the end of the road holds that no raw format
+  // or missing text reached the screen.
+  const int secondTab[4] = {14 + 58, 110, 56, 22};
+  const qx::test::ScreenPicture firstTree = Settled("7c-first-tree", tree);
+  const int treeArea[4] = {14, 138, 172, 180};
+  ASSERT_TRUE(RepeatUntil([&] { driver_->Click(PartX(tree, secondTab), PartY(tree, secondTab)); },
+                          [&] { return Part(driver_->Capture(), tree, treeArea).ChangedShare(Part(firstTree, tree, treeArea), 24) > 0.01; }))
+      << "the second tree's tab never showed its nodes\n" << Log();
+  const qx::test::ScreenPicture secondTree = Settled("7d-second-tree", tree);
+  // Its one rank stands in the middle of the tree's height.
+  const int unvalued[4] = {kMasterNode2[0] - 4, 138 + 180 / 2 - 4, 8, 8};
+  const int unvaluedTip[4] = {unvalued[0] - 6, unvalued[1] + 30, 80, 100};
+  driver_->MoveTo(PartX(tree, unvalued), PartY(tree, unvalued));
+  ASSERT_NO_FATAL_FAILURE(CaptureChanged("7e-unvalued-node-tooltip", tree, unvaluedTip, secondTree));
   ASSERT_TRUE(EscapeCloses("mestre")) << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

@@ -92,11 +92,15 @@ void EnableLayoutCheck(const TempGameFolder& folder) {
 
 std::string LayoutCheckLines(const std::string& log) {
   std::string lines;
-  for (size_t at = log.find("[LAYOUT]"); at != std::string::npos; at = log.find("[LAYOUT]", at + 1)) {
-    const size_t end = log.find('\n', at);
-    std::string line = log.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines += line + "\n";
+  // What the check saw drawn out of place, and the numbers the client asked
+  // the text table for in vain (shown or not, a window would show them).
+  for (const char* mark : {"[LAYOUT]", "[TEXT] no text "}) {
+    for (size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
+      const size_t end = log.find('\n', at);
+      std::string line = log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines += line + "\n";
+    }
   }
   return lines;
 }

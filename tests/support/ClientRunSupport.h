@@ -46,8 +46,9 @@ bool WaitForClientLogCount(const TempGameFolder& folder, const std::string& text
 // ([Debug] LayoutCheck=1 in Data/Custom/config.ini).
 void EnableLayoutCheck(const TempGameFolder& folder);
 
-// The "[LAYOUT]" lines of a client log, each with its line end; empty when
-// the run drew every text inside its box and no panels over each other.
+// The "[LAYOUT]" lines of a client log and its lines of numbers the text
+// table lacks, each with its line end; empty when the run found every text
+// it asked for and drew each inside its box and no panels over each other.
 std::string LayoutCheckLines(const std::string& log);
 
 }  // namespace qx::test

@@ -135,6 +135,7 @@ class XDisplayDriver {
   static constexpr unsigned long kTab = 0xFF09;
   static constexpr unsigned long kEscape = 0xFF1B;
   static constexpr unsigned long kRight = 0xFF53;
+  static constexpr unsigned long kF3 = 0xFFC0;
   static constexpr unsigned long kF12 = 0xFFC9;
   static constexpr unsigned long kPrint = 0xFF61;
 

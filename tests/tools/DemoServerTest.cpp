@@ -5,6 +5,7 @@
 #include "tools/demo/DemoCastleDuelRoad.h"
 #include "tools/demo/DemoSiegeBattle.h"
 #include "tools/demo/DemoServer.h"
+#include "tools/demo/DemoSocial.h"
 #include "tools/writers/SiegeBattleFrameWriter.h"
 #include "tools/writers/HelperFrameWriter.h"
 
@@ -397,6 +398,25 @@ class DemoWorldTest : public DemoRequestReaderTest {
   DemoRequestReader reader_ = Reader(DemoRequestReader::Role::kGameServer);
   std::vector<Bytes> entry_;
 };
+
+// A whisper [0x02, name (10), text]: the hero's own comes back as a
+// whisper, the friend in his party receives hers, any other name is nobody.
+TEST_F(DemoWorldTest, AWhisperReachesTheHeroOrTheFriendAndNobodyElse) {
+  const auto whisper = [this](const std::string& name, const std::string& text) {
+    Bytes body{0x02};
+    for (size_t k = 0; k < 10; ++k) body.push_back(k < name.size() ? static_cast<uint8_t>(name[k]) : 0);
+    body.insert(body.end(), text.begin(), text.end());
+    body.push_back(0);
+    return Ask(body);
+  };
+  const std::vector<Bytes> own = whisper("Halvard", "eco");
+  ASSERT_EQ(own.size(), 1u);
+  EXPECT_EQ(own[0][2], 0x02) << "his own whisper comes back as one";
+  EXPECT_TRUE(whisper(kDemoFriendName, "ola").empty()) << "the friend answers nothing";
+  EXPECT_TRUE(Logged(std::string("whisper to ") + kDemoFriendName + " delivered: ola")) << log_;
+  EXPECT_EQ(whisper("Ninguem", "ola"), (std::vector<Bytes>{MakeC1Frame(0x0C, {0x00})}));
+  EXPECT_TRUE(Logged("whisper to Ninguem: nobody of that name")) << log_;
+}
 
 TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero) {
   // The viewport comes just before the boss's damage board.

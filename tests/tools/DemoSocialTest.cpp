@@ -281,6 +281,28 @@ TEST_F(DemoSocialTest, TheHerosLeaveEndsTheParty) {
   EXPECT_TRUE(Ask({0x43, 1}).empty()) << "an ended party ends once";
 }
 
+// A chat line [0x00, name (10), text]: "@>" from the guild's master sets
+// the guild notice (head 0x0D, kind 2, the text at byte 13); before the
+// greeting made him its master, or without the ">", it stays a chat line.
+TEST_F(DemoSocialTest, TheMastersNoticeLineSetsTheGuildNotice) {
+  const auto say = [this](const std::string& text) {
+    Bytes body = WithName({0x00}, "Halvard");
+    body.insert(body.end(), text.begin(), text.end());
+    body.push_back(0);
+    return Ask(body);
+  };
+  const auto notice = [](const std::vector<Bytes>& answers) {
+    for (const Bytes& frame : answers)
+      if (frame[2] == 0x0D && frame[3] == 2) return std::string(frame.begin() + 13, frame.end() - 1);
+    return std::string();
+  };
+  EXPECT_EQ(notice(say("@>cedo demais")), "") << "no master before the greeting";
+  game_.Tick(kEntryMs + kGreetMs);
+  EXPECT_EQ(notice(say("@>Treino as 20h")), "Treino as 20h");
+  EXPECT_TRUE(Logged("guild notice of Aurora set by Halvard: Treino as 20h")) << log_;
+  EXPECT_EQ(notice(say("@guild chat")), "") << "guild chat is no notice";
+}
+
 TEST_F(DemoSocialTest, TheChatServerTakesEachTicketOnceAndEchoes) {
   const std::vector<Bytes> room = Ask(WithName({0xCA}, "Brisa"));
   ASSERT_EQ(room.size(), 1u);

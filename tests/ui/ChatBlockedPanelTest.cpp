@@ -15,7 +15,6 @@
 #include "ui/ChatBlockedPanel.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxManager.h"
-#include "tests/support/MouseButtonEvents.h"
 
 namespace qx::ui::kittest {
 namespace chat_blocked_panel_test {
@@ -51,14 +50,6 @@ class ChatBlockedPanelTest : public ChatFixture {
         for (const MsgBoxTextLine& line : box->Lines()) text += line.text;
     DiscardBoxes();
     return text;
-  }
-  // A whole left click: a frame up, one down, one released, one after.
-  static void ClickAt(float x, float y) {
-    MoveMouse(x, y);
-    for (bool down : {false, true, false, false}) {
-      qx::test::HoldMouseKey(1, down);
-      Frame();
-    }
   }
   static void ClickToggle() { ClickAt(static_cast<float>(Input().X() + 254 + 13), static_cast<float>(Input().Y() + 36)); }
   static ChatBlockedPanel& Panel() { return Input().BlockPanel(); }
@@ -148,22 +139,26 @@ TEST_F(ChatBlockedPanelTest, TheRemoveButtonUnblocksTheSelectedName) {
   EXPECT_FALSE(Input().IsBlockEditorOpen());
 }
 
-TEST_F(ChatBlockedPanelTest, TheToggleIsThereOnlyWithItsBitInTheClassicLayouts) {
+// The toggle stands at x + 254 with its bit, in the classic row and at the
+// right end of the wide layout's strip alike.
+TEST_F(ChatBlockedPanelTest, TheToggleIsThereOnlyWithItsBit) {
   struct Case {
     const char* name;
     int layout;
     uint8_t bits;
+    bool opens;
   };
-  const Case cases[] = {{"bit 0 alone gives a button without action", 0, 0x01},
-                        {"no extra buttons", 0, 0x00},
-                        {"the wide layout has no button row", 6, 0x02}};
+  const Case cases[] = {{"bit 0 alone gives a button without action", 0, 0x01, false},
+                        {"no extra buttons", 0, 0x00, false},
+                        {"the wide layout's strip without the bit", 6, 0x00, false},
+                        {"the wide layout's strip with it", 6, 0x02, true}};
   for (const Case& c : cases) {
     SetLayout(c.layout);
     SetExtraButtons(c.bits);
     Enter();
     ASSERT_TRUE(System().IsVisible(kChatInputWindowId)) << c.name;
     ClickToggle();
-    EXPECT_FALSE(Input().IsBlockEditorOpen()) << c.name;
+    EXPECT_EQ(Input().IsBlockEditorOpen(), c.opens) << c.name;
     Press(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
   }
   // With both bits the toggle is the first button and the other sits to its left.

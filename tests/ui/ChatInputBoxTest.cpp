@@ -146,8 +146,32 @@ TEST_F(ChatInputBoxTest, AWhisperIsLoggedAndItsTargetRemembered) {
   EXPECT_EQ(Input().WhisperHistory(), (std::vector<std::string>{"Cid", "Bob"})) << "an old target moves to the end";
   ASSERT_EQ(Log().GetLineCount(TYPE_WHISPER_MESSAGE), 3);
   const ChatLine& last = *Log().GetMessageList(TYPE_WHISPER_MESSAGE)->back();
-  EXPECT_EQ(last.name, "Ana");
+  EXPECT_EQ(last.name, "Bob") << "the line names whom it went to";
   EXPECT_EQ(last.text, "three");
+}
+
+// A click on either field of the open line puts the caret there: the name
+// typed after a click on the whisper field and the text after one on the
+// message field go out as a whisper to that name.
+TEST_F(ChatInputBoxTest, AClickOnAFieldPutsTheCaretThere) {
+  Enter();
+  ASSERT_TRUE(Input().IsWhisperBoxShown());
+  ASSERT_TRUE(Input().MessageBox()->HaveFocus()) << "the open line types into the message field";
+  const auto clickOn = [](const CUITextInputBox& box) {
+    ClickAt(static_cast<float>(box.GetX() + 5), static_cast<float>(box.GetY() + 5));
+  };
+  clickOn(*Input().WhisperBox());
+  EXPECT_TRUE(Input().WhisperBox()->HaveFocus()) << "the click on the name field";
+  Type("Bob");
+  clickOn(*Input().MessageBox());
+  EXPECT_TRUE(Input().MessageBox()->HaveFocus()) << "the click on the message field";
+  Type("psst");
+  Enter();
+  const std::vector<ChatRequest> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, 0x02);
+  EXPECT_EQ(NameOf(sent[0]), "Bob");
+  EXPECT_EQ(TextOf(sent[0]), "psst");
 }
 
 TEST_F(ChatInputBoxTest, TheCommandProcessorAndTheMoveCommandTakeTheirLines) {
@@ -236,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineClassTest,
 
 // The wide layout's strip: the whisper box's panel and its ":" only while
 // the box holds a name (the panel also while it is typed into); otherwise
-// the line's class label in their place.
+// the line's class label in their place, where a name F3 put away is not
+// drawn over it.
 struct WideStripCase {
   std::string name;
   std::string whisperName;
@@ -244,6 +269,7 @@ struct WideStripCase {
   bool panel;
   bool colon;
   bool label;
+  bool putAway = false;
 };
 
 class WideStripTest : public ChatInputBoxTest, public ::testing::WithParamInterface<WideStripCase> {
@@ -264,7 +290,8 @@ TEST_P(WideStripTest, TheWhisperPanelAndColonShowOnlyWithAName) {
   Type("/queda");
   Input().SetWhisperText(c.whisperName);
   if (c.typingTheName) Input().SetInputMode(4);
-  ASSERT_EQ(Input().IsWhisperBoxShown(), true);
+  if (c.putAway) Press(SDLK_F3, SDL_SCANCODE_F3);
+  ASSERT_EQ(Input().IsWhisperBoxShown(), !c.putAway);
   draw.calls.clear();
   text.calls.clear();
   Input().Render();
@@ -272,20 +299,23 @@ TEST_P(WideStripTest, TheWhisperPanelAndColonShowOnlyWithAName) {
   for (size_t i = 0; i + 1 < draw.calls.size(); ++i)
     panel |= draw.calls[i].kind == "setcolor" && draw.calls[i].r == 0.35f && draw.calls[i + 1].kind == "rect" &&
              draw.calls[i + 1].w == 52.0f;
-  bool colon = false, label = false;
+  bool colon = false, label = false, name = false;
   for (const TextCall& call : text.calls) {
     colon |= call.text == ":";
     label |= call.text == "Comando:";
+    name |= !c.whisperName.empty() && call.text == c.whisperName;
   }
   EXPECT_EQ(panel, c.panel);
   EXPECT_EQ(colon, c.colon);
   EXPECT_EQ(label, c.label);
+  if (c.putAway) EXPECT_FALSE(name) << "the put-away name over the label";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WideStripTest,
                          ::testing::Values(WideStripCase{"EmptyBox", "", false, false, false, true},
                                            WideStripCase{"Named", "Brisa", false, true, true, false},
-                                           WideStripCase{"TypingAName", "", true, true, false, false}),
+                                           WideStripCase{"TypingAName", "", true, true, false, false},
+                                           WideStripCase{"NamePutAwayByF3", "Brisa", false, false, false, true, true}),
                          test::CaseName());
 
 TEST_F(ChatInputBoxTest, TheHotKeysActOnTheLogWithTheirSounds) {

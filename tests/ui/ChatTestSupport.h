@@ -25,6 +25,7 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/PeerCipher.h"
 #include "tools/writers/PeerFrames.h"
+#include "tests/support/MouseButtonEvents.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
 #include "text/GlobalText.h"
@@ -157,6 +158,14 @@ class ChatFixture : public KitFixture {
     Frame();
   }
   static void Enter() { Press(SDLK_RETURN, SDL_SCANCODE_RETURN); }
+  // A whole left click: a frame up, one down, one released, one after.
+  static void ClickAt(float x, float y) {
+    MoveMouse(x, y);
+    for (bool down : {false, true, false, false}) {
+      qx::test::HoldMouseKey(1, down);
+      Frame();
+    }
+  }
   // Text as SDL sends it (UTF-8, at most 31 bytes an event).
   static void Type(const std::string& utf8) {
     for (size_t at = 0; at < utf8.size();) {

@@ -602,6 +602,48 @@ TEST_F(ManagedMouseTest, AHeldPressStaysTheInterfacesAfterTheWindowUnderItCloses
   EXPECT_FALSE(manager.InterfaceHoldsPress());
 }
 
+// What a window draws outside a managed area claims a press for the
+// interface: the HTML face of a window outside the order (the chat panel)
+// and a panel a window drew over its own map; the world keeps the rest.
+TEST_F(ManagedMouseTest, APressOnADrawnDocumentOrPanelIsTheInterfaces) {
+  FakeWindow chat{log, "chat", 5.1f}, map{log, "map", 10.2f};
+  manager.AddUIObj(41, &chat);
+  manager.AddUIObj(72, &map);
+  chat.onRender = [] { AddUIDrawnDocumentRect(0, 300, 280, 120); };
+  map.onRender = [] {
+    AddUIDrawnRect(100, 50, 440, 300);
+    AddUIDrawnPanelRect(450, 300, 90, 50);
+  };
+  manager.Render();
+  const struct {
+    const char* name;
+    float x, y;
+    bool interfaces;
+  } cases[] = {
+      {"the chat panel's lines", 120, 360, true},
+      {"the help box over the map", 500, 320, true},
+      {"the map beside the box", 400, 80, false},
+      {"the open world", 600, 450, false},
+  };
+  for (const auto& c : cases) {
+    MoveMouse(c.x, c.y);
+    LeftFrame(true);
+    manager.UpdateMouseEvent();
+    EXPECT_EQ(manager.InterfaceHoldsPress(), c.interfaces) << c.name;
+    LeftFrame(true);
+    manager.UpdateMouseEvent();
+    EXPECT_EQ(manager.InterfaceHoldsPress(), c.interfaces) << c.name << ", held";
+    LeftFrame(false);
+    manager.UpdateMouseEvent();
+  }
+  chat.Show(false);
+  MoveMouse(120, 360);
+  LeftFrame(true);
+  manager.UpdateMouseEvent();
+  EXPECT_FALSE(manager.InterfaceHoldsPress()) << "a hidden window claims nothing";
+  LeftFrame(false);
+}
+
 // ---- Windows that change the list during a pass --------------------------------
 
 TEST_F(WindowManagerTest, WindowsRemovedDuringAPassAreNotCalledAgain) {

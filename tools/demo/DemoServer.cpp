@@ -963,6 +963,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
     return {MakeChatAnswer("Servidor", allowed ? "Recarregado: " + set : "Sem permissao para /reload")};
   }
   const std::string& speaker = heroName_.empty() ? chat.name : heroName_;
+  if (std::vector<Bytes> notice = social_.GuildNoticeLine(speaker, chat.text); !notice.empty()) return notice;
   // The log keeps one line per event, whatever bytes the text holds.
   std::string shown = chat.text;
   std::replace_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
@@ -1056,14 +1057,19 @@ std::vector<Bytes> DemoRequestReader::AnswerSkillHits(const Bytes& body) {
   return answers;
 }
 
-// A whisper has the chat line's layout: only the hero is here to hear it, so
-// one to any other name is answered as not delivered (0x0C, result 0).
+// A whisper has the chat line's layout: one to the hero comes back, one to
+// the friend reaches her (she says nothing), and one to any other name is
+// answered as not delivered (0x0C, result 0).
 std::vector<Bytes> DemoRequestReader::AnswerWhisper(const Bytes& body) {
   Bytes asChat = body;
   asChat[0] = 0x00;
   const ChatRequestFields whisper = ReadChatRequest(asChat);
   if (!whisper.valid) {
     log_("a whisper request that does not fit: ignored");
+    return {};
+  }
+  if (whisper.name != heroName_ && social_.IsOnline(whisper.name)) {
+    log_("whisper to " + whisper.name + " delivered: " + whisper.text);
     return {};
   }
   if (whisper.name != heroName_) {

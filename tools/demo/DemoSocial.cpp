@@ -85,10 +85,9 @@ Bytes GuildInfoFrame() {
   return test::MakeC1Frame(0x66, data);
 }
 
-Bytes GuildNoticeFrame() {
+Bytes GuildNoticeFrame(const std::string& text = kGuildNotice) {
   Bytes data(13 - 3, 0);
   data[0] = 2;  // a guild notice
-  const std::string text = kGuildNotice;
   data.insert(data.end(), text.begin(), text.end());
   data.push_back(0);
   return test::MakeC1Frame(0x0D, data);
@@ -194,6 +193,13 @@ std::vector<Bytes> DemoSocial::HeroLifeChanged(const std::string& heroName) {
 void DemoSocial::ShowGuildsIn(std::vector<test::ListedCharacter>& roster) const {
   for (test::ListedCharacter& character : roster)
     if (guildMasters_.count(character.name) != 0) character.guildStatus = kGuildMasterStatus;
+}
+
+std::vector<Bytes> DemoSocial::GuildNoticeLine(const std::string& heroName, const std::string& text) {
+  if (text.rfind("@>", 0) != 0 || guildMasters_.count(heroName) == 0) return {};
+  const std::string notice = text.substr(2);
+  log_(std::string("guild notice of ") + kDemoGuildName + " set by " + heroName + ": " + notice);
+  return {GuildNoticeFrame(notice)};
 }
 
 bool DemoSocial::IsFriend(const std::string& name) const {

@@ -93,6 +93,13 @@ class DemoSocial {
   // The answers to a friend, letter, room or party request ([head, data...]
   // without the filter); false when the head is none of them.
   bool Answer(const Bytes& body, const std::string& heroName, std::vector<Bytes>& answers);
+  // A guild master's chat line "@>text" sets the guild notice: the notice
+  // (head 0x0D, kind 2) that the guild's members receive; nothing for a line
+  // of another kind or from a hero who masters no guild.
+  std::vector<Bytes> GuildNoticeLine(const std::string& heroName, const std::string& text);
+  // Whether a player of that name is on the server to receive a whisper:
+  // the friend, who is online and in the hero's party.
+  bool IsOnline(const std::string& name) const { return IsFriend(name); }
 
  private:
   Bytes FriendList() const;

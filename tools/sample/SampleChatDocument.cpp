@@ -46,6 +46,9 @@ div { display: block; }
 #chat_tab_add, #chat_settings { display: inline-block; padding: 0px 6px; color: #f0c860; }
 #chat_new_messages { position: absolute; right: 8px; bottom: 4px; padding: 1px 8px; background-color: #b83a3ae0;
   border-radius: 3px; color: #ffffff; pointer-events: auto; }
+/* The name menu and the ignore prompt are placed from the log's lower left
+   corner, under its tab bar, where the panel puts the pointer's place. */
+#chat_menu_anchor { position: relative; height: 0px; }
 #chat_name_menu, #chat_ignore_confirm { position: absolute; left: 0px; top: 0px; }
 #chat_name_menu_panel, #chat_ignore_panel { width: 180px; padding: 6px; background-color: #05060af2; border: 1px #c8a24a; border-radius: 4px;
   pointer-events: auto; }
@@ -76,6 +79,7 @@ div { display: block; }
       <div id="chat_tab_add">+</div><div id="chat_settings">*</div>
     </div>
   </div>
+  <div id="chat_menu_anchor">
   <div id="chat_name_menu" data-if="NameMenuVisible">
     <div id="chat_name_menu_panel">
       <div class="menu-title">{{NameMenuTitle}}</div>
@@ -91,6 +95,7 @@ div { display: block; }
       <div class="menu-item" id="chat_ignore_yes">Sim</div>
       <div class="menu-item" id="chat_ignore_no">Não</div>
     </div>
+  </div>
   </div>
 </div>
 </body>

@@ -82,6 +82,7 @@ div { display: block; }
 .rrow { display: block; height: 5.5%; }
 .rrow.even { background-color: #141c28; }
 .rrow.mine { color: #ffd678; }
+.hint { position: absolute; left: 2%; top: 76%; width: 96%; text-align: center; color: #aaaaaa; }
 #gw_popup { position: absolute; left: 20%; top: 20%; width: 60%; height: 55%; background-color: #0a0e16f8; border: 1px #b08a3c; }
 .nb { display: block; margin: 1%; color: #e1e1e1; }
 .nb.last { background-color: #ffffff16; }
@@ -225,6 +226,7 @@ div { display: block; }
     <div class="cl gname">Guild announcement</div>
     <div data-for="n : Notices" data-attr-class="n.Cls">{{n.Text}}</div>
     <div class="cl" data-if="NoticeEmpty">Nenhum aviso.</div>
+    <div class="cl hint" data-if="IsMaster">Master: digite @&gt;aviso no chat para avisar a guild.</div>
     <div class="gb" style="left: 35%; top: 88%; width: 30%;" gm-act="popclose">Close</div>
   </div>
 </div>

@@ -278,7 +278,8 @@ CustomDataPackWriter SampleCustomDataPack() {
   // the tooltip of the item on the ground under the mouse.
   pack.FeatureByte(16, 6).FeatureByte(20, 1).FeatureByte(21, 2).FeatureByte(24, 1).FeatureByte(25, 1).FeatureByte(26, 1);
   pack.FeatureByte(66, 1);
-  // The classic chat input's block list button (bit 1 of its extra buttons).
+  // The chat input's block list button (bit 1 of its extra buttons): in the
+  // classic row, and as a padlock at the right end of the wide layout's strip.
   pack.FeatureByte(17, 2);
   pack.ItemTooltipHotKey(1, 1, 0, 0);
   // The inventory's jewel bank button and its J key; F8 opens the ranking

@@ -120,12 +120,19 @@ void WriteSampleMasterSkillFiles(const std::filesystem::path& root, const std::s
   WriteFileUnder(root, "Data/Local/MasterSkillTreeData.bmd",
                  WriteMasterSkillTreeFile(SampleMasterNodes(), mask, kTestMasterSkillTreeKey));
   std::vector<MasterTooltipRow> tips;
+  const std::vector<MasterNodeRow> nodes = SampleMasterNodes();
   for (const SkillRow& skill : SampleMasterSkillRows()) {
     MasterTooltipRow tip;
     tip.skill = static_cast<uint32_t>(skill.index);
     tip.classMask = kSampleMasterClassMask;
     tip.levelLine = "Rank %d  Nível %d/%d";
-    tip.description = skill.valueKind == 1 ? "Defesa +%d" : "Dano +%.1f%%";
+    // A node without a value shows its description as written, so it names no number.
+    const bool valued = std::any_of(nodes.begin(), nodes.end(), [&](const MasterNodeRow& node) {
+      return node.skill == static_cast<uint32_t>(skill.index) && node.baseValue != -1.0f;
+    });
+    tip.description = !valued ? "Passos mais leves a cada nível."
+                      : skill.valueKind == 1 ? "Defesa +%d"
+                                             : "Dano +%.1f%%";
     tip.pointsLine = "Custo: %d ponto(s)";
     tip.linkLine = "Melhora a skill base.";
     tip.previousRankLine = "Rank anterior com 10 pontos.";

@@ -348,6 +348,10 @@ std::vector<TextTableRecord> SampleOverheadTexts() {
       // The shop label and the alliance roles of the name plates.
       {1104, "Loja: ", {}}, {1295, "Aliado", {}}, {1296, "Mestre da aliança", {}}, {1297, "Rival", {}},
       {1298, "Mestre rival", {}}, {1299, "Inimigo", {}},
+      // What the town's standing figures and guards say over their heads now and then.
+      {823, "Bem-vindo à cidade, viajante!", {}}, {904, "Cuidado com os lobos da estrada.", {}},
+      {905, "O vale é mais calmo de manhã.", {}}, {1827, "Precisa de ajuda? Fale comigo.", {}},
+      {1974, "Os portões estão guardados.", {}}, {1975, "Mantenha a ordem na cidade.", {}},
   };
 }
 
@@ -449,6 +453,8 @@ std::vector<TextTableRecord> SampleChatCommandTexts() {
       // The chat line's whisper switches, which every line starting with "/" is checked against.
       {264, "/sussurros off", {}}, {265, "/sussurros on", {}},
       {267, "Sussurros recusados.", {}}, {268, "Sussurros aceitos.", {}},
+      // The answer to a whisper nobody of that name received.
+      {482, "não está conectado.", {}},
   };
 }
 

@@ -23,6 +23,7 @@
 #include "ui/FadedMapGrid.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/UIWindowPlacement.h"
 #include "ui/hud/ItemEnduranceInfo.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -500,6 +501,8 @@ void CNewUIMiniMap::DrawHelpBox() {
   const float right = (view_.x + view_.w) / sx, bottom = (view_.y + view_.h) / sy;
   const float bx = right - boxW, by = bottom - boxH;
   IKitDrawLayer& draw = KitDraw();
+  // The box lies over the map: a press on it is the interface's, not a walk.
+  AddUIDrawnPanelRect(bx - 1, by - 1, boxW + 2, boxH + 2);
   draw.SetColor(0.55f, 0.43f, 0.2f, 0.9f);
   draw.ColorRect(bx - 1, by - 1, boxW + 2, boxH + 2, 0, 0, true);
   draw.SetColor(0.02f, 0.03f, 0.05f, 0.82f);

@@ -301,6 +301,7 @@ void CNewUIGuildInfoWindow::AddNotice(const std::string& text) {
     ++noticeLines_;
   }
   notices_.Scroll(1000);
+  ClientLogWrite("[GUILD] notice kept in %d line(s): %s\r\n", count, text.c_str());
 }
 
 void CNewUIGuildInfoWindow::SetGuildTotals(uint64_t strength, uint32_t resets, uint32_t masterResets) {
