@@ -35,6 +35,7 @@
 #include "tools/demo/DemoSiegeBattle.h"
 #include "tools/demo/DemoCustomFeatures.h"
 #include "tools/demo/DemoHelper.h"
+#include "tools/demo/DemoHeroLife.h"
 #include "tools/demo/DemoHeroSessions.h"
 #include "tools/demo/DemoInGameShop.h"
 #include "tools/demo/DemoShopFtp.h"
@@ -56,6 +57,7 @@
 #include "tools/demo/DemoQuestElder.h"
 #include "tools/demo/DemoQuestGiver.h"
 #include "tools/demo/DemoMixAnswers.h"
+#include "tools/demo/DemoStatPoints.h"
 #include "tools/writers/ConnectServerScript.h"
 #include "tools/writers/GameServerNpcShop.h"
 #include "tools/writers/GameServerScript.h"
@@ -195,6 +197,12 @@ class DemoRequestReader {
   std::vector<Bytes> AnswerAreaSkill(const Bytes& body);
   std::vector<Bytes> AnswerSkillHits(const Bytes& body);
   void GiveSpellsToASpellHero(std::vector<Bytes>& answers, bool savedOptions) const;
+  // A javelin throw's blow on the hero, and his death when it ends his life.
+  std::vector<Bytes> StrikeHero();
+  // The hero back to life on the join cell, and who stands around there.
+  std::vector<Bytes> ReviveHero();
+  // A cast's mana answer (the sample's cost of the skill); false when the mana does not cover it.
+  bool SpendManaOn(uint16_t skill, std::vector<Bytes>& answers);
   std::vector<Bytes> EnterWorld(const Bytes& body);
   // noticeBox: whether the entry carries the notice box (a hero that moved
   // servers has read it on the first server already).
@@ -228,6 +236,12 @@ class DemoRequestReader {
   std::string heroName_;  // of the character in the world
   uint8_t heroStatusFlags_ = 0;  // its control byte of the join-map answer
   uint16_t heroLevel_ = 12;  // raised by each "/nivel"
+  // The hero's experience as the client holds it: the entry's (or the last
+  // level up's), and the kills since then (world_.Kills() at that time).
+  uint64_t heroExperience_ = test::kSampleHeroExperience;
+  uint64_t killsAtExperience_ = 0;
+  // When the hero regains life and mana, dies and comes back.
+  DemoHeroLife heroLife_;
   DemoWorld world_;
   DemoSavedOptions ownOptions_;
   DemoSavedOptions* savedOptions_ = nullptr;
@@ -301,14 +315,14 @@ class DemoRequestReader {
   // The hero's inventory extension pages and their purchase.
   DemoInventoryExtensions extensions_{log_};
   DemoMasterSkills masterSkills_{log_};
+  // The hero's free points and statistics, which the points box's commands spend.
+  DemoStatPoints statPoints_{log_};
 };
 
 // The chat command that drops the hero's game link once.
 inline constexpr const char* kDemoLinkDropCommand = "/queda";
 // The chat command that levels the hero up by one.
 inline constexpr const char* kDemoLevelUpCommand = "/nivel";
-// The stat commands of the sample's command list (the points box's "+"), each after its "/".
-inline constexpr const char* kDemoStatCommands[] = {"forca", "agilidade", "vitalidade", "energia", "comando"};
 
 // The four codes the demo's server move carries and its second server expects back.
 inline constexpr std::array<uint32_t, 4> kDemoServerMoveCodes = {0x4D4F5645u, 0x00000093u, 0x12345678u, 0x0000002Au};
