@@ -652,7 +652,7 @@ TEST_F(DemoJavelinThrowerTest, AHeroWhoFightsWithoutRestDiesAndComesBackToLifeOn
     return n;
   }();
   test::HeroRevival revival;
-  revival.x = kJoinCellX, revival.y = kJoinCellY, revival.world = kJoinWorld, revival.direction = 1;
+  revival.x = kJoinCellX, revival.y = kJoinCellY, revival.world = kJoinWorld, revival.direction = 3;
   revival.life = 110, revival.mana = 40, revival.shield = 60, revival.ag = 30;
   revival.experience = test::kSampleHeroExperience + killsLine * kKillExperience;
   revival.money = kHeroMoney;

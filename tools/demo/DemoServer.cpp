@@ -513,6 +513,7 @@ std::vector<Bytes> DemoRequestReader::EnterWorld(const Bytes& body) {
   JoinMapFields where = DemoJoinMapWorld();
   where.moneyLow = static_cast<uint32_t>(heroMoney_);
   where.moneyHigh = static_cast<uint32_t>(heroMoney_ >> 32);
+  where.life = heroEntryLife_;
   if (account_ != nullptr)
     for (size_t i = 0; i < account_->characters.size() && i < account_->joinWorlds.size(); ++i)
       if (account_->characters[i].name == name) {
@@ -738,7 +739,7 @@ std::vector<Bytes> DemoRequestReader::ReviveHero() {
   revival.x = kJoinCellX;
   revival.y = kJoinCellY;
   revival.world = kJoinWorld;
-  revival.direction = 1;
+  revival.direction = DemoJoinMapWorld().direction;
   revival.life = itemMoves_.Life();
   revival.mana = itemMoves_.Mana();
   revival.shield = test::kSampleHeroShield;
@@ -1440,6 +1441,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->SetRespawnMs(options_.respawnMs);
       connection.reader->SetCrowd(options_.crowd);
       connection.reader->SetHeroMoney(options_.heroMoney);
+      connection.reader->SetHeroLife(options_.heroLife);
       if (i == 1 && moveListener_ >= 0) connection.reader->SendServerMoveAfter(options_.serverMoveAfterMs, movePort_);
       Log(chat     ? "chat server: a client connected"
           : i == 2 ? "second game server: a client connected"

@@ -151,6 +151,9 @@ class DemoRequestReader {
   void SetCrowd(int count) { world_.SetCrowd(count); }
   // The money the hero enters the world with.
   void SetHeroMoney(uint64_t money) { heroMoney_ = money; }
+  // The life a hero enters the world with (full by default); one who left
+  // the world comes back with the life he left with.
+  void SetHeroLife(uint32_t life) { heroEntryLife_ = life; }
   // afterMs after the world entry the move to 127.0.0.1:port goes out.
   void SendServerMoveAfter(int afterMs, uint16_t port) {
     moveAfterMs_ = afterMs;
@@ -264,6 +267,7 @@ class DemoRequestReader {
   DemoEventNpcs eventNpcs_{log_};
   bool eventNpcsIn_ = false;
   uint64_t heroMoney_ = kHeroMoney;
+  uint32_t heroEntryLife_ = test::kSampleHeroMaxLife;
   bool duelRoomsIn_ = false;
   // The event gatekeeper beside the smith and the blood castle it lets the hero into.
   DemoEventGatekeeper eventGatekeeper_{itemMoves_, world_, log_};
@@ -396,6 +400,8 @@ class DemoServer {
     int crowd = 0;
     // The money each hero enters the world with.
     uint64_t heroMoney = kHeroMoney;
+    // The life each hero enters the world with.
+    uint32_t heroLife = test::kSampleHeroMaxLife;
     // Bytes a connection may have waiting to go out; a client that stops
     // reading and runs past this is closed (with a log line), and every
     // other connection goes on being answered.
