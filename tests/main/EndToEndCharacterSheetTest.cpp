@@ -3,7 +3,8 @@
 // statistics), then C opens the sheet beside the right edge; "Avançado »"
 // opens the advanced list beside it; "+" with free points raises the
 // add-points box, whose number goes to the server as the stat's listed
-// command ("/forca 5"); the buff's icon stands above the HUD's experience bars and
+// command ("/forca 5"), and the sheet then shows the strength and free points
+// the server's answer gives; the buff's icon stands above the HUD's experience bars and
 // the pointer on it shows the buff's tooltip.
 #include <gtest/gtest.h>
 
@@ -106,6 +107,12 @@ TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
   driver_->Type("5");
   driver_->PressKey(qx::test::XDisplayDriver::kReturn);
   EXPECT_TRUE(WaitForServerLog(": /forca 5")) << "the add-points box sent no points\n" << ServerLog();
+  // The server adds them (28 + 5, none left) and its answer reaches the sheet, which shows what it holds.
+  EXPECT_TRUE(WaitForServerLog("5 points to forca, now 33 with 0 free")) << ServerLog();
+  EXPECT_TRUE(WaitForLog("[SHEET] strength 33, 0 free points", kStepLimit))
+      << "the sheet does not show the server's strength and free points\n" << Log();
+  driver_->WaitForNextFrames(6);
+  CaptureStep("9b-points-added");
 
   // The buff's icon: the first cell of the wide bar, 16.335 x 22.275 units
   // above the HUD; the pointer on it shows the buff's tooltip above.

@@ -1127,8 +1127,9 @@ std::vector<Bytes> DemoRequestReader::Tick(int64_t nowMs) {
       for (Bytes& frame : ReviveHero()) due.push_back(std::move(frame));
     bool rested = false;
     if (heroLife_.RegenerationDue(nowMs_, rested)) {
-      const uint32_t lifeBefore = itemMoves_.Life();
+      const uint32_t lifeBefore = itemMoves_.Life(), manaBefore = itemMoves_.Mana();
       for (Bytes& frame : itemMoves_.Regenerate(rested ? kHeroRegenLife : 0, kHeroRegenMana)) due.push_back(std::move(frame));
+      if (itemMoves_.Mana() != manaBefore) log_("the hero's mana comes back, mana " + std::to_string(itemMoves_.Mana()));
       if (itemMoves_.Life() != lifeBefore) {
         log_("the hero rests, life " + std::to_string(itemMoves_.Life()));
         for (Bytes& frame : social_.HeroLifeChanged(heroName_)) due.push_back(std::move(frame));
