@@ -671,6 +671,22 @@ TEST_F(DemoJavelinThrowerTest, AHeroWhoFightsWithoutRestDiesAndComesBackToLifeOn
   EXPECT_TRUE(struck);
 }
 
+// A hero who leaves for the character selection while he lies dead comes
+// back into the world with the full life his revival would have given him.
+TEST_F(DemoJavelinThrowerTest, AHeroWhoLeavesWhileDeadEntersAgainWithFullLife) {
+  bool died = false;
+  for (int64_t t = kEntryMs; t <= kEntryMs + 30 * 60 * 1000 && !died; t += 500) {
+    died = ReadHeroFrames(reader_.Tick(t)).died;
+    Attack(kMonsters[0].key);
+  }
+  ASSERT_TRUE(died);
+  ASSERT_EQ(Ask({0xF1, 0x02, 1}), std::vector<Bytes>{MakeC1Frame(0xF1, {0x02, 1})});
+  const std::vector<Bytes> entry = Ask(JoinMapBody("Halvard"));
+  EXPECT_NE(std::find(entry.begin(), entry.end(), MakeVitalsFrame(0x26, 0xFF, 110, 60)), entry.end())
+      << "the entry's life is full";
+  EXPECT_NE(log_.rfind("hero state: zen 125000; life 110/110; bag"), std::string::npos) << log_;
+}
+
 // Every monster the viewport shows takes the hero's blows, the javelin
 // thrower and the wall walker as the wanderers do: a helper that picks the
 // nearest one must be able to kill it.

@@ -758,6 +758,11 @@ std::vector<Bytes> DemoRequestReader::ReviveHero() {
 }
 
 void DemoRequestReader::LeaveWorld() {
+  // A hero who leaves while he lies dead comes back as his revival would give him.
+  if (heroLife_.Dead()) {
+    itemMoves_.Revive();
+    heroLife_.Enter(nowMs_);
+  }
   if (account_ != nullptr) HeroSessions().Keep(account_->name + "/" + heroName_, itemMoves_);
   world_.Leave();
   greetDueMs_ = friendRequestDueMs_ = moveDueMs_ = -1;
