@@ -303,6 +303,7 @@ int ReceiveDie(const uint8_t* packet, int size, bool) {
   victim->DieTimer.previous = 1.0;
   victim->Movement = 0;
   victim->DeathKind = static_cast<uint8_t>(skill);
+  if (IsHero(victim)) ClientLogWrite("[DAMAGE] the hero dies, killed by key %d\r\n", killerKey & 0x7FFF);
   if (IsHero(victim) && !client::platform::IsMainWindowForeground()) NotifyHeroDeath(*victim, killerKey);
   const int world = world::CurrentWorld();
   if (world::IsBloodCastleWorld(world) || world::IsChaosCastleWorld(world)) {

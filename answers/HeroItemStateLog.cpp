@@ -10,14 +10,15 @@ namespace qx::network {
 
 namespace {
 
-constexpr int kInventoryListHead = 0xF3, kInventoryListSub = 0x10;
+constexpr int kInventoryListHead = 0xF3, kInventoryListSub = 0x10, kRevivalSub = 0x04;
 
 bool MovesHeroItems(int head, const uint8_t* frame, int size) {
   switch (head) {
     case 0x22: case 0x23: case 0x24: case 0x28: case 0x2A: case 0x32: case 0x33: case 0x81: return true;
     case kInventoryListHead: {
       const int subAt = frame[0] == 0xC2 || frame[0] == 0xC4 ? 4 : 3;
-      return subAt < size && frame[subAt] == kInventoryListSub;
+      // The revival gives the money and life again.
+      return subAt < size && (frame[subAt] == kInventoryListSub || (subAt == 3 && frame[subAt] == kRevivalSub));
     }
     default: return false;
   }

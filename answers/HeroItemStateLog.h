@@ -2,7 +2,7 @@
 // test to set beside the server's: with [Debug] ItemStateLog=1 in config.ini
 // the client log gets, after each answer that may move them (a pick-up, a
 // drop, a move, a removal, a count, a purchase, a sale, the vault's money,
-// the inventory list), the line "[ITEMS] zen <money>; life <life>/<maximum>;
+// the inventory list, the revival), the line "[ITEMS] zen <money>; life <life>/<maximum>;
 // bag <position>:<type>+<level>/<durability> ..." over the items of the
 // inventory windows' grids by wire position; the money lines the chat shows
 // come as "[ITEMS] chat: <line>".

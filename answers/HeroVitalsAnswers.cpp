@@ -12,6 +12,7 @@
 #include "answers/HeroStateAnswers.h"
 #include "answers/HeroStateServices.h"
 #include "net/LoginFlowState.h"
+#include "platform/ClientLogWrite.h"
 #include "answers/ViewportAnswers.h"
 #include "answers/WorldPopulationServices.h"
 #include "answers/WorldEntryGuard.h"
@@ -482,6 +483,7 @@ int ReceiveRevival(const uint8_t* packet, int size, bool) {
   population.HideAllWindows();
   RefreshHeroDisplays();
   services.CaptureHeroStatSnapshot();
+  ClientLogWrite("[HERO] back to life at %d,%d in world %d, life %u\r\n", x, y, newWorld, hero.life);
   return 1;
 }
 

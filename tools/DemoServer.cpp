@@ -25,6 +25,8 @@
 //   --duel-rooms on opens the duel keeper's room list 4 s after the world entry: its
 //   Watch button watches Rival's fight from the spectator bar.
 //   --hero-money N lets each hero enter the world with N zen (125000 by default).
+//   --hero-life N lets each hero enter the world with N life of his 110 (a
+//   short way to his death under the javelins).
 //   --javelins-after-ms brings the javelin thrower in N milliseconds after the
 //   world entry (never without it).
 //   --server-move-after-ms opens a second game server (on --move-port, or the
@@ -55,7 +57,7 @@ constexpr const char* kUsage =
     "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] "
     "[--chat-port N] [--shop-port N] [--shop-ftp-port N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] "
     "[--quest-master on|off] [--town-crier on|off] [--event-npcs on|off] [--duel-rooms on|off] "
-    "[--greet-after-ms N] [--friend-request-after-ms N] [--crowd N] [--hero-money N] [--publish-updates DIR]\n";
+    "[--greet-after-ms N] [--friend-request-after-ms N] [--crowd N] [--hero-money N] [--hero-life N] [--publish-updates DIR]\n";
 
 void StopOnSignal(int) {
   if (g_demoServer != nullptr) g_demoServer->Stop();
@@ -90,7 +92,7 @@ int main(int argc, char** argv) {
           {"--connect-port", "--game-port", "--run-for-ms", "--hold", "--wander", "--bolts", "--respawn-ms",
            "--log-file", "--server-move-after-ms", "--move-port", "--chat-port", "--shop-port", "--shop-ftp-port",
            "--javelins-after-ms", "--rival", "--elder", "--quest-master", "--town-crier", "--event-npcs",
-           "--duel-rooms", "--greet-after-ms", "--friend-request-after-ms", "--crowd", "--hero-money", "--publish-updates"}))
+           "--duel-rooms", "--greet-after-ms", "--friend-request-after-ms", "--crowd", "--hero-money", "--hero-life", "--publish-updates"}))
     return *answered;
   // The sample folder comes first.
   if (argc < 2 || argv[1][0] == '-') {
@@ -141,6 +143,8 @@ int main(int argc, char** argv) {
       options.crowd = static_cast<int>(value);
     } else if (option == "--hero-money" && ReadPort(argv[i + 1], 0, 2000000000, value)) {
       options.heroMoney = static_cast<uint64_t>(value);
+    } else if (option == "--hero-life" && ReadPort(argv[i + 1], 1, qx::test::kSampleHeroMaxLife, value)) {
+      options.heroLife = static_cast<uint32_t>(value);
     } else if (option == "--respawn-ms" && ReadPort(argv[i + 1], 1, 3600000, value)) {
       options.respawnMs = static_cast<int>(value);
     } else if (option == "--wander" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {

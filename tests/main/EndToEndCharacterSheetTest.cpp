@@ -3,21 +3,30 @@
 // statistics), then C opens the sheet beside the right edge; "Avançado »"
 // opens the advanced list beside it; "+" with free points raises the
 // add-points box, whose number goes to the server as the stat's listed
-// command ("/forca 5"); the buff's icon stands above the HUD's experience bars and
+// command ("/forca 5"), and the sheet then shows the strength and free points
+// the server's answer gives; the buff's icon stands above the HUD's experience bars and
 // the pointer on it shows the buff's tooltip.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "app/ClientWindowContext.h"
 #include "tools/writers/CharacterSheetPictureWriter.h"
 #include "tools/writers/KitPictureWriter.h"
 #include "tests/main/EndToEndRun.h"
+#include "tests/main/ItemStateLines.h"
+#include "tools/demo/DemoWorld.h"
 
 namespace end_to_end_character_sheet_test {
+
+using namespace std::chrono_literals;
 
 // The fill of the generated stat box picture and of the advanced list's headers.
 constexpr std::array<int, 3> kSectionHeadFill = {70, 50, 15};
@@ -40,15 +49,54 @@ int PixelsNear(const qx::test::ScreenPicture& p, const std::array<int, 3>& c) {
 
 class EndToEndCharacterSheet : public qx::test::EndToEndRun {
  protected:
-  EndToEndCharacterSheet() : EndToEndRun("sheet-") {}
+  EndToEndCharacterSheet() : EndToEndRun("sheet-") {
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) { qx::test::SwitchOnItemStateLog(folder); };
+  }
+  // Talks to the smith and rests the pointer on each ware of the shop's
+  // first row until the client logs the requirement lines its tooltip shows
+  // ("[ITEMS] tooltip requirements of <item>: <lines>"); Escape closes the
+  // shop again. The lines by item ("<type>+<level> at <column>,<row>").
+  std::map<std::string, std::string> ShopRequirementLines() {
+    std::map<std::string, std::string> lines;
+    const std::string opened = "[SHOP] ware at cell 5 on screen at";
+    if (!TalkToNpc(qx::demo::kSmith.key, opened, Count(opened))) return lines;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    const std::string first = qx::test::TextAfterLast(Log(), "[SHOP] ware at cell 0 on screen at ");
+    const std::string second = qx::test::TextAfterLast(Log(), "[SHOP] ware at cell 1 on screen at ");
+    if (std::sscanf(first.c_str(), "%d,%d", &x0, &y0) != 2 || std::sscanf(second.c_str(), "%d,%d", &x1, &y1) != 2)
+      return lines;
+    const double unit = (x1 - x0) / 20.0;
+    const std::string head = "[ITEMS] tooltip requirements of ";
+    for (int column = 0; column < 8; ++column) {
+      const size_t before = Count(head);
+      driver_->MoveTo(windowX_ + x0 + static_cast<int>(column * 20 * unit), windowY_ + y0);
+      const auto limit = std::chrono::steady_clock::now() + 3s;
+      while (Count(head) == before && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(20ms);
+      const std::string line = qx::test::TextAfterLast(Log(), head);
+      const size_t colon = line.find(": ");
+      if (Count(head) > before && colon != std::string::npos) lines[line.substr(0, colon)] = line.substr(colon + 2);
+    }
+    // The shop is window 12.
+    const size_t hidden = Count("[UI] window 12 hidden");
+    RepeatUntil([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); },
+                [&] { return Count("[UI] window 12 hidden") > hidden; });
+    return lines;
+  }
 };
 
 TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
-  // The demo server's notice box greets the hero; Escape closes it.
-  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+
+  // A ware of the smith asks for more strength than the hero's 28: its tooltip says how much he lacks.
+  const std::map<std::string, std::string> before = ShopRequirementLines();
+  std::string lacking;
+  int lacks = 0;
+  for (const auto& [item, line] : before)
+    if (lacking.empty() && std::sscanf(line.c_str(), "(faltam %d de força)", &lacks) == 1) lacking = item;
+  ASSERT_FALSE(lacking.empty()) << "no ware of the shop asked for more strength\n" << Log();
 
   const qx::client::UiScaleResult ui = HudLookSixScale();
   // The sheet: 190 x 429 units at (virtual width - 380, 0).
@@ -106,6 +154,12 @@ TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
   driver_->Type("5");
   driver_->PressKey(qx::test::XDisplayDriver::kReturn);
   EXPECT_TRUE(WaitForServerLog(": /forca 5")) << "the add-points box sent no points\n" << ServerLog();
+  // The server adds them (28 + 5, none left) and its answer reaches the sheet, which shows what it holds.
+  EXPECT_TRUE(WaitForServerLog("5 points to forca, now 33 with 0 free")) << ServerLog();
+  EXPECT_TRUE(WaitForLog("[SHEET] strength 33, 0 free points", kStepLimit))
+      << "the sheet does not show the server's strength and free points\n" << Log();
+  driver_->WaitForNextFrames(6);
+  CaptureStep("9b-points-added");
 
   // The buff's icon: the first cell of the wide bar, 16.335 x 22.275 units
   // above the HUD; the pointer on it shows the buff's tooltip above.
@@ -129,6 +183,13 @@ TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
       kStepLimit, tipped);
   tipped.WritePng(kCaptureFolder + "/sheet-10-buff-tooltip.png");
   EXPECT_TRUE(tooltip) << "the pointer on the buff's icon showed no tooltip\n" << Log();
+
+  // With the server's 33 strength the ware's tooltip lacks 5 less (none once it is met).
+  driver_->PressKey('c');
+  const std::map<std::string, std::string> after = ShopRequirementLines();
+  ASSERT_EQ(after.count(lacking), 1u) << "the ware " << lacking << " showed no tooltip\n" << Log();
+  EXPECT_EQ(after.at(lacking), lacks > 5 ? "(faltam " + std::to_string(lacks - 5) + " de força)" : std::string("none"))
+      << "the requirement line of " << lacking << " does not follow the points\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,9 +64,31 @@ std::vector<std::pair<int, int>> Blows(const std::string& log, const char* forma
   return blows;
 }
 
+// The server's life before each of its blow lines: 110 at first, then the
+// life of the last blow or rest line ("the hero rests, life N") before it.
+std::vector<int> LivesBeforeBlows(const std::string& log, const std::string& mark) {
+  std::vector<int> lives;
+  int life = 110;
+  const std::string rest = "the hero rests, life ";
+  for (size_t at = 0; at < log.size();) {
+    const size_t blow = log.find(mark, at), rested = log.find(rest, at);
+    if (blow == std::string::npos && rested == std::string::npos) break;
+    if (rested < blow) {
+      life = std::atoi(log.c_str() + rested + rest.size());
+      at = rested + rest.size();
+      continue;
+    }
+    lives.push_back(life);
+    int damage = 0, after = 0;
+    if (std::sscanf(log.c_str() + blow, "the hero takes %d, life %d", &damage, &after) == 2) life = after;
+    at = blow + mark.size();
+  }
+  return lives;
+}
+
 // Each throw is a blow of the valley monster's record less the defence of the
 // leather the hero wears, as the demo server computes it; after the first
-// five the hero's life is what the server made it, blow by blow.
+// five the hero's life is what the server made it, blow by blow and rest by rest.
 TEST_F(EndToEndJavelins, EachThrowTakesTheServersBlowOffTheHerosLife) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
@@ -83,12 +106,15 @@ TEST_F(EndToEndJavelins, EachThrowTakesTheServersBlowOffTheHerosLife) {
   ASSERT_GE(client.size(), kBlows) << Log();
   const qx::test::SampleMonsterRecord& monster = qx::test::SampleMonsterRecordOf(qx::demo::kMonsterType);
   const int defense = qx::test::SampleEquippedDefense(qx::test::SampleHeroInventory());
+  // The life before each blow: 110 at the entry, then what the last blow or rest left.
+  const std::vector<int> before = LivesBeforeBlows(ServerLog(), serverMark);
+  ASSERT_GE(before.size(), kBlows);
   int life = 110;
   for (size_t i = 0; i < kBlows; ++i) {
     SCOPED_TRACE("blow " + std::to_string(i + 1));
     EXPECT_GE(server[i].first, std::max(0, monster.damageMin - defense));
     EXPECT_LE(server[i].first, monster.damageMax - defense);
-    life = std::max(1, life - server[i].first);
+    life = std::max(0, before[i] - server[i].first);
     EXPECT_EQ(server[i].second, life) << "the server's life follows its blows";
     EXPECT_EQ(client[i], server[i]) << "the client shows the server's blow and life";
   }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,7 +19,9 @@
 #include "app/ClientWindowContext.h"
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
+#include "tools/demo/DemoHeroLife.h"
 #include "tools/demo/DemoWorld.h"
+#include "tools/writers/HeroStateFrameWriter.h"
 #include "tools/sample/SampleHudDocuments.h"
 #include "ui/hud/HudMetrics.h"
 
@@ -28,6 +31,23 @@ using namespace std::chrono_literals;
 
 using qx::test::CharactersOnScreen;
 using qx::test::ScreenSpot;
+
+// The number after `word` in the last line of the log that holds one of the
+// heads; -1 when none does.
+int LastNumberAfter(const std::string& log, const std::vector<std::string>& heads, const std::string& word) {
+  int number = -1;
+  size_t bestAt = 0;
+  for (const std::string& head : heads) {
+    const size_t at = log.rfind(head);
+    if (at == std::string::npos || (number >= 0 && at < bestAt)) continue;
+    const size_t w = log.find(word, at + head.size());
+    const size_t end = log.find('\n', at);
+    if (w == std::string::npos || (end != std::string::npos && w > end)) continue;
+    number = std::atoi(log.c_str() + w + word.size());
+    bestAt = at;
+  }
+  return number;
+}
 
 class EndToEndSkillCast : public qx::test::EndToEndRun {
  protected:
@@ -39,7 +59,7 @@ class EndToEndSkillCast : public qx::test::EndToEndRun {
 TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCastsItUntilTheServerKillsIt) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoWorldZero(hero, world, {"--wander", "off"}));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoWorldZero(hero, world, {"--log-file", ServerLogPath(), "--wander", "off"}));
   // The demo server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
   // Key 2 of the skill bar holds the second spell (once the box is gone, the key reaches the bar).
@@ -83,6 +103,17 @@ TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCast
   ASSERT_TRUE(died) << "the server's death answer for monster " << key << " did not come\n" << Log();
   EXPECT_GE(Count(cast), 2u) << "a held button casts again";
   CaptureStep("8-killed-by-spell");
+
+  // Each cast took the spell's 5 mana on the server; the mana orb shows what the server holds.
+  EXPECT_GE(ServerLogCount("skill 2 costs 5 mana"), 2u) << ServerLog();
+  const auto serverMana = [&] { return LastNumberAfter(ServerLog(), {"skill 2 costs 5 mana, ", "mana comes back, "}, "mana "); };
+  const auto orbMana = [&] { return LastNumberAfter(Log(), {"[HUD] orbs show "}, "mana "); };
+  const auto agreeLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (!(orbMana() >= 0 && orbMana() == serverMana()) && std::chrono::steady_clock::now() < agreeLimit)
+    std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(orbMana(), serverMana()) << Log() << ServerLog();
+  EXPECT_LE(serverMana(), static_cast<int>(qx::test::kSampleHeroMaxMana) - 2 * 5 + 2 * static_cast<int>(qx::demo::kHeroRegenMana))
+      << "two casts spent their mana";
 
   // Q drinks a healing potion of the sample's pile (its count on the slot drops).
   const std::string drink = "[HUD] item key Q uses inventory item";

@@ -379,17 +379,19 @@ class DemoWorldTest : public DemoRequestReaderTest {
   std::vector<Bytes> Ask(const Bytes& plainBody) { return reader_.Answer(Plain(MakeFilteredRequestFrame(plainBody))); }
   std::vector<Bytes> Attack(uint16_t key) { return reader_.Answer(Plain(MakeFilteredAttackRequest(key, 3))); }
   // The answers to a skill request with the skill answer, which must come
-  // enciphered (the client reports a plain one), back in its plain form.
+  // enciphered (the client reports a plain one), back in its plain form. The
+  // skill's mana answer (head 0x27), when the cast spends mana, comes first.
   std::vector<Bytes> AskSkill(const Bytes& plainBody) {
     std::vector<Bytes> answers = Ask(plainBody);
-    if (answers.empty()) return answers;
+    const size_t at = !answers.empty() && answers[0].size() > 2 && answers[0][0] == 0xC1 && answers[0][2] == 0x27 ? 1 : 0;
+    if (answers.size() <= at) return answers;
     std::vector<PeerFrame> skill;
-    EXPECT_EQ(answers[0][0], 0xC3) << "the skill answer goes enciphered";
-    if (!CutPeerFrames(TestPeerCipherKeys(), answers[0], skill) || skill.size() != 1 || !skill[0].deciphered) {
+    EXPECT_EQ(answers[at][0], 0xC3) << "the skill answer goes enciphered";
+    if (!CutPeerFrames(TestPeerCipherKeys(), answers[at], skill) || skill.size() != 1 || !skill[0].deciphered) {
       ADD_FAILURE() << "the skill answer does not decipher";
       return answers;
     }
-    answers[0] = MakeC1Frame(skill[0].body[0], Bytes(skill[0].body.begin() + 1, skill[0].body.end()));
+    answers[at] = MakeC1Frame(skill[0].body[0], Bytes(skill[0].body.begin() + 1, skill[0].body.end()));
     return answers;
   }
   bool Logged(const std::string& line) const { return log_.find(line + "\n") != std::string::npos; }
@@ -578,6 +580,148 @@ TEST_F(DemoJavelinThrowerTest, ItStepsInOnItsCellAndThrowsItsJavelinsAtTheHeroOn
   EXPECT_EQ(second.casts.size(), 1u);
   strikes(second);
   EXPECT_TRUE(Logged("monster 1005 throws its javelins at the hero")) << log_;
+}
+
+// What the hero's own frames of a tick say: the life of each blow on him,
+// the life and mana given back, his death and his revival.
+struct HeroFrames {
+  std::vector<uint32_t> blowLives;
+  std::vector<uint32_t> restedLives;
+  std::vector<uint32_t> manas;
+  bool died = false;
+  std::vector<Bytes> revivals;
+  std::vector<Bytes> all;
+};
+
+HeroFrames ReadHeroFrames(const std::vector<Bytes>& frames) {
+  HeroFrames h;
+  const auto le32 = [](const Bytes& f, size_t at) {
+    return static_cast<uint32_t>(f[at] | f[at + 1] << 8 | f[at + 2] << 16 | f[at + 3] << 24);
+  };
+  for (const Bytes& f : frames) {
+    h.all.push_back(f);
+    if (f.size() < 4 || f[0] != 0xC1) continue;
+    const uint16_t key = static_cast<uint16_t>(f[3] << 8 | f[4]);
+    if (f[2] == 0x11 && (key & 0x7FFF) == kHeroKey && f.size() >= 17)
+      h.blowLives.push_back(static_cast<uint32_t>(f[13] << 24 | f[14] << 16 | f[15] << 8 | f[16]));
+    if (f[2] == 0x26 && f[3] == 0xFF) h.restedLives.push_back(le32(f, 4));
+    if (f[2] == 0x27 && f[3] == 0xFF) h.manas.push_back(le32(f, 4));
+    if (f[2] == 0x17 && key == kHeroKey) {
+      h.died = true;
+      EXPECT_EQ(f, MakeDeathAnswer(kHeroKey, kJavelinSkill, kJavelinThrower.key)) << "the thrower's javelins killed him";
+    }
+    if (f[2] == 0xF3 && f[3] == 0x04) h.revivals.push_back(f);
+  }
+  return h;
+}
+
+// Each cast takes the sample's mana cost of its skill (2: 5 of the hero's 40)
+// and the mana answer tells the client; a cast the mana does not cover is
+// refused with no answer; the regeneration gives mana back on its clock.
+TEST_F(DemoWorldTest, EachCastSpendsItsManaUntilTheManaDoesNotCoverIt) {
+  const auto cast = [this] {
+    return Ask({0x19, 0x00, 0x02, static_cast<uint8_t>(kSmith.key >> 8), static_cast<uint8_t>(kSmith.key)});
+  };
+  for (uint32_t mana = 35;; mana -= 5) {
+    SCOPED_TRACE(mana);
+    const std::vector<Bytes> answers = cast();
+    ASSERT_FALSE(answers.empty());
+    EXPECT_EQ(answers[0], MakeVitalsFrame(0x27, 0xFF, mana, 30));
+    EXPECT_TRUE(Logged("skill 2 costs 5 mana, mana " + std::to_string(mana))) << log_;
+    if (mana == 0) break;
+  }
+  EXPECT_TRUE(cast().empty()) << "no mana left for a ninth";
+  EXPECT_TRUE(Logged("skill 2 needs 5 mana, the hero has 0: refused")) << log_;
+  EXPECT_TRUE(ReadHeroFrames(reader_.Tick(kEntryMs + kHeroRegenEveryMs - 1)).manas.empty());
+  EXPECT_EQ(ReadHeroFrames(reader_.Tick(kEntryMs + kHeroRegenEveryMs)).manas, std::vector<uint32_t>{kHeroRegenMana});
+}
+
+// A hero who stands idle under the javelins rests: the life the throws take
+// comes back on the regeneration's clock, and ten minutes do not kill him.
+TEST_F(DemoJavelinThrowerTest, AnIdleHeroUnderTheJavelinsHoldsHisGround) {
+  uint32_t life = 110, lowest = 110;
+  size_t blows = 0;
+  for (int64_t t = kEntryMs; t <= kEntryMs + 10 * 60 * 1000; t += 500) {
+    const HeroFrames h = ReadHeroFrames(reader_.Tick(t));
+    ASSERT_FALSE(h.died) << "an idle hero died at " << (t - kEntryMs) << " ms";
+    for (uint32_t l : h.blowLives) life = l, lowest = std::min(lowest, l), ++blows;
+    for (uint32_t l : h.restedLives) {
+      EXPECT_GT(l, life) << "rest gives life back";
+      life = l;
+    }
+  }
+  EXPECT_GT(blows, 150u);
+  EXPECT_GE(lowest, 80u) << "the javelins never wear an idle hero down";
+}
+
+// A hero who fights gets no life back: the javelins wear him down to 0, the
+// death answer tells of it, no throw comes while he lies dead, and the
+// revival brings him back on the join cell with full life and mana, his
+// money and his experience with the kills; who stands around comes back.
+TEST_F(DemoJavelinThrowerTest, AHeroWhoFightsWithoutRestDiesAndComesBackToLifeOnTheJoinCell) {
+  int64_t t = kEntryMs;
+  int64_t diedAt = -1;
+  uint32_t life = 110;
+  for (; t <= kEntryMs + 30 * 60 * 1000 && diedAt < 0; t += 500) {
+    HeroFrames h = ReadHeroFrames(reader_.Tick(t));
+    // A blow every half second on the first monster (dead or alive): he never rests.
+    for (const Bytes& f : Attack(kMonsters[0].key)) h.all.push_back(f);
+    ASSERT_TRUE(h.restedLives.empty()) << "a fighting hero got life back at " << (t - kEntryMs) << " ms";
+    for (uint32_t l : h.blowLives) life = l;
+    if (h.died) {
+      EXPECT_EQ(life, 0u) << "the last blow took his life to 0";
+      diedAt = t;
+    }
+  }
+  ASSERT_GE(diedAt, 0) << "half an hour of fighting did not kill him";
+  EXPECT_TRUE(Logged("the hero dies, back at 130,120 in 5000 ms")) << log_;
+  // Dead, no blow reaches him and nothing comes back before the revival.
+  for (; t < diedAt + kHeroRevivalMs; t += 500) {
+    const HeroFrames h = ReadHeroFrames(reader_.Tick(t));
+    EXPECT_TRUE(h.blowLives.empty() && h.revivals.empty() && h.restedLives.empty()) << (t - diedAt) << " ms after";
+  }
+  const std::vector<Bytes> back = reader_.Tick(diedAt + kHeroRevivalMs);
+  const HeroFrames h = ReadHeroFrames(back);
+  ASSERT_EQ(h.revivals.size(), 1u);
+  const size_t killsLine = [&] {
+    size_t n = 0;
+    for (size_t at = log_.find("monster 1001 dies\n"); at != std::string::npos; at = log_.find("monster 1001 dies\n", at + 1)) ++n;
+    return n;
+  }();
+  test::HeroRevival revival;
+  revival.x = kJoinCellX, revival.y = kJoinCellY, revival.world = kJoinWorld, revival.direction = 3;
+  revival.life = 110, revival.mana = 40, revival.shield = 60, revival.ag = 30;
+  revival.experience = test::kSampleHeroExperience + killsLine * kKillExperience;
+  revival.money = kHeroMoney;
+  EXPECT_EQ(h.revivals[0], MakeRevivalFrame(revival));
+  EXPECT_GT(killsLine, 0u);
+  std::set<uint16_t> around;
+  for (const Bytes& frame : back)
+    for (const SeenRecord& seen : ReadMonsterViewport(frame)) around.insert(seen.key);
+  for (const Dweller& d : {kSmith, kVaultKeeper, kMixer, kJavelinThrower}) EXPECT_EQ(around.count(d.key), 1u) << d.key;
+  EXPECT_TRUE(Logged("the hero comes back to life at 130,120 of world 1, life 110")) << log_;
+  EXPECT_NE(log_.rfind("hero state: zen 125000; life 110/110; bag"), std::string::npos) << log_;
+  // Alive again, the thrower's javelins reach him once more.
+  bool struck = false;
+  for (int64_t later = diedAt + kHeroRevivalMs + 500; later <= diedAt + kHeroRevivalMs + 10000 && !struck; later += 500)
+    struck = !ReadHeroFrames(reader_.Tick(later)).blowLives.empty();
+  EXPECT_TRUE(struck);
+}
+
+// A hero who leaves for the character selection while he lies dead comes
+// back into the world with the full life his revival would have given him.
+TEST_F(DemoJavelinThrowerTest, AHeroWhoLeavesWhileDeadEntersAgainWithFullLife) {
+  bool died = false;
+  for (int64_t t = kEntryMs; t <= kEntryMs + 30 * 60 * 1000 && !died; t += 500) {
+    died = ReadHeroFrames(reader_.Tick(t)).died;
+    Attack(kMonsters[0].key);
+  }
+  ASSERT_TRUE(died);
+  ASSERT_EQ(Ask({0xF1, 0x02, 1}), std::vector<Bytes>{MakeC1Frame(0xF1, {0x02, 1})});
+  const std::vector<Bytes> entry = Ask(JoinMapBody("Halvard"));
+  EXPECT_NE(std::find(entry.begin(), entry.end(), MakeVitalsFrame(0x26, 0xFF, 110, 60)), entry.end())
+      << "the entry's life is full";
+  EXPECT_NE(log_.rfind("hero state: zen 125000; life 110/110; bag"), std::string::npos) << log_;
 }
 
 // Every monster the viewport shows takes the hero's blows, the javelin
@@ -882,12 +1026,15 @@ TEST_F(DemoWorldTest, ASkillOnAMonsterIsAnsweredWithTheSkillAndTheBlow) {
   bar.life = static_cast<uint32_t>(kMonsterLife - kHitDamage);
   bar.maxLife = kMonsterLife;
   bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
+  // Skill 1 costs the sample's 3 mana of the hero's 40 (AG 30): the mana answer comes first.
   EXPECT_EQ(skill(target.key),
-            (std::vector<Bytes>{MakeSkillAnswer(1, kHeroKey, static_cast<uint16_t>(target.key | 0x8000)),
+            (std::vector<Bytes>{MakeVitalsFrame(0x27, 0xFF, 37, 30),
+                                MakeSkillAnswer(1, kHeroKey, static_cast<uint16_t>(target.key | 0x8000)),
                                 MakeDamageAnswer(target.key, kHitDamage), MakeHealthBarFrame({bar})}));
   EXPECT_TRUE(Logged("skill 1 on key " + std::to_string(target.key))) << log_;
-  // The smith is no monster: the skill fails and nobody is hit.
-  EXPECT_EQ(skill(kSmith.key), (std::vector<Bytes>{MakeSkillAnswer(1, kHeroKey, kSmith.key)}));
+  // The smith is no monster: the skill fails and nobody is hit, the mana is spent all the same.
+  EXPECT_EQ(skill(kSmith.key),
+            (std::vector<Bytes>{MakeVitalsFrame(0x27, 0xFF, 34, 30), MakeSkillAnswer(1, kHeroKey, kSmith.key)}));
   EXPECT_TRUE(Ask({0x19, 0x00, 0x01}).empty()) << "a request that does not fit";
   EXPECT_TRUE(Logged("a skill request that does not fit: ignored")) << log_;
 }
@@ -1384,26 +1531,48 @@ TEST_F(DemoFortJoinTest, TheFortGreetsTheHeroWithItsOwnDwellers) {
 }
 
 // A command line is answered in the hero's own chat and never spoken: the
-// points box's stat commands are acknowledged, any other is named unknown.
+// points box's stat commands spend the hero's free points (5 at the entry)
+// and the stat points answer carries the new numbers, more points than are
+// free are refused, any other command is named unknown.
 TEST_F(DemoWorldTest, ACommandLineIsAnsweredAndNeverEchoedAsSpeech) {
+  const auto statPoints = [](uint32_t points, uint32_t strength, uint32_t energy) {
+    test::HeroStatPoints answer;
+    answer.points = points;
+    answer.maxima[0] = 110, answer.maxima[1] = 40, answer.maxima[2] = 60, answer.maxima[3] = 30;
+    answer.stats[0] = strength, answer.stats[1] = 20, answer.stats[2] = 25, answer.stats[3] = energy;
+    return test::MakeStatPointsFrame(answer);
+  };
   struct Case {
     const char* line;
-    const char* answer;
+    std::vector<Bytes> answers;
     const char* logged;
   };
+  // In order: each case spends what the ones before left.
   const Case cases[] = {
-      {"/forca 2", "2 pontos somados a forca.", "chat command from Halvard: /forca 2: 2 points to forca"},
-      {"/energia 15", "15 pontos somados a energia.", "chat command from Halvard: /energia 15: 15 points to energia"},
-      {"/forca", "Use /forca <pontos>.", "chat command from Halvard: /forca: refused, no number of points"},
-      {"/forca muitos", "Use /forca <pontos>.", "chat command from Halvard: /forca muitos: refused, no number of points"},
-      {"/voar alto", "O comando /voar nao existe neste servidor.", "chat command from Halvard: /voar alto: no such command here"},
+      {"/forca 2", {MakeNoticeFrame(1, "2 pontos somados a forca."), statPoints(3, 30, 10)},
+       "chat command from Halvard: /forca 2: 2 points to forca, now 30 with 3 free"},
+      {"/energia 15", {MakeNoticeFrame(1, "Pontos livres insuficientes: 3.")},
+       "chat command from Halvard: /energia 15: refused, 3 free points"},
+      {"/energia 3", {MakeNoticeFrame(1, "3 pontos somados a energia."), statPoints(0, 30, 13)},
+       "chat command from Halvard: /energia 3: 3 points to energia, now 13 with 0 free"},
+      {"/forca 1", {MakeNoticeFrame(1, "Pontos livres insuficientes: 0.")},
+       "chat command from Halvard: /forca 1: refused, 0 free points"},
+      {"/forca", {MakeNoticeFrame(1, "Use /forca <pontos>.")}, "chat command from Halvard: /forca: refused, no number of points"},
+      {"/forca muitos", {MakeNoticeFrame(1, "Use /forca <pontos>.")},
+       "chat command from Halvard: /forca muitos: refused, no number of points"},
+      {"/voar alto", {MakeNoticeFrame(1, "O comando /voar nao existe neste servidor.")},
+       "chat command from Halvard: /voar alto: no such command here"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(Ask(ChatRequestBody("Halvard", c.line)), std::vector<Bytes>{MakeNoticeFrame(1, c.answer)});
+    EXPECT_EQ(Ask(ChatRequestBody("Halvard", c.line)), c.answers);
     EXPECT_TRUE(Logged(c.logged)) << log_;
   }
   EXPECT_EQ(log_.find("chat from Halvard: /"), std::string::npos) << "no command went out as speech\n" << log_;
+  // A new entry gives the hero the sample's points and statistics again, as its entry frames say.
+  entry_ = Ask(JoinMapBody("Halvard"));
+  EXPECT_EQ(Ask(ChatRequestBody("Halvard", "/forca 5")),
+            (std::vector<Bytes>{MakeNoticeFrame(1, "5 pontos somados a forca."), statPoints(0, 33, 10)}));
 }
 
 // The client acts on a duel command and then sends its line: the line after

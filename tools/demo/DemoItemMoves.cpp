@@ -228,9 +228,33 @@ int DemoItemMoves::HeroDefense() const {
 }
 
 test::Bytes DemoItemMoves::StrikeHero(uint32_t damage) {
-  life_ = life_ > damage ? life_ - damage : 1;
+  life_ = life_ > damage ? life_ - damage : 0;
   log_("the hero takes " + std::to_string(damage) + ", life " + std::to_string(life_));
   return test::MakeDamageAnswer(kHeroKey, static_cast<int32_t>(damage), 0, life_, kShield);
+}
+
+std::optional<test::Bytes> DemoItemMoves::SpendMana(uint32_t cost) {
+  if (cost > mana_) return std::nullopt;
+  mana_ -= cost;
+  return test::MakeVitalsFrame(0x27, 0xFF, mana_, kAg);
+}
+
+std::vector<test::Bytes> DemoItemMoves::Regenerate(uint32_t life, uint32_t mana) {
+  std::vector<test::Bytes> answers;
+  if (life_ > 0 && life_ < kMaxLife && life > 0) {
+    life_ = std::min(kMaxLife, life_ + life);
+    answers.push_back(test::MakeVitalsFrame(0x26, 0xFF, life_, kShield));
+  }
+  if (mana_ < kMaxMana && mana > 0) {
+    mana_ = std::min(kMaxMana, mana_ + mana);
+    answers.push_back(test::MakeVitalsFrame(0x27, 0xFF, mana_, kAg));
+  }
+  return answers;
+}
+
+void DemoItemMoves::Revive() {
+  life_ = kMaxLife;
+  mana_ = kMaxMana;
 }
 
 bool DemoItemMoves::PutAt(int position, const test::ItemBytes12& item) {

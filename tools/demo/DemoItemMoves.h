@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,9 +61,17 @@ class DemoItemMoves : public test::NpcShopHero {
   // of the main grid (the enciphered move answer); a split that cannot be
   // made gets the pile's unchanged count.
   std::vector<test::Bytes> AnswerSplit(const test::Bytes& body, uint8_t& serial);
-  // A monster's blow: the hero's life falls by the damage (never below 1, so
-  // the demo hero lives on) and the damage answer tells the client.
+  // A monster's blow: the hero's life falls by the damage (to 0 at most:
+  // the caller tells of his death) and the damage answer tells the client.
   test::Bytes StrikeHero(uint32_t damage);
+  // A cast's cost taken from the mana: the mana answer (0x27), or none when
+  // the mana does not cover it (then nothing is taken).
+  std::optional<test::Bytes> SpendMana(uint32_t cost);
+  // Life and mana given back, up to the maxima: the answers (0x26, 0x27) of
+  // what changed; a dead hero gets no life back.
+  std::vector<test::Bytes> Regenerate(uint32_t life, uint32_t mana);
+  // Full life and mana again, as the revival gives them.
+  void Revive();
   // The defence of what the hero wears now (test::SampleEquippedDefense).
   int HeroDefense() const;
   uint32_t Life() const { return life_; }

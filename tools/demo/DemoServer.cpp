@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -23,6 +24,7 @@
 #include "tools/writers/AdvancedStatsFrameWriter.h"
 #include "tools/writers/BossBoardFrameWriter.h"
 #include "tools/writers/ChatFrameWriter.h"
+#include "tools/writers/GameDataTableWriter.h"
 #include "tools/writers/DemoServerIni.h"
 #include "tools/writers/FeatureFrameWriter.h"
 #include "tools/writers/GameServerInventory.h"
@@ -516,6 +518,7 @@ std::vector<Bytes> DemoRequestReader::EnterWorld(const Bytes& body) {
   JoinMapFields where = DemoJoinMapWorld();
   where.moneyLow = static_cast<uint32_t>(heroMoney_);
   where.moneyHigh = static_cast<uint32_t>(heroMoney_ >> 32);
+  where.life = heroEntryLife_;
   if (account_ != nullptr)
     for (size_t i = 0; i < account_->characters.size() && i < account_->joinWorlds.size(); ++i)
       if (account_->characters[i].name == name) {
@@ -541,6 +544,10 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   heroName_ = name;
   heroStatusFlags_ = where.statusFlags;
   log_("world entered by " + (heroName_.empty() ? std::string("a nameless hero") : heroName_));
+  statPoints_.Enter();
+  heroLife_.Enter(nowMs_);
+  heroExperience_ = test::kSampleHeroExperience;
+  killsAtExperience_ = world_.Kills();
   // A hero who left the world before comes back with what he carried then.
   const DemoHeroSession* kept = HeroSessions().Find(account_->name + "/" + heroName_);
   JoinMapFields entry = where;
@@ -718,7 +725,64 @@ std::vector<Bytes> DemoRequestReader::AnswerLogOut(const Bytes& body) {
   return {MakeC1Frame(0xF1, {kLogOutSub, kind})};
 }
 
+bool DemoRequestReader::SpendManaOn(uint16_t skill, std::vector<Bytes>& answers) {
+  heroLife_.Fought(nowMs_);
+  uint32_t cost = 0;
+  for (const test::SkillRow& row : test::SampleSkillRows())
+    if (row.index == skill) cost = row.manaCost;
+  if (cost == 0) return true;
+  std::optional<Bytes> mana = itemMoves_.SpendMana(cost);
+  if (!mana) {
+    log_("skill " + std::to_string(skill) + " needs " + std::to_string(cost) + " mana, the hero has " +
+         std::to_string(itemMoves_.Mana()) + ": refused");
+    return false;
+  }
+  log_("skill " + std::to_string(skill) + " costs " + std::to_string(cost) + " mana, mana " + std::to_string(itemMoves_.Mana()));
+  answers.push_back(std::move(*mana));
+  return true;
+}
+
+std::vector<Bytes> DemoRequestReader::StrikeHero() {
+  std::vector<Bytes> answers{itemMoves_.StrikeHero(world_.MonsterBlow(itemMoves_.HeroDefense()))};
+  for (Bytes& frame : social_.HeroLifeChanged(heroName_)) answers.push_back(std::move(frame));
+  if (itemMoves_.Life() > 0) return answers;
+  heroLife_.Died(nowMs_);
+  log_("the hero dies, back at " + std::to_string(kJoinCellX) + "," + std::to_string(kJoinCellY) + " in " +
+       std::to_string(kHeroRevivalMs) + " ms");
+  answers.push_back(test::MakeDeathAnswer(kHeroKey, kJavelinSkill, kJavelinThrower.key));
+  return answers;
+}
+
+std::vector<Bytes> DemoRequestReader::ReviveHero() {
+  itemMoves_.Revive();
+  test::HeroRevival revival;
+  revival.x = kJoinCellX;
+  revival.y = kJoinCellY;
+  revival.world = kJoinWorld;
+  revival.direction = DemoJoinMapWorld().direction;
+  revival.life = itemMoves_.Life();
+  revival.mana = itemMoves_.Mana();
+  revival.shield = test::kSampleHeroShield;
+  revival.ag = test::kSampleHeroAg;
+  revival.experience = heroExperience_ + (world_.Kills() - killsAtExperience_) * kKillExperience;
+  revival.money = itemMoves_.Money();
+  log_("the hero comes back to life at " + std::to_string(kJoinCellX) + "," + std::to_string(kJoinCellY) +
+       " of world " + std::to_string(kJoinWorld) + ", life " + std::to_string(revival.life));
+  log_("hero state: " + itemMoves_.StateLine());
+  std::vector<Bytes> answers{test::MakeRevivalFrame(revival)};
+  for (Bytes& frame : world_.HeroRevived()) answers.push_back(std::move(frame));
+  if (eventNpcsIn_)
+    for (Bytes& frame : DemoEventNpcs::StandingAround()) answers.push_back(std::move(frame));
+  for (Bytes& frame : social_.HeroLifeChanged(heroName_)) answers.push_back(std::move(frame));
+  return answers;
+}
+
 void DemoRequestReader::LeaveWorld() {
+  // A hero who leaves while he lies dead comes back as his revival would give him.
+  if (heroLife_.Dead()) {
+    itemMoves_.Revive();
+    heroLife_.Enter(nowMs_);
+  }
   if (account_ != nullptr) HeroSessions().Keep(account_->name + "/" + heroName_, itemMoves_);
   world_.Leave();
   greetDueMs_ = friendRequestDueMs_ = moveDueMs_ = -1;
@@ -887,6 +951,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
       log_("an attack request that does not fit: ignored");
       return {};
     }
+    heroLife_.Fought(nowMs_);
     return world_.Attack(attack.key, nowMs_);
   }
   // [0x22, key high, key low]
@@ -936,6 +1001,9 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
     up.experience[0] = 15000;
     up.experience[1] = 15000;
     up.experience[2] = 21000;
+    statPoints_.SetFreePoints(up.points);
+    heroExperience_ = up.experience[0];
+    killsAtExperience_ = world_.Kills();
     log_("chat command /nivel: the hero reaches level " + std::to_string(heroLevel_));
     return {test::MakeLevelUpFrame(up)};
   }
@@ -977,21 +1045,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
 }
 
 // A command line no other answer took: the points box's stat commands
-// ("/forca 5") are acknowledged, any other command is named unknown; both as
-// a system line of the hero's chat (notice kind 1).
+// ("/forca 5") spend the hero's free points (DemoStatPoints), any other
+// command is named unknown as a system line of the hero's chat (notice kind 1).
 std::vector<Bytes> DemoRequestReader::AnswerCommandLine(const std::string& speaker, const std::string& line) {
   const std::string word = line.substr(0, line.find(' '));
-  const std::string argument = word.size() < line.size() ? line.substr(word.size() + 1) : std::string();
-  for (const char* stat : kDemoStatCommands) {
-    if (word != std::string("/") + stat) continue;
-    long points = 0;
-    if (!DemoReadNumber(argument, 1, 32767, points)) {
-      log_("chat command from " + speaker + ": " + line + ": refused, no number of points");
-      return {MakeNoticeFrame(1, "Use " + word + " <pontos>.")};
-    }
-    log_("chat command from " + speaker + ": " + line + ": " + argument + " points to " + stat);
-    return {MakeNoticeFrame(1, argument + " pontos somados a " + stat + ".")};
-  }
+  if (DemoStatPoints::Takes(line)) return statPoints_.Answer(speaker, line);
   log_("chat command from " + speaker + ": " + line + ": no such command here");
   return {MakeNoticeFrame(1, "O comando " + word + " nao existe neste servidor.")};
 }
@@ -1029,9 +1087,14 @@ std::vector<Bytes> DemoRequestReader::AnswerSkill(const Bytes& body) {
   return HeroSkill(skill, key);
 }
 
+// The skill's mana answer comes first (a cast the mana does not cover ends
+// there); the skill's own answer goes enciphered, as the client takes it.
 std::vector<Bytes> DemoRequestReader::HeroSkill(uint16_t skill, uint16_t key) {
-  std::vector<Bytes> answers = world_.SkillHit(skill, key, nowMs_);
-  answers.front() = EncipherFrame(TestPeerCipherKeys(), answers.front(), sendSerial_++);
+  std::vector<Bytes> answers;
+  if (!SpendManaOn(skill, answers)) return answers;
+  std::vector<Bytes> hits = world_.SkillHit(skill, key, nowMs_);
+  if (!hits.empty()) hits.front() = EncipherFrame(TestPeerCipherKeys(), hits.front(), sendSerial_++);
+  for (Bytes& answer : hits) answers.push_back(std::move(answer));
   return answers;
 }
 
@@ -1048,6 +1111,7 @@ std::vector<Bytes> DemoRequestReader::AnswerSkillHits(const Bytes& body) {
   }
   const uint16_t skill = static_cast<uint16_t>(body[1] << 8 | body[2]);
   log_("skill " + std::to_string(skill) + " hits " + std::to_string(body[6]) + " targets");
+  heroLife_.Fought(nowMs_);
   std::vector<Bytes> answers;
   for (size_t i = 0; i < body[6]; ++i) {
     const size_t at = 7 + 3 * i;
@@ -1091,9 +1155,24 @@ std::vector<Bytes> DemoRequestReader::Tick(int64_t nowMs) {
   for (const Bytes& cast : world_.BoltCasts(nowMs_))
     due.push_back(EncipherFrame(TestPeerCipherKeys(), cast, sendSerial_++));
   for (const Bytes& cast : world_.JavelinThrows(nowMs_)) {
+    // A dead hero is no target: the thrower waits for his return.
+    if (heroLife_.Dead()) continue;
     due.push_back(EncipherFrame(TestPeerCipherKeys(), cast, sendSerial_++));
-    due.push_back(itemMoves_.StrikeHero(world_.MonsterBlow(itemMoves_.HeroDefense())));
-    for (Bytes& frame : social_.HeroLifeChanged(heroName_)) due.push_back(std::move(frame));
+    for (Bytes& frame : StrikeHero()) due.push_back(std::move(frame));
+  }
+  if (world_.Entered()) {
+    if (heroLife_.RevivalDue(nowMs_))
+      for (Bytes& frame : ReviveHero()) due.push_back(std::move(frame));
+    bool rested = false;
+    if (heroLife_.RegenerationDue(nowMs_, rested)) {
+      const uint32_t lifeBefore = itemMoves_.Life(), manaBefore = itemMoves_.Mana();
+      for (Bytes& frame : itemMoves_.Regenerate(rested ? kHeroRegenLife : 0, kHeroRegenMana)) due.push_back(std::move(frame));
+      if (itemMoves_.Mana() != manaBefore) log_("the hero's mana comes back, mana " + std::to_string(itemMoves_.Mana()));
+      if (itemMoves_.Life() != lifeBefore) {
+        log_("the hero rests, life " + std::to_string(itemMoves_.Life()));
+        for (Bytes& frame : social_.HeroLifeChanged(heroName_)) due.push_back(std::move(frame));
+      }
+    }
   }
   if (moveDueMs_ >= 0 && nowMs_ >= moveDueMs_) {
     moveDueMs_ = -1;
@@ -1401,6 +1480,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->SetRespawnMs(options_.respawnMs);
       connection.reader->SetCrowd(options_.crowd);
       connection.reader->SetHeroMoney(options_.heroMoney);
+      connection.reader->SetHeroLife(options_.heroLife);
       if (i == 1 && moveListener_ >= 0) connection.reader->SendServerMoveAfter(options_.serverMoveAfterMs, movePort_);
       Log(chat     ? "chat server: a client connected"
           : i == 2 ? "second game server: a client connected"

@@ -35,6 +35,7 @@
 #include "tools/demo/DemoSiegeBattle.h"
 #include "tools/demo/DemoCustomFeatures.h"
 #include "tools/demo/DemoHelper.h"
+#include "tools/demo/DemoHeroLife.h"
 #include "tools/demo/DemoHeroSessions.h"
 #include "tools/demo/DemoInGameShop.h"
 #include "tools/demo/DemoShopFtp.h"
@@ -56,6 +57,7 @@
 #include "tools/demo/DemoQuestElder.h"
 #include "tools/demo/DemoQuestGiver.h"
 #include "tools/demo/DemoMixAnswers.h"
+#include "tools/demo/DemoStatPoints.h"
 #include "tools/writers/ConnectServerScript.h"
 #include "tools/writers/GameServerNpcShop.h"
 #include "tools/writers/GameServerScript.h"
@@ -149,6 +151,9 @@ class DemoRequestReader {
   void SetCrowd(int count) { world_.SetCrowd(count); }
   // The money the hero enters the world with.
   void SetHeroMoney(uint64_t money) { heroMoney_ = money; }
+  // The life a hero enters the world with (full by default); one who left
+  // the world comes back with the life he left with.
+  void SetHeroLife(uint32_t life) { heroEntryLife_ = life; }
   // afterMs after the world entry the move to 127.0.0.1:port goes out.
   void SendServerMoveAfter(int afterMs, uint16_t port) {
     moveAfterMs_ = afterMs;
@@ -198,6 +203,12 @@ class DemoRequestReader {
   // enciphered (the client takes that answer only enciphered).
   std::vector<Bytes> HeroSkill(uint16_t skill, uint16_t key);
   void GiveSpellsToASpellHero(std::vector<Bytes>& answers, bool savedOptions) const;
+  // A javelin throw's blow on the hero, and his death when it ends his life.
+  std::vector<Bytes> StrikeHero();
+  // The hero back to life on the join cell, and who stands around there.
+  std::vector<Bytes> ReviveHero();
+  // A cast's mana answer (the sample's cost of the skill); false when the mana does not cover it.
+  bool SpendManaOn(uint16_t skill, std::vector<Bytes>& answers);
   std::vector<Bytes> EnterWorld(const Bytes& body);
   // noticeBox: whether the entry carries the notice box (a hero that moved
   // servers has read it on the first server already).
@@ -237,6 +248,12 @@ class DemoRequestReader {
   std::string heroName_;  // of the character in the world
   uint8_t heroStatusFlags_ = 0;  // its control byte of the join-map answer
   uint16_t heroLevel_ = 12;  // raised by each "/nivel"
+  // The hero's experience as the client holds it: the entry's (or the last
+  // level up's), and the kills since then (world_.Kills() at that time).
+  uint64_t heroExperience_ = test::kSampleHeroExperience;
+  uint64_t killsAtExperience_ = 0;
+  // When the hero regains life and mana, dies and comes back.
+  DemoHeroLife heroLife_;
   DemoWorld world_;
   DemoSavedOptions ownOptions_;
   DemoSavedOptions* savedOptions_ = nullptr;
@@ -259,6 +276,7 @@ class DemoRequestReader {
   DemoEventNpcs eventNpcs_{log_};
   bool eventNpcsIn_ = false;
   uint64_t heroMoney_ = kHeroMoney;
+  uint32_t heroEntryLife_ = test::kSampleHeroMaxLife;
   bool duelRoomsIn_ = false;
   // The event gatekeeper beside the smith and the blood castle it lets the hero into.
   DemoEventGatekeeper eventGatekeeper_{itemMoves_, world_, log_};
@@ -310,14 +328,14 @@ class DemoRequestReader {
   // The hero's inventory extension pages and their purchase.
   DemoInventoryExtensions extensions_{log_};
   DemoMasterSkills masterSkills_{log_};
+  // The hero's free points and statistics, which the points box's commands spend.
+  DemoStatPoints statPoints_{log_};
 };
 
 // The chat command that drops the hero's game link once.
 inline constexpr const char* kDemoLinkDropCommand = "/queda";
 // The chat command that levels the hero up by one.
 inline constexpr const char* kDemoLevelUpCommand = "/nivel";
-// The stat commands of the sample's command list (the points box's "+"), each after its "/".
-inline constexpr const char* kDemoStatCommands[] = {"forca", "agilidade", "vitalidade", "energia", "comando"};
 
 // The four codes the demo's server move carries and its second server expects back.
 inline constexpr std::array<uint32_t, 4> kDemoServerMoveCodes = {0x4D4F5645u, 0x00000093u, 0x12345678u, 0x0000002Au};
@@ -391,6 +409,8 @@ class DemoServer {
     int crowd = 0;
     // The money each hero enters the world with.
     uint64_t heroMoney = kHeroMoney;
+    // The life each hero enters the world with.
+    uint32_t heroLife = test::kSampleHeroMaxLife;
     // Bytes a connection may have waiting to go out; a client that stops
     // reading and runs past this is closed (with a log line), and every
     // other connection goes on being answered.

@@ -413,6 +413,7 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
   }
   monster.dead = true;
   monster.respawnMs = nowMs + respawnMs_;
+  ++kills_;
   log_("monster " + std::to_string(key) + " dies");
   // The experience for the kill (the blow's damage came with the hit).
   answers.push_back(test::MakeExperienceFrame(key, kKillExperience, 0));
@@ -592,15 +593,24 @@ std::vector<Bytes> DemoWorld::MoveHeroToPlace(const test::SamplePlace& place) {
 }
 
 std::vector<Bytes> DemoWorld::MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y) {
+  std::vector<Bytes> answers{test::MakeTeleportAnswer(warp, kJoinWorld, x, y, 1)};
+  for (Bytes& frame : BackInTheValley()) answers.push_back(std::move(frame));
+  return answers;
+}
+
+std::vector<Bytes> DemoWorld::HeroRevived() {
+  log_("the hero is back at " + CellText(kJoinCellX, kJoinCellY));
+  return BackInTheValley();
+}
+
+std::vector<Bytes> DemoWorld::BackInTheValley() {
   if (place_ != nullptr) {
     monsters_ = std::move(valleyMonsters_);
     place_ = nullptr;
     log_("the hero is back in the valley");
   }
-  std::vector<Bytes> answers{test::MakeTeleportAnswer(warp, kJoinWorld, x, y, 1)};
-  // The warp clears the viewport; who stands around comes back.
-  const std::vector<Bytes> around = StandingAround();
-  answers.insert(answers.end(), around.begin(), around.end());
+  // The hero's move cleared the client's viewport; who stands around comes back.
+  std::vector<Bytes> answers = StandingAround();
   std::vector<test::ViewportItem> items;
   const test::ItemBytes12 bytes = test::MakeMoneyItemBytes(kCoinValue);
   for (const Coin& coin : coins_)

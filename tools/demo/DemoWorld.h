@@ -230,6 +230,12 @@ class DemoWorld {
   // system notice (kind kRefusalNoticeKind) that says why.
   // An event's entry warps the hero whatever its level (the default).
   std::vector<Bytes> Warp(uint16_t destination, int heroLevel = std::numeric_limits<int>::max());
+  // The hero came back to life on the join cell (after his death): the
+  // valley's viewport, the coins and the items lying there, as after a warp
+  // back into the valley (the revival cleared the client's viewport).
+  std::vector<Bytes> HeroRevived();
+  // How many monsters the hero killed on this connection.
+  uint64_t Kills() const { return kills_; }
   // The world the hero stands in.
   int HeroWorld() const;
   // The place beyond the valley the hero stands in; null in the valley.
@@ -294,6 +300,8 @@ class DemoWorld {
  private:
   // The teleport answer and the viewport that comes back after it.
   std::vector<Bytes> MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y);
+  // Who stands around the hero back in the valley, with the coins and items lying there.
+  std::vector<Bytes> BackInTheValley();
   // The same into a place beyond the valley.
   std::vector<Bytes> MoveHeroToPlace(const test::SamplePlace& place);
   // The place's dwellers take the valley's monsters' stead (kept for the return).
@@ -328,6 +336,7 @@ class DemoWorld {
   bool townCrier_ = false;
   int64_t nextJavelinMs_ = -1;
   bool javelinThrowerIn_ = false;
+  uint64_t kills_ = 0;
   Monster walker_;
   Monster thrower_;
   std::vector<Coin> coins_;

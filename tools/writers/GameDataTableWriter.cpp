@@ -148,6 +148,21 @@ std::string WriteMacroText(const std::vector<std::string>& lines) {
   return text;
 }
 
+std::vector<SkillRow> SampleSkillRows() {
+  // The spells of the sample's spell hero reach 6 cells.
+  // The sample sword's skill (20) reaches 3 cells.
+  // The first spell's tooltip shows its damage, costs, cool-down and range.
+  SkillRow strike{1, "Golpe", 0, 0, 3, 6};
+  strike.damage = 18;
+  strike.secondCost = 2;
+  strike.cooldownMs = 1500;
+  strike.element = 255;
+  std::vector<SkillRow> skills = {strike, {2, "Bola de fogo", 1, 0, 5, 6}, {3, "Escudo", 3, 1},
+                                  {20, "Estocada", 0, 0, 0, 3}};
+  for (const SkillRow& master : SampleMasterSkillRows()) skills.push_back(master);
+  return skills;
+}
+
 void WriteSampleGameDataTables(const std::filesystem::path& root, const std::string& languageCode) {
   const Mask3& mask = TestXorMask3();
   auto bytes = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
@@ -177,17 +192,7 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
         npcNames.push_back({monster.type, monster.name});
   WriteFileUnder(root, local + "NpcName.txt", bytes(WriteNpcNameText(npcNames)));
   WriteFileUnder(root, local + "MonsterLevel.txt", bytes(WriteMonsterLevelText(monsterLevels)));
-  // The spells of the sample's spell hero reach 6 cells.
-  // The sample sword's skill (20) reaches 3 cells.
-  // The first spell's tooltip shows its damage, costs, cool-down and range.
-  SkillRow strike{1, "Golpe", 0, 0, 3, 6};
-  strike.damage = 18;
-  strike.secondCost = 2;
-  strike.cooldownMs = 1500;
-  strike.element = 255;
-  std::vector<SkillRow> skills = {strike, {2, "Bola de fogo", 1, 0, 5, 6}, {3, "Escudo", 3, 1},
-                                  {20, "Estocada", 0, 0, 0, 3}};
-  for (const SkillRow& master : SampleMasterSkillRows()) skills.push_back(master);
+  std::vector<SkillRow> skills = SampleSkillRows();
   WriteFileUnder(root, local + "Skill.bmd", WriteSkillTable(skills, mask, kTestSkillKey));
   WriteSampleMasterSkillFiles(root, languageCode);
   WriteFileUnder(root, "Data/Gate.bmd",

@@ -67,6 +67,8 @@ struct SkillRow {
   uint32_t cooldownMs = 0;  // bytes 44..47
   uint8_t element = 0;      // byte 54 (255: none)
 };
+// The sample's skills (its spells, the sword's skill and the master skills), as Skill.bmd holds them.
+std::vector<SkillRow> SampleSkillRows();
 // Skill.bmd: 650 records of 88 bytes, then their keyed checksum.
 std::vector<uint8_t> WriteSkillTable(const std::vector<SkillRow>& rows, const Mask3& mask, uint16_t key);
 

@@ -83,6 +83,14 @@ Bytes MakeRevivalFrame(const HeroRevival& f) {
   return StateFrame(0x04, w);
 }
 
+Bytes MakeStatPointsFrame(const HeroStatPoints& f) {
+  ByteWriter w;
+  w.U8(0).U8(0).U8(0).U8(0).U32(f.points);
+  for (uint32_t maximum : f.maxima) w.U32(maximum);
+  for (uint32_t stat : f.stats) w.U32(stat);
+  return StateFrame(0x06, w);
+}
+
 Bytes MakeHealthBarFrame(const std::vector<HealthBarRecord>& records, int declaredCount) {
   ByteWriter w;
   w.U8(0).U8(static_cast<uint8_t>(declaredCount < 0 ? records.size() : static_cast<size_t>(declaredCount)));
@@ -132,18 +140,15 @@ Bytes MakeSampleHeroCalculatedValuesFrame(uint32_t life, uint32_t mana) {
 std::vector<Bytes> MakeHeroEntryFrames(uint16_t level, uint32_t life, uint32_t mana) {
   HeroStats stats;
   stats.level = level;
-  stats.points = 5;
-  stats.stats[0] = 28;
-  stats.stats[1] = 20;
-  stats.stats[2] = 25;
-  stats.stats[3] = 10;
+  stats.points = kSampleHeroFreePoints;
+  for (int i = 0; i < 5; ++i) stats.stats[i] = kSampleHeroStats[i];
   stats.life = life;
   stats.maxLife = kSampleHeroMaxLife;
   stats.mana = mana;
   stats.maxMana = kSampleHeroMaxMana;
   stats.ag = stats.maxAg = kSampleHeroAg;
   stats.shield = stats.maxShield = kSampleHeroShield;
-  stats.experience[0] = 12000;
+  stats.experience[0] = kSampleHeroExperience;
   stats.experience[1] = 10000;
   stats.experience[2] = 15000;
   // Skill hot keys 1, 2 and 3 on skills 19, 20 and 21, item hot key 0 (Q)

@@ -64,6 +64,14 @@ struct HeroRevival {
 // 0xF3/0x04, 40 bytes.
 Bytes MakeRevivalFrame(const HeroRevival& fields);
 
+struct HeroStatPoints {
+  uint32_t points = 0;
+  uint32_t maxima[4] = {};  // life, mana, shield, AG
+  uint32_t stats[5] = {};   // strength, agility, vitality, energy, command
+};
+// 0xF3/0x06, 48 bytes: the free points, the maxima and the five statistics after points were added.
+Bytes MakeStatPointsFrame(const HeroStatPoints& fields);
+
 struct HealthBarRecord {
   uint16_t key = 0;
   uint8_t lifePercent = 0;
@@ -88,6 +96,12 @@ Bytes MakeOptionDataFrame(const std::array<uint8_t, 30>& block);
 
 // The sample hero's maxima of life, mana, shield and AG, as the entry frames give them.
 inline constexpr uint32_t kSampleHeroMaxLife = 110, kSampleHeroMaxMana = 40, kSampleHeroShield = 60, kSampleHeroAg = 30;
+// The sample hero's free points and five statistics (strength, agility,
+// vitality, energy, command) as the entry frames give them.
+inline constexpr uint32_t kSampleHeroFreePoints = 5;
+inline constexpr uint32_t kSampleHeroStats[5] = {28, 20, 25, 10, 0};
+// The sample hero's experience at the entry.
+inline constexpr uint64_t kSampleHeroExperience = 12000;
 
 // What the server works out for the sample hero with its sword and armour:
 // the sheet's damage range, defence and attack and magic speeds.

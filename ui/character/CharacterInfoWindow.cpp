@@ -11,6 +11,7 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"
 #include "text/TextArgFormat.h"
@@ -500,6 +501,15 @@ void CNewUICharacterInfoWindow::RenderWindow() {
 
 // ---- Stat texts ---------------------------------------------------------------------------
 
+// One line whenever the strength or the free points the sheet shows change,
+// so a person (or a test) can set them beside the server's.
+void CNewUICharacterInfoWindow::LogShownPoints(uint32_t strength, int32_t points) {
+  if (shownStrength_ == strength && shownPoints_ == points) return;
+  shownStrength_ = strength;
+  shownPoints_ = points;
+  ClientLogWrite("[SHEET] strength %u, %d free points\r\n", strength, points);
+}
+
 void CNewUICharacterInfoWindow::RenderStatTexts() {
   const assets::CharacterAttribute* attr = assets::CharacterAttr;
   if (attr == nullptr) return;
@@ -532,6 +542,7 @@ void CNewUICharacterInfoWindow::RenderStatTexts() {
 
   // Strength.
   header(0, 166, a.strength + a.add_strength, 50, a.add_strength, 0);
+  LogShownPoints(a.strength + a.add_strength, a.level_up_point);
   {
     int32_t mn = 0, mx = 0;
     a.GetPhysicalDamageRange(mn, mx);

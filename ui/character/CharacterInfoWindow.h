@@ -128,6 +128,10 @@ class CNewUICharacterInfoWindow : public CNewUIObj, public INewUIWindowSteps {
   uint32_t selectedStat_ = 0;
   std::vector<AdvancedStatRow> advRows_;
   uint32_t lastSecond_ = 0;
+  // The strength and free points the last "[SHEET]" line named (none yet).
+  void LogShownPoints(uint32_t strength, int32_t points);
+  uint32_t shownStrength_ = UINT32_MAX;
+  int32_t shownPoints_ = -1;
   std::vector<RelayoutLine> relayoutLines_;
   std::vector<int32_t> relayoutLineY_;
   bool relayout_ = false;

@@ -15,6 +15,7 @@
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "graphics/NamedTimings.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/hud/ExperiencePanel.h"
@@ -216,6 +217,15 @@ void CNewUIMainFrameWindow::RenderHudButtons() {
   }
 }
 
+// One line whenever the numbers the orbs show change, so a person (or a
+// test) can set them beside the server's.
+void CNewUIMainFrameWindow::LogOrbNumbers(uint32_t life, uint32_t mana) {
+  if (orbLifeLogged_ == life && orbManaLogged_ == mana) return;
+  orbLifeLogged_ = life;
+  orbManaLogged_ = mana;
+  ClientLogWrite("[HUD] orbs show life %u and mana %u\r\n", life, mana);
+}
+
 void CNewUIMainFrameWindow::RenderHudNumbers() {
   const assets::CharacterAttribute* a = assets::CharacterAttr;
   if (a == nullptr) return;
@@ -236,6 +246,7 @@ void CNewUIMainFrameWindow::RenderHudNumbers() {
                   static_cast<int>(d), 0, 3);
   text.RenderText(static_cast<int>(OrbLeft(m, kManaX)), numberY, FormatGroupedNumber(std::min(a->mana, a->mana_max)).c_str(),
                   static_cast<int>(d), 0, 3);
+  LogOrbNumbers(std::min(a->life, a->life_max), std::min(a->mana, a->mana_max));
   text.SetFontHandle(fontC);
   text.SetTextColor(HudColor(255, 246, 228, 255));
   const int barY = static_cast<int>(m.ArtY(73));

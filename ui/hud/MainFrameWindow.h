@@ -153,6 +153,9 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj, public
   void RenderLookOneTwoButtons();
 
   float shownLife_ = 0, shownMana_ = 0;
+  // The orb numbers the last "[HUD] orbs show" line named (none yet).
+  void LogOrbNumbers(uint32_t life, uint32_t mana);
+  uint32_t orbLifeLogged_ = UINT32_MAX, orbManaLogged_ = UINT32_MAX;
   uint32_t lastEaseTick_ = 0;
   char easeHeroName_[16] = {};
   bool easeReady_ = false;

@@ -270,17 +270,30 @@ std::string CNewUIItemTooltip::BuildItemDisplayName(const assets::ITEM& item) {
 
 namespace {
 
-// With [Debug] ItemStateLog=1 the client log names the price line of each
-// item the tooltip shows while the shop is open, once until another item or line.
-void LogShopPriceLine(const assets::ITEM& item, const std::string& line) {
+// With [Debug] ItemStateLog=1 the client log names a line of each item the
+// tooltip shows while the shop is open ("tooltip of" its price, "tooltip
+// requirements of" its shortfall lines), once until another item or line.
+void LogShopTooltipLine(const char* what, const assets::ITEM& item, const std::string& line, std::string& last) {
   if (clientconfig::ReadConfigIntCached("Debug", "ItemStateLog", 0) == 0) return;
-  static std::string last;
   const std::string logged = std::to_string(item.Type) + "+" + std::to_string(ItemLevel(item)) + " at " +
                              std::to_string(item.X) + "," + std::to_string(item.Y) + ": " + line;
   if (logged == last) return;
   last = logged;
-  ClientLogWrite("[ITEMS] tooltip of %s\r\n", logged.c_str());
+  ClientLogWrite("[ITEMS] %s %s\r\n", what, logged.c_str());
 }
+
+void LogShopPriceLine(const assets::ITEM& item, const std::string& line) {
+  static std::string last;
+  LogShopTooltipLine("tooltip of", item, line, last);
+}
+
+// The requirement lines that say what the hero lacks ("(faltam 2 de força)"), or "none".
+void LogShopShortfallLines(const assets::ITEM& item, const std::string& lines) {
+  static std::string last;
+  LogShopTooltipLine("tooltip requirements of", item, lines.empty() ? "none" : lines, last);
+}
+
+bool ShortfallKind(int kind) { return kind >= 201 && kind <= 206; }
 
 }  // namespace
 
@@ -351,7 +364,8 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
   int L = 0;
   // The price while the NPC shop is open.
   CNewUISystem* windows = CNewUISystem::GetInstance();
-  if (windows != nullptr && windows->IsVisible(kNpcShopWindow) && e->noShopPrice == 0 && !PriceHiddenType(type)) {
+  const bool shopOpen = windows != nullptr && windows->IsVisible(kNpcShopWindow);
+  if (shopOpen && e->noShopPrice == 0 && !PriceHiddenType(type)) {
     std::string price;
     if (!shopBuyView) {
       // The server's list prices the item under the cursor first, in its own currency.
@@ -484,6 +498,7 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
   if (descriptions) {
     const TooltipTextRef* refs = v != nullptr ? v->lines.data() : e->lines.data();
     const size_t count = v != nullptr ? v->lines.size() : e->lines.size();
+    std::string shortfalls;
     for (size_t i = 0; i < count; ++i) {
       const ItemTooltipTextEntry* t = tables_.FindText(refs[i].id);
       if (t == nullptr || !DescriptionKindShown(t->kind)) continue;
@@ -491,8 +506,10 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
       TooltipTextInput input{item, &attr, level, L, levelSelector_ >= 0};
       const std::string filled = FormatTooltipText(t->text, t->kind, input, color);
       if (filled.empty()) continue;
+      if (ShortfallKind(t->kind)) shortfalls += (shortfalls.empty() ? "" : " ") + filled;
       L = AddWrapped(L, filled, color, refs[i].bold != 0);
     }
+    if (shopOpen) LogShopShortfallLines(*item, shortfalls);
   }
   if (classLines && ShowsClassRequirementLines(type)) L = AddClassRequirementLines(L, type);
 

@@ -1,0 +1,85 @@
+// The hero's death and his return, end to end: the road of EndToEndRun into
+// the valley with the javelin thrower in a second after the entry and the
+// hero on a few points of life (the demo server's --hero-life); he drinks no
+// potion and fights the nearest monsters without rest, so no life comes back
+// and the throws take what is left. The server's death answer lays him down
+// (the client logs it), and its revival brings him back on the join cell
+// among the NPCs: the HUD's life, the place, the bag and the money are then
+// the server's.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/main/ItemStateLines.h"
+#include "tools/demo/DemoWorld.h"
+#include "tools/writers/HeroStateFrameWriter.h"
+
+namespace end_to_end_death_test {
+
+using namespace std::chrono_literals;
+
+class EndToEndDeath : public qx::test::EndToEndRun {
+ protected:
+  EndToEndDeath() : EndToEndRun("death-") {
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) { qx::test::SwitchOnItemStateLog(folder); };
+  }
+  bool HeroDied() const { return Count("[DAMAGE] the hero dies") > 0; }
+};
+
+TEST_F(EndToEndDeath, AHeroWhoFightsWithoutPotionsDiesAndComesBackOnTheJoinCellAsTheServerHoldsHim) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
+                                           {"--log-file", ServerLogPath(), "--wander", "off", "--javelins-after-ms",
+                                            "1000", "--hero-life", "8"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+
+  // He fights: a press on the nearest monster, held until it or he dies, then the next one.
+  const auto fightLimit = std::chrono::steady_clock::now() + 4 * kStepLimit;
+  while (!HeroDied() && std::chrono::steady_clock::now() < fightLimit) {
+    qx::test::ScreenSpot monster;
+    if (!NearestMonster(hero, monster)) {
+      std::this_thread::sleep_for(200ms);
+      continue;
+    }
+    const std::string dies = "monster " + std::to_string(monster.key) + " dies";
+    const size_t before = ServerLogCount(dies);
+    PressOnUntil(monster, [&] { return HeroDied() || ServerLogCount(dies) > before; });
+  }
+  ASSERT_TRUE(HeroDied()) << "the javelins never killed the fighting hero\n" << Log() << ServerLog();
+  ASSERT_TRUE(WaitForServerLog("the hero dies, back at 130,120")) << ServerLog();
+  EXPECT_NE(LastLineWith("[DAMAGE] the hero takes").find("life 0"), std::string::npos)
+      << "the last blow took his life to 0\n" << Log();
+  // He lies down: the death action plays a moment after the answer.
+  driver_->WaitForNextFrames(25);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-dead"));
+
+  // The revival: back on the join cell with the life the server gives.
+  const std::string back = "[HERO] back to life at " + std::to_string(qx::demo::kJoinCellX) + "," +
+                           std::to_string(qx::demo::kJoinCellY) + " in world " + std::to_string(qx::demo::kJoinWorld) +
+                           ", life " + std::to_string(qx::test::kSampleHeroMaxLife);
+  ASSERT_TRUE(WaitForLog(back, kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForServerLog("the hero comes back to life at 130,120 of world 1, life 110")) << ServerLog();
+  // The client's state line reads as the server's: money, life and bag.
+  std::string client, server;
+  ASSERT_TRUE(qx::test::WaitForBagsToAgree([this] { return Log(); }, [this] { return ServerLog(); }, "; life 110/110; ",
+                                           kStepLimit, client, server))
+      << "client: " << client << "\nserver: " << server;
+  // The orbs show the server's full life again, and the hero stands on the screen once more.
+  const auto orbsFull = [&] {
+    const std::string log = Log();
+    return log.find("[HUD] orbs show life 110 and", log.find(back)) != std::string::npos;
+  };
+  const auto orbLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (!orbsFull() && std::chrono::steady_clock::now() < orbLimit) std::this_thread::sleep_for(20ms);
+  ASSERT_TRUE(orbsFull()) << Log();
+  // The picture once the frames after the revival are on the screen.
+  driver_->WaitForNextFrames(6);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-back-on-the-join-cell"));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_death_test

@@ -1,0 +1,65 @@
+#include "tools/demo/DemoStatPoints.h"
+
+#include <charconv>
+
+#include "tools/writers/ChatFrameWriter.h"
+#include "tools/writers/HeroStateFrameWriter.h"
+
+namespace qx::demo {
+
+namespace {
+
+// The number of the command's argument (1..32767); false for anything else.
+bool ReadPoints(const std::string& text, uint32_t& points) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, points);
+  return error == std::errc() && stop == end && points >= 1 && points <= 32767;
+}
+
+int StatOf(const std::string& word) {
+  for (int i = 0; i < 5; ++i)
+    if (word == std::string("/") + kDemoStatCommands[i]) return i;
+  return -1;
+}
+
+}  // namespace
+
+DemoStatPoints::DemoStatPoints(std::function<void(const std::string&)> log) : log_(std::move(log)) { Enter(); }
+
+void DemoStatPoints::Enter() {
+  points_ = test::kSampleHeroFreePoints;
+  for (int i = 0; i < 5; ++i) stats_[i] = test::kSampleHeroStats[i];
+}
+
+bool DemoStatPoints::Takes(const std::string& line) { return StatOf(line.substr(0, line.find(' '))) >= 0; }
+
+std::vector<test::Bytes> DemoStatPoints::Answer(const std::string& speaker, const std::string& line) {
+  const std::string word = line.substr(0, line.find(' '));
+  const std::string argument = word.size() < line.size() ? line.substr(word.size() + 1) : std::string();
+  const int stat = StatOf(word);
+  const std::string said = "chat command from " + speaker + ": " + line + ": ";
+  uint32_t points = 0;
+  if (stat < 0 || !ReadPoints(argument, points)) {
+    log_(said + "refused, no number of points");
+    return {test::MakeNoticeFrame(1, "Use " + word + " <pontos>.")};
+  }
+  if (points > points_) {
+    log_(said + "refused, " + std::to_string(points_) + " free points");
+    return {test::MakeNoticeFrame(1, "Pontos livres insuficientes: " + std::to_string(points_) + ".")};
+  }
+  points_ -= points;
+  stats_[stat] += points;
+  log_(said + argument + " points to " + kDemoStatCommands[stat] + ", now " + std::to_string(stats_[stat]) + " with " +
+       std::to_string(points_) + " free");
+  test::HeroStatPoints answer;
+  answer.points = points_;
+  answer.maxima[0] = test::kSampleHeroMaxLife;
+  answer.maxima[1] = test::kSampleHeroMaxMana;
+  answer.maxima[2] = test::kSampleHeroShield;
+  answer.maxima[3] = test::kSampleHeroAg;
+  for (int i = 0; i < 5; ++i) answer.stats[i] = stats_[i];
+  return {test::MakeNoticeFrame(1, argument + " pontos somados a " + kDemoStatCommands[stat] + "."),
+          test::MakeStatPointsFrame(answer)};
+}
+
+}  // namespace qx::demo
