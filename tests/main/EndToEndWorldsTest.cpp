@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
 #include "tools/demo/DemoWorld.h"
+#include "tools/sample/SampleLoginFlowDocuments.h"
 #include "tools/writers/SamplePlaces.h"
 
 namespace end_to_end_worlds_test {
@@ -47,6 +49,34 @@ constexpr WorldRow kRows[] = {
     {13, "Reliquias de Reravor", "its block", "module World38"},
     {14, "Castelo Sangrento", "its block", ""},
 };
+
+// The lines the client writes when a file a world asks for is not in the
+// game folder (a picture, a sound, a height file, a damaged model), or when
+// the world itself cannot be entered.
+constexpr const char* kMissingFileMarks[] = {"LoadBitmap Failed", "missing file", "is missing or short",
+                                             "is not a readable model", "cannot be entered"};
+
+// The lines of the text that name a file the game folder lacks.
+std::string MissingFileLines(const std::string& log) {
+  std::string lines;
+  size_t start = 0;
+  while (start < log.size()) {
+    size_t end = log.find('\n', start);
+    if (end == std::string::npos) end = log.size();
+    const std::string line = log.substr(start, end - start);
+    for (const char* mark : kMissingFileMarks)
+      if (line.find(mark) != std::string::npos) {
+        lines += line + "\n";
+        break;
+      }
+    start = end + 1;
+  }
+  return lines;
+}
+
+// White or white-yellow light, brighter than any colour of the character
+// scene's ground and figures.
+bool Glaring(const uint8_t* rgba) { return rgba[0] >= 230 && rgba[1] >= 200; }
 
 // Blue well above the green and red of the picture, as a pale blue square
 // over the hero's green coat shows.
@@ -118,6 +148,8 @@ TEST_F(EndToEndWorlds, EachWorldOfTheWarpListGreetsWithItsOwnDwellersAndModuleAn
     EXPECT_TRUE(WaitForKeysDrawn(keys, from)) << LogFrom(from);
     ASSERT_TRUE(WaitForLogAfter("[WORLD] hero on screen at", from)) << LogFrom(from);
     ASSERT_NO_FATAL_FAILURE(CaptureStep(std::string("7-world-") + std::to_string(place.world)));
+    // The sample ships every file the place loads.
+    EXPECT_EQ(MissingFileLines(LogFrom(from)), "") << "world " << place.world;
     // No see-through blue square on the hero's chest (a siege side's mark
     // drawn without its picture, at the height of a bone under the head,
     // sat there from the siege world on); the marsh's smoke tints all blue.
@@ -154,6 +186,55 @@ TEST_F(EndToEndWorlds, EachWorldOfTheWarpListGreetsWithItsOwnDwellersAndModuleAn
   }
   EXPECT_EQ(ServerLog().find("chat from"), std::string::npos) << "no move line went out as chat\n" << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// Each character of the demo account enters the world he starts in, and
+// the sample folder holds every file the client loads there: no message box
+// about a missing picture pops up, nor does any other missing-file line show.
+TEST_F(EndToEndWorlds, EachCharacterOfTheRosterEntersHisWorldWithEveryFileItLoads) {
+  struct RosterRow {
+    int row;
+    const char* name;
+    int world;
+  };
+  constexpr RosterRow kRoster[] = {{0, "Halvard", 1}, {1, "Sigrun", 0}, {2, "Ylva", 1}, {3, "Brynja", 1}};
+  for (const RosterRow& character : kRoster) {
+    SCOPED_TRACE(character.name);
+    capturePrefix_ = std::string("worlds-") + character.name + "-";
+    qx::test::HeroScreenPoint hero;
+    qx::test::ScreenPicture world;
+    if (character.row == 0) {
+      ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--log-file", ServerLogPath()}));
+    } else {
+      std::filesystem::remove(std::filesystem::path(folder_.Path()) / "QxError.log");
+      ASSERT_NO_FATAL_FAILURE(StartClient());
+    }
+    ASSERT_NO_FATAL_FAILURE(ReachServerList());
+    ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+    ASSERT_NO_FATAL_FAILURE(LogIn());
+    // The character chosen on the roster stands clear in the scene: no
+    // glaring column of light over him.
+    ASSERT_NO_FATAL_FAILURE(SelectFirstCharacter());
+    const qx::sample::PanelRows& rows = qx::sample::kCharSelectRosterRows;
+    if (character.row != 0)
+      driver_->Click(windowX_ + static_cast<int>(rows.CentreX() * windowWidth_),
+                     windowY_ + static_cast<int>(rows.CentreY(character.row) * windowHeight_));
+    ASSERT_TRUE(WaitForLog(std::string("> Character card shows ") + character.name, kStepLimit)) << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("4-chosen"));
+    const qx::test::ScreenPicture stage =
+        last_.Region(windowX_ + windowWidth_ * 36 / 100, windowY_ + windowHeight_ * 40 / 100, windowWidth_ * 26 / 100,
+                     windowHeight_ * 45 / 100);
+    EXPECT_LT(qx::test::CountPixels(stage, Glaring), stage.width * stage.height / 100)
+        << "a glare washes the chosen character out (" << stage.width << " x " << stage.height << " at "
+        << windowX_ + windowWidth_ * 36 / 100 << "," << windowY_ + windowHeight_ * 40 / 100 << ")";
+    ASSERT_NO_FATAL_FAILURE(DoubleClickRosterRow(character.row));
+    ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world, character.world));
+    EXPECT_TRUE(WaitForServerLog(std::string("world entered by ") + character.name)) << ServerLog();
+    // The entry's banner has had its frames by the time the hero stands.
+    ASSERT_TRUE(WaitForLog("[UI] map name banner for world " + std::to_string(character.world), kStepLimit)) << Log();
+    EXPECT_EQ(MissingFileLines(Log()), "") << Log();
+    ASSERT_NO_FATAL_FAILURE(CloseClient());
+  }
 }
 
 // A hero whose join world is the fort enters there: the fort greets him,
