@@ -14,6 +14,7 @@
 
 #include "tests/main/EndToEndRun.h"
 #include "tools/demo/DemoWorld.h"
+#include "tools/writers/DemoHeroBuilds.h"
 
 namespace end_to_end_javelins_test {
 
@@ -83,7 +84,8 @@ TEST_F(EndToEndJavelins, EachThrowTakesTheServersBlowOffTheHerosLife) {
   ASSERT_GE(client.size(), kBlows) << Log();
   const qx::test::SampleMonsterRecord& monster = qx::test::SampleMonsterRecordOf(qx::demo::kMonsterType);
   const int defense = qx::test::SampleEquippedDefense(qx::test::SampleHeroInventory());
-  int life = 110;
+  const int full = static_cast<int>(qx::test::DemoRosterHeroBuild("Halvard").maxLife);
+  int life = full;
   for (size_t i = 0; i < kBlows; ++i) {
     SCOPED_TRACE("blow " + std::to_string(i + 1));
     EXPECT_GE(server[i].first, std::max(0, monster.damageMin - defense));
@@ -92,7 +94,7 @@ TEST_F(EndToEndJavelins, EachThrowTakesTheServersBlowOffTheHerosLife) {
     EXPECT_EQ(server[i].second, life) << "the server's life follows its blows";
     EXPECT_EQ(client[i], server[i]) << "the client shows the server's blow and life";
   }
-  EXPECT_GT(life, 110 - 5 * 7) << "the leather takes most of each throw";
+  EXPECT_GT(life, full - 5 * 7) << "the leather takes most of each throw";
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

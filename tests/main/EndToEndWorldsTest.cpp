@@ -17,6 +17,7 @@
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
+#include "tools/writers/DemoHeroBuilds.h"
 #include "tools/demo/DemoWorld.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "tools/writers/SamplePlaces.h"
@@ -74,9 +75,22 @@ std::string MissingFileLines(const std::string& log) {
   return lines;
 }
 
-// White or white-yellow light, brighter than any colour of the character
-// scene's ground and figures.
-bool Glaring(const uint8_t* rgba) { return rgba[0] >= 230 && rgba[1] >= 200; }
+// The values of the sheet's stat boxes, in order, from its line
+// ("Name: level L, points P; Box V | detail; Box V ...").
+std::vector<std::string> SheetBoxValues(const std::string& sheet) {
+  std::vector<std::string> values;
+  for (size_t at = sheet.find("; "); at != std::string::npos; at = sheet.find("; ", at + 2)) {
+    const size_t value = sheet.find(' ', at + 2);
+    if (value == std::string::npos) break;
+    const size_t end = sheet.find_first_of(" ;\r\n", value + 1);
+    values.push_back(sheet.substr(value + 1, end == std::string::npos ? std::string::npos : end - value - 1));
+  }
+  return values;
+}
+
+// Warm white-yellow light, brighter than any colour of the character
+// scene's ground and figures (white wings are not warm).
+bool Glaring(const uint8_t* rgba) { return rgba[0] >= 230 && rgba[1] >= 190 && rgba[2] <= 215; }
 
 // Blue well above the green and red of the picture, as a pale blue square
 // over the hero's green coat shows.
@@ -188,16 +202,26 @@ TEST_F(EndToEndWorlds, EachWorldOfTheWarpListGreetsWithItsOwnDwellersAndModuleAn
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
-// Each character of the demo account enters the world he starts in, and
-// the sample folder holds every file the client loads there: no message box
-// about a missing picture pops up, nor does any other missing-file line show.
-TEST_F(EndToEndWorlds, EachCharacterOfTheRosterEntersHisWorldWithEveryFileItLoads) {
+// Each character of the demo account, chosen on the roster, stands clear in
+// the character scene (no glare over him) beside a card that names his
+// class's role; he enters the world he starts in, and the sample folder holds
+// every file the client loads there (no message box about a missing picture
+// pops up, nor does any other missing-file line show); C opens his sheet
+// with his own level, points, statistics, life and mana as the demo server
+// built them for his class and level.
+TEST_F(EndToEndWorlds, EachCharacterOfTheRosterStandsClearHasHisOwnSheetAndEntersHisWorldWithEveryFileItLoads) {
+  // Each with the level the roster shows and the role his class card names.
   struct RosterRow {
     int row;
     const char* name;
     int world;
+    int level;
+    const char* role;
   };
-  constexpr RosterRow kRoster[] = {{0, "Halvard", 1}, {1, "Sigrun", 0}, {2, "Ylva", 1}, {3, "Brynja", 1}};
+  constexpr RosterRow kRoster[] = {{0, "Halvard", 1, 150, "Combate corpo a corpo"},
+                                   {1, "Sigrun", 0, 80, "Magia \xC3\xA0 dist\xC3\xA2ncia"},
+                                   {2, "Ylva", 1, 120, "Arco e suporte"},
+                                   {3, "Brynja", 1, 400, "Arco e suporte"}};
   for (const RosterRow& character : kRoster) {
     SCOPED_TRACE(character.name);
     capturePrefix_ = std::string("worlds-") + character.name + "-";
@@ -220,6 +244,9 @@ TEST_F(EndToEndWorlds, EachCharacterOfTheRosterEntersHisWorldWithEveryFileItLoad
       driver_->Click(windowX_ + static_cast<int>(rows.CentreX() * windowWidth_),
                      windowY_ + static_cast<int>(rows.CentreY(character.row) * windowHeight_));
     ASSERT_TRUE(WaitForLog(std::string("> Character card shows ") + character.name, kStepLimit)) << Log();
+    EXPECT_NE(LastLineWith(std::string("> Character card shows ") + character.name).find(std::string("; role ") + character.role),
+              std::string::npos)
+        << LastLineWith("> Character card shows ");
     ASSERT_NO_FATAL_FAILURE(CaptureStep("4-chosen"));
     const qx::test::ScreenPicture stage =
         last_.Region(windowX_ + windowWidth_ * 36 / 100, windowY_ + windowHeight_ * 40 / 100, windowWidth_ * 26 / 100,
@@ -233,6 +260,21 @@ TEST_F(EndToEndWorlds, EachCharacterOfTheRosterEntersHisWorldWithEveryFileItLoad
     // The entry's banner has had its frames by the time the hero stands.
     ASSERT_TRUE(WaitForLog("[UI] map name banner for world " + std::to_string(character.world), kStepLimit)) << Log();
     EXPECT_EQ(MissingFileLines(Log()), "") << Log();
+    // C opens his sheet, with his own values.
+    ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+    const std::string sheetLine = std::string("[CHARINFO] sheet shows ") + character.name + ":";
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('c'); }, sheetLine)) << Log();
+    const std::string sheet = LastLineWith(sheetLine);
+    const qx::test::DemoHeroBuild build = qx::test::DemoRosterHeroBuild(character.name);
+    EXPECT_NE(sheet.find(": level " + std::to_string(character.level) + ", points " + std::to_string(build.points) + ";"),
+              std::string::npos)
+        << sheet;
+    const std::vector<std::string> boxes = SheetBoxValues(sheet);
+    ASSERT_GE(boxes.size(), 4u) << sheet;
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(boxes[i], std::to_string(build.stats[i])) << "box " << i << "\n" << sheet;
+    for (const std::string vital : {"Vida: " + std::to_string(build.maxLife) + " / " + std::to_string(build.maxLife),
+                                    "Mana: " + std::to_string(build.maxMana) + " / " + std::to_string(build.maxMana)})
+      EXPECT_NE(sheet.find(vital), std::string::npos) << sheet;
     ASSERT_NO_FATAL_FAILURE(CloseClient());
   }
 }
@@ -244,7 +286,7 @@ TEST_F(EndToEndWorlds, AHeroWhoJoinsInTheFortMeetsTheFortAndNotTheValley) {
   const qx::test::SamplePlace& fort = *qx::test::FindSamplePlace(4);
   prepareFolder_ = [](qx::test::TempGameFolder& folder) {
     std::string ini = folder.ReadText("demo-server.ini");
-    const std::string halvard = "Character=Halvard,150,32";
+    const std::string halvard = "Character=Halvard,150,16";
     const size_t at = ini.find(halvard);
     ASSERT_NE(at, std::string::npos) << ini;
     ini.insert(at + halvard.size(), "," + std::to_string(qx::test::kSampleFortWorld));

@@ -70,7 +70,7 @@ inline constexpr int kSampleSoulJewelItemType = 14 * 512 + 14;
 // item in the own shop.
 std::vector<InventoryRecord> SampleHeroInventory();
 // The sample bow hero's: a bow in the first hand (the hand the arrows of an
-// attack follow), a quiver of arrows in the second, armour, boots and potions.
+// attack follow), a quiver of arrows in the second, armour, boots, wings and potions.
 std::vector<InventoryRecord> SampleBowHeroInventory();
 
 }  // namespace qx::test
