@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "tools/writers/DemoHeroBuilds.h"
 #include "tools/demo/DemoWorld.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
+#include "tools/writers/DemoServerIni.h"
 #include "tools/writers/SamplePlaces.h"
 
 namespace end_to_end_worlds_test {
@@ -210,24 +212,17 @@ TEST_F(EndToEndWorlds, EachWorldOfTheWarpListGreetsWithItsOwnDwellersAndModuleAn
 // with his own level, points, statistics, life and mana as the demo server
 // built them for his class and level.
 TEST_F(EndToEndWorlds, EachCharacterOfTheRosterStandsClearHasHisOwnSheetAndEntersHisWorldWithEveryFileItLoads) {
-  // Each with the level the roster shows and the role his class card names.
-  struct RosterRow {
-    int row;
-    const char* name;
-    int world;
-    int level;
-    const char* role;
-  };
-  constexpr RosterRow kRoster[] = {{0, "Halvard", 1, 150, "Combate corpo a corpo"},
-                                   {1, "Sigrun", 0, 80, "Magia \xC3\xA0 dist\xC3\xA2ncia"},
-                                   {2, "Ylva", 1, 120, "Arco e suporte"},
-                                   {3, "Brynja", 1, 400, "Arco e suporte"}};
-  for (const RosterRow& character : kRoster) {
+  // The role each one's class card names, in roster order.
+  constexpr const char* kRoles[] = {"Combate corpo a corpo", "Magia \xC3\xA0 dist\xC3\xA2ncia", "Arco e suporte",
+                                    "Arco e suporte"};
+  static_assert(std::size(kRoles) == std::size(qx::test::kDemoRoster));
+  for (size_t row = 0; row < std::size(kRoles); ++row) {
+    const qx::test::DemoRosterHero& character = qx::test::kDemoRoster[row];
     SCOPED_TRACE(character.name);
     capturePrefix_ = std::string("worlds-") + character.name + "-";
     qx::test::HeroScreenPoint hero;
     qx::test::ScreenPicture world;
-    if (character.row == 0) {
+    if (row == 0) {
       ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--log-file", ServerLogPath()}));
     } else {
       std::filesystem::remove(std::filesystem::path(folder_.Path()) / "QxError.log");
@@ -240,21 +235,21 @@ TEST_F(EndToEndWorlds, EachCharacterOfTheRosterStandsClearHasHisOwnSheetAndEnter
     // glaring column of light over him.
     ASSERT_NO_FATAL_FAILURE(SelectFirstCharacter());
     const qx::sample::PanelRows& rows = qx::sample::kCharSelectRosterRows;
-    if (character.row != 0)
-      driver_->Click(windowX_ + static_cast<int>(rows.CentreX() * windowWidth_),
-                     windowY_ + static_cast<int>(rows.CentreY(character.row) * windowHeight_));
-    ASSERT_TRUE(WaitForLog(std::string("> Character card shows ") + character.name, kStepLimit)) << Log();
-    EXPECT_NE(LastLineWith(std::string("> Character card shows ") + character.name).find(std::string("; role ") + character.role),
-              std::string::npos)
-        << LastLineWith("> Character card shows ");
+    const std::string card = std::string("> Character card shows ") + character.name + ":";
+    if (row != 0) {
+      ASSERT_TRUE(ClickUntilLogged(windowX_ + static_cast<int>(rows.CentreX() * windowWidth_),
+                                   windowY_ + static_cast<int>(rows.CentreY(static_cast<int>(row)) * windowHeight_), card))
+          << Log();
+    }
+    ASSERT_TRUE(WaitForLog(card, kStepLimit)) << Log();
+    EXPECT_NE(LastLineWith(card).find(std::string("; role ") + kRoles[row]), std::string::npos) << LastLineWith(card);
     ASSERT_NO_FATAL_FAILURE(CaptureStep("4-chosen"));
     const qx::test::ScreenPicture stage =
         last_.Region(windowX_ + windowWidth_ * 36 / 100, windowY_ + windowHeight_ * 40 / 100, windowWidth_ * 26 / 100,
                      windowHeight_ * 45 / 100);
     EXPECT_LT(qx::test::CountPixels(stage, Glaring), stage.width * stage.height / 100)
-        << "a glare washes the chosen character out (" << stage.width << " x " << stage.height << " at "
-        << windowX_ + windowWidth_ * 36 / 100 << "," << windowY_ + windowHeight_ * 40 / 100 << ")";
-    ASSERT_NO_FATAL_FAILURE(DoubleClickRosterRow(character.row));
+        << "a glare washes the chosen character out";
+    ASSERT_NO_FATAL_FAILURE(DoubleClickRosterRow(static_cast<int>(row)));
     ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world, character.world));
     EXPECT_TRUE(WaitForServerLog(std::string("world entered by ") + character.name)) << ServerLog();
     // The entry's banner has had its frames by the time the hero stands.
@@ -272,7 +267,7 @@ TEST_F(EndToEndWorlds, EachCharacterOfTheRosterStandsClearHasHisOwnSheetAndEnter
     const std::vector<std::string> boxes = SheetBoxValues(sheet);
     ASSERT_GE(boxes.size(), 4u) << sheet;
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(boxes[i], std::to_string(build.stats[i])) << "box " << i << "\n" << sheet;
-    for (const std::string vital : {"Vida: " + std::to_string(build.maxLife) + " / " + std::to_string(build.maxLife),
+    for (const std::string& vital : {"Vida: " + std::to_string(build.maxLife) + " / " + std::to_string(build.maxLife),
                                     "Mana: " + std::to_string(build.maxMana) + " / " + std::to_string(build.maxMana)})
       EXPECT_NE(sheet.find(vital), std::string::npos) << sheet;
     ASSERT_NO_FATAL_FAILURE(CloseClient());

@@ -2,8 +2,8 @@
 #include "tools/demo/DemoSkillDetails.h"
 #include "tools/demo/DemoServer.h"
 
-#include "tools/writers/DemoHeroBuilds.h"
 #include "tools/demo/DemoHeroGear.h"
+#include "tools/writers/DemoHeroBuilds.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -559,9 +559,10 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
                                        [&name](const ListedCharacter& c) { return c.name == name; });
   heroLevel_ = listedHero != roster_.end() ? listedHero->level : 12;
   // His statistics and vitals follow from his class and level.
-  const test::DemoHeroBuild build = test::DemoHeroBuildOf(heroLevel_, listedHero != roster_.end() ? listedHero->packedClass : 0x10);
+  const uint8_t heroClass = listedHero != roster_.end() ? listedHero->packedClass : 0x10;
+  const test::DemoHeroBuild build = test::DemoHeroBuildOf(heroLevel_, heroClass);
   entry = test::DemoHeroJoinMap(build, entry, kept != nullptr ? kept->life : build.maxLife,
-                          kept != nullptr ? kept->mana : build.maxMana);
+                                kept != nullptr ? kept->mana : build.maxMana);
   const test::HeroStats stats = test::DemoHeroStats(build, heroLevel_, entry.life, entry.mana);
   std::vector<Bytes> answers = WithHeroEntryFrames(MakeJoinMapAnswer(entry), stats);
   // A character that saved its options gets them back in place of the sample's.
