@@ -260,6 +260,7 @@ TEST_F(EndToEndWorlds, EachCharacterOfTheRosterStandsClearHasHisOwnSheetAndEnter
     const std::string sheetLine = std::string("[CHARINFO] sheet shows ") + character.name + ":";
     ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('c'); }, sheetLine)) << Log();
     const std::string sheet = LastLineWith(sheetLine);
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("7-sheet"));
     const qx::test::DemoHeroBuild build = qx::test::DemoRosterHeroBuild(character.name);
     EXPECT_NE(sheet.find(": level " + std::to_string(character.level) + ", points " + std::to_string(build.points) + ";"),
               std::string::npos)
