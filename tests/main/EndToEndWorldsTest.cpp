@@ -243,6 +243,9 @@ TEST_F(EndToEndWorlds, EachCharacterOfTheRosterStandsClearHasHisOwnSheetAndEnter
     }
     ASSERT_TRUE(WaitForLog(card, kStepLimit)) << Log();
     EXPECT_NE(LastLineWith(card).find(std::string("; role ") + kRoles[row]), std::string::npos) << LastLineWith(card);
+    // The screen may still hold the frame drawn before the click: the
+    // picture after the next one shows the chosen character.
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("4-chosen"));
     ASSERT_NO_FATAL_FAILURE(CaptureStep("4-chosen"));
     const qx::test::ScreenPicture stage =
         last_.Region(windowX_ + windowWidth_ * 36 / 100, windowY_ + windowHeight_ * 40 / 100, windowWidth_ * 26 / 100,

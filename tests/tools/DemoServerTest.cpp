@@ -958,8 +958,8 @@ TEST_F(DemoWorldTest, EachRosterCharacterEntersWithTheStatisticsOfHisClassAndLev
 }
 
 // The character list dresses each character in the gear his world entry
-// gives him: the bow hero her bow, quiver and wings, the knight his sword
-// (at its level) and wings.
+// gives him, the gear of his class: the knight his sword (at its level) and
+// wings, the wizard her staff, the elves their bows, quivers and wings.
 TEST_F(DemoWorldTest, TheCharacterListDressesEachCharacterInTheGearHeEntersWith) {
   const std::vector<Bytes> list = Ask({0xF3, 0x00});
   ASSERT_FALSE(list.empty());
@@ -975,12 +975,14 @@ TEST_F(DemoWorldTest, TheCharacterListDressesEachCharacterInTheGearHeEntersWith)
   } kWorn[] = {
       {0, 0, AppearanceWord(0 * 512 + 1, 3)},  // Halvard's sword at +3
       {0, 7, AppearanceWord(12 * 512 + 0)},    // his wings
+      {1, 0, AppearanceWord(5 * 512 + 0)},     // Sigrun's staff
       {2, 0, AppearanceWord(4 * 512 + 0)},     // Ylva's bow
       {2, 1, AppearanceWord(4 * 512 + 15)},    // her quiver
       {2, 7, AppearanceWord(12 * 512 + 0)},    // her wings
       {2, 2, kEmptyAppearanceWord},            // no helm
+      {3, 0, AppearanceWord(4 * 512 + 0)},     // Brynja's bow
   };
-  ASSERT_GE(frame.size(), 9u + 80 * 3);
+  ASSERT_GE(frame.size(), 9u + 80 * 4);
   for (const auto& worn : kWorn)
     EXPECT_EQ(word(worn.record, worn.slot), worn.word) << "record " << worn.record << " slot " << worn.slot;
 }

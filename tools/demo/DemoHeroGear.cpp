@@ -13,7 +13,14 @@ constexpr uint16_t kLastDressedPosition = 8;
 }  // namespace
 
 std::vector<test::InventoryRecord> DemoHeroInventory(const std::string& name) {
-  return name == test::kDemoBowHeroName ? test::SampleBowHeroInventory() : test::SampleHeroInventory();
+  constexpr uint8_t kWizard = 0, kElf = 2;
+  for (const test::DemoRosterHero& hero : test::kDemoRoster) {
+    if (name != hero.name) continue;
+    const uint8_t base = hero.packedClass >> 4 & 0x0F;
+    if (base == kElf) return test::SampleBowHeroInventory();
+    if (base == kWizard) return test::SampleSpellHeroInventory();
+  }
+  return test::SampleHeroInventory();
 }
 
 std::array<uint32_t, 13> DemoHeroAppearance(const std::vector<test::InventoryRecord>& records) {

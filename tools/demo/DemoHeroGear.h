@@ -12,8 +12,10 @@
 
 namespace qx::demo {
 
-// The bow hero's bow, quiver and wings (test::SampleBowHeroInventory), the
-// sample's sword and the rest (test::SampleHeroInventory) for any other.
+// By the class the roster gives the character: an elf carries the bow,
+// quiver and wings (test::SampleBowHeroInventory), a wizard the staff
+// (test::SampleSpellHeroInventory), any other the sample's sword and the
+// rest (test::SampleHeroInventory).
 std::vector<test::InventoryRecord> DemoHeroInventory(const std::string& name);
 
 // The 13 appearance words of the equipped items among the records (wire

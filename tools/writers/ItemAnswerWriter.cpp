@@ -135,6 +135,13 @@ std::vector<InventoryRecord> SampleBowHeroInventory() {
   };
 }
 
+std::vector<InventoryRecord> SampleSpellHeroInventory() {
+  std::vector<InventoryRecord> records = SampleHeroInventory();
+  for (InventoryRecord& record : records)
+    if (record.position == 0) record.item = MakeItemBytes(5 * 512 + 0, 0, 30);  // a staff in the right hand
+  return records;
+}
+
 std::vector<InventoryRecord> SampleHeroInventory() {
   std::vector<InventoryRecord> records = {
       // A sword at +3 with its skill in the right hand, refined with harmony
