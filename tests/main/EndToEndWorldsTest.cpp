@@ -14,6 +14,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/main/EndToEndRun.h"
@@ -244,14 +245,21 @@ TEST_F(EndToEndWorlds, EachCharacterOfTheRosterStandsClearHasHisOwnSheetAndEnter
     ASSERT_TRUE(WaitForLog(card, kStepLimit)) << Log();
     EXPECT_NE(LastLineWith(card).find(std::string("; role ") + kRoles[row]), std::string::npos) << LastLineWith(card);
     // The screen may still hold the frame drawn before the click: the
-    // picture after the next one shows the chosen character.
+    // picture after the next one shows the chosen character. The glow round
+    // him and his white wings light a few hundred pixels of the stage, more
+    // for a frame where the glow's sparks bunch up; a column of light over
+    // him lights several thousand in every frame.
+    const auto glare = [&] {
+      const qx::test::ScreenPicture stage =
+          last_.Region(windowX_ + windowWidth_ * 36 / 100, windowY_ + windowHeight_ * 40 / 100,
+                       windowWidth_ * 26 / 100, windowHeight_ * 45 / 100);
+      return std::pair<int, int>(qx::test::CountPixels(stage, Glaring), stage.width * stage.height / 20);
+    };
     ASSERT_NO_FATAL_FAILURE(CaptureStep("4-chosen"));
+    const std::pair<int, int> first = glare();
     ASSERT_NO_FATAL_FAILURE(CaptureStep("4-chosen"));
-    const qx::test::ScreenPicture stage =
-        last_.Region(windowX_ + windowWidth_ * 36 / 100, windowY_ + windowHeight_ * 40 / 100, windowWidth_ * 26 / 100,
-                     windowHeight_ * 45 / 100);
-    EXPECT_LT(qx::test::CountPixels(stage, Glaring), stage.width * stage.height / 100)
-        << "a glare washes the chosen character out";
+    const std::pair<int, int> second = glare();
+    EXPECT_LT(std::min(first.first, second.first), second.second) << "a glare washes the chosen character out";
     ASSERT_NO_FATAL_FAILURE(DoubleClickRosterRow(static_cast<int>(row)));
     ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world, character.world));
     EXPECT_TRUE(WaitForServerLog(std::string("world entered by ") + character.name)) << ServerLog();
