@@ -7,6 +7,7 @@
 #include "app/Preferences.h"
 #include "html/RmlHost.h"
 #include "html/RmlUtf8.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/UIOrigin.h"
 #include "ui/character/AdvancedStats.h"
 #include "app/InputState.h"
@@ -142,6 +143,38 @@ Data CharInfoDocumentForm::BuildModel(const qx::ui::character::CharInfoHeader& h
     }
   }
   return data;
+}
+
+namespace {
+
+// What the sheet's model shows: the name, level and free points, then each
+// stat box's name and value with its detail lines.
+std::string ShownSheet(const Data& model) {
+  const auto text = [&model](const char* key) {
+    const Data* value = model.Find(key);
+    return value != nullptr ? value->string : std::string();
+  };
+  std::string shown = text("Name") + ": level " + text("Level") + ", points " + text("Points");
+  const Data* stats = model.Find("Stats");
+  if (stats == nullptr) return shown;
+  for (const Data& box : stats->array) {
+    const Data* name = box.Find("Name");
+    const Data* value = box.Find("Value");
+    shown += "; " + (name != nullptr ? name->string : std::string()) + " " + (value != nullptr ? value->string : "");
+    if (const Data* lines = box.Find("Lines"))
+      for (const Data& line : lines->array)
+        if (const Data* t = line.Find("T")) shown += " | " + t->string;
+  }
+  return shown;
+}
+
+}  // namespace
+
+void CharInfoDocumentForm::LogShownSheet(const Data& model) {
+  const std::string shown = ShownSheet(model);
+  if (shown == loggedSheet_) return;
+  loggedSheet_ = shown;
+  ClientLogWrite("[CHARINFO] sheet shows %s\r\n", shown.c_str());
 }
 
 bool CharInfoDocumentForm::Enabled() {
@@ -291,6 +324,7 @@ bool CharInfoDocumentForm::UpdateCharInfoDocument(int x, int y, const qx::ui::ch
     if (signature != signature_) {
       calls_.UpdateModel(kCharInfoModel, model);
       signature_ = signature;
+      LogShownSheet(model);
     }
   } else {
     if (calls_.IsDocumentVisible(kCharInfoDocument)) {
@@ -302,6 +336,7 @@ bool CharInfoDocumentForm::UpdateCharInfoDocument(int x, int y, const qx::ui::ch
     calls_.ShowDocument(kCharInfoDocument, true);
     signature_ = signature;
     layout_.clear();
+    LogShownSheet(model);
   }
   float ox = 0, oy = 0, sx = 1, sy = 1;
   services_.originAndScale(ox, oy, sx, sy);

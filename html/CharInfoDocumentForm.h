@@ -73,6 +73,9 @@ class CharInfoDocumentForm final : public qx::ui::character::ICharInfoDocument {
     return was;
   }
 
+  // Writes "[CHARINFO] sheet shows …" with what the model shows, once each time it changes.
+  void LogShownSheet(const Data& model);
+  std::string loggedSheet_;
   bool built_ = false, failed_ = false;
   std::string signature_, layout_;
   uint32_t reloadStamp_ = 0;

@@ -89,7 +89,10 @@ void DrawSelectionRings(const world::CHARACTER& c, int look) {
   gfx::DisableAlphaBlend();
 }
 
-// The effect ring turning around the selected character.
+// The stage's band of light turning around the selected character. It rises
+// round the character as a column, so it belongs to the stage alone: in a
+// world look it would wash the chosen character out, and the ground rings
+// mark the choice there.
 void DrawTurningRings(const world::CHARACTER& c) {
   if (!CharacterTextureLoaded(assets::BITMAP_MAGIC + 2)) return;
   world::effects::RenderSelectionRings(c.Object.Position, client::WorldTimeMs);
@@ -160,6 +163,7 @@ int RenderCharacterSetting(int look, int selectedSlot, bool worldLoaded, bool pi
     DrawSceneCharacters();
     const int picked = PickUnderPointer(pick);
     world::GetBlurPool().DrawBlurs();
+    if (selected != nullptr && selected->IsLive()) DrawTurningRings(*selected);
     DrawSceneEffects(false);
     EndSceneView();
     return picked;
@@ -192,7 +196,6 @@ int RenderCharacterSetting(int look, int selectedSlot, bool worldLoaded, bool pi
   RenderSceneObjectsAfter();
   if (selected != nullptr && worldLoaded) {
     DrawSelectionRings(*selected, look);
-    DrawTurningRings(*selected);
     for (float& channel : selected->Object.Light) channel = 0.15f;
     static constexpr float kNoTurn[3] = {0.0f, 0.0f, 0.0f};
     for (int kind : {4, 5})

@@ -8,6 +8,7 @@
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterEquipment.h"
 
 namespace qx::scenes {
 
@@ -51,6 +52,18 @@ world::CHARACTER* FillRosterCharacter(const SelectCharacter& listed) {
   std::memset(c->Name, 0, sizeof(c->Name));
   std::memcpy(c->Name, listed.name.data(), std::min(listed.name.size(), kCharSelRosterNameBytes));
   c->GuildStatus = listed.guildStatus;
+  // A listed character wears his gear: the record's thirteen appearance
+  // words (little-endian) dress him as the world would.
+  if (listed.hasAppearance) {
+    uint32_t packed[world::kAppearanceSlots];
+    for (int n = 0; n < world::kAppearanceSlots; ++n) {
+      const size_t at = static_cast<size_t>(4 * n);
+      packed[n] = static_cast<uint32_t>(listed.appearance[at]) | static_cast<uint32_t>(listed.appearance[at + 1]) << 8 |
+                  static_cast<uint32_t>(listed.appearance[at + 2]) << 16 |
+                  static_cast<uint32_t>(listed.appearance[at + 3]) << 24;
+    }
+    world::ChangeCharacterParts(listed.slot, packed, c, nullptr);
+  }
   RosterExtras& extras = g_rosterExtras[static_cast<size_t>(listed.slot)];
   extras.level = static_cast<uint16_t>(listed.level);
   extras.controlByte = listed.statusFlags;

@@ -15,6 +15,7 @@
 
 #include "tests/main/EndToEndRun.h"
 #include "tools/demo/DemoWorld.h"
+#include "tools/writers/DemoHeroBuilds.h"
 
 namespace end_to_end_javelins_test {
 
@@ -64,11 +65,11 @@ std::vector<std::pair<int, int>> Blows(const std::string& log, const char* forma
   return blows;
 }
 
-// The server's life before each of its blow lines: 110 at first, then the
+// The server's life before each of its blow lines: his full life at first, then the
 // life of the last blow or rest line ("the hero rests, life N") before it.
-std::vector<int> LivesBeforeBlows(const std::string& log, const std::string& mark) {
+std::vector<int> LivesBeforeBlows(const std::string& log, const std::string& mark, int full) {
   std::vector<int> lives;
-  int life = 110;
+  int life = full;
   const std::string rest = "the hero rests, life ";
   for (size_t at = 0; at < log.size();) {
     const size_t blow = log.find(mark, at), rested = log.find(rest, at);
@@ -106,10 +107,11 @@ TEST_F(EndToEndJavelins, EachThrowTakesTheServersBlowOffTheHerosLife) {
   ASSERT_GE(client.size(), kBlows) << Log();
   const qx::test::SampleMonsterRecord& monster = qx::test::SampleMonsterRecordOf(qx::demo::kMonsterType);
   const int defense = qx::test::SampleEquippedDefense(qx::test::SampleHeroInventory());
-  // The life before each blow: 110 at the entry, then what the last blow or rest left.
-  const std::vector<int> before = LivesBeforeBlows(ServerLog(), serverMark);
+  const int full = static_cast<int>(qx::test::DemoRosterHeroBuild("Halvard").maxLife);
+  // The life before each blow: full at the entry, then what the last blow or rest left.
+  const std::vector<int> before = LivesBeforeBlows(ServerLog(), serverMark, full);
   ASSERT_GE(before.size(), kBlows);
-  int life = 110;
+  int life = full;
   for (size_t i = 0; i < kBlows; ++i) {
     SCOPED_TRACE("blow " + std::to_string(i + 1));
     EXPECT_GE(server[i].first, std::max(0, monster.damageMin - defense));
@@ -118,7 +120,7 @@ TEST_F(EndToEndJavelins, EachThrowTakesTheServersBlowOffTheHerosLife) {
     EXPECT_EQ(server[i].second, life) << "the server's life follows its blows";
     EXPECT_EQ(client[i], server[i]) << "the client shows the server's blow and life";
   }
-  EXPECT_GT(life, 110 - 5 * 7) << "the leather takes most of each throw";
+  EXPECT_GT(life, full - 5 * 7) << "the leather takes most of each throw";
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -22,6 +22,7 @@
 #include "tests/main/ItemStateLines.h"
 #include "tests/support/XDisplayDriver.h"
 #include "tools/demo/DemoSocial.h"
+#include "tools/writers/DemoHeroBuilds.h"
 #include "tools/writers/HeroStateFrameWriter.h"
 
 namespace end_to_end_re_entry_test {
@@ -98,7 +99,7 @@ TEST_F(EndToEndReEntry, TheHeroComesBackAsHeLeftAndTheCardAndPartyShowWhatTheSer
   // A throw that hurts (most miss): the HUD's life below its maximum, as the server's.
   ASSERT_TRUE(WaitUntil([&] {
     const int life = ClientLife();
-    return life > 0 && life < static_cast<int>(qx::test::kSampleHeroMaxLife) && life == ServerLife();
+    return life > 0 && life < static_cast<int>(qx::test::DemoRosterHeroBuild("Halvard").maxLife) && life == ServerLife();
   })) << "no throw hurt the hero\n" << Log() << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-hurt"));
 
@@ -114,7 +115,14 @@ TEST_F(EndToEndReEntry, TheHeroComesBackAsHeLeftAndTheCardAndPartyShowWhatTheSer
   std::string row;
   ASSERT_TRUE(WaitUntil([&] {
     const int life = ClientLife();
-    row = "Halvard at " + level + " with \"" + std::to_string(life) + " / 110\"";
+    // The window groups the thousands.
+    const auto grouped = [](uint32_t n) {
+      std::string digits = std::to_string(n);
+      for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+      return digits;
+    };
+    row = "Halvard at " + level + " with \"" + grouped(static_cast<uint32_t>(life)) + " / " +
+          grouped(qx::test::DemoRosterHeroBuild("Halvard").maxLife) + "\"";
     return life > 0 && life == ServerLife() && LastLineWith("[PARTY] party window shows ").find(row) != std::string::npos;
   })) << "the hero's row: " << LastLineWith("[PARTY] party window shows ") << "\nHUD life " << ClientLife()
       << ", server life " << ServerLife();
@@ -162,7 +170,7 @@ TEST_F(EndToEndReEntry, TheHeroComesBackAsHeLeftAndTheCardAndPartyShowWhatTheSer
   // pile one less and the life he left with.
   ASSERT_TRUE(WaitUntil([&] { return Count("[ITEMS] zen ") > states; })) << Log();
   ASSERT_TRUE(BagsAgree(" 22:7168+0/11 ", client, server)) << "client: " << client << "\nserver: " << server;
-  EXPECT_NE(server.find("; life " + std::to_string(leftWith) + "/110; "), std::string::npos)
+  EXPECT_NE(server.find("; life " + std::to_string(leftWith) + "/" + std::to_string(qx::test::DemoRosterHeroBuild("Halvard").maxLife) + "; "), std::string::npos)
       << "the life he left with, " << leftWith << ": " << server;
   ASSERT_TRUE(WaitUntil([&] { return Count("[WORLD] entered world 1 at") > entered; })) << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("11-world-again"));

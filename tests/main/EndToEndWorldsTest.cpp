@@ -10,13 +10,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
+#include "tools/writers/DemoHeroBuilds.h"
 #include "tools/demo/DemoWorld.h"
+#include "tools/sample/SampleLoginFlowDocuments.h"
+#include "tools/writers/DemoServerIni.h"
 #include "tools/writers/SamplePlaces.h"
 
 namespace end_to_end_worlds_test {
@@ -47,6 +53,47 @@ constexpr WorldRow kRows[] = {
     {13, "Reliquias de Reravor", "its block", "module World38"},
     {14, "Castelo Sangrento", "its block", ""},
 };
+
+// The lines the client writes when a file a world asks for is not in the
+// game folder (a picture, a sound, a height file, a damaged model), or when
+// the world itself cannot be entered.
+constexpr const char* kMissingFileMarks[] = {"LoadBitmap Failed", "missing file", "is missing or short",
+                                             "is not a readable model", "cannot be entered"};
+
+// The lines of the text that name a file the game folder lacks.
+std::string MissingFileLines(const std::string& log) {
+  std::string lines;
+  size_t start = 0;
+  while (start < log.size()) {
+    size_t end = log.find('\n', start);
+    if (end == std::string::npos) end = log.size();
+    const std::string line = log.substr(start, end - start);
+    for (const char* mark : kMissingFileMarks)
+      if (line.find(mark) != std::string::npos) {
+        lines += line + "\n";
+        break;
+      }
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The values of the sheet's stat boxes, in order, from its line
+// ("Name: level L, points P; Box V | detail; Box V ...").
+std::vector<std::string> SheetBoxValues(const std::string& sheet) {
+  std::vector<std::string> values;
+  for (size_t at = sheet.find("; "); at != std::string::npos; at = sheet.find("; ", at + 2)) {
+    const size_t value = sheet.find(' ', at + 2);
+    if (value == std::string::npos) break;
+    const size_t end = sheet.find_first_of(" ;\r\n", value + 1);
+    values.push_back(sheet.substr(value + 1, end == std::string::npos ? std::string::npos : end - value - 1));
+  }
+  return values;
+}
+
+// Warm white-yellow light, brighter than any colour of the character
+// scene's ground and figures (white wings are not warm).
+bool Glaring(const uint8_t* rgba) { return rgba[0] >= 230 && rgba[1] >= 190 && rgba[2] <= 215; }
 
 // Blue well above the green and red of the picture, as a pale blue square
 // over the hero's green coat shows.
@@ -118,6 +165,8 @@ TEST_F(EndToEndWorlds, EachWorldOfTheWarpListGreetsWithItsOwnDwellersAndModuleAn
     EXPECT_TRUE(WaitForKeysDrawn(keys, from)) << LogFrom(from);
     ASSERT_TRUE(WaitForLogAfter("[WORLD] hero on screen at", from)) << LogFrom(from);
     ASSERT_NO_FATAL_FAILURE(CaptureStep(std::string("7-world-") + std::to_string(place.world)));
+    // The sample ships every file the place loads.
+    EXPECT_EQ(MissingFileLines(LogFrom(from)), "") << "world " << place.world;
     // No see-through blue square on the hero's chest (a siege side's mark
     // drawn without its picture, at the height of a bone under the head,
     // sat there from the siege world on); the marsh's smoke tints all blue.
@@ -156,6 +205,87 @@ TEST_F(EndToEndWorlds, EachWorldOfTheWarpListGreetsWithItsOwnDwellersAndModuleAn
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// Each character of the demo account, chosen on the roster, stands clear in
+// the character scene (no glare over him) beside a card that names his
+// class's role; he enters the world he starts in, and the sample folder holds
+// every file the client loads there (no message box about a missing picture
+// pops up, nor does any other missing-file line show); C opens his sheet
+// with his own level, points, statistics, life and mana as the demo server
+// built them for his class and level.
+TEST_F(EndToEndWorlds, EachCharacterOfTheRosterStandsClearHasHisOwnSheetAndEntersHisWorldWithEveryFileItLoads) {
+  // The role each one's class card names, in roster order.
+  constexpr const char* kRoles[] = {"Combate corpo a corpo", "Magia \xC3\xA0 dist\xC3\xA2ncia", "Arco e suporte",
+                                    "Arco e suporte"};
+  static_assert(std::size(kRoles) == std::size(qx::test::kDemoRoster));
+  for (size_t row = 0; row < std::size(kRoles); ++row) {
+    const qx::test::DemoRosterHero& character = qx::test::kDemoRoster[row];
+    SCOPED_TRACE(character.name);
+    capturePrefix_ = std::string("worlds-") + character.name + "-";
+    qx::test::HeroScreenPoint hero;
+    qx::test::ScreenPicture world;
+    if (row == 0) {
+      ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--log-file", ServerLogPath()}));
+    } else {
+      std::filesystem::remove(std::filesystem::path(folder_.Path()) / "QxError.log");
+      ASSERT_NO_FATAL_FAILURE(StartClient());
+    }
+    ASSERT_NO_FATAL_FAILURE(ReachServerList());
+    ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+    ASSERT_NO_FATAL_FAILURE(LogIn());
+    // The character chosen on the roster stands clear in the scene: no
+    // glaring column of light over him.
+    ASSERT_NO_FATAL_FAILURE(SelectFirstCharacter());
+    const qx::sample::PanelRows& rows = qx::sample::kCharSelectRosterRows;
+    const std::string card = std::string("> Character card shows ") + character.name + ":";
+    if (row != 0) {
+      ASSERT_TRUE(ClickUntilLogged(windowX_ + static_cast<int>(rows.CentreX() * windowWidth_),
+                                   windowY_ + static_cast<int>(rows.CentreY(static_cast<int>(row)) * windowHeight_), card))
+          << Log();
+    }
+    ASSERT_TRUE(WaitForLog(card, kStepLimit)) << Log();
+    EXPECT_NE(LastLineWith(card).find(std::string("; role ") + kRoles[row]), std::string::npos) << LastLineWith(card);
+    // The screen may still hold the frame drawn before the click: the
+    // picture after the next one shows the chosen character. The glow round
+    // him and his white wings light a few hundred pixels of the stage, more
+    // for a frame where the glow's sparks bunch up; a column of light over
+    // him lights several thousand in every frame.
+    const auto glare = [&] {
+      const qx::test::ScreenPicture stage =
+          last_.Region(windowX_ + windowWidth_ * 36 / 100, windowY_ + windowHeight_ * 40 / 100,
+                       windowWidth_ * 26 / 100, windowHeight_ * 45 / 100);
+      return std::pair<int, int>(qx::test::CountPixels(stage, Glaring), stage.width * stage.height / 20);
+    };
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("4-chosen"));
+    const std::pair<int, int> first = glare();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("4-chosen"));
+    const std::pair<int, int> second = glare();
+    EXPECT_LT(std::min(first.first, second.first), second.second) << "a glare washes the chosen character out";
+    ASSERT_NO_FATAL_FAILURE(DoubleClickRosterRow(static_cast<int>(row)));
+    ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world, character.world));
+    EXPECT_TRUE(WaitForServerLog(std::string("world entered by ") + character.name)) << ServerLog();
+    // The entry's banner has had its frames by the time the hero stands.
+    ASSERT_TRUE(WaitForLog("[UI] map name banner for world " + std::to_string(character.world), kStepLimit)) << Log();
+    EXPECT_EQ(MissingFileLines(Log()), "") << Log();
+    // C opens his sheet, with his own values.
+    ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+    const std::string sheetLine = std::string("[CHARINFO] sheet shows ") + character.name + ":";
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('c'); }, sheetLine)) << Log();
+    const std::string sheet = LastLineWith(sheetLine);
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("7-sheet"));
+    const qx::test::DemoHeroBuild build = qx::test::DemoRosterHeroBuild(character.name);
+    EXPECT_NE(sheet.find(": level " + std::to_string(character.level) + ", points " + std::to_string(build.points) + ";"),
+              std::string::npos)
+        << sheet;
+    const std::vector<std::string> boxes = SheetBoxValues(sheet);
+    ASSERT_GE(boxes.size(), 4u) << sheet;
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(boxes[i], std::to_string(build.stats[i])) << "box " << i << "\n" << sheet;
+    for (const std::string& vital : {"Vida: " + std::to_string(build.maxLife) + " / " + std::to_string(build.maxLife),
+                                    "Mana: " + std::to_string(build.maxMana) + " / " + std::to_string(build.maxMana)})
+      EXPECT_NE(sheet.find(vital), std::string::npos) << sheet;
+    ASSERT_NO_FATAL_FAILURE(CloseClient());
+  }
+}
+
 // A hero whose join world is the fort enters there: the fort greets him,
 // its gate and guards stand around him, none of the valley's crowd, and the
 // valley's monsters wait for his first warp there.
@@ -163,7 +293,7 @@ TEST_F(EndToEndWorlds, AHeroWhoJoinsInTheFortMeetsTheFortAndNotTheValley) {
   const qx::test::SamplePlace& fort = *qx::test::FindSamplePlace(4);
   prepareFolder_ = [](qx::test::TempGameFolder& folder) {
     std::string ini = folder.ReadText("demo-server.ini");
-    const std::string halvard = "Character=Halvard,150,32";
+    const std::string halvard = "Character=Halvard,150,16";
     const size_t at = ini.find(halvard);
     ASSERT_NE(at, std::string::npos) << ini;
     ini.insert(at + halvard.size(), "," + std::to_string(qx::test::kSampleFortWorld));

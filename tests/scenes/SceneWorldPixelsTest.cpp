@@ -13,6 +13,8 @@
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
@@ -248,6 +250,44 @@ TEST_F(SceneWorldPixelsTest, TheCharacterWorldShowsTheSelectedRosterCharacterAnd
   DrawCharacterFrame(4, 0);
   EXPECT_EQ(services.PickRosterCharacter(), 0) << "pointer at " << x << "," << y;
   input.x = input.y = 0;
+}
+
+// The chosen character keeps his own colours in a world look: the ground
+// rings mark him at his feet, and no band of light rises over him (with white
+// ring pictures loaded, an additive band would turn the red figure white).
+// The stage look rings its chosen character with the turning band.
+TEST_F(SceneWorldPixelsTest, TheChosenCharacterKeepsHisColoursInTheWorldAndTheStageRingsHim) {
+  test::WriteSampleWorld(folder_.Path(), 93, 94);
+  for (const char* file : {"Data/Effect/sample_band.OZT", "Data/Effect/sample_aurora.OZT"})
+    folder_.WriteFile(file, test::WrapImage(test::EncodeTga(32, 32, 4, test::SolidPixels(32, 32, {255, 255, 255, 255})),
+                                            test::kOztPrefix));
+  ASSERT_TRUE(assets::LoadBitmap("Effect\\sample_band.tga", assets::BITMAP_MAGIC + 2, GL_LINEAR, GL_REPEAT)) << Log();
+  ASSERT_TRUE(assets::LoadBitmap("Effect\\sample_aurora.tga", assets::BITMAP_GM_AURORA, GL_LINEAR, GL_REPEAT)) << Log();
+  world::testing::g_testScene = kSceneCharacterSelect;
+  CurrentSceneId = kSceneCharacterSelect;
+  GetCharacterSceneServices().LoadSceneWorld(CharacterSceneWorldOf(4));
+  world::CreateSelectCharacter(0, 1, 0, kFrontSpot[0], kFrontSpot[1], 90.0f);
+  PlaceRosterOnFrontSpot(0);
+  Drift(200);
+  world::CInput::GetInstance().x = world::CInput::GetInstance().y = 0;
+
+  const double unchosen = Share(DrawCharacterFrame(4, -1), 0, kHeight, Red);
+  ASSERT_GT(unchosen, 0.01) << "the character is not in view\n" << Log();
+  const double chosen = Share(DrawCharacterFrame(4, 0), 0, kHeight, Red);
+  EXPECT_GT(chosen, unchosen * 0.9) << "the chosen character is washed out";
+
+  // On the stage the band turns round the chosen character, brighter than
+  // anything the stage draws without a choice.
+  world::ClearCharacters(-1);
+  ResetRoster();
+  world::CreateSelectCharacter(0, 1, 0, 0.0f, -50.0f, -15.0f);
+  const auto bright = [](const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; };
+  const double plain = Share(DrawCharacterFrame(1, -1), 0, kHeight, bright);
+  const double ringed = Share(DrawCharacterFrame(1, 0), 0, kHeight, bright);
+  EXPECT_GT(ringed, plain + 0.002) << "no band round the chosen character on the stage";
+  world::ReleaseSceneTextures();
+  for (int number : {assets::BITMAP_MAGIC + 2, assets::BITMAP_GM_AURORA})
+    assets::CGlobalBitmap::GetInstance().UnloadImage(number, true);
 }
 
 // Counts the frames' trail draws.

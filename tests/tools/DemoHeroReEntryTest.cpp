@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/writers/DemoHeroBuilds.h"
 #include "tools/demo/DemoHeroSessions.h"
 #include "tools/demo/DemoPartyFrames.h"
 #include "tools/demo/DemoServer.h"
@@ -28,6 +29,14 @@ namespace qx::demo {
 namespace demo_hero_re_entry_test {
 
 using namespace qx::test;
+
+// The hero of these tests, Halvard, at his own maxima.
+const DemoHeroBuild& Halvard() {
+  static const DemoHeroBuild build = DemoRosterHeroBuild("Halvard");
+  return build;
+}
+// "life L/L" of a hero at full life.
+std::string Full(const DemoHeroBuild& build) { return std::to_string(build.maxLife) + "/" + std::to_string(build.maxLife); }
 
 constexpr int64_t kEntryMs = 10000;
 constexpr int kArmedMs = 8000;
@@ -102,7 +111,7 @@ class DemoHeroReEntryTest : public ::testing::Test {
     for (int throws = 0; throws < 100; ++throws) {
       for (Bytes& frame : TickFor(kJavelinThrowEveryMs)) due.push_back(std::move(frame));
       const uint32_t life = LifeAfterStrikes(due);
-      if (life > 0 && life < kSampleHeroMaxLife) return life;
+      if (life > 0 && life < Halvard().maxLife) return life;
     }
     return 0;
   }
@@ -165,7 +174,7 @@ TEST_F(DemoHeroReEntryTest, NobodyStrikesTheHeroWhileHeIsAtTheCharacterSelection
 
 TEST_F(DemoHeroReEntryTest, TheHeroComesBackWithTheMoneyBagAndLifeHeLeftWith) {
   const std::string fresh = LastStateLine();
-  EXPECT_EQ(fresh.rfind("zen " + std::to_string(kHeroMoney) + "; life 110/110; bag 22:7168+0/12 ", 0), 0u) << fresh;
+  EXPECT_EQ(fresh.rfind("zen " + std::to_string(kHeroMoney) + "; life " + Full(Halvard()) + "; bag 22:7168+0/12 ", 0), 0u) << fresh;
   // A potion drunk (the pile one less), the shield bought (380 zen), then a throw's blow.
   ASSERT_FALSE(Ask({0x26, kPotionPlace, 0xFF, 0}).empty());
   Ask({0x30, kSmith.key >> 8, kSmith.key & 0xFF});
@@ -197,7 +206,7 @@ TEST_F(DemoHeroReEntryTest, TheHeroComesBackWithTheMoneyBagAndLifeHeLeftWith) {
     SCOPED_TRACE(way.name);
     ASSERT_NO_FATAL_FAILURE(way.back());
     const std::string state = LastStateLine();
-    EXPECT_EQ(state.rfind("zen " + std::to_string(kHeroMoney - 380) + "; life " + std::to_string(life) + "/110; bag 22:7168+0/11 ", 0),
+    EXPECT_EQ(state.rfind("zen " + std::to_string(kHeroMoney - 380) + "; life " + std::to_string(life) + "/" + std::to_string(Halvard().maxLife) + "; bag 22:7168+0/11 ", 0),
               0u)
         << state;
     EXPECT_NE(state.find(" 24:3076+0/30"), std::string::npos) << "the bought shield\n" << state;
@@ -206,18 +215,18 @@ TEST_F(DemoHeroReEntryTest, TheHeroComesBackWithTheMoneyBagAndLifeHeLeftWith) {
     ASSERT_NE(join, nullptr);
     EXPECT_EQ(LE32(*join, 88), kHeroMoney - 380);
     EXPECT_EQ(LE32(*join, 56), life);
-    EXPECT_EQ(LE32(*join, 60), kSampleHeroMaxLife);
+    EXPECT_EQ(LE32(*join, 60), Halvard().maxLife);
     const Bytes* stats = EntryFrame([](const Bytes& f) { return f.size() > 44 && f[0] == 0xC1 && f[2] == 0xF3 && f[3] == 0xE0; });
     ASSERT_NE(stats, nullptr);
     EXPECT_EQ(LE32(*stats, 36), life);
-    EXPECT_EQ(LE32(*stats, 40), kSampleHeroMaxLife);
-    const Bytes vitals = MakeVitalsFrame(0x26, 0xFF, life, kSampleHeroShield);
+    EXPECT_EQ(LE32(*stats, 40), Halvard().maxLife);
+    const Bytes vitals = MakeVitalsFrame(0x26, 0xFF, life, Halvard().shield);
     EXPECT_NE(std::find(entry_.begin(), entry_.end(), vitals), entry_.end()) << "the current life";
     // The server's worked-out values (the sheet's damage, defence and speeds) keep that life too.
     const Bytes* worked = EntryFrame([](const Bytes& f) { return f.size() == 172 && f[0] == 0xC1 && f[2] == 0xF3 && f[3] == 0xE1; });
     ASSERT_NE(worked, nullptr) << "the entry sends no worked-out values";
     EXPECT_EQ(LE32(*worked, 4), life);
-    EXPECT_EQ(LE32(*worked, 8), kSampleHeroMaxLife);
+    EXPECT_EQ(LE32(*worked, 8), Halvard().maxLife);
     EXPECT_EQ(LE32(*worked, 56), static_cast<uint32_t>(kSampleHeroDamageMin));
     EXPECT_EQ(LE32(*worked, 60), static_cast<uint32_t>(kSampleHeroDamageMax));
     EXPECT_EQ(LE32(*worked, 112), kSampleHeroAttackSpeed);
@@ -225,15 +234,16 @@ TEST_F(DemoHeroReEntryTest, TheHeroComesBackWithTheMoneyBagAndLifeHeLeftWith) {
 
   // Another character who never left enters with the sample's.
   entry_ = Ask(JoinMapBody("Ylva"));
-  EXPECT_EQ(LastStateLine().rfind("zen " + std::to_string(kHeroMoney) + "; life 110/110; ", 0), 0u) << LastStateLine();
+  EXPECT_EQ(LastStateLine().rfind("zen " + std::to_string(kHeroMoney) + "; life " + Full(DemoRosterHeroBuild("Ylva")) + "; ", 0), 0u)
+      << LastStateLine();
 }
 
 TEST_F(DemoHeroReEntryTest, ThePartyRowsCarryTheHerosLifeAndComeAgainAsItChanges) {
   const std::vector<Bytes> greeting = TickFor(kGreetMs);
   const auto list = std::find_if(greeting.begin(), greeting.end(), IsPartyList);
   ASSERT_NE(list, greeting.end()) << "the greeting's party";
-  EXPECT_EQ(LE32(*list, 6 + 16), kSampleHeroMaxLife) << "the hero at full life";
-  EXPECT_EQ(LE32(*list, 6 + 20), kSampleHeroMaxLife) << "of his own maximum, not 100";
+  EXPECT_EQ(LE32(*list, 6 + 16), Halvard().maxLife) << "the hero at full life";
+  EXPECT_EQ(LE32(*list, 6 + 20), Halvard().maxLife) << "of his own maximum, not 100";
   EXPECT_EQ(LE32(*list, 6 + 28 + 16), kDemoFriendLife);
 
   // Each blow sends the rows again with the life it left.
@@ -245,7 +255,7 @@ TEST_F(DemoHeroReEntryTest, ThePartyRowsCarryTheHerosLifeAndComeAgainAsItChanges
   EXPECT_EQ(LE32(*again, 6 + 16), life);
   const auto steps = std::find_if(struck.rbegin(), struck.rend(), IsPartyLife);
   ASSERT_NE(steps, struck.rend());
-  EXPECT_EQ((*steps)[4], (life * 10 + kSampleHeroMaxLife - 1) / kSampleHeroMaxLife) << "the hero's tenths";
+  EXPECT_EQ((*steps)[4], (life * 10 + Halvard().maxLife - 1) / Halvard().maxLife) << "the hero's tenths";
   EXPECT_EQ((*steps)[5], 7) << "the friend's";
 
   // The party window's own request gets the same life; a potion sends the rows at once.
@@ -255,7 +265,7 @@ TEST_F(DemoHeroReEntryTest, ThePartyRowsCarryTheHerosLifeAndComeAgainAsItChanges
   const std::vector<Bytes> drunk = Ask({0x26, kPotionPlace, 0xFF, 0});
   const auto healed = std::find_if(drunk.begin(), drunk.end(), IsPartyList);
   ASSERT_NE(healed, drunk.end());
-  EXPECT_EQ(LE32(*healed, 6 + 16), std::min(life + 20, kSampleHeroMaxLife));
+  EXPECT_EQ(LE32(*healed, 6 + 16), std::min(life + 20, Halvard().maxLife));
 
   // Out of the party, the blows send no rows.
   ASSERT_FALSE(Ask({0x43, 0}).empty());

@@ -13,6 +13,7 @@
 #include "tools/writers/GameServerMoveScript.h"
 #include "tools/writers/GameServerScript.h"
 #include "tools/writers/ServerMoveFrames.h"
+#include "tools/writers/DemoHeroBuilds.h"
 #include "tools/demo/DemoServer.h"
 
 namespace qx::demo {
@@ -81,7 +82,10 @@ TEST_F(DemoServerMoveTest, TheSecondServerLetsInOnlyTheDemoCharactersWithTheMove
     const std::vector<Bytes> answers = reader.Answer(MakeDecipheredServerMoveAuth(c.account, c.character, c.codes));
     ASSERT_FALSE(answers.empty());
     EXPECT_EQ(answers[0], MakeServerMoveResult(c.accepted ? 1 : 0));
-    EXPECT_EQ(answers.size() > 1 && answers[1] == MakeJoinMapAnswer(DemoServerMoveArrival()), c.accepted)
+    const DemoHeroBuild halvard = DemoRosterHeroBuild("Halvard");
+    const Bytes arrival =
+        MakeJoinMapAnswer(DemoHeroJoinMap(halvard, DemoServerMoveArrival(), halvard.maxLife, halvard.maxMana));
+    EXPECT_EQ(answers.size() > 1 && answers[1] == arrival, c.accepted)
         << "the hero enters the world";
     // The notice box was read on the first server; the rest of the entry comes again.
     const std::vector<Bytes> features = MakeWorldEntryFeatureFrames();

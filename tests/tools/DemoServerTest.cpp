@@ -4,6 +4,8 @@
 // 127.0.0.1 (ending by itself).
 #include "tools/demo/DemoCastleDuelRoad.h"
 #include "tools/demo/DemoSiegeBattle.h"
+#include "tools/writers/DemoHeroBuilds.h"
+#include "tools/demo/DemoHeroGear.h"
 #include "tools/demo/DemoServer.h"
 #include "tools/demo/DemoSocial.h"
 #include "tools/writers/SiegeBattleFrameWriter.h"
@@ -223,7 +225,9 @@ TEST_F(DemoRequestReaderTest, TheLoggedInAccountCreatesAndDeletesCharactersAndTh
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ask(c.request), std::vector<Bytes>{c.answer});
   }
-  // The list shows the account as the requests left it, with every class open.
+  // The list shows the account as the requests left it, with every class
+  // open, each character dressed in the gear he enters the world with.
+  for (ListedCharacter& character : roster) character.appearance = DemoHeroAppearance(DemoHeroInventory(character.name));
   const std::vector<Bytes> list = ask({0xF3, 0x00});
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0], MakeCharacterList(roster, 3));
@@ -246,7 +250,8 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     // the statistics, the worn boots, the map's spots, the feature frames, the
     // welcome notice, the viewport, then the boss's damage board; the helper's block after the spots.
     // The hero's values are at the level the character list shows: Halvard, the account's first, is at 150.
-    const std::vector<Bytes> entry = MakeHeroEntryFrames(150);
+    const DemoHeroBuild halvard = DemoRosterHeroBuild("Halvard");
+    const std::vector<Bytes> entry = MakeHeroEntryFrames(DemoHeroStats(halvard, 150, halvard.maxLife, halvard.maxMana));
     const std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
     const std::vector<Bytes> quests = DemoQuestEntryFrames();
     const std::vector<Bytes> book = DemoQuestBook([](const std::string&) {}).EntryFrames();
@@ -286,7 +291,8 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     EXPECT_EQ(answers[optionsAt], MakeCustomOptionConfigFrame(2, 0));
     EXPECT_EQ(answers[optionsAt + 1], MakeHeroGearScoreFrame(kDemoHeroEquipmentScore, kDemoHeroGearScore));
     // Then what the server works out for the hero at the full life it enters with: the sheet's damage, defence, speeds.
-    EXPECT_EQ(answers[optionsAt + 2], MakeSampleHeroCalculatedValuesFrame(kSampleHeroMaxLife, kSampleHeroMaxMana));
+    EXPECT_EQ(answers[optionsAt + 2], MakeSampleHeroCalculatedValuesFrame(halvard.maxLife, halvard.maxMana, halvard.maxLife,
+                                                                          halvard.maxMana, halvard.shield, halvard.ag));
     EXPECT_EQ(quests, (std::vector<Bytes>{MakeQuestStatesFrame(4, {{0, 1}}), MakeQuestKillCountsFrame({{2, 2}}),
                                           MakeCurrentQuestListFrame({})}));
     // Then the cash shop's catalogue and banner versions, 1.0.0.
@@ -301,7 +307,7 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
               features);
     EXPECT_EQ(answers.end()[-3], MakeNoticeFrame(0, "Bem-vindo ao Vale das Brumas, Halvard!"));
     EXPECT_EQ(answers.back(), MakeBossBoardFrame(kMonsters[0].key, 60, kMonsterLife, 30, {{"Halvard", 30}}));
-    EXPECT_EQ(answers[0], MakeJoinMapAnswer(DemoJoinMapWorld()));
+    EXPECT_EQ(answers[0], MakeJoinMapAnswer(DemoHeroJoinMap(halvard, DemoJoinMapWorld(), halvard.maxLife, halvard.maxMana)));
     const uint32_t money = static_cast<uint32_t>(answers[0][88] | answers[0][89] << 8 | answers[0][90] << 16 |
                                                  answers[0][91] << 24);
     EXPECT_EQ(money, kHeroMoney) << "the join map carries the money";
@@ -556,10 +562,11 @@ TEST_F(DemoJavelinThrowerTest, ItStepsInOnItsCellAndThrowsItsJavelinsAtTheHeroOn
   EXPECT_TRUE(cast.entries.empty()) << "it steps in once";
   // Each throw strikes the hero with a blow of the valley monster's record
   // less the defence of what the hero wears: the damage answer carries the
-  // blow, its new life (of 110) and its shield.
+  // blow, its new life (of Halvard's full life) and its shield.
   const test::SampleMonsterRecord& monster = test::SampleMonsterRecordOf(kMonsterType);
   const int defense = test::SampleEquippedDefense(test::SampleHeroInventory());
-  uint32_t life = 110;
+  const DemoHeroBuild halvard = DemoRosterHeroBuild("Halvard");
+  uint32_t life = halvard.maxLife;
   const auto strikes = [&](const Due& d) {
     ASSERT_EQ(d.strikes.size(), 1u);
     const Bytes& frame = d.strikes[0];
@@ -571,7 +578,7 @@ TEST_F(DemoJavelinThrowerTest, ItStepsInOnItsCellAndThrowsItsJavelinsAtTheHeroOn
     EXPECT_GE(static_cast<int>(damage), std::max(0, monster.damageMin - defense));
     EXPECT_LE(static_cast<int>(damage), monster.damageMax - defense);
     life = life > damage ? life - damage : 1;
-    EXPECT_EQ(frame, MakeDamageAnswer(kHeroKey, static_cast<int32_t>(damage), 0, life, 60));
+    EXPECT_EQ(frame, MakeDamageAnswer(kHeroKey, static_cast<int32_t>(damage), 0, life, halvard.shield));
     EXPECT_TRUE(Logged("the hero takes " + std::to_string(damage) + ", life " + std::to_string(life))) << log_;
   };
   strikes(cast);
@@ -1095,12 +1102,92 @@ TEST_F(DemoWorldTest, TheSpellHeroEntersWithTheSpellsAndTheOthersWithTheWeaponSk
   // She enters world 0, where the weather answer brings the rain up to 90.
   JoinMapFields autumn = DemoJoinMapWorld();
   autumn.world = 0;
-  EXPECT_EQ(sigrun.front(), MakeJoinMapAnswer(autumn));
+  const DemoHeroBuild wizard = DemoRosterHeroBuild("Sigrun");
+  EXPECT_EQ(sigrun.front(), MakeJoinMapAnswer(DemoHeroJoinMap(wizard, autumn, wizard.maxLife, wizard.maxMana)));
   EXPECT_NE(std::find(sigrun.begin(), sigrun.end(), MakeRainAnswer(0x1F)), sigrun.end());
   EXPECT_EQ(std::find(entry_.begin(), entry_.end(), MakeRainAnswer(0x1F)), entry_.end()) << "none in the valley";
   // The welcome notice names the valley she entered.
   EXPECT_NE(std::find(sigrun.begin(), sigrun.end(), MakeNoticeFrame(0, "Bem-vindo ao Vale das Folhas, Sigrun!")),
             sigrun.end());
+}
+
+// Each character of the roster enters with his own statistics, free points,
+// life and mana, in the join map and in the statistics frame alike: grown
+// from his class's start by his level, spent the way his class is played.
+TEST_F(DemoWorldTest, EachRosterCharacterEntersWithTheStatisticsOfHisClassAndLevel) {
+  const auto le32 = [](const Bytes& f, size_t at) {
+    return static_cast<uint32_t>(f[at] | f[at + 1] << 8 | f[at + 2] << 16 | f[at + 3] << 24);
+  };
+  // The statistic each class raises most: strength, agility or energy.
+  const struct {
+    const char* name;
+    size_t main;
+  } kMain[] = {{"Halvard", 0}, {"Sigrun", 3}, {"Ylva", 1}, {"Brynja", 1}};
+  std::vector<std::array<uint32_t, 5>> seen;
+  for (const DemoRosterHero& hero : kDemoRoster) {
+    SCOPED_TRACE(hero.name);
+    const DemoHeroBuild build = DemoHeroBuildOf(hero.level, hero.packedClass);
+    const std::vector<Bytes> answers = Ask(JoinMapBody(hero.name));
+    ASSERT_FALSE(answers.empty());
+    const Bytes& join = answers.front();
+    ASSERT_TRUE(IsJoinMapAnswer(join));
+    EXPECT_EQ(le32(join, 32), build.points);
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(le32(join, 36 + 4 * i), build.stats[i]) << "statistic " << i;
+    EXPECT_EQ(le32(join, 56), build.maxLife) << "at full life";
+    EXPECT_EQ(le32(join, 60), build.maxLife);
+    EXPECT_EQ(le32(join, 68), build.maxMana);
+    const auto stats = std::find_if(answers.begin(), answers.end(),
+                                    [](const Bytes& f) { return f.size() == 100 && f[2] == 0xF3 && f[3] == 0xE0; });
+    ASSERT_NE(stats, answers.end());
+    EXPECT_EQ((*stats)[4] | (*stats)[5] << 8, hero.level);
+    EXPECT_EQ(le32(*stats, 12), build.points);
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(le32(*stats, 16 + 4 * i), build.stats[i]) << "statistic " << i;
+    EXPECT_EQ(le32(*stats, 40), build.maxLife);
+    EXPECT_EQ(le32(*stats, 48), build.maxMana);
+    EXPECT_GT(build.points, 0u) << "points wait on the sheet's + buttons";
+    // His class's statistic leads the four.
+    for (const auto& m : kMain)
+      if (std::string(m.name) == hero.name)
+        for (size_t i = 0; i < 4; ++i)
+          if (i != m.main) EXPECT_GT(build.stats[m.main], build.stats[i]) << "statistic " << m.main << " over " << i;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), build.stats), 0) << "another character has the same sheet";
+    seen.push_back(build.stats);
+  }
+  // The master, an elf of level 400, has grown past the bow elf of level 120.
+  const DemoHeroBuild ylva = DemoRosterHeroBuild("Ylva"), brynja = DemoRosterHeroBuild("Brynja");
+  for (size_t i = 0; i < 4; ++i) EXPECT_GT(brynja.stats[i], ylva.stats[i]) << "statistic " << i;
+  EXPECT_GT(brynja.maxLife, ylva.maxLife);
+  EXPECT_GT(brynja.maxMana, ylva.maxMana);
+}
+
+// The character list dresses each character in the gear his world entry
+// gives him, the gear of his class: the knight his sword (at its level) and
+// wings, the wizard her staff, the elves their bows, quivers and wings.
+TEST_F(DemoWorldTest, TheCharacterListDressesEachCharacterInTheGearHeEntersWith) {
+  const std::vector<Bytes> list = Ask({0xF3, 0x00});
+  ASSERT_FALSE(list.empty());
+  const Bytes& frame = list[0];
+  const auto word = [&](size_t record, size_t slot) {
+    const size_t at = 9 + 80 * record + 16 + 4 * slot;
+    return static_cast<uint32_t>(frame[at] | frame[at + 1] << 8 | frame[at + 2] << 16 | frame[at + 3] << 24);
+  };
+  const struct {
+    size_t record;
+    size_t slot;
+    uint32_t word;
+  } kWorn[] = {
+      {0, 0, AppearanceWord(0 * 512 + 1, 3)},  // Halvard's sword at +3
+      {0, 7, AppearanceWord(12 * 512 + 0)},    // his wings
+      {1, 0, AppearanceWord(5 * 512 + 0)},     // Sigrun's staff
+      {2, 0, AppearanceWord(4 * 512 + 0)},     // Ylva's bow
+      {2, 1, AppearanceWord(4 * 512 + 15)},    // her quiver
+      {2, 7, AppearanceWord(12 * 512 + 0)},    // her wings
+      {2, 2, kEmptyAppearanceWord},            // no helm
+      {3, 0, AppearanceWord(4 * 512 + 0)},     // Brynja's bow
+  };
+  ASSERT_GE(frame.size(), 9u + 80 * 4);
+  for (const auto& worn : kWorn)
+    EXPECT_EQ(word(worn.record, worn.slot), worn.word) << "record " << worn.record << " slot " << worn.slot;
 }
 
 TEST_F(DemoWorldTest, TheBowHeroEntersWithItsBowAndArrows) {
@@ -1686,7 +1773,8 @@ TEST_F(DemoWorldTest, TheSmithsShopAsksAndPaysTheItemPricesOfTheSampleTable) {
   }
   // The server's state line after the last deal: the money and the bought
   // items in their places, then the twenty soul jewels of the extension page.
-  std::string state = "hero state: zen 124230; life 110/110; bag 23:7181+0/5 24:3076+0/30 26:7172+0/8 27:7168+0/3 34:5634+0/30 "
+  const uint32_t full = DemoRosterHeroBuild("Halvard").maxLife;
+  std::string state = "hero state: zen 124230; life " + std::to_string(full) + "/" + std::to_string(full) + "; bag 23:7181+0/5 24:3076+0/30 26:7172+0/8 27:7168+0/3 34:5634+0/30 "
                       "61:6658+0/255 68:6600+0/255 76:7181+0/1 77:7181+0/1 78:7181+0/1 79:7181+0/1 80:7181+0/1 "
                       "81:7181+0/1 82:7181+0/1 83:7181+0/1 84:7181+0/1 85:7181+0/1 86:7168+0/3";
   for (int position = 87; position <= 106; ++position) state += " " + std::to_string(position) + ":7182+0/1";
@@ -1710,7 +1798,7 @@ TEST_F(DemoWorldTest, TheShopTheVaultAndThePickUpsShareTheHerosMoney) {
   // A bought potion pile can be drunk: the use finds it where the purchase put it.
   Ask({0x32, 0});
   EXPECT_FALSE(Ask({0x26, 27, 0xFF, 0}).empty());
-  EXPECT_TRUE(Logged("item use 27: life 110, 2 left")) << log_;
+  EXPECT_TRUE(Logged("item use 27: life " + std::to_string(DemoRosterHeroBuild("Halvard").maxLife) + ", 2 left")) << log_;
 }
 
 TEST_F(DemoWorldTest, TheSecondExtensionPageIsBoughtOnceForTheCountTheServerKnows) {
@@ -2181,15 +2269,18 @@ TEST(DemoServerHoldTest, TheJoinMapAnswerPutsTheHeroInWorldOneAndWaitsWhenAskedT
       const Bytes plain = MakeC1Frame(login.body[0], Bytes(login.body.begin() + 1, login.body.end()));
       game.Send(EncipherFrame(TestPeerCipherKeys(), plain, 0), true);
       ASSERT_EQ(game.Receive(1, true).size(), 1u);
-      const Bytes body = UnfilterRequestBody({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0});
+      // Halvard's join map, filtered as the client sends it.
       const auto sent = std::chrono::steady_clock::now();
-      game.Send(MakeC1Frame(0xF3, Bytes(body.begin() + 1, body.end())), true);
+      game.Send(MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0}), true);
       const std::vector<PeerFrame> answer = game.Receive(1, true);
       const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent);
       // The hero's inventory follows the join map.
       ASSERT_GE(answer.size(), 1u) << c.why;
       ASSERT_TRUE(IsJoinMapAnswer(answer[0].wire)) << c.why;
-      EXPECT_EQ(answer[0].wire, MakeJoinMapAnswer(DemoJoinMapWorld())) << c.why;
+      const DemoHeroBuild halvard = DemoRosterHeroBuild("Halvard");
+      EXPECT_EQ(answer[0].wire, MakeJoinMapAnswer(DemoHeroJoinMap(halvard, DemoJoinMapWorld(), halvard.maxLife,
+                                                                  halvard.maxMana)))
+          << c.why;
       EXPECT_EQ(answer[0].wire[6], 1) << "world 1, the sample folder's small world";
       EXPECT_GE(waited.count(), c.atLeastMs) << c.why;
     }

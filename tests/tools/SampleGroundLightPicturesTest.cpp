@@ -1,6 +1,6 @@
 // The sample folder's pictures of the lights laid on the ground or rising
 // from it (the walk marker's turning rings, the chosen character's rings and
-// the light round it in the character scene) are glows on black: drawn
+// the light and the sparks round it in the character scene) are glows on black: drawn
 // additively, each lights a ring or a soft spot and never the square it is
 // laid on.
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ namespace {
 TEST(SampleGroundLightPictures, EachIsAGlowOnBlack) {
   TempGameFolder folder;
   sample::WriteSampleRingPictures(folder.Path());
-  for (const char* file : {"Effect/empact01", "Skill/gmmzine", "Logo/chasellight", "Effect/cursorpin01",
+  for (const char* file : {"Effect/empact01", "Skill/gmmzine", "Logo/chasellight", "Effect/Impack03", "Effect/cursorpin01",
                            "Effect/cursorpin02"}) {
     const std::string relative = std::string("Data/") + file + ".OZJ";
     ASSERT_TRUE(folder.Exists(relative)) << relative << " is not written: the start-up set's placeholder stays";

@@ -17,10 +17,7 @@ namespace {
 constexpr int kGridFirst = 22, kMainGridEnd = 86, kGridEnd = 214, kColumns = 8;
 constexpr int kVisualFirst = 246, kVisualEnd = 254;
 constexpr uint8_t kRefused = 0xFF;
-// The hero's maxima of the entry frames, the shield that goes with the life,
-// and what one potion gives back.
-constexpr uint32_t kMaxLife = test::kSampleHeroMaxLife, kShield = test::kSampleHeroShield,
-                   kMaxMana = test::kSampleHeroMaxMana, kAg = test::kSampleHeroAg;
+// What one potion gives back.
 constexpr uint32_t kPotionLife = 20, kPotionMana = 20;
 constexpr int kFirstHealingPotion = 14 * 512 + 0, kLastHealingPotion = 14 * 512 + 3;
 constexpr int kFirstManaPotion = 14 * 512 + 4, kLastManaPotion = 14 * 512 + 6;
@@ -56,8 +53,17 @@ void DemoItemMoves::Hold(const std::vector<test::InventoryRecord>& records, uint
   items_.clear();
   for (const test::InventoryRecord& record : records) items_[record.position] = record.item;
   money_ = money;
-  life_ = std::clamp<uint32_t>(life, 1, kMaxLife);
-  mana_ = std::min(mana, kMaxMana);
+  life_ = std::clamp<uint32_t>(life, 1, maxLife_);
+  mana_ = std::min(mana, maxMana_);
+}
+
+void DemoItemMoves::SetVitalMaxima(uint32_t maxLife, uint32_t maxMana, uint32_t shield, uint32_t ag) {
+  maxLife_ = std::max<uint32_t>(maxLife, 1);
+  maxMana_ = maxMana;
+  shield_ = shield;
+  ag_ = ag;
+  life_ = std::min(life_, maxLife_);
+  mana_ = std::min(mana_, maxMana_);
 }
 
 std::vector<test::InventoryRecord> DemoItemMoves::Records() const {
@@ -68,7 +74,7 @@ std::vector<test::InventoryRecord> DemoItemMoves::Records() const {
 
 std::string DemoItemMoves::StateLine() const {
   std::string line = "zen " + std::to_string(money_) + "; life " + std::to_string(life_) + "/" +
-                     std::to_string(kMaxLife) + "; bag";
+                     std::to_string(maxLife_) + "; bag";
   for (const auto& [position, item] : items_) {
     if (position < kGridFirst || position >= kGridEnd) continue;
     line += " " + std::to_string(position) + ":" + std::to_string(test::ItemTypeOfBytes(item)) + "+" +
@@ -203,11 +209,11 @@ std::vector<test::Bytes> DemoItemMoves::AnswerUse(const test::Bytes& body) {
   }
   std::vector<test::Bytes> answers;
   if (healing) {
-    life_ = std::min(kMaxLife, life_ + kPotionLife);
-    answers.push_back(test::MakeVitalsFrame(0x26, 0xFF, life_, kShield));
+    life_ = std::min(maxLife_, life_ + kPotionLife);
+    answers.push_back(test::MakeVitalsFrame(0x26, 0xFF, life_, shield_));
   } else {
-    mana_ = std::min(kMaxMana, mana_ + kPotionMana);
-    answers.push_back(test::MakeVitalsFrame(0x27, 0xFF, mana_, kAg));
+    mana_ = std::min(maxMana_, mana_ + kPotionMana);
+    answers.push_back(test::MakeVitalsFrame(0x27, 0xFF, mana_, ag_));
   }
   uint8_t& count = held->second[2];
   const int left = count > 0 ? count - 1 : 0;
@@ -230,31 +236,31 @@ int DemoItemMoves::HeroDefense() const {
 test::Bytes DemoItemMoves::StrikeHero(uint32_t damage) {
   life_ = life_ > damage ? life_ - damage : 0;
   log_("the hero takes " + std::to_string(damage) + ", life " + std::to_string(life_));
-  return test::MakeDamageAnswer(kHeroKey, static_cast<int32_t>(damage), 0, life_, kShield);
+  return test::MakeDamageAnswer(kHeroKey, static_cast<int32_t>(damage), 0, life_, shield_);
 }
 
 std::optional<test::Bytes> DemoItemMoves::SpendMana(uint32_t cost) {
   if (cost > mana_) return std::nullopt;
   mana_ -= cost;
-  return test::MakeVitalsFrame(0x27, 0xFF, mana_, kAg);
+  return test::MakeVitalsFrame(0x27, 0xFF, mana_, ag_);
 }
 
 std::vector<test::Bytes> DemoItemMoves::Regenerate(uint32_t life, uint32_t mana) {
   std::vector<test::Bytes> answers;
-  if (life_ > 0 && life_ < kMaxLife && life > 0) {
-    life_ = std::min(kMaxLife, life_ + life);
-    answers.push_back(test::MakeVitalsFrame(0x26, 0xFF, life_, kShield));
+  if (life_ > 0 && life_ < maxLife_ && life > 0) {
+    life_ = std::min(maxLife_, life_ + life);
+    answers.push_back(test::MakeVitalsFrame(0x26, 0xFF, life_, shield_));
   }
-  if (mana_ < kMaxMana && mana > 0) {
-    mana_ = std::min(kMaxMana, mana_ + mana);
-    answers.push_back(test::MakeVitalsFrame(0x27, 0xFF, mana_, kAg));
+  if (mana_ < maxMana_ && mana > 0) {
+    mana_ = std::min(maxMana_, mana_ + mana);
+    answers.push_back(test::MakeVitalsFrame(0x27, 0xFF, mana_, ag_));
   }
   return answers;
 }
 
 void DemoItemMoves::Revive() {
-  life_ = kMaxLife;
-  mana_ = kMaxMana;
+  life_ = maxLife_;
+  mana_ = maxMana_;
 }
 
 bool DemoItemMoves::PutAt(int position, const test::ItemBytes12& item) {

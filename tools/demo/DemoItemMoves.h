@@ -33,6 +33,10 @@ class DemoItemMoves : public test::NpcShopHero {
   // life and mana (full unless given).
   void Hold(const std::vector<test::InventoryRecord>& records, uint64_t money,
             uint32_t life = test::kSampleHeroMaxLife, uint32_t mana = test::kSampleHeroMaxMana);
+  // The hero's maxima of life and mana and his shield and AG (the sample
+  // hero's until set); a later Hold keeps life and mana within them.
+  void SetVitalMaxima(uint32_t maxLife, uint32_t maxMana, uint32_t shield, uint32_t ag);
+  uint32_t MaxLife() const { return maxLife_; }
   // Every item the hero carries as inventory records, by wire position.
   std::vector<test::InventoryRecord> Records() const;
   uint64_t Money() const override { return money_; }
@@ -99,6 +103,8 @@ class DemoItemMoves : public test::NpcShopHero {
   uint64_t money_;
   // The hero's life and mana, as the entry gave them and the blows and potions changed them.
   uint32_t life_ = test::kSampleHeroMaxLife, mana_ = test::kSampleHeroMaxMana;
+  uint32_t maxLife_ = test::kSampleHeroMaxLife, maxMana_ = test::kSampleHeroMaxMana;
+  uint32_t shield_ = test::kSampleHeroShield, ag_ = test::kSampleHeroAg;
 };
 
 }  // namespace qx::demo

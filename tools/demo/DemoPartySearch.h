@@ -26,14 +26,18 @@ class DemoPartySearch {
   std::vector<test::Bytes> EntryFrames() const;
   std::vector<test::Bytes> Answer(const test::Bytes& body, const std::string& heroName);
   static std::vector<test::PartySearchEntryFields> Parties();
-  // Where the hero's life is read for his row of the joined party (full when unset).
-  void ReadHeroLifeWith(std::function<uint32_t()> heroLife) { heroLife_ = std::move(heroLife); }
+  // Where the hero's life is read for his row of the joined party (full when unset), and his maximum (kDemoPartyHeroMaxLife when unset).
+  void ReadHeroLifeWith(std::function<uint32_t()> heroLife, std::function<uint32_t()> heroMaxLife = nullptr) {
+    heroLife_ = std::move(heroLife);
+    heroMaxLife_ = std::move(heroMaxLife);
+  }
   // Where the hero's level is read for his row of the joined party (kDemoPartyLevel when unset).
   void ReadHeroLevelWith(std::function<uint16_t()> heroLevel) { heroLevel_ = std::move(heroLevel); }
 
  private:
   std::function<void(const std::string&)> log_;
   std::function<uint32_t()> heroLife_;
+  std::function<uint32_t()> heroMaxLife_;
   std::function<uint16_t()> heroLevel_;
 };
 

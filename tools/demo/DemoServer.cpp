@@ -2,6 +2,9 @@
 #include "tools/demo/DemoSkillDetails.h"
 #include "tools/demo/DemoServer.h"
 
+#include "tools/demo/DemoHeroGear.h"
+#include "tools/writers/DemoHeroBuilds.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -239,8 +242,8 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
                [](const ItemBytes12& item) { return DemoPrices().Paid(item); }, log_),
       itemMoves_(log_), vaultKeeper_(itemMoves_, log_), castleRoad_(log_), siegeBattle_(log_) {
   // The party rows show the hero's life and level as this server holds them.
-  social_.ReadHeroLifeWith([this] { return itemMoves_.Life(); });
-  partySearch_.ReadHeroLifeWith([this] { return itemMoves_.Life(); });
+  social_.ReadHeroLifeWith([this] { return itemMoves_.Life(); }, [this] { return itemMoves_.MaxLife(); });
+  partySearch_.ReadHeroLifeWith([this] { return itemMoves_.Life(); }, [this] { return itemMoves_.MaxLife(); });
   social_.ReadHeroLevelWith([this] { return heroLevel_; });
   partySearch_.ReadHeroLevelWith([this] { return heroLevel_; });
   // The quests that count the hero's kills hear of each.
@@ -370,6 +373,12 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
   if (body[1] == 0x00) {
     log_("character list sent: " + RosterNames(roster_));
     social_.ShowGuildsIn(roster_);
+    // Each character is dressed in what he wears in the world: what he left
+    // it with, or what his first entry gives him.
+    for (ListedCharacter& character : roster_) {
+      const DemoHeroSession* kept = HeroSessions().Find(account_->name + "/" + character.name);
+      character.appearance = DemoHeroAppearance(kept != nullptr ? kept->items : DemoHeroInventory(character.name));
+    }
     return {MakeCharacterList(roster_, kDemoSpecialClassCount), MakeClassUnlockAnswer(kDemoClassUnlockBits)};
   }
   if (body[1] == 0x30) return KeepOptions(body);
@@ -561,8 +570,13 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   const auto listedHero = std::find_if(roster_.begin(), roster_.end(),
                                        [&name](const ListedCharacter& c) { return c.name == name; });
   heroLevel_ = listedHero != roster_.end() ? listedHero->level : 12;
-  std::vector<Bytes> answers = WithHeroEntryFrames(MakeJoinMapAnswer(entry), heroLevel_, entry.life,
-                                                   kept != nullptr ? kept->mana : test::kSampleHeroMaxMana);
+  // His statistics and vitals follow from his class and level.
+  const uint8_t heroClass = listedHero != roster_.end() ? listedHero->packedClass : 0x10;
+  const test::DemoHeroBuild build = test::DemoHeroBuildOf(heroLevel_, heroClass);
+  entry = test::DemoHeroJoinMap(build, entry, kept != nullptr ? kept->life : build.maxLife,
+                                kept != nullptr ? kept->mana : build.maxMana);
+  const test::HeroStats stats = test::DemoHeroStats(build, heroLevel_, entry.life, entry.mana);
+  std::vector<Bytes> answers = WithHeroEntryFrames(MakeJoinMapAnswer(entry), stats);
   // A character that saved its options gets them back in place of the sample's.
   const auto saved = SavedOptions().find(account_->name + "/" + heroName_);
   if (saved != SavedOptions().end()) {
@@ -575,12 +589,10 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   // The extension pages first, so the items on the owned page find their grid.
   answers.push_back(extensions_.EntryAnswer());
   // The server's copy of the hero's items and money is what the entry tells the client.
-  const std::vector<InventoryRecord> carried = kept != nullptr                   ? kept->items
-                                               : heroName_ == test::kDemoBowHeroName ? test::SampleBowHeroInventory()
-                                                                                     : SampleHeroInventory();
+  const std::vector<InventoryRecord> carried = kept != nullptr ? kept->items : DemoHeroInventory(heroName_);
   answers.push_back(test::EncipheredInventoryList(carried, sendSerial_++));
-  itemMoves_.Hold(carried, static_cast<uint64_t>(entry.moneyHigh) << 32 | entry.moneyLow, entry.life,
-                  kept != nullptr ? kept->mana : test::kSampleHeroMaxMana);
+  itemMoves_.SetVitalMaxima(build.maxLife, build.maxMana, build.shield, build.ag);
+  itemMoves_.Hold(carried, static_cast<uint64_t>(entry.moneyHigh) << 32 | entry.moneyLow, entry.life, entry.mana);
   log_("hero state: " + itemMoves_.StateLine());
   // The learned master skills (the master-class hero's free points first).
   for (Bytes& frame : masterSkills_.EntryFrames(heroName_ == test::kDemoMasterHeroName)) answers.push_back(std::move(frame));
@@ -625,7 +637,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   // The hero's Gear Score for the character sheet.
   answers.push_back(test::MakeHeroGearScoreFrame(test::kDemoHeroEquipmentScore, test::kDemoHeroGearScore));
   // What the server works out for the hero: the sheet's damage, defence and speeds.
-  answers.push_back(test::MakeSampleHeroCalculatedValuesFrame(entry.life, kept != nullptr ? kept->mana : test::kSampleHeroMaxMana));
+  answers.push_back(test::MakeSampleHeroCalculatedValuesFrame(entry.life, entry.mana, build.maxLife, build.maxMana,
+                                                              build.shield, build.ag));
   // The bag's mount in use with the hero on foot; a valley player shows an item in the chat.
   for (Bytes& frame : customFeatures_.EntryFrames()) answers.push_back(std::move(frame));
   // The notice box (first), the warp chain, the server's JSON settings and the quest list.

@@ -172,9 +172,10 @@ DemoSocial::DemoSocial(DemoRoomTickets* tickets, std::function<void(const std::s
 // ended party lists nobody.
 std::vector<DemoPartyMember> DemoSocial::PartyMembers(const std::string& heroName) const {
   if (partyEnded_) return {};
-  const uint32_t heroLife = heroLife_ ? heroLife_() : kDemoPartyHeroMaxLife;
+  const uint32_t heroMaxLife = heroMaxLife_ ? heroMaxLife_() : kDemoPartyHeroMaxLife;
+  const uint32_t heroLife = heroLife_ ? heroLife_() : heroMaxLife;
   const uint16_t heroLevel = heroLevel_ ? heroLevel_() : kDemoPartyLevel;
-  return {{heroName, kJoinWorld, kJoinCellX, kJoinCellY, heroLife, kDemoPartyHeroMaxLife, heroLevel},
+  return {{heroName, kJoinWorld, kJoinCellX, kJoinCellY, heroLife, heroMaxLife, heroLevel},
           {kDemoFriendName, kJoinWorld, kJoinCellX, kJoinCellY, kDemoFriendLife, kDemoFriendMaxLife, kDemoPartyLevel}};
 }
 

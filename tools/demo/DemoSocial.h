@@ -81,8 +81,11 @@ class DemoSocial {
   std::vector<Bytes> Greeting(const std::string& heroName);
   // The second player's friend request (head 0xC2).
   Bytes FriendRequest(const std::string& heroName);
-  // Where the hero's life is read for his row of the party (full when unset).
-  void ReadHeroLifeWith(std::function<uint32_t()> heroLife) { heroLife_ = std::move(heroLife); }
+  // Where the hero's life is read for his row of the party (full when unset), and his maximum (kDemoPartyHeroMaxLife when unset).
+  void ReadHeroLifeWith(std::function<uint32_t()> heroLife, std::function<uint32_t()> heroMaxLife = nullptr) {
+    heroLife_ = std::move(heroLife);
+    heroMaxLife_ = std::move(heroMaxLife);
+  }
   // Where the hero's level is read for his row of the party (kDemoPartyLevel when unset).
   void ReadHeroLevelWith(std::function<uint16_t()> heroLevel) { heroLevel_ = std::move(heroLevel); }
   // The party list and life levels again when the client shows the party,
@@ -125,6 +128,7 @@ class DemoSocial {
   bool partyShown_ = false;
   bool friendInGuild_ = true;
   std::function<uint32_t()> heroLife_;
+  std::function<uint32_t()> heroMaxLife_;
   std::function<uint16_t()> heroLevel_;
   // The heroes the greeting made the master of the guild.
   std::set<std::string> guildMasters_;

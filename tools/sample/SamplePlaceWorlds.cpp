@@ -133,14 +133,16 @@ std::string SamplePlaceModelFile(int model) {
 namespace {
 
 // The title images of the map-name banner ([HUD] MapTitle 0): the valley's
-// and each place's built-in file, and the lake map's own from its record.
+// in both its seasons (world 1 and world 0, where Sigrun enters) and each
+// place's built-in file, and the lake map's own from its record.
 void WriteSampleMapNameImages(const std::filesystem::path& root) {
   struct TitleImage {
     const char* file;
     std::array<uint8_t, 3> colour;
   };
   constexpr TitleImage kTitleImages[] = {
-      {"dungeun.tga", {90, 110, 170}},        {"EmpireGuardian.tga", {170, 60, 50}},
+      {"lorencia.tga", {170, 110, 50}},       {"dungeun.tga", {90, 110, 170}},
+      {"EmpireGuardian.tga", {170, 60, 50}},
       {"Ruzoru.tga", {40, 120, 170}},         {"Greenhollow.tga", {70, 150, 70}},
       {"IllusionTemple.tga", {130, 80, 160}}, {"didize.tga", {150, 120, 70}},
       {"ordeal.tga", {110, 90, 130}},         {"SwampOfCalmness.tga", {60, 110, 90}},

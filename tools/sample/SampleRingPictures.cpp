@@ -30,7 +30,11 @@ constexpr RingPicture kRingPictures[] = {
     {"Effect/cursorpin02", {1.0f, 1.0f, 1.0f}, 0.62f, 0.08f, 4, 0.0f},         // 32382, the pulsing marker
     {"Effect/empact01", {1.0f, 1.0f, 1.0f}, 0.70f, 0.12f, 0, 0.0f},           // 32373, the walk marker's two turning rings
     {"Skill/gmmzine", {1.0f, 0.8f, 0.45f}, 0.72f, 0.14f, 6, 0.0f},          // 32313, the chosen character's turning rings
-    {"Logo/chasellight", {0.6f, 0.5f, 0.32f}, 0.0f, 0.9f, 0, 0.0f},         // 32293, the light rising round it: a soft glow
+    // 32293, the light rising round it: a small soft glow, dim, as a score of
+    // them overlap round the character and must leave him in sight.
+    {"Logo/chasellight", {0.53f, 0.45f, 0.29f}, 0.0f, 0.55f, 0, 0.0f},
+    // 31108, the sparks rising with it: round soft dots, not squares.
+    {"Effect/Impack03", {0.55f, 0.5f, 0.35f}, 0.0f, 0.8f, 0, 0.0f},
     {"Effect/Magic_Ground1", {0.9f, 0.9f, 1.0f}, 0.82f, 0.06f, 8, 0.25f},      // 32140, magic circles
     {"Effect/Magic_Ground2", {0.8f, 0.9f, 1.0f}, 0.70f, 0.07f, 6, 0.3f},       // 32141
     {"Effect/Shockwave", {1.0f, 1.0f, 1.0f}, 0.80f, 0.16f, 0, 0.0f},           // 32279

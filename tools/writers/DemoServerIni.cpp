@@ -16,12 +16,14 @@ std::string DemoServerIniText() {
   ini.Key("Room", "21,30,Boreal,64");
   ini.Section("Account.demo");
   ini.Key("Password", "demo");
-  ini.Key("Character", "Halvard,150,32");
-  // Sigrun enters world 0, whose leaves drift round her.
-  ini.Key("Character", "Sigrun,80,0,0");
-  ini.Key("Character", std::string(kDemoBowHeroName) + ",120,32");
-  // Brynja, an elf at her second class evolution ("Alta Elfa"), spends master points in her skill trees.
-  ini.Key("Character", std::string(kDemoMasterHeroName) + ",400,36");
+  // Halvard, a knight, carries the sword; Sigrun enters world 0, whose
+  // leaves drift round her; Brynja, an elf at her second class evolution
+  // ("Alta Elfa"), spends master points in her skill trees.
+  for (const DemoRosterHero& hero : kDemoRoster) {
+    std::string line = std::string(hero.name) + "," + std::to_string(hero.level) + "," + std::to_string(hero.packedClass);
+    if (hero.world != 1) line += "," + std::to_string(hero.world);
+    ini.Key("Character", line);
+  }
   ini.Section(std::string("Account.") + kDemoGameMasterAccount);
   ini.Key("Password", kDemoGameMasterAccount);
   // name,level,class,world,authority: he enters world 1 with the game masters' byte.

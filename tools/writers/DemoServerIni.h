@@ -15,6 +15,22 @@ inline constexpr const char* kDemoBowHeroName = "Ylva";
 // the demo server sends her master level and learned master skills.
 inline constexpr const char* kDemoMasterHeroName = "Brynja";
 
+// The account's characters in roster order: name, level, class byte in its
+// packed form (the base class in the high nibble, the evolution flags below
+// it) and the world each enters.
+struct DemoRosterHero {
+  const char* name;
+  uint16_t level;
+  uint8_t packedClass;
+  uint8_t world;
+};
+inline constexpr DemoRosterHero kDemoRoster[] = {
+    {"Halvard", 150, 0x10, 1},  // a knight with his sword
+    {"Sigrun", 80, 0x00, 0},    // a wizard, who enters world 0
+    {kDemoBowHeroName, 120, 0x20, 1},
+    {kDemoMasterHeroName, 400, 0x24, 1},
+};
+
 // The game master of the account "gm" (password "gm"): the server marks
 // him with the authority byte 0x20, so Y opens the item position editor.
 inline constexpr const char* kDemoGameMasterAccount = "gm";

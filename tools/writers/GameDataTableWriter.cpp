@@ -294,8 +294,13 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   ItemTableRow arrows = row(4 * 512 + 15, "Flechas", 1, 1, 1, 0, 0, 0);
   arrows.kind = 10;
   arrows.durability = 255;
+  // The sample spell hero's staff (SampleSpellHeroInventory).
+  ItemTableRow staff = row(5 * 512 + 0, "Cajado de Aprendiz", 1, 3, 0, 6, 1, 0);
+  staff.damageMin = 2;
+  staff.damageMax = 4;
+  staff.kind = 1;
   std::vector<ItemTableRow> rows = {sword, shield, armour, boots, wings, orb, potion, jewel, soulJewel, manaPotion,
-                                    pet, mount, bow, arrows, earring, money};
+                                    pet, mount, bow, arrows, staff, earring, money};
   // The pieces of the demo's collections that the bag does not hold already.
   for (const SampleArmourSet& set : SampleArmourSets()) {
     for (const SampleArmourPiece& piece : set.pieces) {

@@ -65,7 +65,11 @@ Bytes MakeCharacterList(const std::vector<ListedCharacter>& characters, uint8_t 
     frame[at + 13] = static_cast<uint8_t>(character.level >> 8);
     frame[at + 14] = character.statusFlags;
     frame[at + 15] = character.packedClass;
-    for (size_t k = 0; k < 52; ++k) frame[at + 16 + k] = static_cast<uint8_t>(0xA0 + k);
+    if (character.appearance) {
+      for (size_t k = 0; k < character.appearance->size(); ++k) PutLE32(frame, at + 16 + 4 * k, (*character.appearance)[k]);
+    } else {
+      for (size_t k = 0; k < 52; ++k) frame[at + 16 + k] = static_cast<uint8_t>(0xA0 + k);
+    }
     frame[at + 68] = character.guildStatus;
     PutLE32(frame, at + 72, character.resetCount);
     PutLE32(frame, at + 76, character.masterResetCount);
@@ -84,8 +88,16 @@ Bytes MakeJoinMapAnswer(const JoinMapFields& fields) {
   frame[6] = fields.world;
   frame[7] = fields.direction;
   for (int i = 0; i < 8; ++i) frame[8 + static_cast<size_t>(i)] = static_cast<uint8_t>(fields.experience >> (56 - 8 * i));
+  PutLE32(frame, 32, fields.points);
+  for (size_t i = 0; i < fields.stats.size(); ++i) PutLE32(frame, 36 + 4 * i, fields.stats[i]);
   PutLE32(frame, 56, fields.life);
   PutLE32(frame, 60, fields.maxLife);
+  PutLE32(frame, 64, fields.mana);
+  PutLE32(frame, 68, fields.maxMana);
+  PutLE32(frame, 72, fields.shield);
+  PutLE32(frame, 76, fields.maxShield);
+  PutLE32(frame, 80, fields.ag);
+  PutLE32(frame, 84, fields.maxAg);
   PutLE32(frame, 88, fields.moneyLow);
   PutLE32(frame, 92, fields.moneyHigh);
   frame[97] = fields.statusFlags;

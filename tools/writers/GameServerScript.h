@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct ListedCharacter {
   uint8_t guildStatus = 255;
   uint32_t resetCount = 0;
   uint32_t masterResetCount = 0;
+  // The 13 appearance words the character scene dresses the character in
+  // (item type in bits 19..31, as ViewportFrameWriter's AppearanceWord);
+  // without them the record holds a fixed byte pattern.
+  std::optional<std::array<uint32_t, 13>> appearance;
 };
 // 0xF3/0x00 (C2): unlock value at 5, count at 7, vault flag at 8, 80-byte records from 9.
 Bytes MakeCharacterList(const std::vector<ListedCharacter>& characters, uint8_t unlock = 0, uint8_t vaultFlag = 0,
@@ -46,6 +51,11 @@ struct JoinMapFields {
   uint32_t moneyLow = 0;
   uint32_t moneyHigh = 0;
   uint32_t heroCounter = 0;
+  // The level-up points and the five statistics (strength, agility,
+  // vitality, energy, command); mana, shield and AG with their maxima.
+  uint32_t points = 0;
+  std::array<uint32_t, 5> stats{};
+  uint32_t mana = 0, maxMana = 0, shield = 0, maxShield = 0, ag = 0, maxAg = 0;
   // Byte 97: the hero's status flags, also its control code (0x20 and 0x08 a game master).
   uint8_t statusFlags = 0;
 };

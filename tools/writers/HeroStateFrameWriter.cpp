@@ -121,14 +121,15 @@ Bytes MakeOptionDataFrame(const std::array<uint8_t, 30>& block) {
   return StateFrame(0x30, w);
 }
 
-Bytes MakeSampleHeroCalculatedValuesFrame(uint32_t life, uint32_t mana) {
+Bytes MakeSampleHeroCalculatedValuesFrame(uint32_t life, uint32_t mana, uint32_t maxLife, uint32_t maxMana,
+                                          uint32_t shield, uint32_t ag) {
   HeroCalculatedValues values;
   values.life = life;
-  values.maxLife = kSampleHeroMaxLife;
+  values.maxLife = maxLife;
   values.mana = mana;
-  values.maxMana = kSampleHeroMaxMana;
-  values.ag = values.maxAg = kSampleHeroAg;
-  values.shield = values.maxShield = kSampleHeroShield;
+  values.maxMana = maxMana;
+  values.ag = values.maxAg = ag;
+  values.shield = values.maxShield = shield;
   values.damage[0] = kSampleHeroDamageMin;
   values.damage[1] = kSampleHeroDamageMax;
   values.attackSpeed = kSampleHeroAttackSpeed;
@@ -151,6 +152,10 @@ std::vector<Bytes> MakeHeroEntryFrames(uint16_t level, uint32_t life, uint32_t m
   stats.experience[0] = kSampleHeroExperience;
   stats.experience[1] = 10000;
   stats.experience[2] = 15000;
+  return MakeHeroEntryFrames(stats);
+}
+
+std::vector<Bytes> MakeHeroEntryFrames(const HeroStats& stats) {
   // Skill hot keys 1, 2 and 3 on skills 19, 20 and 21, item hot key 0 (Q)
   // on the healing potions (item 0 of group 14) and 1 (W) on the mana
   // potions (item 4) the sample inventory holds, both at level 0, chat log
@@ -170,14 +175,20 @@ std::vector<Bytes> MakeHeroEntryFrames(uint16_t level, uint32_t life, uint32_t m
   options[27] = 0;
   options[28] = 0;
   options[29] = 0;
-  return {MakeHeroStatsFrame(stats), MakeVitalsFrame(0x26, 0xFF, life, kSampleHeroShield),
-          MakeVitalsFrame(0x27, 0xFF, mana, kSampleHeroAg),
+  return {MakeHeroStatsFrame(stats), MakeVitalsFrame(0x26, 0xFF, stats.life, stats.shield),
+          MakeVitalsFrame(0x27, 0xFF, stats.mana, stats.ag),
           MakeSkillListFrame({{0, 19}, {1, 20}, {2, 21}}, 0), MakeOptionDataFrame(options)};
 }
 
 std::vector<Bytes> WithHeroEntryFrames(const Bytes& joinMapAnswer, uint16_t level, uint32_t life, uint32_t mana) {
   std::vector<Bytes> frames{joinMapAnswer};
   for (Bytes& frame : MakeHeroEntryFrames(level, life, mana)) frames.push_back(std::move(frame));
+  return frames;
+}
+
+std::vector<Bytes> WithHeroEntryFrames(const Bytes& joinMapAnswer, const HeroStats& stats) {
+  std::vector<Bytes> frames{joinMapAnswer};
+  for (Bytes& frame : MakeHeroEntryFrames(stats)) frames.push_back(std::move(frame));
   return frames;
 }
 

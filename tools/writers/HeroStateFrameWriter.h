@@ -107,16 +107,23 @@ inline constexpr uint64_t kSampleHeroExperience = 12000;
 // the sheet's damage range, defence and attack and magic speeds.
 inline constexpr int32_t kSampleHeroDamageMin = 15, kSampleHeroDamageMax = 27, kSampleHeroDefense = 18;
 inline constexpr uint32_t kSampleHeroAttackSpeed = 21, kSampleHeroMagicSpeed = 11;
-// 0xF3/0xE1 with the sample hero's values at that life and mana, no stat bonuses.
-Bytes MakeSampleHeroCalculatedValuesFrame(uint32_t life = kSampleHeroMaxLife, uint32_t mana = kSampleHeroMaxMana);
+// 0xF3/0xE1 with the sample hero's values at that life and mana, no stat
+// bonuses (of the maxima given, the sample hero's unless given).
+Bytes MakeSampleHeroCalculatedValuesFrame(uint32_t life = kSampleHeroMaxLife, uint32_t mana = kSampleHeroMaxMana,
+                                          uint32_t maxLife = kSampleHeroMaxLife, uint32_t maxMana = kSampleHeroMaxMana,
+                                          uint32_t shield = kSampleHeroShield, uint32_t ag = kSampleHeroAg);
 
 // Statistics (at the level), life and mana, a skill list and option data
 // for a hero that has just entered the world, with that life and mana of
 // the maxima (full unless given).
 std::vector<Bytes> MakeHeroEntryFrames(uint16_t level = 12, uint32_t life = kSampleHeroMaxLife,
                                        uint32_t mana = kSampleHeroMaxMana);
+// The same for a hero of those statistics and vitals (life, mana, shield
+// and AG as the vitals frames give them, the maxima beside them).
+std::vector<Bytes> MakeHeroEntryFrames(const HeroStats& stats);
 // The join-map answer followed by the hero's entry frames.
 std::vector<Bytes> WithHeroEntryFrames(const Bytes& joinMapAnswer, uint16_t level = 12,
                                        uint32_t life = kSampleHeroMaxLife, uint32_t mana = kSampleHeroMaxMana);
+std::vector<Bytes> WithHeroEntryFrames(const Bytes& joinMapAnswer, const HeroStats& stats);
 
 }  // namespace qx::test

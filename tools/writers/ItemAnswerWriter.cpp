@@ -130,8 +130,16 @@ std::vector<InventoryRecord> SampleBowHeroInventory() {
       {1, MakeItemBytes(4 * 512 + 15, 0, 255)},  // a full quiver of arrows
       {3, MakeItemBytes(8 * 512 + 2, 0, 40)},    // armour
       {6, MakeItemBytes(11 * 512 + 2, 0, 25)},   // boots
+      {7, MakeItemBytes(12 * 512 + 0, 0, 255)},  // wings
       {22, MakeItemBytes(14 * 512 + 0, 0, 12)},  // a pile of 12 healing potions
   };
+}
+
+std::vector<InventoryRecord> SampleSpellHeroInventory() {
+  std::vector<InventoryRecord> records = SampleHeroInventory();
+  for (InventoryRecord& record : records)
+    if (record.position == 0) record.item = MakeItemBytes(5 * 512 + 0, 0, 30);  // a staff in the right hand
+  return records;
 }
 
 std::vector<InventoryRecord> SampleHeroInventory() {

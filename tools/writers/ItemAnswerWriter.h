@@ -70,7 +70,9 @@ inline constexpr int kSampleSoulJewelItemType = 14 * 512 + 14;
 // item in the own shop.
 std::vector<InventoryRecord> SampleHeroInventory();
 // The sample bow hero's: a bow in the first hand (the hand the arrows of an
-// attack follow), a quiver of arrows in the second, armour, boots and potions.
+// attack follow), a quiver of arrows in the second, armour, boots, wings and potions.
 std::vector<InventoryRecord> SampleBowHeroInventory();
+// The sample spell hero's: the sample hero's with a staff in place of the sword.
+std::vector<InventoryRecord> SampleSpellHeroInventory();
 
 }  // namespace qx::test

@@ -83,6 +83,8 @@ void WriteSampleItemModels(const std::filesystem::path& root) {
       // The bow hero's bow, upright in the hand, and its quiver.
       {"Bow01", "sample_bow.tga", 4, 8, 100, {120, 78, 40}},
       {"Arrows01", "sample_quiver.tga", 10, 10, 40, {90, 60, 30}},
+      // The spell hero's staff (item 5/0), upright in the hand.
+      {"Staff01", "sample_staff.tga", 5, 5, 110, {110, 80, 190}},
       // The coin (item 14/100) the daily reward shows for its two currencies.
       {"coin7", "sample_coin.tga", 16, 16, 4, {205, 210, 225}},
   };

@@ -1,6 +1,6 @@
 // The item models of the sample folder: plain boxes in the colours of the
 // sample heroes' items (the sword, the shield, the potions, the jewels, the
-// pet, the bow and its arrows) and the arrow the bow shoots,
+// pet, the bow and its arrows, the staff) and the arrow the bow shoots,
 // so that the inventory's cells and slots and the hero's hands show them.
 #pragma once
 

@@ -1,0 +1,60 @@
+// The character scene's roster is dressed from the character list: each
+// listed character wears the gear his record's appearance words name.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+
+#include "answers/LoginFlowServices.h"
+#include "assets/ModelIds.h"
+#include "scenes/character/CharacterRoster.h"
+#include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
+
+namespace qx::scenes {
+namespace {
+
+// An appearance word: the item type in bits 19..31, all ones for an empty slot.
+constexpr uint32_t Word(int itemType) { return static_cast<uint32_t>(itemType) << 19; }
+constexpr uint32_t kEmpty = 0xFFFFFFFFu;
+
+class CharacterRosterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world::ClearCharacters(-1);
+    ResetRoster();
+  }
+  void TearDown() override {
+    world::ClearCharacters(-1);
+    ResetRoster();
+  }
+  static SelectCharacter Listed(const std::array<uint32_t, 13>& words) {
+    SelectCharacter listed;
+    listed.slot = 1;
+    listed.name = "Ylva";
+    listed.level = 120;
+    listed.packedClass = 0x20;
+    for (size_t n = 0; n < words.size(); ++n)
+      for (size_t b = 0; b < 4; ++b) listed.appearance[4 * n + b] = static_cast<uint8_t>(words[n] >> (8 * b));
+    listed.hasAppearance = true;
+    return listed;
+  }
+};
+
+TEST_F(CharacterRosterTest, AListedCharacterWearsTheBowQuiverAndWingsOfHisRecord) {
+  constexpr int kBow = 4 * 512 + 0, kQuiver = 4 * 512 + 15, kWings = 12 * 512 + 0;
+  std::array<uint32_t, 13> words{};
+  words.fill(kEmpty);
+  words[0] = Word(kBow);
+  words[1] = Word(kQuiver);
+  words[7] = Word(kWings);
+  const world::CHARACTER* c = FillRosterCharacter(Listed(words));
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->Weapon[0].Type, assets::MODEL_ITEM + kBow);
+  EXPECT_EQ(c->Weapon[1].Type, assets::MODEL_ITEM + kQuiver);
+  EXPECT_EQ(c->Wing.Type, assets::MODEL_ITEM + kWings);
+  EXPECT_NE(c->BodyPart[2].Type, -1) << "an empty slot keeps the class's own body part";
+}
+
+}  // namespace
+}  // namespace qx::scenes

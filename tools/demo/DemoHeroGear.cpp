@@ -1,0 +1,37 @@
+#include "tools/demo/DemoHeroGear.h"
+
+#include "tools/writers/DemoServerIni.h"
+#include "tools/writers/ViewportFrameWriter.h"
+
+namespace qx::demo {
+
+namespace {
+
+// The equipment positions that have an appearance slot of the same number.
+constexpr uint16_t kLastDressedPosition = 8;
+
+}  // namespace
+
+std::vector<test::InventoryRecord> DemoHeroInventory(const std::string& name) {
+  constexpr uint8_t kWizard = 0, kElf = 2;
+  for (const test::DemoRosterHero& hero : test::kDemoRoster) {
+    if (name != hero.name) continue;
+    const uint8_t base = hero.packedClass >> 4 & 0x0F;
+    if (base == kElf) return test::SampleBowHeroInventory();
+    if (base == kWizard) return test::SampleSpellHeroInventory();
+  }
+  return test::SampleHeroInventory();
+}
+
+std::array<uint32_t, 13> DemoHeroAppearance(const std::vector<test::InventoryRecord>& records) {
+  std::array<uint32_t, 13> words = test::MakeEmptyAppearance();
+  for (const test::InventoryRecord& record : records) {
+    if (record.position > kLastDressedPosition) continue;
+    const int level = record.item[1] >> 3 & 15;
+    const int excellent = record.item[3] & 0x3F;
+    words[record.position] = test::AppearanceWord(test::ItemTypeOfBytes(record.item), level, excellent);
+  }
+  return words;
+}
+
+}  // namespace qx::demo
