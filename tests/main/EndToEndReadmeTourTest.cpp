@@ -3,8 +3,9 @@
 // seconds in, the javelin thrower, Rival, the quest and event NPCs, the duel
 // rooms) and a crowd of wandering monsters. Once the greeting and the
 // javelins have come, the options window opens from the game menu over
-// what the entry opened; the layout check, on as in every road, finds no
-// window over another and no text out of its box on the way.
+// what the entry opened, and the siege world's guard answers the pointer
+// and a click; the layout check, on as in every road, finds no window over
+// another and no text out of its box on the way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/XDisplayDriver.h"
+#include "tools/writers/SamplePlaces.h"
 
 namespace end_to_end_readme_tour_test {
 
@@ -61,6 +63,19 @@ TEST_F(EndToEndReadmeTour, TheSetupRunsEntryGreetingAndOptionsWindowStandClearOf
   ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, "[HUD] quest tracker shown"))
       << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("10-options-closed"));
+
+  // In the siege world the guard, of one figure with the castle's gate
+  // keeper, takes the pointer (the talk cursor) and a click (its window).
+  const qx::test::SamplePlace& siege = *qx::test::FindSamplePlaceOfWorld(qx::test::kSampleSiegeWorld);
+  const size_t settled = Count("[WORLD] hero on screen at");
+  ASSERT_TRUE(SayInChat(std::string("/move ") + siege.name)) << Log();
+  ASSERT_TRUE(WaitForServerLog("moves the hero into world 30")) << ServerLog();
+  ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", settled)) << "the hero never settled in the siege world\n" << Log();
+  const size_t talkCursors = Count("[CURSOR] talk");
+  ASSERT_TRUE(TalkToNpc(qx::test::kSampleCastleGuardKey, "[CASTLE] guard window open"))
+      << "the siege guard took no click\n" << ServerLog() << Log();
+  EXPECT_GT(Count("[CURSOR] talk"), talkCursors) << "the pointer over the guard kept its shape";
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("11-siege-guard"));
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
