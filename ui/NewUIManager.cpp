@@ -247,10 +247,10 @@ std::vector<std::pair<INewUIBase*, IRaisedWindow*>> CNewUIObjManager::RaisedPart
 }
 
 INewUIBase* CNewUIObjManager::ShownWindowOver(float x, float y, float width, float height,
-                                              const std::vector<unsigned>& except) const {
+                                              const std::vector<unsigned>& except, bool upperLayers) const {
   for (INewUIBase* window : ShownTopmostFirst()) {
     const UIWindowPlacement* r = FindUIWindowPlacement(window);
-    if (r == nullptr || r->managed == 0) continue;
+    if (r == nullptr || (upperLayers ? !StandsAmongWindows(window, *r) : r->managed == 0)) continue;
     const int id = IdOf(window);
     if (id >= 0 && std::find(except.begin(), except.end(), static_cast<unsigned>(id)) != except.end()) continue;
     const auto over = [&](float left, float top, float right, float bottom) {
@@ -332,6 +332,13 @@ bool CNewUIObjManager::ShownPanelOver(float x, float y, float width, float heigh
   if (panels.empty()) return false;
   over = panels.front();
   return true;
+}
+
+bool CNewUIObjManager::StandsAmongWindows(INewUIBase* window, const UIWindowPlacement& record) const {
+  if (record.managed != 0) return true;
+  if (window == &CNewUIMessageBoxMng::GetInstance()) return false;
+  const int id = IdOf(window);
+  return id >= 0 && !IsPersistentWindowId(static_cast<unsigned>(id)) && !IsUIWindowIdFixed(static_cast<unsigned>(id));
 }
 
 bool CNewUIObjManager::OpenBoxOver(float x, float y, float width, float height) const {
@@ -560,7 +567,7 @@ void CNewUIObjManager::CheckWindowOverlaps() const {
   for (INewUIBase* window : list_) {
     if (!window->IsVisible()) continue;
     const UIWindowPlacement* r = FindUIWindowPlacement(window);
-    if (r == nullptr || r->managed == 0) continue;
+    if (r == nullptr || !StandsAmongWindows(window, *r)) continue;
     // A window the player dragged stands where the player put it.
     if (r->offsetX != 0.0f || r->offsetY != 0.0f) continue;
     // What it drew: each piece of its classic quads, and apart from them
@@ -581,6 +588,8 @@ void CNewUIObjManager::CheckWindowOverlaps() const {
       for (const auto& [left, top, right, bottom] : r->pieces) add(left, top, right, bottom);
     if (r->hasDocumentRect != 0)
       for (const auto& [left, top, right, bottom] : r->documents) add(left, top, right, bottom);
+    // A window of an upper layer keeps the box around its documents alone.
+    if (r->hasDocumentRect != 0 && r->documents.empty()) add(r->docLeft, r->docTop, r->docRight, r->docBottom);
   }
   // The HUD's documents drawn in the fixed windows' passes.
   for (PanelArea& noted : TakeNotedPanels()) panels.push_back(std::move(noted));

@@ -22,7 +22,6 @@ namespace qx::ui {
 
 namespace {
 
-constexpr float kUnmovableDepth = 10.0f;
 constexpr float kDefaultHandle = 20.0f;
 constexpr float kDragThreshold = 3.0f;
 constexpr float kOverlayShare = 0.9f;
@@ -214,7 +213,7 @@ void RegisterUIWindow(INewUIBase* window, unsigned id) {
     s.records.emplace_back(window, UIWindowPlacement{});
     r = &s.records.back().second;
   }
-  const bool low = window->GetLayerDepth() < kUnmovableDepth;
+  const bool low = window->GetLayerDepth() < kUpperLayerDepth;
   if (IsUnmovableId(id)) {
     r->draggable = 0;
     r->managed = (id == 122 && low) ? 1 : 0;

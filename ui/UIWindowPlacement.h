@@ -72,6 +72,10 @@ class IUIProjectionBackend {
 void SetUIProjectionBackend(IUIProjectionBackend* backend);
 IUIProjectionBackend& UIProjection();
 
+// Windows of this layer depth and over it stand outside the registry's
+// order, over every window of it: they are never moved nor dragged.
+inline constexpr float kUpperLayerDepth = 10.0f;
+
 // ---- Registration -----------------------------------------------------------
 // Ids the registry never moves, whatever their layer depth.
 bool IsUIWindowIdFixed(unsigned id);

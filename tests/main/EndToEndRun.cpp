@@ -389,6 +389,32 @@ void EndToEndRun::CurrentSkillButton(int& x, int& y) const {
   y = windowY_ + static_cast<int>((m.ArtY(97.0f) + m.skillSlotHeight / 2) * ui.scaleY);
 }
 
+std::vector<std::string> EndToEndRun::SetupScriptDemoArguments(int crowd) {
+  std::ifstream script(std::string(QX_SOURCE_TREE) + "/setup.sh");
+  std::string line;
+  constexpr std::string_view kStart = "../tools/demo_server . ";
+  while (std::getline(script, line) && line.find(kStart) == std::string::npos) {
+  }
+  std::vector<std::string> arguments;
+  const size_t start = line.find(kStart);
+  if (start == std::string::npos) return arguments;
+  std::istringstream words(line.substr(start + kStart.size()));
+  std::string word;
+  while (words >> word && word[0] != '$' && word[0] != '>') {
+    if (word == "--publish-updates") {
+      words >> word;
+      continue;
+    }
+    arguments.push_back(word);
+    if (word == "--chat-port" || word == "--shop-port" || word == "--shop-ftp-port") {
+      words >> word;
+      arguments.push_back(std::to_string(FreeLocalPort()));
+    }
+  }
+  if (crowd > 0) arguments.insert(arguments.end(), {"--crowd", std::to_string(crowd)});
+  return arguments;
+}
+
 void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArguments) {
   const uint16_t connectPort = FreeLocalPort();
   // The system may hand the port just released out again: asked anew then.

@@ -72,6 +72,12 @@ class EndToEndRun : public ::testing::Test {
   void StartServerAndClient(const std::vector<std::string>& serverArguments);
   // The client alone, in the folder, on the test's display.
   void StartClient();
+  // The demo server's options of the README's run, as setup.sh gives them
+  // (read from the script, so the road follows it), with a crowd of that
+  // many sample monsters: the ports setup.sh fixes become free ports of
+  // this run, and the update publisher, which needs its own folder, is left
+  // out.
+  static std::vector<std::string> SetupScriptDemoArguments(int crowd);
   // The login scene, then the server list (pictures 1 and 2).
   void ReachServerList();
   // The second group (Aurora) and its first room, or with borealRoom_ the
