@@ -341,6 +341,7 @@ void BeginUIWindowScope(INewUIBase* window, bool drawing) {
       r->capturing = 1;
       r->captured = 0;
       r->documentCaptured = 0;
+      r->piecesCaptured.clear();
       s.unmanagedCapture = r;
     }
     return;
@@ -387,6 +388,7 @@ void EndUIWindowScope(bool drawing) {
       drawn->capturing = 0;
       drawn->hasRect = drawn->captured;
       drawn->hasDocumentRect = drawn->documentCaptured;
+      drawn->pieces.swap(drawn->piecesCaptured);
       if (drawn->captured != 0) {
         drawn->left = drawn->capLeft;
         drawn->top = drawn->capTop;
@@ -497,7 +499,9 @@ void AddUIDrawnRect(float x, float y, float width, float height) {
   const float sx = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
   const float sy = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
   const float left = x / sx, top = y / sy, right = (x + width) / sx, bottom = (y + height) / sy;
-  if (text::LayoutCheckOn()) AddDrawnPiece(r->piecesCaptured, {left, top, right, bottom});
+  // The pieces are kept whether or not the layout check looks at them: the
+  // world's overlays keep clear of them.
+  AddDrawnPiece(r->piecesCaptured, {left, top, right, bottom});
   if (r->captured == 0) {
     r->capLeft = left;
     r->capTop = top;

@@ -31,7 +31,7 @@ struct UIWindowPlacement {
   // Each document drawn apart (left, top, right, bottom): the layout check
   // takes them one by one, so two documents far apart are no box around both.
   std::vector<std::array<float, 4>> documents, documentsCaptured;
-  // With the layout check on: the classic quads gathered into pieces that
+  // The classic quads gathered into pieces that
   // lie apart (a window of the old social family draws its letter far from
   // its friend list), each as left, top, right, bottom.
   std::vector<std::array<float, 4>> pieces, piecesCaptured;

@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "assets/CharacterAttribute.h"
@@ -28,6 +31,10 @@
 #include "ui/hud/ServerHitGame.h"
 #include "ui/vault/VaultBoxes.h"
 #include "world/maps/special/SiegeStoneGauges.h"
+#include "graphics/WorldScreenProjection.h"
+#include "text/LayoutCheck.h"
+#include "ui/WorldOverlayClearance.h"
+#include "world/TerrainHeight.h"
 
 namespace qx::test {
 namespace world_overlay_order_pixels_test {
@@ -408,6 +415,61 @@ TEST_F(WorldOverlayOrderPixelsTest, AStonesBuildGaugeShowsOverTheWorldButNotOver
   const int shownOnTheOptions = ShownInTheOptionsBox(options, optionsBare, GaugeGreen);
   ASSERT_GT(shownOverTheWorld, 30) << "the gauge never shows where the options open";
   EXPECT_EQ(shownOnTheOptions, 0) << "the gauge shows on the options";
+}
+
+// A monster standing where its life bar comes over the HUD's life orb (the
+// orb's empty part is see-through): the bar is not drawn there. With the
+// overlays let through as if nothing kept them apart, the bar shows on the
+// orb and the layout check names it.
+TEST_F(WorldOverlayOrderPixelsTest, ALifeBarOverTheHudsLifeOrbIsNotDrawnAndTheCheckSeesOneThatIs) {
+  WorldFrameRig rig(3, kWidth, kHeight);
+  if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
+  ASSERT_TRUE(rig.Ready()) << rig.Why();
+  rig.Settle(40);
+  // The orb's middle in the frame's pixels, y down.
+  constexpr int kOrbX = 88, kOrbY = 460;
+  // The place on the ground whose bar point (100 up) projects nearest the orb.
+  world::CHARACTER& monster = *world::GetCharacter(world::FindCharacterIndex(1000));
+  float best = 1e9f;
+  for (float x = world::Hero->Object.Position[0] - 2000; x < world::Hero->Object.Position[0] + 2000; x += 20)
+    for (float y = world::Hero->Object.Position[1] - 2000; y < world::Hero->Object.Position[1] + 2000; y += 20) {
+      float at[3] = {x, y, world::GetTerrainHeight(x, y) + 100.0f};
+      float sx = 0, sy = 0;
+      client::graphics::WorldToScreenPixelF(at, sx, sy);
+      const float d = std::abs(sx - kOrbX) + std::abs(sy - kOrbY);
+      if (d >= best) continue;
+      best = d;
+      monster.Object.Position[0] = x, monster.Object.Position[1] = y;
+      monster.Object.Position[2] = world::GetTerrainHeight(x, y);
+    }
+  ASSERT_LT(best, 8.0f) << "no ground projects onto the orb";
+  // The orb's pixels that differ between two frames.
+  const auto changedOnTheOrb = [&](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    int changed = 0;
+    for (int y = kOrbY - 6; y < kOrbY + 12; ++y)
+      for (int x = kOrbX - 30; x < kOrbX + 30; ++x) changed += Distance(At(a, x, y), At(b, x, y)) > 30;
+    return changed;
+  };
+  text::SetLayoutCheckForTest(1);
+  text::ResetLayoutCheck();
+  const std::vector<uint8_t> kept = DrawFrame(rig);
+  ui::SetWorldOverlayClearanceForTest(false);
+  const std::vector<uint8_t> through = DrawFrame(rig);
+  ui::SetWorldOverlayClearanceForTest(true);
+  text::SetLayoutCheckForTest(-1);
+  rig.SaveShot(kept, "life_bar_kept_off_the_life_orb.png");
+  rig.SaveShot(through, "life_bar_over_the_life_orb.png");
+  // The bar's own frame without it: the monster stands away behind the hero.
+  const float away[3] = {monster.Object.Position[0], monster.Object.Position[1], monster.Object.Position[2]};
+  monster.Object.Position[1] += 3000;
+  const std::vector<uint8_t> bare = DrawFrame(rig);
+  for (int i = 0; i < 3; ++i) monster.Object.Position[i] = away[i];
+  ASSERT_GT(changedOnTheOrb(through, bare), 40) << "the bar never shows on the orb: the frame shows nothing";
+  EXPECT_EQ(changedOnTheOrb(kept, bare), 0) << "the life bar shows on the HUD's life orb";
+  std::ifstream log("QxError.log");
+  const std::string lines((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  const size_t at = lines.find("[LAYOUT] world overlay over INTERFACE_MAINFRAME: \"life bar of");
+  EXPECT_NE(at, std::string::npos) << "the check never saw the bar over the HUD\n" << lines;
 }
 
 }  // namespace world_overlay_order_pixels_test

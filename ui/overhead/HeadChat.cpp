@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "app/ClientCustomData.h"
@@ -29,6 +30,7 @@
 #include "ui/overhead/OverheadText.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "ui/overhead/PlateStacking.h"
+#include "ui/WorldOverlayClearance.h"
 #include "world/CharacterLookup.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterRecords.h"
@@ -423,6 +425,11 @@ void CGMHeadChat::Render() {
   for (size_t n = 0; n < order.size(); ++n) {
     HeadChatEntry& e = entries_[order[n]];
     e.ScreenY += tops[n] - boxes[n].top;
+    // A plate meeting the interface is not drawn: it would show over it.
+    const float plateTop = static_cast<float>(tops[n]);
+    if (!WorldOverlayClear(static_cast<float>(e.ScreenX), plateTop, static_cast<float>(e.Width),
+                           static_cast<float>(e.ScreenY + e.Height) - plateTop))
+      continue;
     RenderNamePlates(e.ScreenX, e.ScreenY, e);
   }
 }
@@ -444,6 +451,9 @@ void CGMHeadChat::SetNameColor(int colorType) { KitText().SetTextColor(NameColor
 void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
   world::CHARACTER* c = e.Owner;
   if (c != nullptr && c->Object.Buffs.HasBuff(kHiddenBuff)) return;
+  CheckWorldOverlayDrawn(c != nullptr ? "name of " + std::string(c->Name, strnlen(c->Name, sizeof c->Name)) : "name plate",
+                         static_cast<float>(x), static_cast<float>(y), static_cast<float>(e.Width),
+                         static_cast<float>(e.Height));
   IKitTextRenderer& text = KitText();
   const uint32_t savedText = text.GetTextColor(), savedBg = text.GetBgColor();
   const int L = LineHeight();
