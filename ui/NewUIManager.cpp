@@ -582,6 +582,8 @@ std::vector<PanelArea> CNewUIObjManager::ShownPanelAreas(bool withFixed) const {
       for (const auto& [left, top, right, bottom] : r->pieces) add(left + dx, top + dy, right + dx, bottom + dy);
     if (r->hasDocumentRect != 0)
       for (const auto& [left, top, right, bottom] : r->documents) add(left, top, right, bottom);
+    // A face whose documents were not kept one by one counts by the box around them.
+    if (withFixed && r->hasDocumentRect != 0 && r->documents.empty()) add(r->docLeft, r->docTop, r->docRight, r->docBottom);
   }
   const CNewUIMessageBoxMng& boxes = CNewUIMessageBoxMng::GetInstance();
   const CNewUIMessageBoxBase* box = boxes.GetTopBox();

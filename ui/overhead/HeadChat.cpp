@@ -374,6 +374,18 @@ void CGMHeadChat::Measure(HeadChatEntry& e, int L) {
   e.Height = height;
 }
 
+namespace {
+
+// The window pixels a plate drawn at (x, y) covers: an NPC's lines come
+// lower by the NPC name offset.
+PlateBox PlateArea(const HeadChatEntry& e, int x, int y) {
+  const bool npc = e.Owner != nullptr && e.Owner->Object.Kind == kPlateKindNpc;
+  const int drop = npc ? static_cast<int>(GetNpcNameOffsetY() * KitScaleY()) : 0;
+  return {x, y, e.Width, e.Height + drop};
+}
+
+}  // namespace
+
 void CGMHeadChat::Render() {
   KitText().SetFont(kKitFontNormal);
   const int L = LineHeight();
@@ -426,9 +438,9 @@ void CGMHeadChat::Render() {
     HeadChatEntry& e = entries_[order[n]];
     e.ScreenY += tops[n] - boxes[n].top;
     // A plate meeting the interface is not drawn: it would show over it.
-    const float plateTop = static_cast<float>(tops[n]);
-    if (!WorldOverlayClear(static_cast<float>(e.ScreenX), plateTop, static_cast<float>(e.Width),
-                           static_cast<float>(e.ScreenY + e.Height) - plateTop))
+    const PlateBox area = PlateArea(e, e.ScreenX, e.ScreenY);
+    if (!WorldOverlayClear(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
+                           static_cast<float>(area.height)))
       continue;
     RenderNamePlates(e.ScreenX, e.ScreenY, e);
   }
@@ -451,9 +463,10 @@ void CGMHeadChat::SetNameColor(int colorType) { KitText().SetTextColor(NameColor
 void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
   world::CHARACTER* c = e.Owner;
   if (c != nullptr && c->Object.Buffs.HasBuff(kHiddenBuff)) return;
+  const PlateBox area = PlateArea(e, x, y);
   CheckWorldOverlayDrawn(c != nullptr ? "name of " + std::string(c->Name, strnlen(c->Name, sizeof c->Name)) : "name plate",
-                         static_cast<float>(x), static_cast<float>(y), static_cast<float>(e.Width),
-                         static_cast<float>(e.Height));
+                         static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
+                         static_cast<float>(area.height));
   IKitTextRenderer& text = KitText();
   const uint32_t savedText = text.GetTextColor(), savedBg = text.GetBgColor();
   const int L = LineHeight();
