@@ -23,6 +23,8 @@
 #include "game/Notices.h"
 #include "tests/main/WorldFrameRig.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/GMResetManager.h"
+#include "ui/WindowMenu.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/hud/HealthBarOverlay.h"
@@ -470,6 +472,52 @@ TEST_F(WorldOverlayOrderPixelsTest, ALifeBarOverTheHudsLifeOrbIsNotDrawnAndTheCh
   const std::string lines((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
   const size_t at = lines.find("[LAYOUT] world overlay over INTERFACE_MAINFRAME: \"life bar of");
   EXPECT_NE(at, std::string::npos) << "the check never saw the bar over the HUD\n" << lines;
+}
+
+// The reset panel (U, its first row) open at the left edge: the HUD below
+// keeps its colours (its orbs, bars and slots are drawn through their
+// pictures' alpha), and the panel's title box lies under the top bar, whose
+// buttons do not cover it.
+TEST_F(WorldOverlayOrderPixelsTest, TheResetPanelLeavesTheHudAsItWasAndStandsUnderTheTopBar) {
+  WorldFrameRig rig(0, kWidth, kHeight);
+  if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
+  ASSERT_TRUE(rig.Ready()) << rig.Why();
+  assets::CharacterAttr->life = assets::CharacterAttr->life_max = 100;
+  assets::CharacterAttr->mana = assets::CharacterAttr->mana_max = 100;
+  ui::GetWindowMenuHooks().resetPanelOption = [] { return true; };
+  ui::CGMResetManager& panel = ui::CGMResetManager::GetInstance();
+  ui::ResetPanelRecord record;
+  record.loaded = true;
+  record.max = 100;
+  panel.SetResetRecord(record);
+  rig.Settle(40);
+  const std::vector<uint8_t> closed = DrawFrame(rig);
+  panel.ToggleResetPage();
+  ASSERT_TRUE(panel.IsPanelOpen());
+  const std::vector<uint8_t> open = DrawFrame(rig);
+  panel.Reset();
+  ui::GetWindowMenuHooks() = ui::WindowMenuHooks{};
+  rig.SaveShot(closed, "hud_without_the_reset_panel.png");
+  rig.SaveShot(open, "reset_panel_over_the_world.png");
+  // The HUD's band at the bottom (the orbs, the bars, the slots): it never
+  // darkens with the panel open.
+  int darkened = 0, lit = 0;
+  for (int y = kHeight - 90; y < kHeight - 10; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const Rgb before = At(closed, x, y), after = At(open, x, y);
+      lit += std::max({before.r, before.g, before.b}) > 80;
+      darkened += std::max({before.r, before.g, before.b}) > 80 && std::max({after.r, after.g, after.b}) < 30;
+    }
+  ASSERT_GT(lit, 2000) << "the HUD is not drawn";
+  EXPECT_EQ(darkened, 0) << "the HUD turns black under an open reset panel";
+  // The panel's rows from its top: nothing of it is drawn above the top bar's bottom.
+  const float sy = kHeight / client::GetScreenHeight();
+  const int barBottom = static_cast<int>(15 * sy);
+  int panelAboveTheBar = 0;
+  for (int y = 0; y < barBottom; ++y)
+    for (int x = 180; x < static_cast<int>(250 * kWidth / client::GetScreenWidth()) - 30; ++x)
+      panelAboveTheBar += Distance(At(closed, x, y), At(open, x, y)) > 20;
+  EXPECT_EQ(panelAboveTheBar, 0) << "the panel's top lies under the top bar's buttons";
 }
 
 }  // namespace world_overlay_order_pixels_test
