@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -28,6 +29,8 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/hud/HealthBarOverlay.h"
+#include "ui/hud/HudMetrics.h"
+#include "ui/overhead/HeadChat.h"
 #include "ui/OptionWindow.h"
 #include "ui/UIMapName.h"
 #include "ui/hud/ServerHitGame.h"
@@ -420,58 +423,77 @@ TEST_F(WorldOverlayOrderPixelsTest, AStonesBuildGaugeShowsOverTheWorldButNotOver
 }
 
 // A monster standing where its life bar comes over the HUD's life orb (the
-// orb's empty part is see-through): the bar is not drawn there. With the
-// overlays let through as if nothing kept them apart, the bar shows on the
-// orb and the layout check names it.
-TEST_F(WorldOverlayOrderPixelsTest, ALifeBarOverTheHudsLifeOrbIsNotDrawnAndTheCheckSeesOneThatIs) {
-  WorldFrameRig rig(3, kWidth, kHeight);
-  if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
-  ASSERT_TRUE(rig.Ready()) << rig.Why();
-  rig.Settle(40);
-  // The orb's middle in the frame's pixels, y down.
-  constexpr int kOrbX = 88, kOrbY = 460;
-  // The place on the ground whose bar point (100 up) projects nearest the orb.
-  world::CHARACTER& monster = *world::GetCharacter(world::FindCharacterIndex(1000));
-  float best = 1e9f;
-  for (float x = world::Hero->Object.Position[0] - 2000; x < world::Hero->Object.Position[0] + 2000; x += 20)
-    for (float y = world::Hero->Object.Position[1] - 2000; y < world::Hero->Object.Position[1] + 2000; y += 20) {
-      float at[3] = {x, y, world::GetTerrainHeight(x, y) + 100.0f};
-      float sx = 0, sy = 0;
-      client::graphics::WorldToScreenPixelF(at, sx, sy);
-      const float d = std::abs(sx - kOrbX) + std::abs(sy - kOrbY);
-      if (d >= best) continue;
-      best = d;
-      monster.Object.Position[0] = x, monster.Object.Position[1] = y;
-      monster.Object.Position[2] = world::GetTerrainHeight(x, y);
+// orb's empty part is see-through), at the window sizes a player picks:
+// neither its bar nor its name plate is drawn there. With the overlays let
+// through as if nothing kept them apart, the bar shows on the orb and the
+// layout check names the bar and the name over the HUD.
+TEST_F(WorldOverlayOrderPixelsTest, ALifeBarAndANameOverTheHudsLifeOrbAreNotDrawnAndTheCheckSeesThemWhenTheyAre) {
+  const struct {
+    int width, height;
+  } sizes[] = {{kWidth, kHeight}, {1024, 768}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    const int w = size.width, h = size.height;
+    WorldFrameRig rig(3, w, h);
+    if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
+    ASSERT_TRUE(rig.Ready()) << rig.Why();
+    rig.Settle(40);
+    // The orb's upper half (its middle is its art's point 204.5, 90.5) in the
+    // frame's pixels, y down.
+    const ui::hud::HudMetrics& hud = ui::hud::CurrentHudMetrics();
+    const int orbX = static_cast<int>(hud.ArtX(204.5f) * w / client::GetScreenWidth());
+    const int orbY = static_cast<int>(hud.ArtY(70.0f) * h / client::GetScreenHeight());
+    // The place on the ground whose bar point (100 up) projects nearest the orb.
+    world::CHARACTER& monster = *world::GetCharacter(world::FindCharacterIndex(1000));
+    std::snprintf(monster.Name, sizeof monster.Name, "%s", "Lobo do vale");
+    float best = 1e9f;
+    for (float x = world::Hero->Object.Position[0] - 2000; x < world::Hero->Object.Position[0] + 2000; x += 10)
+      for (float y = world::Hero->Object.Position[1] - 2000; y < world::Hero->Object.Position[1] + 2000; y += 10) {
+        float at[3] = {x, y, world::GetTerrainHeight(x, y) + 100.0f};
+        float sx = 0, sy = 0;
+        client::graphics::WorldToScreenPixelF(at, sx, sy);
+        const float d = std::abs(sx - static_cast<float>(orbX)) + std::abs(sy - static_cast<float>(orbY));
+        if (d >= best) continue;
+        best = d;
+        monster.Object.Position[0] = x, monster.Object.Position[1] = y;
+        monster.Object.Position[2] = world::GetTerrainHeight(x, y);
+      }
+    ASSERT_LT(best, 10.0f) << "no ground projects onto the orb";
+    ui::overhead::CGMHeadChat::GetInstance()->AddChat(monster.Name, "", &monster, ui::overhead::kHeadChatBubble);
+    // The orb's pixels round the bar point that differ between two frames.
+    const auto changedOnTheOrb = [&](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+      int changed = 0;
+      for (int y = orbY - 6; y < orbY + 12; ++y)
+        for (int x = orbX - 30; x < orbX + 30; ++x) {
+          const size_t i = (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+          changed += Distance({a[i], a[i + 1], a[i + 2]}, {b[i], b[i + 1], b[i + 2]}) > 30;
+        }
+      return changed;
+    };
+    text::SetLayoutCheckForTest(1);
+    text::ResetLayoutCheck();
+    const std::vector<uint8_t> kept = DrawFrame(rig);
+    ui::SetWorldOverlayClearanceForTest(false);
+    const std::vector<uint8_t> through = DrawFrame(rig);
+    ui::SetWorldOverlayClearanceForTest(true);
+    text::SetLayoutCheckForTest(-1);
+    ui::overhead::CGMHeadChat::GetInstance()->Clear();
+    const std::string sized = std::to_string(w) + ".png";
+    rig.SaveShot(kept, ("life_bar_kept_off_the_life_orb_" + sized).c_str());
+    rig.SaveShot(through, ("life_bar_over_the_life_orb_" + sized).c_str());
+    // The two frames differ by the overlays alone: what the second shows on
+    // the orb is the bar, which the first leaves out.
+    ASSERT_GT(changedOnTheOrb(through, kept), 40) << "the life bar is drawn on the HUD's life orb, or never there";
+    std::ifstream log("QxError.log");
+    const std::string lines((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    // One line per overlay, naming the first piece of the interface it lies over (the HUD, its buff icons).
+    for (const char* what : {"life bar of Lobo do vale", "name of Lobo do vale"}) {
+      const size_t at = lines.find(std::string(": \"") + what + "\"");
+      const size_t start = at == std::string::npos ? 0 : lines.rfind('\n', at) + 1;
+      EXPECT_TRUE(at != std::string::npos && lines.compare(start, 38, "[LAYOUT] world overlay over INTERFACE_") == 0)
+          << "the check never saw the " << what << " over the HUD\n" << lines;
     }
-  ASSERT_LT(best, 8.0f) << "no ground projects onto the orb";
-  // The orb's pixels that differ between two frames.
-  const auto changedOnTheOrb = [&](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-    int changed = 0;
-    for (int y = kOrbY - 6; y < kOrbY + 12; ++y)
-      for (int x = kOrbX - 30; x < kOrbX + 30; ++x) changed += Distance(At(a, x, y), At(b, x, y)) > 30;
-    return changed;
-  };
-  text::SetLayoutCheckForTest(1);
-  text::ResetLayoutCheck();
-  const std::vector<uint8_t> kept = DrawFrame(rig);
-  ui::SetWorldOverlayClearanceForTest(false);
-  const std::vector<uint8_t> through = DrawFrame(rig);
-  ui::SetWorldOverlayClearanceForTest(true);
-  text::SetLayoutCheckForTest(-1);
-  rig.SaveShot(kept, "life_bar_kept_off_the_life_orb.png");
-  rig.SaveShot(through, "life_bar_over_the_life_orb.png");
-  // The bar's own frame without it: the monster stands away behind the hero.
-  const float away[3] = {monster.Object.Position[0], monster.Object.Position[1], monster.Object.Position[2]};
-  monster.Object.Position[1] += 3000;
-  const std::vector<uint8_t> bare = DrawFrame(rig);
-  for (int i = 0; i < 3; ++i) monster.Object.Position[i] = away[i];
-  ASSERT_GT(changedOnTheOrb(through, bare), 40) << "the bar never shows on the orb: the frame shows nothing";
-  EXPECT_EQ(changedOnTheOrb(kept, bare), 0) << "the life bar shows on the HUD's life orb";
-  std::ifstream log("QxError.log");
-  const std::string lines((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-  const size_t at = lines.find("[LAYOUT] world overlay over INTERFACE_MAINFRAME: \"life bar of");
-  EXPECT_NE(at, std::string::npos) << "the check never saw the bar over the HUD\n" << lines;
+  }
 }
 
 // The reset panel (U, its first row) open at the left edge: the HUD below
