@@ -423,6 +423,10 @@ INewUIBase* GetUIWindowInScope() {
 void RegisterUIDrawBounds() { client::graphics::SetDrawBoundsRecorder(&AddUIDrawnRect); }
 
 void AddDrawnPiece(std::vector<std::array<float, 4>>& pieces, std::array<float, 4> piece) {
+  // Inside a piece already kept (a slot on the HUD's frame, a row on its
+  // window's back) it changes nothing: most quads of a frame are.
+  for (const std::array<float, 4>& kept : pieces)
+    if (piece[0] >= kept[0] && piece[1] >= kept[1] && piece[2] <= kept[2] && piece[3] <= kept[3]) return;
   const auto area = [](float l, float t, float r, float b) { return std::max(0.0f, r - l) * std::max(0.0f, b - t); };
   for (size_t i = 0; i < pieces.size();) {
     const std::array<float, 4>& kept = pieces[i];
