@@ -322,4 +322,17 @@ void ReportTextOverWindow(std::string_view text, const LayoutRect& line, std::st
   g_window = savedWindow;
 }
 
+void ReportWorldOverlay(std::string_view what, const LayoutRect& place, std::string_view panel,
+                        const LayoutRect& area) {
+  if (!LayoutCheckOn()) return;
+  char places[160];
+  std::snprintf(places, sizeof places, " (at %d,%d %dx%d over %d,%d %dx%d)\r\n", place.x, place.y, place.width,
+                place.height, area.x, area.y, area.width, area.height);
+  std::string subject(what);
+  subject += '|';
+  subject.append(panel.data(), panel.size());
+  const std::string line = "[LAYOUT] world overlay over " + std::string(panel) + ": \"" + Quoted(what) + "\"" + places;
+  WriteOnce("world", subject, line);
+}
+
 }  // namespace qx::text

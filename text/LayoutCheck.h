@@ -6,7 +6,8 @@
 // format conversion ("%d", "%s") and a glyph no face has (drawn as a
 // replacement box), and two lines of one window drawn over each other; the
 // window manager reports two panels that overlap, and the notice board a
-// line of its own drawn over a shown window.
+// line of its own drawn over a shown window, and what the world draws over
+// itself (names, life bars, markers) drawn over a piece of the interface.
 // With the check off every report returns at once.
 #pragma once
 
@@ -74,6 +75,12 @@ void ReportTextLinesOverlap(std::string_view upper, const LayoutRect& a, std::st
 // text and window.
 void ReportTextOverWindow(std::string_view text, const LayoutRect& line, std::string_view window,
                           const LayoutRect& area);
+
+// A text or picture the world draws over itself (a name, a life bar, a
+// marker) drawn over a piece of the interface: what it is and its place, the
+// piece's name and area, in UI units; one line per overlay and piece.
+void ReportWorldOverlay(std::string_view what, const LayoutRect& place, std::string_view panel,
+                        const LayoutRect& area);
 
 // ---- The rules, for the reports and their tests ------------------------------
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/kit/NewUIWindow.h"
+#include "ui/PanelOverlapCheck.h"
 
 namespace qx::ui {
 
@@ -144,6 +145,12 @@ class CNewUIObjManager {
   // The shown windows in the order they are drawn, the top one (the window
   // opened or pressed last, over a window of a lower layer) first.
   std::vector<INewUIBase*> ShownTopmostFirst() const;
+  // What the shown windows drew last (each piece of their classic quads and
+  // each document of their HTML faces, in UI units where they stand) and the
+  // open message box. `withFixed` adds the windows that stand at their
+  // places outside the manager's order (the HUD's pieces) and the windows
+  // the player dragged.
+  std::vector<PanelArea> ShownPanelAreas(bool withFixed) const;
 
  private:
   // The place nearest to (x, y) inside the area where `free` holds, on a grid

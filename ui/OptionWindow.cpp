@@ -390,8 +390,8 @@ void CNewUIOptionWindow::OpeningProcess() {
   FillChoiceBoxes();
   for (OptionChoiceBox& box : choiceBoxes_) box.open = false;
   panel_.Reset();
-  // It opens in the middle of the screen, or at the free place nearest to it.
-  SetPos();
+  // It opens where it stands (the middle of the screen), or at the free
+  // place nearest to it.
   float x = static_cast<float>(x_), y = static_cast<float>(y_);
   if (TakeFreePlaceForOpening(static_cast<float>(kOptionWindowWidth),
                               static_cast<float>(kOptionWindowHeight), {kOptionWindowId}, x, y)) {

@@ -35,7 +35,7 @@ struct UIWindowPlacement {
   // claims for the interface (the help box over the navigation map), in UI
   // units where they stand.
   std::vector<std::array<float, 4>> panels, panelsCaptured;
-  // With the layout check on: the classic quads gathered into pieces that
+  // The classic quads gathered into pieces that
   // lie apart (a window of the old social family draws its letter far from
   // its friend list), each as left, top, right, bottom.
   std::vector<std::array<float, 4>> pieces, piecesCaptured;

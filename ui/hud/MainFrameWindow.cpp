@@ -366,6 +366,9 @@ bool CNewUIMainFrameWindow::Render() {
   const HudNeighbourHooks& hooks = GetHudNeighbourHooks();
   if (client::GetClientCustomData().FeatureByte(27) != 0) hooks.invasionBar(client::GetScreenWidth() / 2, 2);
   hooks.resetRenderHud();
+  // The panel leaves blending off behind it; the HUD's orbs, bars and slots
+  // are drawn through their pictures' alpha.
+  draw.EnableAlphaTestWhite();
   if (look_ == 6) {
     RenderHud();
   } else {
