@@ -11,6 +11,7 @@
 #include "ui/inventory/GridDocumentSlots.h"
 #include "ui/inventory/InventoryActionHooks.h"
 #include "ui/inventory/InventoryDocuments.h"
+#include "ui/inventory/ItemUseRules.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
@@ -32,6 +33,11 @@ namespace {
 
 constexpr float kGridItemDepth = 5.5f, kGridOverlayDepth = 5.6f;
 constexpr int32_t kCellFrame = 31347;
+// The frames of a toggle item that is switched on: one cell high, or the
+// first row and the rows below of a taller one.
+constexpr int32_t kUseBoxSingle = 31356, kUseBoxTop = 31357, kUseBoxBelow = 31358;
+constexpr uint8_t kToggledOn = 254;
+constexpr GridColor kModernInset{0.0f, 0.0f, 0.0f, 0.55f};
 // The modern look's mark of a cell whose item is in use, 84 texels square.
 constexpr int32_t kInUseCell = 35492;
 constexpr float kInUseTexels = 84.0f;
@@ -307,7 +313,7 @@ bool CNewUIInventoryCtrl::IsDurabilityShown(const assets::ITEM& item) {
   return In(t, 6656, 6661) || In(t, 6664, 6666) || t == 6668 || t == 6669 || In(t, 6676, 6684) ||
          In(t, 6693, 6698) || t == 6720 || t == 6721 || t == 6732 || t == 6736 || t == 6762 || t == 6763 ||
          In(t, 6765, 6771) || t == 6778 || t == 6779 || In(t, 6144, 6150) || In(t, 6180, 6187) || t == 6193 ||
-         t == 6194 || In(t, 6274, 6279) || t == 6686;
+         t == 6194 || In(t, 6274, 6279) || t == 6686 || IsToggleItem(t);
 }
 
 bool CNewUIInventoryCtrl::CanApplyBlessOrSoul(const assets::ITEM& jewel, const assets::ITEM& target) {
@@ -434,6 +440,8 @@ void CNewUIInventoryCtrl::Render(bool drawFrame) {
       const uint32_t key = cells_[static_cast<size_t>(r * columns_ + c)];
       // A cell of the mount or crow in use is marked, and keeps no frame.
       bool highlighted = false;
+      int32_t frame = kCellFrame;
+      bool inset = false;
       if (key >= 2u) {
         if (assets::ITEM* item = FindItemByKey(key)) {
           highlighted = modern && IsInventoryItemInUse(item);
@@ -444,10 +452,15 @@ void CNewUIInventoryCtrl::Render(bool drawFrame) {
           const int state = IsDurabilityShown(*item) ? UpdateItemColorState(*item) : item->ColorState;
           const bool tinted = highlighted ? state != 0 : !html || state != 0;
           if (tinted) FillRect(cx, cy, kCellSize, kCellSize, kStateTints[std::clamp(state, 0, 5)]);
+          if (item->Durability == kToggledOn && IsToggleItem(item->Type))
+            frame = CellHeightOf(*item) == 1 ? kUseBoxSingle : (r == item->Y && r != rows_ - 1 ? kUseBoxTop : kUseBoxBelow);
+          inset = modern && state == 0 && !highlighted && !html;
         }
       }
       KitDraw().EnableAlphaTestWhite();
-      if (!html && !highlighted) RenderImage(kCellFrame, cx, cy, 21, 21);
+      if (frame != kCellFrame || (!html && !highlighted)) RenderImage(frame, cx, cy, 21, 21);
+      // The modern look sinks the middle of a sound item's cell.
+      if (inset) FillRect(cx + 1, cy + 1, 18, 18, kModernInset);
     }
   if (drawFrame) {
     const float w = static_cast<float>(columns_ * kCellSize), h = static_cast<float>(rows_ * kCellSize);
