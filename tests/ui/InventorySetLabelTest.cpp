@@ -1,13 +1,16 @@
 // The inventory's set label over the window system: it is lit while a set
 // bonus of the worn items is active and grey otherwise, only on the
-// equipment page, and the hero's active set options show beside it while
-// the mouse rests on it.
+// equipment page and over either drawing (the classic one and the HTML
+// document's), and the hero's active set options show beside it while the
+// mouse rests on it.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "app/ClientCustomData.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "text/GlobalText.h"
+#include "ui/inventory/InventoryDocuments.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "world/items/SetItemOptions.h"
@@ -110,6 +113,33 @@ TEST_F(InventorySetLabelTest, TheCosmeticPageNamesItselfWhereTheSetLabelStands) 
   EXPECT_EQ(shown->y, Inventory()->GetPosY() + 25);
   EXPECT_EQ(shown->w, 190);
   EXPECT_EQ(shown->alignment, 3) << "centred";
+}
+
+// A document layer that always draws the window.
+struct DrawingDocuments final : IInventoryDocuments {
+  bool UpdateWindow(const InventoryWindowValues&) override {
+    ++windows;
+    return true;
+  }
+  int windows = 0;
+};
+
+TEST_F(InventorySetLabelTest, TheLabelStandsOverTheDocumentDrawingToo) {
+  const auto savedFeatures = client::GetClientCustomData().FeatureBlock();
+  auto features = savedFeatures;
+  features[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
+  client::GetClientCustomData().SetFeatureBlock(features);
+  DrawingDocuments documents;
+  SetInventoryDocuments(&documents);
+  Wear(true);
+  const uint32_t lit = LabelColour();
+  Wear(false);
+  const uint32_t dim = LabelColour();
+  SetInventoryDocuments(nullptr);
+  client::GetClientCustomData().SetFeatureBlock(savedFeatures);
+  EXPECT_GT(documents.windows, 0) << "the document drew the window";
+  EXPECT_EQ(lit, kLit);
+  EXPECT_EQ(dim, kDim);
 }
 
 TEST_F(InventorySetLabelTest, RestingOnTheLabelShowsTheActiveOptionsBesideIt) {
