@@ -1,6 +1,7 @@
 #include "ui/inventory/NewUIInventoryCtrl.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/ClientClock.h"
 #include "app/ClientCustomData.h"
@@ -8,11 +9,13 @@
 #include "assets/BitmapLoading.h"
 #include "ui/CustomItemHelpers.h"
 #include "ui/UIOrigin.h"
+#include "ui/UIWindowPlacement.h"
 #include "ui/inventory/GridDocumentSlots.h"
 #include "ui/inventory/InventoryActionHooks.h"
 #include "ui/inventory/InventoryDocuments.h"
 #include "ui/inventory/ItemUseRules.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/kit/DeferredDraws.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -22,6 +25,7 @@
 #include "ui/tooltip/RepairTooltip.h"
 #include "world/items/ItemStackTable.h"
 #include "world/JewelOfAction.h"
+#include "world/items/GemTable.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/NewUIItemMng.h"
@@ -478,7 +482,40 @@ void CNewUIInventoryCtrl::Render(bool drawFrame) {
     FillRect(fx + static_cast<float>(cell.column * kCellSize), fy + static_cast<float>(cell.row * kCellSize),
              static_cast<float>(cell.width * kCellSize), static_cast<float>(cell.height * kCellSize), cell.color);
   KitDraw().EnableAlphaTestWhite();
+  // The counts go over the item models, once those are drawn.
+  if (renderMng_ != nullptr)
+    renderMng_->RenderUI2DEffect(
+        kGridItemDepth, [](INewUI3DRenderObj* grid, int, int) { static_cast<CNewUIInventoryCtrl*>(grid)->RenderCountOverlay(); },
+        this, 0, 0);
   QueueHoverTooltip();
+}
+
+CNewUIInventoryCtrl::CountPlacement CNewUIInventoryCtrl::PlaceCount(float left, float top, float width, int digits) {
+  // The modern look on a small window fits the digits to the box.
+  const bool fitted = client::GetClientCustomData().Mode16() == kModernLook && client::WindowPixelWidth <= 1024 &&
+                      client::WindowPixelHeight <= 768 && client::WindowPixelHeight > 0 &&
+                      static_cast<float>(client::WindowPixelWidth) / static_cast<float>(client::WindowPixelHeight) <= 1.5f;
+  if (!fitted) return {left + width - 6, top + 1, 1.0f};
+  const float n = static_cast<float>(digits), k = 0.8f * n + 0.2f;
+  const float s = std::min(std::max(width - 4, 1.0f) / k, 8.4f);
+  return {left + width - 2 - s * k + n * s / 2, top + 1, s / 12 + 0.3f};
+}
+
+void CNewUIInventoryCtrl::RenderCountOverlay() const {
+  for (const assets::ITEM* item : items_) {
+    const float left = static_cast<float>(x_ + item->X * kCellSize), top = static_cast<float>(y_ + item->Y * kCellSize);
+    const float width = static_cast<float>(CellWidthOf(*item) * kCellSize);
+    const float height = static_cast<float>(CellHeightOf(*item) * kCellSize);
+    if (IsUIPointCovered(left + width / 2, top + height / 2)) continue;
+    int count = 0;
+    if (world::ItemStackTable::ShowsCount(item)) count = item->Durability;
+    else if (world::GetGemBundleIndex(item->Type, world::kGemBundlesOnly, false) >= 0) count = ItemLevel(*item) * 10 + 10;
+    else continue;
+    const CountPlacement at = PlaceCount(left, top, width, static_cast<int>(std::to_string(count).size()));
+    KitDraw().SetColor(1.0f, 0.9f, 0.7f, 1.0f);
+    RenderNumber(at.x, at.y, count, at.scale);
+  }
+  KitDraw().EnableAlphaTestWhite();
 }
 
 // A dark spirit or dark horse under the mouse asks for its status (once per
