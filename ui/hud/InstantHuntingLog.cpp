@@ -10,6 +10,7 @@
 #include "app/UiFonts.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/kit/GroupedNumbers.h"
@@ -290,6 +291,7 @@ void CInstantHuntingLog::MeasureLayout(const HuntLogLayoutKey& key) {
   rowHeight_ = std::max(1.0f, std::ceil((textH + 2) / sy));
   width_ = std::max({std::ceil((labelW + value.cx) / sx) + 28, 118.0f, std::ceil(header.cx / sx) + 28});
   expandedHeight_ = std::ceil(textH / sy) + 10 * rowHeight_ + 43;
+  ClientLogWrite("[HUD] hunting log measured %d x %d\r\n", static_cast<int>(width_), static_cast<int>(expandedHeight_));
 }
 
 float CInstantHuntingLog::GetPanelX() const { return std::max(6.0f, client::GetScreenWidth() - width_ - 6); }

@@ -174,6 +174,11 @@ void RenderZenBar(int x, int y) {
   const int64_t zen = static_cast<int64_t>(std::min<uint64_t>(hero->gold, INT64_MAX));
   const std::string text = FormatGroupedInt64(zen);
   const uint32_t colour = ShopItemServices().GetPriceColor(zen);
+  static std::string logged;
+  if (text != logged) {
+    logged = text;
+    ClientLogWrite("[ITEMS] inventory shows zen %s\r\n", text.c_str());
+  }
   const int look = client::GetClientCustomData().Mode16();
   KitDraw().EnableAlphaTestWhite();
   if (look == 1 || look == 2) {
