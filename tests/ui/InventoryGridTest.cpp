@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -230,6 +231,46 @@ TEST_F(InventoryGridTest, CountsStandOverPilesAndJewelBundles) {
   EXPECT_FLOAT_EQ(fitted.scale, 8.4f / 12 + 0.3f);
   EXPECT_EQ(wide.x, 100 + 20 - 6) << "a window past 1024 x 768 keeps the plain placement";
   EXPECT_EQ(wide.scale, 1.0f);
+}
+
+// The wide looks draw their own cells (an empty one; an occupied one from
+// the top left of its picture) with lighter durability tints, and no frame
+// round the grid; the other looks draw the cell frame and the frame pieces.
+TEST_F(InventoryGridTest, TheWideLooksDrawTheirOwnCellsAndNoFrame) {
+  world::CGMItemMng::GetInstance().GetItemAttribute(kShield).Durability = 20;
+  ASSERT_TRUE(Add(0, kShield, 0));  // broken
+  const auto savedFeatures = client::GetClientCustomData().FeatureBlock();
+  const struct {
+    int look;
+    bool wide;
+  } looks[] = {{0, false}, {1, true}, {2, true}, {6, false}};
+  for (const auto& l : looks) {
+    auto features = savedFeatures;
+    features[client::ClientCustomData::kFeatureByteOffset + 16] = static_cast<uint8_t>(l.look);
+    client::GetClientCustomData().SetFeatureBlock(features);
+    draw.calls.clear();
+    grid_.Render(true);
+    int empty = 0, occupied = 0, cellFrames = 0, framePieces = 0;
+    bool sourceCorner = false, lightRed = false;
+    for (const kittest::DrawCall& call : draw.calls) {
+      if (call.kind == "bitmap" && call.texture == 31071) ++empty;
+      if (call.kind == "bitmap" && call.texture == 31072) {
+        ++occupied;
+        sourceCorner = call.u == 0 && call.v == 0 && call.uw == 0.625f && std::abs(call.vh - 0.667f) < 1e-4f;
+      }
+      if (call.kind == "bitmap" && call.texture == 31347) ++cellFrames;
+      if (call.kind == "bitmap" && call.texture >= 31348 && call.texture <= 31355) ++framePieces;
+      lightRed = lightRed || (call.kind == "setcolor" && call.r == 1.0f && call.g == 0.0f && call.a == 0.25f);
+    }
+    SCOPED_TRACE("look " + std::to_string(l.look));
+    EXPECT_EQ(empty, l.wide ? 64 - 4 : 0);
+    EXPECT_EQ(occupied, l.wide ? 4 : 0);
+    EXPECT_EQ(sourceCorner, l.wide);
+    EXPECT_EQ(lightRed, l.wide) << "the broken shield's tint at a quarter";
+    EXPECT_EQ(cellFrames, l.wide ? 0 : 64);
+    EXPECT_EQ(framePieces, l.wide ? 0 : 8);
+  }
+  client::GetClientCustomData().SetFeatureBlock(savedFeatures);
 }
 
 TEST_F(InventoryGridTest, TheDropPreviewColoursFreeTakenAndJewelTargets) {

@@ -42,6 +42,11 @@ constexpr int32_t kCellFrame = 31347;
 constexpr int32_t kUseBoxSingle = 31356, kUseBoxTop = 31357, kUseBoxBelow = 31358;
 constexpr uint8_t kToggledOn = 254;
 constexpr GridColor kModernInset{0.0f, 0.0f, 0.0f, 0.55f};
+// The wide looks' cells (loaded with the look's skin): an empty one, and an
+// occupied one from the top left of its picture; their lighter tints.
+constexpr int32_t kWideLookEmptyCell = 31071, kWideLookItemCell = 31072;
+constexpr GridColor kWideLookTints[6] = {{0, 0, 0, 0},           {1.0f, 1.0f, 0.0f, 0.25f},  {1.0f, 0.5f, 0.0f, 0.25f},
+                                         {1.0f, 0.15f, 0.0f, 0.25f}, {1.0f, 0.0f, 0.0f, 0.25f}, {1.0f, 0.2f, 0.1f, 0.4f}};
 // The modern look's mark of a cell whose item is in use, 84 texels square.
 constexpr int32_t kInUseCell = 35492;
 constexpr float kInUseTexels = 84.0f;
@@ -436,12 +441,17 @@ void CNewUIInventoryCtrl::Render(bool drawFrame) {
   const float fx = static_cast<float>(x_), fy = static_cast<float>(y_);
   // The document draws the cells; the states other than 0 keep their tint.
   const bool html = UpdateGridDocument();
-  const bool modern = client::GetClientCustomData().Mode16() == kModernLook;
+  const int look = client::GetClientCustomData().Mode16();
+  const bool modern = look == kModernLook, wide = look == 1 || look == 2;
   KitDraw().EnableAlphaTestWhite();
   for (int r = 0; r < rows_; ++r)
     for (int c = 0; c < columns_; ++c) {
       const float cx = fx + static_cast<float>(c * kCellSize), cy = fy + static_cast<float>(r * kCellSize);
       const uint32_t key = cells_[static_cast<size_t>(r * columns_ + c)];
+      if (wide) {
+        RenderWideLookCell(cx, cy, key >= 2u ? FindItemByKey(key) : nullptr);
+        continue;
+      }
       // A cell of the mount or crow in use is marked, and keeps no frame.
       bool highlighted = false;
       int32_t frame = kCellFrame;
@@ -466,7 +476,7 @@ void CNewUIInventoryCtrl::Render(bool drawFrame) {
       // The modern look sinks the middle of a sound item's cell.
       if (inset) FillRect(cx + 1, cy + 1, 18, 18, kModernInset);
     }
-  if (drawFrame) {
+  if (drawFrame && !wide) {
     const float w = static_cast<float>(columns_ * kCellSize), h = static_cast<float>(rows_ * kCellSize);
     KitDraw().EnableAlphaTestWhite();
     RenderImage(kFrameTopLeft, fx - 4, fy - 3, 14, 14);
@@ -488,6 +498,18 @@ void CNewUIInventoryCtrl::Render(bool drawFrame) {
         kGridItemDepth, [](INewUI3DRenderObj* grid, int, int) { static_cast<CNewUIInventoryCtrl*>(grid)->RenderCountOverlay(); },
         this, 0, 0);
   QueueHoverTooltip();
+}
+
+void CNewUIInventoryCtrl::RenderWideLookCell(float x, float y, assets::ITEM* item) {
+  KitDraw().EnableAlphaTestWhite();
+  if (item == nullptr) {
+    RenderImage(kWideLookEmptyCell, x, y, kCellSize, kCellSize);
+    return;
+  }
+  KitDraw().Bitmap(kWideLookItemCell, x, y, kCellSize, kCellSize, 0, 0, 0.625f, 0.667f, true, true, 0.0f);
+  if (!IsDurabilityShown(*item) || item->ColorState == 5) return;
+  const int state = UpdateItemColorState(*item);
+  if (state >= 1 && state <= 5) FillRect(x, y, kCellSize, kCellSize, kWideLookTints[state]);
 }
 
 CNewUIInventoryCtrl::CountPlacement CNewUIInventoryCtrl::PlaceCount(float left, float top, float width, int digits) {

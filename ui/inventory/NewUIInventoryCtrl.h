@@ -156,6 +156,9 @@ class CNewUIInventoryCtrl : public INewUI3DRenderObj {
 
  private:
   void KeyCells(const assets::ITEM& item, uint32_t key);
+  // A cell of the wide looks: its own picture, empty or holding the item,
+  // and the item's durability tint.
+  static void RenderWideLookCell(float x, float y, assets::ITEM* item);
   // The cell under the mouse now; over a free cell (or none) the pick state
   // goes back to idle.
   void TrackHover();
