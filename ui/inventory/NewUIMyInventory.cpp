@@ -41,6 +41,7 @@
 #include "world/items/MixRecipeMgr.h"
 #include "world/items/NewUIItemMng.h"
 #include "world/items/SetItemOptions.h"
+#include "world/items/SocketItemMgr.h"
 #include "ui/mix/NewUILuckyItemWnd.h"
 #include "ui/mix/NewUIMixExpansion.h"
 #include "ui/mix/NewUIMixInventory.h"
@@ -748,8 +749,10 @@ bool CNewUIMyInventory::Render() {
   if (page_ == 1)
     RenderTextWithColors(kVisualPageHeading, x_, y_ + kPageHeadingTop, kInventoryWindowWidth, 0, kVisualHeadingColour, 0,
                          3);
-  else
+  else {
     RenderSetOptionLabel(world::GetSetItemOption(), x_, y_);
+    RenderSocketOptionLabel(world::GetSocketItemMgr(), x_, y_);
+  }
   RenderEquipmentSlots(!html);
   grids_[0]->Render(true);
   RenderDurabilityBars();
