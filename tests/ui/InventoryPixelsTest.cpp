@@ -56,6 +56,11 @@ TEST(InventoryPixelsTest, TheGridDrawsDurabilityTintsAndTheDropPreview) {
   test::GLTestContext ctx(kWidth, kHeight);
   if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
   const unsigned savedSize[2] = {client::WindowPixelWidth, client::WindowPixelHeight};
+  // The classic look (the wide looks draw cells of their own).
+  const auto savedFeatures = client::GetClientCustomData().FeatureBlock();
+  auto classic = savedFeatures;
+  classic[client::ClientCustomData::kFeatureByteOffset + 16] = 0;
+  client::GetClientCustomData().SetFeatureBlock(classic);
   client::WindowPixelWidth = kWidth;
   client::WindowPixelHeight = kHeight;
   client::UiScaleX = client::UiScaleY = 1.0f;
@@ -114,6 +119,7 @@ TEST(InventoryPixelsTest, TheGridDrawsDurabilityTintsAndTheDropPreview) {
   }
   grid.Release();
   table.Clear();
+  client::GetClientCustomData().SetFeatureBlock(savedFeatures);
   assets::CGlobalBitmap::GetInstance().UnloadImage(31347, true);
   gfx::SetGraphicsBackendServices(nullptr);
   client::WindowPixelWidth = savedSize[0];
