@@ -26,6 +26,8 @@ ItemBytes12 MakeItemBytes(int type, uint8_t levelByte, uint8_t durability, uint8
   b[4] = ancient;
   b[5] = static_cast<uint8_t>(((type >> 9) & 0x0F) << 4);
   b[6] = byte6;
+  // No sockets: the first socket byte already ends the list.
+  for (size_t i = 7; i < b.size(); ++i) b[i] = 0xFF;
   return b;
 }
 

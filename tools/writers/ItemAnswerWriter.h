@@ -14,7 +14,7 @@ namespace qx::test {
 using ItemBytes12 = std::array<uint8_t, 12>;
 
 // The item bytes of a type (group × 512 + index) with level byte, durability
-// and the other bytes zero unless given.
+// and the other bytes zero unless given; the socket bytes say "no sockets".
 ItemBytes12 MakeItemBytes(int type, uint8_t levelByte = 0, uint8_t durability = 0, uint8_t excellent = 0,
                           uint8_t ancient = 0, uint8_t byte6 = 0);
 
