@@ -1,7 +1,7 @@
 // The inventory's zen over the window system: the hero's money grouped by
 // threes with full stops, in the colour the price table gives its amount,
 // over the classic money bar or, in the wide looks, over their framed field
-// beside the "Zen" label.
+// beside the "Zen" label, where the title also stands on a dark strip.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +9,7 @@
 
 #include "app/ClientCustomData.h"
 #include "tests/ui/ShopTestSupport.h"
+#include "text/GlobalText.h"
 
 namespace qx::ui::kittest {
 namespace inventory_zen_bar_test {
@@ -80,6 +81,25 @@ TEST_F(InventoryZenBarTest, TheZenIsGroupedAndColouredByItsAmount) {
       for (const DrawCall& call : draw.calls) field = field || call.texture == l.field;
       EXPECT_TRUE(field) << "look " << l.look << " draws its money field " << l.field;
     }
+  }
+}
+
+// The wide looks set the title on a dark (20, 20, 20) strip 120 wide, 35 in.
+TEST_F(InventoryZenBarTest, TheWideLooksSetTheTitleOnADarkStrip) {
+  text::SetGlobalText(223, "Inventario");
+  for (const int look : {0, 1}) {
+    UseLook(look);
+    text.calls.clear();
+    Inventory()->Render();
+    const TextCall* title = nullptr;
+    for (const TextCall& call : text.calls)
+      if (call.text == "Inventario") title = &call;
+    ASSERT_NE(title, nullptr) << "look " << look;
+    const int x = Inventory()->GetPosX();
+    EXPECT_EQ(title->x, look == 1 ? x + 35 : x) << "look " << look;
+    EXPECT_EQ(title->w, look == 1 ? 120 : 190) << "look " << look;
+    EXPECT_EQ(title->bgColor, look == 1 ? 0xFF141414u : 0u) << "look " << look;
+    EXPECT_EQ(title->alignment, 3);
   }
 }
 

@@ -740,7 +740,12 @@ bool CNewUIMyInventory::Render() {
     const float x = static_cast<float>(x_), y = static_cast<float>(y_);
     RenderWindowBackground(x, y, 0, 0.0f);
     const std::string title = page_ == 1 ? std::string("Visual") : std::string(text::GetGlobalText(kTitleText));
-    RenderTextWithColors(title.c_str(), x_, y_ + 11, kInventoryWindowWidth, 0, 0xFFFFFFFFu, 0, 3);
+    const int look = client::GetClientCustomData().Mode16();
+    // The wide looks set the title on a dark strip of its own.
+    if (look == 1 || look == 2)
+      RenderTextWithColors(title.c_str(), x_ + 35, y_ + GetPanelContentOffsetX(), 120, 21, 0xFFFFFFFFu, 0xFF141414u, 3);
+    else
+      RenderTextWithColors(title.c_str(), x_, y_ + 11, kInventoryWindowWidth, 0, 0xFFFFFFFFu, 0, 3);
     RenderZenBar(x_, y_);
     RenderButtons();
   }
