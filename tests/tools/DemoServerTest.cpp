@@ -1775,7 +1775,7 @@ TEST_F(DemoWorldTest, TheSmithsShopAsksAndPaysTheItemPricesOfTheSampleTable) {
   // items in their places, then the twenty soul jewels of the extension page.
   const uint32_t full = DemoRosterHeroBuild("Halvard").maxLife;
   std::string state = "hero state: zen 124230; life " + std::to_string(full) + "/" + std::to_string(full) + "; bag 23:7181+0/5 24:3076+0/30 26:7172+0/8 27:7168+0/3 34:5634+0/30 "
-                      "61:6658+0/255 68:6600+0/255 76:7181+0/1 77:7181+0/1 78:7181+0/1 79:7181+0/1 80:7181+0/1 "
+                      "61:6658+0/255 68:6600+0/255 69:6784+0/254 76:7181+0/1 77:7181+0/1 78:7181+0/1 79:7181+0/1 80:7181+0/1 "
                       "81:7181+0/1 82:7181+0/1 83:7181+0/1 84:7181+0/1 85:7181+0/1 86:7168+0/3";
   for (int position = 87; position <= 106; ++position) state += " " + std::to_string(position) + ":7182+0/1";
   EXPECT_TRUE(Logged(state)) << log_;
