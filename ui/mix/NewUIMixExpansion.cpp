@@ -21,11 +21,11 @@
 #include "ui/inventory/InventoryPositions.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/PanelFrames.h"
-#include "ui/kit/RowBars.h"
 
 namespace qx::ui {
 
@@ -275,7 +275,7 @@ bool CNewUIMixExpansion::Render() {
     boxScroll_.Render();
   } else {
     draw.SetColor(1, 1, 1, 1);
-    RenderFrameBox(static_cast<float>(x_ + 15), static_cast<float>(y_ + 210), 160, 164, true);
+    RenderBorderedBox(static_cast<float>(x_ + 15), static_cast<float>(y_ + 210), 160, 164);
     recipeList_.Render();
   }
   draw.DisableAlphaBlend();
@@ -334,7 +334,7 @@ void CNewUIMixExpansion::RenderTexts() {
     MixExLine(material.text, x_ + 30, row + 5 * step + step * static_cast<int>(i), colour);
   }
   KitDraw().SetColor(1, 1, 1, 1);
-  RenderFrameBox(static_cast<float>(x_ + 15), static_cast<float>(y_ + 210), 160, 164, true);
+  RenderBorderedBox(static_cast<float>(x_ + 15), static_cast<float>(y_ + 210), 160, 164);
   RenderBoxList();
   if (rejectColour_ != 0)
     RenderHighlightBox(static_cast<float>(x_ + 15), static_cast<float>(y_ + 210), 158, 160, rejectColour_);
