@@ -230,6 +230,11 @@ void CNewUIStorageInventory::SetPageInfo(int current, int count) {
   ClientLogWrite("[VAULT] page %d of %d; lock button at %d,%d; page arrows at %d,%d and %d,%d\r\n", current, count,
                  centre(actionButtons_[2], false), centre(actionButtons_[2], true), centre(prevPageButton_, false),
                  centre(prevPageButton_, true), centre(nextPageButton_, false), centre(nextPageButton_, true));
+  ClientLogWrite("[VAULT] buttons %dx%d: deposit at %d,%d; withdraw at %d,%d; expansion at %d,%d\r\n",
+                 static_cast<int>(actionButtons_[0].GetWidth() * client::UiScaleX),
+                 static_cast<int>(actionButtons_[0].GetHeight() * client::UiScaleY), centre(actionButtons_[0], false),
+                 centre(actionButtons_[0], true), centre(actionButtons_[1], false), centre(actionButtons_[1], true),
+                 centre(expansionButton_, false), centre(expansionButton_, true));
 }
 
 void CNewUIStorageInventory::ClearItems() {
@@ -554,12 +559,14 @@ void CNewUIStorageInventory::OpenExpansionPage() {
   isExpansionPageOpen_ = true;
   grids_[1].UnlockInventory();
   grids_[1].Show();
+  ClientLogWrite("[VAULT] expansion page open\r\n");
 }
 
 void CNewUIStorageInventory::CloseExpansionPage() {
   isExpansionPageOpen_ = false;
   grids_[1].LockInventory();
   grids_[1].Hide();
+  ClientLogWrite("[VAULT] expansion page closed\r\n");
 }
 
 void CNewUIStorageInventory::EnableExpansionButton() {
