@@ -335,4 +335,17 @@ void ReportWorldOverlay(std::string_view what, const LayoutRect& place, std::str
   WriteOnce("world", subject, line);
 }
 
+void CheckButtonFace(std::string_view name, const LayoutRect& place, bool pictured, bool tipGiven,
+                     std::string_view tip) {
+  if (!LayoutCheckOn()) return;
+  const bool tipMissing = tipGiven && (tip.empty() || !MissingTextNumber(tip).empty());
+  if (pictured && !tipMissing) return;
+  char where[96];
+  std::snprintf(where, sizeof where, " at %d,%d %dx%d\r\n", place.x, place.y, place.width, place.height);
+  const std::string shown = "\"" + Quoted(name.empty() ? std::string_view("button") : name) + "\"" + where;
+  const std::string subject = std::string(name) + where;
+  if (!pictured) WriteOnce("unpictured", subject, Head("button without a picture") + shown);
+  if (tipMissing) WriteOnce("untipped", subject, Head("button without its tooltip") + shown);
+}
+
 }  // namespace qx::text

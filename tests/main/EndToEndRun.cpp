@@ -339,6 +339,15 @@ bool EndToEndRun::SampleFeatureOn(const std::string& key) const {
   return folder_.ReadText("Data/Custom/ClientFeatures.ini").find(key + "=1") != std::string::npos;
 }
 
+bool EndToEndRun::TooltipShownAbove(int x, int y, int w, int h, const ScreenPicture& bare, ScreenPicture& tipped) {
+  const int left = windowX_ + x - w / 2 + 2, top = windowY_ + y - h / 2 - 10;
+  const ScreenPicture before = bare.Region(left, top, w - 4, 6);
+  driver_->MoveTo(windowX_ + x, windowY_ + y);
+  return driver_->CaptureWhen(
+      [&](const ScreenPicture& p) { return p.Region(left, top, w - 4, 6).ChangedShare(before, 24) > 0.5; }, kStepLimit,
+      tipped);
+}
+
 void EndToEndRun::CaptureStep(const std::string& name, const std::function<bool(const ScreenPicture&)>& ready) {
   const ScreenPicture& before = last_;
   ScreenPicture picture;

@@ -247,6 +247,11 @@ class EndToEndRun : public ::testing::Test {
   // well, when given); kept as <prefix><name>.png.
   void CaptureStep(const std::string& name,
                    const std::function<bool(const ScreenPicture&)>& ready = nullptr);
+  // The pointer rested on the middle of a button of w x h pixels at (x, y)
+  // (window coordinates) until the band just above it, where the button's
+  // tooltip is drawn, differs in most of its pixels from `bare` (a picture
+  // with the pointer away); that picture in `tipped`. True once it did.
+  bool TooltipShownAbove(int x, int y, int w, int h, const ScreenPicture& bare, ScreenPicture& tipped);
   // A pixel probe: true once the rectangle (window coordinates) differs in
   // most of its pixels from the picture of the step before, as a window
   // drawn over it does.
