@@ -1545,20 +1545,29 @@ TEST_F(DemoWorldTest, OnlyTheReconnectAfterTheDroppedLinkSkipsTheRunsOpenings) {
   }
 }
 
-// Each "/nivel" levels the hero up by one from the level it entered at.
+// Each "/nivel" levels the hero up by one from the level it entered at,
+// five more free points beside his own and his own maxima of life, mana,
+// shield and AG.
 TEST_F(DemoWorldTest, TheLevelCommandRaisesTheHerosLevelByOne) {
+  const DemoHeroBuild halvard = DemoRosterHeroBuild("Halvard");
+  const auto le32 = [](const Bytes& f, size_t at) {
+    return static_cast<uint32_t>(f[at] | f[at + 1] << 8 | f[at + 2] << 16 | f[at + 3] << 24);
+  };
   int previous = -1;
-  for (int ask = 0; ask < 2; ++ask) {
+  for (uint32_t ask = 0; ask < 2; ++ask) {
     const std::vector<Bytes> answers = Ask(ChatRequestBody("Halvard", kDemoLevelUpCommand));
     ASSERT_EQ(answers.size(), 1u) << "the command is not echoed";
-    // [C1, size, F3, 05, level (16 bits, low byte first), ...]
-    ASSERT_GE(answers[0].size(), 6u);
+    // [C1, size, F3, 05, level (16 bits, low byte first), 0 (16), points (32), 4 maxima (32 each), ...]
+    ASSERT_GE(answers[0].size(), 28u);
     EXPECT_EQ(answers[0][2], 0xF3);
     EXPECT_EQ(answers[0][3], 0x05);
     const int level = answers[0][4] | answers[0][5] << 8;
     if (previous >= 0) {
       EXPECT_EQ(level, previous + 1);
     }
+    EXPECT_EQ(le32(answers[0], 8), halvard.points + 5 * (ask + 1)) << "five more points each";
+    EXPECT_EQ((std::array<uint32_t, 4>{le32(answers[0], 12), le32(answers[0], 16), le32(answers[0], 20), le32(answers[0], 24)}),
+              (std::array<uint32_t, 4>{halvard.maxLife, halvard.maxMana, halvard.shield, halvard.ag}));
     EXPECT_TRUE(Logged("chat command /nivel: the hero reaches level " + std::to_string(level))) << log_;
     previous = level;
   }
