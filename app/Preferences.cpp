@@ -137,7 +137,7 @@ void SaveVolumeLevel() {
   if (volume < 0) return;
   platform::RegistryStore& registry = platform::GetRegistry();
   if (!PreferencesKeyOpens(registry)) return;
-  registry.WriteDword(kConfigSection, "VolumeLevel", static_cast<uint32_t>(volume));
+  platform::WriteDwordOrLog(registry, kConfigSection, "VolumeLevel", static_cast<uint32_t>(volume));
 }
 
 const char* SelectLanguageText(const char* portuguese, const char* english, const char* spanish) {

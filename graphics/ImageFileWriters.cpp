@@ -1,7 +1,14 @@
 #include "graphics/ImageFileWriters.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
+
+#include "platform/ClientLogWrite.h"
+#include "platform/SettingsFileWrites.h"
 
 // Static, so the encoder of the test fixtures cannot clash with this one.
 #define STB_IMAGE_WRITE_STATIC
@@ -24,11 +31,17 @@ void Append(void* context, void* data, int size) {
   out->insert(out->end(), bytes, bytes + size);
 }
 
+// Written beside and renamed over: a full disk leaves the picture that was
+// there (an exported icon written again) and no part of a new one.
+// The folder must be there already: a picture makes no folders of its own.
 bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return std::fclose(file) == 0 && written;
+  std::error_code folderError;
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  const bool folderThere = folder.empty() || std::filesystem::is_directory(folder, folderError);
+  if (folderThere && platform::WriteFileAtomically(path, std::string(bytes.begin(), bytes.end()), 0644)) return true;
+  const int error = folderThere ? errno : ENOENT;
+  ClientLogWrite("[Picture] %s not written (%s)\r\n", path.c_str(), std::strerror(error));
+  return false;
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ void DumpItemIconPng(int itemIndex) {
   glReadPixels(0, static_cast<GLint>(WindowPixelHeight) - kIconSize, kIconSize, kIconSize, GL_RGBA,
                GL_UNSIGNED_BYTE, pixels.data());
   const std::string path = "./bitmap/bitmap_" + std::to_string(itemIndex) + ".png";
-  SavePng(path, kIconSize, kIconSize, pixels.data(), kIconSize * 4);
+  SavePng(path, kIconSize, kIconSize, pixels.data(), kIconSize * 4);  // a failure logs its line
 }
 
 }  // namespace qx::client::graphics

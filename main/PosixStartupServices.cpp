@@ -300,7 +300,7 @@ bool PosixStartupServices::InitAudio(bool musicOn, bool soundOn) {
   uint32_t level = 0;
   if (!registry.ReadDword(qx::client::kConfigSection, "VolumeLevel", level)) {
     level = kDefaultVolumeLevel;
-    registry.WriteDword(qx::client::kConfigSection, "VolumeLevel", level);
+    platform::WriteDwordOrLog(registry, qx::client::kConfigSection, "VolumeLevel", level);
   }
   if (level >= 10) level = kDefaultVolumeLevel;
   if (qx::ui::CNewUISystem* system = qx::ui::CNewUISystem::GetInstance()) {

@@ -18,7 +18,7 @@ constexpr const char* kRenderTexts[] = {"OpenGL2", "OpenGL3"};
 constexpr const char* kCancelText = "CANCEL";
 
 void WritePreference(platform::RegistryStore& registry, const char* name, int value) {
-  if (PreferencesKeyOpens(registry)) registry.WriteDword(kConfigSection, name, static_cast<uint32_t>(value));
+  if (PreferencesKeyOpens(registry)) platform::WriteDwordOrLog(registry, kConfigSection, name, static_cast<uint32_t>(value));
 }
 
 // Asks for one radio of a group; false when the player cancelled.

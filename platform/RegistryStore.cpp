@@ -443,6 +443,15 @@ std::vector<std::string> RegistryStore::ValueNames(std::string_view key) const {
   return names;
 }
 
+bool WriteDwordOrLog(RegistryStore& store, std::string_view key, std::string_view name, uint32_t value) {
+  if (store.WriteDword(key, name, value)) return true;
+  const int error = errno;
+  ClientLogWrite("[Registry] %.*s\\%.*s = %u could not be written to %s (%s)\r\n", static_cast<int>(key.size()),
+                 key.data(), static_cast<int>(name.size()), name.data(), static_cast<unsigned>(value),
+                 store.FilePath().c_str(), std::strerror(error));
+  return false;
+}
+
 RegistryStore& GetRegistry() {
   static RegistryStore store(RegistryStore::DefaultPath());
   return store;

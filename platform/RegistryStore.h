@@ -86,6 +86,11 @@ class RegistryStore {
 // The process-wide store at DefaultPath() (path computed at first use).
 RegistryStore& GetRegistry();
 
+// WriteDword with a log line naming the value and the file when it fails
+// (the file keeps what it held): the preferences' writers, which carry on
+// either way, say so instead of losing the choice without a word.
+bool WriteDwordOrLog(RegistryStore& store, std::string_view key, std::string_view name, uint32_t value);
+
 // Maps a Windows key path such as "SOFTWARE\\Halvor\\Za2\\Config" to its
 // section "Config" (last component).
 std::string RegistrySection(std::string_view keyPath);

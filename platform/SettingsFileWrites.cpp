@@ -23,12 +23,12 @@ constexpr std::string_view kTemporarySuffix = ".tmp-";
 
 // The bytes in a new temporary file beside filePath, flushed to the disk;
 // its path, or an empty one when it could not be written.
-std::string WriteTemporary(const std::string& filePath, const std::string& bytes) {
+std::string WriteTemporary(const std::string& filePath, const std::string& bytes, unsigned mode) {
   if (!CreateParentFolders(filePath)) return {};
   std::string tempPath = filePath + std::string(kTemporarySuffix) + "XXXXXX";
   const int fd = mkstemp(tempPath.data());
   if (fd < 0) return {};
-  bool ok = fchmod(fd, 0600) == 0;
+  bool ok = fchmod(fd, static_cast<mode_t>(mode)) == 0;
   size_t written = 0;
   while (ok && written < bytes.size()) {
     const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
@@ -37,9 +37,14 @@ std::string WriteTemporary(const std::string& filePath, const std::string& bytes
     if (ok) written += static_cast<size_t>(n);
   }
   ok = ok && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
+  int error = ok ? 0 : errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
   if (!ok) {
     unlink(tempPath.c_str());
+    errno = error;
     return {};
   }
   return tempPath;
@@ -57,16 +62,18 @@ bool CreateParentFolders(const std::string& filePath) {
   return true;
 }
 
-bool WriteFileAtomically(const std::string& filePath, const std::string& bytes) {
-  const std::string tempPath = WriteTemporary(filePath, bytes);
+bool WriteFileAtomically(const std::string& filePath, const std::string& bytes, unsigned mode) {
+  const std::string tempPath = WriteTemporary(filePath, bytes, mode);
   if (tempPath.empty()) return false;
   if (std::rename(tempPath.c_str(), filePath.c_str()) == 0) return true;
+  const int error = errno;
   unlink(tempPath.c_str());
+  errno = error;
   return false;
 }
 
 NewFileResult CreateFileAtomically(const std::string& filePath, const std::string& bytes) {
-  const std::string tempPath = WriteTemporary(filePath, bytes);
+  const std::string tempPath = WriteTemporary(filePath, bytes, 0600);
   if (tempPath.empty()) return NewFileResult::kFailed;
   // A link, unlike a rename, never replaces a file another process made meanwhile.
   const bool linked = link(tempPath.c_str(), filePath.c_str()) == 0;

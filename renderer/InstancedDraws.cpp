@@ -1,6 +1,7 @@
 // The instanced draws of the flush: a run of crowd commands, or of Shadow
 // commands, drawn as instances of its first command in one call, with the
 // bones from one shared upload, the crowd table or the pose bank.
+#include <atomic>
 #include <chrono>
 #include <cstring>
 
@@ -20,6 +21,7 @@
 #include "renderer/PoseBankBuffer.h"
 #include "renderer/PoseBankRuntime.h"
 #include "graphics/Render3DBackendHolder.h"
+#include "platform/CaughtExceptionLog.h"
 #include "renderer/ShadowCasterCapture.h"
 #include "renderer/SkinnedModelShader.h"
 
@@ -467,6 +469,8 @@ bool PoseBankRuntime::DrawInstanced(const CommandList& list, size_t start, size_
   } catch (...) {
     // Out of memory while filling the instance arrays: the caller draws the
     // run another way; the cleanup above has already undone the GL changes.
+    static std::atomic<bool> logged{false};
+    LogCaughtExceptionOnce(logged, "[DrawInstanced] instanced draw failed, the run is drawn one model at a time");
     ResetBoundState();
     return false;
   }
@@ -477,6 +481,8 @@ bool PoseBankRuntime::DrawShadowInstanced(const CommandList& list, size_t start,
   try {
     return DrawShadowRun(*this, list, start, end, timer);
   } catch (...) {
+    static std::atomic<bool> logged{false};
+    LogCaughtExceptionOnce(logged, "[DrawShadowInstanced] instanced shadow draw failed, the run is drawn one model at a time");
     ResetBoundState();
     return false;
   }

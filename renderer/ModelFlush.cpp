@@ -2,6 +2,7 @@
 // hashes, grouping, bone preparation and the crowd table, the draw loop that
 // picks a shadow run, a multi-draw-indirect or instanced crowd run, or the
 // single draw for every position, and the GL state reset.
+#include <atomic>
 #include <chrono>
 #include <cstring>
 
@@ -20,6 +21,7 @@
 #include "renderer/PoseBankRuntime.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "renderer/SkinnedModelShader.h"
+#include "platform/CaughtExceptionLog.h"
 #include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics {
@@ -190,6 +192,8 @@ void PoseBankRuntime::FlushCommands(std::chrono::steady_clock::time_point start)
     try {
       BuildCrowdTables(commands_, &preparation.holder);
     } catch (...) {
+      static std::atomic<bool> logged{false};
+      LogCaughtExceptionOnce(logged, "[BuildCrowdTables] crowd tables failed, the models draw without them");
       table.valid = 0;
     }
     if (profiling) AccumulateNamedTiming("f_table", MsSince(tableStart), 1);

@@ -1,8 +1,11 @@
 #include "scenes/SavedAccountList.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <set>
 
+#include "platform/ClientLogWrite.h"
 #include "platform/RegistryStore.h"
 #include "platform/UserSecretKey.h"
 #include "scenes/login/PasswordProtection.h"
@@ -71,15 +74,28 @@ void SavedAccountList::Save(bool writePasswords) {
   std::vector<std::string> names;
   for (size_t i = 0; i < entries_.size() && i < static_cast<size_t>(kMaxSavedLogins); ++i)
     if (!entries_[i].account.empty()) names.push_back(entries_[i].account);
+  // The store writes the whole file anew each time: on a failure the file
+  // keeps the list it held, and the line says so.
   Store().CreateFolders();
-  Store().WriteMultiString(kSavedLoginKey, kAccountsValue, names);
+  if (!Store().WriteMultiString(kSavedLoginKey, kAccountsValue, names))
+    ClientLogWrite("[SavedLogins] the saved logins could not be written to %s (%s): it keeps the old list\r\n",
+                   Store().FilePath().c_str(), std::strerror(errno));
   if (!writePasswords) return;
   client::platform::UserSecretKey key{};
-  if (!SecretKey(key)) return;
+  if (!SecretKey(key)) {
+    ClientLogWrite("[SavedLogins] no key to keep passwords with (%s): no password saved\r\n",
+                   client::platform::UserSecretKeyPath().c_str());
+    return;
+  }
   for (const SavedLogin& entry : entries_) {
     if (entry.account.empty() || entry.password.empty()) continue;
     const std::vector<uint8_t> blob = ProtectPassword(key, entry.account, entry.password);
-    if (!blob.empty()) Store().WriteBinary(kSavedLoginKey, kPasswordPrefix + entry.account, blob);
+    if (!blob.empty() && !Store().WriteBinary(kSavedLoginKey, kPasswordPrefix + entry.account, blob)) {
+      // Each write rewrites the whole file: the next ones would fail alike.
+      ClientLogWrite("[SavedLogins] the password of %s could not be written to %s (%s)\r\n", entry.account.c_str(),
+                     Store().FilePath().c_str(), std::strerror(errno));
+      break;
+    }
   }
   WipeKey(key);
 }

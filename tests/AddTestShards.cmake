@@ -8,12 +8,21 @@
 #   -D TEST_WORKING_DIRECTORY=<folder>
 #   -D TESTS_PER_SHARD=<n>     the largest shard
 #   -D OUTPUT=<file>           the CTest file written
+#   -D SHARD_TIMEOUT=<s>       a unit shard's time limit
+#   -D ROAD_SHARD_TIMEOUT=<s>  a road shard's time limit
+#   -D FILTER_RUN_TIMEOUT=<s>  the limit of a QX_TEST_FILTER run
 #
 # The written file reads the shards' environment from the variable
 # qx_test_environment, which the including file sets.
 #
 # A run of one suite or test keeps that environment:
 #   QX_TEST_FILTER='Suite.*' ctest --test-dir build -R graphics_tests --output-on-failure
+
+foreach(limit SHARD_TIMEOUT ROAD_SHARD_TIMEOUT FILTER_RUN_TIMEOUT)
+  if(NOT "${${limit}}" MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "AddTestShards.cmake needs ${limit} in seconds, got '${${limit}}'")
+  endif()
+endforeach()
 
 execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
   WORKING_DIRECTORY "${TEST_WORKING_DIRECTORY}"
@@ -53,7 +62,8 @@ endforeach()
 
 list(LENGTH names total)
 if(total EQUAL 0)
-  file(WRITE "${OUTPUT}" "add_test([==[${TEST_TARGET}_HAS_NO_TESTS]==] [==[${TEST_TARGET}_HAS_NO_TESTS]==])\n")
+  file(WRITE "${OUTPUT}" "add_test([==[${TEST_TARGET}_HAS_NO_TESTS]==] [==[${TEST_TARGET}_HAS_NO_TESTS]==])\n"
+    "set_tests_properties([==[${TEST_TARGET}_HAS_NO_TESTS]==] PROPERTIES TIMEOUT ${SHARD_TIMEOUT})\n")
   return()
 endif()
 # The end-to-end roads (suites named EndToEnd…, after the instantiation's
@@ -127,7 +137,7 @@ string(CONCAT content "# Written by tests/AddTestShards.cmake from ${TEST_TARGET
   "if(DEFINED ENV{QX_TEST_FILTER})\n"
   "  add_test([==[${TEST_TARGET}]==] [==[${TEST_EXECUTABLE}]==] \"--gtest_filter=\$ENV{QX_TEST_FILTER}\")\n"
   "  set_tests_properties([==[${TEST_TARGET}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIRECTORY}]==]"
-  " ENVIRONMENT \"\${qx_test_environment}\")\n"
+  " ENVIRONMENT \"\${qx_test_environment}\" TIMEOUT ${FILTER_RUN_TIMEOUT})\n"
   "  return()\n"
   "endif()\n"
   "if(DEFINED ENV{QX_TEST_PROCESSORS})\n"
@@ -188,10 +198,11 @@ function(qx_write_shards per extra environment seconds_each)
   set(index ${index} PARENT_SCOPE)
 endfunction()
 if(plain_total GREATER 0)
-  qx_write_shards(${per_shard} "" qx_test_environment 0 ${plain_names})
+  qx_write_shards(${per_shard} " TIMEOUT ${SHARD_TIMEOUT}" qx_test_environment 0 ${plain_names})
 endif()
 if(e2e_total GREATER 0)
   # A road takes 10 to 60 s; a unit shard rarely more than a few.
-  qx_write_shards(${e2e_per_shard} " PROCESSORS \${qx_e2e_processors}" qx_e2e_environment 15 ${e2e_names})
+  qx_write_shards(${e2e_per_shard} " PROCESSORS \${qx_e2e_processors} TIMEOUT ${ROAD_SHARD_TIMEOUT}" qx_e2e_environment 15
+    ${e2e_names})
 endif()
 file(WRITE "${OUTPUT}" "${content}")

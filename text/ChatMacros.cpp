@@ -1,9 +1,11 @@
 #include "text/ChatMacros.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 
 namespace qx::text {
@@ -52,13 +54,16 @@ void LoadMacroFile(const char* path) {
   }
 }
 
-void SaveMacroFile(const char* path) {
+bool SaveMacroFile(const char* path) {
   std::vector<uint8_t> bytes;
   for (const char* text : g_macros) {
     bytes.insert(bytes.end(), text, text + std::strlen(text));
     bytes.push_back('\n');
   }
-  client::data::WriteDataFile(path, bytes);
+  if (client::data::WriteDataFile(path, bytes)) return true;
+  ClientLogWrite("[Macro] the chat macros could not be written to %s (%s): the file keeps the old ones\r\n", path,
+                 std::strerror(errno));
+  return false;
 }
 
 }  // namespace qx::text

@@ -24,7 +24,8 @@ void ClearChatMacros();
 // and without a carriage return that ends it; slots without a line become
 // empty; lines after the tenth are ignored. A missing file changes nothing.
 void LoadMacroFile(const char* path);
-// Writes the ten slots as the whole file; a failed write is silent.
-void SaveMacroFile(const char* path);
+// Writes the ten slots as the whole file; false, with a log line, when it
+// cannot be written (the old file stays as it was).
+bool SaveMacroFile(const char* path);
 
 }  // namespace qx::text

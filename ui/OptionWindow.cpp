@@ -344,7 +344,8 @@ void CNewUIOptionWindow::SetWindowMode(int mode) {
   if (mode != client::kWindowModeBorderless && mode != client::kWindowModeCaption &&
       mode != client::kWindowModeExclusiveFullscreen)
     return;
-  client::platform::GetRegistry().WriteDword(kOptionConfigKey, "WindowMode", static_cast<uint32_t>(mode));
+  client::platform::WriteDwordOrLog(client::platform::GetRegistry(), kOptionConfigKey, "WindowMode",
+                                   static_cast<uint32_t>(mode));
   choiceBoxes_[3].SelectValue(mode);
   if (mode == client::WindowMode) return;
   client::WindowMode = mode;
@@ -361,7 +362,9 @@ void CNewUIOptionWindow::WriteResolution() {
     return;
   }
   if (index == client::g_Preferences.Resolution) return;
-  if (!client::platform::GetRegistry().WriteDword(kOptionConfigKey, "Resolution", static_cast<uint32_t>(index))) return;
+  if (!client::platform::WriteDwordOrLog(client::platform::GetRegistry(), kOptionConfigKey, "Resolution",
+                                         static_cast<uint32_t>(index)))
+    return;
   client::g_Preferences.Resolution = index;
   context.ApplyResolution(index, false);
   SetPos();

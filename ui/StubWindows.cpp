@@ -6,25 +6,17 @@ namespace qx::ui {
 
 namespace {
 
-unsigned& FailingId() {
-  static unsigned id = 0;
-  return id;
-}
+IWindowStepObserver* g_stepObserver = nullptr;
 
 }  // namespace
 
-std::vector<std::string>& StubWindowStepLog() {
-  static std::vector<std::string> log;
-  return log;
-}
+void SetWindowStepObserver(IWindowStepObserver* observer) { g_stepObserver = observer; }
 
 void RecordWindowStep(unsigned id, bool opening) {
-  StubWindowStepLog().push_back(std::to_string(id) + (opening ? ".open" : ".close"));
+  if (g_stepObserver != nullptr) g_stepObserver->Step(id, opening);
 }
 
-void SetFailingStubWindowId(unsigned id) { FailingId() = id; }
-
-bool IsFailingWindowId(unsigned id) { return id != 0 && id == FailingId(); }
+bool IsFailingWindowId(unsigned id) { return id != 0 && g_stepObserver != nullptr && g_stepObserver->FailsCreate(id); }
 
 CNewUIStubWindow::CNewUIStubWindow(const WindowIdRecord& record) : record_(record) {}
 
@@ -33,17 +25,17 @@ CNewUIStubWindow::~CNewUIStubWindow() {
 }
 
 bool CNewUIStubWindow::Create(CNewUIObjManager* manager) {
-  if (manager == nullptr || record_.id == FailingId()) return false;
+  if (manager == nullptr || IsFailingWindowId(record_.id)) return false;
   manager_ = manager;
   manager_->AddUIObj(record_.id, this);
   Show(false);
   return true;
 }
 
-void CNewUIStubWindow::OpeningProcess() { StubWindowStepLog().push_back(std::to_string(record_.id) + ".open"); }
+void CNewUIStubWindow::OpeningProcess() { RecordWindowStep(record_.id, true); }
 
 bool CNewUIStubWindow::ClosingProcess() {
-  StubWindowStepLog().push_back(std::to_string(record_.id) + ".close");
+  RecordWindowStep(record_.id, false);
   return closingAnswer_;
 }
 

@@ -4,9 +4,6 @@
 // steps. Their issues replace them class by class.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "ui/WindowIds.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -52,12 +49,23 @@ class CNewUIStubWindow : public CNewUIObj, public INewUIWindowSteps {
   bool closingAnswer_ = true;
 };
 
-// "<id>.open" and "<id>.close" of the steps of every stand-in and of the
-// windows that replaced one, in order (tests).
-std::vector<std::string>& StubWindowStepLog();
+// The test seam of the window steps: the opening and closing steps of every
+// stand-in and of the windows that replaced one are told to it, and it may
+// make a window's create step fail. The client registers none, so a step
+// costs it one null check and no text.
+class IWindowStepObserver {
+ public:
+  virtual ~IWindowStepObserver() = default;
+  // A window's opening (or closing) step ran.
+  virtual void Step(unsigned id, bool opening) = 0;
+  // Whether the create step of the id is to fail.
+  virtual bool FailsCreate(unsigned id) = 0;
+};
+// Registers the observer (null: none).
+void SetWindowStepObserver(IWindowStepObserver* observer);
+// Tells the observer, when there is one.
 void RecordWindowStep(unsigned id, bool opening);
-// Makes the create step of the id fail (0 = none).
-void SetFailingStubWindowId(unsigned id);
+// False without an observer.
 bool IsFailingWindowId(unsigned id);
 
 }  // namespace qx::ui

@@ -11,6 +11,7 @@
 #include "game/admin/AdminEffectCatalogue.h"
 #include "game/admin/AdminFreeCamera.h"
 #include "game/admin/AdminTarget.h"
+#include "platform/CaughtExceptionLog.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/UserCacheFiles.h"
 #include "world/CharacterLookup.h"
@@ -65,14 +66,16 @@ int TargetMeshCount() {
 }
 
 // The pool's creation inside a guard: a C++ exception thrown by it counts as
-// a failed creation. A processor fault is not caught here: the client's
-// crash reporter records it, and the last-entry file names the culprit.
+// a failed creation, and `caught` names it. A processor fault is not caught
+// here: the client's crash reporter records it, and the last-entry file
+// names the culprit.
 template <typename Create>
-bool GuardedSpawn(Create&& create) {
+bool GuardedSpawn(Create&& create, std::string& caught) {
   try {
     create();
     return true;
   } catch (...) {
+    caught = CaughtExceptionText();
     return false;
   }
 }
@@ -139,27 +142,35 @@ void SpawnAdminEffect(int family, int number, int subType, std::string& hint) {
                                                   : nullptr;
   const float angle[3] = {0.0f, 0.0f, 0.0f};
   bool created = true;
+  std::string caught;
   switch (family) {
     case 0:
-      created = GuardedSpawn([&] { world::fx::SpawnSprite(number, position, t.scale, t.colour, owner, 0.0f, subType); });
+      created = GuardedSpawn(
+          [&] { world::fx::SpawnSprite(number, position, t.scale, t.colour, owner, 0.0f, subType); }, caught);
       break;
     case 1:
       created = GuardedSpawn(
-          [&] { world::fx::SpawnParticle(number, position, angle, t.colour, subType, t.scale, owner); });
+          [&] { world::fx::SpawnParticle(number, position, angle, t.colour, subType, t.scale, owner); }, caught);
       break;
     case 2:
-      created =
-          GuardedSpawn([&] { world::effects::SpawnEffect(number, position, angle, t.colour, subType, owner); });
+      created = GuardedSpawn(
+          [&] { world::effects::SpawnEffect(number, position, angle, t.colour, subType, owner); }, caught);
       break;
     case 3: {
       const float aim[3] = {position[0], position[1], position[2] + 200.0f};
-      created = GuardedSpawn([&] { world::fx::SpawnJoint(number, position, aim, angle, subType, owner, t.scale); });
+      created = GuardedSpawn(
+          [&] { world::fx::SpawnJoint(number, position, aim, angle, subType, owner, t.scale); }, caught);
       break;
     }
     default: return;
   }
   if (!created) {
-    t.skipSet.insert(AdminSkipKey(family, t.selected[family]));
+    // Logged when the entry joins the skip set: once per entry, however
+    // often the continuous spawn retries it.
+    const std::string key = AdminSkipKey(family, t.selected[family]);
+    if (t.skipSet.insert(key).second)
+      ClientLogWrite("[AdminEffectTester] effect %s (number %d, sub-type %d) failed to create: %s\r\n", key.c_str(),
+                     number, subType, caught.c_str());
     hint = "Este efeito falhou ao ser criado e ser\xC3\xA1 pulado no loop";
   }
 }

@@ -1,6 +1,7 @@
 #include "game/emblem/GuildEmblemCache.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "graphics/StbImage.h"
 #include "net/requests/GuildEmblemRequests.h"
 #include "platform/ClientLogWrite.h"
+#include "platform/SettingsFileWrites.h"
 #include "world/session/GuildCache.h"
 
 namespace qx::game {
@@ -73,20 +75,14 @@ bool ReadCacheFile(const std::filesystem::path& path, std::vector<uint8_t>& out)
   return in.gcount() == static_cast<std::streamsize>(size);
 }
 
-// Written beside and renamed over, so a crash leaves no half file under the hash's name.
+// Written beside and renamed over, every write and the close checked, so
+// neither a crash nor a full disk leaves a part of a file under the hash's
+// name: on a failure the file that was there stays.
 void WriteCacheFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  std::error_code error;
-  std::filesystem::create_directories(path.parent_path(), error);
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) return;
-  }
-  std::filesystem::rename(temporary, path, error);
-  if (error) std::filesystem::remove(temporary, error);
+  if (client::platform::WriteFileAtomically(path.string(), std::string(bytes.begin(), bytes.end()), 0644)) return;
+  const int error = errno;
+  ClientLogWrite("[EMBLEM] emblem cache %s not written (%s): it is downloaded again next time\r\n",
+                 path.string().c_str(), std::strerror(error));
 }
 
 }  // namespace

@@ -31,12 +31,15 @@ std::string IndexField(std::string name) {
 }  // namespace
 
 void IconExporter::CloseIndex() {
-  if (index_ != nullptr) std::fclose(index_);
+  if (index_ == nullptr) return;
+  if (std::fclose(index_) != 0) indexFailed_ = true;
   index_ = nullptr;
+  if (indexFailed_) ClientLogWrite("[Icons] the index IconExport\\index.csv was not written in full\r\n");
+  indexFailed_ = false;
 }
 
 void IconExporter::WriteIndex(const std::string& line) {
-  if (index_ != nullptr) std::fwrite(line.data(), 1, line.size(), index_);
+  if (index_ != nullptr && std::fwrite(line.data(), 1, line.size(), index_) != line.size()) indexFailed_ = true;
 }
 
 bool IconExporter::HandleCommand(const std::string& text) {
@@ -71,7 +74,7 @@ bool IconExporter::HandleCommand(const std::string& text) {
   WriteIndex(kIconIndexHeader);
   jobs_ = BuildIconJobList(lookup_, request.missingOnly);
   current_ = 0;
-  saved_ = empty_ = 0;
+  saved_ = empty_ = unwritten_ = 0;
   warmed_ = false;
   running_ = true;
   char started[256];
@@ -115,7 +118,7 @@ void IconExporter::Step() {
   if (current_ >= jobs_.size()) {
     running_ = false;
     CloseIndex();
-    ClientLogWrite("[Icons] done: %d saved, %d empty\r\n", saved_, empty_);
+    ClientLogWrite("[Icons] done: %d saved, %d empty, %d not written\r\n", saved_, empty_, unwritten_);
     char text[256];
     std::snprintf(text, sizeof text, "[\xC3\x8D" "cones] pronto: %d imagens salvas, %d itens sem modelo. Pasta IconExport.",
                   saved_, empty_);
@@ -154,7 +157,12 @@ void IconExporter::Step() {
       std::copy_n(&rgba[(static_cast<size_t>(box.top + y) * square + box.left) * 4], static_cast<size_t>(w) * 4,
                   &crop[static_cast<size_t>(y) * w * 4]);
     const std::string file = IconFileName(job);
-    if (renderer_.SavePng(folder_ + "/" + file, w, h, crop)) ++saved_;
+    if (renderer_.SavePng(folder_ + "/" + file, w, h, crop)) {
+      ++saved_;
+    } else if (unwritten_++ == 0) {
+      // One line for the run: a full disk would fail every image after it.
+      ClientLogWrite("[Icons] %s/%s not written\r\n", folder_.c_str(), file.c_str());
+    }
     WriteIndex(IconIndexLine(file, job, name, info.width, info.height));
   }
   ++current_;

@@ -75,8 +75,9 @@ class IconExporter {
   std::vector<IconJob> jobs_;
   size_t current_ = 0;
   bool running_ = false, warmed_ = false;
-  int saved_ = 0, empty_ = 0, size_ = kDefaultIconSize;
+  int saved_ = 0, empty_ = 0, unwritten_ = 0, size_ = kDefaultIconSize;
   std::FILE* index_ = nullptr;
+  bool indexFailed_ = false;
   std::string folder_;
 };
 

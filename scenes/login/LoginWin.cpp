@@ -143,8 +143,8 @@ void SetLoginRequestSender(ILoginRequestSender* sender) {
 void StoreSaveAccountFlag() {
   client::platform::RegistryStore& registry = client::platform::GetRegistry();
   registry.CreateFolders();
-  registry.WriteDword(client::kConfigSection, "SaveAccount",
-                      static_cast<uint32_t>(client::g_Preferences.SaveAccount));
+  client::platform::WriteDwordOrLog(registry, client::kConfigSection, "SaveAccount",
+                                    static_cast<uint32_t>(client::g_Preferences.SaveAccount));
 }
 
 void ToggleSaveAccount() {

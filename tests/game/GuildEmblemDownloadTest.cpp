@@ -19,6 +19,7 @@
 #include "graphics/StbImage.h"
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/SentRequestCapture.h"
+#include "tests/support/ScopedFileSizeLimit.h"
 #include "tools/writers/WrappedImageWriter.h"
 #include "world/session/GuildCache.h"
 
@@ -186,6 +187,36 @@ TEST_F(GuildEmblemDownloadTest, ADamagedCacheFileIsFetchedAgainAndAHashMismatchW
   EXPECT_FALSE(Texture(texture));
   EXPECT_FALSE(Texture(texture));
   EXPECT_EQ(Requested(), (std::vector<int>{-1}));
+}
+
+TEST_F(GuildEmblemDownloadTest, ACacheWriteThatFailsKeepsTheOldFileAndSaysSo) {
+  const std::vector<uint8_t> image = NoisyPng(40);
+  const uint32_t hash = HashEmblemData(image.data(), image.size());
+  const std::string path = GetEmblemCachePath(kGuild, hash).string();
+  const std::vector<uint8_t> old(16, 0xAB);  // a damaged file, fetched again
+  folder_.WriteFile(path, old);
+  Announce(image);
+  ASSERT_EQ(Entry().state, kEmblemDownloading);
+  for (uint16_t i = 0; i + 1 < PartsOf(image); ++i) Receive(PartPacket(kGuild, hash, i, image));
+  // The disk fills before the last part: a file stops at a few hundred bytes,
+  // the log (already past them) takes its line all the same, the emblem still shows.
+  const size_t limit = image.size() / 4;
+  ASSERT_LT(Log().size() + 200, limit) << "the log must stay below the limit";
+  {
+    const test::ScopedFileSizeLimit full(limit);
+    ASSERT_TRUE(full.Active());
+    Receive(PartPacket(kGuild, hash, static_cast<uint16_t>(PartsOf(image) - 1), image));
+  }
+  EXPECT_EQ(Entry().state, kEmblemReady);
+  EXPECT_EQ(folder_.ReadFile(path), old) << "no part of a file takes the old one's place";
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.PathOf(std::filesystem::path(path).parent_path().string()))) {
+    EXPECT_EQ(entry.path().filename(), std::filesystem::path(path).filename()) << "nothing half written is left";
+    ++files;
+  }
+  EXPECT_EQ(files, 1u);
+  EXPECT_EQ(LogCount("[EMBLEM] emblem cache"), 1) << Log();
+  EXPECT_NE(Log().find("not written"), std::string::npos) << Log();
 }
 
 TEST_F(GuildEmblemDownloadTest, OversizedAndMiscountedInformationIsRefusedWithoutARequest) {

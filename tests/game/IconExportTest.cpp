@@ -21,6 +21,7 @@
 #include "game/icons/GlIconRenderer.h"
 #include "platform/DataFileSystem.h"
 #include "platform/GamePathResolver.h"
+#include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::game::icons {
@@ -162,6 +163,7 @@ class PaintingRenderer final : public IIconRenderer {
     return true;
   }
   bool SavePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) override {
+    if (refuseSaves) return false;
     saved[std::filesystem::path(path).filename().string()] = {w, h, rgba};
     return true;
   }
@@ -172,7 +174,7 @@ class PaintingRenderer final : public IIconRenderer {
   };
   int width = 640, height = 480, draws = 0, lastSquare = 0;
   float lastGrey = 0;
-  bool painted = false;
+  bool painted = false, refuseSaves = false;
   std::map<std::string, Image> saved;
 };
 
@@ -244,6 +246,20 @@ TEST_F(IconExportRunTest, TheCommandAgainStopsAndASmallWindowAborts) {
   EXPECT_FALSE(exporter.IsRunning());
   EXPECT_NE(messages_.back().find("janela pequena demais para 400 px"), std::string::npos);
   EXPECT_EQ(Index(), kIconIndexHeader) << "closed with only its header";
+}
+
+TEST_F(IconExportRunTest, AnImageThatCannotBeWrittenIsLoggedAndNotCountedAsSaved) {
+  ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+  renderer_.refuseSaves = true;
+  IconExporter exporter = Exporter();
+  ASSERT_TRUE(exporter.HandleCommand("/exporticones 64"));
+  for (int frame = 0; frame < 10 && exporter.IsRunning(); ++frame) exporter.Step();
+  ClientLogClose();
+  EXPECT_FALSE(exporter.IsRunning());
+  EXPECT_EQ(exporter.Saved(), 0);
+  const std::string log = folder_.ReadText("QxError.log");
+  EXPECT_NE(log.find("IconExport/14-0.png not written"), std::string::npos) << log;
+  EXPECT_NE(log.find("[Icons] done: 0 saved, 1 empty, 1 not written"), std::string::npos) << log;
 }
 
 TEST_F(IconExportRunTest, AnIndexThatCannotBeOpenedStopsTheExportWithAFailure) {

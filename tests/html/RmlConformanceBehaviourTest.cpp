@@ -70,7 +70,8 @@ struct Row {
 class ConformanceBehaviour : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(qx::rml::test::ConformanceFolder() / "color_interpolation.rml")) GTEST_SKIP() << "no conformance folder";
+    const std::string missing = qx::rml::test::MissingConformanceFolder("color_interpolation.rml");
+    if (!missing.empty()) GTEST_FAIL() << missing;
     gl_ = std::make_unique<qx::test::GLTestContext>();
     if (!gl_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     // Text draws when the face is there; rows that look at glyphs need it.

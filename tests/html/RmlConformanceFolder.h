@@ -1,6 +1,7 @@
-// The engine's conformance documents: where they lie (QX_RML_CONFORMANCE_DIR
-// or the shared folder) and a file reader over them in which the folder's
-// sheet stands in for every "style.rcss" link, as its README says.
+// The engine's conformance documents: where they lie (QX_RML_CONFORMANCE_DIR,
+// else the shared folder that lies beside the source tree, as CI lays it out)
+// and a file reader over them in which the folder's sheet stands in for every
+// "style.rcss" link, as its README says.
 #pragma once
 
 #include <cstdlib>
@@ -9,13 +10,24 @@
 #include <iterator>
 #include <string>
 
+#include "TestPaths.h"
 #include "html/rml/RmlDocument.h"
 
 namespace qx::rml::test {
 
 inline std::filesystem::path ConformanceFolder() {
   if (const char* dir = std::getenv("QX_RML_CONFORMANCE_DIR")) return dir;
-  return "/work/shared/conformance/rml";
+  return std::filesystem::path(QX_SOURCE_TREE).parent_path() / "shared" / "conformance" / "rml";
+}
+
+// Why the folder cannot be used, empty when the file that shows it is there.
+// A missing folder fails the suites that read it: a silent skip would let
+// them pass on a machine that never ran them.
+inline std::string MissingConformanceFolder(const char* file) {
+  const std::filesystem::path folder = ConformanceFolder();
+  if (std::filesystem::exists(folder / file)) return {};
+  return "no conformance documents at " + folder.string() + " (no " + file +
+         "): lay the shared folder beside the source tree or point QX_RML_CONFORMANCE_DIR at them";
 }
 
 inline bool ReadConformanceFile(const std::filesystem::path& path, std::string& out) {

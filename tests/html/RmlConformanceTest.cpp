@@ -1,8 +1,8 @@
 // The conformance documents of the shared folder drawn by our engine: each
 // document whose reference lies within what the engine builds must give the
 // reference's pixels (a small anti-aliasing tolerance), and every other
-// document must load and draw. The folder is found at the shared path or at
-// QX_RML_CONFORMANCE_DIR.
+// document must load and draw. The folder is found beside the source tree or
+// at QX_RML_CONFORMANCE_DIR.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -65,7 +65,8 @@ std::string FileStem(const char* name) {
 class RmlConformanceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(ConformanceFolder() / "README.md")) GTEST_SKIP() << "no conformance folder";
+    const std::string missing = qx::rml::test::MissingConformanceFolder("README.md");
+    if (!missing.empty()) GTEST_FAIL() << missing;
     gl_ = std::make_unique<qx::test::GLTestContext>();
     if (!gl_->Ready()) GTEST_FAIL() << "no OpenGL display available";
     std::string face;

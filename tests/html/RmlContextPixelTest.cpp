@@ -93,7 +93,8 @@ TEST_F(ContextPixels, ABoundDocumentRedrawsAfterAModelChangeAndAScriptedHover) {
 
 TEST_F(ContextPixels, EveryConformanceDocumentTakesASweepOfInput) {
   const fs::path folder = qx::rml::test::ConformanceFolder();
-  if (!fs::exists(folder / "README.md")) GTEST_SKIP() << "no conformance folder";
+  const std::string missing = qx::rml::test::MissingConformanceFolder("README.md");
+  ASSERT_TRUE(missing.empty()) << missing;
   std::vector<fs::path> documents;
   for (const fs::path& dir : {folder, folder / "reference"}) {
     if (!fs::is_directory(dir)) continue;

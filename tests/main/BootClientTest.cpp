@@ -143,9 +143,11 @@ TEST_F(BootClientTest, OperationsRunInBootOrder) {
 }
 
 TEST_F(BootClientTest, RandomAnglesStayWithinAFullTurn) {
+  client::g_BootObjects.randomAngles.fill(-1);
   Boot();
+  ASSERT_FALSE(client::g_BootObjects.randomAngles.empty());
   for (int angle : client::g_BootObjects.randomAngles) {
-    EXPECT_GE(angle, 0);
+    EXPECT_GE(angle, 0) << "every angle is drawn at the boot";
     EXPECT_LT(angle, 360);
   }
 }

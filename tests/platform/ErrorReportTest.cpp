@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/ScopedFileSizeLimit.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 
@@ -104,16 +105,12 @@ TEST_F(ErrorReportTest, FailedWriteReopensTheLogAndLosesOnlyThatLine) {
   const std::string first = std::string(40, 'a') + "\r\n";
   const std::string failing = std::string(40, 'b') + "\r\n";
 
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 64;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  log_.Write("%s", first.c_str());
-  log_.Write("%s", failing.c_str());  // crosses the size limit
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
+  {
+    const qx::test::ScopedFileSizeLimit limit(64);
+    ASSERT_TRUE(limit.Active());
+    log_.Write("%s", first.c_str());
+    log_.Write("%s", failing.c_str());  // crosses the size limit
+  }
 
   log_.Write("after\r\n");
   EXPECT_TRUE(log_.IsOpen());

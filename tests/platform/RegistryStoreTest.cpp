@@ -356,4 +356,28 @@ INSTANTIATE_TEST_SUITE_P(
     qx::test::CaseName());
 
 }  // namespace
+namespace {
+
+TEST(RegistryWriteOrLogTest, AFailedPreferenceWriteKeepsTheFileAndNamesTheValue) {
+  qx::test::TempGameFolder folder;
+  ClientLogOpen(folder.PathOf("QxError.log").c_str());
+  folder.WriteText("plain-file", "x");
+  // Its folder is a file: nothing can be written beneath it.
+  RegistryStore blocked(folder.PathOf("plain-file/registry.ini"));
+  RegistryStore fine(folder.PathOf("cfg/registry.ini"));
+  const bool blockedWritten = WriteDwordOrLog(blocked, kConfigKey, "VolumeLevel", 7);
+  const bool fineWritten = WriteDwordOrLog(fine, kConfigKey, "VolumeLevel", 7);
+  ClientLogClose();
+  EXPECT_FALSE(blockedWritten);
+  EXPECT_TRUE(fineWritten);
+  const std::string log = folder.ReadText("QxError.log");
+  EXPECT_NE(log.find("[Registry] SOFTWARE\\Halvor\\Za2\\Config\\VolumeLevel = 7 could not be written to " +
+                     folder.PathOf("plain-file/registry.ini")),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("cfg/registry.ini"), std::string::npos) << "a write that succeeds says nothing";
+}
+
+}  // namespace
+
 }  // namespace qx::client::platform

@@ -94,7 +94,8 @@ TEST_F(EffectProfilerReportTest, CreationsAndUpdatesShowUnderTheirKinds) {
 TEST_F(EffectProfilerReportTest, WithTheProfilerOffNothingIsCounted) {
   Profiling(false);
   const std::vector<std::string> lines = RunAndReport();
-  for (const std::string& line : lines) EXPECT_EQ(line.find("343:"), std::string::npos) << line;
+  // The profiler on writes the kind lines (the test above): off, there is no line to write.
+  EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
 }  // namespace effect_profiler_report_test

@@ -13,6 +13,9 @@
 #include "platform/RegistryStore.h"
 #include "platform/UserSecretKey.h"
 #include "scenes/login/PasswordProtection.h"
+#include "platform/ClientLogFile.h"
+#include "tests/support/ScopedFileSizeLimit.h"
+#include "tests/support/TempGameFolder.h"
 #include "tests/support/TempRegistry.h"
 
 namespace qx::scenes {
@@ -147,6 +150,28 @@ TEST_F(SavedAccountListTest, AnEmptyPasswordUpdateKeepsTheOldValueAndADuplicateR
   EXPECT_TRUE(HasPasswordValue("gail")) << "written again from the remaining entry";
   list.Add("", "x", true);
   EXPECT_EQ(list.Count(), 2);
+}
+
+TEST_F(SavedAccountListTest, AFailedWriteKeepsTheSavedFileAndSaysSo) {
+  // Enough saved logins that the file is longer than the log's lines.
+  for (int i = 0; i < kMaxSavedLogins - 1; ++i) list.Add("ivy-" + std::to_string(i) + std::string(30, 'i'), "pw", true);
+  const std::string before = FileText(registry.Path());
+  ASSERT_NE(before.find("ivy"), std::string::npos);
+  const test::TempGameFolder logFolder;
+  ClientLogOpen(logFolder.PathOf("QxError.log").c_str());
+  {
+    // The disk fills: the new file, longer by a long name and its password, stops short.
+    const test::ScopedFileSizeLimit full(before.size() + 40);
+    ASSERT_TRUE(full.Active());
+    list.Add(std::string(60, 'j'), "pw-long", true);
+  }
+  ClientLogClose();
+  EXPECT_EQ(FileText(registry.Path()), before) << "the saved logins stay as they were";
+  const std::string log = logFolder.ReadText("QxError.log");
+  EXPECT_NE(log.find("[SavedLogins] the saved logins could not be written to " + registry.Path()), std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("[SavedLogins] the password of"), log.rfind("[SavedLogins] the password of"))
+      << "one line for the passwords, not one for each:\n" << log;
 }
 
 TEST(PasswordProtectionTest, BlobsAreBoundToTheirKeyAndAccount) {

@@ -13,6 +13,8 @@
 #include "platform/DataFileSystem.h"
 #include "tools/writers/GameDataTableWriter.h"
 #include "tools/writers/GameFolderWriter.h"
+#include "platform/ClientLogFile.h"
+#include "tests/support/ScopedFileSizeLimit.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/TextTableWriter.h"
 #include "text/ChatMacros.h"
@@ -114,6 +116,25 @@ TEST_F(TextTablesAndMacrosTest, NoMacroFileKeepsTheSlotsAndSavingWritesTenLineFe
   EXPECT_STREQ(GetChatMacro(4), "kept") << "a missing file changes nothing";
   EXPECT_STREQ(GetChatMacro(10), "");
   EXPECT_STREQ(GetChatMacro(-1), "");
+}
+
+TEST_F(TextTablesAndMacrosTest, AMacroFileThatCannotBeWrittenKeepsTheOldOneAndSaysSo) {
+  WriteMacros("old\n");
+  ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+  for (int slot = 0; slot < kChatMacroSlots; ++slot) SetChatMacro(slot, std::string(255, 'm'));
+  bool saved = true;
+  {
+    const test::ScopedFileSizeLimit full(1024);  // the disk fills; the log stays below it
+    ASSERT_TRUE(full.Active());
+    saved = SaveMacroFile(kMacroFilePath);
+  }
+  const std::string log = folder_.ReadText("QxError.log");
+  ClientLogClose();
+  EXPECT_FALSE(saved);
+  client::data::ClearPathCache();
+  EXPECT_EQ(ReadMacros(), "old\n");
+  EXPECT_NE(log.find("[Macro] the chat macros could not be written to Data\\Macro.txt"), std::string::npos) << log;
+  EXPECT_TRUE(SaveMacroFile(kMacroFilePath)) << "room again: the file is written";
 }
 
 void BindIntoStore(const char* name, const void* address, int typeCode) {

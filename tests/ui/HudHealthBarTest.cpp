@@ -276,12 +276,17 @@ TEST_F(HealthBarTest, SkinFileReadsLayersAndSkipsWhatIsBroken) {
 }
 
 TEST_F(HealthBarTest, BrokenSkinFilesLeaveNoLayers) {
-  const char* texts[] = {"", "{", "[1,2,3]", "\"text\"", R"({"elements": [1], "player": 7})",
-                         R"({"elements": {"a": {"texture": "a", "src": [0, 0, 1e300, 1]}}, "player": {"life": [{"element": "a", "layout": [1e300, 0, 1, 1]}]}})"};
-  for (const char* t : texts) {
+  struct Case {
+    const char* text;
+    size_t layers;  // a layout out of range counts as missing: the layer stays, of no size
+  } cases[] = {{"", 0}, {"{", 0}, {"[1,2,3]", 0}, {"\"text\"", 0}, {R"({"elements": [1], "player": 7})", 0},
+               {R"({"elements": {"a": {"texture": "a", "src": [0, 0, 1e300, 1]}}, "player": {"life": [{"element": "a", "layout": [1e300, 0, 1, 1]}]}})",
+                1}};
+  for (const Case& c : cases) {
     Overlay().ResetSkins();
-    EXPECT_NO_THROW(Overlay().LoadSkinsFromText(t)) << t;
-    for (const auto& layer : Overlay().PlayerLifeLayers()) EXPECT_EQ(layer.image.width, 0) << t;
+    EXPECT_NO_THROW(Overlay().LoadSkinsFromText(c.text)) << c.text;
+    ASSERT_EQ(Overlay().PlayerLifeLayers().size(), c.layers) << c.text;
+    for (const auto& layer : Overlay().PlayerLifeLayers()) EXPECT_EQ(layer.image.width, 0) << c.text;
   }
 }
 

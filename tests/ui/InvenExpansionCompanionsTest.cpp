@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/WindowStepLog.h"
 #include "app/ClientCustomData.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/NewUISystem.h"

@@ -24,6 +24,7 @@
 #include "ui/mix/NewUIMixInventory.h"
 #include "tools/writers/ItemAnswerWriter.h"
 #include "world/character/ItemAttributes.h"
+#include "tests/ui/WindowStepLog.h"
 
 namespace qx::ui::kittest {
 namespace new_ui_system_test {

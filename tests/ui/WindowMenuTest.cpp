@@ -21,6 +21,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/SystemMenuMsgBox.h"
 #include "ui/kit/PanelFrames.h"
+#include "tests/ui/WindowStepLog.h"
 
 namespace qx::ui::msgboxtest {
 namespace window_menu_test {

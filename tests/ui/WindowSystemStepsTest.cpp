@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/WindowStepLog.h"
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "tests/support/TestCaseName.h"

@@ -135,6 +135,7 @@ TEST_F(EffectSpawnersTest, ARockExplosionThatStopsAtOnceStillPlacesItsPiecesNear
     spawner_.records.clear();
     const float at[3] = {2000.0f, 2000.0f, 0.0f};
     SpawnRockExplosion(at, 0, 1.0f);
+    ASSERT_FALSE(spawner_.records.empty()) << "round " << round << " placed no piece to check";
     for (const SpawnRecord& r : spawner_.records) {
       EXPECT_LT(std::fabs(r.position[0] - 2000.0f), 20.0f);
       EXPECT_LT(std::fabs(r.position[1] - 2000.0f), 20.0f);
