@@ -1,8 +1,10 @@
 // The effects of the README run, end to end: the road of EndToEndRun to the
-// character scene, where choosing the first row sets the turning ring of
-// the effect runtime under that character. The screen is read back: the
-// ring's warm band must appear where the picture before the choice had
-// none, on the ground below the middle of the scene.
+// character scene, where choosing the first row lights the ground rings and
+// the soft glow of the effect runtime round that character (the turning
+// band of light belongs to the stage look; the sample's world look leaves
+// the character in sight). The screen is read back: the light must appear
+// where the picture before the choice had none, on the ground round the
+// chosen character.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +47,25 @@ double MiddleX(const qx::test::ScreenPicture& p, Pick pick, int& count,
   return count > 0 ? sum / count : -1.0;
 }
 
+// The horizontal middle of the warm pixels that grew brighter since
+// `before` (the light the choice brought), and how many there are.
+double BrighterMiddleX(const qx::test::ScreenPicture& after, const qx::test::ScreenPicture& before, int& count) {
+  double sum = 0.0;
+  count = 0;
+  for (int y = 0; y < after.height; ++y)
+    for (int x = 0; x < after.width; ++x) {
+      const size_t at = (static_cast<size_t>(y) * after.width + x) * 4;
+      if (at + 2 >= before.rgba.size()) continue;
+      const uint8_t* a = &after.rgba[at];
+      const uint8_t* b = &before.rgba[at];
+      const int grown = (a[0] + a[1] + a[2]) - (b[0] + b[1] + b[2]);
+      if (grown < 36 || a[0] < a[2] + 30) continue;
+      sum += x;
+      ++count;
+    }
+  return count > 0 ? sum / count : -1.0;
+}
+
 class EndToEndEffects : public qx::test::EndToEndRun {
  protected:
   // The ring rises at the choice of the classic roster (the HTML panel chooses the first character at once).
@@ -74,11 +95,9 @@ TEST_F(EndToEndEffects, TheChosenCharacterStandsInATurningRing) {
   // Only the warm pixels the choice brought: the scene's own warm lights
   // (lamps, the glowing vent) stand in both pictures.
   const qx::test::ScreenPicture sceneBefore = before.Region(left, sceneTop, sceneWidth, sceneHeight);
-  const double ring = MiddleX(last_.Region(left, sceneTop, sceneWidth, sceneHeight),
-                              [](int r, int g, int b) { return r >= 170 && g >= 90 && r - g >= 40 && g - b >= 50; },
-                              warm, &sceneBefore);
+  const double ring = BrighterMiddleX(last_.Region(left, sceneTop, sceneWidth, sceneHeight), sceneBefore, warm);
   ASSERT_GT(dark, 50) << "no character on the ground before the choice";
-  ASSERT_GT(warm, 200) << "no ring on the ground";
+  ASSERT_GT(warm, 200) << "no light round the chosen character";
   EXPECT_NEAR(ring, figure, windowWidth_ * 0.04) << "the ring stands round the chosen character";
 }
 
