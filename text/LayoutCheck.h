@@ -98,7 +98,7 @@ std::string MissingTextNumber(std::string_view text);
 std::string RawFormatConversion(std::string_view text);
 // Whether a line textHeight px tall overflows a box boxHeight px tall that it
 // is centred in: more than 2 px past it (a face's leading), in a box at least
-// half the line's height.
+// two thirds of the line's height.
 bool LineOverflowsBoxHeight(int textHeight, int boxHeight);
 // Whether the clip's bottom edge cuts the cell: its top shows, and more than
 // a quarter of its height (a descender's room) lies below the clip.

@@ -166,6 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"CaptionTallerThanItsButton",
                  [](CUIRenderTextOriginal&) { CUIRenderText::GetInstance().RenderText(0, 0, "Criar", 60, 12); },
                  "[LAYOUT] text taller than its box in INTERFACE_TEST: \"Criar\" is 50x16 px, its box 60x12 px"},
+        DrawCase{"LineCentredOnAHalfHeightBar",
+                 [](CUIRenderTextOriginal&) { CUIRenderText::GetInstance().RenderText(0, 0, "60", 100, 8); }, ""},
         DrawCase{"CaptionWithinItsLeading",
                  [](CUIRenderTextOriginal&) { CUIRenderText::GetInstance().RenderText(0, 0, "Criar", 60, 14); }, ""},
         DrawCase{"WordCutWithASpaceBeforeIt",
