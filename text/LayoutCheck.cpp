@@ -218,7 +218,7 @@ bool CutsInsideWord(std::string_view line, std::string_view rest) {
 }
 
 bool LineOverflowsBoxHeight(int textHeight, int boxHeight) {
-  return boxHeight > 0 && boxHeight * 3 >= textHeight * 2 && textHeight > boxHeight + 2;
+  return boxHeight > 0 && boxHeight * 2 > textHeight && textHeight * 3 > (boxHeight + 2) * 4;
 }
 
 bool LineCutByClipBottom(const LayoutRect& cell, const LayoutRect& clip) {

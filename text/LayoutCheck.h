@@ -97,8 +97,9 @@ std::string MissingTextNumber(std::string_view text);
 // text.
 std::string RawFormatConversion(std::string_view text);
 // Whether a line textHeight px tall overflows a box boxHeight px tall that it
-// is centred in: more than 2 px past it (a face's leading), in a box at least
-// two thirds of the line's height.
+// is centred in: its letters (three quarters of the line, the rest is the
+// face's leading) reach more than a pixel past the box at each edge, in a
+// box more than half the line's height.
 bool LineOverflowsBoxHeight(int textHeight, int boxHeight);
 // Whether the clip's bottom edge cuts the cell: its top shows, and more than
 // a quarter of its height (a descender's room) lies below the clip.

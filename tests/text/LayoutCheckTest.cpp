@@ -161,15 +161,15 @@ INSTANTIATE_TEST_SUITE_P(
         // A line is centred in the box's height, a gauge's thin bar say.
         DrawCase{"LineCentredOnAThinBar",
                  [](CUIRenderTextOriginal&) { CUIRenderText::GetInstance().RenderText(0, 0, "60", 100, 5); }, ""},
-        // A caption 16 pixels tall: 2 pixels over its button is the face's
-        // leading, 4 over reaches past it.
+        // A caption 16 pixels tall has letters 12 pixels tall: a button of 12
+        // holds them, one of 9 leaves them out above and below.
         DrawCase{"CaptionTallerThanItsButton",
-                 [](CUIRenderTextOriginal&) { CUIRenderText::GetInstance().RenderText(0, 0, "Criar", 60, 12); },
-                 "[LAYOUT] text taller than its box in INTERFACE_TEST: \"Criar\" is 50x16 px, its box 60x12 px"},
+                 [](CUIRenderTextOriginal&) { CUIRenderText::GetInstance().RenderText(0, 0, "Criar", 60, 9); },
+                 "[LAYOUT] text taller than its box in INTERFACE_TEST: \"Criar\" is 50x16 px, its box 60x9 px"},
         DrawCase{"LineCentredOnAHalfHeightBar",
                  [](CUIRenderTextOriginal&) { CUIRenderText::GetInstance().RenderText(0, 0, "60", 100, 8); }, ""},
         DrawCase{"CaptionWithinItsLeading",
-                 [](CUIRenderTextOriginal&) { CUIRenderText::GetInstance().RenderText(0, 0, "Criar", 60, 14); }, ""},
+                 [](CUIRenderTextOriginal&) { CUIRenderText::GetInstance().RenderText(0, 0, "Criar", 60, 12); }, ""},
         DrawCase{"WordCutWithASpaceBeforeIt",
                  [](CUIRenderTextOriginal&) {
                    char rows[4 * 20];

@@ -289,8 +289,13 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   ItemTableRow arrows = row(4 * 512 + 15, "Flechas", 1, 1, 1, 0, 0, 0);
   arrows.kind = 10;
   arrows.durability = 255;
+  ItemTableRow lifeJewel = row(kSampleLifeJewelItemType, "Joia da Vida", 1, 1, 255, 0, 0, 0);
+  lifeJewel.durability = 1;
+  // The ticket the demo's event gatekeeper hands over: the chat line and the bag name it.
+  ItemTableRow ticket = row(kSampleCastleTicketItemType, "Bilhete do Castelo Sangrento", 1, 1, 255, 0, 0, 0);
+  ticket.durability = 1;
   std::vector<ItemTableRow> rows = {sword, shield, armour, boots, wings, orb, potion, jewel, soulJewel, manaPotion,
-                                    pet, mount, bow, arrows, earring, money};
+                                    pet, mount, bow, arrows, earring, money, lifeJewel, ticket};
   // The pieces of the demo's collections that the bag does not hold already.
   for (const SampleArmourSet& set : SampleArmourSets()) {
     for (const SampleArmourPiece& piece : set.pieces) {
