@@ -219,6 +219,7 @@ void OptionPanelLook::Reset() {
   scrollLogPending_ = false;
   scroll_ = scrollTarget_ = 0.0f;
   wheelOnPage_ = false;
+  enteredSlider_ = -1;
   currentSection_ = -1;
   dropDown_ = -1;
   activeSlider_ = -1;
@@ -485,8 +486,35 @@ bool OptionPanelLook::HandleSidebar() {
   return false;
 }
 
+int OptionPanelLook::SliderAt(float x, float y) const {
+  const auto in = [x, y](const OptionPanelRect& r) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; };
+  if (!in(content_)) return -1;
+  const std::vector<SettingsSection>& catalog = SettingsCatalog();
+  for (size_t s = 0; s < catalog.size(); ++s)
+    for (size_t r = 0; r < catalog[s].rows.size(); ++r)
+      for (size_t i = 0; i < catalog[s].rows[r].size(); ++i) {
+        if (catalog[s].rows[r][i].kind != kSettingsSlider) continue;
+        OptionPanelItemPlace place;
+        ItemPlace(static_cast<int>(s), static_cast<int>(r), static_cast<int>(i), place);
+        if (in(place.area)) return PanelItemId(static_cast<int>(s), static_cast<int>(r), static_cast<int>(i));
+      }
+  return -1;
+}
+
+void OptionPanelLook::FollowPointerOverSliders() {
+  // Where the pointer stood before, over the page as it lies now: the same
+  // slider there means the pointer did not move onto the one under it.
+  const int under = SliderAt(client::PointerX, client::PointerY);
+  const int before = SliderAt(sliderPointerX_, sliderPointerY_);
+  if (under != before && scroll_ == scrollTarget_) enteredSlider_ = under;
+  else if (under != enteredSlider_) enteredSlider_ = -1;
+  sliderPointerX_ = client::PointerX;
+  sliderPointerY_ = client::PointerY;
+}
+
 bool OptionPanelLook::HandleContent() {
   const bool press = IsKeyPress(kKeyLeftButton);
+  FollowPointerOverSliders();
   if (wheelOnPage_ && (press || std::fabs(client::PointerX - wheelPageX_) > 2.0f ||
                        std::fabs(client::PointerY - wheelPageY_) > 2.0f))
     wheelOnPage_ = false;
@@ -540,7 +568,7 @@ bool OptionPanelLook::HandleContent() {
               PanelClick();
               return true;
             }
-            if (client::WheelSteps != 0 && !pageScrolling) {
+            if (client::WheelSteps != 0 && !pageScrolling && enteredSlider_ == id) {
               const int step = item.step > 0 ? item.step : 1;
               const int value =
                   std::clamp(item.Value() + (client::WheelSteps > 0 ? step : -step), item.minimum, item.maximum);

@@ -439,6 +439,59 @@ TEST_F(OptionSettingsPanelTest, TheWheelScrollsThePageOverSlidersItBringsUnderTh
   EXPECT_FLOAT_EQ(Panel().ScrollTarget(), maxScroll);
 }
 
+// A slider the page's scroll brought under the pointer keeps giving the
+// wheel to the page while the hand trembles on it between turns; only a
+// pointer that moves onto a slider from elsewhere with the page still gives
+// it the wheel.
+TEST_F(OptionSettingsPanelTest, ATremblingPointerOnASliderTheScrollBroughtKeepsTheWheelOnThePage) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  std::vector<std::string> sliders;
+  for (const SettingsSection& section : SettingsCatalog())
+    for (const auto& row : section.rows)
+      for (const SettingsItem& item : row)
+        if (item.kind == kSettingsSlider) sliders.push_back(item.label);
+  const auto values = [&] {
+    std::vector<int> out;
+    for (const std::string& label : sliders) out.push_back(Item(label).Value());
+    return out;
+  };
+  const auto settle = [&] {
+    for (int frame = 0; frame < 30 && Panel().Scroll() != Panel().ScrollTarget(); ++frame) System().Render();
+  };
+  const auto sliderUnder = [&](float x, float y) -> std::string {
+    for (const std::string& label : sliders) {
+      const OptionPanelRect a = PlaceOf(label).area;
+      if (x >= a.x && x < a.x + a.w && y >= a.y && y < a.y + a.h) return label;
+    }
+    return {};
+  };
+  const OptionPanelItemPlace radius = PlaceOf("Raio");
+  const float x = radius.control.x + radius.control.w / 2;
+  float y = Panel().ContentBox().y + Panel().ContentBox().h / 2;
+  MoveMouse(x, y);
+  System().Update();
+  const float maxScroll = Panel().ContentHeight() - Panel().ContentBox().h;
+  std::string brought;
+  for (int turn = 0; turn < 200 && brought.empty() && Panel().ScrollTarget() < maxScroll; ++turn) {
+    client::WheelSteps = -1;
+    System().Update();
+    settle();
+    brought = sliderUnder(x, y);
+  }
+  ASSERT_FALSE(brought.empty()) << "the scroll brings a slider under the pointer";
+  const std::vector<int> before = values();
+  for (const float shake : {3.0f, -4.0f, 5.0f}) {
+    SCOPED_TRACE(shake);
+    MoveMouse(x + shake, y);
+    System().Update();
+    if (sliderUnder(x + shake, y) != brought) break;
+    client::WheelSteps = -1;
+    System().Update();
+    settle();
+    EXPECT_EQ(values(), before) << "\"" << brought << "\" took a turn meant for the page";
+  }
+}
+
 // Scrolled down, the sections' titles, the items' labels and the
 // categories' plates that went up out of the content are not drawn: cut away by the clip, they would
 // still stand over the panel's own title and sidebar as texts. Those still
