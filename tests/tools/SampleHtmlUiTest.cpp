@@ -399,6 +399,52 @@ TEST(SampleHtmlUi, TheMasterTreeDocumentBindsThePanelsModelAndActions) {
 // Laid out with a model, the master tree's panel box takes the pointer and
 // the rest of the screen lets it through; the node and the learn control
 // stand where the end-to-end road clicks them.
+// The text runs under an element, in document order.
+void CollectRuns(const rml::Element& e, std::vector<rml::TextRun>& runs) {
+  if (e.IsText()) runs.insert(runs.end(), e.Box().runs.begin(), e.Box().runs.end());
+  for (int i = 0; i < e.ChildCount(); ++i) CollectRuns(*e.Child(i), runs);
+}
+
+// Each figure of the master tree's head (level, free and spent points, the
+// experience) stands on its label's line, and the line in its box.
+TEST(SampleHtmlUi, TheMasterTreesFiguresStandOnTheirLabelsLines) {
+  SansLikeFont font;
+  rml::Context context("master", font, 800, 600);
+  rml::DataTree tree;
+  std::string error;
+  const char* const kModel = R"json({"CL": "400px", "T": "50px", "MLevel": "3", "Free": "5", "Spent": "13",
+    "ClassName": "Alta Elfa", "ExpPct": "40.00%", "ExpW": "40.00%", "BtnText": "", "BtnOff": true,
+    "Hint": "", "Trees": []})json";
+  ASSERT_TRUE(rml::ParseJson(kModel, tree, error)) << error;
+  rml::DataModel* model = context.CreateDataModel("MasterWinData");
+  ASSERT_NE(model, nullptr);
+  rml::BindDataTree(*model, tree);
+  rml::Document* document = context.LoadDocumentFromText(SampleMasterWinDocumentText(), "Data/UI/MasterWin.rml",
+                                                         [](const std::string&, std::string&) { return false; });
+  ASSERT_NE(document, nullptr);
+  context.ShowDocument(document);
+  context.Update();
+  const rml::Element* stats = document->Body().FindById("ms_stats");
+  ASSERT_NE(stats, nullptr);
+  int checked = 0;
+  for (int i = 0; i < stats->ChildCount(); ++i) {
+    const rml::Element& stat = *stats->Child(i);
+    if (stat.IsText()) continue;
+    std::vector<rml::TextRun> runs;
+    CollectRuns(stat, runs);
+    ASSERT_GE(runs.size(), 2u);
+    SCOPED_TRACE(runs.front().text);
+    const rml::LayoutBox& box = stat.Box();
+    for (const rml::TextRun& run : runs) {
+      EXPECT_NEAR(run.baseline, runs.front().baseline, 0.5f) << "\"" << run.text << "\" off its label's line";
+      EXPECT_GE(run.baseline - font.Ascent(13), box.y - 0.5f) << run.text;
+      EXPECT_LE(run.baseline + font.Descent(13), box.y + box.height + 0.5f) << run.text;
+    }
+    ++checked;
+  }
+  EXPECT_EQ(checked, 4);
+}
+
 TEST(SampleHtmlUi, TheMasterTreePanelTakesThePointerOnlyInsideItsBox) {
   test::FixedAdvanceFont font;
   rml::Context context("master", font, 800, 600);
