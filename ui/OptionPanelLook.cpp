@@ -335,6 +335,13 @@ int32_t OptionPanelLook::SnapSliderValue(const SettingsItem& item, float fractio
   return std::clamp(value, item.minimum, item.maximum);
 }
 
+OptionPanelRect OptionPanelLook::DropDownList() const {
+  const SettingsItem* item = ItemOfId(dropDown_);
+  if (item == nullptr) return {};
+  const int shown = std::min(kPanelDropRows, static_cast<int>(item->choices.size()));
+  return {dropDownBox_.x, dropDownBox_.y, dropDownBox_.w, kPanelDropRowHeight * static_cast<float>(shown)};
+}
+
 int OptionPanelLook::DropDownStart(int count, int current) {
   const int shown = std::min(kPanelDropRows, count);
   return std::clamp(current - shown / 2, 0, std::max(0, count - shown));
@@ -383,8 +390,7 @@ bool OptionPanelLook::HandleDropDown(CNewUIOptionWindow& /*window*/) {
   }
   const int count = static_cast<int>(item->choices.size());
   const int shown = std::min(kPanelDropRows, count);
-  const OptionPanelRect list = {dropDownBox_.x, dropDownBox_.y, dropDownBox_.w,
-                                kPanelDropRowHeight * static_cast<float>(shown)};
+  const OptionPanelRect list = DropDownList();
   if (client::WheelSteps != 0 && PanelMouseIn(list)) {
     dropDownFirst_ = std::clamp(dropDownFirst_ + (client::WheelSteps < 0 ? 1 : -1), 0, std::max(0, count - shown));
     client::WheelSteps = 0;
@@ -581,7 +587,16 @@ bool OptionPanelLook::HandleContent() {
           case kSettingsChoiceList:
             if (!press || !PanelMouseIn(place.control) || item.choices.empty()) break;
             dropDown_ = id;
-            dropDownBox_ = {place.control.x, place.area.y + 31.0f, place.control.w, 0.0f};
+            {
+              // Under its box; over it when the content's bottom (and the
+              // buttons under it) would cut the list and the room above holds it.
+              const float height =
+                  kPanelDropRowHeight * static_cast<float>(std::min(kPanelDropRows, static_cast<int>(item.choices.size())));
+              float top = place.area.y + 31.0f;
+              if (top + height > content_.y + content_.h && place.control.y - height >= content_.y)
+                top = place.control.y - height;
+              dropDownBox_ = {place.control.x, top, place.control.w, 0.0f};
+            }
             dropDownFirst_ = DropDownStart(static_cast<int>(item.choices.size()),
                                            std::max(0, PanelChoiceIndex(item, item.Value())));
             PanelClick();
@@ -906,8 +921,7 @@ void OptionPanelLook::RenderDropDown() {
   if (item == nullptr) return;
   const int count = static_cast<int>(item->choices.size());
   const int shown = std::min(kPanelDropRows, count);
-  const OptionPanelRect list = {dropDownBox_.x, dropDownBox_.y, dropDownBox_.w,
-                                kPanelDropRowHeight * static_cast<float>(shown)};
+  const OptionPanelRect list = DropDownList();
   PanelFill(list, 0.02f, 0.03f, 0.05f, 0.96f);
   const int current = PanelChoiceIndex(*item, item->Value());
   for (int r = 0; r < shown; ++r) {

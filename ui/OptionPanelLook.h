@@ -55,6 +55,8 @@ class OptionPanelLook {
   bool SliderActive() const { return activeSlider_ >= 0; }
   int OpenDropDown() const { return dropDown_; }
   int DropDownFirstRow() const { return dropDownFirst_; }
+  // The open drop-down's list (empty with none open).
+  OptionPanelRect DropDownList() const;
   float Scroll() const { return scroll_; }
   float ScrollTarget() const { return scrollTarget_; }
   float ContentHeight() const { return contentHeight_; }

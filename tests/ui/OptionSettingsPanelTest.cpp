@@ -439,6 +439,47 @@ TEST_F(OptionSettingsPanelTest, TheWheelScrollsThePageOverSlidersItBringsUnderTh
   EXPECT_FLOAT_EQ(Panel().ScrollTarget(), maxScroll);
 }
 
+// Every choice list opens where the content shows it whole: under its box,
+// or over it when the content's bottom (and the buttons below) would cut it,
+// wherever the page is scrolled to.
+TEST_F(OptionSettingsPanelTest, AnOpenChoiceListStaysInsideTheContentClearOfTheButtons) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const OptionPanelRect content = Panel().ContentBox();
+  const float maxScroll = Panel().ContentHeight() - content.h;
+  int opened = 0;
+  for (int turn = 0; turn < 200; ++turn) {
+    if (turn > 0) {
+      if (Panel().ScrollTarget() >= maxScroll) break;
+      MoveMouse(content.x + 4, content.y + 4);
+      client::WheelSteps = -1;
+      System().Update();
+    }
+    for (int frame = 0; frame < 60; ++frame) System().Render();
+    std::vector<SettingsSection>& catalog = SettingsCatalog();
+    for (size_t s = 0; s < catalog.size(); ++s)
+      for (size_t r = 0; r < catalog[s].rows.size(); ++r)
+        for (size_t i = 0; i < catalog[s].rows[r].size(); ++i) {
+          const SettingsItem& item = catalog[s].rows[r][i];
+          OptionPanelItemPlace place;
+          if (item.kind != kSettingsChoiceList || item.choices.empty() ||
+              !Panel().ItemPlace(static_cast<int>(s), static_cast<int>(r), static_cast<int>(i), place))
+            continue;
+          const OptionPanelRect& box = place.control;
+          if (box.y < content.y || box.y + box.h > content.y + content.h) continue;
+          SCOPED_TRACE(item.label);
+          ClickIn(box);
+          ASSERT_GE(Panel().OpenDropDown(), 0) << "the press opens the list";
+          const OptionPanelRect list = Panel().DropDownList();
+          EXPECT_GE(list.y, content.y);
+          EXPECT_LE(list.y + list.h, content.y + content.h) << "the list runs over the buttons";
+          EXPECT_LE(list.y + list.h, Panel().ButtonRowY());
+          Panel().CloseDropDown();
+          ++opened;
+        }
+  }
+  EXPECT_GT(opened, 1);
+}
+
 // A slider the page's scroll brought under the pointer keeps giving the
 // wheel to the page while the hand trembles on it between turns; only a
 // pointer that moves onto a slider from elsewhere with the page still gives
