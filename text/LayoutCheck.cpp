@@ -18,6 +18,7 @@ namespace {
 
 int g_on = -1;
 std::string g_window;
+int g_scrolledViews = 0;
 
 // Lines of one run are bounded: past this many the check says so once and
 // writes no more (a text that changes every frame could fill the log).
@@ -162,6 +163,14 @@ LayoutWindowScope::~LayoutWindowScope() {
 
 const std::string& LayoutWindowName() { return WindowOrNone(); }
 
+LayoutScrolledViewScope::LayoutScrolledViewScope() : active_(LayoutCheckOn()) {
+  if (active_) ++g_scrolledViews;
+}
+
+LayoutScrolledViewScope::~LayoutScrolledViewScope() {
+  if (active_) --g_scrolledViews;
+}
+
 // ---- Rules -----------------------------------------------------------------------
 
 std::string MissingTextNumber(std::string_view text) {
@@ -265,7 +274,8 @@ void CheckLineInBoxHeight(std::string_view text, int textWidth, int textHeight, 
 }
 
 void CheckLineCutByClip(std::string_view text, const LayoutRect& cell, const LayoutRect& clip) {
-  if (!LayoutCheckOn() || text.find_first_not_of(" \n") == std::string_view::npos || !LineCutByClipBottom(cell, clip))
+  if (!LayoutCheckOn() || g_scrolledViews > 0 || text.find_first_not_of(" \n") == std::string_view::npos ||
+      !LineCutByClipBottom(cell, clip))
     return;
   char places[160];
   std::snprintf(places, sizeof places, " (at %d,%d %dx%d, shown down to %d)\r\n", cell.x, cell.y, cell.width,

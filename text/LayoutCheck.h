@@ -40,6 +40,21 @@ class LayoutWindowScope {
 };
 const std::string& LayoutWindowName();
 
+// A clip that is a scrolled view's window (a list, a page, a map): the lines
+// it cuts at its edges have scrolled there, so its cut is not reported while
+// the scope lives. Lines it hides wholly are still left out of the overlap
+// comparison. Scopes nest; with the check off a scope does nothing.
+class LayoutScrolledViewScope {
+ public:
+  LayoutScrolledViewScope();
+  ~LayoutScrolledViewScope();
+  LayoutScrolledViewScope(const LayoutScrolledViewScope&) = delete;
+  LayoutScrolledViewScope& operator=(const LayoutScrolledViewScope&) = delete;
+
+ private:
+  bool active_ = false;
+};
+
 // ---- What the drawing paths report -------------------------------------------
 
 // A place in pixels.

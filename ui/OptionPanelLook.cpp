@@ -797,6 +797,8 @@ void OptionPanelLook::RenderContent() {
   clip.height = static_cast<int>(content_.h * client::UiScaleY);
   clip.y = static_cast<int>(static_cast<float>(client::WindowPixelHeight) - (content_.y + content_.h) * client::UiScaleY);
   client::graphics::SetScissorBox(clip);
+  // Rows glide past the content's edges as the page scrolls.
+  const text::LayoutScrolledViewScope scrolled;
 
   const float bottom = content_.y + content_.h;
   int previous = -1;

@@ -245,9 +245,10 @@ INSTANTIATE_TEST_SUITE_P(
                  ""}),
     test::CaseName());
 
-// Under a scissor box (a list's clip): a line whose lower part the clip's
-// bottom cuts away is reported; a row wholly outside it is not drawn, so it
-// lies over nothing, while two rows the clip shows are still compared.
+// Under a scissor box: a line whose lower part the clip's bottom cuts away
+// is reported, unless the clip is a scrolled view's window, whose rows glide
+// past its edges; a row wholly outside it is not drawn, so it lies over
+// nothing, while two rows the clip shows are still compared.
 TEST_F(LayoutCheckDrawTest, TheClipCutsALineAndHidesTheRowsOutsideIt) {
   ASSERT_NO_FATAL_FAILURE(OpenStripWindow(200, 100));
   const auto clipTop = [](int top, int height) {
@@ -265,6 +266,13 @@ TEST_F(LayoutCheckDrawTest, TheClipCutsALineAndHidesTheRowsOutsideIt) {
          CUIRenderText::GetInstance().RenderText(0, 30, "Qualidade", 0);
        },
        "[LAYOUT] text cut by its box's bottom in INTERFACE_TEST: \"Qualidade\" (at 0,30 90x16, shown down to 40)"},
+      {"RowAtTheEdgeOfAScrolledView",
+       [&] {
+         clipTop(0, 40);
+         const LayoutScrolledViewScope scrolled;
+         CUIRenderText::GetInstance().RenderText(0, 30, "Qualidade", 0);
+       },
+       ""},
       {"DescenderRoomUnderTheClip",
        [&] {
          clipTop(0, 40);
