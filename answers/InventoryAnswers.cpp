@@ -225,9 +225,13 @@ int ReceiveGetItem(const uint8_t* packet, int size, bool) {
   } else {
     if (result >= kEquipmentPositionEnd && result < kInventoryPositionEnd)
       InventoryWindows().InsertItem(result - kEquipmentPositionEnd, item);
+    // An item handed over without a pick-up (an NPC's gift) has no dropped
+    // record: the answer's own item bytes name it.
     std::string name;
     if (const world::DroppedItem* dropped = world::GetDroppedItem(g_iGetItemWaitKey))
       name = ItemAnswerServices().ItemDisplayName(dropped->Item.Type, dropped->Item.ItemLevel());
+    else
+      name = ItemAnswerServices().ItemDisplayName(world::GetItemTypeFromBytes(item), (item[1] >> 3) & 15);
     ChatSystemLine(name + " " + text::GetGlobalText(kPickUpText));
   }
   const int type = world::GetItemTypeFromBytes(item);

@@ -9,6 +9,7 @@
 #include "framework/FrameworkMouse.h"
 #include "framework/FrameworkText.h"
 #include "framework/UiClip.h"
+#include "text/LayoutCheck.h"
 #include "ui/kit/KeyStates.h"
 
 namespace qx::framework {
@@ -296,6 +297,7 @@ void SFTable::Render() {
   const int last = std::min<long long>(static_cast<long long>(first) + VisibleRows(), static_cast<int>(rows.size()));
   {
     const ScopedUiClip clip(x, static_cast<float>(top), static_cast<float>(content), static_cast<float>(areaHeight));
+    const text::LayoutScrolledViewScope scrolled;
     const long long bottom = static_cast<long long>(top) + areaHeight;
     long long rowY = top;
     for (int r = first; r < last && rowY < bottom; ++r) {

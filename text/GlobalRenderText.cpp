@@ -384,10 +384,11 @@ uint32_t GlobalRenderText::FirstMissingCodePoint(std::u16string_view text) {
   return missing;
 }
 
-void GlobalRenderText::CheckLayout(const char* text, std::u16string_view wide, const TextSize& size, int boxWidth) {
+void GlobalRenderText::CheckLayout(const char* text, std::u16string_view wide, const TextSize& size, int boxWidth,
+                                   int boxHeight) {
   CheckShownText(text);
-  // One line, centred in the box's height: only the width bounds it.
-  CheckTextInBox(text, size.cx, size.cy, boxWidth, 0);
+  // One line, centred in the box's height.
+  CheckLineInBoxHeight(text, size.cx, size.cy, boxWidth, boxHeight);
   if (const uint32_t missing = FirstMissingCodePoint(wide); missing != 0) ReportReplacementGlyph(text, missing);
 }
 
@@ -410,7 +411,7 @@ void GlobalRenderText::RenderText(int x, int y, const char* text, int boxWidth, 
   if (wide.empty()) return;
   TextSize size;
   GetTextExtentW(wide, &size);
-  if (LayoutCheckOn()) CheckLayout(text, wide, size, boxWidth);
+  if (LayoutCheckOn()) CheckLayout(text, wide, size, boxWidth, boxHeight);
   const int bw = boxWidth > 0 ? boxWidth : size.cx;
   const int bh = boxHeight > 0 ? boxHeight : size.cy;
   switch (type) {
@@ -443,7 +444,7 @@ void GlobalRenderText::RenderWideText(std::u16string_view text, int x, int y, bo
   if (LayoutCheckOn()) {
     std::string utf8;
     CLanguageService::ToMultiByte(utf8, text, 65001);
-    CheckLayout(utf8.c_str(), text, TextSize{}, 0);
+    CheckLayout(utf8.c_str(), text, TextSize{}, 0, 0);
   }
   TextOutWithShadow(text, x, y, shadow);
 }

@@ -201,8 +201,8 @@ class GlobalRenderText {
   const TextLayout* GetLayout(std::u16string_view text, int width, int height, int sort, int shadow);
 
  private:
-  // The layout check's reports of a drawn text and its box's width (0: no bound).
-  void CheckLayout(const char* text, std::u16string_view wide, const TextSize& size, int boxWidth);
+  // The layout check's reports of a drawn text and its box (a side of 0: no bound).
+  void CheckLayout(const char* text, std::u16string_view wide, const TextSize& size, int boxWidth, int boxHeight);
   struct KeyHash {
     size_t operator()(const std::string& key) const;
   };

@@ -18,6 +18,7 @@ namespace {
 
 int g_on = -1;
 std::string g_window;
+int g_scrolledViews = 0;
 
 // Lines of one run are bounded: past this many the check says so once and
 // writes no more (a text that changes every frame could fill the log).
@@ -162,6 +163,14 @@ LayoutWindowScope::~LayoutWindowScope() {
 
 const std::string& LayoutWindowName() { return WindowOrNone(); }
 
+LayoutScrolledViewScope::LayoutScrolledViewScope() : active_(LayoutCheckOn()) {
+  if (active_) ++g_scrolledViews;
+}
+
+LayoutScrolledViewScope::~LayoutScrolledViewScope() {
+  if (active_) --g_scrolledViews;
+}
+
 // ---- Rules -----------------------------------------------------------------------
 
 std::string MissingTextNumber(std::string_view text) {
@@ -217,6 +226,26 @@ bool CutsInsideWord(std::string_view line, std::string_view rest) {
   return false;
 }
 
+bool LineOverflowsBoxHeight(int textHeight, int boxHeight) {
+  return boxHeight > 0 && boxHeight * 2 > textHeight && textHeight * 3 > (boxHeight + 2) * 4;
+}
+
+bool LineCutByClipBottom(const LayoutRect& cell, const LayoutRect& clip) {
+  const int clipBottom = clip.y + clip.height;
+  const bool topShows = cell.y >= clip.y && cell.y < clipBottom && cell.x < clip.x + clip.width &&
+                        cell.x + cell.width > clip.x;
+  return topShows && cell.height > 0 && (cell.y + cell.height - clipBottom) * 4 > cell.height;
+}
+
+bool ClipCell(LayoutRect& cell, const LayoutRect& clip) {
+  const int left = std::max(cell.x, clip.x), top = std::max(cell.y, clip.y);
+  const int right = std::min(cell.x + cell.width, clip.x + clip.width);
+  const int bottom = std::min(cell.y + cell.height, clip.y + clip.height);
+  if (right <= left || bottom <= top) return false;
+  cell = {left, top, right - left, bottom - top};
+  return true;
+}
+
 // ---- Reports ---------------------------------------------------------------------
 
 void CheckShownText(std::string_view text) {
@@ -238,6 +267,20 @@ void CheckTextInBox(std::string_view text, int textWidth, int textHeight, int bo
   std::snprintf(sizes, sizeof sizes, " is %dx%d px, its box %dx%d px\r\n", textWidth, textHeight, boxWidth, boxHeight);
   WriteOnce(wide ? "wide" : "tall", text,
             Head(wide ? "text wider than its box" : "text taller than its box") + "\"" + Quoted(text) + "\"" + sizes);
+}
+
+void CheckLineInBoxHeight(std::string_view text, int textWidth, int textHeight, int boxWidth, int boxHeight) {
+  CheckTextInBox(text, textWidth, textHeight, boxWidth, LineOverflowsBoxHeight(textHeight, boxHeight) ? boxHeight : 0);
+}
+
+void CheckLineCutByClip(std::string_view text, const LayoutRect& cell, const LayoutRect& clip) {
+  if (!LayoutCheckOn() || g_scrolledViews > 0 || text.find_first_not_of(" \n") == std::string_view::npos ||
+      !LineCutByClipBottom(cell, clip))
+    return;
+  char places[160];
+  std::snprintf(places, sizeof places, " (at %d,%d %dx%d, shown down to %d)\r\n", cell.x, cell.y, cell.width,
+                cell.height, clip.y + clip.height);
+  WriteOnce("clipped", text, Head("text cut by its box's bottom") + "\"" + Quoted(text) + "\"" + places);
 }
 
 void CheckLineCut(std::string_view line, std::string_view rest) {

@@ -42,21 +42,49 @@ class LayoutWindowScope {
 };
 const std::string& LayoutWindowName();
 
+// A clip that is a scrolled view's window (a list, a page, a map): the lines
+// it cuts at its edges have scrolled there, so its cut is not reported while
+// the scope lives. Lines it hides wholly are still left out of the overlap
+// comparison. Scopes nest; with the check off a scope does nothing.
+class LayoutScrolledViewScope {
+ public:
+  LayoutScrolledViewScope();
+  ~LayoutScrolledViewScope();
+  LayoutScrolledViewScope(const LayoutScrolledViewScope&) = delete;
+  LayoutScrolledViewScope& operator=(const LayoutScrolledViewScope&) = delete;
+
+ private:
+  bool active_ = false;
+};
+
 // ---- What the drawing paths report -------------------------------------------
+
+// A place in pixels.
+struct LayoutRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
 
 // A text drawn: its missing text numbers and raw format conversions.
 void CheckShownText(std::string_view text);
 // A text drawn in a box, both in pixels; a box side of 0 is no bound (the
 // draw call knows no box that way).
 void CheckTextInBox(std::string_view text, int textWidth, int textHeight, int boxWidth, int boxHeight);
+// A line drawn in a box of boxHeight px at the box's middle: reported when
+// it reaches past the box (the rule below). A band far thinner than the line
+// (a gauge's bar) is one to centre on, not a bound.
+void CheckLineInBoxHeight(std::string_view text, int textWidth, int textHeight, int boxWidth, int boxHeight);
+// A text line drawn at `cell` under a clip that shows `clip` only (both in
+// window pixels, top-left origin): reported when the clip's bottom edge cuts
+// the line it shows the top of.
+void CheckLineCutByClip(std::string_view text, const LayoutRect& cell, const LayoutRect& clip);
+// The part of a cell a clip lets through; false when nothing of it shows (a
+// row scrolled out of its list is not drawn, so it overlaps nothing).
+bool ClipCell(LayoutRect& cell, const LayoutRect& clip);
 // A text cut into lines: `line` ends where the cut is made, `rest` follows it.
 void CheckLineCut(std::string_view line, std::string_view rest);
 // A glyph of the text that no face of the drawing path has.
 void ReportReplacementGlyph(std::string_view text, char32_t codepoint);
 // Two panels drawn over each other; each given as its name and rectangle.
-struct LayoutRect {
-  int x = 0, y = 0, width = 0, height = 0;
-};
 void ReportPanelOverlap(std::string_view first, const LayoutRect& a, std::string_view second, const LayoutRect& b);
 // A text line drawn at its place in window pixels (the rectangle its glyphs
 // fill), inside the window whose drawing is under way: a line that crosses
@@ -100,6 +128,14 @@ std::string MissingTextNumber(std::string_view text);
 // "%I64d", ...); empty when none. A lone percent sign, "%%" and "% de" are
 // text.
 std::string RawFormatConversion(std::string_view text);
+// Whether a line textHeight px tall overflows a box boxHeight px tall that it
+// is centred in: its letters (three quarters of the line, the rest is the
+// face's leading) reach more than a pixel past the box at each edge, in a
+// box more than half the line's height.
+bool LineOverflowsBoxHeight(int textHeight, int boxHeight);
+// Whether the clip's bottom edge cuts the cell: its top shows, and more than
+// a quarter of its height (a descender's room) lies below the clip.
+bool LineCutByClipBottom(const LayoutRect& cell, const LayoutRect& clip);
 // Whether a cut between line and rest falls inside a word while the line
 // held a place to break before it (a space, or a hyphen ending a syllable):
 // the characters on both sides of the cut are neither spaces nor

@@ -15,6 +15,7 @@
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/QuadPrimitives.h"
+#include "graphics/ScissorBox.h"
 #include "platform/ClientLogWrite.h"
 #include "text/AtlasTextScope.h"
 #include "text/FreeTypeTextBackend.h"
@@ -383,7 +384,7 @@ void CUIRenderTextOriginal::Render(float x, float y, const char* text, float box
   float Y = ui ? y * sy : y;
   float BW = ui ? boxWidth * sx : boxWidth;
   float BH = ui ? boxHeight * sy : boxHeight;
-  if (LayoutCheckOn() && *text != '\0' && *text != '\n') CheckLayout(text, measured, BW);
+  if (LayoutCheckOn() && *text != '\0' && *text != '\n') CheckLayout(text, measured, BW, BH);
   if (BW == 0.0f) BW = tw;
   if (BH != 0.0f) {
     Y += (BH - th) / 2.0f;
@@ -438,7 +439,7 @@ void CUIRenderTextOriginal::Render(float x, float y, const char* text, float box
   C = std::trunc(C);
   D = std::trunc(D);
   if (LayoutCheckOn() && *text != '\0' && *text != '\n')
-    CheckTextCell(text, {static_cast<int>(X + C), static_cast<int>(Y), static_cast<int>(W), static_cast<int>(th)});
+    CheckDrawnCell(text, {static_cast<int>(X + C), static_cast<int>(Y), static_cast<int>(W), static_cast<int>(th)});
 
   if (bgColor_ != 0) {
     namespace g = client::graphics;
@@ -486,17 +487,31 @@ void CUIRenderTextOriginal::Render(float x, float y, const char* text, float box
   }
 }
 
-void CUIRenderTextOriginal::CheckLayout(const char* text, TextExtent measured, float boxWidth) {
+void CUIRenderTextOriginal::CheckLayout(const char* text, TextExtent measured, float boxWidth, float boxHeight) {
   CheckShownText(text);
-  // One line, centred in the box's height: that height is a band to centre
-  // on (a gauge's bar, a row), and only the width bounds the text.
-  CheckTextInBox(text, measured.cx, measured.cy, static_cast<int>(std::lround(boxWidth)), 0);
+  // One line, centred in the box's height.
+  CheckLineInBoxHeight(text, measured.cx, measured.cy, static_cast<int>(std::lround(boxWidth)),
+                       static_cast<int>(std::lround(boxHeight)));
   if (Language() == nullptr || device_ != nullptr || !dc_) return;
   std::u16string wide;
   Language()->ToWide(wide, text);
   if (const char32_t missing = client::FirstGlyphMissing(dc_->Font(), wide.data(), static_cast<int>(wide.size()));
       missing != 0)
     ReportReplacementGlyph(text, missing);
+}
+
+void CUIRenderTextOriginal::CheckDrawnCell(const char* text, const LayoutRect& cell) {
+  const client::graphics::ScissorBox scissor = client::graphics::GetScissorBox();
+  if (!scissor.enabled) {
+    CheckTextCell(text, cell);
+    return;
+  }
+  // The scissor box counts from the window's bottom; the cell from its top.
+  const LayoutRect clip{scissor.x, static_cast<int>(client::WindowPixelHeight) - scissor.y - scissor.height,
+                        scissor.width, scissor.height};
+  CheckLineCutByClip(text, cell, clip);
+  LayoutRect shown = cell;
+  if (ClipCell(shown, clip)) CheckTextCell(text, shown);
 }
 
 void CUIRenderTextOriginal::RasterizeText(const char* text, TextExtent size) {

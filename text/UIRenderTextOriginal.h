@@ -13,6 +13,7 @@
 
 #include "app/UiFonts.h"
 #include "text/LanguageService.h"
+#include "text/LayoutCheck.h"
 #include "text/TextDeviceContext.h"
 
 namespace qx::text {
@@ -132,9 +133,13 @@ class CUIRenderTextOriginal final : public IUIRenderText {
   void DropStaleFont();
   bool MeasureDirectA(const char* text, int length, TextExtent& size);
   bool MeasureDirectW(const char16_t* text, int length, TextExtent& size);
-  // The layout check's reports of a text laid out in a box as wide as
-  // boxWidth window pixels (0: no box).
-  void CheckLayout(const char* text, TextExtent measured, float boxWidth);
+  // The layout check's reports of a text laid out in a box of boxWidth x
+  // boxHeight window pixels (a side of 0: no bound).
+  void CheckLayout(const char* text, TextExtent measured, float boxWidth, float boxHeight);
+  // The layout check's reports of a line drawn at cell (window pixels) under
+  // the scissor box in force: cut by its bottom, or crossing another line
+  // where the scissor lets both show.
+  void CheckDrawnCell(const char* text, const LayoutRect& cell);
 
   std::unique_ptr<TextDeviceContext> dc_;
   int dibWidth_ = 0;

@@ -219,6 +219,7 @@ void OptionPanelLook::Reset() {
   scrollLogPending_ = false;
   scroll_ = scrollTarget_ = 0.0f;
   wheelOnPage_ = false;
+  enteredSlider_ = -1;
   currentSection_ = -1;
   dropDown_ = -1;
   activeSlider_ = -1;
@@ -334,6 +335,13 @@ int32_t OptionPanelLook::SnapSliderValue(const SettingsItem& item, float fractio
   return std::clamp(value, item.minimum, item.maximum);
 }
 
+OptionPanelRect OptionPanelLook::DropDownList() const {
+  const SettingsItem* item = ItemOfId(dropDown_);
+  if (item == nullptr) return {};
+  const int shown = std::min(kPanelDropRows, static_cast<int>(item->choices.size()));
+  return {dropDownBox_.x, dropDownBox_.y, dropDownBox_.w, kPanelDropRowHeight * static_cast<float>(shown)};
+}
+
 int OptionPanelLook::DropDownStart(int count, int current) {
   const int shown = std::min(kPanelDropRows, count);
   return std::clamp(current - shown / 2, 0, std::max(0, count - shown));
@@ -382,8 +390,7 @@ bool OptionPanelLook::HandleDropDown(CNewUIOptionWindow& /*window*/) {
   }
   const int count = static_cast<int>(item->choices.size());
   const int shown = std::min(kPanelDropRows, count);
-  const OptionPanelRect list = {dropDownBox_.x, dropDownBox_.y, dropDownBox_.w,
-                                kPanelDropRowHeight * static_cast<float>(shown)};
+  const OptionPanelRect list = DropDownList();
   if (client::WheelSteps != 0 && PanelMouseIn(list)) {
     dropDownFirst_ = std::clamp(dropDownFirst_ + (client::WheelSteps < 0 ? 1 : -1), 0, std::max(0, count - shown));
     client::WheelSteps = 0;
@@ -485,8 +492,35 @@ bool OptionPanelLook::HandleSidebar() {
   return false;
 }
 
+int OptionPanelLook::SliderAt(float x, float y) const {
+  const auto in = [x, y](const OptionPanelRect& r) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; };
+  if (!in(content_)) return -1;
+  const std::vector<SettingsSection>& catalog = SettingsCatalog();
+  for (size_t s = 0; s < catalog.size(); ++s)
+    for (size_t r = 0; r < catalog[s].rows.size(); ++r)
+      for (size_t i = 0; i < catalog[s].rows[r].size(); ++i) {
+        if (catalog[s].rows[r][i].kind != kSettingsSlider) continue;
+        OptionPanelItemPlace place;
+        ItemPlace(static_cast<int>(s), static_cast<int>(r), static_cast<int>(i), place);
+        if (in(place.area)) return PanelItemId(static_cast<int>(s), static_cast<int>(r), static_cast<int>(i));
+      }
+  return -1;
+}
+
+void OptionPanelLook::FollowPointerOverSliders() {
+  // Where the pointer stood before, over the page as it lies now: the same
+  // slider there means the pointer did not move onto the one under it.
+  const int under = SliderAt(client::PointerX, client::PointerY);
+  const int before = SliderAt(sliderPointerX_, sliderPointerY_);
+  if (under != before && scroll_ == scrollTarget_) enteredSlider_ = under;
+  else if (under != enteredSlider_) enteredSlider_ = -1;
+  sliderPointerX_ = client::PointerX;
+  sliderPointerY_ = client::PointerY;
+}
+
 bool OptionPanelLook::HandleContent() {
   const bool press = IsKeyPress(kKeyLeftButton);
+  FollowPointerOverSliders();
   if (wheelOnPage_ && (press || std::fabs(client::PointerX - wheelPageX_) > 2.0f ||
                        std::fabs(client::PointerY - wheelPageY_) > 2.0f))
     wheelOnPage_ = false;
@@ -540,7 +574,7 @@ bool OptionPanelLook::HandleContent() {
               PanelClick();
               return true;
             }
-            if (client::WheelSteps != 0 && !pageScrolling) {
+            if (client::WheelSteps != 0 && !pageScrolling && enteredSlider_ == id) {
               const int step = item.step > 0 ? item.step : 1;
               const int value =
                   std::clamp(item.Value() + (client::WheelSteps > 0 ? step : -step), item.minimum, item.maximum);
@@ -553,7 +587,16 @@ bool OptionPanelLook::HandleContent() {
           case kSettingsChoiceList:
             if (!press || !PanelMouseIn(place.control) || item.choices.empty()) break;
             dropDown_ = id;
-            dropDownBox_ = {place.control.x, place.area.y + 31.0f, place.control.w, 0.0f};
+            {
+              // Under its box; over it when the content's bottom (and the
+              // buttons under it) would cut the list and the room above holds it.
+              const float height =
+                  kPanelDropRowHeight * static_cast<float>(std::min(kPanelDropRows, static_cast<int>(item.choices.size())));
+              float top = place.area.y + 31.0f;
+              if (top + height > content_.y + content_.h && place.control.y - height >= content_.y)
+                top = place.control.y - height;
+              dropDownBox_ = {place.control.x, top, place.control.w, 0.0f};
+            }
             dropDownFirst_ = DropDownStart(static_cast<int>(item.choices.size()),
                                            std::max(0, PanelChoiceIndex(item, item.Value())));
             PanelClick();
@@ -754,6 +797,8 @@ void OptionPanelLook::RenderContent() {
   clip.height = static_cast<int>(content_.h * client::UiScaleY);
   clip.y = static_cast<int>(static_cast<float>(client::WindowPixelHeight) - (content_.y + content_.h) * client::UiScaleY);
   client::graphics::SetScissorBox(clip);
+  // Rows glide past the content's edges as the page scrolls.
+  const text::LayoutScrolledViewScope scrolled;
 
   const float bottom = content_.y + content_.h;
   int previous = -1;
@@ -878,8 +923,7 @@ void OptionPanelLook::RenderDropDown() {
   if (item == nullptr) return;
   const int count = static_cast<int>(item->choices.size());
   const int shown = std::min(kPanelDropRows, count);
-  const OptionPanelRect list = {dropDownBox_.x, dropDownBox_.y, dropDownBox_.w,
-                                kPanelDropRowHeight * static_cast<float>(shown)};
+  const OptionPanelRect list = DropDownList();
   PanelFill(list, 0.02f, 0.03f, 0.05f, 0.96f);
   const int current = PanelChoiceIndex(*item, item->Value());
   for (int r = 0; r < shown; ++r) {

@@ -55,6 +55,8 @@ class OptionPanelLook {
   bool SliderActive() const { return activeSlider_ >= 0; }
   int OpenDropDown() const { return dropDown_; }
   int DropDownFirstRow() const { return dropDownFirst_; }
+  // The open drop-down's list (empty with none open).
+  OptionPanelRect DropDownList() const;
   float Scroll() const { return scroll_; }
   float ScrollTarget() const { return scrollTarget_; }
   float ContentHeight() const { return contentHeight_; }
@@ -100,6 +102,10 @@ class OptionPanelLook {
   bool HandleButtons(CNewUIOptionWindow& window, int button);
   bool HandleSidebar();
   bool HandleContent();
+  // The id of the slider whose row holds the point (UI units), or -1.
+  int SliderAt(float x, float y) const;
+  // Follows the pointer onto and off the sliders (see enteredSlider_).
+  void FollowPointerOverSliders();
   void RenderSidebar();
   void RenderContent();
   void RenderItem(const SettingsItem& item, const OptionPanelItemPlace& place, int id, float rowTop);
@@ -139,6 +145,12 @@ class OptionPanelLook {
   // pointer moves or a button is pressed.
   bool wheelOnPage_ = false;
   float wheelPageX_ = 0, wheelPageY_ = 0;
+  // A slider takes the wheel only once the pointer has moved onto it while
+  // the page stood still: one the page's scroll brought under the pointer
+  // (however the hand trembles on it) stays the page's. The slider entered
+  // so, and where the pointer stood when last followed.
+  int enteredSlider_ = -1;
+  float sliderPointerX_ = 0, sliderPointerY_ = 0;
   std::string tip_;
   OptionPanelRect tipArea_;
   std::array<LeftClickArm, kPanelButtonCount> buttonArms_{};

@@ -194,6 +194,16 @@ TEST_P(PickUpAnswerTest, PlacesWritesAndPlays) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, PickUpAnswerTest, ::testing::ValuesIn(PickUpCases()), test::CaseName());
 
+// An item a non-player character hands over comes with no pick-up awaited:
+// the line names the item the answer carries, at its level.
+TEST_F(InventoryAnswersTest, AnItemHandedOverWithoutAPickUpIsNamedFromItsBytes) {
+  g_iGetItemWaitKey = -1;
+  EXPECT_EQ(Dispatch(test::MakeGetItemAnswer(30, MakeItemBytes(13 * 512 + 47, 3 << 3)), false), 1);
+  const std::vector<std::string> chat = ChatLines();
+  ASSERT_EQ(chat.size(), 1u);
+  EXPECT_EQ(chat[0].substr(0, chat[0].find(' ')), "item6703+3");
+}
+
 TEST_F(InventoryAnswersTest, MoneyBeyond31BitsShowsAsTheLargestIntInItsCopy) {
   EXPECT_EQ(Dispatch(test::MakeMoneyPickUpAnswer(0x1'0000'0005ull)), 1);
   EXPECT_EQ(hero_.gold, 0x1'0000'0005ull);

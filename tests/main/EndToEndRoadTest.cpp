@@ -186,7 +186,7 @@ TEST_F(EndToEndRoad, TheCreationViewKeepsItsClassesAndButtonsInsideTheWindow) {
                                windowY_ + static_cast<int>(0.785 * windowHeight_), "> Character creation shown."))
       << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("10-creation"));
-  // "Voltar (voltar)" at the left of the buttons' row (left 42 %, top 84 % and 10 px down).
+  // "Voltar" at the left of the buttons' row (left 42 %, top 84 % and 10 px down).
   ASSERT_TRUE(ClickUntilLogged(windowX_ + static_cast<int>(0.45 * windowWidth_),
                                windowY_ + static_cast<int>(0.84 * windowHeight_) + 18, "> Character creation closed."))
       << Log();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/ScissorBox.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "text/NumberAnimation.h"
@@ -160,6 +161,15 @@ INSTANTIATE_TEST_SUITE_P(
         // A line is centred in the box's height, a gauge's thin bar say.
         DrawCase{"LineCentredOnAThinBar",
                  [](CUIRenderTextOriginal&) { CUIRenderText::GetInstance().RenderText(0, 0, "60", 100, 5); }, ""},
+        // A caption 16 pixels tall has letters 12 pixels tall: a button of 12
+        // holds them, one of 9 leaves them out above and below.
+        DrawCase{"CaptionTallerThanItsButton",
+                 [](CUIRenderTextOriginal&) { CUIRenderText::GetInstance().RenderText(0, 0, "Criar", 60, 9); },
+                 "[LAYOUT] text taller than its box in INTERFACE_TEST: \"Criar\" is 50x16 px, its box 60x9 px"},
+        DrawCase{"LineCentredOnAHalfHeightBar",
+                 [](CUIRenderTextOriginal&) { CUIRenderText::GetInstance().RenderText(0, 0, "60", 100, 8); }, ""},
+        DrawCase{"CaptionWithinItsLeading",
+                 [](CUIRenderTextOriginal&) { CUIRenderText::GetInstance().RenderText(0, 0, "Criar", 60, 12); }, ""},
         DrawCase{"WordCutWithASpaceBeforeIt",
                  [](CUIRenderTextOriginal&) {
                    char rows[4 * 20];
@@ -234,6 +244,77 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  ""}),
     test::CaseName());
+
+// Under a scissor box: a line whose lower part the clip's bottom cuts away
+// is reported, unless the clip is a scrolled view's window, whose rows glide
+// past its edges; a row wholly outside it is not drawn, so it lies over
+// nothing, while two rows the clip shows are still compared.
+TEST_F(LayoutCheckDrawTest, TheClipCutsALineAndHidesTheRowsOutsideIt) {
+  ASSERT_NO_FATAL_FAILURE(OpenStripWindow(200, 100));
+  const auto clipTop = [](int top, int height) {
+    client::graphics::SetScissorBox({true, 0, 100 - top - height, 200, height});
+  };
+  struct ClipCase {
+    const char* name;
+    std::function<void()> draw;
+    const char* line;
+  };
+  const ClipCase cases[] = {
+      {"LineCutByTheClipBottom",
+       [&] {
+         clipTop(0, 40);
+         CUIRenderText::GetInstance().RenderText(0, 30, "Qualidade", 0);
+       },
+       "[LAYOUT] text cut by its box's bottom in INTERFACE_TEST: \"Qualidade\" (at 0,30 90x16, shown down to 40)"},
+      {"RowAtTheEdgeOfAScrolledView",
+       [&] {
+         clipTop(0, 40);
+         const LayoutScrolledViewScope scrolled;
+         CUIRenderText::GetInstance().RenderText(0, 30, "Qualidade", 0);
+       },
+       ""},
+      {"DescenderRoomUnderTheClip",
+       [&] {
+         clipTop(0, 40);
+         CUIRenderText::GetInstance().RenderText(0, 27, "Qualidade", 0);
+       },
+       ""},
+      {"RowScrolledOutUnderAButton",
+       [&] {
+         clipTop(0, 40);
+         CUIRenderText::GetInstance().RenderText(0, 44, "Alta", 0);
+         client::graphics::SetScissorBox({});
+         CUIRenderText::GetInstance().RenderText(0, 50, "Cancelar", 0);
+       },
+       ""},
+      {"TwoRowsInsideTheClip",
+       [&] {
+         clipTop(0, 60);
+         CUIRenderText::GetInstance().RenderText(0, 20, "Alta", 0);
+         CUIRenderText::GetInstance().RenderText(0, 28, "Baixa", 0);
+       },
+       "[LAYOUT] text lines overlap in INTERFACE_TEST: \"Alta\" over \"Baixa\" (at 0,20 40x16 and 0,28 50x16)"},
+  };
+  for (const ClipCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetLayoutCheck();
+    const size_t before = LayoutLines().size();
+    {
+      LayoutWindowScope window("INTERFACE_TEST");
+      c.draw();
+    }
+    client::graphics::SetScissorBox({});
+    const std::vector<std::string> lines = LayoutLines();
+    const std::vector<std::string> added(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end());
+    if (*c.line == '\0') {
+      EXPECT_TRUE(added.empty()) << added.front();
+    } else {
+      ASSERT_EQ(added.size(), 1u) << Log();
+      EXPECT_EQ(added.front(), c.line);
+    }
+  }
+  CloseStripWindow();
+}
 
 // The HTML painter reports two lines of a document drawn over each other;
 // the check names both and their places, once per pair and window.

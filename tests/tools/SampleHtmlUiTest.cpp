@@ -220,6 +220,50 @@ TEST(SampleHtmlUi, TheLoginWindowHoldsItsCreateLineAboveItsBottomBorder) {
   }
 }
 
+// The words of an element and its descendants, spaces between runs folded.
+std::string WordsOf(const rml::Element& e) {
+  std::string words = e.IsText() ? e.Text() : std::string();
+  for (int i = 0; i < e.ChildCount(); ++i) words += WordsOf(*e.Child(i));
+  return words;
+}
+
+// The creation panel's buttons carry their own words only; the keys that do
+// the same stand apart in a line under the back button, each beside the word
+// of what it does, clear of the create button.
+TEST(SampleHtmlUi, TheCreationPanelsButtonsReadTheirWordsAndTheKeysStandApart) {
+  scenes::CharSelectModel character = scenes::BuildCharSelectData(scenes::CharSelectInputs());
+  scenes::CreationViewInputs in;
+  in.open = true;
+  in.classList = {0, 1, 2};
+  in.enabled = {true, true, true};
+  scenes::BuildCreationViewData(in, character.data, character.signature);
+  SansLikeFont font;
+  rml::Context context("characters", font, 1280, 1024);
+  rml::DataModel* model = context.CreateDataModel("CharSelectData");
+  ASSERT_NE(model, nullptr);
+  rml::DataTree tree = TreeOf(character.data);
+  rml::BindDataTree(*model, tree);
+  rml::Document* document = context.LoadDocumentFromText(SampleCharSelectDocumentText(), "Data/UI/CharSelect.rml",
+                                                         [](const std::string&, std::string&) { return false; });
+  ASSERT_NE(document, nullptr);
+  context.ShowDocument(document);
+  context.Update();
+  const rml::Element* back = document->Body().FindById("ccback");
+  const rml::Element* ok = document->Body().FindById("ccok");
+  const rml::Element* keys = document->Body().FindById("cckeys");
+  const rml::Element* foot = document->Body().FindById("ccfoot");
+  ASSERT_TRUE(back != nullptr && ok != nullptr && keys != nullptr && foot != nullptr);
+  EXPECT_EQ(WordsOf(*back), "Voltar");
+  EXPECT_EQ(WordsOf(*ok), "Criar personagem");
+  const std::string hint = WordsOf(*keys);
+  EXPECT_NE(hint.find("Enter criar"), std::string::npos) << hint;
+  EXPECT_NE(hint.find("Esc voltar"), std::string::npos) << hint;
+  const rml::LayoutBox &k = keys->Box(), &o = ok->Box(), &b = back->Box(), &f = foot->Box();
+  EXPECT_GE(k.y, b.y + b.height) << "the keys under the back button";
+  EXPECT_LE(k.y + k.height, f.y + f.height + 0.5f) << "inside the buttons' row";
+  EXPECT_TRUE(k.x + k.width <= o.x || k.y >= o.y + o.height) << "clear of the create button";
+}
+
 // The members "item.Name" of the loop variable the document reads.
 std::set<std::string> LoopMembersRead(const std::string& text, const std::string& variable) {
   std::set<std::string> names;
@@ -355,6 +399,52 @@ TEST(SampleHtmlUi, TheMasterTreeDocumentBindsThePanelsModelAndActions) {
 // Laid out with a model, the master tree's panel box takes the pointer and
 // the rest of the screen lets it through; the node and the learn control
 // stand where the end-to-end road clicks them.
+// The text runs under an element, in document order.
+void CollectRuns(const rml::Element& e, std::vector<rml::TextRun>& runs) {
+  if (e.IsText()) runs.insert(runs.end(), e.Box().runs.begin(), e.Box().runs.end());
+  for (int i = 0; i < e.ChildCount(); ++i) CollectRuns(*e.Child(i), runs);
+}
+
+// Each figure of the master tree's head (level, free and spent points, the
+// experience) stands on its label's line, and the line in its box.
+TEST(SampleHtmlUi, TheMasterTreesFiguresStandOnTheirLabelsLines) {
+  SansLikeFont font;
+  rml::Context context("master", font, 800, 600);
+  rml::DataTree tree;
+  std::string error;
+  const char* const kModel = R"json({"CL": "400px", "T": "50px", "MLevel": "3", "Free": "5", "Spent": "13",
+    "ClassName": "Alta Elfa", "ExpPct": "40.00%", "ExpW": "40.00%", "BtnText": "", "BtnOff": true,
+    "Hint": "", "Trees": []})json";
+  ASSERT_TRUE(rml::ParseJson(kModel, tree, error)) << error;
+  rml::DataModel* model = context.CreateDataModel("MasterWinData");
+  ASSERT_NE(model, nullptr);
+  rml::BindDataTree(*model, tree);
+  rml::Document* document = context.LoadDocumentFromText(SampleMasterWinDocumentText(), "Data/UI/MasterWin.rml",
+                                                         [](const std::string&, std::string&) { return false; });
+  ASSERT_NE(document, nullptr);
+  context.ShowDocument(document);
+  context.Update();
+  const rml::Element* stats = document->Body().FindById("ms_stats");
+  ASSERT_NE(stats, nullptr);
+  int checked = 0;
+  for (int i = 0; i < stats->ChildCount(); ++i) {
+    const rml::Element& stat = *stats->Child(i);
+    if (stat.IsText()) continue;
+    std::vector<rml::TextRun> runs;
+    CollectRuns(stat, runs);
+    ASSERT_GE(runs.size(), 2u);
+    SCOPED_TRACE(runs.front().text);
+    const rml::LayoutBox& box = stat.Box();
+    for (const rml::TextRun& run : runs) {
+      EXPECT_NEAR(run.baseline, runs.front().baseline, 0.5f) << "\"" << run.text << "\" off its label's line";
+      EXPECT_GE(run.baseline - font.Ascent(13), box.y - 0.5f) << run.text;
+      EXPECT_LE(run.baseline + font.Descent(13), box.y + box.height + 0.5f) << run.text;
+    }
+    ++checked;
+  }
+  EXPECT_EQ(checked, 4);
+}
+
 TEST(SampleHtmlUi, TheMasterTreePanelTakesThePointerOnlyInsideItsBox) {
   test::FixedAdvanceFont font;
   rml::Context context("master", font, 800, 600);

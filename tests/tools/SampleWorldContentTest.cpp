@@ -15,6 +15,8 @@
 #include "assets/BoneAnimation.h"
 #include "platform/DataFileSystem.h"
 #include "tools/writers/GameDataTableWriter.h"
+#include "tools/writers/ItemAnswerWriter.h"
+#include "tools/writers/ItemModelFixtures.h"
 #include "tools/writers/ItemTooltipTableWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
 #include "tools/writers/SampleArmourSets.h"
@@ -214,6 +216,34 @@ TEST_F(SampleWorldContentTest, EveryCollectionPieceIsNamedDescribedAndDrawnAsThe
       EXPECT_EQ(model->Meshs[0].NumVertices, part->Meshs[0].NumVertices) << "its set's class's own part";
       EXPECT_STREQ(model->Textures[0].data(), part->Textures[0].data()) << "in that class's colours";
     }
+  }
+}
+
+// What the demo server hands over or keeps for the hero (the gatekeeper's
+// ticket, the jewel bank's jewels) is named in the item and tooltip tables
+// and has its model, so no row or chat line shows a bare count or a lone
+// "no inventário".
+TEST_F(SampleWorldContentTest, EveryItemTheDemoHandsOverIsNamedAndModelled) {
+  // The item models come with the rest of the sample's game folder.
+  test::WriteSampleItemModels(folder_->Path());
+  const std::vector<test::ItemTableRow> items = test::SampleItemTableRows();
+  const std::vector<test::ItemTooltipRow> tooltips = test::SampleItemTooltipRows();
+  const struct {
+    int type;
+    const char* model;
+  } handed[] = {{14 * 512 + 13, "Data/Item/Jewel01.bmd"},
+                {test::kSampleSoulJewelItemType, "Data/Item/Jewel02.bmd"},
+                {test::kSampleLifeJewelItemType, "Data/Item/Jewel03.bmd"},
+                {test::kSampleCastleTicketItemType, "Data/Item/partCharge1/entrancered.bmd"}};
+  for (const auto& item : handed) {
+    SCOPED_TRACE(std::to_string(item.type / 512) + "/" + std::to_string(item.type % 512));
+    const auto row = std::find_if(items.begin(), items.end(), [&](const test::ItemTableRow& r) { return r.type == item.type; });
+    ASSERT_NE(row, items.end()) << "the item table names it";
+    EXPECT_FALSE(row->name.empty());
+    EXPECT_TRUE(std::any_of(tooltips.begin(), tooltips.end(),
+                            [&](const test::ItemTooltipRow& r) { return r.type == item.type && r.name == row->name; }))
+        << "the tooltip table describes it";
+    EXPECT_NE(Load(item.model), nullptr) << item.model;
   }
 }
 

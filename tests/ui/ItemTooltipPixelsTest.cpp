@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/InputState.h"
 #include "app/ClientWindowContext.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
@@ -82,8 +83,12 @@ TEST(ItemTooltipPixelsTest, ATooltipNearTheBottomMovesUpByExactlyTheOverflow) {
   gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
   gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
   const int hangY = 400;
+  // The pointer rests above the tooltip's rows (one under it would move it
+  // clear of the pointer's picture).
+  const float savedPointerY = client::PointerY;
+  client::PointerY = 10.0f;
   // The tooltip pops in over its first 180 ms; the frame read back is the
-  // one after, with the pointer resting on the item all along.
+  // one after, with the pointer resting all along.
   test::FakeClockService clock;
   for (uint32_t now : {0u, 100u}) {
     clock.tickCount = now;
@@ -126,6 +131,7 @@ TEST(ItemTooltipPixelsTest, ATooltipNearTheBottomMovesUpByExactlyTheOverflow) {
   gfx::SetGraphicsBackendServices(nullptr);
   client::WindowPixelWidth = savedSize[0];
   client::WindowPixelHeight = savedSize[1];
+  client::PointerY = savedPointerY;
 }
 
 }  // namespace item_tooltip_pixels_test

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/InputState.h"
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/ConfigCache.h"
@@ -868,6 +869,17 @@ TEST_F(ItemTooltipTest, ATooltipNearTheBottomMovesUpByTheOverflow) {
   const int low = limit - height;  // y0 = low + 20 reaches 20 past the limit
   EXPECT_EQ(tooltip_.PlaceTooltip(low, count), low + 20 - 20);
   EXPECT_EQ(tooltip_.PlaceTooltip(low, count) + height, limit) << "the bottom sits exactly at the limit";
+
+  // The pointer on the lower half of a tall item: the tooltip starts under
+  // the pointer's picture, not beneath it; near the bottom it stands above it.
+  const float savedPointer = client::PointerY;
+  client::PointerY = 130.0f;
+  EXPECT_EQ(tooltip_.PlaceTooltip(100, count), 154) << "24 below the pointer";
+  client::PointerY = static_cast<float>(limit - 10);
+  const int above = tooltip_.PlaceTooltip(limit - 30, count);
+  EXPECT_LE(above + height, limit - 10) << "above the pointer";
+  EXPECT_EQ(above, limit - 14 - height);
+  client::PointerY = savedPointer;
   client::UiScaleY = savedScale;
 }
 

@@ -439,6 +439,100 @@ TEST_F(OptionSettingsPanelTest, TheWheelScrollsThePageOverSlidersItBringsUnderTh
   EXPECT_FLOAT_EQ(Panel().ScrollTarget(), maxScroll);
 }
 
+// Every choice list opens where the content shows it whole: under its box,
+// or over it when the content's bottom (and the buttons below) would cut it,
+// wherever the page is scrolled to.
+TEST_F(OptionSettingsPanelTest, AnOpenChoiceListStaysInsideTheContentClearOfTheButtons) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const OptionPanelRect content = Panel().ContentBox();
+  const float maxScroll = Panel().ContentHeight() - content.h;
+  int opened = 0;
+  for (int turn = 0; turn < 200; ++turn) {
+    if (turn > 0) {
+      if (Panel().ScrollTarget() >= maxScroll) break;
+      MoveMouse(content.x + 4, content.y + 4);
+      client::WheelSteps = -1;
+      System().Update();
+    }
+    for (int frame = 0; frame < 60; ++frame) System().Render();
+    std::vector<SettingsSection>& catalog = SettingsCatalog();
+    for (size_t s = 0; s < catalog.size(); ++s)
+      for (size_t r = 0; r < catalog[s].rows.size(); ++r)
+        for (size_t i = 0; i < catalog[s].rows[r].size(); ++i) {
+          const SettingsItem& item = catalog[s].rows[r][i];
+          OptionPanelItemPlace place;
+          if (item.kind != kSettingsChoiceList || item.choices.empty() ||
+              !Panel().ItemPlace(static_cast<int>(s), static_cast<int>(r), static_cast<int>(i), place))
+            continue;
+          const OptionPanelRect& box = place.control;
+          if (box.y < content.y || box.y + box.h > content.y + content.h) continue;
+          SCOPED_TRACE(item.label);
+          ClickIn(box);
+          ASSERT_GE(Panel().OpenDropDown(), 0) << "the press opens the list";
+          const OptionPanelRect list = Panel().DropDownList();
+          EXPECT_GE(list.y, content.y);
+          EXPECT_LE(list.y + list.h, content.y + content.h) << "the list runs over the buttons";
+          EXPECT_LE(list.y + list.h, Panel().ButtonRowY());
+          Panel().CloseDropDown();
+          ++opened;
+        }
+  }
+  EXPECT_GT(opened, 1);
+}
+
+// A slider the page's scroll brought under the pointer keeps giving the
+// wheel to the page while the hand trembles on it between turns; only a
+// pointer that moves onto a slider from elsewhere with the page still gives
+// it the wheel.
+TEST_F(OptionSettingsPanelTest, ATremblingPointerOnASliderTheScrollBroughtKeepsTheWheelOnThePage) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  std::vector<std::string> sliders;
+  for (const SettingsSection& section : SettingsCatalog())
+    for (const auto& row : section.rows)
+      for (const SettingsItem& item : row)
+        if (item.kind == kSettingsSlider) sliders.push_back(item.label);
+  const auto values = [&] {
+    std::vector<int> out;
+    for (const std::string& label : sliders) out.push_back(Item(label).Value());
+    return out;
+  };
+  const auto settle = [&] {
+    for (int frame = 0; frame < 30 && Panel().Scroll() != Panel().ScrollTarget(); ++frame) System().Render();
+  };
+  const auto sliderUnder = [&](float x, float y) -> std::string {
+    for (const std::string& label : sliders) {
+      const OptionPanelRect a = PlaceOf(label).area;
+      if (x >= a.x && x < a.x + a.w && y >= a.y && y < a.y + a.h) return label;
+    }
+    return {};
+  };
+  const OptionPanelItemPlace radius = PlaceOf("Raio");
+  const float x = radius.control.x + radius.control.w / 2;
+  float y = Panel().ContentBox().y + Panel().ContentBox().h / 2;
+  MoveMouse(x, y);
+  System().Update();
+  const float maxScroll = Panel().ContentHeight() - Panel().ContentBox().h;
+  std::string brought;
+  for (int turn = 0; turn < 200 && brought.empty() && Panel().ScrollTarget() < maxScroll; ++turn) {
+    client::WheelSteps = -1;
+    System().Update();
+    settle();
+    brought = sliderUnder(x, y);
+  }
+  ASSERT_FALSE(brought.empty()) << "the scroll brings a slider under the pointer";
+  const std::vector<int> before = values();
+  for (const float shake : {3.0f, -4.0f, 5.0f}) {
+    SCOPED_TRACE(shake);
+    MoveMouse(x + shake, y);
+    System().Update();
+    if (sliderUnder(x + shake, y) != brought) break;
+    client::WheelSteps = -1;
+    System().Update();
+    settle();
+    EXPECT_EQ(values(), before) << "\"" << brought << "\" took a turn meant for the page";
+  }
+}
+
 // Scrolled down, the sections' titles, the items' labels and the
 // categories' plates that went up out of the content are not drawn: cut away by the clip, they would
 // still stand over the panel's own title and sidebar as texts. Those still

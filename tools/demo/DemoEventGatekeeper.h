@@ -13,6 +13,7 @@
 
 #include "tools/demo/DemoItemMoves.h"
 #include "tools/demo/DemoWorld.h"
+#include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/PeerFrames.h"
 
 namespace qx::demo {
@@ -21,8 +22,8 @@ namespace qx::demo {
 // other NPC (a press on one never lands on another), out of the monsters'
 // wander boxes; the blood castle's own NPC type.
 inline constexpr Dweller kEventGatekeeper = {1121, 232, 124, 121, 3};
-// The ticket that admits any level (group 13, index 47) and its wire place.
-inline constexpr int kDemoCastleTicketType = 13 * 512 + 47;
+// The ticket that admits any level and its wire place.
+inline constexpr int kDemoCastleTicketType = test::kSampleCastleTicketItemType;
 inline constexpr int kDemoCastleTicketPosition = 45;
 // The bracket the hero's levels fall in: levels 1 to 400, event level 0.
 inline constexpr int32_t kDemoCastleBracketMax = 400;

@@ -255,6 +255,9 @@ div { display: block; }
 #ccok { position: absolute; right: 0px; top: 0px; padding: 10px 22px; font-size: 17px; color: #0b1424;
   background-color: #f0c860; border-radius: 6px; }
 #ccback { position: absolute; left: 0px; top: 10px; font-size: 15px; color: #a8b8d0; }
+/* The keys that do what the buttons do, each named by the word of its button. */
+#cckeys { position: absolute; left: 0px; bottom: 0px; font-size: 12px; color: #7f8fa8; }
+#cckeys .cap { color: #d8e0ec; }
 #locked { position: absolute; left: 0%; top: 0%; width: 100%; height: 100%; background-color: rgba(0, 0, 0, 120); }
 /* While a classic modal window (message, system menu, options) stands over the panel, it takes the mouse. */
 body.locked { pointer-events: none; }
@@ -333,8 +336,9 @@ body.locked { pointer-events: none; }
     <div id="namehint" data-class-ok="CcNameOk">{{CcNameLabel}} {{CcNameLen}} | {{CcNameHint}}</div>
   </div>
   <div id="ccfoot">
-    <div id="ccback" data-key="cc-cancel">{{CcBackText}} ({{CcHintEsc}})</div>
-    <div id="ccok" data-key="cc-ok">{{CcCreateText}} ({{CcHintEnter}})</div>
+    <div id="ccback" data-key="cc-cancel">{{CcBackText}}</div>
+    <div id="ccok" data-key="cc-ok">{{CcCreateText}}</div>
+    <div id="cckeys"><span class="cap">Enter</span> {{CcHintEnter}} | <span class="cap">Esc</span> {{CcHintEsc}}</div>
   </div>
 </div>
 <div id="locked" data-if="Locked"></div>

@@ -22,8 +22,8 @@ div { display: block; }
 #ms_close:hover { background-color: #803030; }
 #ms_stats { position: absolute; left: 10dp; top: 54dp; width: 532dp; height: 50dp; }
 .stat { display: inline-block; box-sizing: border-box; width: 260dp; height: 24dp; margin: 0dp 4dp 2dp 0dp;
-  padding-left: 6dp; background-color: #16263d; font-size: 13dp; color: #ffd278; }
-.stat .value { display: inline-block; margin-left: 6dp; color: #ffffff; }
+  padding-left: 6dp; line-height: 24dp; background-color: #16263d; font-size: 13dp; color: #ffd278; }
+.stat .value { margin-left: 6dp; color: #ffffff; }
 .stat .value.free { color: #96e678; }
 #ms_track { display: inline-block; width: 90dp; height: 9dp; margin-left: 6dp; background-color: #141923; }
 #ms_fill { height: 100%; background-color: #4682e6; }
@@ -62,7 +62,7 @@ div { display: block; }
   <div id="ms_class">{{ClassName}}</div>
   <div id="ms_close" ms-act="close">X</div>
   <div id="ms_stats">
-    <div class="stat">Master Level<div class="value">{{MLevel}}</div></div><div class="stat" id="ms_free">Pontos livres<div class="value free">{{Free}}</div></div><div class="stat">Pontos gastos<div class="value">{{Spent}}</div></div><div class="stat" id="ms_exp" ms-tip="exp">EXP<div id="ms_track"><div id="ms_fill" data-style-width="ExpW"></div></div><div class="value">{{ExpPct}}</div></div>
+    <div class="stat">Master Level<span class="value">{{MLevel}}</span></div><div class="stat" id="ms_free">Pontos livres<span class="value free">{{Free}}</span></div><div class="stat">Pontos gastos<span class="value">{{Spent}}</span></div><div class="stat" id="ms_exp" ms-tip="exp">EXP<div id="ms_track"><div id="ms_fill" data-style-width="ExpW"></div></div><span class="value">{{ExpPct}}</span></div>
   </div>
   <div id="ms_keys">
     <div class="key" style="background-color: #ffd25a;"></div><div class="keytext">Pode aprender</div>

@@ -301,8 +301,13 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   staff.damageMin = 2;
   staff.damageMax = 4;
   staff.kind = 1;
+  ItemTableRow lifeJewel = row(kSampleLifeJewelItemType, "Joia da Vida", 1, 1, 255, 0, 0, 0);
+  lifeJewel.durability = 1;
+  // The ticket the demo's event gatekeeper hands over: the chat line and the bag name it.
+  ItemTableRow ticket = row(kSampleCastleTicketItemType, "Bilhete do Castelo Sangrento", 1, 1, 255, 0, 0, 0);
+  ticket.durability = 1;
   std::vector<ItemTableRow> rows = {sword, shield, armour, boots, wings, orb, potion, jewel, soulJewel, manaPotion,
-                                    pet, mount, bow, arrows, staff, earring, toggle, money};
+                                    pet, mount, bow, arrows, staff, earring, toggle, money, lifeJewel, ticket};
   // The pieces of the demo's collections that the bag does not hold already.
   for (const SampleArmourSet& set : SampleArmourSets()) {
     for (const SampleArmourPiece& piece : set.pieces) {

@@ -67,6 +67,11 @@ inline constexpr uint16_t kSampleTogglePosition = 69;
 inline constexpr uint8_t kToggleSwitchedOn = 254;
 // The loose jewel of the jewel mixer's second kind (group 14, index 14).
 inline constexpr int kSampleSoulJewelItemType = 14 * 512 + 14;
+// The third jewel of the demo's jewel bank (group 14, index 16).
+inline constexpr int kSampleLifeJewelItemType = 14 * 512 + 16;
+// The blood castle's ticket that admits any level (group 13, index 47),
+// which the demo's event gatekeeper hands over.
+inline constexpr int kSampleCastleTicketItemType = 13 * 512 + 47;
 
 // The inventory a demo hero enters the world with: a weapon, armour and
 // boots equipped, potions, a stackable jewel and an earring in the main

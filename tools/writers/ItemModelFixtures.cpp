@@ -68,7 +68,7 @@ void WriteSampleItemModels(const std::filesystem::path& root) {
     Float3 centre{};
   };
   // Model files by the item model table's names (Sword02 is item 0/1, Shield05 item 6/4, Potion01 and
-  // Potion05 the healing and mana potions, Jewel01 the jewel pile, Jewel02 the second kind of loose jewel,
+  // Potion05 the healing and mana potions, Jewel01 the jewel pile, Jewel02 and Jewel03 the other loose jewels,
   // Jewel15 the shop's item, coin7 the currency coin).
   const SampleItemModel models[] = {
       // The sword lies along -y of the hand bone that holds it, where the
@@ -79,6 +79,9 @@ void WriteSampleItemModels(const std::filesystem::path& root) {
       {"Potion05", "sample_potion_blue.tga", 12, 12, 18, {40, 70, 220}},
       {"Jewel01", "sample_jewel.tga", 14, 14, 14, {120, 220, 240}},
       {"Jewel02", "sample_jewel_soul.tga", 14, 14, 14, {200, 90, 230}},
+      {"Jewel03", "sample_jewel_life.tga", 14, 14, 14, {230, 190, 70}},
+      // The blood castle's ticket (item 13/47), in its own folder.
+      {"partCharge1/entrancered", "sample_ticket.tga", 14, 4, 10, {200, 40, 40}},
       {"Jewel15", "sample_orb.tga", 14, 14, 14, {170, 60, 200}},
       // The bow hero's bow, upright in the hand, and its quiver.
       {"Bow01", "sample_bow.tga", 4, 8, 100, {120, 78, 40}},
@@ -90,9 +93,11 @@ void WriteSampleItemModels(const std::filesystem::path& root) {
   };
   for (const SampleItemModel& m : models) {
     ModelSpec spec = BoxModelSpec(m.x, m.y, m.z, m.texture, m.centre);
-    spec.name = m.file;
-    WriteFileUnder(root, std::string("Data/Item/") + m.file + ".bmd", WritePlainModelFile(spec));
-    WriteSolidTexture(root, std::string("Data/Item/") + m.texture, {m.colour[0], m.colour[1], m.colour[2]});
+    const std::string file = m.file;
+    const std::string folder = std::string("Data/Item/") + file.substr(0, file.rfind('/') + 1);
+    spec.name = file.substr(file.rfind('/') + 1);
+    WriteFileUnder(root, std::string("Data/Item/") + file + ".bmd", WritePlainModelFile(spec));
+    WriteSolidTexture(root, folder + m.texture, {m.colour[0], m.colour[1], m.colour[2]});
   }
   // The arrow a bow shoots (effect 384): a shaft along -y, the way it flies,
   // in a colour the sample world shows nowhere else.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "tools/writers/DataFileScrambler.h"
+#include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/SampleArmourSets.h"
 
 namespace qx::test {
@@ -127,6 +128,8 @@ std::vector<ItemTooltipRow> SampleItemTooltipRows() {
       {14 * 512 + 0, "Poção de Cura", 0, 0, 0, 0, -1, {{kPotionText, 1, 0}}},
       {14 * 512 + 13, "Joia da Bênção", 3, 1, 0, 0, -1, {{kJewelText, 1, 0}}},
       {14 * 512 + 14, "Joia da Alma", 3, 1, 0, 0, -1, {}},
+      {kSampleLifeJewelItemType, "Joia da Vida", 3, 1, 0, 0, -1, {}},
+      {kSampleCastleTicketItemType, "Bilhete do Castelo Sangrento", 3, 1, 0, 0, -1, {}},
   };
   // The other pieces of the demo's collections, described as the bag's armour is.
   for (const SampleArmourSet& set : SampleArmourSets()) {

@@ -90,10 +90,10 @@ std::string FitCollText(const char* text, int width, int font) {
   return fitted;
 }
 
-void CollText(const char* text, int x, int y, int width, uint32_t colour, int font, int alignment) {
+void CollText(const char* text, int x, int y, int width, uint32_t colour, int font, int alignment, int height) {
   if (text == nullptr || text[0] == '\0') return;
   KitText().SetFont(font);
-  RenderTextWithColors(text, x, y, width, 0, colour, 0, alignment);
+  RenderTextWithColors(text, x, y, width, height, colour, 0, alignment);
 }
 
 }  // namespace qx::ui::collections

@@ -39,8 +39,9 @@ constexpr uint32_t CollRgb(uint32_t r, uint32_t g, uint32_t b, uint32_t a = 255)
 inline constexpr int kCollAlignLeft = 1;
 inline constexpr int kCollAlignCentre = 3;
 inline constexpr int kCollAlignRight = 4;
-// The text in a box `width` wide in the kit font.
-void CollText(const char* text, int x, int y, int width, uint32_t colour, int font, int alignment);
+// The text in a box `width` wide in the kit font; with a height, centred in
+// that box's height (a caption on its plate).
+void CollText(const char* text, int x, int y, int width, uint32_t colour, int font, int alignment, int height = 0);
 // The text cut (ending in ".") until it fits `width` units in the font.
 std::string FitCollText(const char* text, int width, int font);
 

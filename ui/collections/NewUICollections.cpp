@@ -35,6 +35,8 @@ namespace {
 constexpr int kBoxWidth = 164, kBoxHeight = 72;
 constexpr int kBoxX = (kCollectionsWidth - kBoxWidth) / 2, kBoxY = (kCollectionsHeight - kBoxHeight) / 2;
 constexpr int kFilterX = 338, kFilterY = 37, kFilterWidth = 92;
+// The set's claim button, wide enough for "RESGATAR BÔNUS" with room at its ends.
+constexpr int kClaimX = 320, kClaimY = 154, kClaimWidth = 106, kClaimHeight = 16;
 
 }  // namespace
 
@@ -160,8 +162,8 @@ void CNewUICollections::RenderTabs() {
       tint = {1, 1, 1, 1};
     DrawPartsRegion({1470, 80, 154, 38}, static_cast<float>(x_ + tx), static_cast<float>(y_ + 36), 76, 16,
                     {tint.r * 0.3f, tint.g * 0.3f, tint.b * 0.4f, 0.9f}, tint);
-    CollText(kLabels[i], x_ + tx, y_ + 40, 76, i == 2 ? CollRgb(120, 230, 120) : CollRgb(235, 235, 235), kKitFontBold,
-             kCollAlignCentre);
+    CollText(kLabels[i], x_ + tx, y_ + 36, 76, i == 2 ? CollRgb(120, 230, 120) : CollRgb(235, 235, 235), kKitFontBold,
+             kCollAlignCentre, 16);
   }
 }
 
@@ -170,8 +172,8 @@ void CNewUICollections::RenderClassFilter() {
                   kFilterWidth, 14, {0.05f, 0.07f, 0.11f, 0.95f});
   // The class names in the normal face, over the header's whole inner
   // width and cut when still longer: "Todas as classes" overruns 78 units.
-  CollText(FitCollText(CollectionClassName(classFilter_), 86, kKitFontNormal).c_str(), x_ + 342, y_ + 40, 86,
-           CollRgb(255, 200, 40), kKitFontNormal, kCollAlignLeft);
+  CollText(FitCollText(CollectionClassName(classFilter_), 86, kKitFontNormal).c_str(), x_ + 342, y_ + kFilterY, 86,
+           CollRgb(255, 200, 40), kKitFontNormal, kCollAlignLeft, 14);
   if (!classListOpen_) return;
   for (int i = 0; i < kCollectionClassFilters; ++i) {
     const int ry = 51 + 15 * i;
@@ -181,8 +183,8 @@ void CNewUICollections::RenderClassFilter() {
     else
       FillColorRect(x_ + kFilterX, y_ + ry, kFilterWidth, 15, 0.05f, 0.07f, 0.11f, 0.97f);
     OutlineColorRect(x_ + kFilterX, y_ + ry, kFilterWidth, 15, 0.25f, 0.3f, 0.4f, 0.8f);
-    CollText(FitCollText(CollectionClassName(i), 86, kKitFontNormal).c_str(), x_ + 342, y_ + 54 + 15 * i, 86,
-             i == classFilter_ ? CollRgb(255, 200, 40) : CollRgb(220, 220, 220), kKitFontNormal, kCollAlignLeft);
+    CollText(FitCollText(CollectionClassName(i), 86, kKitFontNormal).c_str(), x_ + 342, y_ + ry, 86,
+             i == classFilter_ ? CollRgb(255, 200, 40) : CollRgb(220, 220, 220), kKitFontNormal, kCollAlignLeft, 15);
   }
 }
 
@@ -292,9 +294,9 @@ void CNewUICollections::RenderItemsTab() {
     else
       std::snprintf(name, sizeof name, "Item %d/%d", piece.Group(), piece.Index());
     shown += (shown.empty() ? "" : ", ") + std::string(name);
-    CollText(name, x_ + 18 + 82 * c, y_ + 106 + 88 * r, 78,
+    CollText(name, x_ + 18 + 82 * c, y_ + 104 + 88 * r, 78,
              piece.registered != 0 ? CollRgb(255, 220, 120) : CollRgb(200, 200, 200), kKitFontNormal,
-             kCollAlignCentre);
+             kCollAlignCentre, 13);
     RenderSlotCell(x_ + 26 + 82 * c, y_ + 119 + 88 * r, 62, piece);
   }
   LogShownItems(shown);
@@ -348,8 +350,8 @@ void CNewUICollections::RenderSetsTab() {
       DrawFrameRegion({1270, 215, 45, 44}, x + 86, y + static_cast<float>(y0 + 3), 13, 13, {0.3f, 0.85f, 0.35f, 1});
     DrawPartsRegion({790, 380, 119, 21}, x + 14, y + static_cast<float>(y0 + 77), 100, 14,
                     {0.05f, 0.07f, 0.11f, 0.9f});
-    CollText(set.name.data(), x_ + 14, y_ + y0 + 80, 100, selected ? CollRgb(255, 210, 90) : CollRgb(220, 220, 220),
-             kKitFontBold, kCollAlignCentre);
+    CollText(set.name.data(), x_ + 14, y_ + y0 + 77, 100, selected ? CollRgb(255, 210, 90) : CollRgb(220, 220, 220),
+             kKitFontBold, kCollAlignCentre, 14);
   }
   if (count > 3) {
     const int t = 834 / count;
@@ -360,10 +362,10 @@ void CNewUICollections::RenderSetsTab() {
   const CollectionSet& set = store.sets[static_cast<size_t>(selectedSet_)];
   DrawPartsRegion({790, 440, 667, 265}, x + 126, y + 58, 304, 118, {0.04f, 0.05f, 0.08f, 0.9f});
   for (int j = 0; j < kCollectionSlots; ++j) {
-    DrawPartsRegion({790, 380, 119, 21}, x + 132 + 59 * static_cast<float>(j), y + 63, 54, 11,
+    DrawPartsRegion({790, 380, 119, 21}, x + 132 + 59 * static_cast<float>(j), y + 62, 54, 13,
                     {0.05f, 0.07f, 0.11f, 0.9f});
-    CollText(CollectionKindName(j), x_ + 132 + 59 * j, y_ + 64, 54, CollRgb(220, 220, 220), kKitFontNormal,
-             kCollAlignCentre);
+    CollText(CollectionKindName(j), x_ + 132 + 59 * j, y_ + 62, 54, CollRgb(220, 220, 220), kKitFontNormal,
+             kCollAlignCentre, 13);
     static const CollectionSlot kEmpty{};
     const CollectionSlot* piece = set.FirstOfKind(j);
     RenderSlotCell(x_ + 134 + 59 * j, y_ + 76, 50, piece != nullptr ? *piece : kEmpty);
@@ -393,11 +395,11 @@ void CNewUICollections::RenderSetsTab() {
     std::snprintf(label, sizeof label, "Faltam %d de %d", counted.total - counted.registered, counted.total);
     colour = CollRgb(190, 190, 190);
   } else {
-    v = In(326, 154, 96, 16) ? 220.0f : 180.0f;
+    v = In(kClaimX, kClaimY, kClaimWidth, kClaimHeight) ? 220.0f : 180.0f;
     std::snprintf(label, sizeof label, "RESGATAR BÔNUS");
   }
-  DrawFrameRegion({1110, v, 154, 38}, x + 326, y + 154, 96, 16, {0.25f, 0.2f, 0.12f, 0.95f});
-  CollText(label, x_ + 326, y_ + 158, 96, colour, kKitFontBold, kCollAlignCentre);
+  DrawFrameRegion({1110, v, 154, 38}, x + kClaimX, y + kClaimY, kClaimWidth, kClaimHeight, {0.25f, 0.2f, 0.12f, 0.95f});
+  CollText(label, x_ + kClaimX, y_ + kClaimY, kClaimWidth, colour, kKitFontBold, kCollAlignCentre, kClaimHeight);
 
   DrawPartsRegion({0, 150, 782, 483.6f}, x + 126, y + 180, 304, 188, {0.05f, 0.03f, 0.08f, 0.9f});
   UpdatePreview(set, selectedSet_);
@@ -646,7 +648,7 @@ bool CNewUICollections::MouseSetsTab() {
     selectedSet_ = sets[setScroll_ + n];
     return true;
   }
-  if (In(326, 154, 96, 16)) {
+  if (In(kClaimX, kClaimY, kClaimWidth, kClaimHeight)) {
     const CollectionStore& store = GetCollectionStore();
     if (selectedSet_ >= 0 && selectedSet_ < store.count) {
       const CollectionSet& set = store.sets[static_cast<size_t>(selectedSet_)];

@@ -20,6 +20,7 @@
 #include "graphics/ScissorBox.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
+#include "text/LayoutCheck.h"
 #include "ui/FadedMapGrid.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
@@ -278,6 +279,8 @@ void CNewUIMiniMap::DrawMap(bool drawLabels) {
   box.width = static_cast<int>(view_.w);
   box.height = static_cast<int>(view_.h);
   client::graphics::SetScissorBox(box);
+  // The map's names run off its view as it pans.
+  const text::LayoutScrolledViewScope scrolled;
   const client::graphics::AlphaShadeState savedAlpha = client::graphics::GetAlphaShadeState();
   if (view_.navigation) {
     client::graphics::AlphaShadeState state = savedAlpha;

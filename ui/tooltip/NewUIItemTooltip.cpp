@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ClientWindowContext.h"
+#include "app/InputState.h"
 #include "app/ConfigCache.h"
 #include "assets/CharacterAttribute.h"
 #include "platform/ClientLogWrite.h"
@@ -646,7 +647,17 @@ int CNewUIItemTooltip::PlaceTooltip(int y, int count) const {
   const int height = static_cast<int>((static_cast<float>(full * h) + static_cast<float>(halfRows_ * h) * 0.5f) /
                                       (scale / 1.3f));
   const int limit = static_cast<int>(client::GetScreenHeight() - 60.0f);
-  if (y0 + height > limit) y0 -= y0 + height - limit;
+  // The pointer's picture hangs this far below its point: a tooltip starting
+  // under it would have its first lines (the name, a shop's price) covered.
+  constexpr int kPointerReach = 24;
+  const int pointer = static_cast<int>(client::PointerY);
+  const auto underPointer = [&](int top) { return pointer < top + height && pointer + kPointerReach > top; };
+  if (underPointer(y0)) y0 = pointer + kPointerReach;
+  if (y0 + height > limit) {
+    y0 -= y0 + height - limit;
+    // Moved up under the pointer again: it stands above the pointer where the screen has room.
+    if (underPointer(y0) && pointer - 4 - height >= 0) y0 = pointer - 4 - height;
+  }
   return y0;
 }
 

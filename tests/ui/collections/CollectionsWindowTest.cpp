@@ -264,6 +264,42 @@ TEST_F(CollectionsWindowTest, TheSetsPageListsClaimsAndLabelsItsSets) {
   EXPECT_EQ(Window().SetScroll(), 0);
 }
 
+// A caption on a plate (a tab, the class filter, a piece's or set's name, a
+// kind's heading, the claim button) is laid out in the plate's own box, so
+// it stands in the middle of its plate instead of hanging from its top edge
+// down over the plate's bottom.
+TEST_F(CollectionsWindowTest, EveryCaptionOnAPlateIsCentredInThePlatesBox) {
+  Feed({Set(10, {CollectionPiece(0, 1, true), CollectionPiece(2, 1, true)}),
+        Set(11, {CollectionPiece(0, 2, true), CollectionPiece(3, 2, true)})});
+  const auto onItsPlate = [&](const TextCall& caption) {
+    return caption.h >= 12 && std::any_of(draw.calls.begin(), draw.calls.end(), [&](const DrawCall& plate) {
+             return (plate.kind == "bitmap" || plate.kind == "color" || plate.kind == "rect") &&
+                    plate.x == static_cast<float>(caption.x) && plate.y == static_cast<float>(caption.y) &&
+                    plate.w == static_cast<float>(caption.w) && plate.h == static_cast<float>(caption.h);
+           });
+  };
+  const auto expectOnPlates = [&](const std::vector<std::string>& captions) {
+    for (const std::string& caption : captions) {
+      SCOPED_TRACE(caption);
+      const auto call = std::find_if(text.calls.begin(), text.calls.end(),
+                                     [&](const TextCall& c) { return c.text == caption; });
+      ASSERT_NE(call, text.calls.end());
+      EXPECT_TRUE(onItsPlate(*call)) << "drawn at " << call->x << "," << call->y << " " << call->w << "x" << call->h;
+    }
+  };
+  Draw();
+  std::vector<std::string> pieceNames;
+  for (const TextCall& c : text.calls)
+    if (c.y > Window().Y() + 100 && c.y < Window().Y() + 120 && c.w == 78) pieceNames.push_back(c.text);
+  ASSERT_FALSE(pieceNames.empty()) << "the pieces' names are drawn";
+  expectOnPlates(pieceNames);
+  expectOnPlates({"Todos os itens", "Conjuntos", "+ Adicionar"});
+  EXPECT_FALSE(PressAt(14 + 80 + 10, 40));
+  ASSERT_EQ(Window().Tab(), kCollectionsTabSets);
+  Draw();
+  expectOnPlates({"Set 10", "Set 11", "RESGATAR BÔNUS"});
+}
+
 TEST_F(CollectionsWindowTest, TheCloseMarkAndEscapeHideTheWindowAndPressesStayInside) {
   Feed({Set(1, {CollectionPiece(0, 1)})});
   client::RightButtonPressed = 1;
