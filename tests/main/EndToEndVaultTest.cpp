@@ -169,6 +169,8 @@ TEST_F(EndToEndVault, TheVaultLocksWithATypedCodeAndItsArrowTurnsThePage) {
   ASSERT_TRUE(WaitForLog("[VAULT] lock result 1", kStepLimit)) << "the client never took the lock\n" << Log();
   EXPECT_EQ(Log().find("segredo"), std::string::npos) << "the lock text stays out of the log";
   EXPECT_EQ(ServerLog().find("segredo"), std::string::npos);
+  // The frames after the answer show the locked vault.
+  driver_->WaitForNextFrames(3);
   CaptureStep("11-locked");
 
   // The next-page arrow asks for page 1; the vault shows it when the server sends it.
