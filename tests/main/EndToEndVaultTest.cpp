@@ -169,6 +169,8 @@ TEST_F(EndToEndVault, TheVaultLocksWithATypedCodeAndItsArrowTurnsThePage) {
   ASSERT_TRUE(WaitForLog("[VAULT] lock result 1", kStepLimit)) << "the client never took the lock\n" << Log();
   EXPECT_EQ(Log().find("segredo"), std::string::npos) << "the lock text stays out of the log";
   EXPECT_EQ(ServerLog().find("segredo"), std::string::npos);
+  // The frames after the answer show the locked vault.
+  driver_->WaitForNextFrames(3);
   CaptureStep("11-locked");
 
   // The next-page arrow asks for page 1; the vault shows it when the server sends it.
@@ -216,6 +218,35 @@ TEST_F(EndToEndVault, EachButtonShowsItsTipAndTheZenButtonsMoveWhatTheServerHold
     EXPECT_TRUE(TooltipShownAbove(button.x, button.y, w, h, bare, tipped))
         << "no tooltip over the " << button.name << " button\n" << Log();
     tipped.WritePng(kCaptureFolder + "/vault-13-tip-" + button.name + ".png");
+  }
+
+  // The account owns the second page: the expansion button opens it with a
+  // click made inside one frame and shuts it with a press held a quarter second.
+  {
+    const int x = windowX_ + expansionX, y = windowY_ + expansionY;
+    const std::string opened = "[VAULT] expansion page open", closed = "[VAULT] expansion page closed";
+    ASSERT_TRUE(RepeatUntilLogged(
+        [&] {
+          driver_->MoveTo(x, y);
+          driver_->WaitForNextFrames(2);
+          driver_->ClickInOneFrame(x, y);
+        },
+        opened))
+        << "the expansion button never opened its page\n" << Log();
+    driver_->WaitForNextFrames(3);
+    EXPECT_EQ(Count(opened), 1u) << "one click, one page";
+    CaptureStep("13-expansion-page");
+    ASSERT_TRUE(RepeatUntilLogged(
+        [&] {
+          driver_->MoveTo(x, y);
+          driver_->WaitForNextFrames(2);
+          driver_->ClickHeld(x, y);
+        },
+        closed))
+        << Log();
+    driver_->WaitForNextFrames(3);
+    EXPECT_EQ(Count(closed), 1u);
+    EXPECT_EQ(Count(opened), 1u);
   }
 
   // Deposit with a click made inside one frame, withdraw with a press held a

@@ -226,11 +226,12 @@ TEST_F(DemoRequestReaderTest, TheLoggedInAccountCreatesAndDeletesCharactersAndTh
     EXPECT_EQ(ask(c.request), std::vector<Bytes>{c.answer});
   }
   // The list shows the account as the requests left it, with every class
-  // open, each character dressed in the gear he enters the world with.
+  // open, each character dressed in the gear he enters the world with, and
+  // the account's vault expansion on.
   for (ListedCharacter& character : roster) character.appearance = DemoHeroAppearance(DemoHeroInventory(character.name));
   const std::vector<Bytes> list = ask({0xF3, 0x00});
   ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list[0], MakeCharacterList(roster, 3));
+  EXPECT_EQ(list[0], MakeCharacterList(roster, 3, 1));
   EXPECT_EQ(list[1], MakeClassUnlockAnswer(0x0F));
 
   // Five characters fill the account.

@@ -3,7 +3,11 @@
 // stays grey until the hero wears a socket item.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "assets/InventoryItem.h"
+#include "tools/writers/GameDataTableWriter.h"
+#include "tools/writers/HeroStateFrameWriter.h"
 #include "tools/writers/ItemAnswerWriter.h"
 #include "world/items/ItemBytes.h"
 
@@ -17,6 +21,17 @@ TEST(SampleHeroItems, TheSampleItemsCarryNoSockets) {
       world::ReadItemBytes(item, record.item.data());
       EXPECT_EQ(item.SocketCount, 0) << "the item at " << record.position;
     }
+}
+
+// A skill without its record has no name, icon or tooltip on the hot-key bar
+// and in the skill panel.
+TEST(SampleHeroItems, EverySkillTheHeroEntersWithHasANamedRecord) {
+  const std::vector<SkillRow> rows = SampleSkillRows();
+  for (const SkillListEntry& entry : SampleHeroSkills()) {
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const SkillRow& r) { return r.index == entry.skill; });
+    ASSERT_NE(row, rows.end()) << "skill " << entry.skill << " at position " << int{entry.position};
+    EXPECT_FALSE(row->name.empty()) << "skill " << entry.skill;
+  }
 }
 
 }  // namespace

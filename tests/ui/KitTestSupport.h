@@ -110,8 +110,23 @@ struct TextCall {
 // the minimum font sets it taller).
 class FixedAdvanceText final : public IKitTextRenderer {
  public:
-  void SetFont(int fontCode) override { font = fontCode; }
-  void SetFontHandle(const void* handle) override { fontHandle = handle; }
+  void SetFont(int fontCode) override {
+    font = fontCode;
+    selected = &codeHandles[fontCode & 7];
+  }
+  // A handle of a font code (what GetFontHandle gave) selects that code again.
+  void SetFontHandle(const void* handle) override {
+    if (handle == nullptr) return;
+    selected = handle;
+    for (int code = 0; code < 8; ++code)
+      if (handle == &codeHandles[code]) {
+        font = code;
+        return;
+      }
+    fontHandle = handle;
+  }
+  const void* GetFontHandle() override { return selected; }
+  const void* GetSelected() const { return selected; }
   void SetTextColor(uint32_t color) override { textColor = color; }
   void SetBgColor(uint32_t color) override { bgColor = color; }
   uint32_t GetTextColor() const override { return textColor; }
@@ -126,6 +141,8 @@ class FixedAdvanceText final : public IKitTextRenderer {
   int lineHeight = 12;
   int font = 0;
   const void* fontHandle = nullptr;
+  const void* selected = nullptr;
+  char codeHandles[8] = {};
   uint32_t textColor = 0xFFFFFFFFu;
   uint32_t bgColor = 0;
   std::vector<TextCall> calls;

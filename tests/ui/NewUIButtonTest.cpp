@@ -137,6 +137,34 @@ TEST_F(NewUIButtonTest, TooltipNearTheRightEdgeStaysOnScreen) {
   EXPECT_EQ(text.calls[0].x, -30);  // no clamp at the left edge
 }
 
+// A window draws its title after its buttons in whatever font it selected
+// before them; a tooltip in between must not shrink it.
+TEST_F(NewUIButtonTest, TextDrawnAfterATooltipKeepsTheFontSelectedBeforeIt) {
+  const char ownFont = 0;
+  struct Before {
+    const char* name;
+    std::function<void(kittest::FixedAdvanceText&)> select;
+    std::function<void(const kittest::FixedAdvanceText&)> expect;
+  };
+  const Before cases[] = {
+      {"bold code", [](kittest::FixedAdvanceText& t) { t.SetFont(kKitFontBold); },
+       [](const kittest::FixedAdvanceText& t) { EXPECT_EQ(t.calls.back().font, kKitFontBold); }},
+      {"own handle", [&](kittest::FixedAdvanceText& t) { t.SetFontHandle(&ownFont); },
+       [&](const kittest::FixedAdvanceText& t) { EXPECT_EQ(t.GetSelected(), &ownFont); }},
+  };
+  button.SetToolTipText("Depositar", false);
+  for (const Before& c : cases) {
+    SCOPED_TRACE(c.name);
+    text.calls.clear();
+    c.select(text);
+    button.Render();
+    ASSERT_EQ(text.calls.size(), 1u);
+    EXPECT_EQ(text.calls[0].font, kKitFontNormal) << "the tooltip draws in its own font";
+    RenderTextWithColors("Inventario", 0, 0, 190, 0, 0xFFFFFFFFu, 0, 3);
+    c.expect(text);
+  }
+}
+
 TEST_F(NewUIButtonTest, RadioGroupSelectsOnPressAndIgnoresTheSelectedButton) {
   CNewUIRadioGroupButton group;
   group.CreateButtons(3, kStrip, false);

@@ -745,6 +745,35 @@ TEST_F(VaultWindowTest, GivingUpTheCodeShowsTheCursorItemAndDropsTheQuickMove) {
   EXPECT_TRUE(Sent().empty());
 }
 
+// The title names the lock state of the server's last answer, in red while locked.
+TEST_F(VaultWindowTest, TheTitleFollowsTheLockStateTheServerAnswered) {
+  text::SetGlobalText(234, "Ba\xC3\xBA");
+  text::SetGlobalText(240, "aberto");
+  text::SetGlobalText(241, "trancado");
+  Open();
+  struct Case {
+    int code;
+    const char* title;
+    uint32_t colour;
+  };
+  const Case cases[] = {{1, "Ba\xC3\xBA (trancado)", 0xFF2020F0u},
+                        {12, "Ba\xC3\xBA (trancado)", 0xFF2020F0u},
+                        {0, "Ba\xC3\xBA (aberto)", 0xFFD8D8D8u},
+                        {11, "Ba\xC3\xBA (aberto)", 0xFFD8D8D8u}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    services_.StorageOnLockState(c.code);
+    DiscardBoxes();
+    text.calls.clear();
+    Vault()->Render();
+    const auto title = std::find_if(text.calls.begin(), text.calls.end(),
+                                    [](const TextCall& call) { return call.text.rfind("Ba\xC3\xBA (", 0) == 0; });
+    ASSERT_NE(title, text.calls.end());
+    EXPECT_EQ(title->text, c.title);
+    EXPECT_EQ(title->textColor, c.colour);
+  }
+}
+
 TEST_F(VaultWindowTest, TheExpansionPageFollowsItsSwitchAndItsWindow) {
   client::ClientCustomData& custom = client::GetClientCustomData();
   const auto kept = custom.FeatureBlock();

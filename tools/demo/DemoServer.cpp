@@ -54,6 +54,8 @@ namespace {
 // The demo accounts may create every class.
 constexpr uint8_t kDemoSpecialClassCount = 3;
 constexpr uint8_t kDemoClassUnlockBits = 0x0F;
+// The demo accounts own the vault's second page, so its button opens it.
+constexpr uint8_t kDemoVaultExpansion = 1;
 constexpr int kDemoFirstScrambledPort = 55901;
 // The buff the hero enters with (the sample table's attack buff) and its time.
 constexpr int kDemoHeroBuff = 1;
@@ -379,7 +381,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
       const DemoHeroSession* kept = HeroSessions().Find(account_->name + "/" + character.name);
       character.appearance = DemoHeroAppearance(kept != nullptr ? kept->items : DemoHeroInventory(character.name));
     }
-    return {MakeCharacterList(roster_, kDemoSpecialClassCount), MakeClassUnlockAnswer(kDemoClassUnlockBits)};
+    return {MakeCharacterList(roster_, kDemoSpecialClassCount, kDemoVaultExpansion), MakeClassUnlockAnswer(kDemoClassUnlockBits)};
   }
   if (body[1] == 0x30) return KeepOptions(body);
   if (body[1] == 0xD6) {

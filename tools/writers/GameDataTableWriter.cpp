@@ -157,8 +157,14 @@ std::vector<SkillRow> SampleSkillRows() {
   strike.secondCost = 2;
   strike.cooldownMs = 1500;
   strike.element = 255;
-  std::vector<SkillRow> skills = {strike, {2, "Bola de fogo", 1, 0, 5, 6}, {3, "Escudo", 3, 1},
-                                  {20, "Estocada", 0, 0, 0, 3}};
+  // The sample hero's weapon skills (19 to 21) each have a record, so each
+  // of his hot keys shows its skill's icon and tooltip.
+  std::vector<SkillRow> skills = {strike,
+                                  {2, "Bola de fogo", 1, 0, 5, 6},
+                                  {3, "Escudo", 3, 1},
+                                  {19, "Corte Descendente", 0, 0, 0, 3},
+                                  {20, "Estocada", 0, 0, 0, 3},
+                                  {21, "Golpe Giratório", 0, 0, 0, 3}};
   for (const SkillRow& master : SampleMasterSkillRows()) skills.push_back(master);
   return skills;
 }

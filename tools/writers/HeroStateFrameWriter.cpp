@@ -101,6 +101,8 @@ Bytes MakeHealthBarFrame(const std::vector<HealthBarRecord>& records, int declar
   return StateFrame(0xE2, w);
 }
 
+std::vector<SkillListEntry> SampleHeroSkills() { return {{0, 19}, {1, 20}, {2, 21}}; }
+
 Bytes MakeSkillListFrame(const std::vector<SkillListEntry>& entries, uint8_t mode, int declaredCount) {
   ByteWriter w;
   w.U8(static_cast<uint8_t>(declaredCount < 0 ? entries.size() : static_cast<size_t>(declaredCount))).U8(mode);
@@ -177,7 +179,7 @@ std::vector<Bytes> MakeHeroEntryFrames(const HeroStats& stats) {
   options[29] = 0;
   return {MakeHeroStatsFrame(stats), MakeVitalsFrame(0x26, 0xFF, stats.life, stats.shield),
           MakeVitalsFrame(0x27, 0xFF, stats.mana, stats.ag),
-          MakeSkillListFrame({{0, 19}, {1, 20}, {2, 21}}, 0), MakeOptionDataFrame(options)};
+          MakeSkillListFrame(SampleHeroSkills(), 0), MakeOptionDataFrame(options)};
 }
 
 std::vector<Bytes> WithHeroEntryFrames(const Bytes& joinMapAnswer, uint16_t level, uint32_t life, uint32_t mana) {

@@ -89,6 +89,8 @@ struct SkillListEntry {
 };
 // 0xF3/0x11 with a count: mode 0 replace, 2 clear the listed, other set the listed.
 Bytes MakeSkillListFrame(const std::vector<SkillListEntry>& entries, uint8_t mode, int declaredCount = -1);
+// The skills the sample hero enters with, by position (his hot keys 1 to 3).
+std::vector<SkillListEntry> SampleHeroSkills();
 // 0xF3/0x11 with 0xFF (clear one) or 0xFE (set one).
 Bytes MakeSkillEntryFrame(uint8_t what, uint8_t position, uint16_t skill = 0);
 // 0xF3/0x30 carrying a 30-byte option block as saved.

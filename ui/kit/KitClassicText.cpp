@@ -25,6 +25,7 @@ class ClassicKitText final : public IKitTextRenderer {
   void SetFontHandle(const void* font) override {
     if (font != nullptr) Renderer().SetFont(static_cast<const client::UiFont*>(font));
   }
+  const void* GetFontHandle() override { return Renderer().GetFont(); }
   void SetTextColor(uint32_t color) override { Renderer().SetTextColor(color); }
   void SetBgColor(uint32_t color) override { Renderer().SetBgColor(color); }
   uint32_t GetTextColor() const override { return Renderer().GetTextColor(); }

@@ -27,6 +27,9 @@ class IKitTextRenderer {
   // Selects a font by its handle (rows that carry their own font); null
   // selects nothing.
   virtual void SetFontHandle(const void* /*font*/) {}
+  // The font selected now, as a handle SetFontHandle takes back (null when
+  // the renderer has none), so a control that borrows a font can return it.
+  virtual const void* GetFontHandle() { return nullptr; }
   virtual void SetTextColor(uint32_t color) = 0;
   virtual void SetBgColor(uint32_t color) = 0;
   virtual uint32_t GetTextColor() const = 0;

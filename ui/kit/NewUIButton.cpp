@@ -200,6 +200,8 @@ bool CNewUIButton::Render() {
 
 void CNewUIButton::RenderToolTip() {
   if (tooltip_.empty() || !CheckMouseIn(x_, y_, width_, height_, true)) return;
+  // The window goes on drawing its own texts after the button: hand its font back.
+  const void* found = KitText().GetFontHandle();
   SelectCaptionFont(tooltipFont_);
   int tw = 0, th = 0;
   MeasureUi(tooltip_, tw, th);
@@ -210,6 +212,7 @@ void CNewUIButton::RenderToolTip() {
   const float ty = tooltipAbove_ ? y_ - static_cast<float>(th + 2) : y_ + height_ + 2.0f;
   RenderTextWithColors(tooltip_.c_str(), static_cast<int>(tx) + tooltipDx_, static_cast<int>(ty) + tooltipDy_,
                        tw + 6, 0, tooltipColor_, kTooltipBackground, 3);
+  KitText().SetFontHandle(found);
 }
 
 bool CNewUIButton::GetRenderInfo(ButtonRenderInfo& out) const {

@@ -604,12 +604,14 @@ bool CNewUIStorageInventory::ProcessButtons() {
   }
   if (VaultExpansionSwitch() && expansionButton_.UpdateMouseEvent()) {
     audio::PlaySoundEffect(kVaultClickSound);
+    // Window 78 opens and shuts the page as it shows and hides; the page
+    // follows here too when no window system took the call.
     if (isExpansionPageOpen_) {
       VaultHideWindow(kStorageExpansionWindowId);
-      CloseExpansionPage();
+      if (isExpansionPageOpen_) CloseExpansionPage();
     } else {
       VaultShowWindow(kStorageExpansionWindowId);
-      OpenExpansionPage();
+      if (!isExpansionPageOpen_) OpenExpansionPage();
     }
     return true;
   }
