@@ -8,6 +8,7 @@
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/NpcTradeRequests.h"
 #include "net/requests/NpcWindowServices.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::network {
 
@@ -216,6 +217,8 @@ int ReceiveStorageGold(const uint8_t* packet, int size, bool) {
   if (assets::CharacterAttribute* hero = assets::CharacterAttr) {
     hero->storage_gold = reader.U64LE(4);
     hero->SetGold(reader.U64LE(12));
+    ClientLogWrite("[VAULT] zen: vault %llu, hero %llu\r\n", static_cast<unsigned long long>(hero->storage_gold),
+                   static_cast<unsigned long long>(reader.U64LE(12)));
   }
   MoneyChanged();
   return 1;

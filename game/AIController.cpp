@@ -12,6 +12,8 @@
 #include "game/HeroControl.h"
 #include "game/LineOfSight.h"
 #include "game/SkillManager.h"
+#include "html/AutoStatusBadge.h"
+#include "html/RmlSettings.h"
 #include "net/requests/HelperShopRequests.h"
 #include "net/requests/InventoryWindows.h"
 #include "platform/ClientLogWrite.h"
@@ -114,6 +116,9 @@ void RegisterHelperServices() {
   RegisterHelperSettingsWindowAccess();
   // The buff bar's auto-hunt banner runs from the start the ring records.
   ui::character::GetCharacterSheetHooks().autoHuntStartTick = [] { return world::GetHelperPulseRing().StartTick; };
+  ui::character::GetCharacterSheetHooks().autoHuntHtmlBadge = [] {
+    return qxrml::IsPanelEnabled("Enable") && qxrml::IsPanelEnabled(qxrml::kAutoStatusDocument);
+  };
 }
 
 // ---- Clock and timers ----

@@ -1,12 +1,15 @@
 #include "html/HealthBarPlacement.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "app/ClientWindowContext.h"
 #include "app/Math3D.h"
 #include "graphics/RendererCamera.h"
 #include "graphics/WorldScreenProjection.h"
+#include "html/RmlSettings.h"
+#include "ui/WorldOverlayClearance.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qxrml {
@@ -41,6 +44,12 @@ bool PlaceHealthBar(IRmlPanelCalls& calls, const HealthBarProjection& projection
   if (x < 0 || y < 0 || x > static_cast<float>(projection.windowWidth) ||
       y > static_cast<float>(projection.windowHeight))
     return false;
+  // The bar (168 units wide, centred, its rows below the point) meeting the
+  // interface is left out: it would show over it.
+  const float dp = GetDpRatio(projection.windowHeight);
+  if (!qx::ui::WorldOverlayClear(x - 84.0f * dp, y, 168.0f * dp, 32.0f * dp)) return false;
+  qx::ui::CheckWorldOverlayDrawn("life bar over " + std::string(character.Name, strnlen(character.Name, sizeof character.Name)),
+                                 x - 84.0f * dp, y, 168.0f * dp, 32.0f * dp);
   char id[16];
   std::snprintf(id, sizeof(id), "hb%d", slot);
   calls.SetElementClass(kHealthBarDocument, id, "monster", isEnemy);

@@ -20,6 +20,7 @@
 #include "text/LanguageService.h"
 #include "ui/TextFieldFocus.h"
 #include "ui/UIWindowPlacement.h"
+#include "ui/WorldOverlayClearance.h"
 
 namespace qxrml {
 
@@ -191,10 +192,26 @@ void DrawContext(qx::rml::Context& context, bool underInterface) {
   glViewport(viewport[0], viewport[1], host.width, host.height);
   host.drawing = true;
   qx::rml::RmlPainter painter(batcher, *host.fonts, host.images.get());
-  if (underInterface)
+  if (underInterface) {
     context.RenderUnderInterface(painter);
-  else
+  } else if (qx::ui::GetUIWindowInScope() != nullptr) {
     context.Render(painter);
+  } else {
+    // Drawn outside any window, each document is a piece of the interface
+    // of its own, which the world's overlays keep clear of.
+    const float sx = qx::client::UiScaleX > 0.0f ? qx::client::UiScaleX : 1.0f;
+    const float sy = qx::client::UiScaleY > 0.0f ? qx::client::UiScaleY : 1.0f;
+    for (const qx::rml::Document* document : context.VisibleDocuments()) {
+      if (context.IsUnderInterface(document)) continue;
+      batcher.BeginPiece();
+      painter.Paint(*document);
+      float l = 0, t = 0, r = 0, b = 0;
+      if (!batcher.PieceBounds(l, t, r, b)) continue;
+      const int left = static_cast<int>(l / sx), top = static_cast<int>(t / sy);
+      qx::ui::NoteInterfaceArea(document->Path(), {left, top, static_cast<int>(r / sx) + 1 - left,
+                                                   static_cast<int>(b / sy) + 1 - top});
+    }
+  }
   host.drawing = false;
   batcher.End();
   // Drawn in a window's pass, the documents are that window's HTML face: a

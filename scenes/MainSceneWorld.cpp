@@ -43,6 +43,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/TextFieldFocus.h"
 #include "ui/UIMapName.h"
+#include "ui/WorldOverlayClearance.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/UIControl.h"
 #include "ui/kit/DeferredDraws.h"
@@ -361,7 +362,9 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (g_enteredWorld >= 0) LogInterfaceStartState();
         if (g_enteredWorld >= 0) world::RuzoruMap::DrawFloatingLabels();
         if (g_enteredWorld >= 0) world::Reravor3rdMap::RenderInterface();
-        // The world's overlays (life bars, names, the blood screen's tint) lie under the whole interface.
+        // The world's overlays (life bars, names, the blood screen's tint) lie under the whole interface,
+        // and keep clear of what it drew last frame.
+        ui::BeginWorldOverlays();
         if (g_enteredWorld >= 0) game::CaptureHealthBarCamera();
         if (g_enteredWorld >= 0) ui::hud::RenderHealthBars(game::HeroControl().PointedCharacter);
         if (g_enteredWorld >= 0) ui::overhead::RenderOverheadTexts();
@@ -371,6 +374,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Render();
         game::DrawSiegeStoneGauges();
         ui::hud::ServerHitGame::GetInstance().Render();
+        // The boss bar and the map's boards are interface: over every overlay of the world.
+        if (g_enteredWorld >= 0) ui::overhead::RenderMapPanels();
         ui::hud::CInstantHuntingLog::GetInstance().Render();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();
         // The notice board follows the classic windows (drawing beside one shown over its

@@ -322,4 +322,30 @@ void ReportTextOverWindow(std::string_view text, const LayoutRect& line, std::st
   g_window = savedWindow;
 }
 
+void ReportWorldOverlay(std::string_view what, const LayoutRect& place, std::string_view panel,
+                        const LayoutRect& area) {
+  if (!LayoutCheckOn()) return;
+  char places[160];
+  std::snprintf(places, sizeof places, " (at %d,%d %dx%d over %d,%d %dx%d)\r\n", place.x, place.y, place.width,
+                place.height, area.x, area.y, area.width, area.height);
+  std::string subject(what);
+  subject += '|';
+  subject.append(panel.data(), panel.size());
+  const std::string line = "[LAYOUT] world overlay over " + std::string(panel) + ": \"" + Quoted(what) + "\"" + places;
+  WriteOnce("world", subject, line);
+}
+
+void CheckButtonFace(std::string_view name, const LayoutRect& place, bool pictured, bool tipGiven,
+                     std::string_view tip) {
+  if (!LayoutCheckOn()) return;
+  const bool tipMissing = tipGiven && (tip.empty() || !MissingTextNumber(tip).empty());
+  if (pictured && !tipMissing) return;
+  char where[96];
+  std::snprintf(where, sizeof where, " at %d,%d %dx%d\r\n", place.x, place.y, place.width, place.height);
+  const std::string shown = "\"" + Quoted(name.empty() ? std::string_view("button") : name) + "\"" + where;
+  const std::string subject = std::string(name) + where;
+  if (!pictured) WriteOnce("unpictured", subject, Head("button without a picture") + shown);
+  if (tipMissing) WriteOnce("untipped", subject, Head("button without its tooltip") + shown);
+}
+
 }  // namespace qx::text

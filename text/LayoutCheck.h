@@ -6,7 +6,9 @@
 // format conversion ("%d", "%s") and a glyph no face has (drawn as a
 // replacement box), and two lines of one window drawn over each other; the
 // window manager reports two panels that overlap, and the notice board a
-// line of its own drawn over a shown window.
+// line of its own drawn over a shown window, and what the world draws over
+// itself (names, life bars, markers) drawn over a piece of the interface; a
+// button drawn without a picture, or without the tooltip its window gave it.
 // With the check off every report returns at once.
 #pragma once
 
@@ -74,6 +76,21 @@ void ReportTextLinesOverlap(std::string_view upper, const LayoutRect& a, std::st
 // text and window.
 void ReportTextOverWindow(std::string_view text, const LayoutRect& line, std::string_view window,
                           const LayoutRect& area);
+
+// A text or picture the world draws over itself (a name, a life bar, a
+// marker) drawn over a piece of the interface: what it is and its place, the
+// piece's name and area, in UI units; one line per overlay and piece.
+void ReportWorldOverlay(std::string_view what, const LayoutRect& place, std::string_view panel,
+                        const LayoutRect& area);
+
+// A button drawn at `place` (UI units), named in the line by its caption or
+// tooltip. `pictured` is false when the button shows no picture (none given
+// and no caption, or its texture never loaded: it draws as a plain box);
+// `tipGiven` is set when its window gave it a tooltip, whose text `tip` must
+// then be there (not empty, no missing text number). One line per button
+// place and fault.
+void CheckButtonFace(std::string_view name, const LayoutRect& place, bool pictured, bool tipGiven,
+                     std::string_view tip);
 
 // ---- The rules, for the reports and their tests ------------------------------
 

@@ -25,8 +25,8 @@
 //   --duel-rooms on opens the duel keeper's room list 4 s after the world entry: its
 //   Watch button watches Rival's fight from the spectator bar.
 //   --hero-money N lets each hero enter the world with N zen (125000 by default).
-//   --hero-life N lets each hero enter the world with N life of his 110 (a
-//   short way to his death under the javelins).
+//   --hero-life N lets each hero enter the world with N life (his own maximum
+//   at most: a short way to his death under the javelins).
 //   --javelins-after-ms brings the javelin thrower in N milliseconds after the
 //   world entry (never without it).
 //   --server-move-after-ms opens a second game server (on --move-port, or the
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
       options.crowd = static_cast<int>(value);
     } else if (option == "--hero-money" && ReadPort(argv[i + 1], 0, 2000000000, value)) {
       options.heroMoney = static_cast<uint64_t>(value);
-    } else if (option == "--hero-life" && ReadPort(argv[i + 1], 1, qx::test::kSampleHeroMaxLife, value)) {
+    } else if (option == "--hero-life" && ReadPort(argv[i + 1], 1, 1000000, value)) {
       options.heroLife = static_cast<uint32_t>(value);
     } else if (option == "--respawn-ms" && ReadPort(argv[i + 1], 1, 3600000, value)) {
       options.respawnMs = static_cast<int>(value);

@@ -12,6 +12,7 @@
 #include "ui/CommandList.h"
 #include "ui/NewUISystem.h"
 #include "ui/WindowMenu.h"
+#include "ui/WorldOverlayClearance.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
@@ -150,6 +151,8 @@ void CGMResetManager::Render() {
     open_ = false;
     return;
   }
+  NoteInterfaceArea("reset panel", {static_cast<int>(kX), static_cast<int>(kY), static_cast<int>(kWidth),
+                                     static_cast<int>(kHeight)});
   IKitDrawLayer& draw = KitDraw();
   draw.EnableAlphaTest(true);
   draw.SetColor(1, 1, 1, 1);

@@ -99,7 +99,8 @@ class CGMResetManager {
   // so the world does not take the click.
   bool UpdateMouseEvent();
 
-  static constexpr float kX = 0, kY = 0, kWidth = 250, kHeight = 250;
+  // Under the top bar's buttons (2 units down, 13 high) with a 2-unit gap.
+  static constexpr float kX = 0, kY = 17, kWidth = 250, kHeight = 250;
   // The left edge of requirement cell i of n.
   static float CellX(int i, int n) { return kX + (kWidth - 22.0f * static_cast<float>(n)) / 2 + 22.0f * static_cast<float>(i); }
 

@@ -1,6 +1,7 @@
 #include "ui/MessageBoxManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/InputState.h"
 #include "assets/BitmapLoading.h"
@@ -306,6 +307,17 @@ bool CNewUIMessageBoxMng::IsPointerOverBox() const {
                                         static_cast<float>(top->Width()), static_cast<float>(top->Height()));
 }
 
+namespace {
+
+std::function<void()>& BoxItemHotKeys() {
+  static std::function<void()> use;
+  return use;
+}
+
+}  // namespace
+
+void SetBoxItemHotKeys(std::function<void()> use) { BoxItemHotKeys() = std::move(use); }
+
 bool CNewUIMessageBoxMng::UpdateKeyEvent() {
   CNewUIMessageBoxBase* top = GetTopBox();
   if (top == nullptr) return true;
@@ -315,7 +327,10 @@ bool CNewUIMessageBoxMng::UpdateKeyEvent() {
   if (IsKeyPress(kVirtualKeyEscape)) PostMsg(top, kMsgBoxEventEscape);
   if (IsKeyPress(kVirtualKeyEnter)) PostMsg(top, kMsgBoxEventEnter);
   if (IsKeyPress(kVirtualKeyY)) PostMsg(top, kMsgBoxEventKeyY);
-  return open_.empty();
+  if (open_.empty()) return true;
+  // The box keeps every key from the windows, but the item keys still work.
+  if (BoxItemHotKeys()) BoxItemHotKeys()();
+  return false;
 }
 
 }  // namespace qx::ui

@@ -8,6 +8,8 @@
 // window below, which gets it back once the last box has closed.
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <deque>
 #include <list>
@@ -48,6 +50,11 @@ struct MsgBoxEvent {
   uint32_t id = 0;
   sprig::xstreambuf payload;
 };
+
+// What the item hot keys (Q, W, E, R, T) do while a box takes the keyboard:
+// the main frame's item keys, so a potion is drunk with a box open; empty:
+// nothing.
+void SetBoxItemHotKeys(std::function<void()> use);
 
 class CNewUIMessageBoxMng final : public CNewUIObj, public IRaisedWindow {
  public:

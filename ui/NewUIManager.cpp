@@ -247,10 +247,10 @@ std::vector<std::pair<INewUIBase*, IRaisedWindow*>> CNewUIObjManager::RaisedPart
 }
 
 INewUIBase* CNewUIObjManager::ShownWindowOver(float x, float y, float width, float height,
-                                              const std::vector<unsigned>& except) const {
+                                              const std::vector<unsigned>& except, bool upperLayers) const {
   for (INewUIBase* window : ShownTopmostFirst()) {
     const UIWindowPlacement* r = FindUIWindowPlacement(window);
-    if (r == nullptr || r->managed == 0) continue;
+    if (r == nullptr || (upperLayers ? !StandsAmongWindows(window, *r) : r->managed == 0)) continue;
     const int id = IdOf(window);
     if (id >= 0 && std::find(except.begin(), except.end(), static_cast<unsigned>(id)) != except.end()) continue;
     const auto over = [&](float left, float top, float right, float bottom) {
@@ -332,6 +332,13 @@ bool CNewUIObjManager::ShownPanelOver(float x, float y, float width, float heigh
   if (panels.empty()) return false;
   over = panels.front();
   return true;
+}
+
+bool CNewUIObjManager::StandsAmongWindows(INewUIBase* window, const UIWindowPlacement& record) const {
+  if (record.managed != 0) return true;
+  if (window == &CNewUIMessageBoxMng::GetInstance()) return false;
+  const int id = IdOf(window);
+  return id >= 0 && !IsPersistentWindowId(static_cast<unsigned>(id)) && !IsUIWindowIdFixed(static_cast<unsigned>(id));
 }
 
 bool CNewUIObjManager::OpenBoxOver(float x, float y, float width, float height) const {
@@ -554,15 +561,16 @@ bool CNewUIObjManager::Render() {
   return true;
 }
 
-void CNewUIObjManager::CheckWindowOverlaps() const {
+std::vector<PanelArea> CNewUIObjManager::ShownPanelAreas(bool withFixed) const {
   std::vector<PanelArea> panels;
   const auto rounded = [](float v) { return static_cast<int>(v + (v < 0 ? -0.5f : 0.5f)); };
   for (INewUIBase* window : list_) {
     if (!window->IsVisible()) continue;
     const UIWindowPlacement* r = FindUIWindowPlacement(window);
-    if (r == nullptr || r->managed == 0) continue;
+    if (r == nullptr || (!withFixed && !StandsAmongWindows(window, *r))) continue;
     // A window the player dragged stands where the player put it.
-    if (r->offsetX != 0.0f || r->offsetY != 0.0f) continue;
+    const bool dragged = r->offsetX != 0.0f || r->offsetY != 0.0f;
+    if (dragged && !withFixed) continue;
     // What it drew: each piece of its classic quads, and apart from them
     // each document of its HTML face, so a window drawn only as documents takes part by
     // its documents, and one that draws a document away from its frame or
@@ -576,14 +584,16 @@ void CNewUIObjManager::CheckWindowOverlaps() const {
       area.rect = {rounded(left), rounded(top), rounded(right - left), rounded(bottom - top)};
       panels.push_back(std::move(area));
     };
-    if (r->hasRect != 0 && r->pieces.empty()) add(r->left, r->top, r->right, r->bottom);
+    const float dx = r->offsetX, dy = r->offsetY;
+    if (r->hasRect != 0 && r->pieces.empty()) add(r->left + dx, r->top + dy, r->right + dx, r->bottom + dy);
     if (r->hasRect != 0)
-      for (const auto& [left, top, right, bottom] : r->pieces) add(left, top, right, bottom);
+      for (const auto& [left, top, right, bottom] : r->pieces) add(left + dx, top + dy, right + dx, bottom + dy);
     if (r->hasDocumentRect != 0)
       for (const auto& [left, top, right, bottom] : r->documents) add(left, top, right, bottom);
+    // A face whose documents were not kept one by one (a window of an upper
+    // layer among them) counts by the box around them.
+    if (r->hasDocumentRect != 0 && r->documents.empty()) add(r->docLeft, r->docTop, r->docRight, r->docBottom);
   }
-  // The HUD's documents drawn in the fixed windows' passes.
-  for (PanelArea& noted : TakeNotedPanels()) panels.push_back(std::move(noted));
   const CNewUIMessageBoxMng& boxes = CNewUIMessageBoxMng::GetInstance();
   const CNewUIMessageBoxBase* box = boxes.GetTopBox();
   if (box != nullptr && Listed(&CNewUIMessageBoxMng::GetInstance())) {
@@ -597,6 +607,13 @@ void CNewUIObjManager::CheckWindowOverlaps() const {
     area.rect = {box->X(), box->Y(), box->Width(), box->Height()};
     panels.push_back(std::move(area));
   }
+  return panels;
+}
+
+void CNewUIObjManager::CheckWindowOverlaps() const {
+  std::vector<PanelArea> panels = ShownPanelAreas(false);
+  // The HUD's documents drawn in the fixed windows' passes.
+  for (PanelArea& noted : TakeNotedPanels()) panels.push_back(std::move(noted));
   CheckPanelOverlaps(panels);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/kit/NewUIWindow.h"
+#include "ui/PanelOverlapCheck.h"
 
 namespace qx::ui {
 
@@ -28,6 +29,8 @@ namespace qx::ui {
 // part that holds a box of its own (the friend window's question) takes a
 // box's place: over a raised window whose box opened before it, under one
 // whose box opened after (a part without a stamp lies under every box).
+struct UIWindowPlacement;
+
 class IRaisedWindow {
  public:
   virtual ~IRaisedWindow() = default;
@@ -106,9 +109,10 @@ class CNewUIObjManager {
   bool IsPointerOnRaised() const;
   // The top shown window of the registry's order whose area (as it last drew
   // it, where the player dragged it) overlaps the rectangle in UI units, leaving out the windows
-  // of the ids; null when none lies over it.
-  INewUIBase* ShownWindowOver(float x, float y, float width, float height,
-                              const std::vector<unsigned>& except = {}) const;
+  // of the ids; null when none lies over it. With upperLayers, the windows
+  // of the layers over the registry's order (StandsAmongWindows) count too.
+  INewUIBase* ShownWindowOver(float x, float y, float width, float height, const std::vector<unsigned>& except = {},
+                              bool upperLayers = false) const;
   // The top shown window of any layer, a message box included, whose area
   // (AreaOf) overlaps the rectangle in UI units: false when none does. The
   // HUD's own pieces (the persistent windows that stand outside the
@@ -141,6 +145,12 @@ class CNewUIObjManager {
   // The shown windows in the order they are drawn, the top one (the window
   // opened or pressed last, over a window of a lower layer) first.
   std::vector<INewUIBase*> ShownTopmostFirst() const;
+  // What the shown windows drew last (each piece of their classic quads and
+  // each document of their HTML faces, in UI units where they stand) and the
+  // open message box. `withFixed` adds the windows that stand at their
+  // places outside the manager's order (the HUD's pieces) and the windows
+  // the player dragged.
+  std::vector<PanelArea> ShownPanelAreas(bool withFixed) const;
 
  private:
   // The place nearest to (x, y) inside the area where `free` holds, on a grid
@@ -149,6 +159,11 @@ class CNewUIObjManager {
   static bool NearestPlace(float width, float height, const std::array<float, 4>& area, const Free& free, float& x, float& y);
   // The open message box covers the rectangle.
   bool OpenBoxOver(float x, float y, float width, float height) const;
+  // Whether the window stands among the windows that cover what lies under
+  // them (the quest tracker) and that the layout check looks at: a movable
+  // window, or one of an upper layer (the options window, the menus) that no
+  // HUD piece or fixed place holds; the message boxes are looked at apart.
+  bool StandsAmongWindows(INewUIBase* window, const UIWindowPlacement& record) const;
   // The layout check's look at the windows and the open message box drawn this frame.
   void CheckWindowOverlaps() const;
   bool RouteMouseEvent();

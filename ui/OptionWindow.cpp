@@ -23,6 +23,7 @@
 #include "ui/ClientOptionTables.h"
 #include "ui/NewUIManager.h"
 #include "ui/SettingsCatalog.h"
+#include "ui/UIWindowMgr.h"
 #include "ui/NewUISystem.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -389,6 +390,14 @@ void CNewUIOptionWindow::OpeningProcess() {
   FillChoiceBoxes();
   for (OptionChoiceBox& box : choiceBoxes_) box.open = false;
   panel_.Reset();
+  // It opens where it stands (the middle of the screen), or at the free
+  // place nearest to it.
+  float x = static_cast<float>(x_), y = static_cast<float>(y_);
+  if (TakeFreePlaceForOpening(static_cast<float>(kOptionWindowWidth),
+                              static_cast<float>(kOptionWindowHeight), {kOptionWindowId}, x, y)) {
+    x_ = static_cast<int>(x);
+    y_ = static_cast<int>(y);
+  }
   if (!SettingsCatalog().empty()) LayoutPanel();
   TakeSnapshot();
   if (UsesPanelLook()) panel_.LogPlace();

@@ -1,4 +1,5 @@
 #include "ui/PanelOverlapCheck.h"
+#include "ui/WorldOverlayClearance.h"
 
 #include <algorithm>
 #include <set>
@@ -65,6 +66,8 @@ void CheckPanelOverlaps(const std::vector<PanelArea>& panels) {
 
 void NoteShownPanel(PanelArea area) {
   if (area.rect.width <= 0 || area.rect.height <= 0) return;
+  // The world's overlays keep clear of it too.
+  NoteInterfaceArea(area.name, area.rect);
   for (PanelArea& kept : Noted()) {
     if (kept.panel != area.panel) continue;
     const int right = std::max(kept.rect.x + kept.rect.width, area.rect.x + area.rect.width);

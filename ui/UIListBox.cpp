@@ -24,21 +24,6 @@ void RaiseListBoxText(int textId) {
   CreateCommonMessageBox(text::GetGlobalText(textId), kListBoxMessageColour);
 }
 
-void RenderInsetFrame(float x, float y, float w, float h) {
-  IKitDrawLayer& draw = KitDraw();
-  draw.SetColor(0, 0, 0, 0.4f);
-  draw.ColorRect(x + 3, y + 2, w - 7, h - 7, 0, 0, true);
-  draw.EnableAlphaTestWhite();
-  RenderImage(31348, x, y, 14, 14);
-  RenderImage(31349, x + w - 14, y, 14, 14);
-  RenderImage(31350, x, y + h - 14, 14, 14);
-  RenderImage(31351, x + w - 14, y + h - 14, 14, 14);
-  RenderImage(31352, x + 6, y, w - 12, 14);
-  RenderImage(31353, x + 6, y + h - 14, w - 12, 14);
-  RenderImage(31354, x, y + 6, 14, h - 14);
-  RenderImage(31355, x + w - 14, y + 6, 14, h - 14);
-}
-
 }  // namespace
 
 bool CUIListBox::Create(int x, int y, int width, int height, int visibleLines, unsigned maxItems) {
@@ -119,7 +104,7 @@ int CUIListBox::LineHeight() {
 
 void CUIListBox::Render(bool withFrame) {
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
-  if (withFrame) RenderInsetFrame(x, y, static_cast<float>(width_), static_cast<float>(height_));
+  if (withFrame) RenderBorderedBox(x, y, static_cast<float>(width_), static_cast<float>(height_));
   IKitTextRenderer& text = KitText();
   const uint32_t keptColour = text.GetTextColor();
   const uint32_t keptBackground = text.GetBgColor();

@@ -1,6 +1,7 @@
 #include "ui/UIWindowMgr.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -80,30 +81,31 @@ ScreenPlace ClampedPlace(int x, int y, int width, int height, bool bottomMargin)
   return place;
 }
 
-// A window that opens where the player did not put it goes where it covers no
-// shown window and no open box, as near to its place as there is room; where
-// no place is free it goes over the windows, clear of the box that waits for
-// an answer; where even that is impossible it stays, and the box is drawn
-// over it and keeps the input.
+// A window that opens where the player did not put it takes a free place;
+// where even a place clear of the box is impossible it stays, and the box is
+// drawn over it and keeps the input.
 void PlaceClearOfShownWindows(CUIBaseWindow& window) {
   ClampWindowToScreen(window, true, false);
-  CNewUISystem* system = CNewUISystem::GetInstance();
-  if (system == nullptr) return;
-  // The area ClampWindowToScreen keeps a window in: 8 units inside the screen, above the HUD.
-  const float margin = std::ceil(hud::CurrentHudMetrics().scale * 180.0f + 4.0f) + 8;
-  const float right = std::floor(client::GetScreenWidth()) - 8;
-  const float bottom = std::floor(client::GetScreenHeight()) - margin - 8;
   float x = static_cast<float>(window.GetX()), y = static_cast<float>(window.GetY());
-  const float width = static_cast<float>(window.GetWidth()), height = static_cast<float>(window.GetHeight());
-  const CNewUIObjManager& windows = *system->GetWindowManager();
-  if (!windows.FreePlaceFor(width, height, {8, 8, right, bottom}, {social::kFriendWindowId}, x, y) &&
-      !windows.PlaceClearOfBoxFor(width, height, {8, 8, right, bottom}, x, y))
+  if (!TakeFreePlaceForOpening(static_cast<float>(window.GetWidth()), static_cast<float>(window.GetHeight()),
+                               {social::kFriendWindowId}, x, y))
     return;
   window.SetPosition(static_cast<int>(x), static_cast<int>(y));
   window.Relayout();
 }
 
 }  // namespace
+
+bool TakeFreePlaceForOpening(float width, float height, const std::vector<unsigned>& except, float& x, float& y) {
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  if (system == nullptr) return false;
+  // The area ClampWindowToScreen keeps a window in: 8 units inside the screen, above the HUD.
+  const float margin = std::ceil(hud::CurrentHudMetrics().scale * 180.0f + 4.0f) + 8;
+  const std::array<float, 4> area{8, 8, std::floor(client::GetScreenWidth()) - 8,
+                                  std::floor(client::GetScreenHeight()) - margin - 8};
+  const CNewUIObjManager& windows = *system->GetWindowManager();
+  return windows.FreePlaceFor(width, height, area, except, x, y) || windows.PlaceClearOfBoxFor(width, height, area, x, y);
+}
 
 bool ClampWindowToScreen(CUIBaseWindow& window, bool bottomMargin, bool relayout) {
   const ScreenPlace place = ClampedPlace(window.GetX(), window.GetY(), window.GetWidth(), window.GetHeight(), bottomMargin);

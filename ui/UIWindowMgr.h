@@ -55,6 +55,12 @@ struct SavedFriendWindowGeometry {
 // Moves the window into the screen and shrinks it to fit; with the bottom
 // margin the HUD's band stays free. False when nothing changed.
 bool ClampWindowToScreen(CUIBaseWindow& window, bool bottomMargin, bool relayout);
+// Where a window of the size that opens where the player did not put it
+// goes (x, y in UI units): where it covers no shown window (but those of the
+// ids) and no open box, as near to its place as there is room, inside the
+// screen above the HUD; where no place is free, the nearest clear of the box
+// that waits for an answer. False, (x, y) unchanged, when it stays.
+bool TakeFreePlaceForOpening(float width, float height, const std::vector<unsigned>& except, float& x, float& y);
 
 class CUIWindowMgr : public CUIMessage {
  public:

@@ -22,7 +22,6 @@ namespace qx::ui {
 
 namespace {
 
-constexpr float kUnmovableDepth = 10.0f;
 constexpr float kDefaultHandle = 20.0f;
 constexpr float kDragThreshold = 3.0f;
 constexpr float kOverlayShare = 0.9f;
@@ -214,7 +213,7 @@ void RegisterUIWindow(INewUIBase* window, unsigned id) {
     s.records.emplace_back(window, UIWindowPlacement{});
     r = &s.records.back().second;
   }
-  const bool low = window->GetLayerDepth() < kUnmovableDepth;
+  const bool low = window->GetLayerDepth() < kUpperLayerDepth;
   if (IsUnmovableId(id)) {
     r->draggable = 0;
     r->managed = (id == 122 && low) ? 1 : 0;
@@ -359,6 +358,7 @@ void BeginUIWindowScope(INewUIBase* window, bool drawing) {
       r->documentCaptured = 0;
       r->documentsCaptured.clear();
       r->panelsCaptured.clear();
+      r->piecesCaptured.clear();
       s.unmanagedCapture = r;
     }
     return;
@@ -407,6 +407,7 @@ void EndUIWindowScope(bool drawing) {
       drawn->hasDocumentRect = drawn->documentCaptured;
       drawn->documents.swap(drawn->documentsCaptured);
       drawn->panels.swap(drawn->panelsCaptured);
+      drawn->pieces.swap(drawn->piecesCaptured);
       if (drawn->captured != 0) {
         drawn->left = drawn->capLeft;
         drawn->top = drawn->capTop;
@@ -442,6 +443,10 @@ INewUIBase* GetUIWindowInScope() {
 void RegisterUIDrawBounds() { client::graphics::SetDrawBoundsRecorder(&AddUIDrawnRect); }
 
 void AddDrawnPiece(std::vector<std::array<float, 4>>& pieces, std::array<float, 4> piece) {
+  // Inside a piece already kept (a slot on the HUD's frame, a row on its
+  // window's back) it changes nothing: most quads of a frame are.
+  for (const std::array<float, 4>& kept : pieces)
+    if (piece[0] >= kept[0] && piece[1] >= kept[1] && piece[2] <= kept[2] && piece[3] <= kept[3]) return;
   const auto area = [](float l, float t, float r, float b) { return std::max(0.0f, r - l) * std::max(0.0f, b - t); };
   for (size_t i = 0; i < pieces.size();) {
     const std::array<float, 4>& kept = pieces[i];
@@ -518,7 +523,9 @@ void AddUIDrawnRect(float x, float y, float width, float height) {
   const float sx = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
   const float sy = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
   const float left = x / sx, top = y / sy, right = (x + width) / sx, bottom = (y + height) / sy;
-  if (text::LayoutCheckOn()) AddDrawnPiece(r->piecesCaptured, {left, top, right, bottom});
+  // The pieces are kept whether or not the layout check looks at them: the
+  // world's overlays keep clear of them.
+  AddDrawnPiece(r->piecesCaptured, {left, top, right, bottom});
   if (r->captured == 0) {
     r->capLeft = left;
     r->capTop = top;

@@ -35,7 +35,7 @@ struct UIWindowPlacement {
   // claims for the interface (the help box over the navigation map), in UI
   // units where they stand.
   std::vector<std::array<float, 4>> panels, panelsCaptured;
-  // With the layout check on: the classic quads gathered into pieces that
+  // The classic quads gathered into pieces that
   // lie apart (a window of the old social family draws its letter far from
   // its friend list), each as left, top, right, bottom.
   std::vector<std::array<float, 4>> pieces, piecesCaptured;
@@ -71,6 +71,10 @@ class IUIProjectionBackend {
 // Registers a backend (not owned); null restores the GL one.
 void SetUIProjectionBackend(IUIProjectionBackend* backend);
 IUIProjectionBackend& UIProjection();
+
+// Windows of this layer depth and over it stand outside the registry's
+// order, over every window of it: they are never moved nor dragged.
+inline constexpr float kUpperLayerDepth = 10.0f;
 
 // ---- Registration -----------------------------------------------------------
 // Ids the registry never moves, whatever their layer depth.

@@ -96,6 +96,7 @@ void RmlBatcher::Begin(int width, int height) {
   scissor_ = appliedScissor_ = {};
   drawCalls_ = 0;
   drawnAny_ = false;
+  pieceAny_ = false;
   solidTexture_ = 0;
   SetTransform({});
   gl::UseProgram(program_);
@@ -138,6 +139,15 @@ void RmlBatcher::AddTriangles(const RmlVertex* vertices, size_t count, unsigned 
     drawnRight_ = std::max(drawnRight_, x);
     drawnTop_ = std::min(drawnTop_, y);
     drawnBottom_ = std::max(drawnBottom_, y);
+    if (!pieceAny_) {
+      pieceLeft_ = pieceRight_ = x;
+      pieceTop_ = pieceBottom_ = y;
+      pieceAny_ = true;
+    }
+    pieceLeft_ = std::min(pieceLeft_, x);
+    pieceRight_ = std::max(pieceRight_, x);
+    pieceTop_ = std::min(pieceTop_, y);
+    pieceBottom_ = std::max(pieceBottom_, y);
   }
 }
 

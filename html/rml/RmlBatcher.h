@@ -79,6 +79,16 @@ class RmlBatcher {
     bottom = drawnBottom_;
     return true;
   }
+  // Starts a piece: PieceBounds gives the box around what is added after it.
+  void BeginPiece() { pieceAny_ = false; }
+  bool PieceBounds(float& left, float& top, float& right, float& bottom) const {
+    if (!pieceAny_) return false;
+    left = pieceLeft_;
+    top = pieceTop_;
+    right = pieceRight_;
+    bottom = pieceBottom_;
+    return true;
+  }
 
  private:
   std::vector<RmlVertex> vertices_;
@@ -91,6 +101,8 @@ class RmlBatcher {
   uint32_t drawCalls_ = 0;
   bool drawnAny_ = false;
   float drawnLeft_ = 0, drawnTop_ = 0, drawnRight_ = 0, drawnBottom_ = 0;
+  bool pieceAny_ = false;
+  float pieceLeft_ = 0, pieceTop_ = 0, pieceRight_ = 0, pieceBottom_ = 0;
   std::vector<CapturedBatch>* capture_ = nullptr;
   Affine transform_;
   bool transformed_ = false;

@@ -84,8 +84,9 @@ TEST_F(InventoryLoopbackTest, TheEncipheredListFillsTheInventoryAPlainOneIsRepor
   EXPECT_EQ(store_.FindItem(8)->Type, 6 * 512 + 4);
   ASSERT_NE(store_.FindItem(64), nullptr) << "position 86 is the first cell of extension grid 1";
   ASSERT_NE(store_.ShopItem(0), nullptr);
-  EXPECT_EQ(store_.GridItemCount(), 37) << "seven items (the mount and the earring among them), the ten loose jewels "
-                                            "along the main grid's bottom and twenty of another kind in extension grid 1";
+  EXPECT_EQ(store_.GridItemCount(), 38) << "eight items (the mount, the earring and the toggle item among them), "
+                                            "the ten loose jewels along the main grid's bottom and twenty of another "
+                                            "kind in extension grid 1";
   ASSERT_NE(store_.FindItem(84), nullptr);
   EXPECT_EQ(store_.FindItem(84)->Type, peer::kSampleSoulJewelItemType);
   ASSERT_NE(store_.FindItem(39), nullptr);

@@ -157,8 +157,11 @@ TEST_F(ItemDocumentsPixels, AGridDrawsItsCellsAsItsDocumentAndAGridWithoutOneKee
   ExpectNear("the document's item cell", 110, 110, {0x2a, 0x48, 0x48}, 14);
   ExpectNear("the document's empty cell", 100 + 5 * 20 + 10, 110, {0x1b, 0x17, 0x12}, 14);
   ExpectNear("the document's border", 99, 110, {0x3a, 0x32, 0x26}, 14);
-  // The classic grid: the sound shield's grey-green tint over black.
-  ExpectNear("the classic item cell", 110, 310, {46, 77, 77});
+  // The classic grid: the sound shield's grey-green tint over black, its
+  // middle sunk under the modern look's black inset (alpha 0.55); the
+  // cell's first column keeps the tint alone.
+  ExpectNear("the classic item cell", 110, 310, {21, 35, 35});
+  ExpectNear("the classic item cell's edge", 100, 310, {46, 77, 77});
   EXPECT_TRUE(documents_.GridDisabled(3));
   EXPECT_FALSE(documents_.GridDisabled(0));
   html.Release();

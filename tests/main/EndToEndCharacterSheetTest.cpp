@@ -23,6 +23,8 @@
 #include "tests/main/EndToEndRun.h"
 #include "tests/main/ItemStateLines.h"
 #include "tools/demo/DemoWorld.h"
+#include "tools/writers/DemoHeroBuilds.h"
+#include "tools/writers/DemoServerIni.h"
 
 namespace end_to_end_character_sheet_test {
 
@@ -89,14 +91,18 @@ TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  const qx::test::DemoHeroBuild build = qx::test::DemoRosterHeroBuild(qx::test::kDemoRoster[0].name);
+  ASSERT_GE(build.points, 5u) << "five points to add";
+  const std::string strength = std::to_string(build.stats[0] + 5), pointsLeft = std::to_string(build.points - 5);
 
-  // A ware of the smith asks for more strength than the hero's 28: its tooltip says how much he lacks.
+  // A ware of the smith that asks for more strength than the hero's own says in its tooltip how much
+  // he lacks. The roster's heroes may have outgrown every ware: then each ware's tooltip asks nothing.
   const std::map<std::string, std::string> before = ShopRequirementLines();
+  ASSERT_FALSE(before.empty()) << "the smith's wares showed no tooltips\n" << Log();
   std::string lacking;
   int lacks = 0;
   for (const auto& [item, line] : before)
     if (lacking.empty() && std::sscanf(line.c_str(), "(faltam %d de força)", &lacks) == 1) lacking = item;
-  ASSERT_FALSE(lacking.empty()) << "no ware of the shop asked for more strength\n" << Log();
 
   const qx::client::UiScaleResult ui = HudLookSixScale();
   // The sheet: 190 x 429 units at (virtual width - 380, 0).
@@ -154,9 +160,9 @@ TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
   driver_->Type("5");
   driver_->PressKey(qx::test::XDisplayDriver::kReturn);
   EXPECT_TRUE(WaitForServerLog(": /forca 5")) << "the add-points box sent no points\n" << ServerLog();
-  // The server adds them (28 + 5, none left) and its answer reaches the sheet, which shows what it holds.
-  EXPECT_TRUE(WaitForServerLog("5 points to forca, now 33 with 0 free")) << ServerLog();
-  EXPECT_TRUE(WaitForLog("[SHEET] strength 33, 0 free points", kStepLimit))
+  // The server adds them to his own strength and points and its answer reaches the sheet, which shows what it holds.
+  EXPECT_TRUE(WaitForServerLog("5 points to forca, now " + strength + " with " + pointsLeft + " free")) << ServerLog();
+  EXPECT_TRUE(WaitForLog("[SHEET] strength " + strength + ", " + pointsLeft + " free points", kStepLimit))
       << "the sheet does not show the server's strength and free points\n" << Log();
   driver_->WaitForNextFrames(6);
   CaptureStep("9b-points-added");
@@ -184,12 +190,16 @@ TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
   tipped.WritePng(kCaptureFolder + "/sheet-10-buff-tooltip.png");
   EXPECT_TRUE(tooltip) << "the pointer on the buff's icon showed no tooltip\n" << Log();
 
-  // With the server's 33 strength the ware's tooltip lacks 5 less (none once it is met).
+  // With the server's 5 more strength a lacking ware's tooltip lacks 5 less (none once it is met);
+  // what asked nothing asks nothing still.
   driver_->PressKey('c');
   const std::map<std::string, std::string> after = ShopRequirementLines();
-  ASSERT_EQ(after.count(lacking), 1u) << "the ware " << lacking << " showed no tooltip\n" << Log();
-  EXPECT_EQ(after.at(lacking), lacks > 5 ? "(faltam " + std::to_string(lacks - 5) + " de força)" : std::string("none"))
-      << "the requirement line of " << lacking << " does not follow the points\n" << Log();
+  for (const auto& [item, line] : before) {
+    ASSERT_EQ(after.count(item), 1u) << "the ware " << item << " showed no tooltip\n" << Log();
+    const std::string expected =
+        item != lacking ? line : lacks > 5 ? "(faltam " + std::to_string(lacks - 5) + " de força)" : std::string("none");
+    EXPECT_EQ(after.at(item), expected) << "the requirement line of " << item << " does not follow the points\n" << Log();
+  }
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

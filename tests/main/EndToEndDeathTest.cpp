@@ -15,6 +15,7 @@
 #include "tests/main/EndToEndRun.h"
 #include "tests/main/ItemStateLines.h"
 #include "tools/demo/DemoWorld.h"
+#include "tools/writers/DemoHeroBuilds.h"
 #include "tools/writers/HeroStateFrameWriter.h"
 
 namespace end_to_end_death_test {
@@ -57,21 +58,23 @@ TEST_F(EndToEndDeath, AHeroWhoFightsWithoutPotionsDiesAndComesBackOnTheJoinCellA
   driver_->WaitForNextFrames(25);
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-dead"));
 
-  // The revival: back on the join cell with the life the server gives.
+  // The revival: back on the join cell with his own full life (not the few points he entered with).
+  const std::string full = std::to_string(qx::test::DemoRosterHeroBuild("Halvard").maxLife);
   const std::string back = "[HERO] back to life at " + std::to_string(qx::demo::kJoinCellX) + "," +
                            std::to_string(qx::demo::kJoinCellY) + " in world " + std::to_string(qx::demo::kJoinWorld) +
-                           ", life " + std::to_string(qx::test::kSampleHeroMaxLife);
+                           ", life " + full;
   ASSERT_TRUE(WaitForLog(back, kStepLimit)) << Log();
-  ASSERT_TRUE(WaitForServerLog("the hero comes back to life at 130,120 of world 1, life 110")) << ServerLog();
+  ASSERT_TRUE(WaitForServerLog("the hero comes back to life at 130,120 of world 1, life " + full)) << ServerLog();
   // The client's state line reads as the server's: money, life and bag.
   std::string client, server;
-  ASSERT_TRUE(qx::test::WaitForBagsToAgree([this] { return Log(); }, [this] { return ServerLog(); }, "; life 110/110; ",
+  ASSERT_TRUE(qx::test::WaitForBagsToAgree([this] { return Log(); }, [this] { return ServerLog(); },
+                                           "; life " + full + "/" + full + "; ",
                                            kStepLimit, client, server))
       << "client: " << client << "\nserver: " << server;
   // The orbs show the server's full life again, and the hero stands on the screen once more.
   const auto orbsFull = [&] {
     const std::string log = Log();
-    return log.find("[HUD] orbs show life 110 and", log.find(back)) != std::string::npos;
+    return log.find("[HUD] orbs show life " + full + " and", log.find(back)) != std::string::npos;
   };
   const auto orbLimit = std::chrono::steady_clock::now() + kStepLimit;
   while (!orbsFull() && std::chrono::steady_clock::now() < orbLimit) std::this_thread::sleep_for(20ms);

@@ -97,6 +97,12 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
         kStepLimit, plate);
     plate.WritePng(kCaptureFolder + "/helper-8-hunting-log.png");
     EXPECT_TRUE(shown) << "no hunting log plate at the right edge while the helper runs";
+    // The panel was measured when it first showed and is not measured again
+    // while the hunt goes on frame after frame.
+    const size_t measured = Count("[HUD] hunting log measured ");
+    EXPECT_GE(measured, 1u) << Log();
+    driver_->WaitForNextFrames(30);
+    EXPECT_EQ(Count("[HUD] hunting log measured "), measured) << "the unchanged panel was measured again\n" << Log();
   }
   // The kill's experience rises over the hero's shoulder for a moment: "+1.250 EXP" in yellow.
   {

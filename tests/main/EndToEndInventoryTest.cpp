@@ -1,7 +1,8 @@
 // The inventory window, end to end: in the small world, once the demo
 // server's notice box is closed, the I key opens the inventory on the right
-// edge of the window over the world (equipment slots, grid and zen bar), and
-// the picture goes beside the road's pictures. A right click on the healing
+// edge of the window over the world (equipment slots, grid and zen bar, the
+// zen grouped as the money the demo server holds), and the picture goes
+// beside the road's pictures. A right click on the healing
 // potions of the grid's first cell uses one: the demo server logs the use
 // with the hero's life and what is left of the pile. The jewels of the
 // second cell, taken onto the cursor and pressed onto the ground, leave the
@@ -61,6 +62,18 @@ TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
   const bool open = OpenInventory(world, shown);
   shown.WritePng(kCaptureFolder + "/inventory-7-open.png");
   ASSERT_TRUE(open) << "the I key never opened the inventory\n" << Log();
+
+  // The zen bar shows the money the demo server holds for the hero, with a
+  // full stop between groups of three digits.
+  {
+    const std::string head = "[ITEMS] inventory shows zen ";
+    EXPECT_TRUE(WaitForLog(head, kStepLimit)) << "the zen bar was never drawn\n" << Log();
+    const std::string state = qx::test::TextAfterLast(ServerLog(), "hero state: zen ");
+    std::string held = state.substr(0, state.find(';'));
+    ASSERT_FALSE(held.empty()) << ServerLog();
+    for (int at = static_cast<int>(held.size()) - 3; at > 0; at -= 3) held.insert(static_cast<size_t>(at), ".");
+    EXPECT_EQ(qx::test::TextAfterLast(Log(), head), held) << ServerLog();
+  }
 
   // The right page arrow (17 x 18 at x + 120, y + 6) turns to the cosmetic
   // page, whose heading stands where the set label was, 25 units down; the

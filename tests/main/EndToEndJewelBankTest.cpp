@@ -5,8 +5,9 @@
 // jewel of its kind and a click on its button withdraws one, in both shapes
 // a player clicks, each answered once, and after each the window's counts
 // are the demo server's. A left click on the row opens the move box (its
-// document needs the message-box panel, switched on for this run). The
-// pictures of the window, the tooltips and the box go beside the road's.
+// document needs the message-box panel, switched on for this run), drawn
+// from the sheets of the UI folder, and Escape closes it. The pictures of
+// the window, the tooltips and the box go beside the road's.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -159,7 +160,16 @@ TEST_F(EndToEndJewelBank, TheAtlasWindowShowsTheDemosJewelsTipsItsControlsAndEac
 
   // A left click on the row opens the move box over the world.
   ASSERT_TRUE(ClickUntilLogged(px(windowLeft + 60), py(rowTop + 12), "[JEWELBANK] move box opened for kind")) << Log();
-  CaptureStep("8-move-box");
+  // The box's card stands in the middle of the window in its dark gradient.
+  const int cardRgb[3] = {17, 21, 30};
+  const auto card = PanelColourShown(0.36, 0.44, 0.04, 0.05, cardRgb);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-move-box", card));
+  // Its document and the sheets it links were read from the UI folder.
+  EXPECT_EQ(Count("cannot be read"), 0u) << Log();
+  EXPECT_EQ(Count("[RMLUI] nao abriu"), 0u) << Log();
+  // Escape closes the box and leaves the jewel bank standing.
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-move-box-closed", [&](const qx::test::ScreenPicture& p) { return !card(p); }));
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

@@ -5,8 +5,8 @@
 // shield and the jewels carried from the inventory go into the box, and the
 // mix button sends the mix, which the server answers with the shield one
 // level higher in the refilled box. A click on the result's row and a right
-// click take it into the bag, the bag and the money agree with the server's
-// after each step, Escape closes the empty window, and the hero walks again.
+// click take it into the bag, the recipe's cost leaves the zen, the bag and
+// the money agree with the server's after each step, Escape closes the empty window, and the hero walks again.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -78,7 +78,18 @@ TEST_F(EndToEndMixExpansion, TheCraftsmanOpensTheMixExpansionAndMixesTheFirstRec
       << Log();
   const double unit = (nextX - invX) / 20.0;
   ASSERT_GT(unit, 0.5) << Log();
-  CaptureStep("7-recipes");
+  // The recipe list and the tips above it, once the window's red ground
+  // shows left of the box (the box's middle is 80 units right of the window's edge).
+  CaptureStep("7-recipes", [&](const qx::test::ScreenPicture& p) {
+    const int left = windowX_ + boxX - static_cast<int>(76 * unit), top = windowY_ + boxY - static_cast<int>(60 * unit);
+    int red = 0, all = 0;
+    for (int y = top; y < top + static_cast<int>(40 * unit); ++y)
+      for (int x = left; x < left + static_cast<int>(8 * unit); ++x, ++all) {
+        const uint8_t* c = &p.rgba[(static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4];
+        red += c[0] > 150 && c[1] < 120 ? 1 : 0;
+      }
+    return all > 0 && red * 10 > all * 6;
+  });
 
   const auto detailed = [this] { return Count("[MIX] recipe details: 2 material(s)") > 0; };
   ASSERT_TRUE(ClickUntil(rowX, rowY, detailed)) << "the first recipe's materials never came\n" << Log();
@@ -100,6 +111,10 @@ TEST_F(EndToEndMixExpansion, TheCraftsmanOpensTheMixExpansionAndMixesTheFirstRec
   std::string client, server;
   EXPECT_TRUE(BagsAgree("; bag", client, server)) << "client: " << client << "\nserver: " << server;
   EXPECT_EQ(client.find(" 30:"), std::string::npos) << client;
+  // The recipe's cost the window showed left the zen, on the client as on the server.
+  EXPECT_TRUE(ServerSaid("the shield goes up to level 2 for 100000 zen")) << ServerLog();
+  EXPECT_TRUE(BagsAgree("zen " + std::to_string(qx::demo::kHeroMoney - 100000) + "; life ", client, server))
+      << "client: " << client << "\nserver: " << server;
 
   // The result's row (the box's first) is chosen by a click; a right click
   // on it takes the result into the first free place of the bag.

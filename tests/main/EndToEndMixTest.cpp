@@ -151,6 +151,13 @@ TEST_F(EndToEndMix, TalkingToTheMixerOpensTheMixWindowAndMixShowsTheResultInTheB
   ready.WritePng(kCaptureFolder + "/mix-7-ready.png");
   EXPECT_TRUE(yellow) << "the matched recipe's name was not drawn yellow near y " << nameY << "\n" << Log();
 
+  // The pointer on the Mix button (44 x 35 units) shows its tooltip above it.
+  qx::test::ScreenPicture tipped;
+  EXPECT_TRUE(TooltipShownAbove(buttonX, buttonY, static_cast<int>(44 * unit), static_cast<int>(35 * unit), ready,
+                                tipped))
+      << "no tooltip over the Mix button\n" << Log();
+  tipped.WritePng(kCaptureFolder + "/mix-7-tooltip.png");
+
   // Mix, then Enter takes the confirmation.
   const std::string question = "[MIX] mix question box open";
   ASSERT_TRUE(ClickUntil(buttonX, buttonY, [&] { return Count(question) > 0; }))

@@ -1,6 +1,6 @@
 // The reset panel, end to end: in the world U opens the window menu, whose
 // first row (the reset entry, with the demo server's records arrived) opens
-// the reset panel in the top-left corner with its requirements; its button
+// the reset panel at the left edge under the top bar with its requirements; its button
 // sends the reset command to the server, and Escape closes the panel alone. The picture of the panel goes beside the road's.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
+#include "ui/GMResetManager.h"
 
 namespace end_to_end_reset_panel_test {
 
@@ -38,13 +39,14 @@ TEST_F(EndToEndResetPanel, TheWindowMenusResetRowOpensThePanelAndEscapeClosesIt)
   const int rowX = windowX_ + static_cast<int>((menuLeft + 56) * ui.scaleX);
   const int rowY = windowY_ + static_cast<int>((menuTop + 30) * ui.scaleY);
   ASSERT_TRUE(ClickUntilLogged(rowX, rowY, kPanelOpened)) << "the reset row never opened the panel\n" << Log();
-  // The panel covers the top-left 250 units.
-  CaptureStep("7-panel", WindowShownAt(0, 0, static_cast<int>(250 * ui.scaleX),
+  // The panel covers 250 units at the left edge, under the top bar.
+  constexpr float kPanelTop = qx::ui::CGMResetManager::kY;
+  CaptureStep("7-panel", WindowShownAt(0, static_cast<int>(kPanelTop * ui.scaleY), static_cast<int>(250 * ui.scaleX),
                                        static_cast<int>(250 * ui.scaleY)));
 
   // The panel's button, 64 x 29 units, 50 units above its bottom, asks the server.
   const int buttonX = windowX_ + static_cast<int>((93 + 32) * ui.scaleX);
-  const int buttonY = windowY_ + static_cast<int>((200 + 14) * ui.scaleY);
+  const int buttonY = windowY_ + static_cast<int>((kPanelTop + 200 + 14) * ui.scaleY);
   ASSERT_TRUE(ClickUntilLogged(buttonX, buttonY, "[RESET] the reset is asked for")) << Log();
   ASSERT_TRUE(WaitForServerLog(": /reset")) << "the reset command never reached the server\n" << ServerLog();
 

@@ -339,6 +339,15 @@ bool EndToEndRun::SampleFeatureOn(const std::string& key) const {
   return folder_.ReadText("Data/Custom/ClientFeatures.ini").find(key + "=1") != std::string::npos;
 }
 
+bool EndToEndRun::TooltipShownAbove(int x, int y, int w, int h, const ScreenPicture& bare, ScreenPicture& tipped) {
+  const int left = windowX_ + x - w / 2 + 2, top = windowY_ + y - h / 2 - 10;
+  const ScreenPicture before = bare.Region(left, top, w - 4, 6);
+  driver_->MoveTo(windowX_ + x, windowY_ + y);
+  return driver_->CaptureWhen(
+      [&](const ScreenPicture& p) { return p.Region(left, top, w - 4, 6).ChangedShare(before, 24) > 0.5; }, kStepLimit,
+      tipped);
+}
+
 void EndToEndRun::CaptureStep(const std::string& name, const std::function<bool(const ScreenPicture&)>& ready) {
   const ScreenPicture& before = last_;
   ScreenPicture picture;
@@ -387,6 +396,32 @@ void EndToEndRun::CurrentSkillButton(int& x, int& y) const {
   const qx::ui::hud::HudMetrics m = qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
   x = windowX_ + static_cast<int>((m.ArtX(617.0f) + m.skillSlotWidth / 2) * ui.scaleX);
   y = windowY_ + static_cast<int>((m.ArtY(97.0f) + m.skillSlotHeight / 2) * ui.scaleY);
+}
+
+std::vector<std::string> EndToEndRun::SetupScriptDemoArguments(int crowd) {
+  std::ifstream script(std::string(QX_SOURCE_TREE) + "/setup.sh");
+  std::string line;
+  constexpr std::string_view kStart = "../tools/demo_server . ";
+  while (std::getline(script, line) && line.find(kStart) == std::string::npos) {
+  }
+  std::vector<std::string> arguments;
+  const size_t start = line.find(kStart);
+  if (start == std::string::npos) return arguments;
+  std::istringstream words(line.substr(start + kStart.size()));
+  std::string word;
+  while (words >> word && word[0] != '$' && word[0] != '>') {
+    if (word == "--publish-updates") {
+      words >> word;
+      continue;
+    }
+    arguments.push_back(word);
+    if (word == "--chat-port" || word == "--shop-port" || word == "--shop-ftp-port") {
+      words >> word;
+      arguments.push_back(std::to_string(FreeLocalPort()));
+    }
+  }
+  if (crowd > 0) arguments.insert(arguments.end(), {"--crowd", std::to_string(crowd)});
+  return arguments;
 }
 
 void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArguments) {

@@ -72,6 +72,12 @@ class EndToEndRun : public ::testing::Test {
   void StartServerAndClient(const std::vector<std::string>& serverArguments);
   // The client alone, in the folder, on the test's display.
   void StartClient();
+  // The demo server's options of the README's run, as setup.sh gives them
+  // (read from the script, so the road follows it), with a crowd of that
+  // many sample monsters: the ports setup.sh fixes become free ports of
+  // this run, and the update publisher, which needs its own folder, is left
+  // out.
+  static std::vector<std::string> SetupScriptDemoArguments(int crowd);
   // The login scene, then the server list (pictures 1 and 2).
   void ReachServerList();
   // The second group (Aurora) and its first room, or with borealRoom_ the
@@ -241,6 +247,11 @@ class EndToEndRun : public ::testing::Test {
   // well, when given); kept as <prefix><name>.png.
   void CaptureStep(const std::string& name,
                    const std::function<bool(const ScreenPicture&)>& ready = nullptr);
+  // The pointer rested on the middle of a button of w x h pixels at (x, y)
+  // (window coordinates) until the band just above it, where the button's
+  // tooltip is drawn, differs in most of its pixels from `bare` (a picture
+  // with the pointer away); that picture in `tipped`. True once it did.
+  bool TooltipShownAbove(int x, int y, int w, int h, const ScreenPicture& bare, ScreenPicture& tipped);
   // A pixel probe: true once the rectangle (window coordinates) differs in
   // most of its pixels from the picture of the step before, as a window
   // drawn over it does.

@@ -19,6 +19,8 @@
 #include "app/ClientWindowContext.h"
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
+#include "tools/writers/DemoHeroBuilds.h"
+#include "tools/writers/DemoServerIni.h"
 #include "tools/demo/DemoHeroLife.h"
 #include "tools/demo/DemoWorld.h"
 #include "tools/writers/HeroStateFrameWriter.h"
@@ -112,7 +114,8 @@ TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCast
   while (!(orbMana() >= 0 && orbMana() == serverMana()) && std::chrono::steady_clock::now() < agreeLimit)
     std::this_thread::sleep_for(20ms);
   EXPECT_EQ(orbMana(), serverMana()) << Log() << ServerLog();
-  EXPECT_LE(serverMana(), static_cast<int>(qx::test::kSampleHeroMaxMana) - 2 * 5 + 2 * static_cast<int>(qx::demo::kHeroRegenMana))
+  const int fullMana = static_cast<int>(qx::test::DemoRosterHeroBuild(qx::test::kDemoRoster[1].name).maxMana);
+  EXPECT_LE(serverMana(), fullMana - 2 * 5 + 2 * static_cast<int>(qx::demo::kHeroRegenMana))
       << "two casts spent their mana";
 
   // Q drinks a healing potion of the sample's pile (its count on the slot drops).

@@ -6,11 +6,15 @@
 // answered by the server. The lock button takes a code clicked twice on the
 // shuffled key pad and a lock text, which the server locks the vault with,
 // and the next-page arrow sends the page command, whose answer shows the
-// vault's second page.
+// vault's second page. Each of the four buttons under the grid shows its
+// tooltip above it while the pointer rests on it; the deposit and withdraw
+// buttons, clicked in either shape, move the zen typed into their boxes, the
+// client's zen as the server's after.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -171,6 +175,91 @@ TEST_F(EndToEndVault, TheVaultLocksWithATypedCodeAndItsArrowTurnsThePage) {
   ASSERT_TRUE(ClickUntilLogged(windowX_ + nextX, windowY_ + nextY, "[VAULT] page 1 of 3")) << ServerLog() << Log();
   EXPECT_NE(ServerLog().find("vault page 1 sent"), std::string::npos) << ServerLog();
   CaptureStep("12-page-1");
+
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+TEST_F(EndToEndVault, EachButtonShowsItsTipAndTheZenButtonsMoveWhatTheServerHolds) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  const std::string placed = "[VAULT] buttons ";
+  ASSERT_TRUE(TalkToNpc(qx::demo::kVaultKeeper.key, placed)) << "the vault never opened\n" << Log();
+  ASSERT_TRUE(WaitForLog("[VAULT] item at position 41", kStepLimit)) << Log();
+  int w = 0, h = 0, depositX = 0, depositY = 0, withdrawX = 0, withdrawY = 0, expansionX = 0, expansionY = 0;
+  int lockX = 0, lockY = 0;
+  {
+    const std::string log = Log();
+    const size_t at = log.rfind(placed);
+    ASSERT_EQ(std::sscanf(log.c_str() + at + placed.size(), "%dx%d: deposit at %d,%d; withdraw at %d,%d; expansion at %d,%d",
+                          &w, &h, &depositX, &depositY, &withdrawX, &withdrawY, &expansionX, &expansionY),
+              8)
+        << log.substr(at, 160);
+    ASSERT_TRUE(Point("[VAULT] page 0 of 3; lock button at", lockX, lockY)) << Log();
+  }
+
+  // Each button's tooltip: the band above it darkens under the tooltip's ground.
+  driver_->MoveTo(windowX_ + windowWidth_ / 8, windowY_ + windowHeight_ / 2);
+  driver_->WaitForNextFrames(3);
+  const qx::test::ScreenPicture bare = driver_->Capture();
+  struct Button {
+    const char* name;
+    int x, y;
+  };
+  const Button buttons[] = {{"deposit", depositX, depositY},
+                            {"withdraw", withdrawX, withdrawY},
+                            {"lock", lockX, lockY},
+                            {"expansion", expansionX, expansionY}};
+  for (const Button& button : buttons) {
+    qx::test::ScreenPicture tipped;
+    EXPECT_TRUE(TooltipShownAbove(button.x, button.y, w, h, bare, tipped))
+        << "no tooltip over the " << button.name << " button\n" << Log();
+    tipped.WritePng(kCaptureFolder + "/vault-13-tip-" + button.name + ".png");
+  }
+
+  // Deposit with a click made inside one frame, withdraw with a press held a
+  // quarter second: each box once, and the zen the client then shows is the server's.
+  struct Move {
+    const char* name;
+    int x, y;
+    bool held;
+    const char* box;
+    const char* amount;
+    const char* server;
+  };
+  const Move moves[] = {
+      {"deposit", depositX, depositY, false, "[VAULT] entry box 420 open", "1000", "vault deposit of 1000: accepted"},
+      {"withdraw", withdrawX, withdrawY, true, "[VAULT] entry box 421 open", "500", "vault withdrawal of 500: accepted"}};
+  for (const Move& move : moves) {
+    const size_t boxes = Count(move.box);
+    const int x = windowX_ + move.x, y = windowY_ + move.y;
+    ASSERT_TRUE(RepeatUntilLogged(
+        [&] {
+          driver_->MoveTo(x, y);
+          driver_->WaitForNextFrames(2);
+          if (move.held) driver_->ClickHeld(x, y);
+          else driver_->ClickInOneFrame(x, y);
+        },
+        move.box))
+        << move.name << "\n" << Log();
+    driver_->WaitForNextFrames(3);
+    EXPECT_EQ(Count(move.box), boxes + 1) << "one click, one box: " << move.name;
+    driver_->MoveTo(windowX_ + windowWidth_ / 2, windowY_ + windowHeight_ / 4);
+    driver_->Type(move.amount);
+    CaptureStep(std::string("14-") + move.name + "-box");
+    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+    ASSERT_TRUE(WaitForServerLog(move.server)) << ServerLog() << Log();
+    const std::string server = ServerLog();
+    unsigned long long vault = 0, heroZen = 0;
+    const size_t at = server.rfind(move.server);
+    ASSERT_EQ(std::sscanf(server.c_str() + at + std::strlen(move.server), "; vault %llu, hero %llu", &vault, &heroZen),
+              2)
+        << server.substr(at, 120);
+    const std::string shown = "[VAULT] zen: vault " + std::to_string(vault) + ", hero " + std::to_string(heroZen);
+    EXPECT_TRUE(WaitForLog(shown, kStepLimit)) << "the client never showed " << shown << "\n" << Log();
+  }
+  CaptureStep("15-zen-moved");
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

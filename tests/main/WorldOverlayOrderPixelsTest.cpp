@@ -12,7 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "assets/CharacterAttribute.h"
@@ -20,14 +24,22 @@
 #include "game/Notices.h"
 #include "tests/main/WorldFrameRig.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/GMResetManager.h"
+#include "ui/WindowMenu.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/hud/HealthBarOverlay.h"
+#include "ui/hud/HudMetrics.h"
+#include "ui/overhead/HeadChat.h"
 #include "ui/OptionWindow.h"
 #include "ui/UIMapName.h"
 #include "ui/hud/ServerHitGame.h"
 #include "ui/vault/VaultBoxes.h"
 #include "world/maps/special/SiegeStoneGauges.h"
+#include "graphics/WorldScreenProjection.h"
+#include "text/LayoutCheck.h"
+#include "ui/WorldOverlayClearance.h"
+#include "world/TerrainHeight.h"
 
 namespace qx::test {
 namespace world_overlay_order_pixels_test {
@@ -408,6 +420,126 @@ TEST_F(WorldOverlayOrderPixelsTest, AStonesBuildGaugeShowsOverTheWorldButNotOver
   const int shownOnTheOptions = ShownInTheOptionsBox(options, optionsBare, GaugeGreen);
   ASSERT_GT(shownOverTheWorld, 30) << "the gauge never shows where the options open";
   EXPECT_EQ(shownOnTheOptions, 0) << "the gauge shows on the options";
+}
+
+// A monster standing where its life bar comes over the HUD's life orb (the
+// orb's empty part is see-through), at the window sizes a player picks:
+// neither its bar nor its name plate is drawn there. With the overlays let
+// through as if nothing kept them apart, the bar shows on the orb and the
+// layout check names the bar and the name over the HUD.
+TEST_F(WorldOverlayOrderPixelsTest, ALifeBarAndANameOverTheHudsLifeOrbAreNotDrawnAndTheCheckSeesThemWhenTheyAre) {
+  const struct {
+    int width, height;
+  } sizes[] = {{kWidth, kHeight}, {1024, 768}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    const int w = size.width, h = size.height;
+    WorldFrameRig rig(3, w, h);
+    if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
+    ASSERT_TRUE(rig.Ready()) << rig.Why();
+    rig.Settle(40);
+    // The orb's upper half (its middle is its art's point 204.5, 90.5) in the
+    // frame's pixels, y down.
+    const ui::hud::HudMetrics& hud = ui::hud::CurrentHudMetrics();
+    const int orbX = static_cast<int>(hud.ArtX(204.5f) * w / client::GetScreenWidth());
+    const int orbY = static_cast<int>(hud.ArtY(70.0f) * h / client::GetScreenHeight());
+    // The place on the ground whose bar point (100 up) projects nearest the orb.
+    world::CHARACTER& monster = *world::GetCharacter(world::FindCharacterIndex(1000));
+    std::snprintf(monster.Name, sizeof monster.Name, "%s", "Lobo do vale");
+    float best = 1e9f;
+    for (float x = world::Hero->Object.Position[0] - 2000; x < world::Hero->Object.Position[0] + 2000; x += 10)
+      for (float y = world::Hero->Object.Position[1] - 2000; y < world::Hero->Object.Position[1] + 2000; y += 10) {
+        float at[3] = {x, y, world::GetTerrainHeight(x, y) + 100.0f};
+        float sx = 0, sy = 0;
+        client::graphics::WorldToScreenPixelF(at, sx, sy);
+        const float d = std::abs(sx - static_cast<float>(orbX)) + std::abs(sy - static_cast<float>(orbY));
+        if (d >= best) continue;
+        best = d;
+        monster.Object.Position[0] = x, monster.Object.Position[1] = y;
+        monster.Object.Position[2] = world::GetTerrainHeight(x, y);
+      }
+    ASSERT_LT(best, 10.0f) << "no ground projects onto the orb";
+    ui::overhead::CGMHeadChat::GetInstance()->AddChat(monster.Name, "", &monster, ui::overhead::kHeadChatBubble);
+    // The orb's pixels round the bar point that differ between two frames.
+    const auto changedOnTheOrb = [&](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+      int changed = 0;
+      for (int y = orbY - 6; y < orbY + 12; ++y)
+        for (int x = orbX - 30; x < orbX + 30; ++x) {
+          const size_t i = (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+          changed += Distance({a[i], a[i + 1], a[i + 2]}, {b[i], b[i + 1], b[i + 2]}) > 30;
+        }
+      return changed;
+    };
+    text::SetLayoutCheckForTest(1);
+    text::ResetLayoutCheck();
+    const std::vector<uint8_t> kept = DrawFrame(rig);
+    ui::SetWorldOverlayClearanceForTest(false);
+    const std::vector<uint8_t> through = DrawFrame(rig);
+    ui::SetWorldOverlayClearanceForTest(true);
+    text::SetLayoutCheckForTest(-1);
+    ui::overhead::CGMHeadChat::GetInstance()->Clear();
+    const std::string sized = std::to_string(w) + ".png";
+    rig.SaveShot(kept, ("life_bar_kept_off_the_life_orb_" + sized).c_str());
+    rig.SaveShot(through, ("life_bar_over_the_life_orb_" + sized).c_str());
+    // The two frames differ by the overlays alone: what the second shows on
+    // the orb is the bar, which the first leaves out.
+    ASSERT_GT(changedOnTheOrb(through, kept), 40) << "the life bar is drawn on the HUD's life orb, or never there";
+    std::ifstream log("QxError.log");
+    const std::string lines((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    // One line per overlay, naming the first piece of the interface it lies over (the HUD, its buff icons).
+    for (const char* what : {"life bar of Lobo do vale", "name of Lobo do vale"}) {
+      const size_t at = lines.find(std::string(": \"") + what + "\"");
+      const size_t start = at == std::string::npos ? 0 : lines.rfind('\n', at) + 1;
+      EXPECT_TRUE(at != std::string::npos && lines.compare(start, 38, "[LAYOUT] world overlay over INTERFACE_") == 0)
+          << "the check never saw the " << what << " over the HUD\n" << lines;
+    }
+  }
+}
+
+// The reset panel (U, its first row) open at the left edge: the HUD below
+// keeps its colours (its orbs, bars and slots are drawn through their
+// pictures' alpha), and the panel's title box lies under the top bar, whose
+// buttons do not cover it.
+TEST_F(WorldOverlayOrderPixelsTest, TheResetPanelLeavesTheHudAsItWasAndStandsUnderTheTopBar) {
+  WorldFrameRig rig(0, kWidth, kHeight);
+  if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
+  ASSERT_TRUE(rig.Ready()) << rig.Why();
+  assets::CharacterAttr->life = assets::CharacterAttr->life_max = 100;
+  assets::CharacterAttr->mana = assets::CharacterAttr->mana_max = 100;
+  ui::GetWindowMenuHooks().resetPanelOption = [] { return true; };
+  ui::CGMResetManager& panel = ui::CGMResetManager::GetInstance();
+  ui::ResetPanelRecord record;
+  record.loaded = true;
+  record.max = 100;
+  panel.SetResetRecord(record);
+  rig.Settle(40);
+  const std::vector<uint8_t> closed = DrawFrame(rig);
+  panel.ToggleResetPage();
+  ASSERT_TRUE(panel.IsPanelOpen());
+  const std::vector<uint8_t> open = DrawFrame(rig);
+  panel.Reset();
+  ui::GetWindowMenuHooks() = ui::WindowMenuHooks{};
+  rig.SaveShot(closed, "hud_without_the_reset_panel.png");
+  rig.SaveShot(open, "reset_panel_over_the_world.png");
+  // The HUD's band at the bottom (the orbs, the bars, the slots): it never
+  // darkens with the panel open.
+  int darkened = 0, lit = 0;
+  for (int y = kHeight - 90; y < kHeight - 10; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const Rgb before = At(closed, x, y), after = At(open, x, y);
+      lit += std::max({before.r, before.g, before.b}) > 80;
+      darkened += std::max({before.r, before.g, before.b}) > 80 && std::max({after.r, after.g, after.b}) < 30;
+    }
+  ASSERT_GT(lit, 2000) << "the HUD is not drawn";
+  EXPECT_EQ(darkened, 0) << "the HUD turns black under an open reset panel";
+  // The panel's rows from its top: nothing of it is drawn above the top bar's bottom.
+  const float sy = kHeight / client::GetScreenHeight();
+  const int barBottom = static_cast<int>(15 * sy);
+  int panelAboveTheBar = 0;
+  for (int y = 0; y < barBottom; ++y)
+    for (int x = 180; x < static_cast<int>(250 * kWidth / client::GetScreenWidth()) - 30; ++x)
+      panelAboveTheBar += Distance(At(closed, x, y), At(open, x, y)) > 20;
+  EXPECT_EQ(panelAboveTheBar, 0) << "the panel's top lies under the top bar's buttons";
 }
 
 }  // namespace world_overlay_order_pixels_test

@@ -622,31 +622,34 @@ HeroFrames ReadHeroFrames(const std::vector<Bytes>& frames) {
   return h;
 }
 
-// Each cast takes the sample's mana cost of its skill (2: 5 of the hero's 40)
-// and the mana answer tells the client; a cast the mana does not cover is
-// refused with no answer; the regeneration gives mana back on its clock.
+// Each cast takes the sample's mana cost of its skill (2: 5 of the hero's
+// own mana) and the mana answer tells the client; a cast the mana does not
+// cover is refused with no answer; the regeneration gives mana back on its clock.
 TEST_F(DemoWorldTest, EachCastSpendsItsManaUntilTheManaDoesNotCoverIt) {
+  const DemoHeroBuild halvard = DemoRosterHeroBuild("Halvard");
   const auto cast = [this] {
     return Ask({0x19, 0x00, 0x02, static_cast<uint8_t>(kSmith.key >> 8), static_cast<uint8_t>(kSmith.key)});
   };
-  for (uint32_t mana = 35;; mana -= 5) {
+  uint32_t mana = halvard.maxMana;
+  while (mana >= 5) {
+    mana -= 5;
     SCOPED_TRACE(mana);
     const std::vector<Bytes> answers = cast();
     ASSERT_FALSE(answers.empty());
-    EXPECT_EQ(answers[0], MakeVitalsFrame(0x27, 0xFF, mana, 30));
+    EXPECT_EQ(answers[0], MakeVitalsFrame(0x27, 0xFF, mana, halvard.ag));
     EXPECT_TRUE(Logged("skill 2 costs 5 mana, mana " + std::to_string(mana))) << log_;
-    if (mana == 0) break;
   }
-  EXPECT_TRUE(cast().empty()) << "no mana left for a ninth";
-  EXPECT_TRUE(Logged("skill 2 needs 5 mana, the hero has 0: refused")) << log_;
+  EXPECT_TRUE(cast().empty()) << "the mana left does not cover a cast";
+  EXPECT_TRUE(Logged("skill 2 needs 5 mana, the hero has " + std::to_string(mana) + ": refused")) << log_;
   EXPECT_TRUE(ReadHeroFrames(reader_.Tick(kEntryMs + kHeroRegenEveryMs - 1)).manas.empty());
-  EXPECT_EQ(ReadHeroFrames(reader_.Tick(kEntryMs + kHeroRegenEveryMs)).manas, std::vector<uint32_t>{kHeroRegenMana});
+  EXPECT_EQ(ReadHeroFrames(reader_.Tick(kEntryMs + kHeroRegenEveryMs)).manas, std::vector<uint32_t>{mana + kHeroRegenMana});
 }
 
 // A hero who stands idle under the javelins rests: the life the throws take
 // comes back on the regeneration's clock, and ten minutes do not kill him.
 TEST_F(DemoJavelinThrowerTest, AnIdleHeroUnderTheJavelinsHoldsHisGround) {
-  uint32_t life = 110, lowest = 110;
+  const uint32_t full = DemoRosterHeroBuild("Halvard").maxLife;
+  uint32_t life = full, lowest = full;
   size_t blows = 0;
   for (int64_t t = kEntryMs; t <= kEntryMs + 10 * 60 * 1000; t += 500) {
     const HeroFrames h = ReadHeroFrames(reader_.Tick(t));
@@ -658,17 +661,30 @@ TEST_F(DemoJavelinThrowerTest, AnIdleHeroUnderTheJavelinsHoldsHisGround) {
     }
   }
   EXPECT_GT(blows, 150u);
-  EXPECT_GE(lowest, 80u) << "the javelins never wear an idle hero down";
+  EXPECT_GE(lowest + 30, full) << "the javelins never wear an idle hero down";
 }
+
+// A hero who enters wounded, a small part of his own life left.
+class DemoWoundedHeroTest : public DemoJavelinThrowerTest {
+ protected:
+  void BeforeEntry() override {
+    DemoJavelinThrowerTest::BeforeEntry();
+    reader_.SetHeroLife(kWoundedLife);
+  }
+  static constexpr uint32_t kWoundedLife = 60;
+};
 
 // A hero who fights gets no life back: the javelins wear him down to 0, the
 // death answer tells of it, no throw comes while he lies dead, and the
-// revival brings him back on the join cell with full life and mana, his
-// money and his experience with the kills; who stands around comes back.
-TEST_F(DemoJavelinThrowerTest, AHeroWhoFightsWithoutRestDiesAndComesBackToLifeOnTheJoinCell) {
+// revival brings him back on the join cell with his own full life and mana
+// (not the life he entered with), his money and his experience with the
+// kills; who stands around comes back.
+TEST_F(DemoWoundedHeroTest, AHeroWhoFightsWithoutRestDiesAndComesBackToLifeOnTheJoinCell) {
+  const DemoHeroBuild halvard = DemoRosterHeroBuild("Halvard");
+  ASSERT_LT(kWoundedLife, halvard.maxLife);
   int64_t t = kEntryMs;
   int64_t diedAt = -1;
-  uint32_t life = 110;
+  uint32_t life = kWoundedLife;
   for (; t <= kEntryMs + 30 * 60 * 1000 && diedAt < 0; t += 500) {
     HeroFrames h = ReadHeroFrames(reader_.Tick(t));
     // A blow every half second on the first monster (dead or alive): he never rests.
@@ -697,7 +713,7 @@ TEST_F(DemoJavelinThrowerTest, AHeroWhoFightsWithoutRestDiesAndComesBackToLifeOn
   }();
   test::HeroRevival revival;
   revival.x = kJoinCellX, revival.y = kJoinCellY, revival.world = kJoinWorld, revival.direction = 3;
-  revival.life = 110, revival.mana = 40, revival.shield = 60, revival.ag = 30;
+  revival.life = halvard.maxLife, revival.mana = halvard.maxMana, revival.shield = halvard.shield, revival.ag = halvard.ag;
   revival.experience = test::kSampleHeroExperience + killsLine * kKillExperience;
   revival.money = kHeroMoney;
   EXPECT_EQ(h.revivals[0], MakeRevivalFrame(revival));
@@ -706,8 +722,9 @@ TEST_F(DemoJavelinThrowerTest, AHeroWhoFightsWithoutRestDiesAndComesBackToLifeOn
   for (const Bytes& frame : back)
     for (const SeenRecord& seen : ReadMonsterViewport(frame)) around.insert(seen.key);
   for (const Dweller& d : {kSmith, kVaultKeeper, kMixer, kJavelinThrower}) EXPECT_EQ(around.count(d.key), 1u) << d.key;
-  EXPECT_TRUE(Logged("the hero comes back to life at 130,120 of world 1, life 110")) << log_;
-  EXPECT_NE(log_.rfind("hero state: zen 125000; life 110/110; bag"), std::string::npos) << log_;
+  const std::string full = std::to_string(halvard.maxLife);
+  EXPECT_TRUE(Logged("the hero comes back to life at 130,120 of world 1, life " + full)) << log_;
+  EXPECT_NE(log_.rfind("hero state: zen 125000; life " + full + "/" + full + "; bag"), std::string::npos) << log_;
   // Alive again, the thrower's javelins reach him once more.
   bool struck = false;
   for (int64_t later = diedAt + kHeroRevivalMs + 500; later <= diedAt + kHeroRevivalMs + 10000 && !struck; later += 500)
@@ -717,7 +734,8 @@ TEST_F(DemoJavelinThrowerTest, AHeroWhoFightsWithoutRestDiesAndComesBackToLifeOn
 
 // A hero who leaves for the character selection while he lies dead comes
 // back into the world with the full life his revival would have given him.
-TEST_F(DemoJavelinThrowerTest, AHeroWhoLeavesWhileDeadEntersAgainWithFullLife) {
+TEST_F(DemoWoundedHeroTest, AHeroWhoLeavesWhileDeadEntersAgainWithFullLife) {
+  const DemoHeroBuild halvard = DemoRosterHeroBuild("Halvard");
   bool died = false;
   for (int64_t t = kEntryMs; t <= kEntryMs + 30 * 60 * 1000 && !died; t += 500) {
     died = ReadHeroFrames(reader_.Tick(t)).died;
@@ -726,9 +744,11 @@ TEST_F(DemoJavelinThrowerTest, AHeroWhoLeavesWhileDeadEntersAgainWithFullLife) {
   ASSERT_TRUE(died);
   ASSERT_EQ(Ask({0xF1, 0x02, 1}), std::vector<Bytes>{MakeC1Frame(0xF1, {0x02, 1})});
   const std::vector<Bytes> entry = Ask(JoinMapBody("Halvard"));
-  EXPECT_NE(std::find(entry.begin(), entry.end(), MakeVitalsFrame(0x26, 0xFF, 110, 60)), entry.end())
+  EXPECT_NE(std::find(entry.begin(), entry.end(), MakeVitalsFrame(0x26, 0xFF, halvard.maxLife, halvard.shield)),
+            entry.end())
       << "the entry's life is full";
-  EXPECT_NE(log_.rfind("hero state: zen 125000; life 110/110; bag"), std::string::npos) << log_;
+  const std::string full = std::to_string(halvard.maxLife);
+  EXPECT_NE(log_.rfind("hero state: zen 125000; life " + full + "/" + full + "; bag"), std::string::npos) << log_;
 }
 
 // Every monster the viewport shows takes the hero's blows, the javelin
@@ -1033,15 +1053,17 @@ TEST_F(DemoWorldTest, ASkillOnAMonsterIsAnsweredWithTheSkillAndTheBlow) {
   bar.life = static_cast<uint32_t>(kMonsterLife - kHitDamage);
   bar.maxLife = kMonsterLife;
   bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
-  // Skill 1 costs the sample's 3 mana of the hero's 40 (AG 30): the mana answer comes first.
+  // Skill 1 costs the sample's 3 mana of the hero's own: the mana answer comes first.
+  const DemoHeroBuild halvard = DemoRosterHeroBuild("Halvard");
   EXPECT_EQ(skill(target.key),
-            (std::vector<Bytes>{MakeVitalsFrame(0x27, 0xFF, 37, 30),
+            (std::vector<Bytes>{MakeVitalsFrame(0x27, 0xFF, halvard.maxMana - 3, halvard.ag),
                                 MakeSkillAnswer(1, kHeroKey, static_cast<uint16_t>(target.key | 0x8000)),
                                 MakeDamageAnswer(target.key, kHitDamage), MakeHealthBarFrame({bar})}));
   EXPECT_TRUE(Logged("skill 1 on key " + std::to_string(target.key))) << log_;
   // The smith is no monster: the skill fails and nobody is hit, the mana is spent all the same.
   EXPECT_EQ(skill(kSmith.key),
-            (std::vector<Bytes>{MakeVitalsFrame(0x27, 0xFF, 34, 30), MakeSkillAnswer(1, kHeroKey, kSmith.key)}));
+            (std::vector<Bytes>{MakeVitalsFrame(0x27, 0xFF, halvard.maxMana - 6, halvard.ag),
+                                MakeSkillAnswer(1, kHeroKey, kSmith.key)}));
   EXPECT_TRUE(Ask({0x19, 0x00, 0x01}).empty()) << "a request that does not fit";
   EXPECT_TRUE(Logged("a skill request that does not fit: ignored")) << log_;
 }
@@ -1523,20 +1545,29 @@ TEST_F(DemoWorldTest, OnlyTheReconnectAfterTheDroppedLinkSkipsTheRunsOpenings) {
   }
 }
 
-// Each "/nivel" levels the hero up by one from the level it entered at.
+// Each "/nivel" levels the hero up by one from the level it entered at,
+// five more free points beside his own and his own maxima of life, mana,
+// shield and AG.
 TEST_F(DemoWorldTest, TheLevelCommandRaisesTheHerosLevelByOne) {
+  const DemoHeroBuild halvard = DemoRosterHeroBuild("Halvard");
+  const auto le32 = [](const Bytes& f, size_t at) {
+    return static_cast<uint32_t>(f[at] | f[at + 1] << 8 | f[at + 2] << 16 | f[at + 3] << 24);
+  };
   int previous = -1;
-  for (int ask = 0; ask < 2; ++ask) {
+  for (uint32_t ask = 0; ask < 2; ++ask) {
     const std::vector<Bytes> answers = Ask(ChatRequestBody("Halvard", kDemoLevelUpCommand));
     ASSERT_EQ(answers.size(), 1u) << "the command is not echoed";
-    // [C1, size, F3, 05, level (16 bits, low byte first), ...]
-    ASSERT_GE(answers[0].size(), 6u);
+    // [C1, size, F3, 05, level (16 bits, low byte first), 0 (16), points (32), 4 maxima (32 each), ...]
+    ASSERT_GE(answers[0].size(), 28u);
     EXPECT_EQ(answers[0][2], 0xF3);
     EXPECT_EQ(answers[0][3], 0x05);
     const int level = answers[0][4] | answers[0][5] << 8;
     if (previous >= 0) {
       EXPECT_EQ(level, previous + 1);
     }
+    EXPECT_EQ(le32(answers[0], 8), halvard.points + 5 * (ask + 1)) << "five more points each";
+    EXPECT_EQ((std::array<uint32_t, 4>{le32(answers[0], 12), le32(answers[0], 16), le32(answers[0], 20), le32(answers[0], 24)}),
+              (std::array<uint32_t, 4>{halvard.maxLife, halvard.maxMana, halvard.shield, halvard.ag}));
     EXPECT_TRUE(Logged("chat command /nivel: the hero reaches level " + std::to_string(level))) << log_;
     previous = level;
   }
@@ -1618,30 +1649,38 @@ TEST_F(DemoFortJoinTest, TheFortGreetsTheHeroWithItsOwnDwellers) {
 }
 
 // A command line is answered in the hero's own chat and never spoken: the
-// points box's stat commands spend the hero's free points (5 at the entry)
-// and the stat points answer carries the new numbers, more points than are
-// free are refused, any other command is named unknown.
+// points box's stat commands spend the hero's own free points (his build's
+// at the entry) and the stat points answer carries the new numbers beside
+// his own maxima, more points than are free are refused, any other command
+// is named unknown.
 TEST_F(DemoWorldTest, ACommandLineIsAnsweredAndNeverEchoedAsSpeech) {
-  const auto statPoints = [](uint32_t points, uint32_t strength, uint32_t energy) {
+  const DemoHeroBuild halvard = DemoRosterHeroBuild("Halvard");
+  ASSERT_GT(halvard.points, 2u);
+  const auto statPoints = [&halvard](uint32_t points, uint32_t strength, uint32_t energy) {
     test::HeroStatPoints answer;
     answer.points = points;
-    answer.maxima[0] = 110, answer.maxima[1] = 40, answer.maxima[2] = 60, answer.maxima[3] = 30;
-    answer.stats[0] = strength, answer.stats[1] = 20, answer.stats[2] = 25, answer.stats[3] = energy;
+    answer.maxima[0] = halvard.maxLife, answer.maxima[1] = halvard.maxMana;
+    answer.maxima[2] = halvard.shield, answer.maxima[3] = halvard.ag;
+    for (int i = 0; i < 5; ++i) answer.stats[i] = halvard.stats[i];
+    answer.stats[0] = strength, answer.stats[3] = energy;
     return test::MakeStatPointsFrame(answer);
   };
   struct Case {
-    const char* line;
+    std::string line;
     std::vector<Bytes> answers;
-    const char* logged;
+    std::string logged;
   };
+  const uint32_t strength = halvard.stats[0], energy = halvard.stats[3], left = halvard.points - 2;
+  const auto n = [](uint32_t value) { return std::to_string(value); };
   // In order: each case spends what the ones before left.
   const Case cases[] = {
-      {"/forca 2", {MakeNoticeFrame(1, "2 pontos somados a forca."), statPoints(3, 30, 10)},
-       "chat command from Halvard: /forca 2: 2 points to forca, now 30 with 3 free"},
-      {"/energia 15", {MakeNoticeFrame(1, "Pontos livres insuficientes: 3.")},
-       "chat command from Halvard: /energia 15: refused, 3 free points"},
-      {"/energia 3", {MakeNoticeFrame(1, "3 pontos somados a energia."), statPoints(0, 30, 13)},
-       "chat command from Halvard: /energia 3: 3 points to energia, now 13 with 0 free"},
+      {"/forca 2", {MakeNoticeFrame(1, "2 pontos somados a forca."), statPoints(left, strength + 2, energy)},
+       "chat command from Halvard: /forca 2: 2 points to forca, now " + n(strength + 2) + " with " + n(left) + " free"},
+      {"/energia " + n(left + 1), {MakeNoticeFrame(1, "Pontos livres insuficientes: " + n(left) + ".")},
+       "chat command from Halvard: /energia " + n(left + 1) + ": refused, " + n(left) + " free points"},
+      {"/energia " + n(left), {MakeNoticeFrame(1, n(left) + " pontos somados a energia."), statPoints(0, strength + 2, energy + left)},
+       "chat command from Halvard: /energia " + n(left) + ": " + n(left) + " points to energia, now " + n(energy + left) +
+           " with 0 free"},
       {"/forca 1", {MakeNoticeFrame(1, "Pontos livres insuficientes: 0.")},
        "chat command from Halvard: /forca 1: refused, 0 free points"},
       {"/forca", {MakeNoticeFrame(1, "Use /forca <pontos>.")}, "chat command from Halvard: /forca: refused, no number of points"},
@@ -1656,10 +1695,11 @@ TEST_F(DemoWorldTest, ACommandLineIsAnsweredAndNeverEchoedAsSpeech) {
     EXPECT_TRUE(Logged(c.logged)) << log_;
   }
   EXPECT_EQ(log_.find("chat from Halvard: /"), std::string::npos) << "no command went out as speech\n" << log_;
-  // A new entry gives the hero the sample's points and statistics again, as its entry frames say.
+  // A new entry gives the hero his own points and statistics again, as his entry frames say.
   entry_ = Ask(JoinMapBody("Halvard"));
-  EXPECT_EQ(Ask(ChatRequestBody("Halvard", "/forca 5")),
-            (std::vector<Bytes>{MakeNoticeFrame(1, "5 pontos somados a forca."), statPoints(0, 33, 10)}));
+  EXPECT_EQ(Ask(ChatRequestBody("Halvard", "/forca " + n(halvard.points))),
+            (std::vector<Bytes>{MakeNoticeFrame(1, n(halvard.points) + " pontos somados a forca."),
+                                statPoints(0, strength + halvard.points, energy)}));
 }
 
 // The client acts on a duel command and then sends its line: the line after
@@ -1775,7 +1815,7 @@ TEST_F(DemoWorldTest, TheSmithsShopAsksAndPaysTheItemPricesOfTheSampleTable) {
   // items in their places, then the twenty soul jewels of the extension page.
   const uint32_t full = DemoRosterHeroBuild("Halvard").maxLife;
   std::string state = "hero state: zen 124230; life " + std::to_string(full) + "/" + std::to_string(full) + "; bag 23:7181+0/5 24:3076+0/30 26:7172+0/8 27:7168+0/3 34:5634+0/30 "
-                      "61:6658+0/255 68:6600+0/255 76:7181+0/1 77:7181+0/1 78:7181+0/1 79:7181+0/1 80:7181+0/1 "
+                      "61:6658+0/255 68:6600+0/255 69:6784+0/254 76:7181+0/1 77:7181+0/1 78:7181+0/1 79:7181+0/1 80:7181+0/1 "
                       "81:7181+0/1 82:7181+0/1 83:7181+0/1 84:7181+0/1 85:7181+0/1 86:7168+0/3";
   for (int position = 87; position <= 106; ++position) state += " " + std::to_string(position) + ":7182+0/1";
   EXPECT_TRUE(Logged(state)) << log_;

@@ -2,7 +2,7 @@
 // draws them (texel for texel, 14 units thick, from 4 left of the grid, 3
 // above it, 9 inside its right edge and 8 inside its bottom): opaque round
 // the grid, clear over every cell, so no item icon is half hidden under the
-// frame.
+// frame. The use-box frames outline a switched-on toggle item.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,6 +47,30 @@ TEST(InventoryFramePictures, TheFrameCoversTheGridsEdgeAndNoCell) {
       }
     EXPECT_EQ(overCells, 0) << piece.file << " covers " << overCells << " units of the cells";
     EXPECT_EQ(opaqueOutside, outside) << piece.file << " leaves a gap in the frame";
+  }
+}
+
+// The use-box frames of a switched-on toggle item: a rim along the item's
+// outline and clear inside, so the frames of a tall item's rows meet in one
+// outline and the item shows through.
+TEST(InventoryFramePictures, TheUseBoxFramesOutlineTheItemAndLeaveItsMiddleClear) {
+  TempGameFolder folder;
+  WriteInventoryPictures(folder.Path());
+  const struct {
+    int file;
+    bool top, bottom;
+  } frames[] = {{0, true, true}, {1, true, false}, {2, false, true}};
+  for (const auto& f : frames) {
+    client::graphics::DecodedImage image;
+    ASSERT_TRUE(ReadWrappedPicture(folder, kUseBoxFiles[f.file], image)) << kUseBoxFiles[f.file];
+    ASSERT_EQ(image.width, 21);
+    ASSERT_EQ(image.height, 21);
+    const auto alpha = [&](int x, int y) { return image.pixels[(static_cast<size_t>(y) * 21 + x) * 4 + 3]; };
+    EXPECT_EQ(alpha(10, 10), 0) << kUseBoxFiles[f.file] << ": the middle is clear";
+    EXPECT_EQ(alpha(0, 10), 255) << kUseBoxFiles[f.file] << ": the sides carry the rim";
+    EXPECT_EQ(alpha(20, 10), 255) << kUseBoxFiles[f.file];
+    EXPECT_EQ(alpha(10, 0) == 255, f.top) << kUseBoxFiles[f.file] << ": the top edge";
+    EXPECT_EQ(alpha(10, 20) == 255, f.bottom) << kUseBoxFiles[f.file] << ": the bottom edge";
   }
 }
 

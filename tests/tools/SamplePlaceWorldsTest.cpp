@@ -9,9 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientCustomData.h"
+#include "app/CustomDataKeys.h"
+#include "app/DataFileHelpers.h"
 #include "assets/BMD.h"
 #include "platform/DataFileSystem.h"
 #include "text/GlobalText.h"
+#include "tools/writers/ConnectRecordWriter.h"
+#include "tools/writers/CustomDataPackWriter.h"
 #include "tools/writers/MoveCommandFileWriter.h"
 #include "tools/writers/SampleTexts.h"
 #include "tools/writers/SamplePlaces.h"
@@ -132,6 +137,35 @@ TEST_F(SamplePlaceWorldsTest, EveryWorldIsNamedAsTheWarpThatLeadsThere) {
   }
   world::CMoveCommandData::GetInstance().Clear();
   text::ClearGlobalTexts();
+}
+
+}  // namespace
+}  // namespace qx::sample
+
+namespace qx::sample {
+namespace {
+
+// Two NPCs of one type with names of their own (the castle's gate keeper
+// and its siege guard) each show their own name where they stand: the
+// pack names them by their cell.
+TEST_F(SamplePlaceWorldsTest, NpcsOfOneTypeShowTheirOwnNamesWhereTheyStand) {
+  client::SetXorMask3(test::TestXorMask3());
+  client::SetCustomDataKeys({test::TestConnectRecordKey(), test::TestPackKey(), test::TestCheckSeed(),
+                             test::TestMachineIdKey()});
+  const std::string text = folder_->ReadText("Data/av-code45.pak");
+  const std::vector<uint8_t> bytes(text.begin(), text.end());
+  client::ClientCustomData data;
+  std::string section;
+  ASSERT_EQ(data.ReadPack(bytes.data(), bytes.size(), nullptr, section), client::PackResult::kLoaded) << section;
+  const test::SamplePlace& siege = *test::FindSamplePlaceOfWorld(test::kSampleSiegeWorld);
+  for (const uint16_t key : {test::kSampleGateKeeperKey, test::kSampleCastleGuardKey}) {
+    const auto monster = std::find_if(siege.monsters.begin(), siege.monsters.end(),
+                                      [key](const test::SamplePlaceMonster& m) { return m.key == key; });
+    ASSERT_NE(monster, siege.monsters.end()) << key;
+    char name[64] = {};
+    ASSERT_TRUE(data.FindCustomName(monster->type, name, sizeof name, monster->x, monster->y)) << monster->name;
+    EXPECT_STREQ(name, monster->name);
+  }
 }
 
 }  // namespace

@@ -4,17 +4,24 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/ClientWindowContext.h"
+#include "app/Preferences.h"
+#include "app/UiFonts.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GlobalBitmap.h"
 #include "tests/support/FakeClockSource.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/support/VarnelWriter.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/HuntLogPlate.h"
 #include "ui/hud/InstantHuntingLog.h"
+#include "text/TranslationTable.h"
 #include "ui/kit/GroupedNumbers.h"
 
 namespace qx::ui::hud {
@@ -268,6 +275,51 @@ TEST_F(HuntingLogTest, APlateThatDoesNotDecodeLeavesTheDrawnFrameForGood) {
   EXPECT_EQ(plate.Texture(), -1);
   EXPECT_EQ(assets::CGlobalBitmap::GetInstance().Count(), before);
   Log().UsePlate(nullptr);
+}
+
+// The panel is measured once and kept from frame to frame; it is measured
+// again, and follows, when a label's translation, the font generation or
+// the interface scale changes.
+TEST_F(HuntingLogTest, TheLayoutIsKeptUntilWhatItIsMeasuredFromChanges) {
+  test::TempGameFolder folder;
+  const std::string savedLanguage = client::g_Preferences.LanguageCode;
+  const int savedGeneration = client::FontGeneration;
+  const std::string longer(40, 'x');
+  folder.WriteText("Data/Local/Eng/Varnel.txt", test::VarnelWriter().Entry("Exp. per min with VIP:", longer).Text());
+  // The widest label and the widest value, 8 pixels a character, and the frame's 28 units.
+  const float plainWidth = (22 + 26) * 8 + 28, translatedWidth = (40 + 26) * 8 + 28;
+  Log().Render();
+  const int first = Log().LayoutMeasures();
+  EXPECT_EQ(Log().PanelWidth(), plainWidth);
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    float width;
+  } cases[] = {
+      {"a label's translation",
+       [] {
+         client::g_Preferences.LanguageCode = "Eng";
+         text::ResetTranslateText();
+       },
+       translatedWidth},
+      {"the font generation", [] { ++client::FontGeneration; }, translatedWidth},
+      {"the interface scale", [] { client::UiScaleX = 2.0f; }, std::ceil((40 + 26) * 8 / 2.0f) + 28},
+  };
+  int measures = first;
+  for (const auto& c : cases) {
+    Log().Render();
+    EXPECT_EQ(Log().LayoutMeasures(), measures) << "an unchanged frame before " << c.change << " measures nothing";
+    c.apply();
+    Log().Render();
+    EXPECT_EQ(Log().LayoutMeasures(), ++measures) << c.change << " measures the panel again";
+    EXPECT_EQ(Log().PanelWidth(), c.width) << c.change;
+  }
+  client::g_Preferences.LanguageCode = savedLanguage;
+  text::ResetTranslateText();
+  client::FontGeneration = savedGeneration;
+  client::UiScaleX = 1.0f;
+  Log().Render();
+  EXPECT_EQ(Log().PanelWidth(), plainWidth) << "back to the untranslated labels";
 }
 
 }  // namespace

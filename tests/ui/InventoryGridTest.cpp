@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "app/ClientCustomData.h"
+#include "app/ClientWindowContext.h"
+#include "app/DataFileHelpers.h"
 #include "app/InputState.h"
+#include "platform/ByteReader.h"
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
+#include "tools/writers/CustomDataPackWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/ItemAnswerWriter.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/ChatLogWindow.h"
@@ -17,8 +24,11 @@
 #include "ui/inventory/NewUIInventoryCtrl.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/kit/DeferredDraws.h"
 #include "ui/kit/KeyStates.h"
 #include "world/character/ItemAttributes.h"
+#include "world/items/GemTable.h"
+#include "world/items/ItemStackTable.h"
 #include "world/items/NewUIItemMng.h"
 #include "world/pets/PetStatus.h"
 
@@ -161,6 +171,106 @@ TEST_F(InventoryGridTest, DurabilityTintsFollowTheShareOfTheMaximum) {
     item.Level = s.level << 3;
     EXPECT_EQ(CNewUIInventoryCtrl::IsDurabilityShown(item), s.shown) << s.type << " level " << s.level;
   }
+}
+
+// A pile the stack rules count shows its size at the box's top right; a
+// jewel bundle shows its jewels (ten per level step); a single item, a pile
+// of one and an item without a counting rule show nothing. The modern look
+// on a small window fits the digits to the box.
+TEST_F(InventoryGridTest, CountsStandOverPilesAndJewelBundles) {
+  client::SetXorMask3(test::TestXorMask3());
+  test::CustomDataPackWriter pack(test::TestXorMask3(), test::TestPackKey());
+  const std::vector<uint8_t> rules =
+      pack.StackableRule(kPotion, -1, 20, 1, 1, 0).SectionBytes(test::PackSection::kStackableItems);
+  client::ByteReader reader(rules);
+  ASSERT_TRUE(world::ItemStackTable::Load(reader));
+  const int bundle = world::GemBundleType(0);
+  SetSize(bundle, 1, 1);
+  ASSERT_TRUE(Add(0, kPotion, 12));
+  ASSERT_TRUE(Add(1, kPotion, 1));
+  ASSERT_TRUE(Add(2, kShield, 30));
+  const test::ItemBytes12 bundleBytes = test::MakeItemBytes(bundle, 2 << 3, 0);
+  ASSERT_TRUE(grid_.AddItem(5, bundleBytes.data()));
+  struct Shown {
+    float x, y;
+    int value;
+    float scale;
+  };
+  std::vector<Shown> shown;
+  SetNumberRenderer([&shown](float x, float y, int value, float scale) {
+    shown.push_back({x, y, value, scale});
+    return x;
+  });
+  grid_.RenderCountOverlay();
+  ASSERT_EQ(shown.size(), 2u) << "the pile of twelve and the bundle";
+  EXPECT_EQ(shown[0].value, 12);
+  EXPECT_EQ(shown[0].x, 100 + 20 - 6);
+  EXPECT_EQ(shown[0].y, 50 + 1);
+  EXPECT_EQ(shown[0].scale, 1.0f);
+  EXPECT_EQ(shown[1].value, 30) << "a bundle of level 2";
+  EXPECT_EQ(shown[1].x, 100 + 5 * 20 + 20 - 6);
+
+  // Two digits over a 20-unit box: k = 1.8, s = 16 / 1.8 held to 8.4.
+  const auto savedFeatures = client::GetClientCustomData().FeatureBlock();
+  const unsigned savedSize[2] = {client::WindowPixelWidth, client::WindowPixelHeight};
+  auto features = savedFeatures;
+  features[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
+  client::GetClientCustomData().SetFeatureBlock(features);
+  client::WindowPixelWidth = 1024;
+  client::WindowPixelHeight = 768;
+  const CNewUIInventoryCtrl::CountPlacement fitted = CNewUIInventoryCtrl::PlaceCount(100, 50, 20, 2);
+  client::WindowPixelWidth = 1920;
+  client::WindowPixelHeight = 1080;
+  const CNewUIInventoryCtrl::CountPlacement wide = CNewUIInventoryCtrl::PlaceCount(100, 50, 20, 2);
+  client::GetClientCustomData().SetFeatureBlock(savedFeatures);
+  client::WindowPixelWidth = savedSize[0];
+  client::WindowPixelHeight = savedSize[1];
+  SetNumberRenderer(nullptr);
+  world::ItemStackTable::Clear();
+  EXPECT_FLOAT_EQ(fitted.x, 100 + 20 - 2 - 8.4f * 1.8f + 2 * 8.4f / 2);
+  EXPECT_FLOAT_EQ(fitted.scale, 8.4f / 12 + 0.3f);
+  EXPECT_EQ(wide.x, 100 + 20 - 6) << "a window past 1024 x 768 keeps the plain placement";
+  EXPECT_EQ(wide.scale, 1.0f);
+}
+
+// The wide looks draw their own cells (an empty one; an occupied one from
+// the top left of its picture) with lighter durability tints, and no frame
+// round the grid; the other looks draw the cell frame and the frame pieces.
+TEST_F(InventoryGridTest, TheWideLooksDrawTheirOwnCellsAndNoFrame) {
+  world::CGMItemMng::GetInstance().GetItemAttribute(kShield).Durability = 20;
+  ASSERT_TRUE(Add(0, kShield, 0));  // broken
+  const auto savedFeatures = client::GetClientCustomData().FeatureBlock();
+  const struct {
+    int look;
+    bool wide;
+  } looks[] = {{0, false}, {1, true}, {2, true}, {6, false}};
+  for (const auto& l : looks) {
+    auto features = savedFeatures;
+    features[client::ClientCustomData::kFeatureByteOffset + 16] = static_cast<uint8_t>(l.look);
+    client::GetClientCustomData().SetFeatureBlock(features);
+    draw.calls.clear();
+    grid_.Render(true);
+    int empty = 0, occupied = 0, cellFrames = 0, framePieces = 0;
+    bool sourceCorner = false, lightRed = false;
+    for (const kittest::DrawCall& call : draw.calls) {
+      if (call.kind == "bitmap" && call.texture == 31071) ++empty;
+      if (call.kind == "bitmap" && call.texture == 31072) {
+        ++occupied;
+        sourceCorner = call.u == 0 && call.v == 0 && call.uw == 0.625f && std::abs(call.vh - 0.667f) < 1e-4f;
+      }
+      if (call.kind == "bitmap" && call.texture == 31347) ++cellFrames;
+      if (call.kind == "bitmap" && call.texture >= 31348 && call.texture <= 31355) ++framePieces;
+      lightRed = lightRed || (call.kind == "setcolor" && call.r == 1.0f && call.g == 0.0f && call.a == 0.25f);
+    }
+    SCOPED_TRACE("look " + std::to_string(l.look));
+    EXPECT_EQ(empty, l.wide ? 64 - 4 : 0);
+    EXPECT_EQ(occupied, l.wide ? 4 : 0);
+    EXPECT_EQ(sourceCorner, l.wide);
+    EXPECT_EQ(lightRed, l.wide) << "the broken shield's tint at a quarter";
+    EXPECT_EQ(cellFrames, l.wide ? 0 : 64);
+    EXPECT_EQ(framePieces, l.wide ? 0 : 8);
+  }
+  client::GetClientCustomData().SetFeatureBlock(savedFeatures);
 }
 
 TEST_F(InventoryGridTest, TheDropPreviewColoursFreeTakenAndJewelTargets) {

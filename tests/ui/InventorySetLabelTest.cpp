@@ -1,16 +1,25 @@
 // The inventory's set label over the window system: it is lit while a set
 // bonus of the worn items is active and grey otherwise, only on the
-// equipment page, and the hero's active set options show beside it while
-// the mouse rests on it.
+// equipment page and over either drawing (the classic one and the HTML
+// document's), and the hero's active set options show beside it while the
+// mouse rests on it. The socket label beside it does the same for the
+// socket set options of the worn socket items.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "app/ClientCustomData.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "text/GlobalText.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/ItemTableWriter.h"
+#include "ui/HelpWindow.h"
+#include "ui/inventory/InventoryDocuments.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "world/items/SetItemOptions.h"
+#include "world/items/SocketItemMgr.h"
+#include "app/DataFileHelpers.h"
 
 namespace qx::ui::kittest {
 namespace inventory_set_label_test {
@@ -110,6 +119,90 @@ TEST_F(InventorySetLabelTest, TheCosmeticPageNamesItselfWhereTheSetLabelStands) 
   EXPECT_EQ(shown->y, Inventory()->GetPosY() + 25);
   EXPECT_EQ(shown->w, 190);
   EXPECT_EQ(shown->alignment, 3) << "centred";
+}
+
+// A document layer that always draws the window.
+struct DrawingDocuments final : IInventoryDocuments {
+  bool UpdateWindow(const InventoryWindowValues&) override {
+    ++windows;
+    return true;
+  }
+  int windows = 0;
+};
+
+TEST_F(InventorySetLabelTest, TheLabelStandsOverTheDocumentDrawingToo) {
+  const auto savedFeatures = client::GetClientCustomData().FeatureBlock();
+  auto features = savedFeatures;
+  features[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
+  client::GetClientCustomData().SetFeatureBlock(features);
+  DrawingDocuments documents;
+  SetInventoryDocuments(&documents);
+  Wear(true);
+  const uint32_t lit = LabelColour();
+  Wear(false);
+  const uint32_t dim = LabelColour();
+  SetInventoryDocuments(nullptr);
+  client::GetClientCustomData().SetFeatureBlock(savedFeatures);
+  EXPECT_GT(documents.windows, 0) << "the document drew the window";
+  EXPECT_EQ(lit, kLit);
+  EXPECT_EQ(dim, kDim);
+}
+
+std::vector<TooltipLine> g_socketTooltip;
+
+TEST_F(InventorySetLabelTest, TheSocketLabelIsLitWhileASocketSetOptionIsActiveAndListsIt) {
+  text::SetGlobalText(2651, "Soquete");
+  text::SetGlobalText(2657, "Opcoes de soquete");
+  client::SetXorMask3(test::TestXorMask3());
+  constexpr int kSocketSword = 26;
+  world::CGMItemMng::GetInstance().GetItemAttribute(kSocketSword).Kind3 = 2;
+  // Option 0 of the first element, and the set option that two of that
+  // element's options give (naming itself as the option it shows).
+  const std::vector<test::SocketOptionRow> rows = {
+      {0, 0, 0, 1, "Dano", 1, {10, 15, 20, 25, 30}, {}},
+      {2, 0, 0, 0, "Fogo duplo", 1, {5, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}},
+  };
+  world::CSocketItemMgr& sockets = world::GetSocketItemMgr();
+  const std::vector<uint8_t> file = test::WriteSocketItemTable(rows);
+  ASSERT_TRUE(sockets.ParseSocketOptionFile(file.data(), file.size()));
+  const auto label = [this]() -> const TextCall* {
+    text.calls.clear();
+    Inventory()->Render();
+    for (const TextCall& call : text.calls)
+      if (call.text == "[Soquete]") return &call;
+    return nullptr;
+  };
+  const TextCall* dim = label();
+  ASSERT_NE(dim, nullptr);
+  EXPECT_EQ(dim->textColor, kDim);
+  EXPECT_EQ(dim->x, Inventory()->GetPosX() + 94);
+  EXPECT_EQ(dim->y, Inventory()->GetPosY() + 25);
+
+  assets::ITEM sword;
+  sword.Type = kSocketSword;
+  sword.SocketCount = 2;
+  sword.SocketOption[0] = sword.SocketOption[1] = 0;
+  sword.SocketLevel[0] = sword.SocketLevel[1] = 1;
+  sword.SocketBonus = 255;
+  sockets.RunSummarySteps(&sword, 1);
+  const float x = static_cast<float>(Inventory()->GetPosX()), y = static_cast<float>(Inventory()->GetPosY());
+  MoveMouse(x + 40, y + 27);  // over the set label, not the socket label
+  EXPECT_EQ(label()->textColor, kLit);
+  EXPECT_EQ(DeferredDrawCount(), 0u);
+  MoveMouse(x + 120, y + 27);
+  label();
+  ASSERT_EQ(DeferredDrawCount(), 1u) << "resting on the lit socket label lists its options";
+  g_socketTooltip.clear();
+  SetTooltipTextRenderer([](const TooltipTextRequest& request, const std::vector<TooltipLine>& lines) {
+    g_socketTooltip = lines;
+    EXPECT_EQ(request.halfWidth, 70);
+  });
+  RunDeferredDraws();
+  SetTooltipTextRenderer(nullptr);
+  sockets.Clear();
+  bool named = false;
+  for (const TooltipLine& line : g_socketTooltip) named = named || line.text.find("Fogo duplo") != std::string::npos;
+  EXPECT_TRUE(named) << "the list names the active socket set option";
 }
 
 TEST_F(InventorySetLabelTest, RestingOnTheLabelShowsTheActiveOptionsBesideIt) {

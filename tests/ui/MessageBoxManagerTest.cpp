@@ -348,6 +348,27 @@ TEST_F(MessageBoxManagerTest, KeysArePostedInOrderAndTakenWhileABoxIsOpen) {
   EXPECT_EQ(Manager().QueuedCount(), 0u);
 }
 
+// While a box takes the keyboard the item keys still work (a potion is
+// drunk with the jeweller's box open); without a box the main frame reads
+// them itself, and keys the box never saw go on to the windows.
+TEST_F(MessageBoxManagerTest, TheItemKeysWorkWhileABoxTakesTheKeyboard) {
+  int uses = 0;
+  SetBoxItemHotKeys([&uses] { ++uses; });
+  CreateManager();
+  PressKeys({'Q'});
+  EXPECT_TRUE(Manager().UpdateKeyEvent());
+  EXPECT_EQ(uses, 0) << "no box: the main frame's own pass reads the key";
+  ReleaseKeys({'Q'});
+  Raise("box");
+  Manager().Render();
+  Manager().Render();
+  PressKeys({'Q'});
+  EXPECT_FALSE(Manager().UpdateKeyEvent()) << "the box still keeps the key from the windows";
+  EXPECT_EQ(uses, 1);
+  ReleaseKeys({'Q'});
+  SetBoxItemHotKeys(nullptr);
+}
+
 // A box answers only the keys pressed while the player saw it: in the frame
 // it opened in (before its first draw) and the frame of that draw, the keys
 // pass on to the windows they were pressed for; the next press answers it.

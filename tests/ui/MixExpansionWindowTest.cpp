@@ -196,5 +196,32 @@ TEST_F(MixExpansionWindowTest, TheBoxListDrawsTenRowsInsideItsBox) {
   EXPECT_LE(lowest + 15, Mix()->Y() + 215 + 160) << "the last row ends inside the box";
 }
 
+// The tips of the recipe list and a chosen recipe's material lines stay in
+// the window: each is drawn in a box that ends at the window's inner edge,
+// in the normal font where the bold one would run over the inventory.
+TEST_F(MixExpansionWindowTest, TipsAndMaterialLinesStayInsideTheWindow) {
+  const int edge = Mix()->X() + kMixExpansionWidth - 5;
+  const auto inside = [&](const char* what, int left) {
+    int lines = 0;
+    for (const TextCall& call : text.calls) {
+      if (call.x != left) continue;
+      ++lines;
+      EXPECT_GT(call.w, 0) << what << " \"" << call.text << "\" has no box";
+      EXPECT_LE(call.x + call.w, edge) << what << " \"" << call.text << "\"";
+      if (static_cast<int>(call.text.size()) * text.advance > call.w)
+        EXPECT_NE(call.font, kKitFontBold) << what << " \"" << call.text << "\" runs over in bold";
+    }
+    EXPECT_GT(lines, 0) << what;
+  };
+  text.calls.clear();
+  Mix()->Render();
+  inside("tip", Mix()->X() + 20);
+  inside("tip", Mix()->X() + 25);
+  ChooseRecipe(0, {Swords(1)});
+  text.calls.clear();
+  Mix()->Render();
+  inside("material", Mix()->X() + 30);
+}
+
 }  // namespace mix_expansion_window_test
 }  // namespace qx::ui::kittest

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "platform/ClientLogFile.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/support/TestCaseName.h"
 #include "tests/ui/KitTestSupport.h"
+#include "text/LayoutCheck.h"
 
 namespace qx::ui {
 namespace newuibutton_test {
@@ -164,6 +171,77 @@ TEST_F(NewUIButtonTest, RadioGroupIndexOutsideUnselectsAll) {
   CNewUIRadioGroupButton empty;
   EXPECT_EQ(empty.UpdateMouseEvent(), -1);
 }
+
+// The layout check sees each button as it is drawn: one with no picture
+// (none given, or a texture that never loaded and draws as a plain box), or
+// whose given tooltip came back empty or missing, writes its line.
+struct FaceCase {
+  const char* name;
+  std::function<void(CNewUIButton& button)> make;
+  const char* line;  // empty: none
+};
+
+void PrintTo(const FaceCase& c, std::ostream* os) { *os << c.name; }
+
+class ButtonFaceCheckTest : public NewUIButtonTest, public ::testing::WithParamInterface<FaceCase> {
+ protected:
+  ButtonFaceCheckTest() {
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+    text::SetLayoutCheckForTest(1);
+    text::ResetLayoutCheck();
+  }
+  ~ButtonFaceCheckTest() override {
+    text::SetLayoutCheckForTest(-1);
+    text::ResetLayoutCheck();
+    ClientLogClose();
+  }
+  std::string LayoutLines() const {
+    std::string lines;
+    const std::string log = folder_.ReadText("QxError.log");
+    for (size_t at = log.find("[LAYOUT]"); at != std::string::npos; at = log.find("[LAYOUT]", at + 1))
+      lines += log.substr(at, log.find("\r\n", at) - at) + "\n";
+    return lines;
+  }
+  test::TempGameFolder folder_;
+};
+
+TEST_P(ButtonFaceCheckTest, AButtonWithoutItsPictureOrTooltipWritesItsLine) {
+  GetParam().make(button);
+  for (int frame = 0; frame < 2; ++frame) {
+    text::LayoutWindowScope window("INTERFACE_TEST");
+    button.Render();
+  }
+  EXPECT_EQ(LayoutLines(), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, ButtonFaceCheckTest,
+    ::testing::Values(
+        FaceCase{"PicturedWithItsTooltip", [](CNewUIButton& b) { b.SetToolTipText("Depositar", true); }, ""},
+        FaceCase{"PicturedWithoutATooltipAsked", [](CNewUIButton&) {}, ""},
+        FaceCase{"CaptionOnTheWindowsOwnGround",
+                 [](CNewUIButton& b) {
+                   b.ClearImgStates();
+                   b.SetName("OK");
+                 },
+                 ""},
+        FaceCase{"NoPictureGiven",
+                 [](CNewUIButton& b) {
+                   b.ClearImgStates();
+                   b.SetToolTipText("Depositar", true);
+                 },
+                 "[LAYOUT] button without a picture in INTERFACE_TEST: \"Depositar\" at 10,20 64x32\n"},
+        FaceCase{"PictureNeverLoaded",
+                 [](CNewUIButton& b) {
+                   b.ClearImgStates();
+                   b.ChangeButtonImgState(true, 39099, false, false, false, 0, 0, 0, 0);
+                 },
+                 "[LAYOUT] button without a picture in INTERFACE_TEST: \"button\" at 10,20 64x32\n"},
+        FaceCase{"TooltipTextMissing", [](CNewUIButton& b) { b.SetToolTipText("TEXT_NOT_FOUND_235", true); },
+                 "[LAYOUT] button without its tooltip in INTERFACE_TEST: \"TEXT_NOT_FOUND_235\" at 10,20 64x32\n"},
+        FaceCase{"TooltipEmpty", [](CNewUIButton& b) { b.SetToolTipText("", true); },
+                 "[LAYOUT] button without its tooltip in INTERFACE_TEST: \"button\" at 10,20 64x32\n"}),
+    test::CaseName());
 
 }  // namespace newuibutton_test
 }  // namespace qx::ui

@@ -81,6 +81,8 @@ class PanelOverlapFixture : public windowtest::WindowFixture {
   FakeWindow inventory_{log, "inventory", 5.0f};
   FakeWindow sheet_{log, "sheet", 5.1f};
   FakeWindow hud_{log, "hud", 10.2f};
+  FakeWindow options_{log, "options", 12.0f};
+  FakeWindow chatLog_{log, "chat log", 5.1f};
   CNewUIObjManager manager_;
   // A HUD document drawn in a fixed window's pass, noted each frame.
   PanelArea hudPanel_;
@@ -119,7 +121,17 @@ class PanelOverlapCheckTest : public PanelOverlapFixture, public ::testing::With
   void PlaceSheet(float x, float w) { Place(sheet_, x, 50, w, 300); }
   void SheetIsChildOfInventory() { SetUIPanelOwner(&sheet_, &inventory_); }
   void BoxFromInventory(int x) { RaiseBoxFrom(inventory_, x, 100, 230, 117); }
-  void AddHud() { manager_.AddUIObj(34, &hud_); }
+  void AddHud() { manager_.AddUIObj(53, &hud_); }
+  // The options window, of the layer over every movable window.
+  void PlaceOptions(float x, float y) {
+    manager_.AddUIObj(35, &options_);
+    Place(options_, x, y, 384, 306);
+  }
+  // The chat log, a HUD piece of a fixed place.
+  void PlaceChatLog(float x, float y) {
+    manager_.AddUIObj(41, &chatLog_);
+    Place(chatLog_, x, y, 280, 120);
+  }
   FakeWindow& Hud() { return hud_; }
   void InventoryDocument(float x, float w) { PlaceDocument(inventory_, x, 50, w, 300); }
   void SheetDocument(float x, float w) { PlaceDocument(sheet_, x, 50, w, 300); }
@@ -397,6 +409,29 @@ INSTANTIATE_TEST_SUITE_P(
                       c.InventoryDocument(450, 190);
                       c.Frame();
                       c.NoteHudPanel(0, 0, 0, 0);
+                    },
+                    {}},
+        OverlapCase{"AWindowOfAnUpperLayerOverAnother",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceInventory(450, 190);
+                      c.PlaceOptions(128, 87);
+                    },
+                    {"[LAYOUT] panels overlap: INTERFACE_INVENTORY at 450,50 190x300 and INTERFACE_OPTION at "
+                     "128,87 384x306"}},
+        OverlapCase{"AWindowOfAnUpperLayerOverAHudDocument",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceOptions(128, 87);
+                      c.NoteHudPanel(422, 30, 214, 96);
+                    },
+                    {"[LAYOUT] panels overlap: INTERFACE_OPTION at 128,87 384x306 and QuestTracker at 422,30 "
+                     "214x96"}},
+        OverlapCase{"AWindowOfAnUpperLayerOverTheChatLog",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceOptions(128, 87);
+                      c.PlaceChatLog(0, 300);
                     },
                     {}},
         OverlapCase{"TheFixedHudIsNoPanel",

@@ -73,16 +73,16 @@ class ResetPanelTest : public MessageBoxFixture {
     client::GetInputState().SetKey(27, false);
   }
   static CGMResetManager& panel() { return CGMResetManager::GetInstance(); }
-  // The text drawn at that height (empty when none).
+  // The text drawn at that height under the panel's top (empty when none).
   const kittest::TextCall* LineAt(int y) const {
     for (const kittest::TextCall& call : text.calls)
-      if (call.y == y) return &call;
+      if (call.y == y + static_cast<int>(CGMResetManager::kY)) return &call;
     return nullptr;
   }
   // The press frame (the panel's mouse step run in it) and the release
-  // frame, whose step the test runs.
+  // frame, whose step the test runs; y under the panel's top.
   void Click(float x, float y) {
-    MoveMouse(x, y);
+    MoveMouse(x, y + CGMResetManager::kY);
     LeftFrame(true);
     panel().UpdateMouseEvent();
     LeftFrame(false);
@@ -188,12 +188,12 @@ TEST_F(ResetPanelTest, RequirementCellsCentreOnThePanelAndCarryTheirCounts) {
   ASSERT_EQ(cells.size(), 2u);
   EXPECT_FLOAT_EQ(cells[0].x, 103);
   EXPECT_FLOAT_EQ(cells[1].x, 125);
-  EXPECT_FLOAT_EQ(cells[0].y, 95);
+  EXPECT_FLOAT_EQ(cells[0].y, CGMResetManager::kY + 95);
   EXPECT_FLOAT_EQ(cells[0].w, 22);
   panel().RenderRequirementCounts();
   ASSERT_EQ(numbers.size(), 2u);
   EXPECT_FLOAT_EQ(numbers[0].x, 114);
-  EXPECT_FLOAT_EQ(numbers[0].y, 90);
+  EXPECT_FLOAT_EQ(numbers[0].y, CGMResetManager::kY + 90);
   EXPECT_FLOAT_EQ(numbers[0].w, 3);
   EXPECT_FLOAT_EQ(numbers[1].w, 7);
   EXPECT_FLOAT_EQ(numbers[1].h, 0.9f);

@@ -303,6 +303,42 @@ TEST_F(WindowManagerTest, AWindowThatOpensTakesTheFreePlaceNearestToItsOwn) {
   EXPECT_FLOAT_EQ(x, 422);
 }
 
+// What covers what lies under it (the quest tracker): a shown window of
+// the registry's order or of the layers over it (the options window, the
+// window menu), not the HUD's pieces nor the fixed places; the placement's
+// search keeps to the windows it orders.
+TEST_F(WindowManagerTest, WindowsOfTheUpperLayersCoverWhatLiesUnderThemAndTheHudDoesNot) {
+  FakeWindow options{log, "options", 12.0f}, menu{log, "window menu", 10.4f}, frame{log, "main frame", 5.19f},
+      tip{log, "tooltip", 10.0f}, inventory{log, "inventory", 4.2f};
+  manager.AddUIObj(35, &options);
+  manager.AddUIObj(34, &menu);
+  manager.AddUIObj(53, &frame);
+  manager.AddUIObj(37, &tip);
+  manager.AddUIObj(13, &inventory);
+  DrawRect(&options, 208, 147, 384, 306);
+  DrawRect(&menu, 620, 380, 170, 100);
+  DrawRect(&frame, 0, 540, 800, 60);
+  DrawRect(&tip, 20, 20, 120, 40);
+  DrawRect(&inventory, 610, 0, 190, 330);
+  const struct {
+    const char* name;
+    float x, y, w, h;
+    const INewUIBase* over;
+    const INewUIBase* ordered;  // what the placement's search finds there
+  } cases[] = {
+      {"under the options window", 300, 200, 50, 50, &options, nullptr},
+      {"under the window menu", 700, 400, 20, 20, &menu, nullptr},
+      {"under the inventory", 700, 100, 20, 20, &inventory, &inventory},
+      {"on the main frame", 100, 560, 20, 20, nullptr, nullptr},
+      {"under a tooltip of a fixed place", 30, 30, 20, 20, nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(manager.ShownWindowOver(c.x, c.y, c.w, c.h, {}, true), c.over) << c.name;
+    EXPECT_EQ(manager.ShownWindowOver(c.x, c.y, c.w, c.h, {}), c.ordered) << c.name;
+  }
+  EXPECT_EQ(manager.ShownWindowOver(300, 200, 50, 50, {35}, true), nullptr) << "the options window left out";
+}
+
 // Where no place is free of windows, a window that opens may cover windows
 // but not the box that waits for an answer: it goes to the nearest place
 // clear of the box; where the box leaves none, it stays (the box is drawn

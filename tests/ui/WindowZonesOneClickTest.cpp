@@ -145,7 +145,8 @@ class WindowZonesOneClickTest : public ShopWindowFixture {
          [] { return System().GetOptionWindow()->CurrentPage() == 1 ? 1 : 0; },
          [] { System().Hide(kOptionWindowId); }},
         {"reset panel action", [] { CGMResetManager::GetInstance().ToggleResetPage(); },
-         [] { return std::pair<float, float>(93 + 32, 200 + 14); }, [this] { return static_cast<int>(resetChat_.size()); },
+         [] { return std::pair<float, float>(93 + 32, CGMResetManager::kY + 200 + 14); },
+         [this] { return static_cast<int>(resetChat_.size()); },
          [this] {
            if (CGMResetManager::GetInstance().IsPanelOpen()) CGMResetManager::GetInstance().ToggleResetPage();
            resetChat_.clear();

@@ -21,6 +21,8 @@ constexpr uint8_t kExpansionMoveRefused = 0xFF;
 constexpr int kExpansionBoxSlots = 120;
 constexpr int kExpansionShield = 6 * 512 + 4, kExpansionJewel = 14 * 512 + 13;
 constexpr uint16_t kShieldRecipe = 1, kJewelRecipe = 2;
+// What each recipe costs, in zen, as its details tell the client.
+constexpr uint64_t kExpansionCost = 100000;
 
 test::MixRuleFields OneOf(int type, uint8_t countMin, uint8_t countMax) {
   test::MixRuleFields rule;
@@ -67,7 +69,7 @@ std::vector<test::Bytes> DemoMixExpansion::Answer(const test::Bytes& body, uint8
   recipe_ = body[2];
   test::MixDetailsFields details;
   details.currency = 0;
-  details.cost = 100000;
+  details.cost = static_cast<int32_t>(kExpansionCost);
   if (recipe_ == kShieldRecipe) {
     details.baseRate = 80;
     details.rules = {OneOf(kExpansionShield, 1, 1), OneOf(kExpansionJewel, 1, 255)};
@@ -128,12 +130,19 @@ std::vector<test::Bytes> DemoMixExpansion::Mix() {
     log_("mix expansion mix of recipe " + std::to_string(recipe_) + ": failed, the box stays");
     return {BoxFrame()};
   }
+  if (items_.Money() < kExpansionCost) {
+    log_("mix expansion mix of recipe 1 costs " + std::to_string(kExpansionCost) + " zen, the hero holds " +
+         std::to_string(items_.Money()) + ": refused, the box stays");
+    return {BoxFrame()};
+  }
+  items_.SetMoney(items_.Money() - kExpansionCost);
   const int level = (shield[1] >> 3) & 15;
   shield[1] = static_cast<uint8_t>((shield[1] & ~0x78) | (((level + 1) & 15) << 3));
   box_.clear();
   box_[0] = shield;
-  log_("mix expansion mix of recipe 1: the shield goes up to level " + std::to_string(level + 1));
-  return {BoxFrame()};
+  log_("mix expansion mix of recipe 1: the shield goes up to level " + std::to_string(level + 1) + " for " +
+       std::to_string(kExpansionCost) + " zen");
+  return {test::MakeMoneyPickUpAnswer(items_.Money()), BoxFrame()};
 }
 
 test::Bytes DemoMixExpansion::BoxFrame() const {

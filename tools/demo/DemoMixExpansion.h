@@ -2,8 +2,9 @@
 // kind 40) and lists two recipes; a recipe request answers that recipe's
 // rate, cost and materials, the item moves into and out of the 120-slot box
 // are kept on the server side, and a mix of the first recipe (one shield and
-// at least one jewel) refills the box with the shield one level higher; any
-// other box keeps what it holds.
+// at least one jewel) takes the recipe's cost from the hero's zen and refills
+// the box with the shield one level higher; any other box, or a hero short of
+// the cost, keeps what it holds.
 #pragma once
 
 #include <cstdint>

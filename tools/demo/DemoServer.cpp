@@ -527,7 +527,6 @@ std::vector<Bytes> DemoRequestReader::EnterWorld(const Bytes& body) {
   JoinMapFields where = DemoJoinMapWorld();
   where.moneyLow = static_cast<uint32_t>(heroMoney_);
   where.moneyHigh = static_cast<uint32_t>(heroMoney_ >> 32);
-  where.life = heroEntryLife_;
   if (account_ != nullptr)
     for (size_t i = 0; i < account_->characters.size() && i < account_->joinWorlds.size(); ++i)
       if (account_->characters[i].name == name) {
@@ -553,7 +552,6 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   heroName_ = name;
   heroStatusFlags_ = where.statusFlags;
   log_("world entered by " + (heroName_.empty() ? std::string("a nameless hero") : heroName_));
-  statPoints_.Enter();
   heroLife_.Enter(nowMs_);
   heroExperience_ = test::kSampleHeroExperience;
   killsAtExperience_ = world_.Kills();
@@ -572,8 +570,10 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   heroLevel_ = listedHero != roster_.end() ? listedHero->level : 12;
   // His statistics and vitals follow from his class and level.
   const uint8_t heroClass = listedHero != roster_.end() ? listedHero->packedClass : 0x10;
-  const test::DemoHeroBuild build = test::DemoHeroBuildOf(heroLevel_, heroClass);
-  entry = test::DemoHeroJoinMap(build, entry, kept != nullptr ? kept->life : build.maxLife,
+  heroBuild_ = test::DemoHeroBuildOf(heroLevel_, heroClass);
+  const test::DemoHeroBuild& build = heroBuild_;
+  statPoints_.Enter(build);
+  entry = test::DemoHeroJoinMap(build, entry, kept != nullptr ? kept->life : heroEntryLife_,
                                 kept != nullptr ? kept->mana : build.maxMana);
   const test::HeroStats stats = test::DemoHeroStats(build, heroLevel_, entry.life, entry.mana);
   std::vector<Bytes> answers = WithHeroEntryFrames(MakeJoinMapAnswer(entry), stats);
@@ -775,8 +775,8 @@ std::vector<Bytes> DemoRequestReader::ReviveHero() {
   revival.direction = DemoJoinMapWorld().direction;
   revival.life = itemMoves_.Life();
   revival.mana = itemMoves_.Mana();
-  revival.shield = test::kSampleHeroShield;
-  revival.ag = test::kSampleHeroAg;
+  revival.shield = heroBuild_.shield;
+  revival.ag = heroBuild_.ag;
   revival.experience = heroExperience_ + (world_.Kills() - killsAtExperience_) * kKillExperience;
   revival.money = itemMoves_.Money();
   log_("the hero comes back to life at " + std::to_string(kJoinCellX) + "," + std::to_string(kJoinCellY) +
@@ -1006,11 +1006,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
   if (chat.text == kDemoLevelUpCommand && world_.Entered()) {
     test::HeroLevelUp up;
     up.level = ++heroLevel_;
-    up.points = 10;
-    up.maxima[0] = 110;
-    up.maxima[1] = 40;
-    up.maxima[2] = 60;
-    up.maxima[3] = 30;
+    up.points = statPoints_.FreePoints() + 5;
+    up.maxima[0] = heroBuild_.maxLife;
+    up.maxima[1] = heroBuild_.maxMana;
+    up.maxima[2] = heroBuild_.shield;
+    up.maxima[3] = heroBuild_.ag;
     up.experience[0] = 15000;
     up.experience[1] = 15000;
     up.experience[2] = 21000;

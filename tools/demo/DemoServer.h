@@ -58,6 +58,7 @@
 #include "tools/demo/DemoQuestGiver.h"
 #include "tools/demo/DemoMixAnswers.h"
 #include "tools/demo/DemoStatPoints.h"
+#include "tools/writers/DemoHeroBuilds.h"
 #include "tools/writers/ConnectServerScript.h"
 #include "tools/writers/GameServerNpcShop.h"
 #include "tools/writers/GameServerScript.h"
@@ -248,6 +249,8 @@ class DemoRequestReader {
   std::string heroName_;  // of the character in the world
   uint8_t heroStatusFlags_ = 0;  // its control byte of the join-map answer
   uint16_t heroLevel_ = 12;  // raised by each "/nivel"
+  // What his class and level give the hero in the world: his maxima of life, mana, shield and AG.
+  test::DemoHeroBuild heroBuild_ = test::DemoHeroBuildOf(12, 0x10);
   // The hero's experience as the client holds it: the entry's (or the last
   // level up's), and the kills since then (world_.Kills() at that time).
   uint64_t heroExperience_ = test::kSampleHeroExperience;
@@ -276,7 +279,7 @@ class DemoRequestReader {
   DemoEventNpcs eventNpcs_{log_};
   bool eventNpcsIn_ = false;
   uint64_t heroMoney_ = kHeroMoney;
-  uint32_t heroEntryLife_ = test::kSampleHeroMaxLife;
+  uint32_t heroEntryLife_ = kHeroFullLife;
   bool duelRoomsIn_ = false;
   // The event gatekeeper beside the smith and the blood castle it lets the hero into.
   DemoEventGatekeeper eventGatekeeper_{itemMoves_, world_, log_};
@@ -409,8 +412,8 @@ class DemoServer {
     int crowd = 0;
     // The money each hero enters the world with.
     uint64_t heroMoney = kHeroMoney;
-    // The life each hero enters the world with.
-    uint32_t heroLife = test::kSampleHeroMaxLife;
+    // The life each hero enters the world with (his own maximum at most).
+    uint32_t heroLife = kHeroFullLife;
     // Bytes a connection may have waiting to go out; a client that stops
     // reading and runs past this is closed (with a log line), and every
     // other connection goes on being answered.

@@ -24,11 +24,17 @@ int StatOf(const std::string& word) {
 
 }  // namespace
 
-DemoStatPoints::DemoStatPoints(std::function<void(const std::string&)> log) : log_(std::move(log)) { Enter(); }
+DemoStatPoints::DemoStatPoints(std::function<void(const std::string&)> log) : log_(std::move(log)) {
+  Enter(test::DemoHeroBuildOf(12, 0x10));
+}
 
-void DemoStatPoints::Enter() {
-  points_ = test::kSampleHeroFreePoints;
-  for (int i = 0; i < 5; ++i) stats_[i] = test::kSampleHeroStats[i];
+void DemoStatPoints::Enter(const test::DemoHeroBuild& build) {
+  points_ = build.points;
+  for (int i = 0; i < 5; ++i) stats_[i] = build.stats[i];
+  maxima_[0] = build.maxLife;
+  maxima_[1] = build.maxMana;
+  maxima_[2] = build.shield;
+  maxima_[3] = build.ag;
 }
 
 bool DemoStatPoints::Takes(const std::string& line) { return StatOf(line.substr(0, line.find(' '))) >= 0; }
@@ -53,10 +59,7 @@ std::vector<test::Bytes> DemoStatPoints::Answer(const std::string& speaker, cons
        std::to_string(points_) + " free");
   test::HeroStatPoints answer;
   answer.points = points_;
-  answer.maxima[0] = test::kSampleHeroMaxLife;
-  answer.maxima[1] = test::kSampleHeroMaxMana;
-  answer.maxima[2] = test::kSampleHeroShield;
-  answer.maxima[3] = test::kSampleHeroAg;
+  for (int i = 0; i < 4; ++i) answer.maxima[i] = maxima_[i];
   for (int i = 0; i < 5; ++i) answer.stats[i] = stats_[i];
   return {test::MakeNoticeFrame(1, argument + " pontos somados a " + kDemoStatCommands[stat] + "."),
           test::MakeStatPointsFrame(answer)};

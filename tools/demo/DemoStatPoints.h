@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/writers/DemoHeroBuilds.h"
 #include "tools/writers/PeerFrames.h"
 
 namespace qx::demo {
@@ -23,8 +24,9 @@ class DemoStatPoints {
  public:
   explicit DemoStatPoints(std::function<void(const std::string&)> log);
 
-  // What a world entry gives the hero: the sample's free points and statistics.
-  void Enter();
+  // What a world entry gives the hero: his build's free points, statistics
+  // and maxima (the answer's maxima stay his build's).
+  void Enter(const test::DemoHeroBuild& build);
   // A level up sets the free points.
   void SetFreePoints(uint32_t points) { points_ = points; }
   // True when the command line's word is one of the stat commands.
@@ -40,6 +42,7 @@ class DemoStatPoints {
   std::function<void(const std::string&)> log_;
   uint32_t points_ = 0;
   uint32_t stats_[5] = {};
+  uint32_t maxima_[4] = {};  // life, mana, shield, AG
 };
 
 }  // namespace qx::demo

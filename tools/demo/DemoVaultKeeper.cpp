@@ -194,7 +194,7 @@ std::vector<test::Bytes> DemoVaultKeeper::Money(const test::Bytes& body) {
   from -= amount;
   to += amount;
   hero_.SetMoney(heroMoney);
-  log_(what + ": accepted");
+  log_(what + ": accepted; vault " + std::to_string(vaultMoney_) + ", hero " + std::to_string(heroMoney));
   return {test::MakeStorageGoldAnswer(1, vaultMoney_, heroMoney)};
 }
 

@@ -34,6 +34,8 @@ inline constexpr uint8_t kJoinCellX = 130;
 inline constexpr uint8_t kJoinCellY = 120;
 // The hero's money, carried by the join map.
 inline constexpr uint32_t kHeroMoney = 125000;
+// The entry life that leaves each hero at his own maximum.
+inline constexpr uint32_t kHeroFullLife = 0xFFFFFFFFu;
 
 // The sample folder's monster (model "Data/Monster/Monster01.bmd") and its
 // smith, the NPC of model test::kSampleNpcModelFile ("Data/Npc/Smith01.bmd");

@@ -9,6 +9,7 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/IniWriter.h"
 #include "tools/writers/ItemDocumentWriter.h"
+#include "tools/sample/SampleBaseSheets.h"
 #include "tools/sample/SampleCharInfoDocument.h"
 #include "tools/sample/SampleChatDocument.h"
 #include "tools/sample/SampleHealthBarDocument.h"
@@ -152,6 +153,7 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   test::WriteFileUnder(root, "Data/UI/ServerSelect.rml", Bytes(SampleServerSelectDocumentText()));
   test::WriteFileUnder(root, "Data/UI/CharSelect.rml", Bytes(SampleCharSelectDocumentText()));
   test::IniWriter rml;
+  WriteSampleBaseSheets(root);
   WriteSampleMapDocuments(root);
   WriteSampleMasterWinDocument(root);
   test::WriteItemDocuments(root);

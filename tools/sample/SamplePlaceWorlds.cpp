@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/writers/SiegeHudPictureWriter.h"
@@ -152,6 +153,15 @@ void WriteSampleMapNameImages(const std::filesystem::path& root) {
   for (const TitleImage& image : kTitleImages) test::WriteMapNameImage(root, "Por", image.file, image.colour);
 }
 
+// Another monster of the places has the type with another name.
+bool SharesTypeUnderAnotherName(const test::SamplePlaceMonster& monster) {
+  for (const test::SamplePlace& place : test::SamplePlaces())
+    for (const test::SamplePlaceMonster& other : place.monsters)
+      if (other.type == monster.type && other.name != nullptr && std::string_view(other.name) != monster.name)
+        return true;
+  return false;
+}
+
 }  // namespace
 
 void WriteSamplePlaceWorlds(const std::filesystem::path& root) {
@@ -165,6 +175,13 @@ void WriteSamplePlaceWorlds(const std::filesystem::path& root) {
   test::CustomDataPackWriter pack = test::SampleCustomDataPack();
   for (const test::SamplePlace& place : test::SamplePlaces())
     if (place.baseWorld != -1) pack.CustomMap(place.world, place.baseWorld, place.nameText, 0, kSampleLakeTitleImage);
+  // NPCs of one figure and type with names of their own (the castle's gate
+  // keeper and its siege guard) are named by their cell: the type's row of
+  // the names table holds the first one's name.
+  for (const test::SamplePlace& place : test::SamplePlaces())
+    for (const test::SamplePlaceMonster& monster : place.monsters)
+      if (monster.name != nullptr && SharesTypeUnderAnotherName(monster))
+        pack.Name(monster.type, monster.x, monster.y, monster.name);
   // Sparks fly from the smith's hammer; Rival's wing and the hero's earring
   // are custom items.
   AddSampleModelEffects(pack);

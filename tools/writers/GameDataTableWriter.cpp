@@ -269,6 +269,8 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   ItemTableRow orb = row(12 * 512 + 15, "Orbe da Sorte", 1, 1, 255, 0, 0, 0);
   ItemTableRow earring = row(kSampleEarringItemType, "Brinco Rosado", 1, 1, 255, 20, 1, 0);
   earring.durability = 255;
+  ItemTableRow toggle = row(kSampleToggleItemType, "Talismã do Vento", 1, 1, 255, 30, 1, 0);
+  toggle.durability = 255;
   ItemTableRow potion = row(14 * 512 + 0, "Poção de Cura", 1, 1, 255, 0, 0, 0);
   potion.durability = 1;
   potion.value = 10;  // a potion's price byte: 80 zen each, a pile the sum of its potions
@@ -300,7 +302,7 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   staff.damageMax = 4;
   staff.kind = 1;
   std::vector<ItemTableRow> rows = {sword, shield, armour, boots, wings, orb, potion, jewel, soulJewel, manaPotion,
-                                    pet, mount, bow, arrows, staff, earring, money};
+                                    pet, mount, bow, arrows, staff, earring, toggle, money};
   // The pieces of the demo's collections that the bag does not hold already.
   for (const SampleArmourSet& set : SampleArmourSets()) {
     for (const SampleArmourPiece& piece : set.pieces) {

@@ -63,6 +63,28 @@ void WriteInUseCellMark(const std::filesystem::path& root) {
   WriteFileUnder(root, kInUseCellMarkFile, WrapImage(EncodeTga(kSide, kSide, 4, rgba, true), kOztPrefix));
 }
 
+// The frames of a switched-on toggle item's cells, 21 texels square: a
+// green rim 2 texels wide, clear inside so the cell shows through. The
+// single cell's frame is closed; a taller item's top frame is open at the
+// bottom and the frame of the rows below open at the top, so the rim runs
+// round the whole item.
+void WriteUseBoxFrames(const std::filesystem::path& root) {
+  constexpr int kSide = 21, kRim = 2;
+  const struct {
+    const char* relative;
+    bool top, bottom;
+  } frames[] = {{kUseBoxFiles[0], true, true}, {kUseBoxFiles[1], true, false}, {kUseBoxFiles[2], false, true}};
+  for (const auto& frame : frames) {
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) {
+        const bool rim = x < kRim || x >= kSide - kRim || (frame.top && y < kRim) || (frame.bottom && y >= kSide - kRim);
+        rgba.insert(rgba.end(), {kUseBoxRim[0], kUseBoxRim[1], kUseBoxRim[2], static_cast<uint8_t>(rim ? 255 : 0)});
+      }
+    WriteFileUnder(root, frame.relative, WrapImage(EncodeTga(kSide, kSide, 4, rgba, true), kOztPrefix));
+  }
+}
+
 }  // namespace
 
 const std::vector<KitPictureFile>& InventoryPictureFiles() {
@@ -85,7 +107,7 @@ const std::vector<KitPictureFile>& InventoryPictureFiles() {
       {"Data/Interface/HUD/newui_item_flag.OZT", 46, 66, false},
       {"Data/Interface/HUD/newui_item_core.OZT", 61, 46, false},
       {"Data/Interface/HUD/newui_item_core_back.OZT", 180, 177, false},
-      // The grid: a cell, its frame pieces and the use boxes.
+      // The grid: a cell and its frame pieces.
       {"Data/Interface/newui_item_box.OZT", 21, 21, false},
       {"Data/Interface/newui_item_table01(L).OZT", 14, 14, false},
       {"Data/Interface/newui_item_table01(R).OZT", 14, 14, false},
@@ -95,9 +117,6 @@ const std::vector<KitPictureFile>& InventoryPictureFiles() {
       {"Data/Interface/newui_item_table03(Dw).OZT", 4, 14, false},
       {"Data/Interface/newui_item_table03(L).OZT", 14, 4, false},
       {"Data/Interface/newui_item_table03(R).OZT", 14, 4, false},
-      {"Data/Interface/newui_inven_usebox_01.OZT", 21, 21, false},
-      {"Data/Interface/newui_inven_usebox_02.OZT", 21, 21, false},
-      {"Data/Interface/newui_inven_usebox_03.OZT", 21, 21, false},
       // The zen bar and the buttons (normal, over and pressed frames).
       {"Data/Interface/newui_item_money.OZT", 170, 26, false},
       {"Data/Interface/newui_exit_00.OZT", 36, 87, false, 3, 'x'},
@@ -111,10 +130,10 @@ const std::vector<KitPictureFile>& InventoryPictureFiles() {
       {"Data/Interface/newui_Box_openTitle.OZT", 169, 26, false},
       {"Data/Interface/newui_Account_title.OZT", 169, 26, false},
       {"Data/Interface/newui_Bt_accept.OZT", 36, 58, false, 2, 'v'},
-      {"Data/Interface/newui_Bt_money01.OZT", 36, 87, false, 3},
+      {"Data/Interface/newui_Bt_money01.OZT", 36, 87, false, 3, 'i'},
       {"Data/Interface/HUD/Button.OZT", 64, 32, false},
       {"Data/Interface/newui_bankjewell_btn.OZT", 36, 87, false, 3},
-      {"Data/Interface/newui_expansion_btn.OZT", 36, 87, false, 3},
+      {"Data/Interface/newui_expansion_btn.OZT", 36, 87, false, 3, '+'},
       // The extension panel: the slot frame, the not-owned mark and the page numbers.
       {"Data/Interface/newui_item_add_table.OZT", 173, 87, false},
       {"Data/Interface/newui_item_add_marking_non.OZJ", 161, 81, true},
@@ -124,9 +143,9 @@ const std::vector<KitPictureFile>& InventoryPictureFiles() {
       {"Data/Interface/newui_item_add_marking_no04.OZT", 25, 28, false},
       // The vault's money panel, its withdraw and lock buttons; the pet window's tab and life bar.
       {"Data/Interface/newui_item_money3.OZT", 170, 46, false},
-      {"Data/Interface/newui_Bt_money02.OZT", 36, 87, false, 3},
-      {"Data/Interface/newui_Bt_lock02.OZT", 36, 87, false, 3},
-      {"Data/Interface/newui_Bt_lock.OZT", 36, 87, false, 3},
+      {"Data/Interface/newui_Bt_money02.OZT", 36, 87, false, 3, 'o'},
+      {"Data/Interface/newui_Bt_lock02.OZT", 36, 87, false, 3, 'U'},
+      {"Data/Interface/newui_Bt_lock.OZT", 36, 87, false, 3, 'L'},
       {"Data/Interface/newui_guild_tab04.OZT", 56, 22, false},
       {"Data/Interface/newui_pet_lifebar01.OZJ", 151, 12, true},
       {"Data/Interface/newui_pet_lifebar02.OZJ", 147, 8, true},
@@ -138,6 +157,7 @@ void WriteInventoryPictures(const std::filesystem::path& root) {
   WriteKitPictureList(root, InventoryPictureFiles());
   WriteFramePieces(root);
   WriteInUseCellMark(root);
+  WriteUseBoxFrames(root);
 }
 
 }  // namespace qx::test

@@ -26,6 +26,8 @@ ItemBytes12 MakeItemBytes(int type, uint8_t levelByte, uint8_t durability, uint8
   b[4] = ancient;
   b[5] = static_cast<uint8_t>(((type >> 9) & 0x0F) << 4);
   b[6] = byte6;
+  // No sockets: the first socket byte already ends the list.
+  for (size_t i = 7; i < b.size(); ++i) b[i] = 0xFF;
   return b;
 }
 
@@ -157,6 +159,7 @@ std::vector<InventoryRecord> SampleHeroInventory() {
       {30, MakeItemBytes(6 * 512 + 4, 1 << 3, 50)},    // a shield at +1
       {61, MakeItemBytes(13 * 512 + 2, 0, 255)},       // the mount the demo server puts in use
       {kSampleEarringPosition, MakeItemBytes(kSampleEarringItemType, 0, 255)},  // an earring, drawn in its own passes
+      {kSampleTogglePosition, MakeItemBytes(kSampleToggleItemType, 0, kToggleSwitchedOn)},  // a toggle item, switched on
       {86, MakeItemBytes(14 * 512 + 0, 0, 3)},         // potions in the first extension grid
       {214, MakeItemBytes(12 * 512 + 15, 0, 1)},       // one item on sale in the own shop
   };

@@ -14,7 +14,7 @@ namespace qx::test {
 using ItemBytes12 = std::array<uint8_t, 12>;
 
 // The item bytes of a type (group × 512 + index) with level byte, durability
-// and the other bytes zero unless given.
+// and the other bytes zero unless given; the socket bytes say "no sockets".
 ItemBytes12 MakeItemBytes(int type, uint8_t levelByte = 0, uint8_t durability = 0, uint8_t excellent = 0,
                           uint8_t ancient = 0, uint8_t byte6 = 0);
 
@@ -60,6 +60,11 @@ inline constexpr int kSampleEarringItemType = 12 * 512 + 456;
 // The sample pack's spark wing, which the demo's Rival wears.
 inline constexpr int kSampleSparkWingItemType = 12 * 512 + 183;
 inline constexpr uint16_t kSampleEarringPosition = 68;
+// A toggle item in the demo hero's bag, switched on (durability 254), so the
+// grid frames its cell with the use box; right beside the earring.
+inline constexpr int kSampleToggleItemType = 13 * 512 + 128;
+inline constexpr uint16_t kSampleTogglePosition = 69;
+inline constexpr uint8_t kToggleSwitchedOn = 254;
 // The loose jewel of the jewel mixer's second kind (group 14, index 14).
 inline constexpr int kSampleSoulJewelItemType = 14 * 512 + 14;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/WrappedImageWriter.h"
@@ -47,7 +48,7 @@ const std::vector<KitPictureFile>& KitPictureFiles() {
       {"Data/Interface/message_back.OZT", 352, 113, false},
       {"Data/Interface/delete_secret_number.OZT", 171, 23, false},
       // The mix and lucky-item windows' button (four states stacked).
-      {"Data/Interface/newui_bt_mix.OZT", 44, 140, false, 4},
+      {"Data/Interface/newui_bt_mix.OZT", 44, 140, false, 4, '*'},
       // The siege catapult window's target buttons (three states stacked).
       {"Data/Interface/newui_Btn_gate.OZT", 46, 108, false, 3},
       {"Data/Interface/newui_Btn_round.OZT", 77, 141, false, 3},
@@ -105,6 +106,39 @@ std::vector<uint8_t> PanelPixels(int width, int height, uint8_t r, uint8_t g, ui
 
 namespace {
 
+constexpr int kMostGlyphRows = 8;
+
+// The marks drawn as glyphs of cells ('#' a light cell), each row ended by
+// null; null for the marks drawn as strokes.
+const char* const* CellGlyph(char mark) {
+  static constexpr const char* kQuestion[] = {".###.", "#...#", "....#", "..##.", "..#..", ".....", "..#..", nullptr};
+  // An arrow down into a tray: money put in.
+  static constexpr const char* kPutIn[] = {"...#...", "...#...", ".#.#.#.", "..###..",
+                                           "#..#..#", "#.....#", "#######", nullptr};
+  // An arrow up out of a tray: money taken out.
+  static constexpr const char* kTakeOut[] = {"...#...", "..###..", ".#.#.#.", "...#...",
+                                             "#..#..#", "#.....#", "#######", nullptr};
+  static constexpr const char* kLocked[] = {"..###..", ".#...#.", ".#...#.", "#######",
+                                            "###.###", "###.###", "#######", nullptr};
+  static constexpr const char* kUnlocked[] = {"..###..", ".#...#.", ".#.....", "#######",
+                                              "###.###", "###.###", "#######", nullptr};
+  static constexpr const char* kPlus[] = {"...#...", "...#...", "...#...", "#######",
+                                          "...#...", "...#...", "...#...", nullptr};
+  // A spark: things put together.
+  static constexpr const char* kSpark[] = {"#..#..#", ".#.#.#.", "..###..", "#######",
+                                           "..###..", ".#.#.#.", "#..#..#", nullptr};
+  switch (mark) {
+    case '?': return kQuestion;
+    case 'i': return kPutIn;
+    case 'o': return kTakeOut;
+    case 'L': return kLocked;
+    case 'U': return kUnlocked;
+    case '+': return kPlus;
+    case '*': return kSpark;
+    default: return nullptr;
+  }
+}
+
 // A light tick or cross, three texels thick, in the middle of a width x
 // height panel, so a player can tell the buttons apart.
 void DrawButtonMark(std::vector<uint8_t>& panel, int width, int height, char mark) {
@@ -119,14 +153,15 @@ void DrawButtonMark(std::vector<uint8_t>& panel, int width, int height, char mar
       texel[0] = texel[1] = texel[2] = 240;
     }
   };
-  if (mark == '?') {
-    // A question mark of 5 x 7 cells, each cell two texels wide and high.
-    static constexpr const char* kGlyph[7] = {".###.", "#...#", "....#", "..##.", "..#..", ".....", "..#.."};
-    const int cell = std::max(1, std::min(width / 7, height / 8));
-    const int gx = (width - 5 * cell) / 2, gy = (height - 7 * cell) / 2;
-    for (int row = 0; row < 7; ++row)
-      for (int col = 0; col < 5; ++col)
-        if (kGlyph[row][col] == '#')
+  if (const char* const* glyph = CellGlyph(mark)) {
+    // A glyph of cells, each cell a few texels wide and high.
+    int rows = 0, cols = 0;
+    while (rows < kMostGlyphRows && glyph[rows] != nullptr) cols = std::max(cols, static_cast<int>(std::strlen(glyph[rows++])));
+    const int cell = std::max(1, std::min(width / (cols + 2), height / (rows + 1)));
+    const int gx = (width - cols * cell) / 2, gy = (height - rows * cell) / 2;
+    for (int row = 0; row < rows; ++row)
+      for (int col = 0; glyph[row][col] != '\0'; ++col)
+        if (glyph[row][col] == '#')
           for (int dy = 0; dy < cell; ++dy)
             for (int dx = 0; dx < cell; ++dx) {
               uint8_t* texel = &panel[(static_cast<size_t>(gy + row * cell + dy) * static_cast<size_t>(width) +

@@ -18,7 +18,9 @@ struct KitPictureFile {
   int height;
   bool jpeg;
   int frames = 1;  // panels stacked vertically (button strips), each a little lighter
-  char mark = 0;   // 'v' a tick, 'x' a cross, '<' '>' arrows, '?' a question mark, 'h' a hammer (the buttons' own labels)
+  // The buttons' own labels: 'v' a tick, 'x' a cross, '<' '>' arrows, '?' a question mark, 'h' a hammer,
+  // 'i' an arrow into a tray, 'o' one out of it, 'L' a shut lock, 'U' an open one, '+' a plus, '*' a spark.
+  char mark = 0;
   int markedFrames = 0;  // the panels from the first that carry the mark; 0: every panel
   // Rows from the top left clear inside the side edges, so what lies behind
   // shows through (a frame's lower edge over the window's back).

@@ -244,8 +244,11 @@ std::vector<TextTableRecord> SampleSystemWindowTexts() {
       // A bow hero's reload from the bag, and its empty bag.
       {250, "Munição recarregada.", {}},
       {251, "Não há mais munição.", {}},
-      // The set label at the top of the equipment page.
+      // The set label at the top of the equipment page, the socket label
+      // beside it and the heading of its socket set options.
       {989, "Conjunto", {}},
+      {2651, "Soquete", {}},
+      {2657, "Op\xC3\xA7\xC3\xB5" "es de soquete", {}},
   };
 }
 

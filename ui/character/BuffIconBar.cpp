@@ -312,6 +312,9 @@ void CNewUIBuffList::RenderGroupToggle() {
 void CNewUIBuffList::RenderAutoHuntBanner() {
   const uint32_t start = GetCharacterSheetHooks().autoHuntStartTick();
   if (start == 0) return;
+  // The HTML badge under the top bar names the hunt already; the banner would
+  // be a second line over the boss bar's numbers.
+  if (GetCharacterSheetHooks().autoHuntHtmlBadge && GetCharacterSheetHooks().autoHuntHtmlBadge()) return;
   const uint32_t elapsed = GetCharacterSheetHooks().nowTick() - start;
   if (elapsed >= 3500) return;
   const float a = AutoHuntBannerAlpha(elapsed);

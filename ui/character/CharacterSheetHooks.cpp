@@ -52,6 +52,7 @@ CharacterSheetHooks Defaults() {
   h.tutorialStep = [] {};
   h.clearSetOptionCache = [] { world::GetSetItemOption().ResetSetState(); };
   h.autoHuntStartTick = [] { return 0u; };
+  h.autoHuntHtmlBadge = [] { return false; };
   h.soulState = [] { return SoulSystemState{}; };
   h.formatSoulBonus = [](int id, int value) { return std::to_string(id) + ": " + std::to_string(value); };
   h.collections = [] { return std::vector<CollectionRecord>{}; };

@@ -58,6 +58,8 @@ struct CharacterSheetHooks {
   std::function<void()> clearSetOptionCache;
   // The tick at which the auto-hunt helper last started; 0 (never).
   std::function<uint32_t()> autoHuntStartTick;
+  // Whether the HTML badge names the running hunt, in the banner's stead; false.
+  std::function<bool()> autoHuntHtmlBadge;
   // The soul point state; none received.
   std::function<SoulSystemState()> soulState;
   // The soul points window's text of a bonus value; "<id>: <value>".

@@ -1,5 +1,10 @@
 #include "ui/hud/HealthBarPass.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "app/ClientWindowContext.h"
 #include "app/Math3D.h"
 #include "assets/CharacterAttribute.h"
 #include "graphics/RendererCamera.h"
@@ -8,6 +13,7 @@
 #include "ui/hud/HudNeighbours.h"
 #include "ui/quest/QuestHudServices.h"
 #include "ui/quest/QuestTargetMarker.h"
+#include "ui/WorldOverlayClearance.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/maps/MapManager.h"
@@ -27,11 +33,25 @@ bool HealthBarAnchor(const world::CHARACTER& c, float height, float& x, float& y
   return true;
 }
 
+// The window pixels a bar anchored at (x, y) may cover with the quest
+// marker over it and the highlighted bar's label: the widest bar of the
+// largest window and the marker's top.
+struct BarReach {
+  float x, y, width, height;
+};
+BarReach BarReachAt(float x, float y) {
+  const float s = std::max(1.0f, quest::QuestTargetMarkerScale(client::WindowPixelWidth));
+  return {x - 68.0f, y - 40.0f * s, 136.0f, 40.0f * s + 26.0f};
+}
+
 void DrawOneHealthBar(const world::CHARACTER& c, bool highlighted) {
   HealthBarOverlay& overlay = HealthBarOverlay::GetInstance();
   float x = 0, y = 0;
   if (c.Object.Kind == kHealthBarMonster) {
     if (!HealthBarAnchor(c, 100.0f, x, y)) return;
+    const BarReach reach = BarReachAt(x, y);
+    if (!WorldOverlayClear(reach.x, reach.y, reach.width, reach.height)) return;
+    CheckWorldOverlayDrawn("life bar of " + std::string(c.Name, strnlen(c.Name, sizeof c.Name)), reach.x, reach.y, reach.width, reach.height);
     overlay.DrawClassicBar(c.Key, c.Object.Type, c.Name, 0, highlighted, x, y);
     if (quest::IsQuestTargetMonster(c.MonsterIndex, overlay.BarLevel(c.Key), world::GetMapManager().WorldActive))
       quest::RenderQuestTargetMarker(x, y);
@@ -39,6 +59,9 @@ void DrawOneHealthBar(const world::CHARACTER& c, bool highlighted) {
   }
   const float lift = c.Object.MountKind > 0 ? 160.0f : 100.0f;
   if (!HealthBarAnchor(c, lift, x, y)) return;
+  const BarReach reach = BarReachAt(x, y);
+  if (!WorldOverlayClear(reach.x, reach.y, reach.width, reach.height)) return;
+  CheckWorldOverlayDrawn("life bar of " + std::string(c.Name, strnlen(c.Name, sizeof c.Name)), reach.x, reach.y, reach.width, reach.height);
   int skin = kSkinNone;
   if (&c == world::Hero) {
     skin = kSkinHero;

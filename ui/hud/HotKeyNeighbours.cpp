@@ -52,7 +52,7 @@ bool IHotKeyNeighbours::IsVisible(unsigned id) {
 
 bool IHotKeyNeighbours::IsWindowOver(float x, float y, float width, float height, const std::vector<unsigned>& except) {
   CNewUISystem* system = CNewUISystem::GetInstance();
-  return system != nullptr && system->GetWindowManager()->ShownWindowOver(x, y, width, height, except) != nullptr;
+  return system != nullptr && system->GetWindowManager()->ShownWindowOver(x, y, width, height, except, true) != nullptr;
 }
 
 bool IHotKeyNeighbours::ReconnectWaiting() {

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
+#include "app/UiFonts.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/kit/GroupedNumbers.h"
@@ -16,6 +19,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KitText.h"
+#include "text/TranslationTable.h"
 
 namespace qx::ui::hud {
 
@@ -252,24 +256,42 @@ std::string CInstantHuntingLog::RowValue(int row) {
 
 // ---- Placement and drawing ----
 
-void CInstantHuntingLog::MeasureLayout() {
+void CInstantHuntingLog::UpdateLayout() {
+  HuntLogLayoutKey key;
+  key.renderer = &KitText();
+  key.normalFont = client::UiFontNormal;
+  key.boldFont = client::UiFontBold;
+  key.scaleX = std::max(0.1f, KitScaleX());
+  key.scaleY = std::max(0.1f, KitScaleY());
+  key.fontGeneration = client::FontGeneration;
+  for (int row = 0; row < kHuntRows; ++row) key.labels[static_cast<size_t>(row)] = text::TranslateText(kRowLabels[row]);
+  key.labels[kHuntRows] = text::TranslateText(kHeader);
+  if (layoutMeasured_ && key == layoutKey_) return;
+  MeasureLayout(key);
+  layoutKey_ = std::move(key);
+  layoutMeasured_ = true;
+}
+
+void CInstantHuntingLog::MeasureLayout(const HuntLogLayoutKey& key) {
+  ++layoutMeasures_;
   IKitTextRenderer& text = KitText();
-  const float sx = std::max(0.1f, KitScaleX()), sy = std::max(0.1f, KitScaleY());
+  const float sx = key.scaleX, sy = key.scaleY;
   text.SetFont(kKitFontNormal);
   int labelW = 0, textH = 0;
-  for (const char* label : kRowLabels) {
-    const KitTextExtent e = text.GetTextExtentPoint(label);
+  for (int row = 0; row < kHuntRows; ++row) {
+    const KitTextExtent e = text.GetTextExtentPoint(key.labels[static_cast<size_t>(row)].c_str());
     labelW = std::max(labelW, e.cx);
     textH = std::max(textH, e.cy);
   }
   const KitTextExtent value = text.GetTextExtentPoint(kWidestValue);
   textH = std::max(textH, value.cy);
   text.SetFont(kKitFontBold);
-  const KitTextExtent header = text.GetTextExtentPoint(kHeader);
+  const KitTextExtent header = text.GetTextExtentPoint(key.labels[kHuntRows].c_str());
   text.SetFont(kKitFontNormal);
   rowHeight_ = std::max(1.0f, std::ceil((textH + 2) / sy));
   width_ = std::max({std::ceil((labelW + value.cx) / sx) + 28, 118.0f, std::ceil(header.cx / sx) + 28});
   expandedHeight_ = std::ceil(textH / sy) + 10 * rowHeight_ + 43;
+  ClientLogWrite("[HUD] hunting log measured %d x %d\r\n", static_cast<int>(width_), static_cast<int>(expandedHeight_));
 }
 
 float CInstantHuntingLog::GetPanelX() const { return std::max(6.0f, client::GetScreenWidth() - width_ - 6); }
@@ -300,7 +322,7 @@ void CInstantHuntingLog::Render() {
   wasRunning_ = Running();
   if (!wasRunning_) return;
   AdvanceBuckets();
-  MeasureLayout();
+  UpdateLayout();
   const float x = GetPanelX(), y = GetPanelY();
   if (!collapsed_) DrawPanelFrame(x, y + 20, width_, expandedHeight_ - 20);
   // The header plate reaches 6 units past the panel on each side; without

@@ -45,6 +45,19 @@ std::string FormatHuntTime(uint64_t seconds);
 // The experience curve the "Max level in:" estimate scales by.
 double HuntExperienceCurve(int level);
 
+// What the panel's measures depend on: the text renderer and the interface
+// fonts, the interface scale, the renderer's font generation and the label
+// texts as translated (the eleven rows, then the header).
+struct HuntLogLayoutKey {
+  const void* renderer = nullptr;
+  const void* normalFont = nullptr;
+  const void* boldFont = nullptr;
+  float scaleX = 0, scaleY = 0;
+  int fontGeneration = -1;
+  std::array<std::string, kHuntRows + 1> labels;
+  bool operator==(const HuntLogLayoutKey&) const = default;
+};
+
 class CInstantHuntingLog final : public IInstantHuntingLog {
  public:
   static CInstantHuntingLog& GetInstance();
@@ -79,6 +92,9 @@ class CInstantHuntingLog final : public IInstantHuntingLog {
   float ExpandedHeight() const { return expandedHeight_; }
   float CollapsedHeight() const { return 36.0f; }
   float CurrentHeight() const { return collapsed_ ? CollapsedHeight() : expandedHeight_; }
+  float RowHeight() const { return rowHeight_; }
+  // How many times the layout was measured (it is kept while its key holds).
+  int LayoutMeasures() const { return layoutMeasures_; }
 
  private:
   bool Running() const;
@@ -86,7 +102,9 @@ class CInstantHuntingLog final : public IInstantHuntingLog {
   void AdvanceBuckets();
   void UpdateRates();
   void Add(int category, uint64_t value);
-  void MeasureLayout();
+  // Measures the layout again when its key changed since the last time.
+  void UpdateLayout();
+  void MeasureLayout(const HuntLogLayoutKey& key);
   void DurationRows(std::string& next, std::string& max) const;
 
   uint64_t totalExperience_ = 0, lastExperience_ = 0, totalZen_ = 0;
@@ -101,6 +119,9 @@ class CInstantHuntingLog final : public IInstantHuntingLog {
   bool wasRunning_ = false;
   HuntLogPlate* plate_ = &BuiltInHuntLogPlate();
   float width_ = 118.0f, expandedHeight_ = 180.0f, rowHeight_ = 12.0f;
+  HuntLogLayoutKey layoutKey_;
+  bool layoutMeasured_ = false;
+  int layoutMeasures_ = 0;
 };
 
 }  // namespace qx::ui::hud

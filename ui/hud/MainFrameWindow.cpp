@@ -15,6 +15,7 @@
 #include "platform/VirtualKeys.h"
 #include "ui/FriendMenu.h"
 #include "ui/GMResetManager.h"
+#include "ui/MessageBoxManager.h"
 #include "ui/hud/RoomSwitch.h"
 #include "ui/NewUIManager.h"
 #include "ui/hud/HudMetrics.h"
@@ -173,6 +174,7 @@ bool CNewUIMainFrameWindow::Create(CNewUIObjManager* manager, CNewUI3DRenderMng*
   GetHudNeighbourHooks().hitFlashCreate();
   Show(true);
   g_mainFrame = this;
+  SetBoxItemHotKeys([this] { UseItemHotKey(); });
   return true;
 }
 
@@ -226,7 +228,10 @@ void CNewUIMainFrameWindow::Release() {
     manager_->RemoveUIObj(this);
     manager_ = nullptr;
   }
-  if (g_mainFrame == this) g_mainFrame = nullptr;
+  if (g_mainFrame == this) {
+    g_mainFrame = nullptr;
+    SetBoxItemHotKeys(nullptr);
+  }
 }
 
 void CNewUIMainFrameWindow::Rescale(double, double) {
@@ -361,6 +366,9 @@ bool CNewUIMainFrameWindow::Render() {
   const HudNeighbourHooks& hooks = GetHudNeighbourHooks();
   if (client::GetClientCustomData().FeatureByte(27) != 0) hooks.invasionBar(client::GetScreenWidth() / 2, 2);
   hooks.resetRenderHud();
+  // The panel leaves blending off behind it; the HUD's orbs, bars and slots
+  // are drawn through their pictures' alpha.
+  draw.EnableAlphaTestWhite();
   if (look_ == 6) {
     RenderHud();
   } else {

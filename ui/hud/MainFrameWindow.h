@@ -55,6 +55,8 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj, public
   bool UpdateKeyEvent() override;
   // A right press on an item hot-key slot uses its item (the hero control's pre-step).
   bool UseItemHotKeyByClick() { return itemHotKey_.UseByClick(look_); }
+  // The item keys alone, for the message boxes that take the keyboard.
+  bool UseItemHotKey() { return itemHotKey_.UseHotKey(look_); }
   float GetLayerDepth() override { return 5.19f; }
   // The open main menu (look 6) lies over every window: it hears the mouse
   // before them and is drawn after them, the rest of the HUD keeps its layer.

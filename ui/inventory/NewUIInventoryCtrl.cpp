@@ -1,6 +1,7 @@
 #include "ui/inventory/NewUIInventoryCtrl.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/ClientClock.h"
 #include "app/ClientCustomData.h"
@@ -8,10 +9,13 @@
 #include "assets/BitmapLoading.h"
 #include "ui/CustomItemHelpers.h"
 #include "ui/UIOrigin.h"
+#include "ui/UIWindowPlacement.h"
 #include "ui/inventory/GridDocumentSlots.h"
 #include "ui/inventory/InventoryActionHooks.h"
 #include "ui/inventory/InventoryDocuments.h"
+#include "ui/inventory/ItemUseRules.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/kit/DeferredDraws.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -21,6 +25,7 @@
 #include "ui/tooltip/RepairTooltip.h"
 #include "world/items/ItemStackTable.h"
 #include "world/JewelOfAction.h"
+#include "world/items/GemTable.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/NewUIItemMng.h"
@@ -32,6 +37,16 @@ namespace {
 
 constexpr float kGridItemDepth = 5.5f, kGridOverlayDepth = 5.6f;
 constexpr int32_t kCellFrame = 31347;
+// The frames of a toggle item that is switched on: one cell high, or the
+// first row and the rows below of a taller one.
+constexpr int32_t kUseBoxSingle = 31356, kUseBoxTop = 31357, kUseBoxBelow = 31358;
+constexpr uint8_t kToggledOn = 254;
+constexpr GridColor kModernInset{0.0f, 0.0f, 0.0f, 0.55f};
+// The wide looks' cells (loaded with the look's skin): an empty one, and an
+// occupied one from the top left of its picture; their lighter tints.
+constexpr int32_t kWideLookEmptyCell = 31071, kWideLookItemCell = 31072;
+constexpr GridColor kWideLookTints[6] = {{0, 0, 0, 0},           {1.0f, 1.0f, 0.0f, 0.25f},  {1.0f, 0.5f, 0.0f, 0.25f},
+                                         {1.0f, 0.15f, 0.0f, 0.25f}, {1.0f, 0.0f, 0.0f, 0.25f}, {1.0f, 0.2f, 0.1f, 0.4f}};
 // The modern look's mark of a cell whose item is in use, 84 texels square.
 constexpr int32_t kInUseCell = 35492;
 constexpr float kInUseTexels = 84.0f;
@@ -307,7 +322,7 @@ bool CNewUIInventoryCtrl::IsDurabilityShown(const assets::ITEM& item) {
   return In(t, 6656, 6661) || In(t, 6664, 6666) || t == 6668 || t == 6669 || In(t, 6676, 6684) ||
          In(t, 6693, 6698) || t == 6720 || t == 6721 || t == 6732 || t == 6736 || t == 6762 || t == 6763 ||
          In(t, 6765, 6771) || t == 6778 || t == 6779 || In(t, 6144, 6150) || In(t, 6180, 6187) || t == 6193 ||
-         t == 6194 || In(t, 6274, 6279) || t == 6686;
+         t == 6194 || In(t, 6274, 6279) || t == 6686 || IsToggleItem(t);
 }
 
 bool CNewUIInventoryCtrl::CanApplyBlessOrSoul(const assets::ITEM& jewel, const assets::ITEM& target) {
@@ -426,14 +441,21 @@ void CNewUIInventoryCtrl::Render(bool drawFrame) {
   const float fx = static_cast<float>(x_), fy = static_cast<float>(y_);
   // The document draws the cells; the states other than 0 keep their tint.
   const bool html = UpdateGridDocument();
-  const bool modern = client::GetClientCustomData().Mode16() == kModernLook;
+  const int look = client::GetClientCustomData().Mode16();
+  const bool modern = look == kModernLook, wide = look == 1 || look == 2;
   KitDraw().EnableAlphaTestWhite();
   for (int r = 0; r < rows_; ++r)
     for (int c = 0; c < columns_; ++c) {
       const float cx = fx + static_cast<float>(c * kCellSize), cy = fy + static_cast<float>(r * kCellSize);
       const uint32_t key = cells_[static_cast<size_t>(r * columns_ + c)];
+      if (wide) {
+        RenderWideLookCell(cx, cy, key >= 2u ? FindItemByKey(key) : nullptr);
+        continue;
+      }
       // A cell of the mount or crow in use is marked, and keeps no frame.
       bool highlighted = false;
+      int32_t frame = kCellFrame;
+      bool inset = false;
       if (key >= 2u) {
         if (assets::ITEM* item = FindItemByKey(key)) {
           highlighted = modern && IsInventoryItemInUse(item);
@@ -444,12 +466,17 @@ void CNewUIInventoryCtrl::Render(bool drawFrame) {
           const int state = IsDurabilityShown(*item) ? UpdateItemColorState(*item) : item->ColorState;
           const bool tinted = highlighted ? state != 0 : !html || state != 0;
           if (tinted) FillRect(cx, cy, kCellSize, kCellSize, kStateTints[std::clamp(state, 0, 5)]);
+          if (item->Durability == kToggledOn && IsToggleItem(item->Type))
+            frame = CellHeightOf(*item) == 1 ? kUseBoxSingle : (r == item->Y && r != rows_ - 1 ? kUseBoxTop : kUseBoxBelow);
+          inset = modern && state == 0 && !highlighted && !html;
         }
       }
       KitDraw().EnableAlphaTestWhite();
-      if (!html && !highlighted) RenderImage(kCellFrame, cx, cy, 21, 21);
+      if (frame != kCellFrame || (!html && !highlighted)) RenderImage(frame, cx, cy, 21, 21);
+      // The modern look sinks the middle of a sound item's cell.
+      if (inset) FillRect(cx + 1, cy + 1, 18, 18, kModernInset);
     }
-  if (drawFrame) {
+  if (drawFrame && !wide) {
     const float w = static_cast<float>(columns_ * kCellSize), h = static_cast<float>(rows_ * kCellSize);
     KitDraw().EnableAlphaTestWhite();
     RenderImage(kFrameTopLeft, fx - 4, fy - 3, 14, 14);
@@ -465,7 +492,52 @@ void CNewUIInventoryCtrl::Render(bool drawFrame) {
     FillRect(fx + static_cast<float>(cell.column * kCellSize), fy + static_cast<float>(cell.row * kCellSize),
              static_cast<float>(cell.width * kCellSize), static_cast<float>(cell.height * kCellSize), cell.color);
   KitDraw().EnableAlphaTestWhite();
+  // The counts go over the item models, once those are drawn.
+  if (renderMng_ != nullptr)
+    renderMng_->RenderUI2DEffect(
+        kGridItemDepth, [](INewUI3DRenderObj* grid, int, int) { static_cast<CNewUIInventoryCtrl*>(grid)->RenderCountOverlay(); },
+        this, 0, 0);
   QueueHoverTooltip();
+}
+
+void CNewUIInventoryCtrl::RenderWideLookCell(float x, float y, assets::ITEM* item) {
+  KitDraw().EnableAlphaTestWhite();
+  if (item == nullptr) {
+    RenderImage(kWideLookEmptyCell, x, y, kCellSize, kCellSize);
+    return;
+  }
+  KitDraw().Bitmap(kWideLookItemCell, x, y, kCellSize, kCellSize, 0, 0, 0.625f, 0.667f, true, true, 0.0f);
+  if (!IsDurabilityShown(*item) || item->ColorState == 5) return;
+  const int state = UpdateItemColorState(*item);
+  if (state >= 1 && state <= 5) FillRect(x, y, kCellSize, kCellSize, kWideLookTints[state]);
+}
+
+CNewUIInventoryCtrl::CountPlacement CNewUIInventoryCtrl::PlaceCount(float left, float top, float width, int digits) {
+  // The modern look on a small window fits the digits to the box.
+  const bool fitted = client::GetClientCustomData().Mode16() == kModernLook && client::WindowPixelWidth <= 1024 &&
+                      client::WindowPixelHeight <= 768 && client::WindowPixelHeight > 0 &&
+                      static_cast<float>(client::WindowPixelWidth) / static_cast<float>(client::WindowPixelHeight) <= 1.5f;
+  if (!fitted) return {left + width - 6, top + 1, 1.0f};
+  const float n = static_cast<float>(digits), k = 0.8f * n + 0.2f;
+  const float s = std::min(std::max(width - 4, 1.0f) / k, 8.4f);
+  return {left + width - 2 - s * k + n * s / 2, top + 1, s / 12 + 0.3f};
+}
+
+void CNewUIInventoryCtrl::RenderCountOverlay() const {
+  for (const assets::ITEM* item : items_) {
+    const float left = static_cast<float>(x_ + item->X * kCellSize), top = static_cast<float>(y_ + item->Y * kCellSize);
+    const float width = static_cast<float>(CellWidthOf(*item) * kCellSize);
+    const float height = static_cast<float>(CellHeightOf(*item) * kCellSize);
+    if (IsUIPointCovered(left + width / 2, top + height / 2)) continue;
+    int count = 0;
+    if (world::ItemStackTable::ShowsCount(item)) count = item->Durability;
+    else if (world::GetGemBundleIndex(item->Type, world::kGemBundlesOnly, false) >= 0) count = ItemLevel(*item) * 10 + 10;
+    else continue;
+    const CountPlacement at = PlaceCount(left, top, width, static_cast<int>(std::to_string(count).size()));
+    KitDraw().SetColor(1.0f, 0.9f, 0.7f, 1.0f);
+    RenderNumber(at.x, at.y, count, at.scale);
+  }
+  KitDraw().EnableAlphaTestWhite();
 }
 
 // A dark spirit or dark horse under the mouse asks for its status (once per

@@ -110,6 +110,14 @@ class CNewUIInventoryCtrl : public INewUI3DRenderObj {
   void QueueHoverTooltip() const;
   void Render3D() override;
   bool IsVisible3D() override;
+  // The counts over the items: a pile's size, a jewel bundle's jewels; none
+  // over an item whose middle a window in front covers.
+  void RenderCountOverlay() const;
+  // Where a count of that many digits stands over an item box and its scale.
+  struct CountPlacement {
+    float x, y, scale;
+  };
+  static CountPlacement PlaceCount(float left, float top, float width, int digits);
 
   // The cell tint state of an item: 4 broken, 3 at a fifth or less of its
   // maximum, 2 at three tenths, 1 at a half, else 0 (state 5 is kept).
@@ -148,6 +156,9 @@ class CNewUIInventoryCtrl : public INewUI3DRenderObj {
 
  private:
   void KeyCells(const assets::ITEM& item, uint32_t key);
+  // A cell of the wide looks: its own picture, empty or holding the item,
+  // and the item's durability tint.
+  static void RenderWideLookCell(float x, float y, assets::ITEM* item);
   // The cell under the mouse now; over a free cell (or none) the pick state
   // goes back to idle.
   void TrackHover();

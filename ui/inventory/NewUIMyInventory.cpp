@@ -1,7 +1,7 @@
 #include "ui/inventory/NewUIMyInventory.h"
 
 #include <algorithm>
-#include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -21,7 +21,9 @@
 #include "ui/inventory/InventoryActionHooks.h"
 #include "ui/inventory/NewUIInvenExpansion.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/shop/ShopItemServices.h"
 #include "ui/kit/DeferredDraws.h"
+#include "ui/kit/GroupedNumbers.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -39,6 +41,7 @@
 #include "world/items/MixRecipeMgr.h"
 #include "world/items/NewUIItemMng.h"
 #include "world/items/SetItemOptions.h"
+#include "world/items/SocketItemMgr.h"
 #include "ui/mix/NewUILuckyItemWnd.h"
 #include "ui/mix/NewUIMixExpansion.h"
 #include "ui/mix/NewUIMixInventory.h"
@@ -58,6 +61,7 @@ constexpr int kTitleText = 223;
 // The set label's strip above the slots the mouse rests on.
 constexpr int kSetLabelTop = 20, kSetLabelWidth = 95, kSetLabelHeight = 15;
 constexpr int32_t kMoneyBar = 31377;
+constexpr int32_t kWideLookMoneyField = 31065;
 constexpr const char* kVisualPageHeading = "Visual (Cosm\xC3\xA9tico)";
 constexpr int kPageHeadingTop = 25;
 constexpr uint32_t kVisualHeadingColour = 0xFF6ED2FFu;  // (255, 210, 110)
@@ -160,6 +164,33 @@ void UnloadTextures() {
   if (client::GetClientCustomData().Flag20()) assets::DeleteBitmap(kExtensionButtonTexture.index);
   for (const FeatureTexture& t : kFeatureSlotTextures)
     if (client::GetClientCustomData().FeatureByte(t.featureByte) != 0) assets::DeleteBitmap(t.texture.index);
+}
+
+// The hero's zen, grouped and in the colour its amount earns, over the
+// look's money bar: the classic bar, or the wide looks' framed field with
+// its "Zen" label.
+void RenderZenBar(int x, int y) {
+  const assets::CharacterAttribute* hero = assets::CharacterAttr;
+  if (hero == nullptr) return;
+  const int64_t zen = static_cast<int64_t>(std::min<uint64_t>(hero->gold, INT64_MAX));
+  const std::string text = FormatGroupedInt64(zen);
+  const uint32_t colour = ShopItemServices().GetPriceColor(zen);
+  static std::string logged;
+  if (text != logged) {
+    logged = text;
+    ClientLogWrite("[ITEMS] inventory shows zen %s\r\n", text.c_str());
+  }
+  const int look = client::GetClientCustomData().Mode16();
+  KitDraw().EnableAlphaTestWhite();
+  if (look == 1 || look == 2) {
+    KitDraw().Bitmap(kWideLookMoneyField, static_cast<float>(x + 50), static_cast<float>(y + 368), 113, 18, 0, 0,
+                     0.8828f, 0.5625f, true, true, 0.0f);
+    RenderTextWithColors(text.c_str(), x + 60, y + 368, 0, 0, colour, 0, 1);
+    RenderTextWithColors("Zen", x + 30, y + 373, 0, 0, 0xFF96DCFFu, 0xFF282828u, 1);
+    return;
+  }
+  RenderImage(kMoneyBar, static_cast<float>(x + 11), static_cast<float>(y + 364), 170, 26);
+  RenderTextWithColors(text.c_str(), x + 50, y + 371, 0, 0, colour, 0, 1);
 }
 
 assets::ITEM* HeroRecord(int position) {
@@ -709,20 +740,24 @@ bool CNewUIMyInventory::Render() {
     const float x = static_cast<float>(x_), y = static_cast<float>(y_);
     RenderWindowBackground(x, y, 0, 0.0f);
     const std::string title = page_ == 1 ? std::string("Visual") : std::string(text::GetGlobalText(kTitleText));
-    RenderTextWithColors(title.c_str(), x_, y_ + 11, kInventoryWindowWidth, 0, 0xFFFFFFFFu, 0, 3);
-    RenderImage(kMoneyBar, x + 11, y + 364, 170, 26);
-    if (const assets::CharacterAttribute* hero = assets::CharacterAttr) {
-      char zen[32];
-      std::snprintf(zen, sizeof zen, "%" PRIu64, hero->gold);
-      RenderTextWithColors(zen, x_ + 50, y_ + 371, 0, 0, 0xFFFFFFFFu, 0, 1);
-    }
-    if (page_ == 0) RenderSetOptionLabel(world::GetSetItemOption(), x_, y_);
+    const int look = client::GetClientCustomData().Mode16();
+    // The wide looks set the title on a dark strip of its own.
+    if (look == 1 || look == 2)
+      RenderTextWithColors(title.c_str(), x_ + 35, y_ + GetPanelContentOffsetX(), 120, 21, 0xFFFFFFFFu, 0xFF141414u, 3);
+    else
+      RenderTextWithColors(title.c_str(), x_, y_ + 11, kInventoryWindowWidth, 0, 0xFFFFFFFFu, 0, 3);
+    RenderZenBar(x_, y_);
     RenderButtons();
   }
-  // The cosmetic page says what its slots change, over either drawing.
+  // Over either drawing: the cosmetic page says what its slots change, the
+  // equipment page shows whether a set bonus is on.
   if (page_ == 1)
     RenderTextWithColors(kVisualPageHeading, x_, y_ + kPageHeadingTop, kInventoryWindowWidth, 0, kVisualHeadingColour, 0,
                          3);
+  else {
+    RenderSetOptionLabel(world::GetSetItemOption(), x_, y_);
+    RenderSocketOptionLabel(world::GetSocketItemMgr(), x_, y_);
+  }
   RenderEquipmentSlots(!html);
   grids_[0]->Render(true);
   RenderDurabilityBars();

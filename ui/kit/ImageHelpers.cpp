@@ -165,6 +165,21 @@ void RenderCornerFrameBox(int xi, int yi, int wi, int hi) {
     RenderImageScaled(kCornerFrameTexture, p.x, p.y, p.w, p.h, p.su - 0.5f, p.sv - 0.5f, 20.0f, 20.0f);
 }
 
+void RenderBorderedBox(float x, float y, float w, float h) {
+  IKitDrawLayer& draw = KitDraw();
+  draw.SetColor(0, 0, 0, 0.4f);
+  draw.ColorRect(x + 3, y + 2, w - 7, h - 7, 0, 0, true);
+  draw.EnableAlphaTestWhite();
+  RenderImage(31348, x, y, 14, 14);
+  RenderImage(31349, x + w - 14, y, 14, 14);
+  RenderImage(31350, x, y + h - 14, 14, 14);
+  RenderImage(31351, x + w - 14, y + h - 14, 14, 14);
+  RenderImage(31352, x + 6, y, w - 12, 14);
+  RenderImage(31353, x + 6, y + h - 14, w - 12, 14);
+  RenderImage(31354, x, y + 6, 14, h - 14);
+  RenderImage(31355, x + w - 14, y + 6, 14, h - 14);
+}
+
 void RenderNamePlateFrame(int x, int y, int w, int h) {
   const float sx = client::UiScaleX;
   const float sy = client::UiScaleY;

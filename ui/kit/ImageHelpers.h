@@ -50,6 +50,9 @@ void RenderArrowButton(int32_t texture, float x, float y, int normalRow, bool le
 bool CheckArrowButtonIn(float x, float y, bool enabled, bool leftOfX);
 
 void RenderCornerFrameBox(int x, int y, int w, int h);
+// A translucent black ground inside the item grid's frame pieces (textures
+// 31348 to 31355, which the inventory loads): the box of a list or a mix box.
+void RenderBorderedBox(float x, float y, float w, float h);
 void RenderNamePlateFrame(int x, int y, int w, int h);
 
 }  // namespace qx::ui

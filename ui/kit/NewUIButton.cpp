@@ -4,6 +4,7 @@
 #include "app/UiFonts.h"
 #include "assets/BitmapIdsTextures.h"
 #include "assets/GlobalBitmap.h"
+#include "text/LayoutCheck.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -159,7 +160,21 @@ bool CNewUIButton::UpdateMouseEvent() {
   return clicked;
 }
 
+bool CNewUIButton::HasPicture() const {
+  if (states_.empty()) return !caption_.empty();
+  const int texture = current_ != nullptr ? current_->texture : texture_;
+  return assets::CGlobalBitmap::GetInstance().FindTexture(texture) != nullptr;
+}
+
+void CNewUIButton::ReportFace() const {
+  if (!text::LayoutCheckOn()) return;
+  const text::LayoutRect place{static_cast<int>(x_), static_cast<int>(y_), static_cast<int>(width_),
+                               static_cast<int>(height_)};
+  text::CheckButtonFace(caption_.empty() ? tooltip_ : caption_, place, HasPicture(), tooltipGiven_, tooltip_);
+}
+
 bool CNewUIButton::Render() {
+  ReportFace();
   if (!states_.empty()) {
     if (current_ != nullptr && current_->sw != 0.0f && current_->sh != 0.0f) {
       RenderImageColored(current_->texture, x_, y_, width_, height_, current_->color, current_->su, current_->sv,

@@ -86,7 +86,9 @@ class CNewUIButton : public CNewUIBaseButton {
   void SetToolTipText(const std::string& text, bool above) {
     tooltip_ = text;
     tooltipAbove_ = above;
+    tooltipGiven_ = true;
   }
+  const std::string& GetToolTipText() const { return tooltip_; }
   void SetToolTipOffset(int dx, int dy) {
     tooltipDx_ = dx;
     tooltipDy_ = dy;
@@ -100,6 +102,12 @@ class CNewUIButton : public CNewUIBaseButton {
   bool Render();
   void RenderToolTip();
   bool GetRenderInfo(ButtonRenderInfo& out) const;
+  // Whether the button shows a picture: an image state whose texture is
+  // loaded, or, without image states, its caption.
+  bool HasPicture() const;
+  // Tells the layout check what the button shows; Render does it, and a
+  // window that draws the button's face itself calls it beside.
+  void ReportFace() const;
 
   uint32_t GetImageColor() const { return imageColor_; }
   uint32_t GetNameColor() const { return captionColor_; }
@@ -124,6 +132,7 @@ class CNewUIButton : public CNewUIBaseButton {
   int16_t textureHeight_ = 0;
   uint32_t imageColor_ = 0xFFFFFFFFu;
   bool tooltipAbove_ = false;
+  bool tooltipGiven_ = false;
   bool pressShift_ = false;
   int captionDx_ = 0, captionDy_ = 0;
   int tooltipDx_ = 0, tooltipDy_ = 0;

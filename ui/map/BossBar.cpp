@@ -12,6 +12,7 @@
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
+#include "ui/WorldOverlayClearance.h"
 #include "world/CharacterLookup.h"
 
 namespace qx::ui::map {
@@ -77,6 +78,7 @@ void RenderDamageStatistics(const BossBoard& board) {
   const std::string heroName = world::Hero != nullptr ? std::string(world::Hero->Name, strnlen(world::Hero->Name, 10)) : "";
   if (image == nullptr) {
     const float h = 12.0f * static_cast<float>(n + 1) + 8, top = H - 142 - h;
+    NoteInterfaceArea("Top Dano", {static_cast<int>(W - 118), static_cast<int>(top), 110, static_cast<int>(h) + 1});
     KitDraw().SetColor(17 / 255.0f, 14 / 255.0f, 11 / 255.0f, 180 / 255.0f);
     KitDraw().ColorRect(W - 118, top, 110, h, 0, 0, true);
     RenderTextWithColors("Top Dano", static_cast<int>(W - 63), static_cast<int>(top + 4), 0, 0, 0xFFFFFFFFu, 0, 8);
@@ -94,6 +96,7 @@ void RenderDamageStatistics(const BossBoard& board) {
   const TextureSize t = SizeOf(kDamageStatTexture);
   const float X = W - 154, height = 18.0f + 17.0f * static_cast<float>(n);
   const float Y = hud::CInstantHuntingLog::GetInstance().GetPanelY() - height - 6;
+  NoteInterfaceArea("Top Dano", {static_cast<int>(X) - 12, static_cast<int>(Y), 166, static_cast<int>(height) + 1});
   KitDraw().SetColor(1, 1, 1, 1);
   Piece(kDamageStatTexture, t, X - 3, Y, 156, 18, 0, 0, 238, 28);
   text.SetFont(kKitFontNormal);
@@ -157,6 +160,8 @@ void RenderBossBarFor(const BossBoard& board) {
   const float L = (W - 440) / 2, B = L + 87.19512f, N = B + 155.60976f;
   const TextureSize t = SizeOf(assets::BITMAP_INVASION_BOSS_BACK);
   const BossLayers layers = BossLayersOf(r);
+  // From the name over it to the frame's bottom.
+  NoteInterfaceArea("boss bar", {static_cast<int>(L), 4, 442, 60});
   IKitDrawLayer& draw = KitDraw();
   if (layers.count >= 2) {
     draw.SetColor(0.38f, 0.38f, 0.38f, 1);

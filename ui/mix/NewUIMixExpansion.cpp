@@ -21,11 +21,11 @@
 #include "ui/inventory/InventoryPositions.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/PanelFrames.h"
-#include "ui/kit/RowBars.h"
 
 namespace qx::ui {
 
@@ -58,6 +58,55 @@ std::string MixExLanguage() {
 
 void MixExLine(const std::string& line, int x, int y, uint32_t colour, int width = 0, int align = 1) {
   RenderTextWithColors(line.c_str(), x, y, width, 0, colour, 0, align);
+}
+
+// A line that must stay inside the window, whose inner edge lies `right`
+// units from its left: drawn in the bold font where it fits and in the
+// normal one where the bold would run over the inventory beside it; its box
+// reaches the edge, so the layout check sees a line that still does not fit.
+void MixExLineInside(const std::string& line, int x, int y, int right, uint32_t colour) {
+  const float room = static_cast<float>(right - x);
+  const bool fits = static_cast<float>(KitText().GetTextExtentPoint(line.c_str()).cx) / KitScaleX() <= room;
+  if (!fits) KitText().SetFont(kKitFontNormal);
+  MixExLine(line, x, y, colour, static_cast<int>(room));
+  if (!fits) KitText().SetFont(kKitFontBold);
+}
+
+float MixExWidth(const std::string& line) {
+  return static_cast<float>(KitText().GetTextExtentPoint(line.c_str()).cx) / KitScaleX();
+}
+
+// A tip of the recipe list: drawn as MixExLineInside draws, and where even
+// the normal font runs over the edge, cut between words onto further rows a
+// step apart, each row 5 units in from the tip's own start. The rows used.
+int MixExTipRows(const std::string& line, int x, int y, int right, int step, uint32_t colour) {
+  const float room = static_cast<float>(right - x);
+  if (MixExWidth(line) <= room) {
+    MixExLineInside(line, x, y, right, colour);
+    return 1;
+  }
+  KitText().SetFont(kKitFontNormal);
+  int rows = 0;
+  std::string row;
+  size_t at = 0;
+  while (at < line.size()) {
+    const size_t space = line.find(' ', at);
+    const size_t end = space == std::string::npos ? line.size() : space;
+    const std::string word = line.substr(at, end - at);
+    const std::string longer = row.empty() ? word : row + " " + word;
+    const int rowX = rows == 0 ? x : x + 5;
+    if (!row.empty() && MixExWidth(longer) > static_cast<float>(right - rowX)) {
+      MixExLine(row, rowX, y + rows * step, colour, right - rowX);
+      ++rows;
+      row = word;
+    } else {
+      row = longer;
+    }
+    at = end + 1;
+  }
+  if (!row.empty()) MixExLine(row, rows == 0 ? x : x + 5, y + rows * step, colour, right - (rows == 0 ? x : x + 5));
+  KitText().SetFont(kKitFontBold);
+  return rows + (row.empty() ? 0 : 1);
 }
 
 }  // namespace
@@ -275,7 +324,7 @@ bool CNewUIMixExpansion::Render() {
     boxScroll_.Render();
   } else {
     draw.SetColor(1, 1, 1, 1);
-    RenderFrameBox(static_cast<float>(x_ + 15), static_cast<float>(y_ + 210), 160, 164, true);
+    RenderBorderedBox(static_cast<float>(x_ + 15), static_cast<float>(y_ + 210), 160, 164);
     recipeList_.Render();
   }
   draw.DisableAlphaBlend();
@@ -289,14 +338,24 @@ void CNewUIMixExpansion::RenderTexts() {
   MixExLine("Expans\xC3\xA3o de Mix", x_, y_ + 15, kMixExWhite, kMixExpansionWidth, 3);
   if (!data_.HasSelection()) {
     MixExLine(MixExText(734), x_, y_ + 15 + step, kMixExOrange, kMixExpansionWidth, 3);
-    const int tips = y_ + 55;
-    MixExLine("- Lembre-se de liberar espa\xC3\xA7o no invent\xC3\xA1rio", x_ + 20, tips, kMixExGreen);
-    MixExLine("para receber o item resultante", x_ + 25, tips + step, kMixExGreen);
-    MixExLine("- O espa\xC3\xA7o recomendado \xC3\xA9 4x4", x_ + 20, tips + 2 * step + 5, kMixExGreen);
-    MixExLine("- Lembre-se: se a combina\xC3\xA7\xC3\xA3o falhar, ", x_ + 20, tips + 3 * step + 10, kMixExGreen);
-    MixExLine("os itens podem ser perdidos.", x_ + 25, tips + 4 * step + 10, kMixExGreen);
-    MixExLine("- A chance de sucesso pode aumentar ", x_ + 20, tips + 5 * step + 15, kMixExGreen);
-    MixExLine("se usar os itens apropriados", x_ + 25, tips + 6 * step + 15, kMixExGreen);
+    // The tips, a step apart with a gap of 5 units before each new one; a
+    // tip too long for the window takes a further row and moves the rest down.
+    struct Tip {
+      const char* text;
+      int dx, gap;
+    };
+    static constexpr Tip kTips[] = {{"- Lembre-se de liberar espa\xC3\xA7o no invent\xC3\xA1rio", 20, 0},
+                                    {"para receber o item resultante", 25, 0},
+                                    {"- O espa\xC3\xA7o recomendado \xC3\xA9 4x4", 20, 5},
+                                    {"- Lembre-se: se a combina\xC3\xA7\xC3\xA3o falhar, ", 20, 5},
+                                    {"os itens podem ser perdidos.", 25, 0},
+                                    {"- A chance de sucesso pode aumentar ", 20, 5},
+                                    {"se usar os itens apropriados", 25, 0}};
+    int tipY = y_ + 55;
+    for (const Tip& tip : kTips) {
+      tipY += tip.gap;
+      tipY += step * MixExTipRows(tip.text, x_ + tip.dx, tipY, x_ + kMixExpansionWidth - 5, step, kMixExGreen);
+    }
     return;
   }
   int row = y_ + 15 + step;
@@ -331,10 +390,11 @@ void CNewUIMixExpansion::RenderTexts() {
     const uint32_t colour = material.state == kMaterialMet          ? kMixExBlue
                             : material.state == kMaterialWrongCount ? kMixExWhite
                                                                     : kMixExRed;
-    MixExLine(material.text, x_ + 30, row + 5 * step + step * static_cast<int>(i), colour);
+    MixExLineInside(material.text, x_ + 30, row + 5 * step + step * static_cast<int>(i), x_ + kMixExpansionWidth - 5,
+                    colour);
   }
   KitDraw().SetColor(1, 1, 1, 1);
-  RenderFrameBox(static_cast<float>(x_ + 15), static_cast<float>(y_ + 210), 160, 164, true);
+  RenderBorderedBox(static_cast<float>(x_ + 15), static_cast<float>(y_ + 210), 160, 164);
   RenderBoxList();
   if (rejectColour_ != 0)
     RenderHighlightBox(static_cast<float>(x_ + 15), static_cast<float>(y_ + 210), 158, 160, rejectColour_);

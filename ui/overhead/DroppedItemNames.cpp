@@ -1,5 +1,8 @@
 #include "ui/overhead/DroppedItemNames.h"
 
+#include <cstring>
+#include <string>
+
 #include <cstdint>
 
 #include "app/ClientCustomData.h"
@@ -13,6 +16,7 @@
 #include "ui/overhead/OverheadNeighbours.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
+#include "ui/WorldOverlayClearance.h"
 #include "world/DroppedItems.h"
 
 namespace qx::ui::overhead {
@@ -101,7 +105,14 @@ void RenderDroppedItemNames(bool characterPointed) {
     const world::DroppedItem* item = world::GetDroppedItem(i);
     if (item == nullptr || item->Object.Live == 0 || item->Object.Visible == 0) continue;
     if (item->NameScreenX == INT16_MIN) continue;
-    RenderDroppedItemName(*item, static_cast<int>(item->NameScreenX / sx), static_cast<int>(item->NameScreenY / sy));
+    const int x = static_cast<int>(item->NameScreenX / sx), y = static_cast<int>(item->NameScreenY / sy);
+    // A name meeting the interface is not drawn: it would show over it.
+    const DroppedLabelBox box = DroppedItemLabelBox(*item, x, y);
+    const float bx = static_cast<float>(box.x) * sx, by = static_cast<float>(box.y) * sy;
+    const float bw = static_cast<float>(box.width) * sx, bh = static_cast<float>(box.height) * sy;
+    if (!WorldOverlayClear(bx, by, bw, bh)) continue;
+    CheckWorldOverlayDrawn("name of " + std::string(item->Name, strnlen(item->Name, sizeof item->Name)), bx, by, bw, bh);
+    RenderDroppedItemName(*item, x, y);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "app/ClientCustomData.h"
@@ -29,6 +30,7 @@
 #include "ui/overhead/OverheadText.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "ui/overhead/PlateStacking.h"
+#include "ui/WorldOverlayClearance.h"
 #include "world/CharacterLookup.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterRecords.h"
@@ -372,6 +374,18 @@ void CGMHeadChat::Measure(HeadChatEntry& e, int L) {
   e.Height = height;
 }
 
+namespace {
+
+// The window pixels a plate drawn at (x, y) covers: an NPC's lines come
+// lower by the NPC name offset.
+PlateBox PlateArea(const HeadChatEntry& e, int x, int y) {
+  const bool npc = e.Owner != nullptr && e.Owner->Object.Kind == kPlateKindNpc;
+  const int drop = npc ? static_cast<int>(GetNpcNameOffsetY() * KitScaleY()) : 0;
+  return {x, y, e.Width, e.Height + drop};
+}
+
+}  // namespace
+
 void CGMHeadChat::Render() {
   KitText().SetFont(kKitFontNormal);
   const int L = LineHeight();
@@ -423,6 +437,11 @@ void CGMHeadChat::Render() {
   for (size_t n = 0; n < order.size(); ++n) {
     HeadChatEntry& e = entries_[order[n]];
     e.ScreenY += tops[n] - boxes[n].top;
+    // A plate meeting the interface is not drawn: it would show over it.
+    const PlateBox area = PlateArea(e, e.ScreenX, e.ScreenY);
+    if (!WorldOverlayClear(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
+                           static_cast<float>(area.height)))
+      continue;
     RenderNamePlates(e.ScreenX, e.ScreenY, e);
   }
 }
@@ -444,6 +463,10 @@ void CGMHeadChat::SetNameColor(int colorType) { KitText().SetTextColor(NameColor
 void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
   world::CHARACTER* c = e.Owner;
   if (c != nullptr && c->Object.Buffs.HasBuff(kHiddenBuff)) return;
+  const PlateBox area = PlateArea(e, x, y);
+  CheckWorldOverlayDrawn(c != nullptr ? "name of " + std::string(c->Name, strnlen(c->Name, sizeof c->Name)) : "name plate",
+                         static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
+                         static_cast<float>(area.height));
   IKitTextRenderer& text = KitText();
   const uint32_t savedText = text.GetTextColor(), savedBg = text.GetBgColor();
   const int L = LineHeight();

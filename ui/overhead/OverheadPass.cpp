@@ -46,12 +46,6 @@ void RenderOverheadTexts() {
     RenderPowerPopup(client::GetMonotonicMs());
     RenderPointedItemTooltip();
   }
-  {
-    client::FrameProfilerStage stage("name_boss_br");
-    map::RenderBossBar();
-    map::RenderBattleRoyaleOverlay();
-    map::RenderOffPvpTimer();
-  }
   DrawMacroCooldown();
   {
     client::FrameProfilerStage stage("name_times_headchat");
@@ -65,10 +59,22 @@ void RenderOverheadTexts() {
     text::RenderExpFloats();
   }
   CPersonalShopTitleMap::GetInstance()->RenderAll();
-  DrawMatchBoard();
   draw.DisableAlphaBlend();
   // The event match keeps its timer window open and fed after the plates.
   if (events::CSBaseMatch* match = events::CurrentMatch()) match->Update();
+}
+
+void RenderMapPanels() {
+  IKitDrawLayer& draw = KitDraw();
+  draw.EnableAlphaTestWhite();
+  {
+    client::FrameProfilerStage stage("name_boss_br");
+    map::RenderBossBar();
+    map::RenderBattleRoyaleOverlay();
+    map::RenderOffPvpTimer();
+  }
+  DrawMatchBoard();
+  draw.DisableAlphaBlend();
 }
 
 void UpdateOverheadTexts() {

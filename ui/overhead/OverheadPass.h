@@ -8,10 +8,13 @@ namespace qx::ui::overhead {
 
 // Inside the 2D pass, under the windows: the name plates asked for (the
 // character under the mouse, or every player and NPC while the name key is
-// held), dropped items' names and the power notice; the boss bar, the
-// battle-royale overlay, the off-PvP countdown and the macro cooldown; the
+// held), dropped items' names and the power notice; the macro cooldown; the
 // plates and bubbles; the experience labels; the shop titles.
 void RenderOverheadTexts();
+// After every overlay of the world, which lie under them, and before the
+// windows: the boss bar, the battle-royale overlay, the off-PvP countdown
+// and the match board.
+void RenderMapPanels();
 // After the hero and item moves: the plates age, then the shop titles are
 // checked against their characters.
 void UpdateOverheadTexts();

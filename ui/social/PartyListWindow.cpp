@@ -15,6 +15,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/UIWindowPlacement.h"
 #include "ui/character/BuffIconBar.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/ImageHelpers.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr int32_t kListX = 31572, kListFlag = 31571, kListBack = 31575, kListHpBar = 31576;
 constexpr int32_t kCompactLine = 31918;
 constexpr int kLeaderCallBuffId = 2;
+// The leader's flag stands this far left of the rows.
+constexpr int kLeaderFlagLeft = 25;
 constexpr int kPartyTargetSkills[] = {15, 16, 26, 27, 28, 217, 234, 403, 404, 406, 413, 417, 420, 422, 423};
 
 network::PartyMemberEntry& Member(int i) { return network::g_PartyMembers[static_cast<size_t>(i)]; }
@@ -189,6 +192,16 @@ bool CNewUIPartyListWindow::Update() {
 
 bool CNewUIPartyListWindow::Render() {
   if (!hasParty_ || PartyRosterCount() == 0) return true;
+  // A window of the layers over the windows (the options window) drawn over
+  // the list hides it, as it hides the quest tracker: its rows would show
+  // through.
+  if (manager_ != nullptr) {
+    // The rows and the leader's flag left of them.
+    INewUIBase* over = manager_->ShownWindowOver(static_cast<float>(x_ - kLeaderFlagLeft), static_cast<float>(y_),
+                                                 kPartyListRowWidth + kLeaderFlagLeft,
+                                                 static_cast<float>(ShownRows() * rowHeight_), {kPartyListWindowId}, true);
+    if (over != nullptr && over->GetLayerDepth() >= kUpperLayerDepth) return true;
+  }
   IKitTextRenderer& text = KitText();
   text.SetFont(kKitFontNormal);
   text.SetTextColor(0xFFFFFFFFu);
@@ -240,7 +253,7 @@ void CNewUIPartyListWindow::RenderClassic() {
     }
     uint32_t colour = far ? TextColor(128, 128, 128) : TextColor(255, 255, 255);
     if (i == 0) {
-      RenderImage(kListFlag, x - 25, rowY + 6, 9, 10);
+      RenderImage(kListFlag, x - kLeaderFlagLeft, rowY + 6, 9, 10);
       colour = far ? TextColor(128, 75, 11) : TextColor(255, 148, 22);
     }
     text.SetTextColor(colour);

@@ -9,11 +9,13 @@
 #include "text/TranslationTable.h"
 #include "ui/HelpWindow.h"
 #include "ui/kit/DeferredDraws.h"
+#include "ui/kit/KeyStates.h"
 #include "ui/kit/KitText.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/SetItemOptions.h"
+#include "world/items/SocketItemMgr.h"
 
 namespace qx::ui {
 
@@ -278,6 +280,28 @@ void RenderSetOptionLabel(const world::CSItemOption& sets, int x, int y) {
   if (!sets.IsOptionListHovered()) return;
   const world::CSItemOption* shown = &sets;
   QueueDeferredDraw([shown, x, y] { RenderActiveOptionsTooltip(*shown, x, y); });
+}
+
+void RenderSocketOptionLabel(const world::CSocketItemMgr& sockets, int x, int y) {
+  constexpr int kSocketLabelText = 2651;
+  constexpr uint32_t kLabelLit = 0xFF19CCFFu, kLabelDim = 0xFF646464u;
+  const std::string label = FormatTextArgs("[%s]", {text::GetGlobalText(kSocketLabelText)});
+  RenderTextWithColors(label.c_str(), x + 94, y + 25, 84, 0, sockets.HasActiveSetOptions() ? kLabelLit : kLabelDim, 0,
+                       1);
+  if (!sockets.HasActiveSetOptions() || !CheckMouseIn(static_cast<float>(x + 94), static_cast<float>(y + 20), 84, 15))
+    return;
+  const world::CSocketItemMgr* shown = &sockets;
+  QueueDeferredDraw([shown, x, y] {
+    std::vector<world::SocketTooltipLine> built;
+    shown->BuildSocketSetOptionLines(built);
+    std::vector<TooltipLine> lines;
+    for (const world::SocketTooltipLine& l : built) lines.emplace_back(l.text, l.colorCode, l.bold);
+    TooltipTextRequest request;
+    request.x = x + 95;
+    request.y = y + 40;
+    request.halfWidth = 70;
+    RenderTooltipText(request, lines);
+  });
 }
 
 int BuildSetExplanationLines(world::CSItemOption& sets, int line) {

@@ -10,6 +10,7 @@
 
 namespace qx::world {
 class CSItemOption;
+class CSocketItemMgr;
 }
 
 namespace qx::ui {
@@ -40,6 +41,10 @@ void RenderActiveOptionsTooltip(const world::CSItemOption& sets, int x, int y);
 // yellow while a set option is active, grey otherwise; while the pointer
 // rests on it (IsOptionListHovered) the active options are queued beside it.
 void RenderSetOptionLabel(const world::CSItemOption& sets, int x, int y);
+// Beside it the socket label "[<text 2651>]", yellow while the worn socket
+// items give a socket set option, grey otherwise; while the pointer rests
+// on it the active socket set options are queued under it.
+void RenderSocketOptionLabel(const world::CSocketItemMgr& sockets, int x, int y);
 
 // The set the "/<set name>" command chose, every row with its piece count
 // and every option lit; a chosen set that no longer exists is dropped.

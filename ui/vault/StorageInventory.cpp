@@ -44,6 +44,7 @@ constexpr int kVaultLockRefusedText = 440, kVaultCodeRefusedText = 441, kVaultLo
 constexpr int32_t kVaultDepositImage = 31431, kVaultWithdrawImage = 31432;
 constexpr int32_t kVaultOpenLockImage = 31433, kVaultClosedLockImage = 31434, kVaultMoneyPanel = 31435;
 constexpr int32_t kVaultPrevImage = 31682, kVaultNextImage = 31683, kVaultExpansionImage = 31381;
+constexpr const char* kVaultExpansionFile = "Interface\\newui_expansion_btn.tga";
 constexpr uint32_t kVaultWhite = 0xFFFFFFFFu, kVaultGrey = 0xFF646464u;
 
 struct VaultTextureFile {
@@ -114,6 +115,11 @@ bool CNewUIStorageInventory::Create(CNewUIObjManager* manager, CNewUI3DRenderMng
   manager_->AddUIObj(kStorageWindowId, this);
   for (const VaultTextureFile& t : kVaultTextures)
     assets::LoadBitmap(t.file, t.index, kKitFilterLinear, kKitWrapClampToEdge, true, false);
+  // The inventory loads the expansion button's picture only with its own
+  // extension switch: the vault holds it while its button shows.
+  expansionImageHeld_ = VaultExpansionSwitch();
+  if (expansionImageHeld_)
+    assets::LoadBitmap(kVaultExpansionFile, kVaultExpansionImage, kKitFilterLinear, kKitWrapClampToEdge, true, false);
   isExpansionPageOpen_ = false;
   grids_[1].LockInventory();
   grids_[1].Hide();
@@ -152,6 +158,8 @@ void CNewUIStorageInventory::Release() {
   grids_[0].Release();
   grids_[1].Release();
   for (const VaultTextureFile& t : kVaultTextures) assets::DeleteBitmap(t.index);
+  if (expansionImageHeld_) assets::DeleteBitmap(kVaultExpansionImage);
+  expansionImageHeld_ = false;
   if (manager_ != nullptr) manager_->RemoveUIObj(this);
   manager_ = nullptr;
 }
@@ -222,6 +230,11 @@ void CNewUIStorageInventory::SetPageInfo(int current, int count) {
   ClientLogWrite("[VAULT] page %d of %d; lock button at %d,%d; page arrows at %d,%d and %d,%d\r\n", current, count,
                  centre(actionButtons_[2], false), centre(actionButtons_[2], true), centre(prevPageButton_, false),
                  centre(prevPageButton_, true), centre(nextPageButton_, false), centre(nextPageButton_, true));
+  ClientLogWrite("[VAULT] buttons %dx%d: deposit at %d,%d; withdraw at %d,%d; expansion at %d,%d\r\n",
+                 static_cast<int>(actionButtons_[0].GetWidth() * client::UiScaleX),
+                 static_cast<int>(actionButtons_[0].GetHeight() * client::UiScaleY), centre(actionButtons_[0], false),
+                 centre(actionButtons_[0], true), centre(actionButtons_[1], false), centre(actionButtons_[1], true),
+                 centre(expansionButton_, false), centre(expansionButton_, true));
 }
 
 void CNewUIStorageInventory::ClearItems() {
@@ -546,12 +559,14 @@ void CNewUIStorageInventory::OpenExpansionPage() {
   isExpansionPageOpen_ = true;
   grids_[1].UnlockInventory();
   grids_[1].Show();
+  ClientLogWrite("[VAULT] expansion page open\r\n");
 }
 
 void CNewUIStorageInventory::CloseExpansionPage() {
   isExpansionPageOpen_ = false;
   grids_[1].LockInventory();
   grids_[1].Hide();
+  ClientLogWrite("[VAULT] expansion page closed\r\n");
 }
 
 void CNewUIStorageInventory::EnableExpansionButton() {
@@ -693,11 +708,25 @@ VaultMirror CNewUIStorageInventory::BuildVaultMirror() const {
   return mirror;
 }
 
+void CNewUIStorageInventory::ForEachShownButton(const std::function<void(CNewUIButton&)>& visit) {
+  if (VaultExpansionSwitch()) visit(expansionButton_);
+  for (CNewUIButton& button : actionButtons_) visit(button);
+  if (pageCount_ > 1) {
+    visit(prevPageButton_);
+    visit(nextPageButton_);
+  }
+}
+
 bool CNewUIStorageInventory::Render() {
   // The wide layout's HTML mirror draws the frame; the grids stay the window's.
   if (client::GetClientCustomData().Mode16() == 6 && VaultDocument().UpdateVaultDocument(BuildVaultMirror())) {
     KitDraw().EnableAlphaTestWhite();
     grids_[0].Render(true);
+    // The mirror drew the buttons' faces; their tooltips stay the window's.
+    ForEachShownButton([](CNewUIButton& button) {
+      button.ReportFace();
+      button.RenderToolTip();
+    });
     KitDraw().DisableAlphaBlend();
     return true;
   }
@@ -734,12 +763,7 @@ bool CNewUIStorageInventory::Render() {
   }
   KitDraw().EnableAlphaTestWhite();
   grids_[0].Render(true);
-  if (VaultExpansionSwitch()) expansionButton_.Render();
-  for (CNewUIButton& button : actionButtons_) button.Render();
-  if (pageCount_ > 1) {
-    prevPageButton_.Render();
-    nextPageButton_.Render();
-  }
+  ForEachShownButton([](CNewUIButton& button) { button.Render(); });
   KitDraw().DisableAlphaBlend();
   return true;
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "assets/InventoryItem.h"
 #include "ui/vault/VaultDocument.h"
@@ -122,6 +123,8 @@ class CNewUIStorageInventory : public CNewUIObj, public INewUIWindowSteps {
   void PressNextPage();
 
  private:
+  // The buttons the window shows now: the expansion button, the three actions, the page arrows.
+  void ForEachShownButton(const std::function<void(CNewUIButton&)>& visit);
   bool ProcessInventoryCtrl();
   bool ProcessButtons();
   int DropCell(float mx, float my, const assets::ITEM& item);
@@ -148,6 +151,7 @@ class CNewUIStorageInventory : public CNewUIObj, public INewUIWindowSteps {
   bool isExpansionPageOpen_ = false;
   int dropGridIndex_ = 0;
   bool created_ = false;
+  bool expansionImageHeld_ = false;  // the expansion button's picture loaded by the vault
 };
 
 // The window system's vault once the main scene's windows exist; null otherwise.

@@ -272,6 +272,10 @@ TEST_F(BuffBarFixture, TheAutoHuntBannerFadesOnTheInjectedClock) {
   EXPECT_EQ(fill >> 24, 127u) << "half way into the fade-in";
   tick = 4000 + 3600;
   EXPECT_EQ(bannerFill().first, 0) << "gone after 3.5 s";
+  // The HTML badge under the top bar names the hunt: no second line over the boss bar.
+  GetCharacterSheetHooks().autoHuntHtmlBadge = [] { return true; };
+  tick = 4125;
+  EXPECT_EQ(bannerFill().first, 0) << "the banner drawn beside the HTML badge";
 }
 
 TEST_F(BuffBarFixture, TheBuffTooltipListsTheDescriptionWithTheFirstLineBold) {

@@ -1,0 +1,83 @@
+// The README's tour on the screen a player of ./setup.sh sees: the demo
+// server runs with the options setup.sh gives it (the friend's greeting six
+// seconds in, the javelin thrower, Rival, the quest and event NPCs, the duel
+// rooms) and a crowd of wandering monsters. Once the greeting and the
+// javelins have come, the options window opens from the game menu over
+// what the entry opened, and the siege world's guard answers the pointer
+// and a click; the layout check, on as in every road, finds no window over
+// another and no text out of its box on the way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/XDisplayDriver.h"
+#include "tools/writers/SamplePlaces.h"
+
+namespace end_to_end_readme_tour_test {
+
+using qx::test::XDisplayDriver;
+
+constexpr char kMenuShown[] = "> Game menu shown; options button on screen at ";
+constexpr char kOptionsOpened[] = "> Options window opened; window on screen at ";
+constexpr int kCrowd = 30;
+
+class EndToEndReadmeTour : public qx::test::EndToEndRun {
+ protected:
+  EndToEndReadmeTour() : EndToEndRun("readme-tour-") {}
+};
+
+TEST_F(EndToEndReadmeTour, TheSetupRunsEntryGreetingAndOptionsWindowStandClearOfEachOther) {
+  std::vector<std::string> arguments = SetupScriptDemoArguments(kCrowd);
+  ASSERT_NE(std::find(arguments.begin(), arguments.end(), "--duel-rooms"), arguments.end())
+      << "setup.sh's demo server line was not found";
+  arguments.insert(arguments.end(), {"--log-file", ServerLogPath()});
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, arguments));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+
+  // What the entry brings by itself: the friend's greeting and the thrower.
+  ASSERT_TRUE(WaitForServerLog(" greets ")) << ServerLog();
+  ASSERT_TRUE(WaitForServerLog("throws its javelins at the hero")) << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-greeted"));
+
+  // Escape brings the game menu; its "Opções" opens the options window.
+  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, kMenuShown)) << Log();
+  int buttonX = 0, buttonY = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith(kMenuShown).c_str() + std::strlen(kMenuShown), "%d,%d", &buttonX, &buttonY), 2);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-menu"));
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->Click(windowX_ + buttonX, windowY_ + buttonY); }, kOptionsOpened))
+      << Log();
+  int x = 0, y = 0, width = 0, height = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith(kOptionsOpened).c_str() + std::strlen(kOptionsOpened), "%d,%d, %d x %d", &x, &y,
+                        &width, &height),
+            4);
+  // The quest tracker and the party list under the window give way to it.
+  ASSERT_TRUE(WaitForLog("[HUD] quest tracker hidden", kStepLimit)) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-options", WindowShownAt(x, y, width, height)));
+  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, "[HUD] quest tracker shown"))
+      << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("10-options-closed"));
+
+  // In the siege world the guard, of one figure with the castle's gate
+  // keeper, takes the pointer (the talk cursor) and a click (its window).
+  const qx::test::SamplePlace& siege = *qx::test::FindSamplePlaceOfWorld(qx::test::kSampleSiegeWorld);
+  const size_t settled = Count("[WORLD] hero on screen at");
+  ASSERT_TRUE(SayInChat(std::string("/move ") + siege.name)) << Log();
+  ASSERT_TRUE(WaitForServerLog("moves the hero into world 30")) << ServerLog();
+  ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", settled)) << "the hero never settled in the siege world\n" << Log();
+  const size_t talkCursors = Count("[CURSOR] talk");
+  ASSERT_TRUE(TalkToNpc(qx::test::kSampleCastleGuardKey, "[CASTLE] guard window open"))
+      << "the siege guard took no click\n" << ServerLog() << Log();
+  EXPECT_GT(Count("[CURSOR] talk"), talkCursors) << "the pointer over the guard kept its shape";
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("11-siege-guard"));
+
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_readme_tour_test

@@ -1,0 +1,96 @@
+// The world's overlays against the areas the interface drew: an overlay
+// (given in window pixels) that meets a panel noted in UI units at the
+// window's scale is not clear, one beside it is; the layout check writes
+// one line per overlay and panel it is drawn over, and nothing with the
+// check off; areas noted after the overlays began count for the next frame.
+#include "ui/WorldOverlayClearance.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ClientWindowContext.h"
+#include "platform/ClientLogFile.h"
+#include "tests/support/TempGameFolder.h"
+#include "text/LayoutCheck.h"
+#include "ui/NewUISystem.h"
+
+namespace qx::ui {
+namespace world_overlay_clearance_test {
+
+class WorldOverlayClearanceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CNewUISystem::Destroy();
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+    client::UiScaleX = 2.0f;
+    client::UiScaleY = 2.0f;
+    // A 50 x 20 panel at 100, 100 units: 200..300 by 200..240 pixels.
+    NoteInterfaceArea("boss bar", {100, 100, 50, 20});
+    BeginWorldOverlays();
+  }
+  void TearDown() override {
+    BeginWorldOverlays();
+    client::UiScaleX = savedScale_[0];
+    client::UiScaleY = savedScale_[1];
+    text::SetLayoutCheckForTest(-1);
+    ClientLogClose();
+  }
+  std::string Log() const { return folder_.ReadText("QxError.log"); }
+  static size_t Count(const std::string& log, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = log.find(part); at != std::string::npos; at = log.find(part, at + 1)) ++n;
+    return n;
+  }
+
+  test::TempGameFolder folder_;
+  float savedScale_[2] = {client::UiScaleX, client::UiScaleY};
+};
+
+TEST_F(WorldOverlayClearanceTest, AnOverlayMeetingAPanelIsNotClearOneBesideItIs) {
+  const struct {
+    const char* why;
+    float x, y, width, height;
+    bool clear;
+  } cases[] = {
+      {"inside the panel", 220, 210, 20, 10, false},
+      {"over its left edge by a pixel", 181, 210, 20, 10, false},
+      {"ending on its left edge", 180, 210, 20, 10, true},
+      {"under its bottom", 220, 240, 20, 10, true},
+      {"round the whole panel", 150, 150, 300, 200, false},
+      {"far from it", 600, 500, 40, 10, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WorldOverlayClear(c.x, c.y, c.width, c.height), c.clear) << c.why;
+  SetWorldOverlayClearanceForTest(false);
+  EXPECT_TRUE(WorldOverlayClear(220, 210, 20, 10)) << "with the clearance off everything is clear";
+  SetWorldOverlayClearanceForTest(true);
+}
+
+TEST_F(WorldOverlayClearanceTest, TheCheckWritesOneLinePerOverlayAndPanelAndNothingWhenOff) {
+  CheckWorldOverlayDrawn("name of Lobo", 220, 210, 20, 10);
+  EXPECT_EQ(Count(Log(), "[LAYOUT]"), 0u) << "the check is off\n" << Log();
+  text::SetLayoutCheckForTest(1);
+  text::ResetLayoutCheck();
+  for (int frame = 0; frame < 3; ++frame) CheckWorldOverlayDrawn("name of Lobo", 220, 210, 20, 10);
+  CheckWorldOverlayDrawn("name of Lobo", 600, 500, 40, 10);
+  CheckWorldOverlayDrawn("life bar of Lobo", 190, 230, 40, 20);
+  const std::string log = Log();
+  EXPECT_EQ(Count(log, "[LAYOUT] world overlay over boss bar: \"name of Lobo\" (at 110,105 10x5 over 100,100 50x20)"), 1u)
+      << log;
+  EXPECT_EQ(Count(log, "[LAYOUT] world overlay over boss bar: \"life bar of Lobo\""), 1u) << log;
+  EXPECT_EQ(Count(log, "[LAYOUT]"), 2u) << "the name beside the panel is no line\n" << log;
+}
+
+TEST_F(WorldOverlayClearanceTest, APanelNotedDuringAFrameCountsFromTheNextOne) {
+  NoteInterfaceArea("reset panel", {0, 17, 60, 60});
+  EXPECT_TRUE(WorldOverlayClear(20, 100, 20, 10)) << "the panel came after this frame's overlays";
+  BeginWorldOverlays();
+  EXPECT_FALSE(WorldOverlayClear(20, 100, 20, 10));
+  EXPECT_TRUE(WorldOverlayClear(220, 210, 20, 10)) << "the boss bar was not drawn again";
+  ASSERT_EQ(WorldOverlayObstacles().size(), 1u);
+  EXPECT_EQ(WorldOverlayObstacles()[0].name, "reset panel");
+}
+
+}  // namespace world_overlay_clearance_test
+}  // namespace qx::ui

@@ -1,0 +1,75 @@
+#include "ui/WorldOverlayClearance.h"
+
+#include <cmath>
+
+#include "app/ClientWindowContext.h"
+#include "ui/NewUISystem.h"
+#include "ui/NewUIManager.h"
+
+namespace qx::ui {
+
+namespace {
+
+struct ClearanceState {
+  std::vector<InterfaceArea> obstacles;
+  std::vector<InterfaceArea> noted;
+  bool on = true;
+};
+
+ClearanceState& Clearance() {
+  static ClearanceState state;
+  return state;
+}
+
+// The rectangle in UI units, widened to whole units.
+text::LayoutRect OverlayInUnits(float x, float y, float width, float height) {
+  const float sx = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
+  const float sy = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
+  const int left = static_cast<int>(std::floor(x / sx)), top = static_cast<int>(std::floor(y / sy));
+  const int right = static_cast<int>(std::ceil((x + width) / sx)), bottom = static_cast<int>(std::ceil((y + height) / sy));
+  return {left, top, right - left, bottom - top};
+}
+
+bool OverlayMeets(const text::LayoutRect& a, const text::LayoutRect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+const InterfaceArea* InterfaceAreaUnder(const text::LayoutRect& rect) {
+  for (const InterfaceArea& area : Clearance().obstacles)
+    if (OverlayMeets(rect, area.rect)) return &area;
+  return nullptr;
+}
+
+}  // namespace
+
+void BeginWorldOverlays() {
+  ClearanceState& s = Clearance();
+  s.obstacles.clear();
+  if (CNewUISystem* system = CNewUISystem::GetInstance())
+    for (const PanelArea& area : system->GetWindowManager()->ShownPanelAreas(true))
+      if (area.rect.width > 0 && area.rect.height > 0) s.obstacles.push_back({area.name, area.rect});
+  for (InterfaceArea& area : s.noted) s.obstacles.push_back(std::move(area));
+  s.noted.clear();
+}
+
+void NoteInterfaceArea(std::string_view name, const text::LayoutRect& rect) {
+  if (rect.width <= 0 || rect.height <= 0) return;
+  Clearance().noted.push_back({std::string(name), rect});
+}
+
+const std::vector<InterfaceArea>& WorldOverlayObstacles() { return Clearance().obstacles; }
+
+bool WorldOverlayClear(float x, float y, float width, float height) {
+  if (!Clearance().on) return true;
+  return InterfaceAreaUnder(OverlayInUnits(x, y, width, height)) == nullptr;
+}
+
+void CheckWorldOverlayDrawn(std::string_view what, float x, float y, float width, float height) {
+  if (!text::LayoutCheckOn()) return;
+  const text::LayoutRect rect = OverlayInUnits(x, y, width, height);
+  if (const InterfaceArea* area = InterfaceAreaUnder(rect)) text::ReportWorldOverlay(what, rect, area->name, area->rect);
+}
+
+void SetWorldOverlayClearanceForTest(bool on) { Clearance().on = on; }
+
+}  // namespace qx::ui

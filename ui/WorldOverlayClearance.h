@@ -1,0 +1,45 @@
+// What the world draws over itself on the screen (life bars, quest markers,
+// names, floating texts) lies under the interface, and where a piece of the
+// interface is see-through it does not show through it either: at the start
+// of the world's overlays the areas the interface drew last frame are taken
+// (every shown window's pieces and documents, the HUD's among them, the open
+// message box, and the panels drawn outside the window manager, noted as
+// they draw), and an overlay that would meet one is not drawn. The layout
+// check logs an overlay drawn over one anyway ("[LAYOUT] world overlay
+// over …").
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/LayoutCheck.h"
+
+namespace qx::ui {
+
+// Takes the interface's areas for this frame's overlays, and forgets the
+// panels noted before them.
+void BeginWorldOverlays();
+// A panel the interface draws outside the window manager (the boss bar, the
+// reset panel), in UI units, noted each frame it shows: the next frame's
+// overlays keep clear of it.
+void NoteInterfaceArea(std::string_view name, const text::LayoutRect& rect);
+// The areas taken at the last BeginWorldOverlays.
+struct InterfaceArea {
+  std::string name;
+  text::LayoutRect rect;
+};
+const std::vector<InterfaceArea>& WorldOverlayObstacles();
+
+// Whether an overlay at the rectangle (window pixels) lies clear of the
+// interface, so it may be drawn.
+bool WorldOverlayClear(float x, float y, float width, float height);
+// The layout check's look at an overlay drawn at the rectangle (window
+// pixels): one line when it lies over an area of the interface.
+void CheckWorldOverlayDrawn(std::string_view what, float x, float y, float width, float height);
+
+// Tests: with false every overlay counts as clear, as if nothing kept them
+// apart.
+void SetWorldOverlayClearanceForTest(bool on);
+
+}  // namespace qx::ui
