@@ -108,12 +108,15 @@ TEST_F(EndToEndPostProcess, TheMonsterUnderThePointerGetsAnOrangeRedOutline) {
   ASSERT_GT(unit, 4) << Log();
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   // The monster nearest the hero below him and above the HUD, where no
-  // window or bar covers the picture round it.
+  // window or bar covers the picture round it. The chat log's lines fill the
+  // lower left and take the pointer over them, so the picture round the
+  // monster starts right of the chat log's column.
+  const int chatRight = windowWidth_ * 35 / 100;
   qx::test::ScreenSpot monster;
   double nearest = 1e9;
   for (const qx::test::ScreenSpot& spot : qx::test::CharactersOnScreen(Log())) {
     const double d = std::hypot(spot.x - hero.x, spot.y - hero.y);
-    if (spot.kind == 2 && spot.y > hero.y + unit && spot.y < windowHeight_ * 3 / 4 && spot.x > 3 * unit &&
+    if (spot.kind == 2 && spot.y > hero.y + unit && spot.y < windowHeight_ * 3 / 4 && spot.x - 2 * unit > chatRight &&
         spot.x < windowWidth_ - 3 * unit && d < nearest) {
       nearest = d;
       monster = spot;
