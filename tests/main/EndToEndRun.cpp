@@ -668,14 +668,23 @@ bool EndToEndRun::PressOnUntil(ScreenSpot& character, const std::function<bool()
       if (spot.key == character.key) character = spot;
     // A press is made only where the client shows the attack cursor: a press
     // on the ground beside the monster, or on a panel over it, would walk the
-    // hero away for as long as it is held.
-    driver_->MoveTo(windowX_ + character.x, windowY_ + character.y);
-    driver_->WaitForNextFrames(4);
-    const std::string cursor = LastLineWith("[CURSOR] ");
-    if (cursor.find("[CURSOR] attack") == std::string::npos && cursor.find("[CURSOR] siege") == std::string::npos)
-      continue;
+    // hero away for as long as it is held. Where a panel (the chat log, say)
+    // covers the feet, the body above them, or beside them, is aimed at.
+    bool aimed = false;
+    int x = 0, y = 0;
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {0, -20}, {0, -40}, {20, -30}, {-20, -30}, {40, -40}, {0, -60}}) {
+      x = windowX_ + character.x + dx;
+      y = windowY_ + character.y + dy;
+      driver_->MoveTo(x, y);
+      driver_->WaitForNextFrames(4);
+      const std::string cursor = LastLineWith("[CURSOR] ");
+      if ((aimed = cursor.find("[CURSOR] attack") != std::string::npos ||
+                   cursor.find("[CURSOR] siege") != std::string::npos))
+        break;
+    }
+    if (!aimed) continue;
     takenBefore = taken();
-    driver_->PressLeftAt(windowX_ + character.x, windowY_ + character.y);
+    driver_->PressLeftAt(x, y);
     held = true;
     pressed = std::chrono::steady_clock::now();
     logMark = log.size();

@@ -182,7 +182,8 @@ class EndToEndRun : public ::testing::Test {
   // server's wall walker (it never stands still); false when there is none.
   bool NearestMonster(const HeroScreenPoint& hero, ScreenSpot& out) const;
   // Presses the left button on the character of that key where the client
-  // last logged it on the window (or where it was first found), each press
+  // last logged it on the window (or where it was first found), on its feet
+  // or, where a panel covers them, on its body beside or above, each press
   // held until the client logs that the hero took it (walking up or
   // striking) and made again when it did not within two seconds, or at once
   // when it did (once the hero has settled again when a press made it walk);
