@@ -48,8 +48,13 @@ TEST_F(EndToEndDamageNumbers, AStruckMonsterShowsItsDamageRisingOverIt) {
   ASSERT_GT(unit, 4) << Log();
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);  // the notice box
 
+  // A monster below the hero and right of it on the window: the hero
+  // strikes it from above, so its bar stays in the window's middle, clear
+  // of the top panels (the boss bar) where a world overlay is left out, and
+  // the press meets no chat window (bottom left).
   ScreenSpot found;
-  ASSERT_TRUE(NearestMonster(hero, found)) << "no monster on the window\n" << Log();
+  const auto clear = [&](const ScreenSpot& spot) { return spot.y >= hero.y && spot.x >= hero.x; };
+  ASSERT_TRUE(NearestMonster(hero, found, clear)) << "no monster below and right of the hero\n" << Log();
   const ScreenSpot* monster = &found;
   const unsigned key = monster->key;
   const std::string attack = "[HERO] attack on key " + std::to_string(key);

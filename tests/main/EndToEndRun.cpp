@@ -900,13 +900,14 @@ bool EndToEndRun::SayInChat(const std::string& text) {
   return PressEnterUntilChatInput(false);
 }
 
-bool EndToEndRun::NearestMonster(const HeroScreenPoint& hero, ScreenSpot& out) const {
+bool EndToEndRun::NearestMonster(const HeroScreenPoint& hero, ScreenSpot& out,
+                                 const std::function<bool(const ScreenSpot&)>& take) const {
   double nearest = 1e9;
   bool found = false;
   for (const ScreenSpot& spot : CharactersOnScreen(Log())) {
     const double d = std::hypot(spot.x - hero.x, spot.y - hero.y);
     if (spot.kind == 2 && spot.key != demo::kWallWalker.key && spot.x > 0 && spot.y > 0 &&
-        spot.x < windowWidth_ && spot.y < windowHeight_ && d < nearest) {
+        spot.x < windowWidth_ && spot.y < windowHeight_ && d < nearest && (!take || take(spot))) {
       nearest = d;
       out = spot;
       found = true;

@@ -179,8 +179,10 @@ class EndToEndRun : public ::testing::Test {
   // it is closed again (the line sent); true once it is.
   bool SayInChat(const std::string& text);
   // The monster nearest the hero on the window, leaving out the demo
-  // server's wall walker (it never stands still); false when there is none.
-  bool NearestMonster(const HeroScreenPoint& hero, ScreenSpot& out) const;
+  // server's wall walker (it never stands still) and, when `take` is given,
+  // those it turns down; false when there is none.
+  bool NearestMonster(const HeroScreenPoint& hero, ScreenSpot& out,
+                      const std::function<bool(const ScreenSpot&)>& take = nullptr) const;
   // Presses the left button on the character of that key where the client
   // last logged it on the window (or where it was first found), on its feet
   // or, where a panel covers them, on its body beside or above, each press
