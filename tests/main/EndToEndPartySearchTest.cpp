@@ -26,20 +26,6 @@ constexpr int kPartySearchTile = 7;
 class EndToEndPartySearch : public qx::test::EndToEndRun {
  protected:
   EndToEndPartySearch() : EndToEndRun("partysearch-") {}
-
-  // The centre of a main-menu tile on the X screen, from the HTML context's
-  // size and dp ratio.
-  bool MenuTile(int index, int& x, int& y) const {
-    int width = 0, height = 0;
-    double dp = 0;
-    const std::string line = LastLineWith("[RMLUI] ligado ");
-    if (std::sscanf(line.c_str(), "[RMLUI] ligado %dx%d dp=%lf", &width, &height, &dp) != 3 || dp <= 0) return false;
-    double left = 0, top = 0;
-    qx::sample::SolsticeMenuTileCentre(index, width, height, dp, left, top);
-    x = windowX_ + static_cast<int>(left * windowWidth_ / width);
-    y = windowY_ + static_cast<int>(top * windowHeight_ / height);
-    return true;
-  }
 };
 
 TEST_F(EndToEndPartySearch, BuscarPartyListsTheDemoPartiesAndJoiningWalksTheHeroToTheLeader) {
@@ -56,7 +42,7 @@ TEST_F(EndToEndPartySearch, BuscarPartyListsTheDemoPartiesAndJoiningWalksTheHero
     ASSERT_TRUE(PressKeyUntilShown(kF10Key, PanelColourShown(0.44, 0.47, 0.12, 0.06, qx::sample::kSolsticeMenuRgb), menu))
         << "F10 never showed the main menu\n" << Log();
     int tileX = 0, tileY = 0;
-    ASSERT_TRUE(MenuTile(kPartySearchTile, tileX, tileY)) << Log();
+    ASSERT_TRUE(MainMenuTileAt(kPartySearchTile, tileX, tileY)) << Log();
     driver_->MoveTo(tileX, tileY);
     driver_->Click(tileX, tileY);
     listed = WaitForLog("[PARTY] search list: 2 parties", kPressAnswerLimit);
