@@ -22,11 +22,11 @@ using namespace std::chrono_literals;
 
 bool Black(const uint8_t* p) { return p[0] < 12 && p[1] < 12 && p[2] < 12; }
 
-// More black pixels than a frame's neighbours have than a beast or a tree of
+// Fewer black pixels above a frame's neighbours than a beast or a tree of
 // the valley drawn black would add (they cover 3000 pixels and more on the
-// window); the shadows and the flicker of the hero's light move less than
-// half of it from one frame to the next.
-constexpr int kFlashPixels = 2000;
+// window); the shadows (the hero's beating wings' among them) and the flicker
+// of the hero's light move up to about 2200 from one frame to the next.
+constexpr int kFlashPixels = 2800;
 
 struct RenderPath {
   const char* name;
