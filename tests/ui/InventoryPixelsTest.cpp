@@ -52,6 +52,22 @@ bool LoadClearFrame() {
   return table.LoadImageFromMemory(31347, png.data(), png.size(), "inventory_test_frame.png", 0x2600, 0x812F);
 }
 
+// Draws the grid alone over black and reads the frame back.
+std::vector<uint8_t> DrawGridFrame(CNewUIInventoryCtrl& grid) {
+  gfx::GetGLStateCache() = gfx::GLStateCache{};
+  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
+  gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  gfx::BeginOrtho2D();
+  grid.Render(false);
+  gfx::EndOrtho2D();
+  glFinish();
+  std::vector<uint8_t> frame(static_cast<size_t>(kWidth) * kHeight * 4);
+  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+  return frame;
+}
+
 TEST(InventoryPixelsTest, TheGridDrawsDurabilityTintsAndTheDropPreview) {
   test::GLTestContext ctx(kWidth, kHeight);
   if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
@@ -85,17 +101,7 @@ TEST(InventoryPixelsTest, TheGridDrawsDurabilityTintsAndTheDropPreview) {
   client::PointerX = 100 + 2 * 20 + 10;
   client::PointerY = 100 + 3 * 20 + 10;
 
-  gfx::GetGLStateCache() = gfx::GLStateCache{};
-  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-  gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  gfx::BeginOrtho2D();
-  grid.Render(false);
-  gfx::EndOrtho2D();
-  glFinish();
-  std::vector<uint8_t> frame(static_cast<size_t>(kWidth) * kHeight * 4);
-  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+  const std::vector<uint8_t> frame = DrawGridFrame(grid);
   kittest::WriteFrameSnapshot(frame, kWidth, kHeight);
   DeletePickedItem();
 
@@ -179,17 +185,7 @@ TEST(InventoryPixelsTest, TheModernLookMarksTheCellsOfTheItemInUse) {
     g_inUse = grid.FindItemAtIndex(0);
     client::PointerX = client::PointerY = 0;
 
-    gfx::GetGLStateCache() = gfx::GLStateCache{};
-    gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-    gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    gfx::BeginOrtho2D();
-    grid.Render(false);
-    gfx::EndOrtho2D();
-    glFinish();
-    std::vector<uint8_t> frame(static_cast<size_t>(kWidth) * kHeight * 4);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+    const std::vector<uint8_t> frame = DrawGridFrame(grid);
     if (c.mode16 == 6) kittest::WriteFrameSnapshot(frame, kWidth, kHeight);
 
     const struct {
@@ -220,21 +216,6 @@ TEST(InventoryPixelsTest, TheModernLookMarksTheCellsOfTheItemInUse) {
   client::WindowPixelHeight = savedSize[1];
 }
 
-// Draws the grid alone over black and reads the frame back.
-std::vector<uint8_t> DrawGridFrame(CNewUIInventoryCtrl& grid) {
-  gfx::GetGLStateCache() = gfx::GLStateCache{};
-  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-  gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  gfx::BeginOrtho2D();
-  grid.Render(false);
-  gfx::EndOrtho2D();
-  glFinish();
-  std::vector<uint8_t> frame(static_cast<size_t>(kWidth) * kHeight * 4);
-  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
-  return frame;
-}
 
 bool LoadSolidPicture(int32_t index, Rgb color) {
   assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
