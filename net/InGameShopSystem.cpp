@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <system_error>
+
 #include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
@@ -97,36 +99,74 @@ bool CInGameShopSystem::DownloadScript() {
   return true;
 }
 
-bool CInGameShopSystem::DownloadBanner() {
+void CInGameShopSystem::StartBannerDownload() {
+  if (bannerWorker_.joinable()) return;
   bannerTried_ = true;
+  bannerFetchVersion_ = banner_;
+  bannerFetchDone_ = false;
+  bannerFetchResult_.Reset();
   const ShopFileVersion version = FileVersionOf(banner_);
-  OperationResult result;
   const std::string folder = SetFolder("InGameShopBanner");
   if (folder.empty()) {
-    result.SetError(kBannerFileOpenFail, 0, "the banner folder's path is too long");
-  } else {
-    SetSetServer(*bannerLists_, kShopBannerRemoteFolder, folder, version, kShopBannerTimeOutMs);
-    const bool fetch = !ShopDataIsSealed() && !bannerLists_->AllFilesPresent();
-    bannerLists_->Download(result, false);
-    if (fetch && result.IsSuccess()) {
-      ClientLogWrite("[InGameShop] banners %s fetched into %s\r\n", version.FolderName().c_str(),
-                     bannerLists_->GetVersionFolder().c_str());
-    }
+    bannerFetchResult_.SetError(kBannerFileOpenFail, 0, "the banner folder's path is too long");
+    bannerFetchDone_ = true;
+    return;
   }
-  if (!result.IsSuccess()) {
+  bannerFetchLists_ = std::make_unique<CBannerListManager>();
+  SetSetServer(*bannerFetchLists_, kShopBannerRemoteFolder, folder, version, kShopBannerTimeOutMs);
+  CBannerListManager* lists = bannerFetchLists_.get();
+  try {
+    bannerWorker_ = std::thread([this, lists, version] {
+      OperationResult result;
+      const bool fetch = !ShopDataIsSealed() && !lists->AllFilesPresent();
+      lists->Download(result, false);
+      if (fetch && result.IsSuccess())
+        ClientLogWrite("[InGameShop] banners %s fetched into %s\r\n", version.FolderName().c_str(),
+                       lists->GetVersionFolder().c_str());
+      bannerFetchResult_ = result;
+      bannerFetchDone_ = true;
+    });
+  } catch (const std::system_error& error) {
+    bannerFetchResult_.SetError(kBannerFileOpenFail, static_cast<uint32_t>(error.code().value()),
+                                "the banner fetch could not start: %s", error.what());
+    bannerFetchDone_ = true;
+  }
+}
+
+void CInGameShopSystem::JoinBannerWorker() {
+  if (bannerWorker_.joinable()) bannerWorker_.join();
+}
+
+bool CInGameShopSystem::TakeBannerDownload() {
+  if (!bannerFetchDone_) return false;
+  JoinBannerWorker();
+  bannerFetchDone_ = false;
+  const InGameShopVersion fetched = bannerFetchVersion_;
+  const OperationResult result = bannerFetchResult_;
+  std::unique_ptr<CBannerListManager> lists = std::move(bannerFetchLists_);
+  if (!result.IsSuccess() || lists == nullptr) {
     bannerReady_ = false;
-    ShowFailure(3030, banner_, result.GetMessage());
+    ShowFailure(3030, fetched, result.GetMessage());
     return false;
   }
-  loadedBanner_ = banner_;
+  bannerLists_ = std::move(lists);
+  loadedBanner_ = fetched;
   CBannerInfoList& list = bannerLists_->List();
   list.Rewind();
   CBannerInfo first;
   if (!list.Next(first)) return false;
   currentBanner_ = first;
   bannerReady_ = true;
-  ClientLogWrite("[InGameShop] banners %s loaded: %zu banners\r\n", version.FolderName().c_str(), list.Count());
+  ClientLogWrite("[InGameShop] banners %s loaded: %zu banners\r\n", FileVersionOf(fetched).FolderName().c_str(),
+                 list.Count());
   return true;
+}
+
+bool CInGameShopSystem::DownloadBanner() {
+  JoinBannerWorker();
+  if (!bannerFetchDone_) StartBannerDownload();
+  JoinBannerWorker();
+  return TakeBannerDownload();
 }
 
 std::optional<std::string> CInGameShopSystem::GetBannerImagePath() const {
@@ -160,6 +200,9 @@ bool CInGameShopSystem::AddPackages(const uint32_t* numbers, int count) {
 }
 
 void CInGameShopSystem::Reset() {
+  JoinBannerWorker();
+  bannerFetchDone_ = false;
+  bannerFetchLists_.reset();
   balances_ = {};
   openRequested_ = false;
   ready_ = false;

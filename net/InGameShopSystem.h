@@ -6,10 +6,12 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,7 @@ using InGameShopNoticeBox = std::function<void(const std::string& title, const s
 class CInGameShopSystem {
  public:
   static CInGameShopSystem& Instance();
+  ~CInGameShopSystem() { JoinBannerWorker(); }
 
   const std::array<double, kInGameShopBalances>& Balances() const { return balances_; }
   void SetBalances(const std::array<double, kInGameShopBalances>& balances) { balances_ = balances; }
@@ -72,7 +75,16 @@ class CInGameShopSystem {
   // Fetches the announced catalogue when a file of it is missing and loads
   // it; a failure shows the shop's notice and blocks the shop.
   bool DownloadScript();
-  // The same for the banner list; true when it holds a banner.
+  // The banner list and its pictures are fetched on a worker, since a host
+  // that trickles its bytes would hold the frame up to the fetch time:
+  // starts the fetch of the announced banners unless one runs already.
+  void StartBannerDownload();
+  // On the frame: once the fetch has ended, takes its banners (a failure
+  // shows the shop's notice); true when a banner became current by it.
+  bool TakeBannerDownload();
+  bool BannerDownloadRunning() const { return bannerWorker_.joinable(); }
+  // Start and take in one call, waiting for the fetch; true when the list
+  // holds a banner.
   bool DownloadBanner();
   // The current banner's picture file and link; none before a banner loaded.
   std::optional<std::string> GetBannerImagePath() const;
@@ -102,6 +114,8 @@ class CInGameShopSystem {
   void SetSetServer(CListManager& set, const char* remoteFolder, const std::string& folder,
                     const ShopFileVersion& version, uint32_t timeOutMs) const;
   void ShowFailure(int textNumber, const InGameShopVersion& version, const std::string& message);
+  // Ends a running banner fetch's worker (it finishes within the fetch time).
+  void JoinBannerWorker();
 
   std::array<double, kInGameShopBalances> balances_{};
   bool openRequested_ = false;
@@ -119,6 +133,13 @@ class CInGameShopSystem {
   CShopProductList* products_ = nullptr;
   CBannerInfo currentBanner_;
   bool bannerReady_ = false;
+  // The banner fetch on its worker: the list it fills, the version it
+  // fetches and its result, read by the frame once bannerFetchDone_ is set.
+  std::thread bannerWorker_;
+  std::atomic<bool> bannerFetchDone_{false};
+  std::unique_ptr<CBannerListManager> bannerFetchLists_;
+  InGameShopVersion bannerFetchVersion_;
+  OperationResult bannerFetchResult_;
   std::string shopHost_;
   std::string dataFolder_;
   InGameShopNoticeBox noticeBox_;

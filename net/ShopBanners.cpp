@@ -104,7 +104,7 @@ bool CBannerInfo::SetFromLine(std::string_view line, const std::string& folder, 
   file.localPath = LocalPath;
   file.remotePath = rest.substr(rest.find('/'));
   FileDownloader downloader(server, file);
-  // The frame waits for it: a server trickling its bytes ends at the limit.
+  // A server trickling its bytes ends at the limit.
   const OperationResult fetched = downloader.DownloadFileWithin(fetchLimitMs);
   downloader.Close();
   // A failed fetch leaves no picture: the window then shows none.

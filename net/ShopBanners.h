@@ -1,7 +1,8 @@
 // The shop's advertising banners: the banner file of a version folder, one
 // banner a line, ordered by index, with the pictures fetched into the same
 // folder from the shop file server when they are missing, all pictures of a
-// list within one time limit, since the frame waits for them.
+// list within one time limit, so that a host trickling its bytes holds the
+// fetch (which runs beside the frame) no longer than that.
 #pragma once
 
 #include <cstdint>

@@ -36,6 +36,8 @@
 //   on 127.0.0.1:N (the sample folder's config.ini names 55982).
 //   --shop-ftp-port N serves the same files over FTP on 127.0.0.1:N (a client
 //   whose config.ini says [InGameShop] Host=ftp://127.0.0.1:N fetches them).
+//   --shop-banner-trickle-ms N sends the banner picture over HTTP one byte
+//   every N milliseconds (a host that trickles: the client's fetch gives up).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -55,7 +57,7 @@ qx::demo::DemoServer* g_demoServer = nullptr;
 constexpr const char* kUsage =
     "usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
     "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] "
-    "[--chat-port N] [--shop-port N] [--shop-ftp-port N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] "
+    "[--chat-port N] [--shop-port N] [--shop-ftp-port N] [--shop-banner-trickle-ms N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] "
     "[--quest-master on|off] [--town-crier on|off] [--event-npcs on|off] [--duel-rooms on|off] "
     "[--greet-after-ms N] [--friend-request-after-ms N] [--crowd N] [--hero-money N] [--hero-life N] [--publish-updates DIR]\n";
 
@@ -90,7 +92,7 @@ int main(int argc, char** argv) {
   if (const auto answered = qx::tools::AnswerUsage(
           argc, argv, "demo_server", kUsage, {},
           {"--connect-port", "--game-port", "--run-for-ms", "--hold", "--wander", "--bolts", "--respawn-ms",
-           "--log-file", "--server-move-after-ms", "--move-port", "--chat-port", "--shop-port", "--shop-ftp-port",
+           "--log-file", "--server-move-after-ms", "--move-port", "--chat-port", "--shop-port", "--shop-ftp-port", "--shop-banner-trickle-ms",
            "--javelins-after-ms", "--rival", "--elder", "--quest-master", "--town-crier", "--event-npcs",
            "--duel-rooms", "--greet-after-ms", "--friend-request-after-ms", "--crowd", "--hero-money", "--hero-life", "--publish-updates"}))
     return *answered;
@@ -133,6 +135,8 @@ int main(int argc, char** argv) {
       options.shopPort = static_cast<uint16_t>(value);
     } else if (option == "--shop-ftp-port" && ReadPort(argv[i + 1], 0, 65535, value)) {
       options.shopFtpPort = static_cast<uint16_t>(value);
+    } else if (option == "--shop-banner-trickle-ms" && ReadPort(argv[i + 1], 1, 10000, value)) {
+      options.shopBannerTrickleMs = static_cast<int>(value);
     } else if (option == "--greet-after-ms" && ReadPort(argv[i + 1], 0, 600000, value)) {
       options.greetAfterMs = static_cast<int>(value);
     } else if (option == "--friend-request-after-ms" && ReadPort(argv[i + 1], 0, 600000, value)) {

@@ -63,13 +63,8 @@ bool CameraHotKeyNeighbours::CanOpenShop() {
 bool CameraHotKeyNeighbours::InGameShopPrepare() {
   network::CInGameShopSystem& shop = network::CInGameShopSystem::Instance();
   if (shop.IsScriptUpdateNeeded() && !shop.DownloadScript()) return false;
-  if (shop.IsBannerUpdateNeeded() && shop.DownloadBanner()) {
-    // The window keeps the new banner's picture and link.
-    const std::optional<std::string> picture = shop.GetBannerImagePath();
-    const std::optional<std::string> link = shop.GetBannerLinkUrl();
-    if (ui::CNewUIInGameShop* window = ui::GetInGameShop(); window != nullptr && picture)
-      window->SetBanner(picture->c_str(), link ? link->c_str() : "");
-  }
+  // The banner comes on a worker; the shop window takes it when it has arrived.
+  if (shop.IsBannerUpdateNeeded()) shop.StartBannerDownload();
   return true;
 }
 

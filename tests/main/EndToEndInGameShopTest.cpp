@@ -25,6 +25,7 @@
 #include <string>
 #include <thread>
 
+#include "app/IniFile.h"
 #include "tests/main/EndToEndRun.h"
 #include "tests/main/ItemStateLines.h"
 #include "tests/support/ClientRunSupport.h"
@@ -116,6 +117,53 @@ TEST_F(EndToEndInGameShop, TheShopKeyFetchesTheAnnouncedCatalogueIntoItsVersionF
   ASSERT_TRUE(WaitForServerLog("in-game shop open request")) << ServerLog();
   EXPECT_EQ(ServerLogCount("GET /Global/Payment/ProductTransfer/001.0000.000/IBSCategory.txt"), 1u);
   EXPECT_EQ(ServerLogCount("in-game shop open request"), 1u) << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// A host that trickles the banner's picture (one byte every 100 ms, far
+// past the banners' 4 s fetch time) holds no frame: the picture is fetched
+// beside the frame, so the shop's catalogue loads and the open request goes
+// out while it trickles, and no frame of the client takes 2 s while the fetch
+// runs (a frame that waited for it would take the whole 4 s; the road
+// draws 25 frames a second). The fetch gives up at its time and the shop
+// stays without a picture.
+TEST_F(EndToEndInGameShop, ATricklingBannerHostHoldsNoFrameAndTheShopOpensWithoutItsPicture) {
+  ASSERT_NE(shopPort_, 0);
+  const auto prepare = prepareFolder_;
+  prepareFolder_ = [prepare](qx::test::TempGameFolder& folder) {
+    prepare(folder);
+    std::vector<std::string> lines = qx::clientconfig::SplitIniLines(folder.ReadText("Data/Custom/config.ini"));
+    lines = qx::clientconfig::SetIniValueInLines(lines, "FPS", "Profiler", "1");
+    lines = qx::clientconfig::SetIniValueInLines(lines, "FPS", "SpikeMs", "2000");
+    folder.WriteText("Data/Custom/config.ini", qx::clientconfig::JoinIniLines(lines));
+  };
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
+                                           {"--shop-port", std::to_string(shopPort_), "--shop-banner-trickle-ms",
+                                            "100", "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  const std::string spikesBefore = folder_.ReadText("FrameProfiler.log");
+
+  ASSERT_NO_FATAL_FAILURE(PressShopKeyUntilLoaded());
+  ASSERT_TRUE(WaitForServerLog("in-game shop open request")) << ServerLog();
+  EXPECT_EQ(Count("[InGameShop] banners 001.0000.000 loaded"), 0u) << "the open request went out before the banner came\n"
+                                                                     << Log();
+  ASSERT_TRUE(WaitForLog("Time Out, FileName = /Global/Payment/BannerTransfer/demo-banner.jpg", kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForLog("[InGameShop] banners 001.0000.000 loaded: 1 banners", kStepLimit)) << Log();
+  EXPECT_FALSE(folder_.Exists("Data/InGameShopBanner/001.0000.000/demo-banner.jpg")) << "no part of the picture stays";
+  EXPECT_EQ(Count("demo-banner.jpg kept"), 0u) << Log();
+  // The frame after the fetch's last is reported too: the profiler's next
+  // interval line comes after it.
+  const size_t loadedAt = folder_.ReadText("FrameProfiler.log").size();
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (folder_.ReadText("FrameProfiler.log").find("[FrameProfiler]", loadedAt) == std::string::npos &&
+         std::chrono::steady_clock::now() < limit)
+    std::this_thread::sleep_for(50ms);
+  const std::string spikes = folder_.ReadText("FrameProfiler.log").substr(spikesBefore.size());
+  ASSERT_NE(spikes.find("[FrameProfiler]", loadedAt - spikesBefore.size()), std::string::npos)
+      << "no frame was reported after the fetch\n" << spikes;
+  EXPECT_EQ(spikes.find("[Spike]"), std::string::npos) << "a frame waited for the fetch:\n" << spikes;
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -249,7 +249,7 @@ TEST_F(ShopDownloadTest, BannersFetchTheirPictureOnlyFromTheShopHostUnderAChecke
   EXPECT_FALSE(shop.IsBannerUpdateNeeded());
 }
 
-TEST_F(ShopDownloadTest, ABannerPictureTrickledByteByByteEndsAtTheBannersFetchTime) {
+TEST_F(ShopDownloadTest, ABannerPictureTrickledByteByByteIsFetchedBesideTheFrameAndEndsAtTheBannersFetchTime) {
   ServeDemoCatalogue();
   ShopHttpAnswer trickle;
   trickle.body = std::string(30, 'j');
@@ -258,8 +258,24 @@ TEST_F(ShopDownloadTest, ABannerPictureTrickledByteByByteEndsAtTheBannersFetchTi
   CInGameShopSystem& shop = CInGameShopSystem::Instance();
   shop.SetShopHost(host_);
   shop.SetBannerVersion({1, 0, 0});
+  // The fetch runs on its worker: the frame that starts it goes on at once
+  // and takes nothing until the trickle has ended.
+  shop.StartBannerDownload();
+  EXPECT_TRUE(shop.BannerDownloadRunning());
+  EXPECT_FALSE(shop.TakeBannerDownload()) << "the banner cannot have arrived while its picture trickles";
+  EXPECT_FALSE(shop.GetBannerImagePath().has_value());
+  shop.StartBannerDownload();  // a second start while one runs changes nothing
   // Each byte comes well within the stall limit; only the total limit ends it.
-  ASSERT_TRUE(shop.DownloadBanner()) << Log();
+  bool taken = false;
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!taken && std::chrono::steady_clock::now() < limit) {
+    taken = shop.TakeBannerDownload();
+    if (!taken) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(taken) << Log();
+  EXPECT_FALSE(shop.BannerDownloadRunning());
+  EXPECT_EQ(http_.RequestsOf(std::string("/Global/Payment/BannerTransfer/") + test::kDemoShopBannerPictureName), 1)
+      << "one fetch for the two starts";
   const std::string folder = "Data/InGameShopBanner/001.0000.000/";
   EXPECT_FALSE(folder_.Exists(folder + test::kDemoShopBannerPictureName));
   EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"IBSBanner.txt"}) << "no temporary is left";

@@ -8,6 +8,7 @@
 #include "tools/demo/DemoWorld.h"
 #include "tools/writers/ChatFrameWriter.h"
 #include "tools/writers/ItemAnswerWriter.h"
+#include "world/items/GemTable.h"
 
 namespace qx::demo {
 namespace {
@@ -143,6 +144,36 @@ TEST_F(DemoJewelMixerTest, ASplitOpensTheBundleIntoItsJewelsOrIsRefused) {
   EXPECT_EQ(LooseOf(12 * 512 + 31), 0) << "the bundle left the bag";
   EXPECT_EQ(LooseOf(test::kSampleSoulJewelItemType), 20);
   EXPECT_EQ(Last(), "jewel split request: kind 1, level 1, position 14: 20 jewels into the bag for 1000000 zen, result 1");
+}
+
+// A bag the answer cannot fit is refused after the jewels were taken: the
+// taken jewels, the bundle and the money go back where they were, so the
+// refusal changes nothing the client would have to undo.
+TEST_F(DemoJewelMixerTest, ARequestTheBagHasNoRoomForPutsBackWhatItTook) {
+  constexpr int kFirstExtensionPlace = 22 + 64;  // past the main grid: the bundle may not go there
+  constexpr int kBless = 14 * 512 + 13;
+  // Ten loose jewels of the first kind in the first extension bag, the main grid full of potions.
+  std::vector<test::InventoryRecord> records;
+  for (int n = 0; n < 10; ++n)
+    records.push_back({static_cast<uint8_t>(kFirstExtensionPlace + n), test::MakeItemBytes(kBless, 0, 1)});
+  items_.Hold(records, 5000000);
+  while (items_.TakeBack(test::MakeItemBytes(14 * 512 + 1, 0, 1)) >= 0) {
+  }
+  ASSERT_EQ(LooseOf(kBless), 10);
+  ExpectRefusals({{"ten jewels with the main grid full", {0xBC, 0x00, 0, 0}, 5000000, 0,
+                   "jewel combine request: kind 0, 10 jewels: no room for the bundle, result 0"}});
+  for (int n = 0; n < 10; ++n) EXPECT_NE(items_.At(kFirstExtensionPlace + n), nullptr) << "jewel " << n << " back";
+
+  // A bundle of ten and one free place beside it: two jewels find a place, eight do not.
+  items_.Hold({}, 5000000);
+  while (items_.TakeBack(test::MakeItemBytes(14 * 512 + 1, 0, 1)) >= 0) {
+  }
+  items_.RemoveItem(24);
+  items_.RemoveItem(30);
+  items_.Put(24, test::MakeItemBytes(world::GemBundleType(0), 0, 1));
+  ExpectRefusals({{"a bundle of ten into a full bag", {0xBC, 0x01, 0, 0, 14}, 5000000, 7,
+                   "jewel split request: kind 0, level 0, position 14: no room for 10 jewels, result 7"}});
+  EXPECT_EQ(LooseOf(kBless), 0) << "no jewel of the split stayed";
 }
 
 // The reroll box's command: in the room's mode the choice is kept, logged

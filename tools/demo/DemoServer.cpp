@@ -37,6 +37,7 @@
 #include "tools/writers/MoveCombatFrameWriter.h"
 #include "tools/writers/PeerCipher.h"
 #include "tools/writers/RoomSwitchFrames.h"
+#include "tools/writers/ShopCatalogueWriter.h"
 #include "tools/writers/ServerMoveFrames.h"
 #include "tools/demo/DemoItemPrices.h"
 #include "tools/demo/DemoPetStatus.h"
@@ -1330,6 +1331,13 @@ void DemoServer::OpenShopFileServer() {
     return;
   }
   ServeDemoShopFiles(*shopHttp_, "127.0.0.1:" + std::to_string(shopHttp_->Port()));
+  if (options_.shopBannerTrickleMs > 0) {
+    const std::vector<uint8_t> picture = test::DemoShopBannerPicture();
+    ShopHttpAnswer trickle;
+    trickle.body.assign(picture.begin(), picture.end());
+    trickle.trickleMs = options_.shopBannerTrickleMs;
+    shopHttp_->Serve(std::string("/Global/Payment/BannerTransfer/") + test::kDemoShopBannerPictureName, trickle);
+  }
 }
 
 void DemoServer::Start() {

@@ -408,6 +408,8 @@ class DemoServer {
     uint16_t shopPort = 0;
     // The same files over FTP on this port (0: none).
     uint16_t shopFtpPort = 0;
+    // Milliseconds between the banner picture's bytes over HTTP (0: sent at once).
+    int shopBannerTrickleMs = 0;
     // Sample monsters wandering around the join cell beside the world's own (0..kMaxCrowd).
     int crowd = 0;
     // The money each hero enters the world with.

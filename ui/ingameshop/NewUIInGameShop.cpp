@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
 #include "graphics/VirtualScreen.h"
+#include "net/InGameShopSystem.h"
 #include "net/requests/HelperShopRequests.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
@@ -211,6 +214,16 @@ bool CNewUIInGameShop::ClosingProcess() {
 void CNewUIInGameShop::CloseShop() {
   network::SendRequestInGameShopOpen(1);
   if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Hide(kInGameShopWindowId);
+}
+
+bool CNewUIInGameShop::Update() {
+  network::CInGameShopSystem& shop = network::CInGameShopSystem::Instance();
+  if (shop.TakeBannerDownload()) {
+    const std::optional<std::string> picture = shop.GetBannerImagePath();
+    const std::optional<std::string> link = shop.GetBannerLinkUrl();
+    if (picture) SetBanner(picture->c_str(), link ? link->c_str() : "");
+  }
+  return true;
 }
 
 bool CNewUIInGameShop::UpdateKeyEvent() {

@@ -59,7 +59,8 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps, public INew
   int Y() const { return y_; }
 
   bool Render() override;
-  bool Update() override { return true; }
+  // Takes the banner a fetch on its worker has finished.
+  bool Update() override;
   bool UpdateMouseEvent() override;
   bool UpdateKeyEvent() override;
   float GetLayerDepth() override { return 10.08f; }

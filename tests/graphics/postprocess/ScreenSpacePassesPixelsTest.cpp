@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -30,6 +31,7 @@
 #include "platform/ClientLogFile.h"
 #include "platform/GamePathResolver.h"
 #include "tests/graphics/GLTestContext.h"
+#include "tests/graphics/postprocess/ScreenSpacePassReferences.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/PostProcessIniWriter.h"
@@ -257,6 +259,86 @@ TEST_F(ScreenSpacePassPixels, AmbientOcclusionDarkensTheCreaseAndLeavesOpenSurfa
   const std::vector<uint8_t> sky = Frame(floorOnly);
   EXPECT_EQ(Pixel(sky, 32, 50, 0), 0) << "the sky is never darkened (and stays black)";
   EXPECT_NEAR(Pixel(sky, 32, 20, 1), 153, 2) << "a flat floor occludes nothing";
+}
+
+// How far a pass's picture lies from its reference computed on the
+// processor: over the pixels either of them changed from the pass's input,
+// the share that differs by more than a few steps of 8 bits (a float
+// rounded the other way near a threshold moves a few of them).
+struct ReferenceMatch {
+  int changed = 0;
+  int off = 0;
+};
+ReferenceMatch MatchReference(const std::vector<uint8_t>& input, const std::vector<uint8_t>& picture,
+                              const std::vector<std::array<float, 3>>& reference) {
+  ReferenceMatch match;
+  for (size_t i = 0; i < reference.size(); ++i) {
+    bool changed = false, off = false;
+    for (size_t c = 0; c < 3; ++c) {
+      const int expected = static_cast<int>(std::lround(reference[i][c] * 255.0f));
+      changed |= std::abs(expected - input[i * 4 + c]) > 4 || std::abs(picture[i * 4 + c] - input[i * 4 + c]) > 4;
+      off |= std::abs(expected - picture[i * 4 + c]) > 4;
+    }
+    match.changed += changed ? 1 : 0;
+    match.off += changed && off ? 1 : 0;
+  }
+  return match;
+}
+
+// The occlusion pass against the same pass computed on the processor from
+// the frame's own depth buffer, projection and kernel: each of its sixteen
+// samples, the normal from the nearer neighbours, the blur and the read at
+// full size count, so one kernel sample changed in the shader moves the
+// picture away from it.
+TEST_F(ScreenSpacePassPixels, AmbientOcclusionIsTheOcclusionComputedOnTheProcessorFromTheFramesDepth) {
+  Settings({});
+  test::AmbientOcclusionInput input;
+  input.width = input.height = kWindow;
+  input.depth.resize(static_cast<size_t>(kWindow) * kWindow);
+  const std::vector<uint8_t> plain = Frame(FloorAndWall, [&] {
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWindow, kWindow, GL_DEPTH_COMPONENT, GL_FLOAT, input.depth.data());
+  });
+  Settings({{"SSAOEnable", "1"}, {"SSAOIntensity", "4"}, {"SSAORadius", "1"}, {"SSAOBias", "0.025"}});
+  const std::vector<uint8_t> occluded = Frame(FloorAndWall);
+  input.projection = GetPostProcessFrameState().projectionMatrix;
+  const SsaoKernel kernel = BuildSsaoKernel();
+  input.kernel = kernel.samples;
+  input.noise = kernel.noise;
+  input.radius = 1.0f;
+  input.bias = 0.025f;
+  input.strength = 4.0f;
+  const std::vector<float> factors = test::AmbientOcclusionFactors(input);
+  std::vector<std::array<float, 3>> reference(factors.size());
+  for (size_t i = 0; i < factors.size(); ++i)
+    for (size_t c = 0; c < 3; ++c) reference[i][c] = static_cast<float>(plain[i * 4 + c]) / 255.0f * factors[i];
+  const ReferenceMatch match = MatchReference(plain, occluded, reference);
+  EXPECT_GE(match.changed, 200) << "the crease is darkened over several rows";
+  EXPECT_LE(match.off * 50, match.changed) << match.off << " of " << match.changed
+                                           << " darkened pixels differ from the reference";
+}
+
+// FXAA against the same filter computed on the processor from the picture
+// it was given: a slanted white edge over grey, with and without the
+// sharpening, so one edge step or threshold changed in the shader moves the
+// picture away from it.
+TEST_F(ScreenSpacePassPixels, FxaaIsTheFilterComputedOnTheProcessorFromItsInput) {
+  const auto slanted = [] {
+    Quad(0.3f, 0.3f, 0.3f, {{-3, -3, -2}, {3, -3, -2}, {3, 3, -2}, {-3, 3, -2}});
+    Quad(1.0f, 1.0f, 1.0f, {{-0.9f, -0.7f, -1.5f}, {0.8f, -0.9f, -1.5f}, {0.5f, 0.8f, -1.5f}, {-0.6f, 0.6f, -1.5f}});
+  };
+  Settings({});
+  const std::vector<uint8_t> input = Frame(slanted);
+  for (const char* sharpness : {"0", "0.5"}) {
+    SCOPED_TRACE(std::string("sharpness ") + sharpness);
+    Settings({{"FXAAEnable", "1"}, {"FXAASharpness", sharpness}});
+    const std::vector<uint8_t> smoothed = Frame(slanted);
+    const ReferenceMatch match =
+        MatchReference(input, smoothed, test::FxaaPicture(input, kWindow, static_cast<float>(std::atof(sharpness))));
+    EXPECT_GE(match.changed, 60) << "the slanted edges are smoothed";
+  EXPECT_LE(match.off * 50, match.changed) << match.off << " of " << match.changed
+                                             << " smoothed pixels differ from the reference";
+  }
 }
 
 // A white square over black: the glow must reach past its edge.
