@@ -39,14 +39,13 @@ void CountHook(lua_State* L, lua_Debug*) {
              static_cast<int>(budget->instructionLimit));
 }
 
-// Charges what a call makes the state allocate (kInstructionsPerAllocatedByte).
+// Charges what a call makes the state allocate (kAllocatedBytesPerInstruction).
 // An allocator may not raise an error, so a charge past the budget turns the
 // count hook to every instruction: the first one after the C work that asked
 // for the memory stops the script.
 void ChargeAllocation(ScriptLuaState::Budget* budget, size_t bytes) {
   if (budget->stopped || budget->state == nullptr) return;
-  constexpr size_t kMostBytes = static_cast<size_t>(INT64_MAX / kInstructionsPerAllocatedByte);
-  const int64_t cost = bytes > kMostBytes ? INT64_MAX : static_cast<int64_t>(bytes) * kInstructionsPerAllocatedByte;
+  const int64_t cost = static_cast<int64_t>(bytes / kAllocatedBytesPerInstruction);
   if (cost <= budget->instructionLimit - budget->instructions) {
     budget->instructions += cost;
     return;
@@ -206,7 +205,6 @@ std::string CallableName(lua_State* L, int callable) {
   lua_Debug ar;
   lua_pushvalue(L, callable);
   if (lua_getinfo(L, ">S", &ar) == 0) return "a function";
-  if (ar.what != nullptr && std::string_view(ar.what) == "C") return "a C function";
   return std::string(ar.short_src) + ":" + std::to_string(ar.linedefined);
 }
 
@@ -248,9 +246,12 @@ bool ProtectedCall(lua_State* L, int nargs, int nresults, std::string& error) {
   int base = lua_gettop(L) - nargs;
   lua_checkstack(L, 4);  // the callable's copy, the traceback and what recording a stop pushes
   ScriptLuaState::Budget* budget = BudgetOf(L);
-  // An outermost call keeps its callable below it, to count its stops.
+  // An outermost call keeps its callable below it, to count its stops. The
+  // client's own C functions are not counted: one of them (the descriptor
+  // compiler) runs for every script, and a runaway in it is a script's.
   const bool outermost = budget != nullptr && budget->depth == 0;
-  if (outermost) {
+  const bool counted = outermost && !lua_iscfunction(L, base);
+  if (counted) {
     if (StopsInARow(L, base) >= kStopsBeforeSwitchOff) {
       lua_settop(L, base - 1);
       for (int i = 0; i < nresults; ++i) lua_pushnil(L);
@@ -279,8 +280,10 @@ bool ProtectedCall(lua_State* L, int nargs, int nresults, std::string& error) {
       ClientLogWrite("[SFLuaWindow] Stopped a script that ran past %lld instructions\r\n",
                      static_cast<long long>(budget->instructionLimit));
     }
-    RecordStop(L, base - 1, stopped);
-    lua_remove(L, base - 1);
+    if (counted) {
+      RecordStop(L, base - 1, stopped);
+      lua_remove(L, base - 1);
+    }
   }
   if (status == LUA_OK) return true;
   const char* message = lua_tostring(L, -1);

@@ -18,12 +18,13 @@ namespace qx::script {
 // a script that filled the state cannot make the client's code fail.
 inline constexpr size_t kScriptMemoryLimit = size_t{256} << 20;
 inline constexpr int64_t kScriptInstructionLimit = 50'000'000;
-// What the library's C work costs in instructions of the budget: every byte
+// What the library's C work costs in instructions of the budget: the bytes
 // a call makes the state allocate (strings built, tables grown: the
-// concatenation operator too, which is one instruction whatever it copies),
-// and every byte of source text load compiles. Measured, a byte built takes
-// about what an instruction takes at most, a byte compiled a few.
-inline constexpr int64_t kInstructionsPerAllocatedByte = 1;
+// concatenation operator too, which is one instruction whatever it copies)
+// and the bytes of source text load compiles. Measured here, an instruction
+// takes about 3 ns; building a string 0.1 to 3 ns a byte (copying, padding,
+// upper-casing), compiling 10 ns a byte.
+inline constexpr int64_t kAllocatedBytesPerInstruction = 4;
 inline constexpr int64_t kInstructionsPerCompiledByte = 4;
 // A callable stopped this many calls in a row is not called again.
 inline constexpr int kStopsBeforeSwitchOff = 3;

@@ -101,6 +101,18 @@ TEST_F(ScriptFoldersTest, ScriptsThatWouldHoldTheClientInOneLibraryCallEndWithAS
   EXPECT_EQ(RunScript(f.manager, "assert(string.rep('ab', 3) == 'ababab')"), "");
 }
 
+TEST_F(ScriptFoldersTest, DescriptorsThatRunAwayInTheCompilerLeaveItOnForTheNextScripts) {
+  // Each descriptor runs away when the compiler reads a field of it: the
+  // compiler, the client's own, is stopped for each of them in a row.
+  for (const char* name : {"a.lua", "b.lua", "c.lua", "d.lua"})
+    Write(std::string(kFirstFolder) + name,
+          "return setmetatable({}, {__index = function() while true do end end})\n");
+  Write(std::string(kFirstFolder) + "z.lua", "return {kind = 'window', id = 'last'}\n");
+  f.manager.ReloadScripts();
+  EXPECT_NE(Window("last"), nullptr) << diagnostics.Text();
+  EXPECT_EQ(diagnostics.Text().find("Switched off"), std::string::npos) << diagnostics.Text();
+}
+
 TEST_F(ScriptFoldersTest, NamesFromOutsideReadOnlyTheScriptFolders) {
   Write(std::string(kSecondFolder) + "bank.lua", RecordingScript("bank"));
   Write("Data/Lua/outside.lua", RecordingScript("outside"));
