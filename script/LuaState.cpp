@@ -35,8 +35,12 @@ void CountHook(lua_State* L, lua_Debug*) {
     budget->stopped = true;
     lua_sethook(L, CountHook, LUA_MASKCOUNT, 1);
   }
-  luaL_error(L, "script stopped: %s ran past %d instructions", budget->spentBy != nullptr ? budget->spentBy : "it",
-             static_cast<int>(budget->instructionLimit));
+  // A hook runs in no frame of its own: level 0 is the script's line.
+  luaL_where(L, 0);
+  lua_pushfstring(L, "script stopped: %s ran past %d instructions", budget->spentBy != nullptr ? budget->spentBy : "it",
+                  static_cast<int>(budget->instructionLimit));
+  lua_concat(L, 2);
+  lua_error(L);
 }
 
 // Charges what a call makes the state allocate (kAllocatedBytesPerInstruction).

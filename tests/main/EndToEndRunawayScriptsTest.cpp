@@ -12,6 +12,7 @@
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
+#include "tests/support/RunawayWindowScripts.h"
 
 namespace end_to_end_runaway_scripts_test {
 
@@ -19,54 +20,13 @@ using namespace std::chrono_literals;
 
 constexpr unsigned long kLetterY = 0x0079, kEscape = 0xFF1B;
 
-struct RunawayScript {
-  const char* name;
-  const char* text;
-  const char* stoppedBy;  // what the script error names
-};
-
-const RunawayScript kRunaways[] = {
-    {"hang_concat.lua",
-     "local big = string.rep('x', 1 << 24)\nlocal n = 0\nfor i = 1, 3000 do local s = big .. i; n = n + #s end\n",
-     "the bytes it allocated"},
-    {"hang_format.lua",
-     "local big = string.rep('x', 1 << 24)\nlocal n = 0\nfor i = 1, 3000 do n = n + #string.format('%s%s', big, i) end\n",
-     "string.format"},
-    {"hang_loadsrc.lua",
-     "local src = string.rep('a = 1 + 2 * 3 ', 50000)\nlocal n = 0\n"
-     "for i = 1, 2000 do local f = load(src); if f then n = n + 1 end end\n",
-     "load"},
-    {"hang_pack.lua", "local n = 0\nfor i = 1, 3000 do n = n + #string.pack('c16000000', '') end\n", "string.pack"},
-    {"hang_tconcat.lua",
-     "local big = string.rep('x', 1 << 22)\nlocal list = {big, big, big, big, big, big, big, big}\nlocal n = 0\n"
-     "for i = 1, 3000 do n = n + #table.concat(list) end\n",
-     "table.concat"},
-    {"hang_upper.lua",
-     "local big = string.rep('x', 1 << 24)\nlocal n = 0\nfor i = 1, 3000 do n = n + #string.upper(big) end\n",
-     "string.upper"},
-};
-
-// A window whose canvas never returns from its render; Ctrl+Y opens it.
-constexpr const char* kRunawayCanvas = R"(local frames = 0
-return {
-  kind = "window", id = "probe_render", title = "Probe", x = 20, y = 20, width = 120, height = 60,
-  hotkey = "Y", ctrl = true, fade_time = 0,
-  children = {
-    {kind = "canvas", id = "c", x = 0, y = 0, width = 1, height = 1, on_render = function()
-      frames = frames + 1
-      while true do end
-    end},
-  },
-}
-)";
-
 class EndToEndRunawayScripts : public qx::test::EndToEndRun {
  protected:
   EndToEndRunawayScripts() : EndToEndRun("runaway-scripts-") {
     prepareFolder_ = [](qx::test::TempGameFolder& folder) {
-      for (const RunawayScript& script : kRunaways)
+      for (const qx::test::RunawayWindowScript& script : qx::test::kRunawayWindowScripts)
         folder.WriteText(std::string("Data/Lua/Windows/") + script.name, script.text);
-      folder.WriteText("Data/Lua/Windows/hang_render.lua", kRunawayCanvas);
+      folder.WriteText("Data/Lua/Windows/hang_render.lua", qx::test::kRunawayCanvasScript);
     };
   }
 };
@@ -80,7 +40,7 @@ TEST_F(EndToEndRunawayScripts, HugeTextsEndInNamedErrorsAndARunawayCanvasIsSwitc
   // uncounted. Each may now spend one budget, well under two seconds.
   const auto toServerList = std::chrono::steady_clock::now() - started;
   EXPECT_LT(toServerList, 45s) << std::chrono::duration_cast<std::chrono::seconds>(toServerList).count() << " s";
-  for (const RunawayScript& script : kRunaways) {
+  for (const qx::test::RunawayWindowScript& script : qx::test::kRunawayWindowScripts) {
     const std::string error =
         LastLineWith(std::string("[SFLuaWindow] Script error in .\\Data\\Lua\\Windows\\") + script.name + ": ");
     EXPECT_NE(error.find(std::string("script stopped: ") + script.stoppedBy + " ran past 50000000 instructions"),

@@ -166,6 +166,7 @@ TEST(ScriptSandboxTest, LibraryCallsChargeTheBytesTheyBuildAndTheTextTheyCompile
       {"table.concat({X, X, X})", "table.concat ran past"},
       {"load(X)", "load ran past"},
       {"string.gsub(X, '1', '%0%0')", "pattern matching ran past"},
+      {"string.find(X, '!', 1, true)", "pattern matching ran past"},  // memchr's scan, no match
       {"X .. i", "the bytes it allocated ran past"},
   };
   for (const Case& c : cases) {
