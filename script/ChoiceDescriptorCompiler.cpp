@@ -157,7 +157,7 @@ std::unique_ptr<framework::SFControl> CompileCheckBoxDescriptor(CNewUIScriptWind
       function->Push(state);
       lua_pushboolean(state, checked ? 1 : 0);
       std::string error;
-      if (!ProtectedCall(state, 1, 0, error)) ScriptDebugWrite("[SFLuaWindow] Checkbox callback error: " + error);
+      if (!ProtectedCall(state, 1, 0, error)) ScriptCallFailureWrite("[SFLuaWindow] Checkbox callback error: ", error);
     };
   }
   return box;
@@ -243,7 +243,7 @@ std::unique_ptr<framework::SFControl> CompileComboBoxDescriptor(CNewUIScriptWind
       const std::string text = raw->GetSelectedText();
       lua_pushlstring(state, text.data(), text.size());
       std::string error;
-      if (!ProtectedCall(state, 2, 0, error)) ScriptDebugWrite("[SFLuaWindow] ComboBox callback error: " + error);
+      if (!ProtectedCall(state, 2, 0, error)) ScriptCallFailureWrite("[SFLuaWindow] ComboBox callback error: ", error);
     });
   }
   return combo;
@@ -276,7 +276,7 @@ std::unique_ptr<framework::SFControl> CompileSelectorDescriptor(CNewUIScriptWind
     std::string error;
     if (!ProtectedCall(state, 2, 1, error)) {
       lua_pop(state, 1);
-      ScriptDebugWrite("[SFLuaWindow] Selector formatter error: " + error);
+      ScriptCallFailureWrite("[SFLuaWindow] Selector formatter error: ", error);
       return fallback;
     }
     std::string text = ArgumentText(state, -1);
@@ -289,7 +289,7 @@ std::unique_ptr<framework::SFControl> CompileSelectorDescriptor(CNewUIScriptWind
       change->Push(state);
       lua_pushinteger(state, value);
       std::string error;
-      if (!ProtectedCall(state, 1, 0, error)) ScriptDebugWrite("[SFLuaWindow] Selector callback error: " + error);
+      if (!ProtectedCall(state, 1, 0, error)) ScriptCallFailureWrite("[SFLuaWindow] Selector callback error: ", error);
     });
   }
   return selector;
@@ -321,7 +321,7 @@ std::unique_ptr<framework::SFControl> CompileTabsDescriptor(CNewUIScriptWindowMa
       std::string error;
       if (!ProtectedCall(state, 0, 1, error)) {
         lua_pop(state, 1);
-        ScriptDebugWrite("[SFLuaWindow] Tabs items binding error: " + error);
+        ScriptCallFailureWrite("[SFLuaWindow] Tabs items binding error: ", error);
         return staticTabs;
       }
       std::vector<framework::SFTabItemData> read = ReadTabItemData(state, -1, {});
@@ -351,7 +351,7 @@ std::unique_ptr<framework::SFControl> CompileTabsDescriptor(CNewUIScriptWindowMa
       lua_pushinteger(state, position);
       lua_pushinteger(state, value);
       std::string error;
-      if (!ProtectedCall(state, 2, 0, error)) ScriptDebugWrite("[SFLuaWindow] Tabs callback error: " + error);
+      if (!ProtectedCall(state, 2, 0, error)) ScriptCallFailureWrite("[SFLuaWindow] Tabs callback error: ", error);
     });
   }
   return tabs;

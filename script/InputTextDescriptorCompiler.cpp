@@ -124,7 +124,7 @@ std::function<void(const std::string&)> MakeLuaTextCallback(CNewUIScriptWindowMa
     function->Push(L);
     lua_pushlstring(L, text.data(), text.size());
     std::string error;
-    if (!ProtectedCall(L, 1, 0, error)) ScriptDebugWrite(errorPrefix + error);
+    if (!ProtectedCall(L, 1, 0, error)) ScriptCallFailureWrite(errorPrefix, error);
   };
 }
 

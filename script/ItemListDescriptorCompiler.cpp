@@ -104,7 +104,7 @@ std::unique_ptr<framework::SFControl> CompileItemListDescriptor(CNewUIScriptWind
       std::string error;
       if (!ProtectedCall(state, 0, 1, error)) {
         lua_pop(state, 1);
-        ScriptDebugWrite("[SFLuaWindow] ItemList binding error: " + error);
+        ScriptCallFailureWrite("[SFLuaWindow] ItemList binding error: ", error);
         return std::vector<framework::SFItemListEntry>{};
       }
       std::vector<framework::SFItemListEntry> read = ReadItemListEntries(state, -1, {}, icons);

@@ -64,7 +64,7 @@ std::unique_ptr<framework::SFControl> CompileListDescriptor(CNewUIScriptWindowMa
       std::string error;
       if (!ProtectedCall(state, 0, 1, error)) {
         lua_pop(state, 1);
-        ScriptDebugWrite("[SFLuaWindow] List binding error: " + error);
+        ScriptCallFailureWrite("[SFLuaWindow] List binding error: ", error);
         return {};
       }
       Records read = ReadListItemRecords(state, -1, {});
@@ -102,7 +102,7 @@ std::unique_ptr<framework::SFControl> CompileListDescriptor(CNewUIScriptWindowMa
       const bool inside = index >= 0 && index < raw->Model().Size();
       lua_pushinteger(state, inside ? raw->Model().Item(index).id : index);
       std::string error;
-      if (!ProtectedCall(state, 2, 0, error)) ScriptDebugWrite("[SFLuaWindow] List callback error: " + error);
+      if (!ProtectedCall(state, 2, 0, error)) ScriptCallFailureWrite("[SFLuaWindow] List callback error: ", error);
     });
   }
   return list;

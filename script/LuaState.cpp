@@ -1,6 +1,7 @@
 #include "script/LuaState.h"
 
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "platform/ClientLogWrite.h"
@@ -15,21 +16,6 @@ constexpr int kHookInterval = 1000;
 
 ScriptLuaState::Budget* BudgetOf(lua_State* L) {
   return *static_cast<ScriptLuaState::Budget**>(lua_getextraspace(L));
-}
-
-void* LimitedAlloc(void* ud, void* block, size_t oldSize, size_t newSize) {
-  auto* budget = static_cast<ScriptLuaState::Budget*>(ud);
-  const size_t old = block != nullptr ? oldSize : 0;
-  if (newSize == 0) {
-    std::free(block);
-    budget->memoryUsed -= old;
-    return nullptr;
-  }
-  // Only a script's own run is refused memory; see kScriptMemoryLimit.
-  if (newSize > old && budget->depth > 0 && budget->memoryUsed - old + newSize > budget->memoryLimit) return nullptr;
-  void* grown = std::realloc(block, newSize);
-  if (grown != nullptr) budget->memoryUsed = budget->memoryUsed - old + newSize;
-  return grown;
 }
 
 int PanicLine(lua_State* L) {
@@ -49,7 +35,46 @@ void CountHook(lua_State* L, lua_Debug*) {
     budget->stopped = true;
     lua_sethook(L, CountHook, LUA_MASKCOUNT, 1);
   }
-  luaL_error(L, "script stopped: it ran past %d instructions", static_cast<int>(budget->instructionLimit));
+  // A hook runs in no frame of its own: level 0 is the script's line.
+  luaL_where(L, 0);
+  lua_pushfstring(L, "script stopped: %s ran past %d instructions", budget->spentBy != nullptr ? budget->spentBy : "it",
+                  static_cast<int>(budget->instructionLimit));
+  lua_concat(L, 2);
+  lua_error(L);
+}
+
+// Charges what a call makes the state allocate (kAllocatedBytesPerInstruction).
+// An allocator may not raise an error, so a charge past the budget turns the
+// count hook to every instruction: the first one after the C work that asked
+// for the memory stops the script.
+void ChargeAllocation(ScriptLuaState::Budget* budget, size_t bytes) {
+  if (budget->stopped || budget->state == nullptr) return;
+  const int64_t cost = static_cast<int64_t>(bytes / kAllocatedBytesPerInstruction);
+  if (cost <= budget->instructionLimit - budget->instructions) {
+    budget->instructions += cost;
+    return;
+  }
+  budget->instructions = budget->instructionLimit + 1;
+  budget->stopped = true;
+  budget->spentBy = "the bytes it allocated";
+  lua_sethook(budget->state, CountHook, LUA_MASKCOUNT, 1);
+}
+
+void* LimitedAlloc(void* ud, void* block, size_t oldSize, size_t newSize) {
+  auto* budget = static_cast<ScriptLuaState::Budget*>(ud);
+  const size_t old = block != nullptr ? oldSize : 0;
+  if (newSize == 0) {
+    std::free(block);
+    budget->memoryUsed -= old;
+    return nullptr;
+  }
+  // Only a script's own run is refused memory; see kScriptMemoryLimit.
+  if (newSize > old && budget->depth > 0 && budget->memoryUsed - old + newSize > budget->memoryLimit) return nullptr;
+  // A grown block is charged whole: realloc may copy the old bytes.
+  if (newSize > old && budget->depth > 0) ChargeAllocation(budget, newSize);
+  void* grown = std::realloc(block, newSize);
+  if (grown != nullptr) budget->memoryUsed = budget->memoryUsed - old + newSize;
+  return grown;
 }
 
 }  // namespace
@@ -80,6 +105,7 @@ ScriptLuaState::ScriptLuaState(size_t memoryLimit, int64_t instructionLimit) {
   if (state_ == nullptr) return;
   lua_atpanic(state_, PanicLine);
   *static_cast<Budget**>(lua_getextraspace(state_)) = &budget_;
+  budget_.state = state_;
   lua_sethook(state_, CountHook, LUA_MASKCOUNT, kHookInterval);
 }
 
@@ -101,11 +127,17 @@ int TextOnlyLoad(lua_State* L) {
     return 2;
   }
   const char* name = luaL_optstring(L, 2, text);
+  // The parser runs no count hook: the text's size is charged before, and
+  // what compiling it allocated is looked at after.
+  const int64_t compiling = static_cast<int64_t>(size) * kInstructionsPerCompiledByte;
+  ChargeScriptWork(L, compiling, compiling, "load");
   if (luaL_loadbufferx(L, text, size, name, "t") != LUA_OK) {
+    ChargeScriptWork(L, 0, 0, "load");
     luaL_pushfail(L);
     lua_insert(L, -2);
     return 2;
   }
+  ChargeScriptWork(L, 0, 0, "load");
   if (top >= 4) {
     // The environment replaces the chunk's first upvalue (_ENV).
     lua_pushvalue(L, 4);
@@ -152,23 +184,111 @@ void OpenSandboxedLibraries(lua_State* L) {
   lua_pop(L, 1);
 }
 
+namespace {
+
+// The registry's weak table from a callable to the outermost calls of it
+// stopped in a row; made at the first stop.
+const char kStopsKey = 0;
+
+// The stops in a row of the callable at the index.
+lua_Integer StopsInARow(lua_State* L, int callable) {
+  if (lua_rawgetp(L, LUA_REGISTRYINDEX, &kStopsKey) != LUA_TTABLE) {
+    lua_pop(L, 1);
+    return 0;
+  }
+  lua_pushvalue(L, callable);
+  lua_rawget(L, -2);
+  const lua_Integer stops = lua_tointeger(L, -1);
+  lua_pop(L, 2);
+  return stops;
+}
+
+// The text a switched-off line names the callable by: where it was defined.
+std::string CallableName(lua_State* L, int callable) {
+  if (!lua_isfunction(L, callable)) return "a callable " + std::string(luaL_typename(L, callable));
+  lua_Debug ar;
+  lua_pushvalue(L, callable);
+  if (lua_getinfo(L, ">S", &ar) == 0) return "a function";
+  return std::string(ar.short_src) + ":" + std::to_string(ar.linedefined);
+}
+
+// Counts one more outermost call of the callable at the index: its stops in
+// a row grow by one, or start again when it ended without being stopped.
+void RecordStop(lua_State* L, int callable, bool stopped) {
+  if (!stopped) {
+    if (lua_rawgetp(L, LUA_REGISTRYINDEX, &kStopsKey) == LUA_TTABLE) {
+      lua_pushvalue(L, callable);
+      lua_pushnil(L);
+      lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+    return;
+  }
+  if (lua_rawgetp(L, LUA_REGISTRYINDEX, &kStopsKey) != LUA_TTABLE) {
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_createtable(L, 0, 1);
+    lua_pushliteral(L, "k");
+    lua_setfield(L, -2, "__mode");
+    lua_setmetatable(L, -2);
+    lua_pushvalue(L, -1);
+    lua_rawsetp(L, LUA_REGISTRYINDEX, &kStopsKey);
+  }
+  const lua_Integer stops = StopsInARow(L, callable) + 1;
+  lua_pushvalue(L, callable);
+  lua_pushinteger(L, stops);
+  lua_rawset(L, -3);
+  lua_pop(L, 1);
+  if (stops == kStopsBeforeSwitchOff)
+    ClientLogWrite("[SFLuaWindow] Switched off a callback stopped %d times in a row: %s\r\n", kStopsBeforeSwitchOff,
+                   CallableName(L, callable).c_str());
+}
+
+}  // namespace
+
 bool ProtectedCall(lua_State* L, int nargs, int nresults, std::string& error) {
-  const int base = lua_gettop(L) - nargs;
+  int base = lua_gettop(L) - nargs;
+  lua_checkstack(L, 4);  // the callable's copy, the traceback and what recording a stop pushes
+  ScriptLuaState::Budget* budget = BudgetOf(L);
+  // An outermost call keeps its callable below it, to count its stops. The
+  // client's own C functions are not counted: one of them (the descriptor
+  // compiler) runs for every script, and a runaway in it is a script's.
+  const bool outermost = budget != nullptr && budget->depth == 0;
+  const bool counted = outermost && !lua_iscfunction(L, base);
+  if (counted) {
+    if (StopsInARow(L, base) >= kStopsBeforeSwitchOff) {
+      lua_settop(L, base - 1);
+      for (int i = 0; i < nresults; ++i) lua_pushnil(L);
+      error.clear();
+      return false;
+    }
+    lua_pushvalue(L, base);
+    lua_insert(L, base++);
+  }
   lua_pushcfunction(L, Traceback);
   lua_insert(L, base);
-  ScriptLuaState::Budget* budget = BudgetOf(L);
-  if (budget != nullptr && budget->depth++ == 0) {
+  if (outermost) {
     budget->instructions = 0;
     budget->stopped = false;
+    budget->spentBy = nullptr;
   }
+  if (budget != nullptr) ++budget->depth;
   const int status = lua_pcall(L, nargs, nresults, base);
-  if (budget != nullptr && --budget->depth == 0 && budget->stopped) {
-    budget->stopped = false;
-    lua_sethook(L, CountHook, LUA_MASKCOUNT, kHookInterval);
-    ClientLogWrite("[SFLuaWindow] Stopped a script that ran past %lld instructions\r\n",
-                   static_cast<long long>(budget->instructionLimit));
-  }
+  if (budget != nullptr) --budget->depth;
   lua_remove(L, base);
+  if (outermost) {
+    const bool stopped = budget->stopped;
+    if (stopped) {
+      budget->stopped = false;
+      lua_sethook(L, CountHook, LUA_MASKCOUNT, kHookInterval);
+      ClientLogWrite("[SFLuaWindow] Stopped a script that ran past %lld instructions\r\n",
+                     static_cast<long long>(budget->instructionLimit));
+    }
+    if (counted) {
+      RecordStop(L, base - 1, stopped);
+      lua_remove(L, base - 1);
+    }
+  }
   if (status == LUA_OK) return true;
   const char* message = lua_tostring(L, -1);
   error = message != nullptr ? message : "(error object is not a string)";

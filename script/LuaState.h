@@ -18,9 +18,20 @@ namespace qx::script {
 // a script that filled the state cannot make the client's code fail.
 inline constexpr size_t kScriptMemoryLimit = size_t{256} << 20;
 inline constexpr int64_t kScriptInstructionLimit = 50'000'000;
+// What the library's C work costs in instructions of the budget: the bytes
+// a call makes the state allocate (strings built, tables grown: the
+// concatenation operator too, which is one instruction whatever it copies)
+// and the bytes of source text load compiles. Measured here, an instruction
+// takes about 3 ns; building a string 0.1 to 3 ns a byte (copying, padding,
+// upper-casing), compiling 10 ns a byte.
+inline constexpr int64_t kAllocatedBytesPerInstruction = 4;
+inline constexpr int64_t kInstructionsPerCompiledByte = 4;
+// A callable stopped this many calls in a row is not called again.
+inline constexpr int kStopsBeforeSwitchOff = 3;
 
 // Owns one Lua state; closes it when it goes. The state's memory is capped,
-// and ProtectedCall stops a call that runs past the instruction limit.
+// and ProtectedCall stops a call that runs past the instruction limit, the
+// bytes it allocates counted with its instructions.
 class ScriptLuaState {
  public:
   explicit ScriptLuaState(size_t memoryLimit = kScriptMemoryLimit, int64_t instructionLimit = kScriptInstructionLimit);
@@ -42,6 +53,8 @@ class ScriptLuaState {
     int64_t instructionLimit = 0;
     int depth = 0;  // nested protected calls now running
     bool stopped = false;
+    const char* spentBy = nullptr;  // what spent the budget, when not instructions
+    lua_State* state = nullptr;  // the allocator stops a call through its hook
   };
 
  private:
@@ -63,7 +76,10 @@ bool RunTextChunk(lua_State* L, std::string_view text, const char* chunkName, st
 // with a traceback handler; on failure the error text is in error and the
 // stack holds nresults nils, so callers pop the same count either way. In a
 // ScriptLuaState the outermost call starts a fresh instruction budget; a call
-// that spends it fails with a Lua error and one client-log line.
+// that spends it fails with a Lua error and one client-log line. A callable
+// whose outermost calls were stopped kStopsBeforeSwitchOff times in a row is
+// switched off, with one client-log line: it is not called again, and its
+// calls fail with an empty error (no line to write; see ScriptCallFailureWrite).
 bool ProtectedCall(lua_State* L, int nargs, int nresults, std::string& error);
 
 // Charges work a library function does in C, where the count hook never
@@ -71,7 +87,8 @@ bool ProtectedCall(lua_State* L, int nargs, int nresults, std::string& error);
 // call's instruction budget; past the budget the script is stopped as the
 // hook stops it, with a Lua error naming what. Outside a budgeted call (or
 // in a plain state) callTotal, the work of this one library call so far, may
-// not pass kScriptInstructionLimit.
+// not pass kScriptInstructionLimit. A charge of 0 raises that error when the
+// budget is already spent (by the bytes the library call allocated).
 void ChargeScriptWork(lua_State* L, int64_t work, int64_t callTotal, const char* what);
 
 // A reference in the registry to one Lua value; released when it goes or

@@ -84,7 +84,7 @@ std::function<framework::SFCharacterPreviewData()> MakeLuaPreviewProvider(CNewUI
     std::string error;
     if (!ProtectedCall(L, 0, 1, error)) {
       lua_pop(L, 1);
-      ScriptDebugWrite(errorPrefix + error);
+      ScriptCallFailureWrite(errorPrefix, error);
       return framework::SFCharacterPreviewData{};
     }
     framework::SFCharacterPreviewData preview = ReadCharacterPreviewData(L, -1);

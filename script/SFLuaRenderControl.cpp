@@ -20,7 +20,7 @@ void SFLuaRenderControl::Render() {
   lua_pushinteger(L, height_);
   lua_pushnumber(L, GetEffectiveOpacity());
   std::string error;
-  if (!ProtectedCall(L, 5, 0, error)) ScriptDebugWrite("[SFLuaWindow] Canvas render callback error: " + error);
+  if (!ProtectedCall(L, 5, 0, error)) ScriptCallFailureWrite("[SFLuaWindow] Canvas render callback error: ", error);
 }
 
 bool SFLuaRenderControl::Update() {

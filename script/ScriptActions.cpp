@@ -33,7 +33,7 @@ int LuaActionsRegister(lua_State* L) {
     function->Push(S);
     lua_pushvalue(S, payload);
     std::string error;
-    if (!ProtectedCall(S, 1, 0, error)) ScriptDebugWrite("[RUDE.dsl] Action callback error: " + error);
+    if (!ProtectedCall(S, 1, 0, error)) ScriptCallFailureWrite("[RUDE.dsl] Action callback error: ", error);
   });
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "script/ScriptBoundedLibraries.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "script/LuaState.h"
@@ -72,7 +73,9 @@ int BoundedConcat(lua_State* L) {
   lua_settop(L, 2);
   lua_pushinteger(L, first);
   lua_pushinteger(L, last);
-  return CallOriginal(L, "concat");
+  const int results = CallOriginal(L, "concat");
+  ChargeScriptWork(L, 0, 0, "table.concat");  // the bytes it built
+  return results;
 }
 
 // table.sort(list [, comp]) compares about n log n times.
@@ -91,7 +94,19 @@ int BoundedSort(lua_State* L) {
 int BoundedRep(lua_State* L) {
   const lua_Integer count = luaL_checkinteger(L, 2);
   if (count > 0) Charge(L, static_cast<int64_t>(count), "string.rep");
-  return CallOriginal(L, "rep");
+  const int results = CallOriginal(L, "rep");
+  ChargeScriptWork(L, 0, 0, "string.rep");  // the bytes it built
+  return results;
+}
+
+// A function that builds its result in C (upvalue 2 its name, as
+// "string.upper"): what it allocates is charged as it goes, by the state's
+// allocator, and a call that spent the budget so is stopped here, by name.
+int NamedBuilder(lua_State* L) {
+  const char* name = lua_tostring(L, lua_upvalueindex(2));  // the closure keeps it
+  const int results = CallOriginal(L, std::strchr(name, '.') + 1);
+  ChargeScriptWork(L, 0, 0, name);
+  return results;
 }
 
 // Lua runs a finalizer with the count hook off, so one that never ends would
@@ -106,7 +121,7 @@ int RefusingSetMetatable(lua_State* L) {
   return CallOriginal(L, "setmetatable");
 }
 
-void Wrap(lua_State* L, const char* library, const char* name, lua_CFunction wrapper) {
+void Wrap(lua_State* L, const char* library, const char* name, lua_CFunction wrapper, bool named = false) {
   if (library != nullptr)
     lua_getglobal(L, library);
   else
@@ -117,7 +132,8 @@ void Wrap(lua_State* L, const char* library, const char* name, lua_CFunction wra
   }
   lua_getfield(L, -1, name);
   if (lua_isfunction(L, -1)) {
-    lua_pushcclosure(L, wrapper, 1);
+    if (named) lua_pushstring(L, (std::string(library) + "." + name).c_str());
+    lua_pushcclosure(L, wrapper, named ? 2 : 1);
     lua_setfield(L, -2, name);
   } else {
     lua_pop(L, 1);
@@ -135,6 +151,8 @@ void BoundLibraryWork(lua_State* L) {
   Wrap(L, LUA_TABLIBNAME, "sort", BoundedSort);
   Wrap(L, LUA_STRLIBNAME, "rep", BoundedRep);
   Wrap(L, nullptr, "setmetatable", RefusingSetMetatable);
+  for (const char* builder : {"upper", "lower", "reverse", "format", "pack"})
+    Wrap(L, LUA_STRLIBNAME, builder, NamedBuilder, true);
 }
 
 }  // namespace qx::script

@@ -34,7 +34,7 @@ std::function<void()> MakeLuaCallback(CNewUIScriptWindowManager* manager, std::s
     lua_State* L = manager->Lua();
     function->Push(L);
     std::string error;
-    if (!ProtectedCall(L, 0, 0, error)) ScriptDebugWrite(errorPrefix + error);
+    if (!ProtectedCall(L, 0, 0, error)) ScriptCallFailureWrite(errorPrefix, error);
   };
 }
 
@@ -46,7 +46,7 @@ std::function<void(int)> MakeLuaIndexCallback(CNewUIScriptWindowManager* manager
     function->Push(L);
     lua_pushinteger(L, index);
     std::string error;
-    if (!ProtectedCall(L, 1, 0, error)) ScriptDebugWrite(errorPrefix + error);
+    if (!ProtectedCall(L, 1, 0, error)) ScriptCallFailureWrite(errorPrefix, error);
   };
 }
 
@@ -60,7 +60,7 @@ std::function<std::string()> MakeLuaTextProvider(CNewUIScriptWindowManager* mana
     std::string error;
     if (!ProtectedCall(L, 0, 1, error)) {
       lua_pop(L, 1);
-      ScriptDebugWrite(errorPrefix + error);
+      ScriptCallFailureWrite(errorPrefix, error);
       return fallback;
     }
     std::string text = ArgumentText(L, -1);
@@ -77,7 +77,7 @@ std::function<bool()> MakeLuaFlagProvider(CNewUIScriptWindowManager* manager, st
     std::string error;
     if (!ProtectedCall(L, 0, 1, error)) {
       lua_pop(L, 1);
-      ScriptDebugWrite(errorPrefix + error);
+      ScriptCallFailureWrite(errorPrefix, error);
       return true;
     }
     const bool on = lua_toboolean(L, -1) != 0;

@@ -58,7 +58,7 @@ framework::SFControl* AddDescribedControl(CNewUIScriptWindowManager& manager, SF
           lua_State* S = owner->Lua();
           onClick->Push(S);
           std::string error;
-          if (!ProtectedCall(S, 0, 0, error)) ScriptDebugWrite("[SFLuaWindow] Button callback error: " + error);
+          if (!ProtectedCall(S, 0, 0, error)) ScriptCallFailureWrite("[SFLuaWindow] Button callback error: ", error);
         };
       return window.CreateButton(id, x, y, GetIntField(L, description, "width", 80),
                                  GetIntField(L, description, "height", 22), GetStringField(L, description, "text", ""),
@@ -129,7 +129,7 @@ framework::SFControl* AddDescribedControl(CNewUIScriptWindowManager& manager, SF
         std::string error;
         if (!ProtectedCall(S, 2, 1, error)) {
           lua_pop(S, 1);
-          ScriptDebugWrite("[SFLuaWindow] Selector formatter error: " + error);
+          ScriptCallFailureWrite("[SFLuaWindow] Selector formatter error: ", error);
           return fallback;
         }
         // A string as it is, a number in Lua's own text form, anything else empty.
@@ -145,7 +145,7 @@ framework::SFControl* AddDescribedControl(CNewUIScriptWindowManager& manager, SF
           change->Push(S);
           lua_pushinteger(S, value);
           std::string error;
-          if (!ProtectedCall(S, 1, 0, error)) ScriptDebugWrite("[SFLuaWindow] Selector callback error: " + error);
+          if (!ProtectedCall(S, 1, 0, error)) ScriptCallFailureWrite("[SFLuaWindow] Selector callback error: ", error);
         };
       return window.CreateSelector(id, x, y, source(GetStringField(L, description, "current_bind", ""), current),
                                    source(GetStringField(L, description, "max_bind", ""), maximum),

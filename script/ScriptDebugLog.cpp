@@ -27,6 +27,10 @@ void ScriptDebugWrite(const std::string& line) {
   if (LogSwitchOn()) ClientLogWrite("%s\r\n", line.c_str());
 }
 
+void ScriptCallFailureWrite(const std::string& prefix, const std::string& error) {
+  if (!error.empty()) ScriptDebugWrite(prefix + error);
+}
+
 void ResetScriptDebugLogSwitch() { g_switch = Switch::kUnread; }
 
 void SetScriptDebugLogSwitch(bool on) { g_switch = on ? Switch::kOn : Switch::kOff; }

@@ -9,6 +9,9 @@
 namespace qx::script {
 
 void ScriptDebugWrite(const std::string& line);
+// The line of a failed protected call, prefix then the error; none for the
+// empty error of a callback that was switched off (it was not called).
+void ScriptCallFailureWrite(const std::string& prefix, const std::string& error);
 // Forgets the switch read so far (tests), or forces it.
 void ResetScriptDebugLogSwitch();
 void SetScriptDebugLogSwitch(bool on);

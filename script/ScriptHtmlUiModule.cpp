@@ -59,7 +59,7 @@ int HtmlUiOnBody(lua_State* L) {
       function->Push(state);
       lua_pushvalue(state, payload);
       std::string error;
-      if (!ProtectedCall(state, 1, 0, error)) ScriptDebugWrite("[RUDE.html] Event callback error: " + error);
+      if (!ProtectedCall(state, 1, 0, error)) ScriptCallFailureWrite("[RUDE.html] Event callback error: ", error);
     });
   }
   return PushHtmlUiResult(L, true);

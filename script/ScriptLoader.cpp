@@ -93,7 +93,7 @@ bool CNewUIScriptWindowManager::LoadWindowScript(const std::string& path) {
       lua_pushcfunction(L, CompileRootInProtection);
       lua_pushlightuserdata(L, &job);
       lua_pushvalue(L, result);
-      if (!ProtectedCall(L, 2, 0, error)) ScriptDebugWrite("[SFLuaWindow] Window compile error in " + path + ": " + error);
+      if (!ProtectedCall(L, 2, 0, error)) ScriptCallFailureWrite("[SFLuaWindow] Window compile error in " + path + ": ", error);
     } else
       ScriptDebugWrite("[RUDE.dsl] " + path + " did not return a table descriptor.");
   }

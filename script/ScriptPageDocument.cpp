@@ -208,7 +208,7 @@ bool ScriptPageDocument::CallFunction(const std::string& name, const std::functi
   std::string error;
   const bool ran = ProtectedCall(L, count, 0, error);
   lua_settop(L, top);
-  if (!ran) return Fail(name + " error", error);
+  if (!ran) return error.empty() ? false : Fail(name + " error", error);  // empty: switched off
   return true;
 }
 

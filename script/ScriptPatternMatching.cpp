@@ -355,15 +355,20 @@ size_t StartIndex(lua_Integer position, size_t length) {
   return length + static_cast<size_t>(position) + 1;
 }
 
-// A plain search; each place the first byte matches costs the needle's length.
+// A plain search; each place the first byte matches costs the needle's
+// length, and the bytes memchr passed over a step for every kScannedBytesPerStep
+// (it reads some hundred bytes in the time of one instruction).
+constexpr size_t kScannedBytesPerStep = 64;
+
 const char* PlainFind(MatchState* ms, const char* s, size_t ls, const char* p, size_t lp) {
   if (lp == 0) return s;
   if (lp > ls) return nullptr;
   const char* end = s + (ls - lp) + 1;
   while (s < end) {
     const void* found = std::memchr(s, *p, static_cast<size_t>(end - s));
+    const char* at = found != nullptr ? static_cast<const char*>(found) : end;
+    Step(ms, static_cast<int64_t>(static_cast<size_t>(at - s) / kScannedBytesPerStep));
     if (found == nullptr) return nullptr;
-    const char* at = static_cast<const char*>(found);
     Step(ms, static_cast<int64_t>(lp));
     if (std::memcmp(at + 1, p + 1, lp - 1) == 0) return at;
     s = at + 1;

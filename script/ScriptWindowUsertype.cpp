@@ -131,7 +131,7 @@ SFLuaWindow::WindowCallback WindowFunctionCallback(lua_State* L, int index, std:
     function->Push(state);
     lua_pushlstring(state, id.data(), id.size());
     std::string error;
-    if (!ProtectedCall(state, 1, 0, error)) ScriptDebugWrite(errorPrefix + error);
+    if (!ProtectedCall(state, 1, 0, error)) ScriptCallFailureWrite(errorPrefix, error);
   };
 }
 

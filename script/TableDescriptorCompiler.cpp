@@ -42,7 +42,7 @@ std::function<Result()> MakeLuaTableProvider(CNewUIScriptWindowManager* manager,
     std::string error;
     if (!ProtectedCall(L, 0, 1, error)) {
       lua_pop(L, 1);
-      ScriptDebugWrite(errorPrefix + error);
+      ScriptCallFailureWrite(errorPrefix, error);
       return {};
     }
     Result result = read(L, lua_gettop(L));

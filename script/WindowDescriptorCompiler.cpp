@@ -48,7 +48,7 @@ SFLuaWindow::WindowCallback MakeWindowCallback(lua_State* L, int index, std::str
     function->Push(L);
     lua_pushlstring(L, id.data(), id.size());
     std::string error;
-    if (!ProtectedCall(L, 1, 0, error)) ScriptDebugWrite(errorPrefix + error);
+    if (!ProtectedCall(L, 1, 0, error)) ScriptCallFailureWrite(errorPrefix, error);
   };
 }
 
@@ -108,7 +108,7 @@ bool CNewUIScriptWindowManager::ResolveDefaultSkin(const std::string& kind, int 
   lua_pushvalue(L, tableIndex);
   std::string error;
   if (!ProtectedCall(L, 2, 1, error)) {
-    ScriptDebugWrite("[SFLuaWindow] Default skin resolver error: " + error);
+    ScriptCallFailureWrite("[SFLuaWindow] Default skin resolver error: ", error);
     lua_pop(L, 1);
     return false;
   }

@@ -414,6 +414,43 @@ TEST_F(ScriptControlCompilerTest, ACanvasDrawsThroughLuaWithItsAncestorsAlpha) {
   EXPECT_NE(diagnostics.Text().find("[SFLuaWindow] Canvas render callback error: "), std::string::npos);
 }
 
+TEST_F(ScriptControlCompilerTest, ACallbackStoppedThreeTimesInARowIsSwitchedOffAndTheOthersRunOn) {
+  ScriptDiagnosticsCapture diagnostics;
+  // The runaway never returns; the recovering one runs away every other
+  // frame; the steady one only counts.
+  SFLuaWindow* window = Compile(R"({kind = 'window', id = 'w', children = {
+      {kind = 'canvas', id = 'runaway', width = 1, height = 1, on_render = function()
+        runaway = (runaway or 0) + 1
+        while true do end
+      end},
+      {kind = 'canvas', id = 'recovering', width = 1, height = 1, on_render = function()
+        recovering = (recovering or 0) + 1
+        if recovering % 2 == 1 then while true do end end
+      end},
+      {kind = 'canvas', id = 'steady', width = 1, height = 1, on_render = function() steady = (steady or 0) + 1 end},
+    }})");
+  ASSERT_NE(window, nullptr);
+  constexpr int kFrames = 7;
+  Frames(window, kFrames);
+  EXPECT_EQ(RunScript(f.manager, "assert(runaway == 3, runaway) assert(recovering == 7, recovering) "
+                                 "assert(steady == 7, steady)"),
+            "");
+  const std::string log = diagnostics.Text();
+  const auto lines = [&log](const std::string& text) {
+    int count = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+    return count;
+  };
+  EXPECT_EQ(lines("[SFLuaWindow] Stopped a script that ran past"), 3 + 4) << log;
+  // Named where the runaway was defined.
+  EXPECT_EQ(lines("[SFLuaWindow] Switched off a callback stopped 3 times in a row: [string \"return {kind = 'window', "
+                  "id = 'w', children =...\"]:2\r\n"),
+            1)
+      << log;
+  EXPECT_EQ(lines("Switched off"), 1) << log;
+  EXPECT_EQ(lines("Canvas render callback error: "), 3 + 4) << "a switched-off callback writes no more lines\n" << log;
+}
+
 TEST_F(ScriptControlCompilerTest, ThePreludesBuildersMakeWindowsAndControls) {
   ASSERT_EQ(RunScript(f.manager, R"(
     imports('package.actions')

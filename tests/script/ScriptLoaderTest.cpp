@@ -3,12 +3,14 @@
 // and the window descriptors they return compiled into windows.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "app/InputState.h"
 #include "platform/DataFileSystem.h"
 #include "script/SFLuaWindow.h"
 #include "tests/script/ScriptTestSupport.h"
+#include "tests/support/RunawayWindowScripts.h"
 
 namespace qx::script::test {
 namespace {
@@ -99,6 +101,35 @@ TEST_F(ScriptFoldersTest, ScriptsThatWouldHoldTheClientInOneLibraryCallEndWithAS
   EXPECT_NE(log.find("script stopped: string.rep ran past"), std::string::npos) << log;
   // The state still runs scripts, with a fresh budget each call.
   EXPECT_EQ(RunScript(f.manager, "assert(string.rep('ab', 3) == 'ababab')"), "");
+}
+
+TEST_F(ScriptFoldersTest, ScriptsThatSpendTheirTimeInTheLibrarysCCodeEndInANamedErrorWithinTwoSeconds) {
+  // Each held the client from 3 to over 90 seconds while only instructions counted.
+  for (const qx::test::RunawayWindowScript& script : qx::test::kRunawayWindowScripts) {
+    Write(std::string(kFirstFolder) + script.name, script.text);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(f.manager.LoadWindowScriptByName(script.name)) << script.name;
+    const auto spent = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(spent, std::chrono::seconds(2))
+        << script.name << ": " << std::chrono::duration_cast<std::chrono::milliseconds>(spent).count() << " ms";
+  }
+  const std::string log = diagnostics.Text();
+  for (const qx::test::RunawayWindowScript& script : qx::test::kRunawayWindowScripts)
+    EXPECT_NE(log.find(std::string("script stopped: ") + script.stoppedBy + " ran past 50000000 instructions"),
+              std::string::npos)
+        << script.name << "\n" << log;
+}
+
+TEST_F(ScriptFoldersTest, DescriptorsThatRunAwayInTheCompilerLeaveItOnForTheNextScripts) {
+  // Each descriptor runs away when the compiler reads a field of it: the
+  // compiler, the client's own, is stopped for each of them in a row.
+  for (const char* name : {"a.lua", "b.lua", "c.lua", "d.lua"})
+    Write(std::string(kFirstFolder) + name,
+          "return setmetatable({}, {__index = function() while true do end end})\n");
+  Write(std::string(kFirstFolder) + "z.lua", "return {kind = 'window', id = 'last'}\n");
+  f.manager.ReloadScripts();
+  EXPECT_NE(Window("last"), nullptr) << diagnostics.Text();
+  EXPECT_EQ(diagnostics.Text().find("Switched off"), std::string::npos) << diagnostics.Text();
 }
 
 TEST_F(ScriptFoldersTest, NamesFromOutsideReadOnlyTheScriptFolders) {

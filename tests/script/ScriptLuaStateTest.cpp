@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "tests/script/ScriptTestSupport.h"
 
@@ -135,6 +136,54 @@ TEST(ScriptSandboxTest, BudgetedLibraryFunctionsAnswerAsLuasOwn) {
     EXPECT_EQ(Evaluate(f.manager.Lua(), expression), expected) << expression;
   }
   lua_close(plain);
+}
+
+TEST(ScriptSandboxTest, LibraryCallsChargeTheBytesTheyBuildAndTheTextTheyCompile) {
+  // A budget of 5 000 000 instructions; the texts are made by the client,
+  // outside any call, so only what the scripts do with them is charged.
+  ScriptLuaState state(kScriptMemoryLimit, 5'000'000);
+  lua_State* L = state.L();
+  OpenSandboxedLibraries(L);
+  // Valid source, so load compiles all of it: 4 MiB, and a line.
+  const std::string line = "a = 1 + 2 * 3 ";
+  std::string big;
+  while (big.size() < (size_t{4} << 20)) big += line;
+  for (const auto& [name, text] : {std::pair<const char*, const std::string&>{"big", big}, {"small", line}}) {
+    lua_pushlstring(L, text.data(), text.size());
+    lua_setglobal(L, name);
+  }
+  struct Case {
+    const char* call;     // of X, in a loop of a thousand
+    const char* stopped;  // what the error names
+  };
+  const Case cases[] = {
+      {"string.upper(X)", "string.upper ran past"},
+      {"X:lower()", "string.lower ran past"},
+      {"string.reverse(X)", "string.reverse ran past"},
+      {"string.format('%s%d', X, i)", "string.format ran past"},
+      {"string.pack('c' .. #X, '')", "string.pack ran past"},
+      {"string.rep(X, 2)", "string.rep ran past"},
+      {"table.concat({X, X, X})", "table.concat ran past"},
+      {"load(X)", "load ran past"},
+      {"string.gsub(X, '1', '%0%0')", "pattern matching ran past"},
+      {"string.find(X, '!', 1, true)", "pattern matching ran past"},  // memchr's scan, no match
+      {"X .. i", "the bytes it allocated ran past"},
+  };
+  for (const Case& c : cases) {
+    for (const char* input : {"big", "small"}) {
+      std::string loop = "for i = 1, 1000 do local r = " + std::string(c.call) + " end";
+      for (size_t at = loop.find('X'); at != std::string::npos; at = loop.find('X', at + 1)) loop.replace(at, 1, input);
+      std::string error;
+      const bool ran = RunTextChunk(L, loop, "=test", error);
+      if (std::string(input) == "small") {
+        EXPECT_TRUE(ran) << loop << ": " << error;
+      } else {
+        EXPECT_FALSE(ran) << loop;
+        EXPECT_NE(error.find(std::string("script stopped: ") + c.stopped + " 5000000 instructions"), std::string::npos)
+            << loop << ": " << error;
+      }
+    }
+  }
 }
 
 TEST(ScriptSandboxTest, FinalizersAreRefusedAndOtherMetatablesStillWork) {

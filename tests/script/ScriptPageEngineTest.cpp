@@ -274,6 +274,10 @@ TEST_F(ScriptPageEngineOnHost, BrokenPagesAndScriptsAreLoggedAndTheClientGoesOn)
       {"a handler that never ends is stopped",
        "<html><body><script type='text/lua'>function htmluiReceive() while true do end end</script></body></html>",
        true, "[SFLuaWindow] Stopped a script that ran past 50000000 instructions"},
+      {"a handler that spends its time in the string library is stopped by name",
+       "<html><body><script type='text/lua'>function htmluiReceive() local big = string.rep('x', 1 << 24) "
+       "for i = 1, 3000 do local s = big:upper() end end</script></body></html>",
+       true, "htmluiReceive error: quebrada.html script 1:1: script stopped: string.upper ran past 50000000 instructions"},
       {"a click handler that fails",
        "<html><body><div id='d' style='width:50px;height:50px' onclick='nil_call()'></div></body></html>", true,
        "[Sciter] quebrada.html: onclick handler error: quebrada.html onclick of #d:1: attempt to call"},
