@@ -111,7 +111,9 @@ std::set<std::string> ModelNamesRead(const std::string& text) {
   const std::regex expression(R"re(\{\{([^}]*)\}\}|data-(?:if|for|class-[a-z]+|attr-[a-z-]+|style-[a-z-]+)="([^"]*)")re");
   const std::regex name(R"re((^|[^.A-Za-z0-9_'])([A-Z][A-Za-z0-9]*))re");
   for (auto it = std::sregex_iterator(text.begin(), text.end(), expression); it != std::sregex_iterator(); ++it) {
-    const std::string body = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+    // Quoted words ('Battle Master') are literals, not names of the model.
+    const std::string body =
+        std::regex_replace((*it)[1].matched ? (*it)[1].str() : (*it)[2].str(), std::regex("'[^']*'"), "''");
     for (auto n = std::sregex_iterator(body.begin(), body.end(), name); n != std::sregex_iterator(); ++n)
       names.insert((*n)[2].str());
   }
@@ -306,6 +308,90 @@ TEST(SampleHtmlUi, TheGuildManagerDocumentShowsTheWholeGardenOfItsModel) {
                              "gm-act=\"shrineup\""})
     EXPECT_NE(text.find(action), std::string::npos) << action;
 }
+
+// The words a player reads: the texts of the laid-out elements that show.
+std::string ShownWords(const rml::Element& e) {
+  if (!e.Box().visible) return {};
+  std::string words = e.IsText() ? e.Text() + " " : std::string();
+  for (int i = 0; i < e.ChildCount(); ++i) words += ShownWords(*e.Child(i));
+  return words;
+}
+
+struct GuildFaceCase {
+  const char* name;
+  const char* model;  // JSON members laid over the model of a hero without a guild
+  std::vector<const char*> read, notRead;
+};
+void PrintTo(const GuildFaceCase& c, std::ostream* os) { *os << c.name; }
+
+class SampleGuildManagerWords : public ::testing::TestWithParam<GuildFaceCase> {};
+
+// The guild manager speaks Portuguese: its own captions, and the words the
+// model gives in English where the document knows them.
+TEST_P(SampleGuildManagerWords, APortuguesePlayerReadsNoEnglishCaption) {
+  const GuildFaceCase& c = GetParam();
+  qx::ui::guild::ResetGuildManagerState();
+  qxrml::Data built;
+  qxrml::BuildGuildWinData(built);
+  rml::DataTree tree = TreeOf(built), over;
+  std::string error;
+  ASSERT_TRUE(rml::ParseJson(c.model, over, error)) << error;
+  for (auto& [key, value] : over.object) tree[key] = value;
+  SansLikeFont font;
+  rml::Context context("guild", font, 1280, 1024);
+  rml::DataModel* model = context.CreateDataModel("GuildWinData");
+  ASSERT_NE(model, nullptr);
+  rml::BindDataTree(*model, tree);
+  rml::Document* document = context.LoadDocumentFromText(SampleGuildWinDocumentText(), "Data/UI/GuildWin.rml",
+                                                         [](const std::string&, std::string&) { return false; });
+  ASSERT_NE(document, nullptr);
+  context.ShowDocument(document);
+  context.Update();
+  const std::string words = ShownWords(document->Body());
+  for (const char* word : c.read) EXPECT_NE(words.find(word), std::string::npos) << word << " missing from: " << words;
+  for (const char* word : c.notRead) {
+    EXPECT_FALSE(std::regex_search(words, std::regex(std::string("(^|[^A-Za-z])") + word + "([^A-Za-z]|$)")))
+        << word << " shown in: " << words;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sample, SampleGuildManagerWords,
+    ::testing::Values(
+        GuildFaceCase{"the_masters_member_page",
+                      R"json({"Tab3": false, "Tab0": true, "LeaveText": "Disband", "LeaveCls": "gb",
+                        "Members": [{"Cls": "row first", "Act": "sel:0", "Name": "Halvard", "Role": "Master", "Srv": "1"},
+                                    {"Cls": "row", "Act": "sel:1", "Name": "Caio", "Role": "Battle Master", "Srv": "1"}]})json",
+                      {"Gerenciar Guild", "Guild", "N\xC3\xADvel", "Or\xC3\xA7" "amento", "Ranking", "Anunciar", "Cargo",
+                       "Remover", "Jardim", "Dissolver", "Mestre", "Mestre de batalha", "Fechar"},
+                      {"Manager", "Rank", "Budget", "Announce", "Position", "Remove", "Garden", "Disband", "Master",
+                       "Close"}},
+        GuildFaceCase{"a_members_member_page",
+                      R"json({"Tab3": false, "Tab0": true, "LeaveText": "Leave",
+                        "Members": [{"Cls": "row", "Act": "sel:0", "Name": "Brisa", "Role": "Member", "Srv": "2"},
+                                    {"Cls": "row", "Act": "sel:1", "Name": "Caio", "Role": "Assistant", "Srv": "1"}]})json",
+                      {"Sair", "Membro", "Assistente"}, {"Leave", "Member", "Assistant"}},
+        GuildFaceCase{"the_rank_page_with_a_next_rank",
+                      R"json({"Tab3": false, "Tab1": true, "RankNum": "2", "Cap": "30", "AllowGarden": "true",
+                        "AllowCs": "false", "HasNext": true, "NCap": "40", "NGarden": "true", "NCs": "true",
+                        "NPrice": "1,000,000", "UpText": "Upgrade Rank"})json",
+                      {"N\xC3\xADvel 2", "Vagas 30", "Jardim sim", "Cerco n\xC3\xA3o", "Pr\xC3\xB3ximo", "Subir n\xC3\xADvel"},
+                      {"Capacity", "Castle", "true", "false", "Upgrade", "Next"}},
+        GuildFaceCase{"the_budget_page", R"json({"Tab3": false, "Tab2": true, "Tax0": "3%"})json",
+                      {"Saque 3%", "Venda", "Recompensa", "Salvar", "Depositar"},
+                      {"Loot", "Selling", "Reward", "Update", "Deposit"}},
+        GuildFaceCase{"the_ranking_page", R"json({})json", {"Or\xC3\xA7" "amento", "Cerco", "Guerra"},
+                      {"Budget", "Castle Siege", "Guild War"}},
+        GuildFaceCase{"the_notices", R"json({"Popup": true, "NoticeEmpty": true})json", {"Avisos da guild", "Fechar"},
+                      {"announcement", "Close"}},
+        GuildFaceCase{"the_garden",
+                      R"json({"Garden": true, "GTab0": true, "GmShow0": true, "GmShow1": true, "GmShow2": true,
+                        "GmText0": "Garden", "GmText1": "Oracle", "GmText2": "Shrine",
+                        "Shop": [{"Name": "Estandarte (0 / 1)", "BuyText": "Buy", "BuyCls": "gb", "Dim": false},
+                                 {"Name": "Tocha (1 / 1)", "BuyText": "Comprado", "BuyCls": "gb off", "Dim": false}]})json",
+                      {"Jardim", "Or\xC3\xA1" "culo", "Santu\xC3\xA1rio", "Comprar", "Comprado"},
+                      {"Garden", "Oracle", "Shrine", "Buy"}}),
+    [](const ::testing::TestParamInfo<GuildFaceCase>& p) { return std::string(p.param.name); });
 
 // The HUD's tracker and skill panel documents parse, read only the keys
 // their models hold, and carry the ids and the click attribute their code
