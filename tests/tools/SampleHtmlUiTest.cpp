@@ -266,6 +266,64 @@ TEST(SampleHtmlUi, TheCreationPanelsButtonsReadTheirWordsAndTheKeysStandApart) {
   EXPECT_TRUE(k.x + k.width <= o.x || k.y >= o.y + o.height) << "clear of the create button";
 }
 
+// The words a player reads: the texts of the laid-out elements that show.
+std::string ShownWords(const rml::Element& e) {
+  if (!e.Box().visible) return {};
+  std::string words = e.IsText() ? e.Text() + " " : std::string();
+  for (int i = 0; i < e.ChildCount(); ++i) words += ShownWords(*e.Child(i));
+  return words;
+}
+
+// Whether a word stands in the text as a word of its own.
+bool HasWord(const std::string& text, const std::string& word) {
+  return std::regex_search(text, std::regex("(^|[^A-Za-z])" + word + "([^A-Za-z]|$)"));
+}
+
+// The character model names the first seven classes and their origins in
+// English whatever the language: the card and the creation view read them
+// as the Portuguese names the roster's text table gives the classes.
+TEST(SampleHtmlUi, TheCardAndTheCreationViewNameTheClassesInPortuguese) {
+  scenes::CharSelectInputs roster;
+  scenes::CharSelectRosterEntry elf;
+  elf.name = "Ylva";
+  elf.className = "Elfa";
+  elf.classCode = 2;
+  elf.level = 120;
+  roster.roster = {elf};
+  roster.selectedSlot = 0;
+  scenes::CharSelectModel character = scenes::BuildCharSelectData(roster);
+  scenes::CreationViewInputs in;
+  in.open = true;
+  in.chosenClass = 2;
+  in.classList = {0, 1, 2, 3, 4, 5, 6};
+  in.enabled.assign(7, true);
+  scenes::BuildCreationViewData(in, character.data, character.signature);
+  SansLikeFont font;
+  rml::Context context("characters", font, 1280, 1024);
+  rml::DataModel* model = context.CreateDataModel("CharSelectData");
+  ASSERT_NE(model, nullptr);
+  rml::DataTree tree = TreeOf(character.data);
+  rml::BindDataTree(*model, tree);
+  rml::Document* document = context.LoadDocumentFromText(SampleCharSelectDocumentText(), "Data/UI/CharSelect.rml",
+                                                         [](const std::string&, std::string&) { return false; });
+  ASSERT_NE(document, nullptr);
+  context.ShowDocument(document);
+  context.Update();
+  const rml::Element* card = document->Body().FindById("card");
+  const rml::Element* chosen = document->Body().FindById("chosen");
+  const rml::Element* classes = document->Body().FindById("classes");
+  ASSERT_TRUE(card != nullptr && chosen != nullptr && classes != nullptr);
+  const std::string cardWords = ShownWords(*card), chosenWords = ShownWords(*chosen), listWords = ShownWords(*classes);
+  EXPECT_TRUE(HasWord(cardWords, "ELFA FADA")) << cardWords;
+  EXPECT_TRUE(HasWord(chosenWords, "Elfa") && HasWord(chosenWords, "ELFA FADA")) << chosenWords;
+  for (const char* name : {"Mago", "Cavaleiro", "Elfa", "Gladiador", "Lorde", "Invocadora", "Lutador"})
+    EXPECT_TRUE(HasWord(listWords, name)) << name << " missing from: " << listWords;
+  for (const char* english : {"Fairy Elf", "FAIRY ELF", "Dark", "DARK", "Summoner", "Fighter"}) {
+    EXPECT_FALSE(HasWord(cardWords + chosenWords + listWords, english))
+        << english << " shown in: " << cardWords << chosenWords << listWords;
+  }
+}
+
 // The members "item.Name" of the loop variable the document reads.
 std::set<std::string> LoopMembersRead(const std::string& text, const std::string& variable) {
   std::set<std::string> names;
@@ -309,14 +367,6 @@ TEST(SampleHtmlUi, TheGuildManagerDocumentShowsTheWholeGardenOfItsModel) {
     EXPECT_NE(text.find(action), std::string::npos) << action;
 }
 
-// The words a player reads: the texts of the laid-out elements that show.
-std::string ShownWords(const rml::Element& e) {
-  if (!e.Box().visible) return {};
-  std::string words = e.IsText() ? e.Text() + " " : std::string();
-  for (int i = 0; i < e.ChildCount(); ++i) words += ShownWords(*e.Child(i));
-  return words;
-}
-
 struct GuildFaceCase {
   const char* name;
   const char* model;  // JSON members laid over the model of a hero without a guild
@@ -349,10 +399,7 @@ TEST_P(SampleGuildManagerWords, APortuguesePlayerReadsNoEnglishCaption) {
   context.Update();
   const std::string words = ShownWords(document->Body());
   for (const char* word : c.read) EXPECT_NE(words.find(word), std::string::npos) << word << " missing from: " << words;
-  for (const char* word : c.notRead) {
-    EXPECT_FALSE(std::regex_search(words, std::regex(std::string("(^|[^A-Za-z])") + word + "([^A-Za-z]|$)")))
-        << word << " shown in: " << words;
-  }
+  for (const char* word : c.notRead) EXPECT_FALSE(HasWord(words, word)) << word << " shown in: " << words;
 }
 
 INSTANTIATE_TEST_SUITE_P(

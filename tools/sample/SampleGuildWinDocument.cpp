@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/sample/SampleShownWords.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/WrappedImageWriter.h"
 
@@ -39,6 +40,10 @@ void WriteGuildArt(const std::filesystem::path& root, const char* name, int widt
                        test::WrapImage(test::EncodeTga(width, height, 4, GuildArtPixels(width, height, boxes), true),
                                        test::kOztPrefix));
 }
+
+// The words the model gives in English for a rank's rights and the garden's panels.
+const std::vector<ShownWord> kYesNo = {{"true", "sim"}, {"false", "não"}};
+const std::vector<ShownWord> kGardenPanels = {{"Garden", "Jardim"}, {"Oracle", "Oráculo"}, {"Shrine", "Santuário"}};
 
 }  // namespace
 
@@ -134,24 +139,24 @@ div { display: block; }
     </div>
     <div class="list">
       <div data-for="m : Members" data-attr-class="m.Cls" data-attr-gm-act="m.Act">
-        <span class="c1">{{m.Name}}</span><span class="c2">{{m.Role == 'Master' ? 'Mestre' : m.Role == 'Assistant' ? 'Assistente' : m.Role == 'Battle Master' ? 'Mestre de batalha' : m.Role == 'Member' ? 'Membro' : m.Role}}</span><span class="c3">{{m.Srv}}</span><span class="c4">{{m.Res}}</span>
+        <span class="c1">{{m.Name}}</span><span class="c2">)rml" + ShownAs("m.Role", {{"Master", "Mestre"}, {"Assistant", "Assistente"}, {"Battle Master", "Mestre de batalha"}, {"Member", "Membro"}}) + R"rml(</span><span class="c3">{{m.Srv}}</span><span class="c4">{{m.Res}}</span>
       </div>
     </div>
     <div class="side" style="top: 26%;" data-attr-class="'side ' + SideCls0" gm-act="announce">Anunciar</div>
     <div class="side" style="top: 35%;" data-attr-class="'side ' + SideCls1" gm-act="editpos">Cargo</div>
     <div class="side" style="top: 44%;" data-attr-class="'side ' + SideCls2" gm-act="remove">Remover</div>
     <div class="side" style="top: 53%;" data-attr-class="'side ' + SideCls3" gm-act="gardentp">Jardim</div>
-    <div class="gb" style="left: 74%; top: 80%; width: 26%;" data-attr-class="'gb ' + LeaveCls" gm-act="leave">{{LeaveText == 'Disband' ? 'Dissolver' : LeaveText == 'Leave' ? 'Sair' : LeaveText}}</div>
+    <div class="gb" style="left: 74%; top: 80%; width: 26%;" data-attr-class="'gb ' + LeaveCls" gm-act="leave">)rml" + ShownAs("LeaveText", {{"Disband", "Dissolver"}, {"Leave", "Sair"}}) + R"rml(</div>
     <div class="upd">{{Updated}}</div>
   </div>
   <div class="page" data-if="!Garden &amp;&amp; Tab1">
     <div class="cl gname">{{GNameOnly}}</div>
-    <div class="cl">Nível {{RankNum}} / Vagas {{Cap}} / Jardim {{AllowGarden == 'true' ? 'sim' : 'não'}} / Cerco {{AllowCs == 'true' ? 'sim' : 'não'}}</div>
+    <div class="cl">Nível {{RankNum}} / Vagas {{Cap}} / Jardim )rml" + ShownAs("AllowGarden", kYesNo) + R"rml( / Cerco )rml" + ShownAs("AllowCs", kYesNo) + R"rml(</div>
     <div data-if="HasNext">
-      <div class="cl">Próximo: Vagas {{NCap}} / Jardim {{NGarden == 'true' ? 'sim' : 'não'}} / Cerco {{NCs == 'true' ? 'sim' : 'não'}} / {{NPrice}} Zen</div>
+      <div class="cl">Próximo: Vagas {{NCap}} / Jardim )rml" + ShownAs("NGarden", kYesNo) + R"rml( / Cerco )rml" + ShownAs("NCs", kYesNo) + R"rml( / {{NPrice}} Zen</div>
       <div class="cl" data-for="q : ReqItems" data-attr-gm-tip="q.Tip">Item {{q.Type}} x{{q.Qty}}</div>
     </div>
-    <div class="gb" style="left: 30%; top: 70%; width: 40%;" data-attr-class="'gb ' + UpCls" data-attr-gm-tip="UpTip" gm-act="uprank">{{UpText == 'Upgrade Rank' ? 'Subir nível' : UpText}}</div>
+    <div class="gb" style="left: 30%; top: 70%; width: 40%;" data-attr-class="'gb ' + UpCls" data-attr-gm-tip="UpTip" gm-act="uprank">)rml" + ShownAs("UpText", {{"Upgrade Rank", "Subir nível"}}) + R"rml(</div>
   </div>
   <div class="page" data-if="!Garden &amp;&amp; Tab2">
     <div class="tax" style="top: 10%;" gm-tip="tax0">Saque {{Tax0}}<div data-attr-class="ThumbCls" data-style-left="TaxL0"></div></div>
@@ -173,9 +178,9 @@ div { display: block; }
     <div class="upd">{{RankUpdated}}</div>
   </div>
   <div data-if="Garden">
-    <div class="menu" style="top: 18%;" data-if="GmShow0" data-attr-class="'menu ' + GmCls0" data-attr-gm-act="GmAct0">{{GmText0 == 'Garden' ? 'Jardim' : GmText0 == 'Oracle' ? 'Oráculo' : GmText0 == 'Shrine' ? 'Santuário' : GmText0}}</div>
-    <div class="menu" style="top: 27%;" data-if="GmShow1" data-attr-class="'menu ' + GmCls1" data-attr-gm-act="GmAct1">{{GmText1 == 'Garden' ? 'Jardim' : GmText1 == 'Oracle' ? 'Oráculo' : GmText1 == 'Shrine' ? 'Santuário' : GmText1}}</div>
-    <div class="menu" style="top: 36%;" data-if="GmShow2" data-attr-class="'menu ' + GmCls2" data-attr-gm-act="GmAct2">{{GmText2 == 'Garden' ? 'Jardim' : GmText2 == 'Oracle' ? 'Oráculo' : GmText2 == 'Shrine' ? 'Santuário' : GmText2}}</div>
+    <div class="menu" style="top: 18%;" data-if="GmShow0" data-attr-class="'menu ' + GmCls0" data-attr-gm-act="GmAct0">)rml" + ShownAs("GmText0", kGardenPanels) + R"rml(</div>
+    <div class="menu" style="top: 27%;" data-if="GmShow1" data-attr-class="'menu ' + GmCls1" data-attr-gm-act="GmAct1">)rml" + ShownAs("GmText1", kGardenPanels) + R"rml(</div>
+    <div class="menu" style="top: 36%;" data-if="GmShow2" data-attr-class="'menu ' + GmCls2" data-attr-gm-act="GmAct2">)rml" + ShownAs("GmText2", kGardenPanels) + R"rml(</div>
   </div>
   <div class="page" data-if="Garden">
     <div class="cl gname">{{BudgetText}}</div>
@@ -184,7 +189,7 @@ div { display: block; }
         <div class="gl"><span class="gname2">{{i.Name}}</span><span class="grank" data-attr-class="'grank ' + i.RankCls">{{i.RankText}}</span></div>
         <div class="gl"><span data-attr-class="i.ZenCls">{{i.Zen}}</span><span class="gcol gvc">{{i.VCoin}}</span></div>
         <div class="gdesc" data-attr-class="'gdesc ' + i.DescCls">{{i.Desc}}</div>
-        <div data-attr-class="'buy ' + i.BuyCls" data-attr-gm-act="i.Act">{{i.BuyText == 'Buy' ? 'Comprar' : i.BuyText}}</div>
+        <div data-attr-class="'buy ' + i.BuyCls" data-attr-gm-act="i.Act">)rml" + ShownAs("i.BuyText", {{"Buy", "Comprar"}}) + R"rml(</div>
       </div>
     </div>
     <div data-if="GTab1 &amp;&amp; OracleHas">
