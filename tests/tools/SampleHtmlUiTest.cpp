@@ -4,6 +4,7 @@
 // text table gives the title its text.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <regex>
 #include <set>
 #include <string>
@@ -385,6 +386,9 @@ TEST_P(SampleGuildManagerWords, APortuguesePlayerReadsNoEnglishCaption) {
   qxrml::BuildGuildWinData(built);
   rml::DataTree tree = TreeOf(built), over;
   std::string error;
+  // The window at 1:1, where the page's columns are narrowest against the font.
+  ASSERT_TRUE(rml::ParseJson(R"json({"L": "0px", "T": "0px", "W": "560px", "H": "464px", "Fs": "12px"})json", over, error));
+  for (auto& [key, value] : over.object) tree[key] = value;
   ASSERT_TRUE(rml::ParseJson(c.model, over, error)) << error;
   for (auto& [key, value] : over.object) tree[key] = value;
   SansLikeFont font;
@@ -400,6 +404,24 @@ TEST_P(SampleGuildManagerWords, APortuguesePlayerReadsNoEnglishCaption) {
   const std::string words = ShownWords(document->Body());
   for (const char* word : c.read) EXPECT_NE(words.find(word), std::string::npos) << word << " missing from: " << words;
   for (const char* word : c.notRead) EXPECT_FALSE(HasWord(words, word)) << word << " shown in: " << words;
+  // The longer Portuguese words keep clear of their neighbours on a line.
+  std::vector<rml::TextRun> runs;
+  std::vector<const rml::Element*> open{&document->Body()};
+  while (!open.empty()) {
+    const rml::Element* e = open.back();
+    open.pop_back();
+    if (!e->Box().visible) continue;
+    for (int i = 0; i < e->ChildCount(); ++i) open.push_back(e->Child(i));
+    if (e->IsText()) runs.insert(runs.end(), e->Box().runs.begin(), e->Box().runs.end());
+  }
+  for (size_t i = 0; i < runs.size(); ++i) {
+    for (size_t j = i + 1; j < runs.size(); ++j) {
+      const rml::TextRun &a = runs[i], &b = runs[j];
+      if (std::abs(a.baseline - b.baseline) > 1.0f || a.text.empty() || b.text.empty()) continue;
+      EXPECT_TRUE(a.x + a.width <= b.x + 0.5f || b.x + b.width <= a.x + 0.5f)
+          << "\"" << a.text << "\" over \"" << b.text << "\"";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -407,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GuildFaceCase{"the_masters_member_page",
                       R"json({"Tab3": false, "Tab0": true, "LeaveText": "Disband", "LeaveCls": "gb",
-                        "Members": [{"Cls": "row first", "Act": "sel:0", "Name": "Halvard", "Role": "Master", "Srv": "1"},
+                        "Members": [{"Cls": "row first", "Act": "sel:0", "Name": "Guardian12", "Role": "Master", "Srv": "255", "Res": "12 / 30"},
                                     {"Cls": "row", "Act": "sel:1", "Name": "Caio", "Role": "Battle Master", "Srv": "1"}]})json",
                       {"Gerenciar Guild", "Guild", "N\xC3\xADvel", "Or\xC3\xA7" "amento", "Ranking", "Anunciar", "Cargo",
                        "Remover", "Jardim", "Dissolver", "Mestre", "Mestre de batalha", "Fechar"},

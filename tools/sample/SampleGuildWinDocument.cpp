@@ -70,10 +70,12 @@ div { display: block; }
 .row { display: block; height: 6%; }
 .row.offline { color: #8c8c8c; }
 .row.sel { background-color: #3c3418; }
+/* Room for a ten-letter name, the longest position ("Mestre de batalha"),
+   the server and the two scores. */
 .c1 { position: absolute; left: 2%; }
-.c2 { position: absolute; left: 40%; }
-.c3 { position: absolute; left: 62%; }
-.c4 { position: absolute; left: 76%; }
+.c2 { position: absolute; left: 28%; }
+.c3 { position: absolute; left: 71%; }
+.c4 { position: absolute; left: 81%; }
 .side { position: absolute; left: 74%; width: 26%; height: 7%; text-align: center; background-color: #2a3446; }
 .sb.off { color: #6e6e6e; }
 .sb.org { background-color: #4a3418; }
