@@ -30,6 +30,7 @@
 #include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "tools/sample/SampleMasterWinDocument.h"
+#include "tools/sample/SamplePvpDocuments.h"
 #include "tools/sample/SampleQuestNpcDialog.h"
 #include "tools/sample/SampleSettingsDocument.h"
 #include "tools/sample/SampleSkillDetailDocument.h"
@@ -323,6 +324,33 @@ TEST(SampleHtmlUi, TheCardAndTheCreationViewNameTheClassesInPortuguese) {
     EXPECT_FALSE(HasWord(cardWords + chosenWords + listWords, english))
         << english << " shown in: " << cardWords << chosenWords << listWords;
   }
+}
+
+// The overview's model gives its title and the level words in English in
+// every language; a Portuguese player reads them in Portuguese.
+TEST(SampleHtmlUi, TheOverviewNamesItsFiguresInPortuguese) {
+  SansLikeFont font;
+  rml::Context context("overview", font, 1280, 1024);
+  rml::DataTree tree;
+  std::string error;
+  ASSERT_TRUE(rml::ParseJson(R"json({"Title": "Overview", "Name": "Brisa", "ClassText": "Elfa", "Found": true,
+    "Loading": false, "Missing": false, "CloseText": "Fechar", "HasExtras": false, "Slots": [], "Extras": [],
+    "Stats": [{"Label": "Level", "Value": "150"}, {"Label": "Master Level", "Value": "0"},
+              {"Label": "Resets", "Value": "2"}, {"Label": "Guild", "Value": "Aurora"}]})json",
+                             tree, error))
+      << error;
+  rml::DataModel* model = context.CreateDataModel("OverviewData");
+  ASSERT_NE(model, nullptr);
+  rml::BindDataTree(*model, tree);
+  rml::Document* document = context.LoadDocumentFromText(SampleOverviewDocumentText(), "Data/UI/Overview.rml",
+                                                         [](const std::string&, std::string&) { return false; });
+  ASSERT_NE(document, nullptr);
+  context.ShowDocument(document);
+  context.Update();
+  const std::string words = ShownWords(document->Body());
+  for (const char* word : {"Vis\xC3\xA3o geral", "N\xC3\xADvel 150", "N\xC3\xADvel Master 0", "Resets 2"})
+    EXPECT_NE(words.find(word), std::string::npos) << word << " missing from: " << words;
+  for (const char* english : {"Overview", "Level"}) EXPECT_FALSE(HasWord(words, english)) << english << ": " << words;
 }
 
 // The members "item.Name" of the loop variable the document reads.
