@@ -137,6 +137,18 @@ TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
       std::chrono::seconds(30), advanced);
   advanced.WritePng(kCaptureFolder + "/sheet-8-advanced.png");
   EXPECT_TRUE(listed) << "the advanced list did not open\n" << Log();
+  // The wheel over the list brings up its last section, the star bonuses,
+  // whose refine row has the list's longest name beside its value.
+  const int listTop = windowY_ + py(94), listH = py(265);
+  const qx::test::ScreenPicture listBefore = advanced.Region(panelX, listTop, panelW, listH);
+  driver_->MoveTo(panelX + panelW / 2, listTop + listH / 2);
+  driver_->Wheel(-10);
+  qx::test::ScreenPicture stars;
+  const bool scrolled = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) { return p.Region(panelX, listTop, panelW, listH).ChangedShare(listBefore, 24) > 0.05; },
+      kStepLimit, stars);
+  stars.WritePng(kCaptureFolder + "/sheet-8b-advanced-stars.png");
+  EXPECT_TRUE(scrolled) << "the wheel did not scroll the advanced list\n" << Log();
 
   // With free points, Strength's "+" (16 x 15 at x + 160, y + 122) raises the
   // add-points box, 230 x 117 units in the middle above the bottom bar.

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "html/rml/RmlContext.h"
+#include "html/rml/RmlDataTree.h"
 #include "html/rml/RmlDocument.h"
 #include "html/rml/RmlLayoutReport.h"
 #include "html/rml/RmlSnapshot.h"
@@ -133,6 +135,103 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{"many_points_and_the_longest_guild_name", "12345", "Guardian", "PK 3"},
                       HeaderCase{"no_points_and_no_guild", "", "-", "-"}),
     [](const ::testing::TestParamInfo<HeaderCase>& p) { return std::string(p.param.name); });
+
+// The advanced panel at its narrowest (the sheet's 190 pixels), its 11px
+// text lifted to 14px: the longest row names, "Refino Excellent (soma)"
+// among them, read beside or above their values, never under them, and
+// every row stays inside the list's width.
+TEST(SampleAdvancedStats, LongRowNamesReadClearOfTheirValues) {
+  QX_REQUIRE_GL(gl);
+  std::ifstream in(kFace, std::ios::binary);
+  std::vector<uint8_t> face((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (face.empty()) GTEST_FAIL() << "fonts-liberation2 is not installed";
+  rml::RmlSnapshot snapshot;
+  ASSERT_TRUE(snapshot.Initialise(400, 500, face));
+  snapshot.Fonts().SetSizeRule([](const std::string&, float size) { return size > 0 && size < 14 ? 14.0f : size; });
+  rml::Context context("advanced", snapshot.Fonts(), 400, 500);
+  rml::DataModel* model = context.CreateDataModel("AdvancedStatsData");
+  ASSERT_NE(model, nullptr);
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"Refino Excellent (soma)", "100,00%"}, {"Refino Excellent (maior)", "12,34%"},
+      {"Dano Excellent", "7,5%"}, {"HP ao ser atingido", "1.234"}, {"Conjunto: Redu\xC3\xA7\xC3\xA3o", "15%"}};
+  rml::DataTree tree;
+  tree["Title"] = rml::DataTree::Text("Status avan\xC3\xA7" "ados");
+  tree["Open"] = rml::DataTree::Bool(true);
+  tree["Loading"] = rml::DataTree::Bool(false);
+  tree["Account"].kind = rml::DataTree::Kind::Array;
+  rml::DataTree& list = tree["Rows"];
+  list.kind = rml::DataTree::Kind::Array;
+  rml::DataTree& head = list.Append();
+  head["Head"] = rml::DataTree::Bool(true);
+  head["Name"] = rml::DataTree::Text("B\xC3\xB4nus de Estrelas");
+  for (const auto& [name, value] : rows) {
+    rml::DataTree& row = list.Append();
+    row["Head"] = rml::DataTree::Bool(false);
+    row["Name"] = rml::DataTree::Text(name);
+    row["Value"] = rml::DataTree::Text(value);
+  }
+  rml::BindDataTree(*model, tree);
+  rml::Document* document = context.LoadDocumentFromText(SampleAdvancedStatsDocumentText(), "Data/UI/AdvancedStats.rml",
+                                                         [](const std::string&, std::string&) { return false; });
+  ASSERT_NE(document, nullptr);
+  rml::Element* window = document->Body().FindById("adv_window");
+  ASSERT_NE(window, nullptr);
+  for (const auto& [name, value] : std::map<std::string, std::string>{
+           {"left", "0px"}, {"top", "0px"}, {"width", "190px"}, {"height", "429px"}})
+    ASSERT_TRUE(window->SetProperty(name, value)) << name;
+  document->Body().SetClass("open", true);
+  context.ShowDocument(document);
+  snapshot.Render(context);
+
+  const rml::Element* rowList = document->Body().FindById("adv_rows");
+  ASSERT_NE(rowList, nullptr);
+  const rml::LayoutBox& listBox = rowList->Box();
+  const float ascent = snapshot.Fonts().Ascent(14), descent = snapshot.Fonts().Descent(14);
+  // The runs of an element's text, with the row's own texts told apart.
+  const auto runsOf = [](const rml::Element& e) {
+    std::vector<rml::TextRun> runs;
+    std::vector<const rml::Element*> open{&e};
+    while (!open.empty()) {
+      const rml::Element* at = open.back();
+      open.pop_back();
+      for (int i = 0; i < at->ChildCount(); ++i) open.push_back(at->Child(i));
+      if (at->IsText()) runs.insert(runs.end(), at->Box().runs.begin(), at->Box().runs.end());
+    }
+    return runs;
+  };
+  size_t checked = 0;
+  for (int i = 0; i < rowList->ChildCount(); ++i) {
+    const rml::Element* row = rowList->Child(i);
+    const std::vector<rml::TextRun> all = runsOf(*row);
+    for (const auto& [name, value] : rows) {
+      std::vector<rml::TextRun> nameRuns, valueRuns;
+      std::string words;
+      for (const rml::TextRun& run : all) {
+        if (run.text == value) {
+          valueRuns.push_back(run);
+        } else {
+          nameRuns.push_back(run);
+          words += run.text;
+        }
+      }
+      if (valueRuns.empty() || words.find(name.substr(0, 6)) == std::string::npos) continue;
+      ++checked;
+      for (const rml::TextRun& n : nameRuns) {
+        EXPECT_LE(n.x + n.width, listBox.x + listBox.width + 0.5f) << n.text << " runs past the list";
+        for (const rml::TextRun& v : valueRuns) {
+          const bool sameLine = std::min(n.baseline, v.baseline) + descent > std::max(n.baseline, v.baseline) - ascent + 2;
+          const bool apart = n.x + n.width <= v.x || v.x + v.width <= n.x;
+          EXPECT_TRUE(!sameLine || apart) << name << ": \"" << n.text << "\" (" << n.x << ".." << n.x + n.width
+                                          << ") lies over its value " << value << " (" << v.x << ".." << v.x + v.width
+                                          << ")";
+        }
+      }
+      for (const rml::TextRun& v : valueRuns)
+        EXPECT_LE(v.x + v.width, listBox.x + listBox.width + 0.5f) << value << " runs past the list";
+    }
+  }
+  EXPECT_EQ(checked, rows.size()) << "a row or its value is not shown";
+}
 
 }  // namespace
 }  // namespace qx::sample

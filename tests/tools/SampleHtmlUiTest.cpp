@@ -4,6 +4,7 @@
 // text table gives the title its text.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <regex>
 #include <set>
 #include <string>
@@ -29,6 +30,7 @@
 #include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "tools/sample/SampleMasterWinDocument.h"
+#include "tools/sample/SamplePvpDocuments.h"
 #include "tools/sample/SampleQuestNpcDialog.h"
 #include "tools/sample/SampleSettingsDocument.h"
 #include "tools/sample/SampleSkillDetailDocument.h"
@@ -111,7 +113,9 @@ std::set<std::string> ModelNamesRead(const std::string& text) {
   const std::regex expression(R"re(\{\{([^}]*)\}\}|data-(?:if|for|class-[a-z]+|attr-[a-z-]+|style-[a-z-]+)="([^"]*)")re");
   const std::regex name(R"re((^|[^.A-Za-z0-9_'])([A-Z][A-Za-z0-9]*))re");
   for (auto it = std::sregex_iterator(text.begin(), text.end(), expression); it != std::sregex_iterator(); ++it) {
-    const std::string body = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+    // Quoted words ('Battle Master') are literals, not names of the model.
+    const std::string body =
+        std::regex_replace((*it)[1].matched ? (*it)[1].str() : (*it)[2].str(), std::regex("'[^']*'"), "''");
     for (auto n = std::sregex_iterator(body.begin(), body.end(), name); n != std::sregex_iterator(); ++n)
       names.insert((*n)[2].str());
   }
@@ -264,6 +268,91 @@ TEST(SampleHtmlUi, TheCreationPanelsButtonsReadTheirWordsAndTheKeysStandApart) {
   EXPECT_TRUE(k.x + k.width <= o.x || k.y >= o.y + o.height) << "clear of the create button";
 }
 
+// The words a player reads: the texts of the laid-out elements that show.
+std::string ShownWords(const rml::Element& e) {
+  if (!e.Box().visible) return {};
+  std::string words = e.IsText() ? e.Text() + " " : std::string();
+  for (int i = 0; i < e.ChildCount(); ++i) words += ShownWords(*e.Child(i));
+  return words;
+}
+
+// Whether a word stands in the text as a word of its own.
+bool HasWord(const std::string& text, const std::string& word) {
+  return std::regex_search(text, std::regex("(^|[^A-Za-z])" + word + "([^A-Za-z]|$)"));
+}
+
+// The character model names the first seven classes and their origins in
+// English whatever the language: the card and the creation view read them
+// as the Portuguese names the roster's text table gives the classes.
+TEST(SampleHtmlUi, TheCardAndTheCreationViewNameTheClassesInPortuguese) {
+  scenes::CharSelectInputs roster;
+  scenes::CharSelectRosterEntry elf;
+  elf.name = "Ylva";
+  elf.className = "Elfa";
+  elf.classCode = 2;
+  elf.level = 120;
+  roster.roster = {elf};
+  roster.selectedSlot = 0;
+  scenes::CharSelectModel character = scenes::BuildCharSelectData(roster);
+  scenes::CreationViewInputs in;
+  in.open = true;
+  in.chosenClass = 2;
+  in.classList = {0, 1, 2, 3, 4, 5, 6};
+  in.enabled.assign(7, true);
+  scenes::BuildCreationViewData(in, character.data, character.signature);
+  SansLikeFont font;
+  rml::Context context("characters", font, 1280, 1024);
+  rml::DataModel* model = context.CreateDataModel("CharSelectData");
+  ASSERT_NE(model, nullptr);
+  rml::DataTree tree = TreeOf(character.data);
+  rml::BindDataTree(*model, tree);
+  rml::Document* document = context.LoadDocumentFromText(SampleCharSelectDocumentText(), "Data/UI/CharSelect.rml",
+                                                         [](const std::string&, std::string&) { return false; });
+  ASSERT_NE(document, nullptr);
+  context.ShowDocument(document);
+  context.Update();
+  const rml::Element* card = document->Body().FindById("card");
+  const rml::Element* chosen = document->Body().FindById("chosen");
+  const rml::Element* classes = document->Body().FindById("classes");
+  ASSERT_TRUE(card != nullptr && chosen != nullptr && classes != nullptr);
+  const std::string cardWords = ShownWords(*card), chosenWords = ShownWords(*chosen), listWords = ShownWords(*classes);
+  EXPECT_TRUE(HasWord(cardWords, "ELFA FADA")) << cardWords;
+  EXPECT_TRUE(HasWord(chosenWords, "Elfa") && HasWord(chosenWords, "ELFA FADA")) << chosenWords;
+  for (const char* name : {"Mago", "Cavaleiro", "Elfa", "Gladiador", "Lorde", "Invocadora", "Lutador"})
+    EXPECT_TRUE(HasWord(listWords, name)) << name << " missing from: " << listWords;
+  for (const char* english : {"Fairy Elf", "FAIRY ELF", "Dark", "DARK", "Summoner", "Fighter"}) {
+    EXPECT_FALSE(HasWord(cardWords + chosenWords + listWords, english))
+        << english << " shown in: " << cardWords << chosenWords << listWords;
+  }
+}
+
+// The overview's model gives its title and the level words in English in
+// every language; a Portuguese player reads them in Portuguese.
+TEST(SampleHtmlUi, TheOverviewNamesItsFiguresInPortuguese) {
+  SansLikeFont font;
+  rml::Context context("overview", font, 1280, 1024);
+  rml::DataTree tree;
+  std::string error;
+  ASSERT_TRUE(rml::ParseJson(R"json({"Title": "Overview", "Name": "Brisa", "ClassText": "Elfa", "Found": true,
+    "Loading": false, "Missing": false, "CloseText": "Fechar", "HasExtras": false, "Slots": [], "Extras": [],
+    "Stats": [{"Label": "Level", "Value": "150"}, {"Label": "Master Level", "Value": "0"},
+              {"Label": "Resets", "Value": "2"}, {"Label": "Guild", "Value": "Aurora"}]})json",
+                             tree, error))
+      << error;
+  rml::DataModel* model = context.CreateDataModel("OverviewData");
+  ASSERT_NE(model, nullptr);
+  rml::BindDataTree(*model, tree);
+  rml::Document* document = context.LoadDocumentFromText(SampleOverviewDocumentText(), "Data/UI/Overview.rml",
+                                                         [](const std::string&, std::string&) { return false; });
+  ASSERT_NE(document, nullptr);
+  context.ShowDocument(document);
+  context.Update();
+  const std::string words = ShownWords(document->Body());
+  for (const char* word : {"Vis\xC3\xA3o geral", "N\xC3\xADvel 150", "N\xC3\xADvel Master 0", "Resets 2"})
+    EXPECT_NE(words.find(word), std::string::npos) << word << " missing from: " << words;
+  for (const char* english : {"Overview", "Level"}) EXPECT_FALSE(HasWord(words, english)) << english << ": " << words;
+}
+
 // The members "item.Name" of the loop variable the document reads.
 std::set<std::string> LoopMembersRead(const std::string& text, const std::string& variable) {
   std::set<std::string> names;
@@ -306,6 +395,100 @@ TEST(SampleHtmlUi, TheGuildManagerDocumentShowsTheWholeGardenOfItsModel) {
                              "gm-act=\"shrineup\""})
     EXPECT_NE(text.find(action), std::string::npos) << action;
 }
+
+struct GuildFaceCase {
+  const char* name;
+  const char* model;  // JSON members laid over the model of a hero without a guild
+  std::vector<const char*> read, notRead;
+};
+void PrintTo(const GuildFaceCase& c, std::ostream* os) { *os << c.name; }
+
+class SampleGuildManagerWords : public ::testing::TestWithParam<GuildFaceCase> {};
+
+// The guild manager speaks Portuguese: its own captions, and the words the
+// model gives in English where the document knows them.
+TEST_P(SampleGuildManagerWords, APortuguesePlayerReadsNoEnglishCaption) {
+  const GuildFaceCase& c = GetParam();
+  qx::ui::guild::ResetGuildManagerState();
+  qxrml::Data built;
+  qxrml::BuildGuildWinData(built);
+  rml::DataTree tree = TreeOf(built), over;
+  std::string error;
+  // The window at 1:1, where the page's columns are narrowest against the font.
+  ASSERT_TRUE(rml::ParseJson(R"json({"L": "0px", "T": "0px", "W": "560px", "H": "464px", "Fs": "12px"})json", over, error));
+  for (auto& [key, value] : over.object) tree[key] = value;
+  ASSERT_TRUE(rml::ParseJson(c.model, over, error)) << error;
+  for (auto& [key, value] : over.object) tree[key] = value;
+  SansLikeFont font;
+  rml::Context context("guild", font, 1280, 1024);
+  rml::DataModel* model = context.CreateDataModel("GuildWinData");
+  ASSERT_NE(model, nullptr);
+  rml::BindDataTree(*model, tree);
+  rml::Document* document = context.LoadDocumentFromText(SampleGuildWinDocumentText(), "Data/UI/GuildWin.rml",
+                                                         [](const std::string&, std::string&) { return false; });
+  ASSERT_NE(document, nullptr);
+  context.ShowDocument(document);
+  context.Update();
+  const std::string words = ShownWords(document->Body());
+  for (const char* word : c.read) EXPECT_NE(words.find(word), std::string::npos) << word << " missing from: " << words;
+  for (const char* word : c.notRead) EXPECT_FALSE(HasWord(words, word)) << word << " shown in: " << words;
+  // The longer Portuguese words keep clear of their neighbours on a line.
+  std::vector<rml::TextRun> runs;
+  std::vector<const rml::Element*> open{&document->Body()};
+  while (!open.empty()) {
+    const rml::Element* e = open.back();
+    open.pop_back();
+    if (!e->Box().visible) continue;
+    for (int i = 0; i < e->ChildCount(); ++i) open.push_back(e->Child(i));
+    if (e->IsText()) runs.insert(runs.end(), e->Box().runs.begin(), e->Box().runs.end());
+  }
+  for (size_t i = 0; i < runs.size(); ++i) {
+    for (size_t j = i + 1; j < runs.size(); ++j) {
+      const rml::TextRun &a = runs[i], &b = runs[j];
+      if (std::abs(a.baseline - b.baseline) > 1.0f || a.text.empty() || b.text.empty()) continue;
+      EXPECT_TRUE(a.x + a.width <= b.x + 0.5f || b.x + b.width <= a.x + 0.5f)
+          << "\"" << a.text << "\" over \"" << b.text << "\"";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sample, SampleGuildManagerWords,
+    ::testing::Values(
+        GuildFaceCase{"the_masters_member_page",
+                      R"json({"Tab3": false, "Tab0": true, "LeaveText": "Disband", "LeaveCls": "gb",
+                        "Members": [{"Cls": "row first", "Act": "sel:0", "Name": "Guardian12", "Role": "Master", "Srv": "255", "Res": "12 / 30"},
+                                    {"Cls": "row", "Act": "sel:1", "Name": "Caio", "Role": "Battle Master", "Srv": "1"}]})json",
+                      {"Gerenciar Guild", "Guild", "N\xC3\xADvel", "Or\xC3\xA7" "amento", "Ranking", "Anunciar", "Cargo",
+                       "Remover", "Jardim", "Dissolver", "Mestre", "Mestre de batalha", "Fechar"},
+                      {"Manager", "Rank", "Budget", "Announce", "Position", "Remove", "Garden", "Disband", "Master",
+                       "Close"}},
+        GuildFaceCase{"a_members_member_page",
+                      R"json({"Tab3": false, "Tab0": true, "LeaveText": "Leave",
+                        "Members": [{"Cls": "row", "Act": "sel:0", "Name": "Brisa", "Role": "Member", "Srv": "2"},
+                                    {"Cls": "row", "Act": "sel:1", "Name": "Caio", "Role": "Assistant", "Srv": "1"}]})json",
+                      {"Sair", "Membro", "Assistente"}, {"Leave", "Member", "Assistant"}},
+        GuildFaceCase{"the_rank_page_with_a_next_rank",
+                      R"json({"Tab3": false, "Tab1": true, "RankNum": "2", "Cap": "30", "AllowGarden": "true",
+                        "AllowCs": "false", "HasNext": true, "NCap": "40", "NGarden": "true", "NCs": "true",
+                        "NPrice": "1,000,000", "UpText": "Upgrade Rank"})json",
+                      {"N\xC3\xADvel 2", "Vagas 30", "Jardim sim", "Cerco n\xC3\xA3o", "Pr\xC3\xB3ximo", "Subir n\xC3\xADvel"},
+                      {"Capacity", "Castle", "true", "false", "Upgrade", "Next"}},
+        GuildFaceCase{"the_budget_page", R"json({"Tab3": false, "Tab2": true, "Tax0": "3%"})json",
+                      {"Saque 3%", "Venda", "Recompensa", "Salvar", "Depositar"},
+                      {"Loot", "Selling", "Reward", "Update", "Deposit"}},
+        GuildFaceCase{"the_ranking_page", R"json({})json", {"Or\xC3\xA7" "amento", "Cerco", "Guerra"},
+                      {"Budget", "Castle Siege", "Guild War"}},
+        GuildFaceCase{"the_notices", R"json({"Popup": true, "NoticeEmpty": true})json", {"Avisos da guild", "Fechar"},
+                      {"announcement", "Close"}},
+        GuildFaceCase{"the_garden",
+                      R"json({"Garden": true, "GTab0": true, "GmShow0": true, "GmShow1": true, "GmShow2": true,
+                        "GmText0": "Garden", "GmText1": "Oracle", "GmText2": "Shrine",
+                        "Shop": [{"Name": "Estandarte (0 / 1)", "BuyText": "Buy", "BuyCls": "gb", "Dim": false},
+                                 {"Name": "Tocha (1 / 1)", "BuyText": "Comprado", "BuyCls": "gb off", "Dim": false}]})json",
+                      {"Jardim", "Or\xC3\xA1" "culo", "Santu\xC3\xA1rio", "Comprar", "Comprado"},
+                      {"Garden", "Oracle", "Shrine", "Buy"}}),
+    [](const ::testing::TestParamInfo<GuildFaceCase>& p) { return std::string(p.param.name); });
 
 // The HUD's tracker and skill panel documents parse, read only the keys
 // their models hold, and carry the ids and the click attribute their code

@@ -113,10 +113,13 @@ div { display: block; }
 .acc.good .v { color: #6ee27a; }
 .acc.warn .v { color: #ff9a6a; }
 #adv_rows { position: absolute; left: 6%; top: 22%; width: 88%; height: 62%; overflow-y: auto; }
-.row { position: relative; height: 1.4em; padding-left: 3%; color: #d7d7d7; }
+.row { display: flex; flex-wrap: wrap; min-height: 1.4em; padding-left: 3%; padding-right: 3%; color: #d7d7d7; }
 .row.head { background-color: #46320fe6; color: #ffd782; font-weight: bold; margin-top: 4px; }
 .row.note { color: #828282; }
-.row .v { position: absolute; right: 3%; top: 0px; color: #21c21c; }
+.row .n { flex-shrink: 1; }
+/* The value takes what the name leaves of its line, or a line of its own
+   below a name too long to share one, and keeps to the right either way. */
+.row .v { flex-grow: 1; padding-left: 6px; text-align: right; white-space: nowrap; color: #21c21c; }
 .row.zero .v { color: #777777; }
 .row:hover { background-color: #ffdc8c28; }
 #adv_tip { position: absolute; left: 6%; top: 86%; width: 88%; color: #ffffff; }
@@ -133,7 +136,7 @@ div { display: block; }
   <div id="adv_loading" data-if="Loading">{{LoadingText}}</div>
   <div id="adv_rows">
     <div class="row" data-for="r : Rows" data-class-head="r.Head" data-class-note="r.Note" data-class-zero="r.Zero"
-      data-attr-data-tip="r.Tip">{{r.Name}}<div class="v">{{r.Value}}</div></div>
+      data-attr-data-tip="r.Tip"><div class="n">{{r.Name}}</div><div class="v">{{r.Value}}</div></div>
   </div>
   <div id="adv_tip" class="empty"></div>
 </div>

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/sample/SampleShownWords.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/WrappedImageWriter.h"
 
@@ -40,6 +41,10 @@ void WriteGuildArt(const std::filesystem::path& root, const char* name, int widt
                                        test::kOztPrefix));
 }
 
+// The words the model gives in English for a rank's rights and the garden's panels.
+const std::vector<ShownWord> kYesNo = {{"true", "sim"}, {"false", "não"}};
+const std::vector<ShownWord> kGardenPanels = {{"Garden", "Jardim"}, {"Oracle", "Oráculo"}, {"Shrine", "Santuário"}};
+
 }  // namespace
 
 std::string SampleGuildWinDocumentText() {
@@ -65,10 +70,12 @@ div { display: block; }
 .row { display: block; height: 6%; }
 .row.offline { color: #8c8c8c; }
 .row.sel { background-color: #3c3418; }
+/* Room for a ten-letter name, the longest position ("Mestre de batalha"),
+   the server and the two scores. */
 .c1 { position: absolute; left: 2%; }
-.c2 { position: absolute; left: 40%; }
-.c3 { position: absolute; left: 62%; }
-.c4 { position: absolute; left: 76%; }
+.c2 { position: absolute; left: 28%; }
+.c3 { position: absolute; left: 71%; }
+.c4 { position: absolute; left: 81%; }
 .side { position: absolute; left: 74%; width: 26%; height: 7%; text-align: center; background-color: #2a3446; }
 .sb.off { color: #6e6e6e; }
 .sb.org { background-color: #4a3418; }
@@ -116,12 +123,12 @@ div { display: block; }
 </head>
 <body data-model="GuildWinData" data-style-font-size="Fs">
 <div id="gw" data-style-left="L" data-style-top="T" data-style-width="W" data-style-height="H">
-  <div id="gw_title">Guild Manager</div>
+  <div id="gw_title">Gerenciar Guild</div>
   <div id="gw_x" gm-act="close">X</div>
   <div data-if="!Garden">
     <div class="menu" style="top: 18%;" data-attr-class="'menu ' + MenuCls0" gm-act="tab:0">Guild</div>
-    <div class="menu" style="top: 27%;" data-attr-class="'menu ' + MenuCls1" gm-act="tab:1">Rank</div>
-    <div class="menu" style="top: 36%;" data-attr-class="'menu ' + MenuCls2" gm-act="tab:2">Budget</div>
+    <div class="menu" style="top: 27%;" data-attr-class="'menu ' + MenuCls1" gm-act="tab:1">Nível</div>
+    <div class="menu" style="top: 36%;" data-attr-class="'menu ' + MenuCls2" gm-act="tab:2">Orçamento</div>
     <div class="menu" style="top: 45%;" data-attr-class="'menu ' + MenuCls3" gm-act="tab:3">Ranking</div>
     <div style="position: absolute; left: 1%; top: 60%; width: 26%; text-align: center; white-space: nowrap;">{{ZenText}}</div>
   </div>
@@ -134,38 +141,38 @@ div { display: block; }
     </div>
     <div class="list">
       <div data-for="m : Members" data-attr-class="m.Cls" data-attr-gm-act="m.Act">
-        <span class="c1">{{m.Name}}</span><span class="c2">{{m.Role}}</span><span class="c3">{{m.Srv}}</span><span class="c4">{{m.Res}}</span>
+        <span class="c1">{{m.Name}}</span><span class="c2">)rml" + ShownAs("m.Role", {{"Master", "Mestre"}, {"Assistant", "Assistente"}, {"Battle Master", "Mestre de batalha"}, {"Member", "Membro"}}) + R"rml(</span><span class="c3">{{m.Srv}}</span><span class="c4">{{m.Res}}</span>
       </div>
     </div>
-    <div class="side" style="top: 26%;" data-attr-class="'side ' + SideCls0" gm-act="announce">Announce</div>
-    <div class="side" style="top: 35%;" data-attr-class="'side ' + SideCls1" gm-act="editpos">Position</div>
-    <div class="side" style="top: 44%;" data-attr-class="'side ' + SideCls2" gm-act="remove">Remove</div>
-    <div class="side" style="top: 53%;" data-attr-class="'side ' + SideCls3" gm-act="gardentp">Garden</div>
-    <div class="gb" style="left: 74%; top: 80%; width: 26%;" data-attr-class="'gb ' + LeaveCls" gm-act="leave">{{LeaveText}}</div>
+    <div class="side" style="top: 26%;" data-attr-class="'side ' + SideCls0" gm-act="announce">Anunciar</div>
+    <div class="side" style="top: 35%;" data-attr-class="'side ' + SideCls1" gm-act="editpos">Cargo</div>
+    <div class="side" style="top: 44%;" data-attr-class="'side ' + SideCls2" gm-act="remove">Remover</div>
+    <div class="side" style="top: 53%;" data-attr-class="'side ' + SideCls3" gm-act="gardentp">Jardim</div>
+    <div class="gb" style="left: 74%; top: 80%; width: 26%;" data-attr-class="'gb ' + LeaveCls" gm-act="leave">)rml" + ShownAs("LeaveText", {{"Disband", "Dissolver"}, {"Leave", "Sair"}}) + R"rml(</div>
     <div class="upd">{{Updated}}</div>
   </div>
   <div class="page" data-if="!Garden &amp;&amp; Tab1">
     <div class="cl gname">{{GNameOnly}}</div>
-    <div class="cl">Rank {{RankNum}} / Capacity {{Cap}} / Garden {{AllowGarden}} / Castle Siege {{AllowCs}}</div>
+    <div class="cl">Nível {{RankNum}} / Vagas {{Cap}} / Jardim )rml" + ShownAs("AllowGarden", kYesNo) + R"rml( / Cerco )rml" + ShownAs("AllowCs", kYesNo) + R"rml(</div>
     <div data-if="HasNext">
-      <div class="cl">Next: Capacity {{NCap}} / Garden {{NGarden}} / Castle Siege {{NCs}} / {{NPrice}} Zen</div>
+      <div class="cl">Próximo: Vagas {{NCap}} / Jardim )rml" + ShownAs("NGarden", kYesNo) + R"rml( / Cerco )rml" + ShownAs("NCs", kYesNo) + R"rml( / {{NPrice}} Zen</div>
       <div class="cl" data-for="q : ReqItems" data-attr-gm-tip="q.Tip">Item {{q.Type}} x{{q.Qty}}</div>
     </div>
-    <div class="gb" style="left: 30%; top: 70%; width: 40%;" data-attr-class="'gb ' + UpCls" data-attr-gm-tip="UpTip" gm-act="uprank">{{UpText}}</div>
+    <div class="gb" style="left: 30%; top: 70%; width: 40%;" data-attr-class="'gb ' + UpCls" data-attr-gm-tip="UpTip" gm-act="uprank">)rml" + ShownAs("UpText", {{"Upgrade Rank", "Subir nível"}}) + R"rml(</div>
   </div>
   <div class="page" data-if="!Garden &amp;&amp; Tab2">
-    <div class="tax" style="top: 10%;" gm-tip="tax0">Loot {{Tax0}}<div data-attr-class="ThumbCls" data-style-left="TaxL0"></div></div>
-    <div class="tax" style="top: 22%;" gm-tip="tax1">Selling {{Tax1}}<div data-attr-class="ThumbCls" data-style-left="TaxL1"></div></div>
-    <div class="tax" style="top: 34%;" gm-tip="tax2">Reward {{Tax2}}<div data-attr-class="ThumbCls" data-style-left="TaxL2"></div></div>
-    <div class="gb" style="left: 60%; top: 48%; width: 30%;" data-attr-class="'gb ' + TaxSaveCls" gm-act="taxsave">Update</div>
+    <div class="tax" style="top: 10%;" gm-tip="tax0">Saque {{Tax0}}<div data-attr-class="ThumbCls" data-style-left="TaxL0"></div></div>
+    <div class="tax" style="top: 22%;" gm-tip="tax1">Venda {{Tax1}}<div data-attr-class="ThumbCls" data-style-left="TaxL1"></div></div>
+    <div class="tax" style="top: 34%;" gm-tip="tax2">Recompensa {{Tax2}}<div data-attr-class="ThumbCls" data-style-left="TaxL2"></div></div>
+    <div class="gb" style="left: 60%; top: 48%; width: 30%;" data-attr-class="'gb ' + TaxSaveCls" gm-act="taxsave">Salvar</div>
     <div class="gb" style="left: 0; top: 62%; width: 50%; background-color: #0c1018;" gm-act="depfocus">{{DepText}}</div>
-    <div class="gb" style="left: 60%; top: 62%; width: 30%;" data-attr-class="'gb ' + DepCls" gm-act="deposit">Deposit</div>
+    <div class="gb" style="left: 60%; top: 62%; width: 30%;" data-attr-class="'gb ' + DepCls" gm-act="deposit">Depositar</div>
   </div>
   <div class="page" data-if="!Garden &amp;&amp; Tab3">
-    <div class="gb" style="left: 0; top: 0; width: 24%;" gm-act="rtype:0">Budget</div>
+    <div class="gb" style="left: 0; top: 0; width: 24%;" gm-act="rtype:0">Orçamento</div>
     <div class="gb" style="left: 25%; top: 0; width: 24%;" gm-act="rtype:1">DC</div>
-    <div class="gb" style="left: 50%; top: 0; width: 24%;" gm-act="rtype:2">Castle Siege</div>
-    <div class="gb" style="left: 75%; top: 0; width: 24%;" gm-act="rtype:3">Guild War</div>
+    <div class="gb" style="left: 50%; top: 0; width: 24%;" gm-act="rtype:2">Cerco</div>
+    <div class="gb" style="left: 75%; top: 0; width: 24%;" gm-act="rtype:3">Guerra</div>
     <div style="position: absolute; left: 0; top: 10%; width: 100%; height: 78%;">
       <div data-for="r : Ranks" data-attr-class="r.Cls"><span class="c1">{{r.Name}}</span><span class="c3">{{r.Value}}</span></div>
       <div class="cl" data-if="RankEmpty">-</div>
@@ -173,9 +180,9 @@ div { display: block; }
     <div class="upd">{{RankUpdated}}</div>
   </div>
   <div data-if="Garden">
-    <div class="menu" style="top: 18%;" data-if="GmShow0" data-attr-class="'menu ' + GmCls0" data-attr-gm-act="GmAct0">{{GmText0}}</div>
-    <div class="menu" style="top: 27%;" data-if="GmShow1" data-attr-class="'menu ' + GmCls1" data-attr-gm-act="GmAct1">{{GmText1}}</div>
-    <div class="menu" style="top: 36%;" data-if="GmShow2" data-attr-class="'menu ' + GmCls2" data-attr-gm-act="GmAct2">{{GmText2}}</div>
+    <div class="menu" style="top: 18%;" data-if="GmShow0" data-attr-class="'menu ' + GmCls0" data-attr-gm-act="GmAct0">)rml" + ShownAs("GmText0", kGardenPanels) + R"rml(</div>
+    <div class="menu" style="top: 27%;" data-if="GmShow1" data-attr-class="'menu ' + GmCls1" data-attr-gm-act="GmAct1">)rml" + ShownAs("GmText1", kGardenPanels) + R"rml(</div>
+    <div class="menu" style="top: 36%;" data-if="GmShow2" data-attr-class="'menu ' + GmCls2" data-attr-gm-act="GmAct2">)rml" + ShownAs("GmText2", kGardenPanels) + R"rml(</div>
   </div>
   <div class="page" data-if="Garden">
     <div class="cl gname">{{BudgetText}}</div>
@@ -184,7 +191,7 @@ div { display: block; }
         <div class="gl"><span class="gname2">{{i.Name}}</span><span class="grank" data-attr-class="'grank ' + i.RankCls">{{i.RankText}}</span></div>
         <div class="gl"><span data-attr-class="i.ZenCls">{{i.Zen}}</span><span class="gcol gvc">{{i.VCoin}}</span></div>
         <div class="gdesc" data-attr-class="'gdesc ' + i.DescCls">{{i.Desc}}</div>
-        <div data-attr-class="'buy ' + i.BuyCls" data-attr-gm-act="i.Act">{{i.BuyText}}</div>
+        <div data-attr-class="'buy ' + i.BuyCls" data-attr-gm-act="i.Act">)rml" + ShownAs("i.BuyText", {{"Buy", "Comprar"}}) + R"rml(</div>
       </div>
     </div>
     <div data-if="GTab1 &amp;&amp; OracleHas">
@@ -212,7 +219,7 @@ div { display: block; }
     <div class="gsb" style="top: 83.48%; height: 2.51%;" gm-act="sdn">v</div>
     <div class="gthumb" data-style-top="SbG"></div>
   </div>
-  <div class="gb" style="left: 79%; top: 92%; width: 18%;" gm-act="close">Close</div>
+  <div class="gb" style="left: 79%; top: 92%; width: 18%;" gm-act="close">Fechar</div>
   <div id="gw_dim" data-if="BuyPopup">
     <div id="gw_buy">
       <div class="cl gname" style="text-align: center; margin-top: 4%;">Comprar</div>
@@ -223,11 +230,11 @@ div { display: block; }
     </div>
   </div>
   <div id="gw_popup" data-if="Popup">
-    <div class="cl gname">Guild announcement</div>
+    <div class="cl gname">Avisos da guild</div>
     <div data-for="n : Notices" data-attr-class="n.Cls">{{n.Text}}</div>
     <div class="cl" data-if="NoticeEmpty">Nenhum aviso.</div>
     <div class="cl hint" data-if="IsMaster">Master: digite @&gt;aviso no chat para avisar a guild.</div>
-    <div class="gb" style="left: 35%; top: 88%; width: 30%;" gm-act="popclose">Close</div>
+    <div class="gb" style="left: 35%; top: 88%; width: 30%;" gm-act="popclose">Fechar</div>
   </div>
 </div>
 </body>

@@ -1,6 +1,24 @@
 #include "tools/sample/SampleLoginFlowDocuments.h"
 
+#include <vector>
+
+#include "tools/sample/SampleShownWords.h"
+
 namespace qx::sample {
+
+namespace {
+
+// The first seven classes' names and origin titles, which the character
+// model gives in English whatever the language.
+const std::vector<ShownWord> kClassNames = {
+    {"Dark Wizard", "Mago"},      {"Dark Knight", "Cavaleiro"}, {"Fairy Elf", "Elfa"},      {"Magic Gladiator", "Gladiador"},
+    {"Dark Lord", "Lorde"},       {"Summoner", "Invocadora"},   {"Rage Fighter", "Lutador"}};
+const std::vector<ShownWord> kClassOrigins = {
+    {"DARK WIZARD", "MAGO NEGRO"},           {"DARK KNIGHT", "CAVALEIRO NEGRO"}, {"FAIRY ELF", "ELFA FADA"},
+    {"MAGIC GLADIATOR", "GLADIADOR MÁGICO"}, {"DARK LORD", "LORDE NEGRO"},         {"SUMMONER", "INVOCADORA"},
+    {"RAGE FIGHTER", "LUTADOR FURIOSO"}};
+
+}  // namespace
 
 std::string SampleServerSelectDocumentText() {
   return R"(<rml>
@@ -275,7 +293,7 @@ body.locked { pointer-events: none; }
   <div data-if="!Empty">
     <div class="name">{{Name}}</div>
     <div class="class" data-style-color="Accent">{{ClassTitle}}</div>
-    <div class="origin">{{Origin}}</div>
+    <div class="origin">)" + ShownAs("Origin", kClassOrigins) + R"(</div>
     <div class="role">{{Role}}</div>
     <div class="desc">{{Description}}</div>
     <div class="stats">
@@ -316,13 +334,13 @@ body.locked { pointer-events: none; }
   <div id="classes">
     <div class="cls" data-for="cls : CcClasses" data-attr-data-key="cls.Key" data-class-selected="cls.Selected"
       data-class-locked="cls.Locked">
-      <div class="cname">{{cls.Name}}</div>
+      <div class="cname">)" + ShownAs("cls.Name", kClassNames) + R"(</div>
       <div class="csub">{{cls.Sub}}</div>
     </div>
   </div>
   <div id="chosen" data-style-border-color="CcAccent">
-    <div class="cname">{{CcClassName}}</div>
-    <div class="role" data-style-color="CcAccent">{{CcEyebrow}} | {{CcOrigin}} | {{CcRole}}</div>
+    <div class="cname">)" + ShownAs("CcClassName", kClassNames) + R"(</div>
+    <div class="role" data-style-color="CcAccent">{{CcEyebrow}} | )" + ShownAs("CcOrigin", kClassOrigins) + R"( | {{CcRole}}</div>
     <div class="desc">{{CcDesc}}</div>
     <div class="statstitle">{{CcStatsTitle}}</div>
     <div class="st" data-for="st : CcStats">

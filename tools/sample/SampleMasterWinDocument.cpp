@@ -62,7 +62,7 @@ div { display: block; }
   <div id="ms_class">{{ClassName}}</div>
   <div id="ms_close" ms-act="close">X</div>
   <div id="ms_stats">
-    <div class="stat">Master Level<span class="value">{{MLevel}}</span></div><div class="stat" id="ms_free">Pontos livres<span class="value free">{{Free}}</span></div><div class="stat">Pontos gastos<span class="value">{{Spent}}</span></div><div class="stat" id="ms_exp" ms-tip="exp">EXP<div id="ms_track"><div id="ms_fill" data-style-width="ExpW"></div></div><span class="value">{{ExpPct}}</span></div>
+    <div class="stat">Nível Master<span class="value">{{MLevel}}</span></div><div class="stat" id="ms_free">Pontos livres<span class="value free">{{Free}}</span></div><div class="stat">Pontos gastos<span class="value">{{Spent}}</span></div><div class="stat" id="ms_exp" ms-tip="exp">EXP<div id="ms_track"><div id="ms_fill" data-style-width="ExpW"></div></div><span class="value">{{ExpPct}}</span></div>
   </div>
   <div id="ms_keys">
     <div class="key" style="background-color: #ffd25a;"></div><div class="keytext">Pode aprender</div>

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "tools/sample/SampleShownWords.h"
 #include "tools/writers/GameFolderWriter.h"
 
 namespace qx::sample {
@@ -121,12 +122,12 @@ div { display: block; }
 </head>
 <body data-model="OverviewData">
 <div id="ov_window">
-  <div id="ov_title">{{Title}}</div>
+  <div id="ov_title">)" + ShownAs("Title", {{"Overview", "Visão geral"}}) + R"(</div>
   <div id="ov_name">{{Name}}</div>
   <div id="ov_class">{{ClassText}}</div>
   <div id="ov_close">X</div>
   <div id="ov_state"><div data-if="Loading">{{LoadingText}}</div><div data-if="Missing">{{MissingText}}</div></div>
-  <div id="ov_stats" data-if="Found"><div class="st" data-for="s : Stats">{{s.Label}}<div class="v">{{s.Value}}</div></div></div>
+  <div id="ov_stats" data-if="Found"><div class="st" data-for="s : Stats">)" + ShownAs("s.Label", {{"Level", "Nível"}, {"Master Level", "Nível Master"}}) + R"(<div class="v">{{s.Value}}</div></div></div>
   <div id="ov_doll">
     <div class="slot" data-for="slot : Slots" data-attr-style="slot.Style" data-class-has="slot.Has"
       data-attr-ov-slot="slot.Slot"><div class="lv" data-if="slot.Has">+{{slot.Level}}</div></div>

@@ -382,6 +382,26 @@ std::vector<TextTableRecord> SampleWorldRoadTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleClassEvolutionTexts() {
+  return {
+      // First, second and third evolution of each class (the elf's second is a master tree text).
+      {25, "Mago das Almas", {}},         {1669, "Grão-Mago", {}},            {3186, "Arquimago", {}},
+      {26, "Cavaleiro das Lâminas", {}},  {1668, "Mestre das Lâminas", {}},   {3187, "Cavaleiro Supremo", {}},
+      {27, "Elfa das Musas", {}},         {3188, "Elfa Suprema", {}},
+      {1671, "Gladiador Duelista", {}},   {3189, "Gladiador Supremo", {}},
+      {1672, "Lorde Imperador", {}},      {3190, "Lorde Supremo", {}},
+      {1688, "Invocadora Sangrenta", {}}, {1689, "Invocadora das Dimensões", {}}, {3191, "Invocadora Suprema", {}},
+      {3151, "Mestre Lutador", {}},       {3192, "Lutador Supremo", {}},
+      {3176, "Lanceira Miragem", {}},     {3177, "Lanceira Suprema", {}},
+      {3181, "Mago Rúnico", {}},          {3182, "Mestre Rúnico", {}},        {3183, "Runista Supremo", {}},
+      {3194, "Guardião Real", {}},        {3195, "Guardião Mestre", {}},      {3196, "Guardião Supremo", {}},
+      {3201, "Arqueira das Sombras", {}}, {3202, "Mestra das Sombras", {}},   {3203, "Arqueira Suprema", {}},
+      {3219, "Sacerdotisa da Luz", {}},   {3220, "Alta Sacerdotisa", {}},     {3221, "Sacerdotisa Suprema", {}},
+      {3214, "Cavaleiro Sombrio", {}},    {3215, "Mestre Sombrio", {}},       {3216, "Cavaleiro Negro Supremo", {}},
+      {3210, "Caçadora Veloz", {}},       {3211, "Mestra Caçadora", {}},      {3212, "Caçadora Suprema", {}},
+  };
+}
+
 std::vector<TextTableRecord> SampleChatWordTexts() {
   std::vector<TextTableRecord> words = {
       // The chat commands' own words, and what showing or hiding the shop titles says.
@@ -1044,6 +1064,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleEventWindowTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleEventBoardTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleWorldRoadTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleClassEvolutionTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleChatWordTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleResetPanelTexts()) main.records.push_back(record);
   // The utility menu's title and the VIP purchase window's buy caption and question.

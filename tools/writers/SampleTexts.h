@@ -55,6 +55,8 @@ std::vector<TextTableRecord> SampleEventBoardTexts();
 // The world road's remaining texts: the HUD menu's and the helper's buttons,
 // button tips, two map names, the mount and pet names and the later classes' names.
 std::vector<TextTableRecord> SampleWorldRoadTexts();
+// The class names of the evolution steps, which rosters, parties and rankings show.
+std::vector<TextTableRecord> SampleClassEvolutionTexts();
 // The chat commands' own words and the gestures' keywords (270..348 and the rest).
 std::vector<TextTableRecord> SampleChatWordTexts();
 // The reset panel's lines and the window menu's reset rows.
