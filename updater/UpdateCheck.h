@@ -94,6 +94,7 @@ class UpdateCheck final : public scenes::IUpdaterService {
   const std::string& StatusLine() const { return statusLine_; }
   // The progress line as the login screen shows it ("status percent%"), empty when there is no status.
   std::string ProgressLine() const override;
+  std::string FailureMessage() const override { return state_ == UpdaterState::kFailed ? statusLine_ : std::string(); }
 
  private:
   std::string GameFolder() const;
