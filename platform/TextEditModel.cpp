@@ -232,7 +232,6 @@ void TextEditModel::KeepCaretVisible() {
 bool TextEditModel::TextHasMinus() const { return text_.find(u'-') != std::u16string::npos; }
 
 std::size_t TextEditModel::RoomFor(std::size_t replaced) const {
-  if (maxLength_ == kNoLimit) return kNoLimit;
   const std::size_t kept = text_.size() - replaced;
   return kept >= maxLength_ ? 0 : maxLength_ - kept;
 }

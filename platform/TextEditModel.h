@@ -37,14 +37,16 @@ char16_t FoldFullWidthChar(char16_t c);
 
 class TextEditModel {
  public:
-  static constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
+  // The most a box given no limit (0) takes: without a ceiling, pasting a
+  // box's whole text into itself doubles it until memory runs out.
+  static constexpr std::size_t kLargestText = 32767;
 
   // ---- Settings ---------------------------------------------------------------------
   void SetFilterFlags(unsigned flags) { filterFlags_ = flags; }
   unsigned FilterFlags() const { return filterFlags_; }
-  // Most text units typing and pasting may reach; 0 means no limit. The
-  // current text is not shortened.
-  void SetMaxLength(std::size_t units) { maxLength_ = units == 0 ? kNoLimit : units; }
+  // Most text units typing and pasting may reach; 0 means the largest text.
+  // The current text is not shortened.
+  void SetMaxLength(std::size_t units) { maxLength_ = units == 0 ? kLargestText : units; }
   std::size_t MaxLength() const { return maxLength_; }
   // A password box shows masks and refuses to copy or cut.
   void SetPassword(bool password) { password_ = password; }
@@ -163,7 +165,7 @@ class TextEditModel {
   std::u16string text_;
   std::size_t anchor_ = 0;
   std::size_t caret_ = 0;
-  std::size_t maxLength_ = kNoLimit;
+  std::size_t maxLength_ = kLargestText;
   unsigned filterFlags_ = 0;
   bool password_ = false;
   bool multiLine_ = false;

@@ -47,6 +47,8 @@ namespace {
 constexpr int kLoginEscapeKey = 27;
 constexpr int kSystemMenuSound = 25;
 constexpr const char* kLoginMusic = "data\\music\\login_theme.mp3";
+// The message window's connection error: its OK ends the game.
+constexpr int kConnectionErrorPopup = 112;
 
 // The client's own services: the scene art of the configured login look, the
 // login-flow window manager and the login window's connect-server road.
@@ -100,6 +102,10 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   void PlayLoginMusic() override { audio::PlayMusicTrack(kLoginMusic); }
   void FocusMainWindow() override { client::platform::FocusMainWindow(); }
   void TickUpdater() override { GetUpdaterService().Tick(); }
+  std::string UpdaterFailure() override { return GetUpdaterService().FailureMessage(); }
+  void ShowUpdaterFailure(const std::string& message) override {
+    CUIMng::GetInstance().PopUpMsgWin(kConnectionErrorPopup, message.c_str());
+  }
   bool EscapePressed() override {
     return ui::IsKeyPress(kLoginEscapeKey) && world::CInput::GetInstance().textInputFocus == 0;
   }
@@ -158,6 +164,8 @@ struct LoginPicture {
   double msSinceShown = 0.0;
 };
 LoginPicture g_picture;
+// The updater failure the player was last told of (empty: none since the check began again).
+std::string g_toldUpdaterFailure;
 // The windows step on their own (a caret blinks) as well: at most this long
 // between two pictures, should the video stall.
 constexpr double kLoginPictureStaleMs = 100.0;
@@ -187,6 +195,7 @@ bool LoginSceneServicesRegistered() { return g_loginSceneServices != nullptr; }
 void InitLoginScene() {
   StartupTimer timer("LoginScene");
   g_picture = LoginPicture{};
+  g_toldUpdaterFailure.clear();
   WorldReady = true;
   ILoginSceneServices& services = GetLoginSceneServices();
   services.LoadSceneArt();
@@ -231,6 +240,12 @@ void LoginSceneMoveStep() {
   // The frame tick has updated the windows already: a second update would
   // flip the Escape parity back and reopen the menu an Escape just closed.
   services.TickUpdater();
+  // A failed check brings no server list, so no window of the login flow
+  // shows and Escape opens nothing: the failure gets the message window,
+  // whose OK ends the game (started again, it checks again).
+  const std::string failure = services.UpdaterFailure();
+  if (failure != g_toldUpdaterFailure && !failure.empty()) services.ShowUpdaterFailure(failure);
+  g_toldUpdaterFailure = failure;
   if (services.EscapePressed() && services.CanOpenSystemMenu()) services.OpenSystemMenu();
   if (LoginWaitCode() == kLoginAcceptedWaitCode) {
     ClientLogWrite("> Request Character list\r\n");

@@ -44,6 +44,10 @@ class ILoginSceneServices {
   virtual bool DriftCamera() = 0;
   virtual void PlaySound(int sound) = 0;
   virtual void TickUpdater() = 0;
+  // The updater's failure message once its check has failed, else empty.
+  virtual std::string UpdaterFailure() = 0;
+  // The message window with the failure as its text and OK ending the game.
+  virtual void ShowUpdaterFailure(const std::string& message) = 0;
   // Escape went down this frame while no text input has the keyboard.
   virtual bool EscapePressed() = 0;
   virtual bool CanOpenSystemMenu() = 0;

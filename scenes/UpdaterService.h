@@ -24,6 +24,8 @@ class IUpdaterService {
   virtual void Tick() = 0;
   // The progress line the login screen shows ("status percent%"), empty when there is no status.
   virtual std::string ProgressLine() const { return {}; }
+  // The message of a check that has failed, empty while it has not.
+  virtual std::string FailureMessage() const { return {}; }
 };
 
 // The registered updater, or the null one.

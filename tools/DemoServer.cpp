@@ -5,7 +5,7 @@
 // Usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N]
 //                    [--hold HH:SS:MS ...] [--wander on|off] [--bolts on|off] [--respawn-ms N]
 //                    [--log-file PATH] [--server-move-after-ms N] [--move-port N]
-//                    [--javelins-after-ms N] [--rival on|off] [--publish-updates DIR]
+//                    [--javelins-after-ms N] [--rival on|off] [--publish-updates DIR] [--tamper-updates on|off]
 //   The connect port defaults to the sample connection record's; the game
 //   port to the first free one of the scrambled range 55901..56000. --hold
 //   keeps answers of head HH, sub-code SS (hexadecimal) back for MS milliseconds;
@@ -16,6 +16,7 @@
 //   --publish-updates DIR publishes the files below DIR/files in a list signed
 //   with DIR/update-key.der (make_sample_folder --publisher DIR writes both)
 //   for the client's update check; without it no list is published.
+//   --tamper-updates on spoils that list's signature, so the client refuses it.
 //   --elder on puts the elder of the classic quest beside the mixer.
 //   --quest-master on puts the quest master, whose talk lists his quests, north of the jewel mixer.
 //   --town-crier on puts the town crier, whose talk opens the sample's conversation window, north of the craftsman.
@@ -59,7 +60,8 @@ constexpr const char* kUsage =
     "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] "
     "[--chat-port N] [--shop-port N] [--shop-ftp-port N] [--shop-banner-trickle-ms N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] "
     "[--quest-master on|off] [--town-crier on|off] [--event-npcs on|off] [--duel-rooms on|off] "
-    "[--greet-after-ms N] [--friend-request-after-ms N] [--crowd N] [--hero-money N] [--hero-life N] [--publish-updates DIR]\n";
+    "[--greet-after-ms N] [--friend-request-after-ms N] [--crowd N] [--hero-money N] [--hero-life N] [--publish-updates DIR] "
+    "[--tamper-updates on|off]\n";
 
 void StopOnSignal(int) {
   if (g_demoServer != nullptr) g_demoServer->Stop();
@@ -94,7 +96,8 @@ int main(int argc, char** argv) {
           {"--connect-port", "--game-port", "--run-for-ms", "--hold", "--wander", "--bolts", "--respawn-ms",
            "--log-file", "--server-move-after-ms", "--move-port", "--chat-port", "--shop-port", "--shop-ftp-port", "--shop-banner-trickle-ms",
            "--javelins-after-ms", "--rival", "--elder", "--quest-master", "--town-crier", "--event-npcs",
-           "--duel-rooms", "--greet-after-ms", "--friend-request-after-ms", "--crowd", "--hero-money", "--hero-life", "--publish-updates"}))
+           "--duel-rooms", "--greet-after-ms", "--friend-request-after-ms", "--crowd", "--hero-money", "--hero-life", "--publish-updates",
+           "--tamper-updates"}))
     return *answered;
   // The sample folder comes first.
   if (argc < 2 || argv[1][0] == '-') {
@@ -112,6 +115,7 @@ int main(int argc, char** argv) {
   };
   long runForMs = 0;
   std::string publisherFolder;
+  bool tamperUpdates = false;
   for (int i = 2; i < argc; ++i) {
     const std::string option = argv[i];
     long value = 0;
@@ -167,6 +171,9 @@ int main(int argc, char** argv) {
       options.duelRooms = std::string(argv[i + 1]) == "on";
     } else if (option == "--bolts" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.bolts = std::string(argv[i + 1]) == "on";
+    } else if (option == "--tamper-updates" &&
+               (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
+      tamperUpdates = std::string(argv[i + 1]) == "on";
     } else if (option == "--publish-updates") {
       publisherFolder = argv[i + 1];
     } else if (option == "--log-file") {
@@ -203,8 +210,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "demo_server: %s\n", error.c_str());
       return 1;
     }
+    if (tamperUpdates) data.updates.signature.back() ^= 0x01;
     options.log("update list of " + std::to_string(data.updates.files.size()) + " files published from " +
-                publisherFolder);
+                publisherFolder + (tamperUpdates ? " under a spoiled signature" : ""));
   }
   qx::demo::DemoServer server(std::move(data), options);
   if (!server.Open()) return 1;

@@ -14,8 +14,11 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/answer_usage.sh" "$0" "$@"
 cd "$(dirname "$0")/.."
 out="${1:-build}/fuzz-sanitized"
+# GCC's -fsanitize=undefined leaves out the check of a float converted to an
+# integer that cannot hold it (clang's fuzz build has it): it is asked for.
+flags="-Og -g -DNDEBUG -fsanitize=float-cast-overflow"
 cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_SANITIZE=ON -DQX_BUILD_BENCH=OFF \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-Og -g -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-Og -g -DNDEBUG" > /dev/null
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$flags" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$flags" > /dev/null
 cmake --build "$out" --target fuzz_tests
 # The targets are the tests named after them (tests/fuzz/CMakeLists.txt),
 # each with the suite's test environment and the sanitizer settings.

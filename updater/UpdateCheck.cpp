@@ -257,13 +257,11 @@ void UpdateCheck::OnDataChunk(const uint8_t* frame, int size, bool longFrame) {
 }
 
 void UpdateCheck::RunDataCheck() {
-  Md5Digest digest{};
-  std::string error;
-  const bool trusted = ComputeMd5(listBytes_, digest) && digest == listDigest_ &&
-                       VerifyUpdateManifest(listBytes_, listSignature_, VerifyKey(), entries_, error) &&
-                       entries_.size() == declaredFileCount_;
-  if (!trusted) {
+  const std::string refusal = ListRefusal();
+  if (!refusal.empty()) {
     entries_.clear();
+    // The status line is one for every cause; the log tells them apart.
+    ClientLogWrite("[DATACHECK] lista recusada: %s\r\n", refusal.c_str());
     FailUpdateCheck(kListRefused);
     return;
   }
@@ -299,6 +297,40 @@ void UpdateCheck::RunDataCheck() {
   hooks_.sendRequest(request, sizeof(request));
   lastActivity_ = hooks_.now();
   SetStatus(kConfirming);
+}
+
+std::string UpdateCheck::ListRefusal() {
+  Md5Digest digest{};
+  if (!ComputeMd5(listBytes_, digest) || digest != listDigest_) return "MD5 differs from the list header";
+  std::string error;
+  if (!VerifyUpdateManifest(listBytes_, listSignature_, VerifyKey(), entries_, error)) {
+    unsigned number = 0;
+    if (std::sscanf(error.c_str(), "invalid line %u", &number) == 1) error += ": " + ShownListLine(number);
+    return error;
+  }
+  if (entries_.size() != declaredFileCount_) {
+    return std::to_string(entries_.size()) + " entries, the header declared " + std::to_string(declaredFileCount_);
+  }
+  return {};
+}
+
+std::string UpdateCheck::ShownListLine(unsigned number) const {
+  constexpr size_t kLongestShown = 160;
+  size_t start = 0;
+  for (unsigned line = 1; line < number && start < listBytes_.size(); ++line) {
+    while (start < listBytes_.size() && listBytes_[start] != '\n') ++start;
+    ++start;
+  }
+  std::string shown = "\"";
+  for (size_t at = start; at < listBytes_.size() && listBytes_[at] != '\n' && listBytes_[at] != '\r'; ++at) {
+    if (shown.size() > kLongestShown) {
+      shown += "...";
+      break;
+    }
+    const uint8_t byte = listBytes_[at];
+    shown += byte >= 0x20 && byte <= 0x7E ? static_cast<char>(byte) : '?';
+  }
+  return shown + "\"";
 }
 
 void UpdateCheck::RestartUpdateCheck() {
@@ -504,11 +536,13 @@ bool UpdateCheck::HandleDownloadChunk(int32_t index, uint32_t total, uint32_t of
   if (!download.Finish(digest, executable ? &bytes : nullptr) || digest != entry.md5) return false;
   if (executable && !HasSignedExecutable(bytes)) return false;
   if (index == kExecutableDownload) {
+    download.Keep();
     downloads_.erase(found);
     LaunchUpdateHelper(true);
     return state_ != UpdaterState::kFailed;
   }
   if (executable && !WriteStagingFile(baseFolder_, "qxclient.sig", executableSignature_)) return false;
+  download.Keep();
   downloads_.erase(found);
   ++completedDownloads_;
   if (completedDownloads_ == downloadList_.size()) {

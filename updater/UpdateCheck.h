@@ -94,6 +94,7 @@ class UpdateCheck final : public scenes::IUpdaterService {
   const std::string& StatusLine() const { return statusLine_; }
   // The progress line as the login screen shows it ("status percent%"), empty when there is no status.
   std::string ProgressLine() const override;
+  std::string FailureMessage() const override { return state_ == UpdaterState::kFailed ? statusLine_ : std::string(); }
 
  private:
   std::string GameFolder() const;
@@ -108,6 +109,10 @@ class UpdateCheck final : public scenes::IUpdaterService {
   void OnExecutableChunk(const uint8_t* frame, int size, bool longFrame);
   void OnExecutableSignature(int size, const uint8_t* frame);
   void RunDataCheck();
+  // Why the received list is not trusted (empty when it is); fills the entries.
+  std::string ListRefusal();
+  // Line number (from 1) of the list bytes, quoted, non-printable bytes as '?', long ones cut.
+  std::string ShownListLine(unsigned number) const;
   void RestartUpdateCheck();
   void CloseAllDownloads();
   void RequestNextDownloads();

@@ -9,19 +9,36 @@
 
 namespace qx::updater {
 
-UpdateDownload::~UpdateDownload() {
+UpdateDownload::~UpdateDownload() { Drop(); }
+
+void UpdateDownload::Drop() {
   if (file_ >= 0) ::close(file_);
+  file_ = -1;
+  if (folder_ >= 0) {
+    if (!kept_) ::unlinkat(folder_, name_.c_str(), 0);
+    ::close(folder_);
+  }
+  folder_ = -1;
 }
 
 bool UpdateDownload::Open(const std::string& base, const std::string& relative, uint32_t expectedSize) {
+  Drop();
   SafeTarget target;
   const std::string candidate = relative + ".new";
   if (!target.Open(base, candidate, true)) return false;
   const int file =
       ::openat(target.Folder(), target.Name().c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (file < 0) return false;
-  if (file_ >= 0) ::close(file_);
+  const int folder = ::fcntl(target.Folder(), F_DUPFD_CLOEXEC, 0);
+  if (folder < 0) {
+    ::close(file);
+    ::unlinkat(target.Folder(), target.Name().c_str(), 0);
+    return false;
+  }
   file_ = file;
+  folder_ = folder;
+  name_ = target.Name();
+  kept_ = false;
   written_ = 0;
   expectedSize_ = expectedSize;
   return true;

@@ -183,8 +183,10 @@ void ReceiveGuildEmblemInfo(const uint8_t* packet, int length) {
     return;
   }
   if ((entry.state == kEmblemDownloading || entry.state == kEmblemReady) && entry.hash == hash) return;
-  const int expectedParts = (totalSize + kEmblemDownloadPartBytes - 1) / kEmblemDownloadPartBytes;
-  if (totalSize < 1 || static_cast<size_t>(totalSize) > kEmblemMaxEncodedBytes || partCount != expectedParts) {
+  // The size is checked before the parts are counted from it: a size near the
+  // int's top would overflow the rounding up.
+  const bool sizeFits = totalSize >= 1 && static_cast<size_t>(totalSize) <= kEmblemMaxEncodedBytes;
+  if (!sizeFits || partCount != (totalSize + kEmblemDownloadPartBytes - 1) / kEmblemDownloadPartBytes) {
     ClientLogWrite("[EMBLEM] emblem information of guild %d refused: %d bytes in %u parts\r\n", guildNumber,
                    totalSize, static_cast<unsigned>(partCount));
     FreeDownload(entry);

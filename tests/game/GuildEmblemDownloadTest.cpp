@@ -232,6 +232,7 @@ TEST_F(GuildEmblemDownloadTest, OversizedAndMiscountedInformationIsRefusedWithou
       {"more parts than the size needs", 8192, 3},
       {"fewer parts than the size needs", 8193, 2},
       {"no parts for a size", 100, 0},
+      {"the largest size an int holds", 0x7FFFFFFF, 0xFFFF},
   };
   for (const Case& c : cases) {
     Receive(InfoPacket(kGuild, 0x1234, c.size, c.parts));

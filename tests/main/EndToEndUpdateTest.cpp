@@ -106,6 +106,49 @@ TEST_F(EndToEndUpdateFromBuild, StartedByItsPathFromTheGameFolderTheUpdateWorksI
       << folder_.ReadText(".qx-update/helper.log");
 }
 
+TEST_F(EndToEndUpdate, AListUnderASpoiledSignatureIsRefusedWithItsCauseAndTheMessageWindowsOkEndsTheGame) {
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--publish-updates", publisher_.string(), "--tamper-updates", "on",
+                                                "--log-file", ServerLogPath()}));
+  ASSERT_TRUE(WaitForServerLog("under a spoiled signature")) << ServerLog();
+  // Each shape of a person's click on the message window's OK, in a game of its own.
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "a press held a quarter second" : "a press and release in one frame");
+    if (held) {
+      // The first game's log goes, so each wait below is on the second game's lines.
+      std::filesystem::rename(folder_.PathOf("QxError.log"), folder_.PathOf("QxError.first.log"));
+      ASSERT_NO_FATAL_FAILURE(StartClient());
+    }
+    ASSERT_TRUE(WaitForLog("> Login Scene init success.", kStepLimit)) << Log();
+    ASSERT_NO_FATAL_FAILURE(FindClientWindow());
+    ASSERT_TRUE(WaitForLog("[MSGWIN] PopUp code=112", kStepLimit)) << Log();
+    EXPECT_NE(Log().find("[DATACHECK] lista recusada: invalid RSA signature\r\n"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("[QXCLIENTCHECK/DATACHECK] Lista de arquivos recusada: assinatura digital ou formato "
+                         "INVALIDO."),
+              std::string::npos);
+    // The message window's red box (352 x 113 less its text and button) over
+    // the status line. The second game's screen is the first's again.
+    last_ = qx::test::ScreenPicture();
+    ASSERT_NO_FATAL_FAILURE(
+        CaptureStep(held ? "2-refused-again" : "1-refused-list", [](const qx::test::ScreenPicture& p) {
+          return qx::test::CountPixels(p, [](const uint8_t* rgba) {
+                   return rgba[0] > 140 && rgba[1] < 100 && rgba[2] < 120;
+                 }) > 20000;
+        }));
+    // The message window in the middle of the client area, its OK 54 x 30 at (149, 72) in it.
+    const int dialogX = (windowWidth_ - 352) / 2, dialogY = (windowHeight_ - 113) / 2;
+    const int okX = windowX_ + dialogX + 149 + 27, okY = windowY_ + dialogY + 72 + 15;
+    if (held)
+      driver_->ClickHeld(okX, okY);
+    else
+      driver_->ClickInOneFrame(okX, okY);
+    ASSERT_TRUE(client_->WaitFor(kStepLimit)) << "OK did not end the game\n" << Log();
+    EXPECT_EQ(client_->ExitCode(), 0);
+    client_.reset();
+  }
+  EXPECT_EQ(ServerLogCount("update file"), 0u) << "no file was asked for under the refused list\n" << ServerLog();
+  EXPECT_FALSE(folder_.Exists("Data/Local/UpdateNotes.txt.new"));
+}
+
 void EndToEndUpdate::ChangedFileIsInstalledAndTheGameComesBack() {
   ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--publish-updates", publisher_.string(), "--log-file",
                                                 ServerLogPath()}));

@@ -66,10 +66,11 @@ class UpdateHelperRunTest : public ::testing::Test {
   }
   // Runs the helper copy with the switch, the parent id and the game's
   // arguments; its message goes to helper-message.txt. The exit code.
-  // With asUser, as that user id (the test runs as the superuser).
-  int RunHelper(const std::string& helper, const std::string& parent, const std::string& asUser = "") {
+  // With withoutCapabilities, the helper runs with none (no capability to
+  // pass over a file's mode), whoever the test runs as.
+  int RunHelper(const std::string& helper, const std::string& parent, bool withoutCapabilities = false) {
     const std::string prefix =
-        asUser.empty() ? "exec" : "exec setpriv --reuid=" + asUser + " --regid=" + asUser + " --clear-groups";
+        withoutCapabilities ? "exec setpriv --inh-caps=-all --bounding-set=-all" : "exec";
     ChildProcess run("/bin/sh",
                      {"-c", prefix + " \"$0\" \"$@\" 2>helper-message.txt", helper, "--qx-update-helper", parent,
                       "a", "c d"},
@@ -239,20 +240,15 @@ TEST_F(UpdateHelperRunTest, ANonWritableTargetEndsWithExitCode1AndTheLiveFilesAs
   folder_.WriteText(".qx-update/manifest.txt", list);
   folder_.WriteFile(".qx-update/manifest.sig",
                     SignWithUpdateKey(Bytes(list.begin(), list.end()), TestUpdateKeyPair().privateKey));
-  // Data/Local is not writable for the helper: its mode, or for the
-  // superuser running the tests, the helper run as another user.
-  std::string user;
-  if (::geteuid() == 0) {
-    user = "65534";
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.Path())) {
-      ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0);
-    }
-    ASSERT_EQ(::chown(folder_.Path().c_str(), 65534, 65534), 0);
-    ASSERT_EQ(::chown(folder_.PathOf("Data/Local").c_str(), 0, 0), 0);
-  } else {
-    ::chmod(folder_.PathOf("Data/Local").c_str(), 0555);
-  }
-  const int code = RunHelper(Helper(), parent_, user);
+  // Data/Local is not writable for the helper: its mode lets no one write,
+  // and a test that may write past a mode all the same (the superuser, also
+  // in a user namespace) runs the helper without capabilities. No file
+  // changes its owner, which a user namespace may not map.
+  ASSERT_EQ(::chmod(folder_.PathOf("Data/Local").c_str(), 0555), 0);
+  const std::string probe = folder_.PathOf("Data/Local/probe");
+  const bool passesModes = ::mkdir(probe.c_str(), 0755) == 0;
+  if (passesModes) ::rmdir(probe.c_str());
+  const int code = RunHelper(Helper(), parent_, passesModes);
   ::chmod(folder_.PathOf("Data/Local").c_str(), 0755);
   EXPECT_EQ(folder_.ReadText("Data/Engine/shader.glsl"), "old shader");
   EXPECT_EQ(folder_.ReadText("Data/Engine/shader.glsl.new"), "new shader");

@@ -117,6 +117,22 @@ TEST(TextEditModelTest, LengthLimitRefusesTypingBeyondIt) {
   EXPECT_EQ(model.Text(), u"axc");
 }
 
+TEST(TextEditModelTest, ABoxWithoutALimitStopsItsTextDoublingAtTheLargestText) {
+  MemoryClipboard clipboard;
+  TextEditModel model = MakeModel(0);
+  TypeAll(model, u"ab", clipboard);
+  // Ctrl+A, Ctrl+C, End, Ctrl+V: each round pastes the whole text after itself.
+  for (int round = 0; round < 16; ++round) {
+    model.HandleKey(VK_A, false, true, clipboard);
+    model.HandleKey(VK_INSERT, false, true, clipboard);
+    model.HandleKey(VK_END, false, false, clipboard);
+    model.HandleKey(VK_INSERT, true, false, clipboard);
+  }
+  EXPECT_EQ(model.Text().size(), TextEditModel::kLargestText) << "the last paste fills up to the ceiling";
+  EXPECT_FALSE(model.TypeCharacter(u'c', clipboard));
+  EXPECT_EQ(model.Text().size(), TextEditModel::kLargestText);
+}
+
 TEST(TextEditModelTest, TypingReplacesTheSelection) {
   MemoryClipboard clipboard;
   TextEditModel model;

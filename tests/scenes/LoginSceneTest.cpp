@@ -85,6 +85,23 @@ TEST_F(LoginSceneTest, EscapeOpensTheSystemMenuOnlyWhenTheManagerAllowsIt) {
   }
 }
 
+TEST_F(LoginSceneTest, AFailedUpdateCheckIsToldOnceAndAgainAfterTheCheckBeganAgain) {
+  LoginSceneMoveStep();
+  // The updater's failure in each frame, and whether that frame tells it.
+  const struct {
+    const char* failure;
+    bool told;
+  } frames[] = {{"refused", true}, {"refused", false}, {"", false}, {"refused", true}, {"timed out", true}};
+  for (const auto& frame : frames) {
+    services_.log.clear();
+    services_.updaterFailure = frame.failure;
+    LoginSceneMoveStep();
+    Log expected{"MoveLoginWorld 0", "DriftCamera", "TickUpdater"};
+    if (frame.told) expected.push_back(std::string("ShowUpdaterFailure ") + frame.failure);
+    EXPECT_EQ(services_.log, expected) << "failure \"" << frame.failure << "\"";
+  }
+}
+
 TEST_F(LoginSceneTest, AnAcceptedLoginAsksForTheCharactersAndLeavesForTheCharacterScene) {
   CurrentSceneId = kSceneLogin;
   LoginSceneMoveStep();

@@ -19,6 +19,7 @@ class RecordingLoginSceneServices final : public qx::scenes::ILoginSceneServices
 
   std::vector<std::string> log;
   std::string progressLine;
+  std::string updaterFailure;
   std::vector<double> advancedSeconds;
   bool escapePressed = false;
   bool canOpenSystemMenu = true;
@@ -66,6 +67,8 @@ class RecordingLoginSceneServices final : public qx::scenes::ILoginSceneServices
   void PlayLoginMusic() override { log.push_back("PlayLoginMusic"); }
   void FocusMainWindow() override { log.push_back("FocusMainWindow"); }
   void TickUpdater() override { log.push_back("TickUpdater"); }
+  std::string UpdaterFailure() override { return updaterFailure; }
+  void ShowUpdaterFailure(const std::string& message) override { log.push_back("ShowUpdaterFailure " + message); }
   bool EscapePressed() override { return escapePressed; }
   bool CanOpenSystemMenu() override { return canOpenSystemMenu; }
   void OpenSystemMenu() override { log.push_back("OpenSystemMenu"); }

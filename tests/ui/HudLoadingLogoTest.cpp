@@ -220,6 +220,34 @@ TEST_F(LoadingLogoTest, FilesThatAreOffBrokenOrOfWrongTypesLeaveItOffOrAtDefault
   EXPECT_FALSE(Logo().GetBarRect(x, y, w, h));
 }
 
+TEST_F(LoadingLogoTest, FractionsBeyondAnyWindowAreIgnoredWithALogLine) {
+  test::TempGameFolder folder;
+  ClientLogOpen(folder.PathOf("QxError.log").c_str());
+  // Beyond what a float holds, its negative, and just past a thousand windows.
+  const std::string huge = std::string(108, '3') + ".84";
+  const std::string values[] = {huge, "-" + huge, "1000.5"};
+  for (const std::string& value : values) {
+    const std::string files[] = {
+        R"({"enable": true, "logo": {"texture": "logo.png", "center_y": )" + value + "}}",
+        R"({"enable": true, "logo": {"texture": "logo.png", "height": )" + value + "}}",
+        R"({"enable": true, "logo": {"texture": "logo.png"}, "bar": {"y": )" + value + "}}",
+    };
+    for (const std::string& json : files) {
+      ASSERT_TRUE(Logo().LoadFromText(json, 1024, 768)) << json;
+      EXPECT_FLOAT_EQ(Logo().Logo().y, 122) << json << ": the default centre";
+      EXPECT_FLOAT_EQ(Logo().Logo().h, 430) << json << ": the default height";
+      EXPECT_EQ(BarRect().y, 645) << json << ": the default bar place";
+    }
+  }
+  ClientLogClose();
+  const std::string log = folder.ReadText("QxError.log");
+  for (const char* name : {"center_y", "height", "y"}) {
+    EXPECT_NE(log.find("[LOADLOGO] loading.json: \"" + std::string(name) + "\" fora do intervalo, ignorado"),
+              std::string::npos)
+        << log;
+  }
+}
+
 TEST_F(LoadingLogoTest, TheLogWritesTheLogoAndItsLayout) {
   test::TempGameFolder folder;
   ClientLogOpen(folder.PathOf("QxError.log").c_str());

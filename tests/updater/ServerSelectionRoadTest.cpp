@@ -44,6 +44,7 @@
 #include "scenes/login/ServerListManager.h"
 #include "scenes/login/ServerSelWin.h"
 #include "scenes/winkit/LoginFlowWindows.h"
+#include "scenes/winkit/MsgWin.h"
 #include "tests/scenes/BasicLoginFlowScope.h"
 #include "tests/scenes/ServerSelTestSupport.h"
 #include "tests/scenes/WinKitTestSupport.h"
@@ -51,6 +52,7 @@
 #include "tests/support/FakeClockService.h"
 #include "tests/support/FakePlatform.h"
 #include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/SignedFileListWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TempRegistry.h"
 #include "tools/demo/DemoServer.h"
@@ -63,6 +65,7 @@ namespace server_selection_road_test {
 
 namespace pf = qx::client::platform;
 using scenes::CServerSelWin;
+using scenes::CMsgWin;
 using scenes::CUIMng;
 
 constexpr char kRoadVersion[] = "1.04.05";
@@ -96,6 +99,10 @@ class RoadLoginSceneServices final : public scenes::ILoginSceneServices {
   void PlayLoginMusic() override {}
   void FocusMainWindow() override {}
   void TickUpdater() override { scenes::GetUpdaterService().Tick(); }
+  std::string UpdaterFailure() override { return scenes::GetClientLoginSceneServices().UpdaterFailure(); }
+  void ShowUpdaterFailure(const std::string& message) override {
+    scenes::GetClientLoginSceneServices().ShowUpdaterFailure(message);
+  }
   bool EscapePressed() override { return false; }
   bool CanOpenSystemMenu() override { return false; }
   void OpenSystemMenu() override {}
@@ -157,8 +164,15 @@ class ServerSelectionRoadTest : public ::testing::Test {
     scenes::LoginSceneReady = false;
     clock_.tickCount = 500000;
 
+    StartDemo({});
+  }
+  // The demo server of the sample's ini, publishing the given update list.
+  void StartDemo(demo::DemoUpdatePublication updates) {
+    if (demo_) demo_->Stop();
+    std::string error;
     demo::DemoServerData data;
     ASSERT_TRUE(demo::ReadDemoServerIni(test::DemoServerIniText(), data, error)) << error;
+    data.updates = std::move(updates);
     demo::DemoServer::Options options;
     options.versionText = kRoadVersion;
     options.log = [this](const std::string& line) {
@@ -369,6 +383,40 @@ TEST_F(ServerSelectionRoadTest, FromTheListThroughARoomAndTheLoginToTheCharacter
   }
   EXPECT_EQ(DemoCount("login accepted for account demo"), 1) << DemoLog();
   EXPECT_EQ(DemoCount("character list sent"), 1) << DemoLog();
+}
+
+TEST_F(ServerSelectionRoadTest, AListSignedByAnotherKeyIsRefusedAndTheMessageWindowsOkEndsTheGame) {
+  // The publisher signs with a key the client does not hold.
+  demo::DemoUpdatePublication updates;
+  const test::Bytes notes = {'n', 'o', 't', 'e', 's'};
+  const std::string line = test::FileListLine(notes, "Data\\Local\\UpdateNotes.txt");
+  updates.list.assign(line.begin(), line.end());
+  updates.signature = test::SignWithUpdateKey(updates.list, test::MakeUpdateKeyPair().privateKey);
+  updates.digest = test::Md5Bytes(updates.list);
+  updates.paths = {"Data\\Local\\UpdateNotes.txt"};
+  updates.files = {notes};
+  StartDemo(std::move(updates));
+
+  const std::string refused = "Lista de arquivos recusada: assinatura digital ou formato INVALIDO.";
+  CMsgWin& message = CUIMng::GetInstance().MsgWin();
+  ASSERT_TRUE(FramesUntil([&] { return message.IsShown(); })) << DemoLog() << ClientLog();
+  EXPECT_EQ(updateCheck_.State(), UpdaterState::kFailed);
+  EXPECT_EQ(std::string(message.Line1()) + message.Line2(), refused) << "the red line's text, wrapped";
+  EXPECT_TRUE(message.OkButton().IsShown());
+  EXPECT_FALSE(ServerSel().IsShown()) << "no server list came";
+  EXPECT_NE(ClientLog().find("[DATACHECK] lista recusada: invalid RSA signature\r\n"), std::string::npos)
+      << ClientLog();
+
+  // Shown once: more frames of the failed check open nothing again.
+  for (int i = 0; i < 5; ++i) Frame(2, 2, false);
+  EXPECT_EQ(ClientLog().find("[MSGWIN] PopUp code=112"), ClientLog().rfind("[MSGWIN] PopUp code=112"));
+
+  const int x = static_cast<int>(message.OkButton().Left() + message.OkButton().Width() / 2);
+  const int y = static_cast<int>(message.OkButton().Top() + message.OkButton().Height() / 2);
+  Frame(x, y, true);
+  Frame(x, y, false);
+  EXPECT_FALSE(message.IsShown());
+  EXPECT_EQ(app_.quitRequests, std::vector<int>{0}) << "OK ends the game";
 }
 
 }  // namespace server_selection_road_test

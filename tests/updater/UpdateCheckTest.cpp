@@ -249,6 +249,8 @@ TEST_F(UpdateCheckTest, AListThatArrivesWholeWithAForgedDigestIsRefused) {
   EXPECT_EQ(check.State(), UpdaterState::kFailed);
   EXPECT_EQ(check.StatusLine(), "Lista de arquivos recusada: assinatura digital ou formato INVALIDO.");
   EXPECT_EQ(listRequests_, 0);
+  EXPECT_NE(Log().find("[DATACHECK] lista recusada: MD5 differs from the list header\r\n"), std::string::npos)
+      << Log();
 }
 
 // A signed list over files of the game folder, as the connect server sends it.
@@ -321,32 +323,46 @@ TEST_F(SignedListTest, AnUntrustedListOrAChangedFileNeverReachesTheServerList) {
   const Bytes signedList(list_.begin(), list_.end());
   const Bytes goodSignature = qx::test::SignWithUpdateKey(signedList, qx::test::TestUpdateKeyPair().privateKey);
   const std::string outside = Lines("data\\world1\\Text.txt");
+  const std::string upward = Lines("Data\\Local\\..\\..\\Text.txt");
+  const std::string textLine = qx::test::FileListLine(text_, "Data\\Local\\Text.txt");
+  const std::string malformed = "not a line of the list\r\n" + list_;
+  // The status line is the same for every cause; the log names each one.
+  const std::string logged = "[DATACHECK] lista recusada: ";
   const struct {
     const char* name;
     std::string list;
     Bytes signature;
     uint32_t count;
     std::vector<uint8_t> key;
-    std::string status;
+    std::string reason;
   } cases[] = {
-      {"a flipped byte under the original signature", flipped, goodSignature, 2, verifyKey_, refusedText},
+      {"a flipped byte under the original signature", flipped, goodSignature, 2, verifyKey_,
+       "invalid RSA signature"},
       {"a signature of another key", list_,
        qx::test::SignWithUpdateKey(signedList, qx::test::MakeUpdateKeyPair().privateKey), 2, verifyKey_,
-       refusedText},
-      {"a path outside the policy", outside, {}, 2, verifyKey_, refusedText},
-      {"a count other than the header's", list_, {}, 3, verifyKey_, refusedText},
-      {"no verification key", list_, {}, 2, {}, refusedText},
+       "invalid RSA signature"},
+      {"a path outside the policy", outside, {}, 2, verifyKey_,
+       "invalid line 1: \"" + textLine.substr(0, 35) + "data\\world1\\Text.txt\""},
+      {"a path going up", upward, {}, 2, verifyKey_,
+       "invalid line 1: \"" + textLine.substr(0, 35) + "Data\\Local\\..\\..\\Text.txt\""},
+      {"a line that is no list line", malformed, {}, 2, verifyKey_, "invalid line 1: \"not a line of the list\""},
+      {"a count other than the header's", list_, {}, 3, verifyKey_, "2 entries, the header declared 3"},
+      {"no verification key", list_, {}, 2, {}, "invalid RSA signature"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     verifyKey_ = c.key;
     sent_.clear();
+    const size_t logStart = Log().size();
     UpdateCheck check(Hooks());
     Publish(check, c.list, c.signature, c.count);
     EXPECT_EQ(check.State(), UpdaterState::kFailed);
-    EXPECT_EQ(check.ProgressLine(), c.status + " 0%");
+    EXPECT_EQ(check.ProgressLine(), refusedText + " 0%");
     EXPECT_EQ(sent_.size(), 1u) << "only the list request went out";
     EXPECT_EQ(listRequests_, 0);
+    const std::string log = Log().substr(logStart);
+    EXPECT_NE(log.find(logged + c.reason + "\r\n[QXCLIENTCHECK/DATACHECK] " + refusedText), std::string::npos)
+        << log;
   }
   {
     // An owner that gave no key hook at all: the list is refused as with an

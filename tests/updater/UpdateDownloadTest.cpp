@@ -101,6 +101,14 @@ class UpdateDownloadTest : public ::testing::Test {
     }
     return indices;
   }
+  // The ".new" candidates anywhere in the game folder.
+  std::vector<std::string> Candidates() const {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.Path())) {
+      if (entry.path().extension() == ".new") found.push_back(entry.path().lexically_relative(folder_.Path()));
+    }
+    return found;
+  }
   std::string Log() const {
     std::ifstream file(folder_.PathOf("QxError.log"), std::ios::binary);
     std::stringstream text;
@@ -235,6 +243,7 @@ TEST_F(UpdateDownloadTest, ARefusedChunkFileOrSilenceEndsInItsRedLineWithoutTheS
     EXPECT_TRUE(started_.empty());
     EXPECT_EQ(serverListRequests_, 0);
     EXPECT_NE(Log().find("[QXCLIENTCHECK/DATACHECK] " + c.status), std::string::npos);
+    EXPECT_EQ(Candidates(), std::vector<std::string>{}) << "no unverified or cut-short candidate stays";
   }
 }
 
@@ -318,6 +327,7 @@ TEST_F(UpdateDownloadTest, ANewExecutableIsFetchedUnderItsSignatureAndHandedOver
     for (const Bytes& chunk : chunks) Deliver(other, chunk);
     EXPECT_EQ(other.StatusLine(), c.status);
     EXPECT_TRUE(started_.empty());
+    EXPECT_FALSE(folder_.Exists("Qxclient.exe.new")) << "the refused executable is removed";
   }
   // A second signature in the executable download is refused.
   UpdateCheck twice(Hooks());
@@ -342,6 +352,7 @@ TEST_F(UpdateDownloadTest, AListedExecutableNeedsItsSignatureBeforeItsLastChunk)
     if (!signatureFirst) Deliver(check, qx::test::MakeExecutableSignature(Sign(newClient)));
     EXPECT_EQ(check.State(), signatureFirst ? UpdaterState::kRestarting : UpdaterState::kFailed);
     EXPECT_EQ(started_.size(), signatureFirst ? 1u : 0u);
+    EXPECT_EQ(folder_.Exists("Qxclient.exe.new"), signatureFirst) << "a refused executable is removed";
   }
 }
 

@@ -33,9 +33,19 @@ const Json::Value& Member(const Json::Value& object, const char* name) {
 
 std::string StringOf(const Json::Value& v) { return v.isString() ? v.asString() : std::string(); }
 
-bool FloatOf(const Json::Value& v, float& out) {
+// The floats are fractions of the window: one beyond a thousand windows (or
+// beyond what a float holds) would overflow the pixel position made from it.
+constexpr double kFractionLimit = 1000.0;
+
+bool FloatOf(const Json::Value& object, const char* name, float& out) {
+  const Json::Value& v = Member(object, name);
   if (!v.isNumeric()) return false;
-  out = v.asFloat();
+  const double value = v.asDouble();
+  if (!(value >= -kFractionLimit && value <= kFractionLimit)) {
+    ClientLogWrite("[LOADLOGO] loading.json: \"%s\" fora do intervalo, ignorado\r\n", name);
+    return false;
+  }
+  out = static_cast<float>(value);
   return true;
 }
 
@@ -147,9 +157,9 @@ bool LoadingLogo::LoadFromText(const std::string& text, int width, int height) {
                    logo_.textureW, logo_.textureH);
     if (logo_.texture != -1 && logo_.texture != assets::BITMAP_UNKNOWN && logo_.textureW > 0) {
       logoMode_ = true;
-      FloatOf(Member(logo, "center_y"), logoCenterY_);
-      FloatOf(Member(logo, "height"), logoHeight_);
-      FloatOf(Member(bar, "y"), barY_);
+      FloatOf(logo, "center_y", logoCenterY_);
+      FloatOf(logo, "height", logoHeight_);
+      FloatOf(bar, "y", barY_);
     }
   }
   Layout(width, height);
