@@ -581,6 +581,7 @@ std::vector<PanelArea> CNewUIObjManager::ShownPanelAreas(bool withFixed) const {
       area.name = GetLayoutPanelName(IdOf(window));
       area.panel = window;
       area.owner = UIPanelOwner(window);
+      area.hud = IdOf(window) >= 0 && IsPersistentWindowId(static_cast<unsigned>(IdOf(window)));
       area.rect = {rounded(left), rounded(top), rounded(right - left), rounded(bottom - top)};
       panels.push_back(std::move(area));
     };
