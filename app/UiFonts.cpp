@@ -21,6 +21,7 @@ UiFont* UiFontLargeBold = nullptr;
 UiFont* UiFontFixed = nullptr;
 UiFont* UiFontTooltip = nullptr;
 UiFont* UiFontTooltipBold = nullptr;
+UiFont* UiFontTitle = nullptr;
 int FontGeneration = 0;
 int UiBaseFontPx = 0;
 bool UiFontForceReload = false;
@@ -28,10 +29,13 @@ bool UiFontForceReload = false;
 namespace {
 
 constexpr char kUiFontSection[] = "FONT";
+// The base size of the automatic choice (UserFontSize 0).
+constexpr int kDefaultFontBase = 22;
 
 struct AppliedHeights {
   int normal = -1;
   int large = -1;
+  int title = -1;
   int fixed = -1;
   int tooltip = -1;
   bool operator==(const AppliedHeights&) const = default;
@@ -61,10 +65,19 @@ std::string ProbeChosenFace(const std::string& face, int height) {
   return resolved.chosenFamily.substr(0, 32);
 }
 
-// The six fonts' objects live as long as the process. A rebuild refills them
+// The seven fonts' objects live as long as the process. A rebuild refills them
 // in place, so every label, box and renderer that kept one still holds a font
 // of the same role, at its new size.
-enum FontSlot { kSlotNormal, kSlotBold, kSlotLargeBold, kSlotFixed, kSlotTooltip, kSlotTooltipBold, kSlotCount };
+enum FontSlot {
+  kSlotNormal,
+  kSlotBold,
+  kSlotLargeBold,
+  kSlotFixed,
+  kSlotTooltip,
+  kSlotTooltipBold,
+  kSlotTitle,
+  kSlotCount
+};
 
 UiFont& SlotStorage(FontSlot slot) {
   static UiFont storage[kSlotCount];
@@ -73,7 +86,8 @@ UiFont& SlotStorage(FontSlot slot) {
 
 UiFont** SlotGlobal(FontSlot slot) {
   static UiFont** const globals[kSlotCount] = {&UiFontNormal,  &UiFontBold,    &UiFontLargeBold,
-                                               &UiFontFixed,   &UiFontTooltip, &UiFontTooltipBold};
+                                               &UiFontFixed,   &UiFontTooltip, &UiFontTooltipBold,
+                                               &UiFontTitle};
   return globals[slot];
 }
 
@@ -94,13 +108,14 @@ void RefillFont(FontSlot slot, const std::string& face, int height, int weight) 
 
 UiFontSizes ComputeUiFontSizes(const UiFontSizeInputs& in) {
   UiFontSizes out;
-  out.baseSize = in.userFontSize < 1 ? 22 : std::clamp(in.userFontSize, 13, 31);
+  out.baseSize = in.userFontSize < 1 ? kDefaultFontBase : std::clamp(in.userFontSize, 13, 31);
   const double scale = in.scale <= 0.1f ? 0.1 : static_cast<double>(in.scale);
   const int base = out.baseSize;
   out.basePx = std::max(9, RoundPx(base * scale / 1.6));
   out.minPx = std::max(std::clamp(in.minPx, 0, 24), std::max(9, RoundPx(std::min(scale, 1.0) * 12.0)));
   out.normal = std::max(out.minPx, RoundPx((in.bonus + base - 1) * scale / 1.6));
   out.large = std::max(14, RoundPx((in.bonus + 2 * base - 2) * scale / 1.6));
+  out.title = std::max(out.large, std::max(14, RoundPx((in.bonus + 2 * kDefaultFontBase - 2) * scale / 1.6)));
   out.fixed = in.fixFontSize < 1 ? out.normal : std::max(9, RoundPx(in.fixFontSize * scale / 1.6));
   const int tip = std::clamp(in.tooltipScale, 30, 200);
   out.tooltip = std::max(8, (tip * out.normal + 50) / 100);
@@ -144,7 +159,7 @@ void LoadFontConfig(int fontSize, const std::string& defaultFace, ResolutionInfo
   const UiFontSizes sizes = ComputeUiFontSizes(inputs);
 
   entry.fontSize = fontSize;
-  const AppliedHeights heights{sizes.normal, sizes.large, sizes.fixed, sizes.tooltip};
+  const AppliedHeights heights{sizes.normal, sizes.large, sizes.title, sizes.fixed, sizes.tooltip};
   if (heights == g_applied && !UiFontForceReload) return;
 
   ++FontGeneration;
@@ -163,6 +178,7 @@ void LoadFontConfig(int fontSize, const std::string& defaultFace, ResolutionInfo
   RefillFont(kSlotNormal, face, sizes.normal, 400);
   RefillFont(kSlotBold, face, sizes.normal, 700);
   RefillFont(kSlotLargeBold, face, sizes.large, 700);
+  RefillFont(kSlotTitle, face, sizes.title, 700);
   RefillFont(kSlotFixed, face, sizes.fixed, 400);
   const int tooltip = std::max(8, (ReadTooltipScale() * sizes.normal + 50) / 100);
   RefillFont(kSlotTooltip, face, tooltip, 400);

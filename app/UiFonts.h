@@ -38,6 +38,9 @@ extern UiFont* UiFontLargeBold;
 extern UiFont* UiFontFixed;
 extern UiFont* UiFontTooltip;
 extern UiFont* UiFontTooltipBold;
+// The big bold face of panel titles: the large font, never smaller than it
+// is at the default size, so a smaller text size leaves the titles whole.
+extern UiFont* UiFontTitle;
 
 // Incremented every time the fonts are refilled (text renderers and caches
 // holding a font's measures compare it to see theirs are stale).
@@ -65,6 +68,9 @@ struct UiFontSizes {
   int large = 0;
   int fixed = 0;
   int tooltip = 0;
+  // The panel titles' height: the large one, or the large one of the
+  // default size when that is taller.
+  int title = 0;
 };
 UiFontSizes ComputeUiFontSizes(const UiFontSizeInputs& inputs);
 

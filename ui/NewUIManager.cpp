@@ -568,9 +568,9 @@ std::vector<PanelArea> CNewUIObjManager::ShownPanelAreas(bool withFixed) const {
     if (!window->IsVisible()) continue;
     const UIWindowPlacement* r = FindUIWindowPlacement(window);
     if (r == nullptr || (!withFixed && !StandsAmongWindows(window, *r))) continue;
-    // A window the player dragged stands where the player put it.
-    const bool dragged = r->offsetX != 0.0f || r->offsetY != 0.0f;
-    if (dragged && !withFixed) continue;
+    // A window the player dragged stands where the player put it; one the
+    // screen clamp moved a unit or two off an edge still takes part.
+    if (r->movedByPlayer != 0 && !withFixed) continue;
     // What it drew: each piece of its classic quads, and apart from them
     // each document of its HTML face, so a window drawn only as documents takes part by
     // its documents, and one that draws a document away from its frame or
@@ -581,6 +581,7 @@ std::vector<PanelArea> CNewUIObjManager::ShownPanelAreas(bool withFixed) const {
       area.name = GetLayoutPanelName(IdOf(window));
       area.panel = window;
       area.owner = UIPanelOwner(window);
+      area.hud = IdOf(window) >= 0 && IsPersistentWindowId(static_cast<unsigned>(IdOf(window)));
       area.rect = {rounded(left), rounded(top), rounded(right - left), rounded(bottom - top)};
       panels.push_back(std::move(area));
     };

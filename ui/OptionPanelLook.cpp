@@ -654,7 +654,7 @@ void OptionPanelLook::Render(CNewUIOptionWindow& window) {
   const float s = scale_;
   PanelImage(settingsImage_, panel_, 0, 0, kPanelDesignWidth, kPanelDesignHeight);
   PanelText(panel_.x, panel_.y + 62.0f * s - 7.0f, panel_.w, 14, "Configura\xC3\xA7\xC3\xB5" "es", 3,
-            PanelColor(225, 228, 235), kKitFontBig);
+            PanelColor(225, 228, 235), kKitFontTitle);
   const OptionPanelRect close = ButtonBox(4);
   PanelImage(gmImage_, close, 433, PanelMouseIn(close) ? 409.0f : 382.0f, 24, 24);
   RenderSidebar();

@@ -55,6 +55,8 @@ void CheckPanelOverlaps(const std::vector<PanelArea>& panels) {
       const PanelArea& b = panels[j];
       if (a.panel == b.panel || !PanelsOverlap(a.rect, b.rect)) continue;
       if ((a.box && a.owner == nullptr) || (b.box && b.owner == nullptr)) continue;
+      // A box waits over the HUD's panels for its answer, as it does over the main frame.
+      if ((a.box && b.hud) || (b.box && a.hud)) continue;
       if (Owns(panels, a.panel, b) || Owns(panels, b.panel, a)) continue;
       const auto pair = std::minmax(a.panel, b.panel);
       pairs.insert(pair);

@@ -22,6 +22,7 @@ struct PanelArea {
   const void* panel = nullptr;  // two areas of one panel never clash
   const void* owner = nullptr;  // the panel it belongs to, or null
   bool box = false;             // a modal message box
+  bool hud = false;             // a panel the world's HUD keeps on the screen (a box may stand over it)
   text::LayoutRect rect;        // UI units, where it shows
 };
 

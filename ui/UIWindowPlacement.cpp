@@ -611,6 +611,7 @@ bool UpdateUIWindowDrag(const std::vector<INewUIBase*>& windows) {
       if (std::fabs(mx - s.drag.pressX) <= kDragThreshold && std::fabs(my - s.drag.pressY) <= kDragThreshold)
         return true;
       s.drag.dragging = true;
+      r->movedByPlayer = 1;
     }
     r->offsetX = mx - s.drag.pressX + s.drag.offsetX;
     r->offsetY = my - s.drag.pressY + s.drag.offsetY;

@@ -16,6 +16,9 @@ struct UIWindowPlacement {
   uint8_t draggable = 0;
   float handleHeight = 0.0f;  // grab strip; 0 = the default of 20
   float offsetX = 0.0f, offsetY = 0.0f;
+  // The player dragged it: the offset is where the player put it, not the
+  // couple of units the screen clamp takes from a window at an edge.
+  uint8_t movedByPlayer = 0;
   // The area its last drawing covered, captured for every window (only a
   // managed one moves and is hit-tested by it).
   uint8_t hasRect = 0;

@@ -24,6 +24,18 @@ class EndToEndFriendQuestion : public qx::test::EndToEndRun {
   EndToEndFriendQuestion() : EndToEndRun("friend-question-") {}
 };
 
+// The question's frame is the sample's frame picture: its dark brown panel
+// (26, 19, 17) shows in the empty band under the buttons, at (left, top) of
+// width pixels and height rows.
+bool QuestionPanelAt(const qx::test::ScreenPicture& p, int left, int top, int width, int height) {
+  double mean[3] = {0, 0, 0};
+  p.MeanColour(left, top, width, height, mean);
+  const double panel[3] = {26, 19, 17};
+  for (int c = 0; c < 3; ++c)
+    if (mean[c] < panel[c] - 12 || mean[c] > panel[c] + 12) return false;
+  return true;
+}
+
 TEST_F(EndToEndFriendQuestion, TheQuestionShowsAndOkAcceptsTheRequest) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
@@ -43,13 +55,11 @@ TEST_F(EndToEndFriendQuestion, TheQuestionShowsAndOkAcceptsTheRequest) {
   const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
   const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
   // The question may already stand there when the world's picture is taken,
-  // so its light panel (the sample's frame picture) is what shows it.
+  // so its panel (the sample's frame picture) is what shows it.
   const int left = windowX_ + px(static_cast<float>(x)), top = windowY_ + py(static_cast<float>(y + 21));
   const int width = px(150), height = py(100 - 21);
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-friend-question", [&](const qx::test::ScreenPicture& p) {
-    double mean[3] = {0, 0, 0};
-    p.MeanColour(left, top, width, height, mean);
-    return mean[0] > 150 && mean[1] > 150 && mean[2] > 150;
+    return QuestionPanelAt(p, left + px(6), top + py(65), px(138), py(8));
   }));
 
   const int okX = windowX_ + px(static_cast<float>(x + 1 + 18 + 25)), okY = windowY_ + py(static_cast<float>(y + 21 + 40 + 10));
@@ -93,12 +103,10 @@ TEST_F(EndToEndFriendQuestion, EscapeClosesTheQuestionAndThenTheFriendWindowUnde
   const qx::client::UiScaleResult ui = HudLookSixScale();
   const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
   const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
-  // The question's light panel stands over the world beside the friend window.
+  // The question's panel stands over the world beside the friend window.
   const int left = windowX_ + px(static_cast<float>(x)), top = windowY_ + py(static_cast<float>(y + 21));
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-question-over-friends", [&](const qx::test::ScreenPicture& p) {
-    double mean[3] = {0, 0, 0};
-    p.MeanColour(left, top, px(150), py(79), mean);
-    return mean[0] > 150 && mean[1] > 150 && mean[2] > 150;
+    return QuestionPanelAt(p, left + px(6), top + py(65), px(138), py(8));
   }));
 
   // The first Escape: the question answers as its Cancel, the friend window stays.

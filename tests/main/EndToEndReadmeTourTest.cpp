@@ -46,6 +46,24 @@ TEST_F(EndToEndReadmeTour, TheSetupRunsEntryGreetingAndOptionsWindowStandClearOf
   ASSERT_TRUE(WaitForServerLog("throws its javelins at the hero")) << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-greeted"));
 
+  // The duel keeper's room list opens at the right edge four seconds in;
+  // Corvo's question brings the friend window seconds later, which opens
+  // where it covers no shown window.
+  const std::string roomsOpen = "[DUEL] room list open at ", friendsOpen = "[FRIEND] friend window open at ";
+  ASSERT_TRUE(WaitForLog(roomsOpen, kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForLog(friendsOpen, kStepLimit)) << Log();
+  int rooms[4] = {}, friends[4] = {};
+  ASSERT_EQ(std::sscanf(LastLineWith(roomsOpen).c_str() + roomsOpen.size(), "%d,%d size %d,%d", &rooms[0],
+                        &rooms[1], &rooms[2], &rooms[3]),
+            4);
+  ASSERT_EQ(std::sscanf(LastLineWith(friendsOpen).c_str() + friendsOpen.size(), "%d,%d size %d,%d",
+                        &friends[0], &friends[1], &friends[2], &friends[3]),
+            4);
+  const bool apart = friends[0] + friends[2] <= rooms[0] || rooms[0] + rooms[2] <= friends[0] ||
+                     friends[1] + friends[3] <= rooms[1] || rooms[1] + rooms[3] <= friends[1];
+  EXPECT_TRUE(apart) << LastLineWith(friendsOpen) << " over " << LastLineWith(roomsOpen);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-friends-beside-duel-rooms"));
+
   // Escape brings the game menu; its "Opções" opens the options window.
   ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, kMenuShown)) << Log();
   int buttonX = 0, buttonY = 0;

@@ -82,6 +82,31 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"TooltipScale50RoundsTheHalf", {0, 1.6f, 0, 14, 0, 50}, {22, 22, 14, 21, 42, 21, 11}}),
     test::CaseName());
 
+// The panels' big titles ("Configurações" of the options panel) keep the
+// default size's large height when the player picks a smaller text size,
+// and grow with a larger one.
+TEST(UiFontTitleTest, TheTitleNeverFallsBelowTheDefaultSizesLargeHeight) {
+  const struct {
+    const char* name;
+    int userSize;
+    float scale;
+    int large, title;
+  } cases[] = {
+      {"the default size", 0, 1.0f, 26, 26},
+      {"size 16: smaller texts, the same title", 16, 1.0f, 19, 26},
+      {"size 16 at scale 1.6", 16, 1.6f, 30, 42},
+      {"size 31: a larger title", 31, 1.0f, 38, 38},
+  };
+  for (const auto& c : cases) {
+    UiFontSizeInputs in;
+    in.userFontSize = c.userSize;
+    in.scale = c.scale;
+    const UiFontSizes got = ComputeUiFontSizes(in);
+    EXPECT_EQ(got.large, c.large) << c.name;
+    EXPECT_EQ(got.title, c.title) << c.name;
+  }
+}
+
 // ---- Set-up over a game folder ------------------------------------------------
 
 class FontSetupTest : public ::testing::Test {

@@ -87,9 +87,19 @@ class PartyListAt final : public IEnduranceNeighbours {
     return true;
   }
   bool PartyListFollowsStrip() override { return docked; }
+  bool LocationBoxArea(float& left, float& top, float& right, float& bottom) override {
+    if (boxWidth <= 0) return false;
+    left = boxX;
+    top = 2;
+    right = boxX + boxWidth;
+    bottom = boxBottom;
+    return true;
+  }
   float x = 0, y = 60;
   int rows = 2;
   bool docked = true;
+  // The top bar's location box; none while its width is 0.
+  float boxX = 0, boxWidth = 0, boxBottom = 36;
 };
 
 TrackedQuest Quest(int id, const std::string& name, int category, bool done,
@@ -332,6 +342,42 @@ TEST_F(QuestTrackerTest, TheTrackerStartsUnderTheDockedPartyListsLastRowAndADrag
     list.x = trackerX + c.listX;
     list.rows = c.rows;
     list.docked = c.docked;
+    GetQuestTrackerState().offsetY = c.offsetY;
+    RenderQuestTrackerFrame();
+    EXPECT_FLOAT_EQ(QuestTrackerTop(), c.top) << c.name;
+    EXPECT_FLOAT_EQ(GetQuestTrackerState().headerY, c.top) << c.name << ": the rows start there";
+  }
+  SetEnduranceNeighbours(nullptr);
+}
+
+// The location box at the top right reaches below the tracker's own top
+// (its two rows are taller than 28 units): the tracker starts under it,
+// with or without a party list to follow.
+TEST_F(QuestTrackerTest, TheTrackerStartsUnderTheLocationBoxAtTheTopRight) {
+  PartyListAt list;
+  SetEnduranceNeighbours(&list);
+  const float trackerX = GetQuestTrackerX();
+  const struct {
+    const char* name;
+    float boxX;  // from the tracker's left edge
+    float boxWidth;
+    int rows;
+    float offsetY;
+    float top;
+  } kCases[] = {
+      {"no party: under the box", 60, 137, 0, 0, 36 + 3},
+      {"a long place name widens the box", -40, 237, 0, 0, 36 + 3},
+      {"the box left of the tracker", -160, 150, 0, 0, 30},
+      {"no box", 60, 0, 0, 0, 30},
+      {"the party list under the box", 60, 137, 2, 0, 60 + 24 + 23 + 3},
+      {"the tracker dragged below the box", 60, 137, 0, 150, 180},
+  };
+  for (const auto& c : kCases) {
+    ResetQuestTracker();
+    list.x = trackerX + 11;
+    list.rows = c.rows;
+    list.boxX = trackerX + c.boxX;
+    list.boxWidth = c.boxWidth;
     GetQuestTrackerState().offsetY = c.offsetY;
     RenderQuestTrackerFrame();
     EXPECT_FLOAT_EQ(QuestTrackerTop(), c.top) << c.name;

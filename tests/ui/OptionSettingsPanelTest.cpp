@@ -6,6 +6,7 @@
 // picture of the panel is missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -595,6 +596,19 @@ TEST_F(OptionSettingsPanelTest, EveryCaptionFitsItsBoxFromTheTopToTheEnd) {
   EXPECT_TRUE(cut.empty()) << "cut: " << ::testing::PrintToString(cut);
   for (const char* shown : {"Cenario cinematografico", "Qualidade de", "personagens", "Qualidade do ambiente"})
     EXPECT_EQ(seen.count(shown), 1u) << shown;
+}
+
+// The panel's big title is drawn in the titles' face, which keeps its
+// default height when the player picks a smaller text size.
+TEST_F(OptionSettingsPanelTest, TheBigTitleIsDrawnInTheTitlesFace) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  text.calls.clear();
+  System().Render();
+  const auto title = std::find_if(text.calls.begin(), text.calls.end(), [](const TextCall& call) {
+    return call.text == "Configura\xC3\xA7\xC3\xB5" "es";
+  });
+  ASSERT_NE(title, text.calls.end());
+  EXPECT_EQ(title->font, kKitFontTitle);
 }
 
 TEST_F(OptionSettingsPanelTest, ApplyWithNothingChangedDoesNothingAndCancelRevertsAndHides) {

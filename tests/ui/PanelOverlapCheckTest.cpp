@@ -83,6 +83,9 @@ class PanelOverlapFixture : public windowtest::WindowFixture {
   FakeWindow hud_{log, "hud", 10.2f};
   FakeWindow options_{log, "options", 12.0f};
   FakeWindow chatLog_{log, "chat log", 5.1f};
+  FakeWindow friends_{log, "friend window", 6.0f};
+  FakeWindow duelRooms_{log, "duel room list", 5.0f};
+  FakeWindow siegeHud_{log, "siege HUD", 5.0f};
   CNewUIObjManager manager_;
   // A HUD document drawn in a fixed window's pass, noted each frame.
   PanelArea hudPanel_;
@@ -133,6 +136,21 @@ class PanelOverlapCheckTest : public PanelOverlapFixture, public ::testing::With
     Place(chatLog_, x, y, 280, 120);
   }
   FakeWindow& Hud() { return hud_; }
+  // The duel keeper's room list from the top edge, and the friend window
+  // the old windows draw in their manager's pass.
+  void PlaceDuelRooms() {
+    manager_.AddUIObj(62, &duelRooms_);
+    Place(duelRooms_, 500, 0, 190, 429);
+  }
+  // The siege world's battle HUD (its map, clock and score), which stays on the screen.
+  void PlaceSiegeHud(float x, float y) {
+    manager_.AddUIObj(52, &siegeHud_);
+    Place(siegeHud_, x, y, 154, 215);
+  }
+  void PlaceFriendWindow(float x, float y) {
+    manager_.AddUIObj(1, &friends_);
+    Place(friends_, x, y, 370, 238);
+  }
   void InventoryDocument(float x, float w) { PlaceDocument(inventory_, x, 50, w, 300); }
   void SheetDocument(float x, float w) { PlaceDocument(sheet_, x, 50, w, 300); }
   // The party list: its leader mark and X drawn the classic way, its rows as a document.
@@ -150,7 +168,9 @@ class PanelOverlapCheckTest : public PanelOverlapFixture, public ::testing::With
   }
   void ArrangeMovedSheet() {
     PlaceSheet(260, 190);
-    FindUIWindowPlacement(&sheet_)->offsetX = 100.0f;
+    UIWindowPlacement& moved = *FindUIWindowPlacement(&sheet_);
+    moved.offsetX = 100.0f;
+    moved.movedByPlayer = 1;
   }
 };
 
@@ -213,6 +233,16 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"[LAYOUT] panels overlap: INTERFACE_CHARACTER at 200,50 190x300 and message box of "
                      "INTERFACE_INVENTORY at 300,100 230x117"}},
+        // The castle's buy question over the corner of the siege HUD.
+        OverlapCase{"ABoxOverAPanelOfTheWorldsHud",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      ASSERT_TRUE(PanelOverlapFixture::Boxes().Create(&c.manager_));
+                      c.PlaceInventory(450, 190);
+                      c.PlaceSiegeHud(200, 180);
+                      c.BoxFromInventory(300);
+                    },
+                    {}},
         OverlapCase{"ABoxTheWindowsBoxRaised",
                     [](PanelOverlapFixture& f) {
                       auto& c = static_cast<PanelOverlapCheckTest&>(f);
@@ -409,6 +439,27 @@ INSTANTIATE_TEST_SUITE_P(
                       c.InventoryDocument(450, 190);
                       c.Frame();
                       c.NoteHudPanel(0, 0, 0, 0);
+                    },
+                    {}},
+        // The room list opened at entry; seconds later the friend window
+        // opens with a friend's question, drawn over the list.
+        OverlapCase{"AWindowThatOpensOverOneShownSinceTheEntry",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceDuelRooms();
+                      c.Frame();
+                      c.Frame();
+                      c.PlaceFriendWindow(422, 245);
+                    },
+                    // The screen clamp keeps the list two units off the top edge.
+                    {"[LAYOUT] panels overlap: INTERFACE_DUELWATCH at 500,2 190x429 and INTERFACE_FRIEND at "
+                     "422,245 370x238"}},
+        OverlapCase{"AWindowThatOpensBesideOneShownSinceTheEntry",
+                    [](PanelOverlapFixture& f) {
+                      auto& c = static_cast<PanelOverlapCheckTest&>(f);
+                      c.PlaceDuelRooms();
+                      c.Frame();
+                      c.PlaceFriendWindow(120, 245);
                     },
                     {}},
         OverlapCase{"AWindowOfAnUpperLayerOverAnother",

@@ -774,6 +774,44 @@ TEST_F(VaultWindowTest, TheTitleFollowsTheLockStateTheServerAnswered) {
   }
 }
 
+// With more than one page the arrows stand at the top's ends and the title
+// keeps to the room between them, wide enough for the locked vault's title
+// in the bold face; with one page it has the whole top.
+TEST_F(VaultWindowTest, TheTitleKeepsClearOfThePageArrows) {
+  text::SetGlobalText(234, "Ba\xC3\xBA");
+  text::SetGlobalText(241, "trancado");
+  Open();
+  services_.StorageOnLockState(1);
+  DiscardBoxes();
+  struct Case {
+    int pages;
+    float minWidth;
+  };
+  for (const Case& c : {Case{1, 190}, Case{3, 104}}) {
+    SCOPED_TRACE(std::to_string(c.pages) + " pages");
+    Vault()->SetPageInfo(0, c.pages);
+    draw.calls.clear();
+    text.calls.clear();
+    Vault()->Render();
+    const auto title = std::find_if(text.calls.begin(), text.calls.end(),
+                                    [](const TextCall& call) { return call.text.rfind("Ba\xC3\xBA (", 0) == 0; });
+    ASSERT_NE(title, text.calls.end());
+    EXPECT_GE(title->x, Vault()->X());
+    EXPECT_LE(title->x + title->w, Vault()->X() + kStorageWidth);
+    EXPECT_GE(static_cast<float>(title->w), c.minWidth);
+    int arrows = 0;
+    for (const DrawCall& quad : draw.Quads()) {
+      if (quad.texture != 31682 && quad.texture != 31683) continue;
+      ++arrows;
+      const bool apart = quad.x + quad.w <= static_cast<float>(title->x) || static_cast<float>(title->x + title->w) <= quad.x;
+      EXPECT_TRUE(apart) << "an arrow at " << quad.x << " under the title's box " << title->x << "+" << title->w;
+      EXPECT_GE(quad.x, static_cast<float>(Vault()->X() + 21)) << "inside the left band";
+      EXPECT_LE(quad.x + quad.w, static_cast<float>(Vault()->X() + 169)) << "inside the right band";
+    }
+    EXPECT_EQ(arrows, c.pages > 1 ? 2 : 0);
+  }
+}
+
 TEST_F(VaultWindowTest, TheExpansionPageFollowsItsSwitchAndItsWindow) {
   client::ClientCustomData& custom = client::GetClientCustomData();
   const auto kept = custom.FeatureBlock();

@@ -72,7 +72,7 @@ class SheetCanvas {
   std::vector<uint8_t> px_;
 };
 
-constexpr Colour kGold{196, 150, 70, 255}, kBright{255, 214, 120, 255}, kDark{26, 19, 17, 244};
+constexpr Colour kGold{196, 150, 70, 255}, kBright{255, 214, 120, 255}, kDark{26, 19, 17, 255};
 constexpr Colour kPlate{44, 34, 30, 235}, kGreen{70, 200, 100, 255}, kGrey{90, 90, 96, 240}, kRed{200, 50, 40, 255};
 
 void WriteCollectionsFrame(const std::filesystem::path& root) {

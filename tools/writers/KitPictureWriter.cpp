@@ -9,14 +9,21 @@
 
 namespace qx::test {
 
+namespace {
+
+// The top of a window's frame, where its title stands: a dark plum.
+constexpr int kWindowTopRgb = 0x2A1C26;
+
+}  // namespace
+
 const std::vector<KitPictureFile>& KitPictureFiles() {
   static const std::vector<KitPictureFile> files = {
       {"Data/Interface/newui_msgbox_top.OZT", 256, 67, false},
       {"Data/Interface/newui_msgbox_middle.OZT", 256, 15, false},
       {"Data/Interface/newui_msgbox_bottom.OZT", 256, 50, false},
       {"Data/Interface/newui_msgbox_back.OZJ", 256, 512, true},
-      {"Data/Interface/newui_item_back01.OZT", 190, 64, false},
-      {"Data/Interface/newui_item_back04.OZT", 190, 64, false},
+      {"Data/Interface/newui_item_back01.OZT", 190, 64, false, 1, 0, 0, 0, kWindowTopRgb},
+      {"Data/Interface/newui_item_back04.OZT", 190, 64, false, 1, 0, 0, 0, kWindowTopRgb},
       {"Data/Interface/newui_item_back02-L.OZT", 21, 320, false},
       {"Data/Interface/newui_item_back02-R.OZT", 21, 320, false},
       // The frame's lower edge: a band under the back, which shows through above it (the
@@ -204,8 +211,12 @@ void WriteKitPanelPictureList(const std::filesystem::path& root, const std::vect
     const int frameHeight = file.height / std::max(file.frames, 1);
     for (int frame = 0; frame < std::max(file.frames, 1); ++frame) {
       const auto lift = static_cast<uint8_t>(frame * 30);
-      std::vector<uint8_t> panel = PanelPixels(file.width, frameHeight, static_cast<uint8_t>(shade + lift),
-                                               static_cast<uint8_t>(60 + lift), static_cast<uint8_t>(120 - shade / 4));
+      const bool fixed = file.fixedRgb >= 0;
+      std::vector<uint8_t> panel =
+          fixed ? PanelPixels(file.width, frameHeight, static_cast<uint8_t>(file.fixedRgb >> 16),
+                              static_cast<uint8_t>(file.fixedRgb >> 8), static_cast<uint8_t>(file.fixedRgb))
+                : PanelPixels(file.width, frameHeight, static_cast<uint8_t>(shade + lift), static_cast<uint8_t>(60 + lift),
+                              static_cast<uint8_t>(120 - shade / 4));
       if (file.mark != 0 && (file.markedFrames == 0 || frame < file.markedFrames))
         DrawButtonMark(panel, file.width, frameHeight, file.mark);
       rgba.insert(rgba.end(), panel.begin(), panel.end());

@@ -25,6 +25,9 @@ struct KitPictureFile {
   // Rows from the top left clear inside the side edges, so what lies behind
   // shows through (a frame's lower edge over the window's back).
   int clearTop = 0;
+  // A panel of this colour (0xRRGGBB) instead of the list's running shade:
+  // the windows' top pieces stay dark under their titles, red and grey alike.
+  int fixedRgb = -1;
 };
 
 // Every picture the kit draws that the sample folder carries.

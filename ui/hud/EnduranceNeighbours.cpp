@@ -3,6 +3,7 @@
 #include "assets/InventoryItem.h"
 #include "ui/NewUISystem.h"
 #include "ui/WindowSystemNeighbours.h"
+#include "ui/hud/TopBar.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/map/MiniMap.h"
 #include "ui/social/PartyListWindow.h"
@@ -72,6 +73,10 @@ bool IEnduranceNeighbours::PartyListArea(float& left, float& top, float& right, 
 void IEnduranceNeighbours::PlacePartyListAtX(int x) { WindowNeighbours().PlacePartyListAtX(x); }
 
 bool IEnduranceNeighbours::PartyListFollowsStrip() { return WindowNeighbours().PartyListFollowsRightEdge(); }
+
+bool IEnduranceNeighbours::LocationBoxArea(float& left, float& top, float& right, float& bottom) {
+  return hud::LocationBoxArea(left, top, right, bottom);
+}
 
 void IEnduranceNeighbours::ZoomMiniMap(float delta) {
   if (map::CNewUIMiniMap* miniMap = map::GetMiniMap()) miniMap->ZoomBy(delta);

@@ -48,6 +48,8 @@ class IEnduranceNeighbours {
   virtual void PlacePartyListAtX(int x);
   // The party list follows the strip and the right edge.
   virtual bool PartyListFollowsStrip();
+  // The top bar's location box at the top right (UI units); false while not shown.
+  virtual bool LocationBoxArea(float& left, float& top, float& right, float& bottom);
 
   // ---- The mini map's compact strip ----
   virtual bool MiniMapCompact() { return false; }

@@ -130,8 +130,24 @@ float GetQuestTrackerX() {
   return client::GetScreenWidth() - kQuestTrackerWidth - 4 - s.rightMargin + s.offsetX;
 }
 
-float QuestTrackerTop() {
+namespace {
+
+// The tracker's own top: the dragged one, below the location box at the top
+// right where the box lies across the tracker's columns there (a long place
+// name widens the box).
+float QuestTrackerOwnTop() {
   const float top = GetQuestTrackerState().offsetY + 30;
+  const float x = GetQuestTrackerX();
+  float left = 0, boxTop = 0, right = 0, bottom = 0;
+  if (!EnduranceNeighbours().LocationBoxArea(left, boxTop, right, bottom)) return top;
+  if (right <= x || left >= x + kQuestTrackerWidth || bottom <= top) return top;
+  return std::ceil(bottom) + kUnderPartyListGap;
+}
+
+}  // namespace
+
+float QuestTrackerTop() {
+  const float top = QuestTrackerOwnTop();
   return std::max(top, QuestTrackerTopUnderPartyList(GetQuestTrackerX(), top));
 }
 
@@ -506,7 +522,7 @@ namespace {
 void LogQuestTrackerTopUnderPartyList() {
   QuestTrackerState& s = GetQuestTrackerState();
   const float top = QuestTrackerTop();
-  const int under = top > s.offsetY + 30 ? static_cast<int>(top) : 0;
+  const int under = top > QuestTrackerOwnTop() ? static_cast<int>(top) : 0;
   if (under == s.loggedTopUnderList) return;
   s.loggedTopUnderList = under;
   if (under != 0)

@@ -54,7 +54,18 @@ void LogRoomButton(const std::string& name, float x, float w) {
                  static_cast<int>(kBarY), static_cast<int>(w), static_cast<int>(kBarH));
 }
 
+struct DrawnLocationBox {
+  bool shown = false;
+  float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+DrawnLocationBox& LastLocationBox() {
+  static DrawnLocationBox box;
+  return box;
+}
+
 void RenderLocationBox() {
+  LastLocationBox().shown = false;
   IHotKeyNeighbours& n = HotKeyNeighbours();
   int gx = 0, gy = 0;
   if (!n.HeroGridPosition(gx, gy)) return;
@@ -70,12 +81,23 @@ void RenderLocationBox() {
   const float bx = client::GetScreenWidth() - bw - 3;
   const LocationBoxRows rows = LayoutLocationBox(KitLineHeightUnits(kKitFontBold), KitLineHeightUnits(kKitFontNormal));
   RenderTopBarButton(bx, 2, bw, rows.height, false);
+  LastLocationBox() = {true, bx, 2, bx + bw, 2 + rows.height};
   FillHudRect(bx + 1, 2, bw - 2, 1.5f, 0.84f, 0.7f, 0.4f, 0.85f);
   DrawHudText(kKitFontBold, HudColor(246, 214, 136, 255), bx + 6, 4, bw - 12, rows.firstHeight, line1, 4);
   DrawHudText(kKitFontNormal, HudColor(206, 212, 224, 255), bx + 6, rows.secondY, bw - 12, rows.secondHeight, line2, 4);
 }
 
 }  // namespace
+
+bool LocationBoxArea(float& left, float& top, float& right, float& bottom) {
+  const DrawnLocationBox& box = LastLocationBox();
+  if (!box.shown) return false;
+  left = box.left;
+  top = box.top;
+  right = box.right;
+  bottom = box.bottom;
+  return true;
+}
 
 LocationBoxRows LayoutLocationBox(float boldLine, float normalLine) {
   LocationBoxRows rows;

@@ -21,6 +21,10 @@ struct LocationBoxRows {
 };
 LocationBoxRows LayoutLocationBox(float boldLine, float normalLine);
 
+// Where the location box stood when the top bar was last drawn (units);
+// false while the bar drew none (no hero, a window over its place).
+bool LocationBoxArea(float& left, float& top, float& right, float& bottom);
+
 // The buttons' widths in virtual-screen units (the text's width + 24).
 float GetMenuButtonWidth();
 float GetServerNameButtonWidth();

@@ -15,6 +15,7 @@ const client::UiFont* FontOfCode(int fontCode) {
     case kKitFontBold: return client::UiFontBold;
     case kKitFontBig: return client::UiFontLargeBold;
     case kKitFontFixed: return client::UiFontFixed;
+    case kKitFontTitle: return client::UiFontTitle != nullptr ? client::UiFontTitle : client::UiFontLargeBold;
     default: return client::UiFontNormal;
   }
 }

@@ -13,6 +13,8 @@ inline constexpr int kKitFontNormal = 1;
 inline constexpr int kKitFontBold = 2;
 inline constexpr int kKitFontBig = 3;
 inline constexpr int kKitFontFixed = 4;
+// The big bold face of panel titles, which a smaller text size leaves at its default size.
+inline constexpr int kKitFontTitle = 5;
 
 struct KitTextExtent {
   int cx = 0;  // window pixels

@@ -267,9 +267,19 @@ void CUIBaseWindow::Render() {
   const float w = static_cast<float>(width_);
   const float h = static_cast<float>(height_);
   const bool frameImage = BaseWindowFrameImageReady();
+  // A filled box leaves texturing off and a textured quad does not turn it
+  // back on: each picture after a box selects the window's blend again, or
+  // it is drawn as a white square.
+  const auto textured = [&draw] {
+    draw.EnableAlphaTest(true);
+    draw.SetColor(1, 1, 1, 1);
+  };
   if ((options_ & kWindowDarkPanel) != 0) {
     RenderFilledBox(x, y, w, h, 7, 13, 21, 249);
-    if (frameImage) RenderImageScaled(assets::BITMAP_COLLECTIONS_UI, x, y, w, h, 0, 0, 1104, 944);
+    if (frameImage) {
+      textured();
+      RenderImageScaled(assets::BITMAP_COLLECTIONS_UI, x, y, w, h, 0, 0, 1104, 944);
+    }
   } else if (options_ != 0) {
     RenderFilledBox(x, y + 5, w, h - 5, 8, 16, 26, static_cast<int>(0.97f * 255.0f));
   }
@@ -287,7 +297,7 @@ void CUIBaseWindow::Render() {
     if (hasTitle_) text.RenderText(x_ + 12, y_ + 8, BaseWindowCutTitle(title_, width_ - 50).c_str(), 0, 0, 0);
     const auto buttonBack = [&](int bx) {
       if (frameImage) {
-        draw.SetColor(1, 1, 1, 1);
+        textured();
         RenderImageScaled(assets::BITMAP_COLLECTIONS_UI, static_cast<float>(bx), y + 8, 9, 9, 1110, 260, 154, 38);
       } else {
         RenderFilledBox(static_cast<float>(bx), y + 8, 9, 9, 12, 27, 43, 255);
@@ -304,7 +314,7 @@ void CUIBaseWindow::Render() {
     }
     buttonBack(x_ + width_ - 16);
     if (frameImage) {
-      draw.SetColor(1, 1, 1, 1);
+      textured();
       RenderImageScaled(assets::BITMAP_COLLECTIONS_UI, static_cast<float>(x_ + width_ - 16), y + 8, 9, 9, 1270, 180, 28, 28);
     }
   }

@@ -44,6 +44,10 @@ constexpr int kVaultLockRefusedText = 440, kVaultCodeRefusedText = 441, kVaultLo
 constexpr int32_t kVaultDepositImage = 31431, kVaultWithdrawImage = 31432;
 constexpr int32_t kVaultOpenLockImage = 31433, kVaultClosedLockImage = 31434, kVaultMoneyPanel = 31435;
 constexpr int32_t kVaultPrevImage = 31682, kVaultNextImage = 31683, kVaultExpansionImage = 31381;
+// The page arrows stand at the outer ends of the frame's top, just inside its
+// side bands, and the title keeps to the room between them: at 35 and 137
+// units a bold "(trancado)" title reached over both arrows.
+constexpr float kVaultPrevArrowX = 22, kVaultNextArrowX = 151, kVaultArrowWidth = 17, kVaultArrowGap = 2;
 constexpr const char* kVaultExpansionFile = "Interface\\newui_expansion_btn.tga";
 constexpr uint32_t kVaultWhite = 0xFFFFFFFFu, kVaultGrey = 0xFF646464u;
 
@@ -168,8 +172,8 @@ void CNewUIStorageInventory::SetPos(int x, int y) {
   x_ = x;
   y_ = y;
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-  prevPageButton_.SetPos(fx + 35, fy + 8);
-  nextPageButton_.SetPos(fx + 137, fy + 8);
+  prevPageButton_.SetPos(fx + kVaultPrevArrowX, fy + 8);
+  nextPageButton_.SetPos(fx + kVaultNextArrowX, fy + 8);
   const bool expansion = VaultExpansionSwitch();
   if (VaultNewLook()) {
     const float xs[3] = {expansion ? 26.0f : 26.0f, expansion ? 64.0f : 76.0f, expansion ? 102.0f : 126.0f};
@@ -702,12 +706,19 @@ VaultMirror CNewUIStorageInventory::BuildVaultMirror() const {
     title += " (" + std::to_string(currentPage_) + " / " + std::to_string(pageCount_ - 1) + ")";
   const uint64_t money = assets::CharacterAttr != nullptr ? assets::CharacterAttr->storage_gold : 0;
   const uint32_t moneyColor = ShopItemServices().GetPriceColor(static_cast<int64_t>(money));
-  mirror.texts.push_back({title, x, y + static_cast<float>(GetPanelContentOffsetX()), 190, 21,
+  const auto [titleLeft, titleWidth] = TitleBox();
+  mirror.texts.push_back({title, x + titleLeft, y + static_cast<float>(GetPanelContentOffsetX()), titleWidth, 21,
                           isLocked_ ? 0xFF2020F0u : 0xFFD8D8D8u, 1});
   mirror.texts.push_back({FormatGroupedNumber(static_cast<int64_t>(money)), x + 73, y + 344.5f, 103, 18, moneyColor, 0});
   mirror.texts.push_back({text::GetGlobalText(kVaultFeeLabel), x + 25, y + 366, 52, 16, 0xFF4040F0u, 0});
   mirror.texts.push_back({FormatGroupedNumber(UsageFee()), x + 112.5f, y + 366, 63.5f, 16, 0xFF96DCFFu, 0});
   return mirror;
+}
+
+std::pair<float, float> CNewUIStorageInventory::TitleBox() const {
+  if (pageCount_ <= 1) return {0.0f, static_cast<float>(kStorageWidth)};
+  const float left = kVaultPrevArrowX + kVaultArrowWidth + kVaultArrowGap;
+  return {left, kVaultNextArrowX - kVaultArrowGap - left};
 }
 
 void CNewUIStorageInventory::ForEachShownButton(const std::function<void(CNewUIButton&)>& visit) {
@@ -744,8 +755,9 @@ bool CNewUIStorageInventory::Render() {
     title += " (" + text::GetGlobalText(isLocked_ ? kVaultLockedWord : kVaultOpenWord) + ")";
   else
     title += " (" + std::to_string(currentPage_) + " / " + std::to_string(pageCount_ - 1) + ")";
-  RenderTextWithColors(title.c_str(), x_, y_ + GetPanelContentOffsetX(), kStorageWidth, 21,
-                       isLocked_ ? 0xFF2020F0u : 0xFFD8D8D8u, 0, 3);
+  const auto [titleLeft, titleWidth] = TitleBox();
+  RenderTextWithColors(title.c_str(), x_ + static_cast<int>(titleLeft), y_ + GetPanelContentOffsetX(),
+                       static_cast<int>(titleWidth), 21, isLocked_ ? 0xFF2020F0u : 0xFFD8D8D8u, 0, 3);
   const uint64_t money = assets::CharacterAttr != nullptr ? assets::CharacterAttr->storage_gold : 0;
   IShopItemServices& prices = ShopItemServices();
   const std::string moneyText = FormatGroupedNumber(static_cast<int64_t>(money));

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "assets/InventoryItem.h"
 #include "ui/vault/VaultDocument.h"
@@ -56,6 +57,9 @@ class CNewUIStorageInventory : public CNewUIObj, public INewUIWindowSteps {
   bool Render() override;
   // The frame's pictures and texts for the HTML mirror of the wide layout.
   VaultMirror BuildVaultMirror() const;
+  // The title's box (left from the window's x, width): the whole top, or the
+  // room between the page arrows while they show.
+  std::pair<float, float> TitleBox() const;
   bool Update() override;
   bool UpdateMouseEvent() override;
   bool UpdateKeyEvent() override;
