@@ -274,6 +274,25 @@ TEST_F(PartyWindowTest, TheListsXOnTheHerosRowSendsTheSameRequest) {
   EXPECT_EQ(Sent(), (std::vector<Bytes>{{0x43, 0}}));
 }
 
+// The list draws its names in the normal face among the windows: what is
+// drawn after it (a window's title in the font selected before) keeps the
+// font it found, whether bold or a face of its own.
+TEST_F(PartyWindowTest, TheListHandsTheFontItFoundBackAfterDrawing) {
+  SetRoster({"Halvard", "Brisa"});
+  list->Update();
+  const char ownFace = 0;
+  text.SetFont(kKitFontBold);
+  const void* bold = text.GetFontHandle();
+  for (const void* before : {bold, static_cast<const void*>(&ownFace)}) {
+    text.SetFontHandle(before);
+    text.calls.clear();
+    list->Render();
+    ASSERT_FALSE(text.calls.empty()) << "the list drew no names";
+    EXPECT_EQ(text.calls.front().font, kKitFontNormal);
+    EXPECT_EQ(text.GetSelected(), before);
+  }
+}
+
 TEST_F(PartyWindowTest, TheSecondPageShowsSlotFiveInTheFirstRow) {
   SetRoster({"Halvard", "Ana", "Bea", "Cid", "Dia", "Eva"});
   System().Show(kPartyWindowId);

@@ -203,6 +203,8 @@ bool CNewUIPartyListWindow::Render() {
     if (over != nullptr && over->GetLayerDepth() >= kUpperLayerDepth) return true;
   }
   IKitTextRenderer& text = KitText();
+  // The windows drawn after the list keep the font they find: it is handed back.
+  const void* found = text.GetFontHandle();
   text.SetFont(kKitFontNormal);
   text.SetTextColor(0xFFFFFFFFu);
   text.SetBgColor(0);
@@ -212,6 +214,7 @@ bool CNewUIPartyListWindow::Render() {
   else
     RenderClassic();
   KitDraw().DisableAlphaBlend();
+  text.SetFontHandle(found);
   return true;
 }
 
