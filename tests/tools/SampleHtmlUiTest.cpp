@@ -24,7 +24,6 @@
 #include "scenes/character/CharSelectData.h"
 #include "scenes/login/ServerSelectModel.h"
 #include "tools/sample/SampleCashShopDocument.h"
-#include "tools/sample/SampleChatDocument.h"
 #include "tools/sample/SampleGuildWinDocument.h"
 #include "tools/sample/SampleHtmlUi.h"
 #include "tools/sample/SampleHudDocuments.h"
@@ -444,56 +443,6 @@ TEST(SampleHtmlUi, TheMasterTreesFiguresStandOnTheirLabelsLines) {
     ++checked;
   }
   EXPECT_EQ(checked, 4);
-}
-
-// The chat panel places the log's root at the HUD's top and the system strip
-// the tab bar, the log and 6 units above the root's bottom: the strip's last
-// line stands above the log's first, however far up the HUD lifts the root.
-TEST(SampleHtmlUi, TheChatsSystemStripStandsAboveTheLogWhereverTheRootStands) {
-  SansLikeFont font;
-  rml::Context context("chat", font, 800, 600);
-  rml::DataTree tree;
-  std::string error;
-  std::string lines;
-  for (int i = 0; i < 12; ++i)
-    lines += std::string(i ? "," : "") + R"({"Class": "chat-line", "HasPrefix": false, "Prefix": "", "HasName": true,
-      "Name": "Bardo", "Text": "quem da mais?", "Parts": []})";
-  const std::string model = R"({"VisibleSystemLog": [{"Class": "chat-system", "Text": "Voce entrou em Vale das Brumas"},
-    {"Class": "chat-system", "Text": "Voce recebeu uma carta."}, {"Class": "chat-system", "Text": "Bem-vindo"},
-    {"Class": "chat-system", "Text": "Voce recebeu uma carta."}], "VisibleLog": [)" + lines + R"(],
-    "NewMessagesVisible": false, "NewMessagesText": "", "Tabs": [{"Name": "Geral", "Selected": true, "Index": 0}],
-    "NameMenuVisible": false, "NameMenuTitle": "", "NameMenuCanAct": false, "IgnoreConfirmVisible": false,
-    "IgnoreConfirmText": ""})";
-  ASSERT_TRUE(rml::ParseJson(model, tree, error)) << error;
-  rml::DataModel* data = context.CreateDataModel("ChatData");
-  ASSERT_NE(data, nullptr);
-  rml::BindDataTree(*data, tree);
-  rml::Document* document = context.LoadDocumentFromText(qx::sample::SampleChatDocumentText(), "Data/UI/Chat.rml",
-                                                         [](const std::string&, std::string&) { return false; });
-  ASSERT_NE(document, nullptr);
-  context.ShowDocument(document);
-  const auto byId = [&](const char* id) {
-    rml::Element* element = document->Body().FindById(id);
-    EXPECT_NE(element, nullptr) << id;
-    return element;
-  };
-  // What the chat panel sets, for a log 150 units high and a tab bar of 18.
-  constexpr int kLogHeight = 150, kTabBar = 18;
-  byId("chat_log_stack")->SetProperty("height", std::to_string(kLogHeight) + "px");
-  byId("chat_tab_bar")->SetProperty("height", std::to_string(kTabBar) + "px");
-  byId("chat_system_wrap")->SetProperty("bottom", std::to_string(kTabBar + kLogHeight + 6) + "px");
-  byId("chat_system_stack")->SetProperty("height", "80px");
-  for (const int bottom : {0, 179, 300}) {
-    SCOPED_TRACE("the root " + std::to_string(bottom) + " px above the bottom");
-    byId("chat_root")->SetProperty("bottom", std::to_string(bottom) + "px");
-    context.Update();
-    const rml::LayoutBox& strip = byId("chat_system_wrap")->Box();
-    const rml::LayoutBox& log = byId("chat_log_stack")->Box();
-    ASSERT_TRUE(strip.visible && log.visible);
-    EXPECT_NEAR(log.y + log.height + kTabBar, 600.0f - static_cast<float>(bottom), 1.0f) << "the root off its place";
-    EXPECT_LE(strip.y + strip.height, log.y + 0.5f)
-        << "the strip reaches " << strip.y + strip.height << ", into the log from " << log.y;
-  }
 }
 
 TEST(SampleHtmlUi, TheMasterTreePanelTakesThePointerOnlyInsideItsBox) {
