@@ -18,10 +18,12 @@
 #include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/HudTestSupport.h"
+#include "tests/ui/MessageBoxTestSupport.h"
 #include "tests/ui/SentRequestCapture.h"
 #include "platform/GamePathResolver.h"
 #include "tools/writers/PartyIconWriter.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/social/PartyIcons.h"
@@ -291,6 +293,40 @@ TEST_F(PartyWindowTest, TheListHandsTheFontItFoundBackAfterDrawing) {
     EXPECT_EQ(text.calls.front().font, kKitFontNormal);
     EXPECT_EQ(text.GetSelected(), before);
   }
+}
+
+// An open box (a window's question) over the list hides its rows, as a
+// window of the upper layers does; they come back once it is answered.
+TEST_F(PartyWindowTest, AnOpenBoxOverTheListHidesItsRows) {
+  SetRoster({"Halvard", "Brisa"});
+  list->Update();
+  text.calls.clear();
+  list->Render();
+  ASSERT_FALSE(text.calls.empty()) << "the list drew no names";
+  CNewUIMessageBoxMng& boxes = CNewUIMessageBoxMng::GetInstance();
+  TContainer<msgboxtest::RecordingBox> container;
+  msgboxtest::RecordingBox* box = boxes.AddMsgBox(container);
+  ASSERT_NE(box, nullptr);
+  struct Case {
+    const char* name;
+    int dx, dy;
+    bool hidden;
+  } const cases[] = {
+      {"a box over the rows' lower part", -150, 30, true},
+      {"a box beside the rows and their flag", -280, 30, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    box->SetPos(list->GetX() + c.dx, list->GetY() + c.dy);
+    box->SetSize(230, 117);
+    text.calls.clear();
+    list->Render();
+    EXPECT_EQ(text.calls.empty(), c.hidden);
+  }
+  boxes.PopMsgBox();
+  text.calls.clear();
+  list->Render();
+  EXPECT_FALSE(text.calls.empty()) << "the rows stayed away after the box";
 }
 
 TEST_F(PartyWindowTest, TheSecondPageShowsSlotFiveInTheFirstRow) {
