@@ -799,11 +799,12 @@ bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered, size_t an
     const size_t walksBefore = ClientLogCount(folder_, "[HERO] walk");
     // The pointer rests on the NPC for the client's next frames first, so
     // the press finds the NPC picked under it and not the ground.
-    // Where a panel (the chat's system lines) covers the feet, the pointer
-    // shows no talk cursor there: the body above them is aimed at, as a
+    // Where a panel (the chat log, the quest tracker) covers the feet, the
+    // pointer shows no talk cursor there: the body above them, up to the
+    // head (some 55 pixels up at the road's window), is aimed at, as a
     // player would.
     int aimY = npc.y;
-    for (const int up : {0, 20, 40, 60}) {
+    for (const int up : {0, 20, 35, 45, 52}) {
       const size_t talkCursors = Count("[CURSOR] talk");
       driver_->MoveTo(windowX_ + npc.x, windowY_ + npc.y - up);
       driver_->WaitForNextFrames(up == 0 ? 2 : 4);
