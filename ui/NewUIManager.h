@@ -151,14 +151,14 @@ class CNewUIObjManager {
   // places outside the manager's order (the HUD's pieces) and the windows
   // the player dragged.
   std::vector<PanelArea> ShownPanelAreas(bool withFixed) const;
+  // The open message box covers the rectangle.
+  bool OpenBoxOver(float x, float y, float width, float height) const;
 
  private:
   // The place nearest to (x, y) inside the area where `free` holds, on a grid
   // of 8 units; false, (x, y) unchanged, when it holds nowhere.
   template <typename Free>
   static bool NearestPlace(float width, float height, const std::array<float, 4>& area, const Free& free, float& x, float& y);
-  // The open message box covers the rectangle.
-  bool OpenBoxOver(float x, float y, float width, float height) const;
   // Whether the window stands among the windows that cover what lies under
   // them (the quest tracker) and that the layout check looks at: a movable
   // window, or one of an upper layer (the options window, the menus) that no

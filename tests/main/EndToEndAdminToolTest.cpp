@@ -136,6 +136,9 @@ TEST_F(EndToEndAdminTool, TheGameMasterOpensTheToolReloadsItemsAndPicksTheMonste
 TEST_F(EndToEndAdminTool, AfterTheToolClosedOOpensTheOptionsAndEscapeClosesOnlyThem) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
+  // A quiet world: the road keeps the duel keeper's room list open, which
+  // the entry step would close, and the friend question would come over it.
+  quietWorld_ = true;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAsGameMaster(hero, world, {"--log-file", ServerLogPath(), "--wander", "off", "--duel-rooms", "on"}));
   ASSERT_TRUE(WaitForLog("[DUEL] room list open at", kStepLimit)) << "the room list never opened\n" << Log();
 

@@ -1,12 +1,14 @@
 // Every entry is a first entry, end to end, on the README's road (the demo
-// server opens the duel keeper's room list a few seconds in, Rival and the
-// event NPCs stand around): the account's four characters enter in turn
-// through the game menu's "Trocar personagem" (its click made in one frame,
-// then held), and after each entry A, C, I, F and Tab do what they did at the
-// first one (A opens the master skill tree for Brynja, the one hero of a high
-// evolution, and nothing for the others), and the main menu's "Personagem"
-// and "Inventário" tiles open their windows, a click of each shape; each
-// window is seen on screen and closed with Escape.
+// server runs with setup.sh's options: the duel keeper's room list, the
+// friend's greeting and question come a few seconds in, Rival, the event
+// NPCs and a crowd stand around, and the entry step closes what came): the
+// account's four characters enter in turn through the game menu's "Trocar
+// personagem" (its click made in one frame, then held), and after each entry
+// A, C, I, F and Tab do what they did at the first one (A opens the master
+// skill tree for Brynja, the one hero of a high evolution, and nothing for
+// the others), and the main menu's "Personagem" and "Inventário" tiles open
+// their windows, a click of each shape; each window is seen on screen and
+// closed with Escape.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,14 +96,12 @@ TEST_F(EndToEndCharacterSwitch, EachOfTheFourCharactersEntersAgainWithEveryKeyAn
                          halvard};
   qx::test::HeroScreenPoint point;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAs(halvard.row, point, world,
-                                             {"--log-file", ServerLogPath(), "--wander", "off", "--duel-rooms", "on",
-                                              "--rival", "on", "--event-npcs", "on"}));
+  // The entry step closes what the entry opened: the notice box, the duel
+  // keeper's room list (which holds every hot key back while it is open),
+  // the friend window and the friend question, up to the game menu.
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAs(halvard.row, point, world, {"--wander", "off"}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
-  // The duel keeper's room list holds every hot key back while it is open:
-  // Escape closes it first.
-  ASSERT_TRUE(WaitForLog(Shown(62), kStepLimit)) << Log();
-  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, Hidden(62))) << Log();
+  ASSERT_GT(Count(Hidden(62)), 0u) << "the duel keeper's room list never came and went\n" << Log();
   ASSERT_NO_FATAL_FAILURE(UseTheWindows(halvard, false));
 
   bool held = false;

@@ -36,7 +36,12 @@ int OrangePixels(const qx::test::ScreenPicture& p) {
 
 class EndToEndDamageNumbers : public qx::test::EndToEndRun {
  protected:
-  EndToEndDamageNumbers() : EndToEndRun("damage-") {}
+  EndToEndDamageNumbers() : EndToEndRun("damage-") {
+    // A quiet world: the road picks the monster it strikes among the
+    // valley's own three (below and right of the hero, its bar clear of the
+    // panels); in the crowd the nearest there is another.
+    quietWorld_ = true;
+  }
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
 };
 

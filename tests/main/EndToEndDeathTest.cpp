@@ -25,6 +25,9 @@ using namespace std::chrono_literals;
 class EndToEndDeath : public qx::test::EndToEndRun {
  protected:
   EndToEndDeath() : EndToEndRun("death-") {
+    // A quiet world: the road times the javelins and counts the hero's life
+    // and blows, which the crowd's and Rival's fights would change.
+    quietWorld_ = true;
     prepareFolder_ = [](qx::test::TempGameFolder& folder) { qx::test::SwitchOnItemStateLog(folder); };
   }
   bool HeroDied() const { return Count("[DAMAGE] the hero dies") > 0; }

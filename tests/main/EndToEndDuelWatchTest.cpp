@@ -26,7 +26,11 @@ bool IsLifeRed(const uint8_t* rgba) { return rgba[0] > 160 && rgba[1] < 80 && rg
 
 class EndToEndDuelWatch : public qx::test::EndToEndRun {
  protected:
-  EndToEndDuelWatch() : EndToEndRun("duel-watch-") {}
+  EndToEndDuelWatch() : EndToEndRun("duel-watch-") {
+    // A quiet world: the road drives the duel keeper's room list itself,
+    // which the entry step would close, and the friend question would come over it.
+    quietWorld_ = true;
+  }
 };
 
 TEST_F(EndToEndDuelWatch, TheRoomListWatchesRivalsFightFromTheSpectatorBar) {

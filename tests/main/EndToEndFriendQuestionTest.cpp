@@ -21,7 +21,11 @@ using namespace std::chrono_literals;
 
 class EndToEndFriendQuestion : public qx::test::EndToEndRun {
  protected:
-  EndToEndFriendQuestion() : EndToEndRun("friend-question-") {}
+  EndToEndFriendQuestion() : EndToEndRun("friend-question-") {
+    // A quiet world: the road times the entry's greeting and friend question
+    // itself, and setup.sh's openings would come between its steps.
+    quietWorld_ = true;
+  }
 };
 
 // The question's frame is the sample's frame picture: its dark brown panel

@@ -25,7 +25,11 @@ using namespace std::chrono_literals;
 
 class EndToEndFriendWindow : public qx::test::EndToEndRun {
  protected:
-  EndToEndFriendWindow() : EndToEndRun("friend-window-") {}
+  EndToEndFriendWindow() : EndToEndRun("friend-window-") {
+    // A quiet world: the road times the entry's greeting and friend question
+    // itself, and setup.sh's openings would come between its steps.
+    quietWorld_ = true;
+  }
 
   // The sample folder with [RMLUI] Community on.
   void SwitchCommunityOn() {

@@ -68,13 +68,15 @@ TEST_F(EndToEndGuildManager, GOpensTheManagerOnTheDemoGuildAndATypedDepositReach
   // the demo server's notice reaches the guild's notice list and the overlay.
   ASSERT_TRUE(PressEnterUntilChatInput(true)) << Log();
   const size_t shown = Count("[UI] window ");
+  // The greeting's notice was kept already: the new one is a line more.
+  const size_t kept = Count("[GUILD] notice kept in");
   driver_->Type("@>Saida as 20h, tragam o mapa e a caixa extra");
   driver_->WaitForNextFrames(3);
   EXPECT_EQ(Count("[UI] window "), shown) << "a letter of the notice opened or closed a window\n" << Log();
   ASSERT_TRUE(PressEnterUntilChatInput(false)) << Log();
   EXPECT_TRUE(WaitForServerLog("guild notice of Aurora set by Halvard: Saida as 20h, tragam o mapa e a caixa extra"))
       << ServerLog();
-  EXPECT_TRUE(WaitForLog("[GUILD] notice kept in", kStepLimit)) << Log();
+  EXPECT_TRUE(WaitForMore("[GUILD] notice kept in", kept)) << Log();
   EXPECT_NE(LastLineWith("[GUILD] notice kept in").find("Saida as 20h"), std::string::npos) << Log();
   ASSERT_TRUE(ClickUntilLogged(announce.first, announce.second, "[GUILD] guild manager action announce")) << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8b-notice-set"));

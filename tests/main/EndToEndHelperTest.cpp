@@ -25,7 +25,11 @@ using namespace std::chrono_literals;
 
 class EndToEndHelper : public qx::test::EndToEndRun {
  protected:
-  EndToEndHelper() : EndToEndRun("helper-") {}
+  EndToEndHelper() : EndToEndRun("helper-") {
+    // A quiet world: the road times the javelins and counts the hero's life
+    // and blows, which the crowd's and Rival's fights would change.
+    quietWorld_ = true;
+  }
 
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
 

@@ -81,6 +81,10 @@ class EndToEndHeroControl : public qx::test::EndToEndRun {
 TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroThere) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
+  // A quiet world: the road kills the monster nearest the hero and walks on
+  // from there; in the crowd that is another monster, and the walk ends where
+  // the gate's entrance lies under the chat log, which takes the press.
+  quietWorld_ = true;
   // The killed monster stays away, so it never stands on its coins again
   // before the hero has picked them up.
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--respawn-ms", "600000"}));

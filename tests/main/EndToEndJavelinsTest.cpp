@@ -26,7 +26,11 @@ bool JavelinPixel(const uint8_t* px) {
 
 class EndToEndJavelins : public qx::test::EndToEndRun {
  protected:
-  EndToEndJavelins() : EndToEndRun("javelins-") {}
+  EndToEndJavelins() : EndToEndRun("javelins-") {
+    // A quiet world: the road times the javelins and counts the hero's life
+    // and blows, which the crowd's and Rival's fights would change.
+    quietWorld_ = true;
+  }
 };
 
 TEST_F(EndToEndJavelins, TheJavelinsFlyAtTheHeroAndBurstOnIt) {

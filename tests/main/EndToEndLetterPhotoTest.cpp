@@ -17,7 +17,11 @@ namespace end_to_end_letter_photo_test {
 
 class EndToEndLetterPhoto : public qx::test::EndToEndRun {
  protected:
-  EndToEndLetterPhoto() : EndToEndRun("letter-photo-") {}
+  EndToEndLetterPhoto() : EndToEndRun("letter-photo-") {
+    // A quiet world: the road times the entry's greeting and friend question
+    // itself, and setup.sh's openings would come between its steps.
+    quietWorld_ = true;
+  }
 };
 
 TEST_F(EndToEndLetterPhoto, AWriteWindowInFrontHidesTheReadLettersPhoto) {

@@ -48,6 +48,9 @@ long long FirstAmount(const std::string& text) {
 class EndToEndMoney : public qx::test::EndToEndRun {
  protected:
   EndToEndMoney() : EndToEndRun("money-") {
+    // A quiet world: the road times the javelins and counts the hero's life
+    // and blows, which the crowd's and Rival's fights would change.
+    quietWorld_ = true;
     prepareFolder_ = [](qx::test::TempGameFolder& folder) {
       folder.WriteText("Data/Custom/config.ini",
                        qx::clientconfig::JoinIniLines(qx::clientconfig::SetIniValueInLines(

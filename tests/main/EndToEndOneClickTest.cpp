@@ -827,6 +827,9 @@ TEST_F(EndToEndOneClick, EveryButtonOfTheWorldsWindowsAnswersOncePerClick) {
   // and asks no friend question; it holds its season progress answers a
   // second, so a window that sent again each frame until the answer came
   // would send many times.
+  // A quiet world: the road times the entry's greeting itself, and setup.sh's
+  // openings would come between its steps.
+  quietWorld_ = true;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(
       hero, world,
       {"--wander", "off", "--log-file", ServerLogPath(), "--hold", "F3:A5:1000", "--greet-after-ms", "3000",
@@ -1065,6 +1068,9 @@ class EndToEndOneClickGuildAndGuide : public EndToEndOneClick {
 TEST_F(EndToEndOneClickGuildAndGuide, EveryButtonOfTheGuildManagerAndTheGuideAnswersOncePerClick) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
+  // A quiet world: the road times the entry's greeting itself, and setup.sh's
+  // openings would come between its steps.
+  quietWorld_ = true;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
                                            {"--wander", "off", "--log-file", ServerLogPath(), "--greet-after-ms", "3000",
                                             "--friend-request-after-ms", "0", "--shop-port", std::to_string(shopPort_)}));
@@ -1326,6 +1332,9 @@ TEST_P(EndToEndOneClickSocial, EveryButtonOfTheSocialWindowsAnswersOncePerClick)
   const Shape shape = GetParam();
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
+  // A quiet world: the road times the entry's greeting itself, and setup.sh's
+  // openings would come between its steps.
+  quietWorld_ = true;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
                                            {"--wander", "off", "--log-file", ServerLogPath(), "--greet-after-ms", "3000",
                                             "--chat-port", "55980"}));

@@ -26,7 +26,11 @@ using namespace std::chrono_literals;
 
 class EndToEndPartyWindow : public qx::test::EndToEndRun {
  protected:
-  explicit EndToEndPartyWindow(std::string prefix = "party-") : EndToEndRun(std::move(prefix)) {}
+  explicit EndToEndPartyWindow(std::string prefix = "party-") : EndToEndRun(std::move(prefix)) {
+    // A quiet world: the road times the entry's greeting and friend question
+    // itself, and setup.sh's openings would come between its steps.
+    quietWorld_ = true;
+  }
   // Waits until the client log holds the text; false when the step limit ends.
   bool WaitForClient(const std::string& text) const { return WaitForLog(text, kStepLimit); }
   // Interface units to window pixels, in the look-6 HUD's scale.

@@ -148,6 +148,10 @@ TEST_F(EndToEndQuestSystem, TheSheetsQuestBookListsTheQuestsTheTrackerShowsRunni
 TEST_F(EndToEndQuestSystem, TheQuestMastersListOpensTheNpcDialogAndItsChoiceTheQuestWindow) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
+  // A quiet world: in setup.sh's the greeting's party pushes the quest
+  // tracker down over the quest master beside the entry cell, where no
+  // press of the road's reaches him.
+  quietWorld_ = true;
   ASSERT_NO_FATAL_FAILURE(
       WalkIntoTheWorld(hero, world, {"--wander", "off", "--quest-master", "on", "--log-file", ServerLogPath()}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));

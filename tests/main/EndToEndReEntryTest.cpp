@@ -50,6 +50,9 @@ int LastLife(const std::string& log, const std::vector<std::string>& heads) {
 class EndToEndReEntry : public qx::test::EndToEndRun {
  protected:
   EndToEndReEntry() : EndToEndRun("reentry-") {
+    // A quiet world: the road times the entry's greeting and friend question
+    // itself, and setup.sh's openings would come between its steps.
+    quietWorld_ = true;
     prepareFolder_ = [](qx::test::TempGameFolder& folder) { qx::test::SwitchOnItemStateLog(folder); };
   }
   // The hero's life as the HUD shows it (the client's last state or blow line) and as the server holds it.

@@ -24,21 +24,21 @@ using qx::test::XDisplayDriver;
 
 constexpr char kMenuShown[] = "> Game menu shown; options button on screen at ";
 constexpr char kOptionsOpened[] = "> Options window opened; window on screen at ";
-constexpr int kCrowd = 30;
 
 class EndToEndReadmeTour : public qx::test::EndToEndRun {
  protected:
-  EndToEndReadmeTour() : EndToEndRun("readme-tour-") {}
+  EndToEndReadmeTour() : EndToEndRun("readme-tour-") { entryOpeningsLeftOpen_ = true; }
 };
 
 TEST_F(EndToEndReadmeTour, TheSetupRunsEntryGreetingAndOptionsWindowStandClearOfEachOther) {
-  std::vector<std::string> arguments = SetupScriptDemoArguments(kCrowd);
-  ASSERT_NE(std::find(arguments.begin(), arguments.end(), "--duel-rooms"), arguments.end())
+  // Every road's server runs with setup.sh's options; this one leaves what
+  // the entry opens on the screen, under the options window.
+  const std::vector<std::string> setup = SetupScriptDemoArguments(kRoadCrowd);
+  ASSERT_NE(std::find(setup.begin(), setup.end(), "--duel-rooms"), setup.end())
       << "setup.sh's demo server line was not found";
-  arguments.insert(arguments.end(), {"--log-file", ServerLogPath()});
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, arguments));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
 
   // What the entry brings by itself: the friend's greeting and the thrower.

@@ -48,7 +48,12 @@ double BrightnessRatio(const qx::test::ScreenPicture& now, const qx::test::Scree
 
 class EndToEndReconnect : public qx::test::EndToEndRun {
  protected:
-  EndToEndReconnect() : EndToEndRun("reconnect-") { gameServerPortRange_ = true; }
+  EndToEndReconnect() : EndToEndRun("reconnect-") {
+    gameServerPortRange_ = true;
+    // A quiet world: the road times the entry's greeting and friend question
+    // itself, and setup.sh's openings would come between its steps.
+    quietWorld_ = true;
+  }
 };
 
 TEST_F(EndToEndReconnect, TheDroppedLinkIsTakenUpAgainAndTheHeroIsBackInTheWorld) {

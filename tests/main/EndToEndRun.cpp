@@ -301,6 +301,8 @@ void EndToEndRun::EnterRowAgain(int row, int worldNumber, const std::string& nam
   // The demo server's notice box greets every entry; Escape closes it.
   ASSERT_TRUE(WaitForMore(box, boxes)) << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep(name));
+  world = last_;
+  ASSERT_NO_FATAL_FAILURE(CloseEntryOpenings(world, name));
   ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, boxClosed)) << Log();
   world = last_;
 }
@@ -473,7 +475,18 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
   // The update check's list header is held back a moment, so the login scene
   // is seen before the server list; the join map too, for the loading picture.
   if (heldWalkAnswers_) arguments.insert(arguments.end(), {"--hold", "F4:10:2500", "--hold", "F3:03:3000"});
+  if (!quietWorld_) {
+    const std::vector<std::string> setup = SetupScriptDemoArguments(kRoadCrowd);
+    ASSERT_FALSE(setup.empty()) << "setup.sh's demo server line was not found";
+    arguments.insert(arguments.end(), setup.begin(), setup.end());
+    // The entry step reads the server's openings from its log.
+    if (std::find(serverArguments.begin(), serverArguments.end(), "--log-file") == serverArguments.end())
+      arguments.insert(arguments.end(), {"--log-file", ServerLogPath()});
+  }
   arguments.insert(arguments.end(), serverArguments.begin(), serverArguments.end());
+  greetAfterMs_ = 0;
+  for (size_t i = 0; i + 1 < arguments.size(); ++i)
+    if (arguments[i] == "--greet-after-ms") greetAfterMs_ = std::atoi(arguments[i + 1].c_str());
   // The demo server links the client's floors, whose start-up opens (and
   // turns over) the client log in its working folder: it runs in a folder of
   // its own, so the client's log in the sample folder is never moved aside
@@ -707,7 +720,9 @@ bool EndToEndRun::StartGroundWalk(const HeroScreenPoint& hero, const std::vector
     const size_t walks = Count("[HERO] walk to");
     const size_t blocked = Count("[HERO] no way to");
     driver_->PressLeftAt(windowX_ + x, windowY_ + y);
-    const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
+    // A press the interface takes (a panel over the ground there) walks
+    // nobody: the next offset is tried once a slow frame would have answered.
+    const auto deadline = std::chrono::steady_clock::now() + kPressAnswerLimit;
     while (Count("[HERO] walk to") == walks && Count("[HERO] no way to") == blocked &&
            std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(20ms);
@@ -724,7 +739,10 @@ bool EndToEndRun::HeroWalksToAnotherCell(const HeroScreenPoint& hero) {
     return at == std::string::npos ? std::string() : log.substr(at, log.find('\n', at) - at);
   };
   const std::string before = lastWalk();
-  const std::vector<std::pair<int, int>> offsets{{-2, 0}, {-2, -1}, {-3, 1}, {-1, -2}, {-3, -1}, {-2, 1}};
+  // Left of the hero first; with a crowd around him the farther cells and
+  // those on his other side give open ground too.
+  const std::vector<std::pair<int, int>> offsets{{-2, 0}, {-2, -1}, {-3, 1}, {-1, -2}, {-3, -1}, {-2, 1},
+                                                 {-4, 0},  {-4, -1}, {-1, 2}, {2, 1},   {3, 0},   {2, -2}};
   return RepeatUntil([&] { StartGroundWalk(hero, offsets, true); },
                      [&] {
                        const std::string now = lastWalk();
@@ -781,9 +799,23 @@ bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered, size_t an
     const size_t walksBefore = ClientLogCount(folder_, "[HERO] walk");
     // The pointer rests on the NPC for the client's next frames first, so
     // the press finds the NPC picked under it and not the ground.
-    driver_->MoveTo(windowX_ + npc.x, windowY_ + npc.y);
+    // Where a panel (the chat log, the quest tracker) covers the feet, the
+    // pointer shows no talk cursor there: the body above them, up to the
+    // head (some 55 pixels up at the road's window), is aimed at, as a
+    // player would.
+    int aimY = npc.y;
+    for (const int up : {0, 20, 35, 45, 52}) {
+      const size_t talkCursors = Count("[CURSOR] talk");
+      driver_->MoveTo(windowX_ + npc.x, windowY_ + npc.y - up);
+      driver_->WaitForNextFrames(up == 0 ? 2 : 4);
+      if (Count("[CURSOR] talk") > talkCursors || LastLineWith("[CURSOR] ").find("[CURSOR] talk") == 0) {
+        aimY = npc.y - up;
+        break;
+      }
+    }
+    driver_->MoveTo(windowX_ + npc.x, windowY_ + aimY);
     driver_->WaitForNextFrames(2);
-    driver_->PressLeftAt(windowX_ + npc.x, windowY_ + npc.y);
+    driver_->PressLeftAt(windowX_ + npc.x, windowY_ + aimY);
     // Held for the client's next frames, which read the button down.
     driver_->WaitForNextFrames(2);
     driver_->ReleaseLeft();
@@ -1023,6 +1055,66 @@ void EndToEndRun::SettleInWorld(HeroScreenPoint& hero, ScreenPicture& world, int
   const std::string line = ClientLogLineWith(folder_, kHeroSettled);
   ASSERT_TRUE(ParseHeroScreenPoint(line, hero)) << line;
   ASSERT_NO_FATAL_FAILURE(CaptureStep("6-main-scene"));
+  world = last_;
+  ASSERT_NO_FATAL_FAILURE(CloseEntryOpenings(world, "6"));
+}
+
+void EndToEndRun::CloseEntryOpenings(ScreenPicture& world, const std::string& name) {
+  if (quietWorld_ || entryOpeningsLeftOpen_) return;
+  constexpr char kEntry[] = "world entry of ";
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (ServerLogCount(kEntry) <= entriesSeen_ && std::chrono::steady_clock::now() < limit)
+    std::this_thread::sleep_for(20ms);
+  ASSERT_GT(ServerLogCount(kEntry), entriesSeen_) << "the server logged no world entry\n" << ServerLog();
+  entriesSeen_ = ServerLogCount(kEntry);
+  const std::string server = ServerLog();
+  const size_t at = server.rfind(kEntry);
+  const std::string openings = server.substr(at, server.find('\n', at) - at);
+  // The entry's openings come some seconds in: each is waited for in the
+  // client's log since this entry.
+  const auto sinceEntry = [this](const std::string& text) {
+    const std::string log = Log();
+    const size_t entered = log.rfind("[WORLD] entered world ");
+    return log.find(text, entered == std::string::npos ? 0 : entered) != std::string::npos;
+  };
+  const auto waitSinceEntry = [&](const std::string& text, std::chrono::milliseconds wait) {
+    const auto end = std::chrono::steady_clock::now() + wait;
+    while (!sinceEntry(text) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
+    return sinceEntry(text);
+  };
+  if (openings.find("duel rooms") != std::string::npos)
+    ASSERT_TRUE(waitSinceEntry("[DUEL] room list open at", kStepLimit)) << "the duel rooms never opened\n" << Log();
+  if (greetAfterMs_ > 0) {
+    // The greeting comes after every entry; its new letter opens the friend window.
+    const auto greetLimit = std::chrono::steady_clock::now() + kStepLimit;
+    while (ServerLogCount(" greets ") < entriesSeen_ && std::chrono::steady_clock::now() < greetLimit)
+      std::this_thread::sleep_for(20ms);
+    ASSERT_GE(ServerLogCount(" greets "), entriesSeen_) << "the friend never greeted the hero\n" << ServerLog();
+    waitSinceEntry("[FRIEND] friend window open at", kPressAnswerLimit);
+  }
+  if (openings.find("friend question") != std::string::npos)
+    ASSERT_TRUE(waitSinceEntry("[FRIEND] friend request of ", kStepLimit)) << "the friend question never came\n" << Log();
+  // The frames after the last opening's line have drawn it.
+  driver_->WaitForNextFrames(3);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep(name + "-entry-openings"));
+  // Closed as a player closes them: Escape, one opening at a time, until
+  // nothing is left for it but the game menu. The menu stays: a box in the
+  // middle of the window that the next Escape closes, as the notice box
+  // that came first was, so the road goes on from where a road in a quiet
+  // world stands.
+  const std::string menuShown = "> Game menu shown";
+  const auto escapes = [this] { return Count("[UI] Escape taken by ") + Count(" closed by Escape"); };
+  const size_t menus = Count(menuShown);
+  const auto menuLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count(menuShown) == menus && std::chrono::steady_clock::now() < menuLimit) {
+    const size_t before = escapes();
+    driver_->PressKey(XDisplayDriver::kEscape);
+    const auto end = std::chrono::steady_clock::now() + kPressAnswerLimit;
+    while (escapes() == before && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(Count(menuShown), menus) << "Escape never came through what the entry opened to the game menu\n" << Log();
+  driver_->WaitForNextFrames(3);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep(name + "-openings-closed"));
   world = last_;
 }
 

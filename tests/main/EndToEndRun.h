@@ -131,6 +131,15 @@ class EndToEndRun : public ::testing::Test {
   // gone from the middle of the window (on a slow frame it would still take
   // the next keys): `world` becomes that picture.
   void CloseNoticeBox(ScreenPicture& world);
+  // In setup.sh's world, once the hero has settled after an entry: what the
+  // entry opens (the server's "world entry of" line names it; the greeting
+  // opens the friend window) waited for, then closed with Escape until the
+  // game menu shows; the menu stays, in the middle of the window as the
+  // notice box was, for the road's next Escape (CloseNoticeBox). `world`
+  // becomes the picture with the menu; the pictures are
+  // <prefix><name>-entry-openings.png and <prefix><name>-openings-closed.png.
+  // Nothing in a quiet world or with entryOpeningsLeftOpen_.
+  void CloseEntryOpenings(ScreenPicture& world, const std::string& name);
   // The window's close button; the client must end with 0, and its log name no
   // text missing from the sample folder's table.
   void CloseClient();
@@ -322,6 +331,22 @@ class EndToEndRun : public ::testing::Test {
   // and of the loading screen show them; roads that look at neither leave
   // the holds off and reach the world 5.5 s sooner.
   bool heldWalkAnswers_ = false;
+  // The demo server runs with the options of the README's run (setup.sh's
+  // own, through SetupScriptDemoArguments) and a crowd of kRoadCrowd: the
+  // duel keeper's room list, the friend's greeting and the friend question
+  // come at the entry, the javelin thrower, Rival and the quest and event
+  // NPCs stand in the valley, so the layout check sees the screen a player
+  // of ./setup.sh sees. A road's own server arguments come after them and
+  // win. Once the hero has settled, the entry step waits for what the entry
+  // opens and closes it as a player does (Escape until the game menu shows);
+  // the menu stays in the notice box's place, for the road's Escape. A road
+  // whose assertion the crowd or the openings would make flaky sets
+  // quietWorld_: the server gets the road's own arguments alone.
+  bool quietWorld_ = false;
+  // In setup.sh's world, what the entry opens stays on the screen for the
+  // road to look at (the entry step closes nothing).
+  bool entryOpeningsLeftOpen_ = false;
+  static constexpr int kRoadCrowd = 30;
   // The client's layout check is on ([Debug] LayoutCheck=1), and each
   // "[LAYOUT]" line of its log fails the road when it ends; a road over a
   // folder damaged on purpose leaves it off.
@@ -330,6 +355,10 @@ class EndToEndRun : public ::testing::Test {
   // feature flags draw item tiers as stars and reroll by stars) in place of
   // Aurora's first room.
   bool borealRoom_ = false;
+  // The entry's openings (setup.sh's world): the server's "world entry of"
+  // lines read so far and the greeting's delay the server was given.
+  size_t entriesSeen_ = 0;
+  int greetAfterMs_ = 0;
   PrivateXServer x_{"1280x1024x24"};
   TempGameFolder folder_;
   std::unique_ptr<XDisplayDriver> driver_;

@@ -48,7 +48,11 @@ constexpr int kRunningEventTime[4] = {16 + 130, 36 + 24 + 18 + 2 * 16, 80, 16};
 
 class EndToEndScriptPages : public qx::test::EndToEndRun {
  protected:
-  EndToEndScriptPages() : EndToEndRun("script-pages-") {}
+  EndToEndScriptPages() : EndToEndRun("script-pages-") {
+    // A quiet world: the road times the javelins and counts the hero's life
+    // and blows, which the crowd's and Rival's fights would change.
+    quietWorld_ = true;
+  }
 };
 
 TEST_F(EndToEndScriptPages, TheGuideShowsTheHerosLifeAndTheEventCountdowns) {

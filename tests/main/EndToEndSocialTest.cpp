@@ -19,7 +19,11 @@ using namespace std::chrono_literals;
 
 class EndToEndSocial : public qx::test::EndToEndRun {
  protected:
-  EndToEndSocial() : EndToEndRun("social-") {}
+  EndToEndSocial() : EndToEndRun("social-") {
+    // A quiet world: the road times the entry's greeting and friend question
+    // itself, and setup.sh's openings would come between its steps.
+    quietWorld_ = true;
+  }
 };
 
 TEST_F(EndToEndSocial, TheFriendsInvitationJoinsHerRoomAndHerHelloIsAnnounced) {

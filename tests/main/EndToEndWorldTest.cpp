@@ -59,7 +59,12 @@ struct GroundMeasure {
 
 class EndToEndWorld : public qx::test::EndToEndRun {
  protected:
-  EndToEndWorld() : EndToEndRun("world-") {}
+  EndToEndWorld() : EndToEndRun("world-") {
+    // A quiet world: the road compares the ground beside the hero and counts
+    // one player a frame, the hero; in setup.sh's world Rival and the crowd
+    // stand there.
+    quietWorld_ = true;
+  }
 
   qx::test::ScreenPicture Cut(const qx::test::ScreenPicture& picture, const Box& b) const {
     return picture.Region(windowX_ + b.x, windowY_ + b.y, b.w, b.h);

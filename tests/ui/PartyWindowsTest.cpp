@@ -18,10 +18,12 @@
 #include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/HudTestSupport.h"
+#include "tests/ui/MessageBoxTestSupport.h"
 #include "tests/ui/SentRequestCapture.h"
 #include "platform/GamePathResolver.h"
 #include "tools/writers/PartyIconWriter.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/social/PartyIcons.h"
@@ -272,6 +274,59 @@ TEST_F(PartyWindowTest, TheListsXOnTheHerosRowSendsTheSameRequest) {
   const float x = static_cast<float>(list->GetX()), y = static_cast<float>(list->GetY());
   Click(*list, x + 68, y + 8);
   EXPECT_EQ(Sent(), (std::vector<Bytes>{{0x43, 0}}));
+}
+
+// The list draws its names in the normal face among the windows: what is
+// drawn after it (a window's title in the font selected before) keeps the
+// font it found, whether bold or a face of its own.
+TEST_F(PartyWindowTest, TheListHandsTheFontItFoundBackAfterDrawing) {
+  SetRoster({"Halvard", "Brisa"});
+  list->Update();
+  const char ownFace = 0;
+  text.SetFont(kKitFontBold);
+  const void* bold = text.GetFontHandle();
+  for (const void* before : {bold, static_cast<const void*>(&ownFace)}) {
+    text.SetFontHandle(before);
+    text.calls.clear();
+    list->Render();
+    ASSERT_FALSE(text.calls.empty()) << "the list drew no names";
+    EXPECT_EQ(text.calls.front().font, kKitFontNormal);
+    EXPECT_EQ(text.GetSelected(), before);
+  }
+}
+
+// An open box (a window's question) over the list hides its rows, as a
+// window of the upper layers does; they come back once it is answered.
+TEST_F(PartyWindowTest, AnOpenBoxOverTheListHidesItsRows) {
+  SetRoster({"Halvard", "Brisa"});
+  list->Update();
+  text.calls.clear();
+  list->Render();
+  ASSERT_FALSE(text.calls.empty()) << "the list drew no names";
+  CNewUIMessageBoxMng& boxes = CNewUIMessageBoxMng::GetInstance();
+  TContainer<msgboxtest::RecordingBox> container;
+  msgboxtest::RecordingBox* box = boxes.AddMsgBox(container);
+  ASSERT_NE(box, nullptr);
+  struct Case {
+    const char* name;
+    int dx, dy;
+    bool hidden;
+  } const cases[] = {
+      {"a box over the rows' lower part", -150, 30, true},
+      {"a box beside the rows and their flag", -280, 30, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    box->SetPos(list->GetX() + c.dx, list->GetY() + c.dy);
+    box->SetSize(230, 117);
+    text.calls.clear();
+    list->Render();
+    EXPECT_EQ(text.calls.empty(), c.hidden);
+  }
+  boxes.PopMsgBox();
+  text.calls.clear();
+  list->Render();
+  EXPECT_FALSE(text.calls.empty()) << "the rows stayed away after the box";
 }
 
 TEST_F(PartyWindowTest, TheSecondPageShowsSlotFiveInTheFirstRow) {

@@ -26,6 +26,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/kit/PanelFrames.h"
 #include "ui/overhead/HeadChat.h"
+#include "ui/seasonpass/SeasonPassText.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterEquipment.h"
@@ -399,7 +400,15 @@ void CNewUICharacterInfoWindow::RenderHeader() {
   const std::string score = Grouped(GetCharacterSheetHooks().gearScore());
   t.RenderText(x_ + 40, y_ + 84, score.c_str(), 28, 0, 1);
   t.RenderText(x_ + 97, y_ + 84, pk.c_str(), 28, 0, 1);
-  t.RenderText(x_ + 153, y_ + 84, guild.c_str(), 28, 0, 1);
+  // The guild cell ends at the strip's edge: a name wider than its box takes
+  // the normal face, and is cut with "..." when even that is too wide.
+  constexpr int kCellWidth = 28;
+  if (seasonpass::MeasureTextWidth(guild, kKitFontBold) > kCellWidth)
+    guild = seasonpass::FitTextWithEllipsis(guild, kCellWidth, kKitFontNormal);
+  else
+    t.SetFont(kKitFontBold);
+  t.RenderText(x_ + 153, y_ + 84, guild.c_str(), kCellWidth, 0, 1);
+  t.SetFont(kKitFontBold);
 
   t.RenderText(x_ + 18, y_ + 107, "Pontos livres:", 0, 0, 1);
   const float scale = client::UiScaleX > 0 ? client::UiScaleX : 1.0f;

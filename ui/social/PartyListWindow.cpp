@@ -201,8 +201,14 @@ bool CNewUIPartyListWindow::Render() {
                                                  kPartyListRowWidth + kLeaderFlagLeft,
                                                  static_cast<float>(ShownRows() * rowHeight_), {kPartyListWindowId}, true);
     if (over != nullptr && over->GetLayerDepth() >= kUpperLayerDepth) return true;
+    // An open box (a window's question) over the rows hides them the same way.
+    if (manager_->OpenBoxOver(static_cast<float>(x_ - kLeaderFlagLeft), static_cast<float>(y_),
+                              kPartyListRowWidth + kLeaderFlagLeft, static_cast<float>(ShownRows() * rowHeight_)))
+      return true;
   }
   IKitTextRenderer& text = KitText();
+  // The windows drawn after the list keep the font they find: it is handed back.
+  const void* found = text.GetFontHandle();
   text.SetFont(kKitFontNormal);
   text.SetTextColor(0xFFFFFFFFu);
   text.SetBgColor(0);
@@ -212,6 +218,7 @@ bool CNewUIPartyListWindow::Render() {
   else
     RenderClassic();
   KitDraw().DisableAlphaBlend();
+  text.SetFontHandle(found);
   return true;
 }
 

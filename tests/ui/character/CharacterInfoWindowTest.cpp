@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "ui/character/SheetDrawing.h"
 #include "ui/kit/KeyStates.h"
 #include "world/character/ItemAttributes.h"
+#include "world/session/GuildCache.h"
 #include "world/items/SetItemOptions.h"
 #include "tests/support/MouseButtonEvents.h"
 
@@ -354,6 +356,44 @@ TEST_F(CharacterInfoWindowTest, HeaderShowsPkStateAndGuildFallbacks) {
     EXPECT_EQ(pk, c.pkText) << c.name;
     EXPECT_EQ(guild, "-") << c.name;
   }
+}
+
+// The guild's cell is 28 units wide (the text renderer here advances 8 a
+// character): a short name stands whole in the bold face, a longer one takes
+// the normal face and is cut to the cell.
+TEST_F(CharacterInfoWindowTest, TheGuildsNameStaysInsideItsCell) {
+  CNewUICharacterInfoWindow window;
+  ASSERT_TRUE(window.Create(&manager, 100, 0));
+  struct Case {
+    const char* name;
+    const char* drawn;
+    int font;
+  } cases[] = {
+      {"Ur", "Ur", kKitFontBold},
+      {"Aurora", "A", kKitFontNormal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world::CGuildCache::Instance().Clear();
+    const int index = world::CGuildCache::Instance().AddGuild(7);
+    uint8_t name[world::kGuildNameLength + 1] = {}, none[world::kGuildNameLength + 1] = {}, mark[64] = {};
+    std::memcpy(name, c.name, std::strlen(c.name));
+    world::CGuildCache::Instance().SetGuildInfo(7, name, none, mark);
+    hero->GuildMarkIndex = static_cast<int16_t>(index);
+    text.calls.clear();
+    window.Render();
+    const kittest::TextCall* guild = nullptr;
+    for (const kittest::TextCall& call : text.calls)
+      if (call.x == 253 && call.y == 84) guild = &call;
+    ASSERT_NE(guild, nullptr);
+    EXPECT_EQ(guild->text, c.drawn);
+    EXPECT_EQ(guild->font, c.font);
+    EXPECT_LE(8 * static_cast<int>(guild->text.size()), 28);
+    // What follows the cell keeps the bold face.
+    for (const kittest::TextCall& call : text.calls)
+      if (call.text == "Pontos livres:") EXPECT_EQ(call.font, kKitFontBold);
+  }
+  world::CGuildCache::Instance().Clear();
 }
 
 // A registered HTML form draws the sheet outside the HUD looks; in looks 1
