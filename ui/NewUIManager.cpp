@@ -363,6 +363,12 @@ bool CNewUIObjManager::PlaceClearOfBoxFor(float width, float height, const std::
   return NearestPlace(width, height, area, freeAt, x, y);
 }
 
+bool CNewUIObjManager::PlaceClearOfWindowsFor(float width, float height, const std::array<float, 4>& area,
+                                              const std::vector<unsigned>& except, float& x, float& y) const {
+  const auto freeAt = [&](float left, float top) { return ShownWindowOver(left, top, width, height, except) == nullptr; };
+  return NearestPlace(width, height, area, freeAt, x, y);
+}
+
 bool CNewUIObjManager::AreaOf(INewUIBase* window, float& left, float& top, float& right, float& bottom) const {
   const UIWindowPlacement* r = FindUIWindowPlacement(window);
   if (r == nullptr || (r->hasRect == 0 && r->hasDocumentRect == 0)) return false;

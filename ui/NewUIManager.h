@@ -139,6 +139,11 @@ class CNewUIObjManager {
   // unchanged, when the box leaves no such place (the box is drawn over the
   // window then and keeps the input).
   bool PlaceClearOfBoxFor(float width, float height, const std::array<float, 4>& area, float& x, float& y) const;
+  // The same for a place clear of the shown windows (but those of the ids)
+  // alone: where the open box leaves no place beside it, a window that
+  // opens stands clear of the other windows, and the box is drawn over it.
+  bool PlaceClearOfWindowsFor(float width, float height, const std::array<float, 4>& area,
+                              const std::vector<unsigned>& except, float& x, float& y) const;
   // The window's area as it last drew it (its classic drawing and its HTML
   // face), in UI units where it stands; false when it drew nothing yet.
   bool AreaOf(INewUIBase* window, float& left, float& top, float& right, float& bottom) const;

@@ -82,8 +82,9 @@ ScreenPlace ClampedPlace(int x, int y, int width, int height, bool bottomMargin)
 }
 
 // A window that opens where the player did not put it takes a free place;
-// where even a place clear of the box is impossible it stays, and the box is
-// drawn over it and keeps the input.
+// where even a place clear of the box is impossible it takes one clear of
+// the other windows (or stays), and the box is drawn over it and keeps the
+// input.
 void PlaceClearOfShownWindows(CUIBaseWindow& window) {
   ClampWindowToScreen(window, true, false);
   float x = static_cast<float>(window.GetX()), y = static_cast<float>(window.GetY());
@@ -104,7 +105,10 @@ bool TakeFreePlaceForOpening(float width, float height, const std::vector<unsign
   const std::array<float, 4> area{8, 8, std::floor(client::GetScreenWidth()) - 8,
                                   std::floor(client::GetScreenHeight()) - margin - 8};
   const CNewUIObjManager& windows = *system->GetWindowManager();
-  return windows.FreePlaceFor(width, height, area, except, x, y) || windows.PlaceClearOfBoxFor(width, height, area, x, y);
+  // Clear of both; else clear of the box that waits for an answer; else
+  // clear of the windows, under the box.
+  return windows.FreePlaceFor(width, height, area, except, x, y) || windows.PlaceClearOfBoxFor(width, height, area, x, y) ||
+         windows.PlaceClearOfWindowsFor(width, height, area, except, x, y);
 }
 
 bool ClampWindowToScreen(CUIBaseWindow& window, bool bottomMargin, bool relayout) {

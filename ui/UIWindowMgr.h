@@ -59,7 +59,8 @@ bool ClampWindowToScreen(CUIBaseWindow& window, bool bottomMargin, bool relayout
 // goes (x, y in UI units): where it covers no shown window (but those of the
 // ids) and no open box, as near to its place as there is room, inside the
 // screen above the HUD; where no place is free, the nearest clear of the box
-// that waits for an answer. False, (x, y) unchanged, when it stays.
+// that waits for an answer; where the box leaves none, the nearest clear of
+// the windows (the box is drawn over it). False, (x, y) unchanged, when it stays.
 bool TakeFreePlaceForOpening(float width, float height, const std::vector<unsigned>& except, float& x, float& y);
 
 class CUIWindowMgr : public CUIMessage {

@@ -391,6 +391,36 @@ TEST_F(WindowManagerTest, AWindowWithNoFreePlaceStaysClearOfTheOpenBox) {
   boxes.Release();
 }
 
+// The welcome box in the middle of a small screen leaves no place beside it
+// for a wide window, and the room list stands at the right: the window that
+// opens then stands clear of the list, under the box, rather than over both.
+TEST_F(WindowManagerTest, AWindowTheBoxLeavesNoPlaceBesideStandsClearOfTheWindows) {
+  CNewUIMessageBoxMng& boxes = CNewUIMessageBoxMng::GetInstance();
+  boxes.Release();
+  ASSERT_TRUE(boxes.Create(&manager));
+  ASSERT_TRUE(CreateCommonMessageBox("Bem-vindo", 0xFFFFFFFFu));
+  const CNewUIMessageBoxBase* box = boxes.GetTopBox();
+  ASSERT_NE(box, nullptr);
+  const auto bx = static_cast<float>(box->X()), by = static_cast<float>(box->Y());
+  const auto bw = static_cast<float>(box->Width()), bh = static_cast<float>(box->Height());
+  // Less than the window's width on each side of the box, less than its
+  // height above and below it; the room list at the right edge.
+  constexpr float kWidth = 370, kHeight = 238;
+  const std::array<float, 4> screen{bx - 300, by - 200, bx + bw + 300, by + bh + 200};
+  FakeWindow rooms{log, "rooms", 5.3f};
+  manager.AddUIObj(62, &rooms);
+  DrawRect(&rooms, screen[2] - 190, screen[1], 190, screen[3] - screen[1]);
+  float x = bx + 10, y = by + 10;
+  EXPECT_FALSE(manager.FreePlaceFor(kWidth, kHeight, screen, {}, x, y));
+  EXPECT_FALSE(manager.PlaceClearOfBoxFor(kWidth, kHeight, screen, x, y)) << "no place beside the box";
+  x = screen[2] - 190 - 100;  // where it would cover the room list
+  ASSERT_TRUE(manager.PlaceClearOfWindowsFor(kWidth, kHeight, screen, {}, x, y));
+  EXPECT_EQ(manager.ShownWindowOver(x, y, kWidth, kHeight, {}), nullptr) << "at " << x << "," << y;
+  EXPECT_LE(x + kWidth, screen[2] - 190) << "left of the room list";
+  EXPECT_NEAR(y, by + 10, 8) << "the nearest such place keeps its height, on the grid";
+  boxes.Release();
+}
+
 TEST_F(WindowManagerTest, OfTwoRaisedWindowsTheOneWhoseBoxOpenedLastIsOnTop) {
   struct Raised final : FakeWindow, IRaisedWindow {
     using FakeWindow::FakeWindow;

@@ -121,11 +121,11 @@ Bytes MakeMasterResetInfoFrame(const ResetInfoFields& f) {
                             {f.current, f.max, f.minLevel, f.minReset, f.rewardItem, f.rewardPoint, f.reqMoney}, f);
 }
 
-const char* const kWorldEntryNoticeTitle = "Welcome to the demo realm";
+const char* const kWorldEntryNoticeTitle = "Bem-vindo ao reino de teste";
 
 std::vector<std::string> WorldEntryNoticeLines() {
   // Short enough for one row of the box each.
-  return {"It runs on this machine.", "Monsters roam the valley.", "Have a good hunt!"};
+  return {"Ele roda nesta máquina.", "Monstros rondam o vale.", "Boa caçada!"};
 }
 
 std::vector<Bytes> MakeWorldEntryFeatureFrames() {
