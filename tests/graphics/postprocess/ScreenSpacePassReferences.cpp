@@ -250,4 +250,43 @@ std::vector<std::array<float, 3>> FxaaPicture(const std::vector<uint8_t>& rgba, 
   return out;
 }
 
+std::vector<std::array<float, 3>> AtmospherePicture(const std::vector<uint8_t>& rgba, const AtmosphereInput& in) {
+  const auto smooth = [](float from, float to, float x) { return SmoothStep01((x - from) / (to - from)); };
+  const V3 eye{in.eye[0], in.eye[1], in.eye[2]};
+  const V3 hero{in.hero[0], in.hero[1], in.hero[2]};
+  const float start = Length(hero - eye);
+  std::vector<std::array<float, 3>> out(static_cast<size_t>(in.width) * static_cast<size_t>(in.height));
+  for (int y = 0; y < in.height; ++y)
+    for (int x = 0; x < in.width; ++x) {
+      const size_t i = static_cast<size_t>(y) * static_cast<size_t>(in.width) + static_cast<size_t>(x);
+      for (size_t c = 0; c < 3; ++c) out[i][c] = static_cast<float>(rgba[i * 4 + c]) / 255.0f;
+      const float d = in.depth[i];
+      if (d >= 0.9999f) continue;  // the sky keeps its colour
+      const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(in.width);
+      const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(in.height);
+      const std::array<float, 4> p = Transform(in.inverseViewProjection, u * 2 - 1, v * 2 - 1, d * 2 - 1, 1.0f);
+      const V3 world{p[0] / p[3], p[1] / p[3], p[2] / p[3]};
+      const float run = Length(world - eye) - start;
+      float fog = 0.0f;
+      if (run > 0.0f) {
+        float tau = in.fog[0] * run;
+        if (in.fog[1] > 0.0f) {
+          // The density falls off with height: its mean along the ray from the eye.
+          const float h = std::max((world.z - eye.z) / in.fog[2], -30.0f);
+          const float mean = std::abs(h) > 0.001f ? (1.0f - std::exp(-h)) / h : 1.0f - 0.5f * h;
+          tau += in.fog[1] * std::exp(-std::max((eye.z - hero.z) / in.fog[2], -30.0f)) * mean * run;
+        }
+        const float around = std::hypot(world.x - hero.x, world.y - hero.y);
+        const float cap = 0.05f + (in.fog[3] - 0.05f) * smooth(900.0f, 1800.0f, around);
+        fog = std::min(1.0f - std::exp(-tau), cap);
+      }
+      const float aerial = in.perspective * (1.0f - std::exp(-std::max(run, 0.0f) * in.fog[0] * 1.5f));
+      for (size_t c = 0; c < 3; ++c) {
+        const float tint = (1.0f + (in.sky[c] - 1.0f) * aerial) * in.grade[c] * (1.0f - fog);
+        out[i][c] = out[i][c] * tint + in.fogColor[c] * fog;
+      }
+    }
+  return out;
+}
+
 }  // namespace qx::test

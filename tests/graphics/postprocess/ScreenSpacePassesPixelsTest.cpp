@@ -669,6 +669,72 @@ TEST_F(WorldPassPixels, TheAtmosphereFogsWhatLiesBeyondTheHeroAndNothingNearer) 
   EXPECT_NE(PostLog().find("[Duvadiru325] map="), std::string::npos) << PostLog();
 }
 
+// The atmosphere against the same pass computed on the processor from the
+// frame's depth, camera and the world's profile, at the level without height
+// fog and at the one with it and the grade: the fog's start, its cap, the
+// aerial tint and the height falloff all count, so one of them changed in
+// the shader, or a draw of the two that make the pass dropped, moves the
+// picture away from it.
+TEST_F(WorldPassPixels, TheAtmosphereIsTheFogComputedOnTheProcessorFromTheFramesDepth) {
+  ProjectionState camera;
+  MakePerspectiveMatrix(camera.projection, 60.0f, 1.0f, 10.0f, 10000.0f);
+  const float view[16] = {1, 0, 0, 0, 0, 0, -1, 0, 0, 1, 0, 0, -1000, -100, -500, 1};
+  std::copy(std::begin(view), std::end(view), camera.view);
+  SetProjectionState(camera);
+  // A floor that runs past the hero into the fog, and a wall beyond it.
+  const auto scene = [&] {
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(camera.projection);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(camera.view);
+    Quad(0.5f, 0.5f, 0.5f, {{-2000, 0, 0}, {4000, 0, 0}, {4000, 6000, 0}, {-2000, 6000, 0}});
+    Quad(0.7f, 0.6f, 0.4f, {{1000, 5000, -9000}, {20000, 5000, -9000}, {20000, 5000, 9000}, {1000, 5000, 9000}});
+  };
+  // A group with height fog and a grade but no snow, which would whiten the
+  // floor at level 3 before the pass.
+  constexpr int kGroup = 1;
+  ASSERT_GT(GetEnvironmentProfile(kGroup).heightFogDensity, 0.0f);
+  ASSERT_EQ(GetEnvironmentProfile(kGroup).snow, 0.0f);
+  const int worldIndex = FirstWorldOfGroup(kGroup);
+  ParticleWorld world(worldIndex);
+  SetWorldReadServices(&world);
+  IPostProcessPassServices& passes = PostProcessPassServices();
+  test::AtmosphereInput input;
+  input.width = input.height = kWindow;
+  input.depth.resize(static_cast<size_t>(kWindow) * kWindow);
+  Settings({{"EnvironmentQuality", "0"}});
+  const std::vector<uint8_t> plain = Frame(scene, [&] {
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWindow, kWindow, GL_DEPTH_COMPONENT, GL_FLOAT, input.depth.data());
+  });
+  CameraMatrices matrices;
+  ASSERT_TRUE(GetCameraMatrices(matrices));
+  input.inverseViewProjection = matrices.inverseViewProjection;
+  input.eye = matrices.eye;
+  input.hero = {1000.0f, 1000.0f, 0.0f};
+  const EnvironmentProfile& profile = GetEnvironmentProfile(kGroup);
+  const SunProfile sun = GetSunProfile(worldIndex);
+  const Rgb sky = ComputeSkyTone(sun.skyToneKind, &sun.color).sky;
+  const float luminance = 0.2126f * sky[0] + 0.7152f * sky[1] + 0.0722f * sky[2];
+  for (size_t c = 0; c < 3; ++c) input.sky[c] = sky[c] / luminance;
+  input.fogColor = profile.fogColor;
+  for (const char* level : {"1", "3"}) {
+    SCOPED_TRACE(std::string("level ") + level);
+    const EnvironmentSettings environment = GetEnvironmentSettings(std::atoi(level), false);
+    input.fog = {environment.fogAmount * profile.fogDensity,
+                 environment.heightFogOn ? profile.heightFogDensity * environment.fogAmount : 0.0f,
+                 profile.heightFalloff, environment.fogMax};
+    input.grade = environment.gradeOn ? ComputeGradeTint(profile, environment.gradeAmount) : Rgb{1.0f, 1.0f, 1.0f};
+    input.perspective = environment.perspectiveAmount * profile.perspective;
+    Settings({{"EnvironmentQuality", level}});
+    const std::vector<uint8_t> fogged = Frame(scene, [&] { passes.RunAtmosphere(); });
+    const ReferenceMatch match = MatchReference(plain, fogged, test::AtmospherePicture(plain, input));
+    EXPECT_GE(match.changed, 600) << "the floor's far end and the wall are fogged";
+    EXPECT_LE(match.off * 50, match.changed) << match.off << " of " << match.changed
+                                             << " fogged pixels differ from the reference";
+  }
+}
+
 TEST_F(WorldPassPixels, TheAtmosphereBuiltForItsFrameDrawsWhatTheShaderWithEveryBranchDraws) {
   // From (1000, -500, 100) along +y, z up, over a floor that runs past the
   // hero into the fog, with a wall beyond it.
