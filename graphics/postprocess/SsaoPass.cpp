@@ -259,13 +259,18 @@ SsaoKernel BuildSsaoKernel() {
 int SsaoTargetSize(int renderSize) { return (renderSize + 1) / 2; }
 
 void RunSsaoPass(int width, int height, const PostProcessSettings& settings) {
+  const uint32_t occlusion = RunSsaoOcclusion(width, height, settings);
+  if (occlusion != 0) MultiplySceneByOcclusion(occlusion, width, height);
+}
+
+uint32_t RunSsaoOcclusion(int width, int height, const PostProcessSettings& settings) {
   SsaoPassState& p = g_ssao;
   PostProcessFrameState& f = GetPostProcessFrameState();
-  if (EnsurePostProgram(p.occlusionProgram, p.failed, kSsaoFragmentShader, "SSAO") == 0) return;
-  if (EnsurePostProgram(p.blurProgram, p.failed, kSsaoBlurFragmentShader, "SSAOBlur") == 0) return;
-  if (EnsurePostProgram(p.compositeProgram, p.failed, kSsaoCompositeFragmentShader, "SSAOComposite") == 0) return;
+  if (EnsurePostProgram(p.occlusionProgram, p.failed, kSsaoFragmentShader, "SSAO") == 0) return 0;
+  if (EnsurePostProgram(p.blurProgram, p.failed, kSsaoBlurFragmentShader, "SSAOBlur") == 0) return 0;
+  if (EnsurePostProgram(p.compositeProgram, p.failed, kSsaoCompositeFragmentShader, "SSAOComposite") == 0) return 0;
   Matrix4 inverse{};
-  if (!InvertMatrix4(f.projectionMatrix, inverse)) return;
+  if (!InvertMatrix4(f.projectionMatrix, inverse)) return 0;
   CreateSsaoKernel();
   const int hw = SsaoTargetSize(width);
   const int hh = SsaoTargetSize(height);
@@ -274,7 +279,7 @@ void RunSsaoPass(int width, int height, const PostProcessSettings& settings) {
   const bool targets = EnsureColorTarget(p.aoTarget, hw, hh, GL_R8, GL_RED, GL_UNSIGNED_BYTE) &&
                        EnsureColorTarget(p.aoBlurTarget, hw, hh, GL_R8, GL_RED, GL_UNSIGNED_BYTE);
   gl::BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
-  if (!targets) return;
+  if (!targets) return 0;
 
   glDisable(GL_BLEND);
   glBindFramebuffer(GL_FRAMEBUFFER, p.aoTarget.framebuffer);
@@ -307,13 +312,18 @@ void RunSsaoPass(int width, int height, const PostProcessSettings& settings) {
   BindTextureUnit(0, p.aoBlurTarget.texture);
   SetSsaoVec2(b[kUDirection], 0.0f, 1.0f);
   DrawFullscreenTriangle();
+  return p.aoTarget.texture;
+}
 
-  glBindFramebuffer(GL_FRAMEBUFFER, f.sceneFramebuffer);
+void MultiplySceneByOcclusion(uint32_t occlusion, int width, int height) {
+  SsaoPassState& p = g_ssao;
+  if (p.compositeProgram == 0) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, GetPostProcessFrameState().sceneFramebuffer);
   glViewport(0, 0, width, height);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ZERO, GL_SRC_COLOR);
   gl::UseProgram(p.compositeProgram);
-  BindTextureUnit(0, p.aoTarget.texture);
+  BindTextureUnit(0, occlusion);
   SetSsaoInt(g_compositeUniforms.For(p.compositeProgram)[kUAOTexture], 0);
   DrawFullscreenTriangle();
   glDisable(GL_BLEND);
