@@ -250,6 +250,57 @@ std::vector<std::array<float, 3>> FxaaPicture(const std::vector<uint8_t>& rgba, 
   return out;
 }
 
+std::vector<std::array<float, 3>> BloomPicture(const std::vector<uint8_t>& rgba, int size, float threshold,
+                                               float radius, float intensity) {
+  const int half = size / 2;
+  const auto index = [](int x, int y, int width) {
+    return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+  };
+  const auto scene = [&](int x, int y, size_t c) { return static_cast<float>(rgba[index(x, y, size) * 4 + c]) / 255.0f; };
+  // The bright part, one picture per channel.
+  std::array<std::vector<float>, 3> bloom;
+  for (auto& channel : bloom) channel.resize(static_cast<size_t>(half) * static_cast<size_t>(half));
+  for (int y = 0; y < half; ++y)
+    for (int x = 0; x < half; ++x) {
+      float colour[3];
+      for (size_t c = 0; c < 3; ++c)
+        colour[c] = (scene(2 * x, 2 * y, c) + scene(2 * x + 1, 2 * y, c) + scene(2 * x, 2 * y + 1, c) +
+                     scene(2 * x + 1, 2 * y + 1, c)) * 0.25f;
+      const float brightness = 0.2126f * colour[0] + 0.7152f * colour[1] + 0.0722f * colour[2];
+      const float weight = SmoothStep01((brightness - threshold) / 0.35f);
+      for (size_t c = 0; c < 3; ++c) bloom[c][index(x, y, half)] = colour[c] * weight;
+    }
+  // One direction of the blur: each tap filtered between the two texels it
+  // falls between, clamped at the edges.
+  const auto blur = [&](const std::vector<float>& in, int stepX, int stepY) {
+    std::vector<float> out(in.size());
+    const auto at = [&](int x, int y) { return in[index(std::clamp(x, 0, half - 1), std::clamp(y, 0, half - 1), half)]; };
+    for (int y = 0; y < half; ++y)
+      for (int x = 0; x < half; ++x) {
+        const auto tap = [&](float offset) {
+          const float lower = std::floor(offset);
+          const int i = static_cast<int>(lower);
+          const float f = offset - lower;
+          return at(x + stepX * i, y + stepY * i) * (1 - f) + at(x + stepX * (i + 1), y + stepY * (i + 1)) * f;
+        };
+        out[index(x, y, half)] = at(x, y) * 0.227027f + (tap(1.384615f * radius) + tap(-1.384615f * radius)) * 0.316216f +
+                                 (tap(3.230769f * radius) + tap(-3.230769f * radius)) * 0.070270f;
+      }
+    return out;
+  };
+  for (auto& channel : bloom)
+    for (int round = 0; round < 2; ++round) channel = blur(blur(channel, 1, 0), 0, 1);
+  std::vector<std::array<float, 3>> out(static_cast<size_t>(size) * static_cast<size_t>(size));
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size);
+      const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size);
+      for (size_t c = 0; c < 3; ++c)
+        out[index(x, y, size)][c] = std::min(1.0f, scene(x, y, c) + Bilinear(bloom[c], half, half, u, v) * intensity);
+    }
+  return out;
+}
+
 std::vector<std::array<float, 3>> AtmospherePicture(const std::vector<uint8_t>& rgba, const AtmosphereInput& in) {
   const auto smooth = [](float from, float to, float x) { return SmoothStep01((x - from) / (to - from)); };
   const V3 eye{in.eye[0], in.eye[1], in.eye[2]};

@@ -1,4 +1,4 @@
-// The ambient-occlusion, FXAA and atmosphere passes computed on the processor for a
+// The ambient-occlusion, FXAA, bloom and atmosphere passes computed on the processor for a
 // small input, written from the algorithms the passes implement (not from
 // their shader text), so that a pixel test can hold the shaders' pictures:
 // one kernel sample or one edge step changed in a shader moves its picture
@@ -36,6 +36,14 @@ std::vector<float> AmbientOcclusionFactors(const AmbientOcclusionInput& input);
 // The FXAA pass over an RGBA8 picture of size × size (row 0 at the bottom)
 // with the client's edge thresholds and the given sharpness: RGB in 0..1.
 std::vector<std::array<float, 3>> FxaaPicture(const std::vector<uint8_t>& rgba, int size, float sharpness);
+
+// Bloom over an RGBA8 scene of size × size (row 0 at the bottom, size even)
+// with the settings' threshold, radius and intensity, and the composite that
+// adds it with nothing else on: the bright part at half size, blurred across
+// and down twice with the five linearly filtered taps, read back at full size
+// through a linear filter. RGB in 0..1.
+std::vector<std::array<float, 3>> BloomPicture(const std::vector<uint8_t>& rgba, int size, float threshold,
+                                               float radius, float intensity);
 
 // The inputs of the atmosphere pass without its caustics and refraction:
 // the depth buffer (row 0 at the bottom), the camera's inverse view-projection

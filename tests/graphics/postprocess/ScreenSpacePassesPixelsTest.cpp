@@ -363,6 +363,30 @@ TEST_F(ScreenSpacePassPixels, BloomGlowsAroundABrightSquareAndNotFarFromIt) {
   EXPECT_EQ(Pixel(dim, 21, 32, 0), 0) << "below the threshold nothing glows";
 }
 
+// Bloom against the same pass computed on the processor from the scene it
+// was given: squares bright and dim, one coloured, at two radii, so the
+// threshold, a tap's weight or offset, a blur round or the read at full size
+// changed in the shaders moves the picture away from it.
+TEST_F(ScreenSpacePassPixels, BloomIsTheGlowComputedOnTheProcessorFromItsScene) {
+  const auto squares = [] {
+    BrightSquare();
+    Quad(0.2f, 0.9f, 1.0f, {{-1.9f, -1.9f, -2}, {-1.1f, -1.9f, -2}, {-1.1f, -1.3f, -2}, {-1.9f, -1.3f, -2}});
+    Quad(0.6f, 0.6f, 0.6f, {{1.1f, 1.1f, -2}, {1.9f, 1.1f, -2}, {1.9f, 1.9f, -2}, {1.1f, 1.9f, -2}});
+  };
+  Settings({});
+  const std::vector<uint8_t> plain = Frame(squares);
+  for (const char* radius : {"1.5", "2.6"}) {
+    SCOPED_TRACE(std::string("radius ") + radius);
+    Settings({{"BloomEnable", "1"}, {"BloomIntensity", "1"}, {"BloomThreshold", "0.6"}, {"BloomRadius", radius}});
+    const std::vector<uint8_t> glowing = Frame(squares);
+    const ReferenceMatch match = MatchReference(
+        plain, glowing, test::BloomPicture(plain, kWindow, 0.6f, static_cast<float>(std::atof(radius)), 1.0f));
+    EXPECT_GE(match.changed, 300) << "the glow spreads round the bright squares";
+    EXPECT_LE(match.off * 50, match.changed) << match.off << " of " << match.changed
+                                             << " glowing pixels differ from the reference";
+  }
+}
+
 TEST_F(ScreenSpacePassPixels, ADriverWithoutEitherBloomFormatSwitchesBloomOffAfterOneAttempt) {
   Settings({{"BloomEnable", "1"}, {"BloomIntensity", "1"}});
   ForceBloomTargetFailureForTest();
