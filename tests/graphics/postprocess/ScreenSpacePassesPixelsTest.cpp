@@ -181,7 +181,7 @@ class ScreenSpacePassPixels : public ::testing::Test {
     glViewport(0, 0, kWindow, kWindow);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glFrustum(-1.0, 1.0, -1.0, 1.0, 1.0, 100.0);
+    glFrustum(frustum_[0], frustum_[1], frustum_[2], frustum_[3], 1.0, 100.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glUseProgram(0);
@@ -210,6 +210,8 @@ class ScreenSpacePassPixels : public ::testing::Test {
 
   test::GLTestContext context_{kWindow, kWindow};
   test::TempGameFolder folder_;
+  // The camera's frustum at the near plane: left, right, bottom, top.
+  std::array<double, 4> frustum_{-1.0, 1.0, -1.0, 1.0};
 };
 
 int Pixel(const std::vector<uint8_t>& pixels, int x, int y, int c) {
@@ -291,31 +293,38 @@ ReferenceMatch MatchReference(const std::vector<uint8_t>& input, const std::vect
 // full size count, so one kernel sample changed in the shader moves the
 // picture away from it.
 TEST_F(ScreenSpacePassPixels, AmbientOcclusionIsTheOcclusionComputedOnTheProcessorFromTheFramesDepth) {
-  Settings({});
-  test::AmbientOcclusionInput input;
-  input.width = input.height = kWindow;
-  input.depth.resize(static_cast<size_t>(kWindow) * kWindow);
-  const std::vector<uint8_t> plain = Frame(FloorAndWall, [&] {
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kWindow, kWindow, GL_DEPTH_COMPONENT, GL_FLOAT, input.depth.data());
-  });
-  Settings({{"SSAOEnable", "1"}, {"SSAOIntensity", "4"}, {"SSAORadius", "1"}, {"SSAOBias", "0.025"}});
-  const std::vector<uint8_t> occluded = Frame(FloorAndWall);
-  input.projection = GetPostProcessFrameState().projectionMatrix;
-  const SsaoKernel kernel = BuildSsaoKernel();
-  input.kernel = kernel.samples;
-  input.noise = kernel.noise;
-  input.radius = 1.0f;
-  input.bias = 0.025f;
-  input.strength = 4.0f;
-  const std::vector<float> factors = test::AmbientOcclusionFactors(input);
-  std::vector<std::array<float, 3>> reference(factors.size());
-  for (size_t i = 0; i < factors.size(); ++i)
-    for (size_t c = 0; c < 3; ++c) reference[i][c] = static_cast<float>(plain[i * 4 + c]) / 255.0f * factors[i];
-  const ReferenceMatch match = MatchReference(plain, occluded, reference);
-  EXPECT_GE(match.changed, 200) << "the crease is darkened over several rows";
-  EXPECT_LE(match.off * 50, match.changed) << match.off << " of " << match.changed
-                                           << " darkened pixels differ from the reference";
+  // A centred frustum, and one shifted off the axis, whose x and y terms in
+  // depth the pass's view positions must carry.
+  for (const std::array<double, 4>& frustum :
+       {std::array<double, 4>{-1.0, 1.0, -1.0, 1.0}, std::array<double, 4>{-0.7, 1.3, -1.2, 0.8}}) {
+    SCOPED_TRACE("frustum x from " + std::to_string(frustum[0]));
+    frustum_ = frustum;
+    Settings({});
+    test::AmbientOcclusionInput input;
+    input.width = input.height = kWindow;
+    input.depth.resize(static_cast<size_t>(kWindow) * kWindow);
+    const std::vector<uint8_t> plain = Frame(FloorAndWall, [&] {
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glReadPixels(0, 0, kWindow, kWindow, GL_DEPTH_COMPONENT, GL_FLOAT, input.depth.data());
+    });
+    Settings({{"SSAOEnable", "1"}, {"SSAOIntensity", "4"}, {"SSAORadius", "1"}, {"SSAOBias", "0.025"}});
+    const std::vector<uint8_t> occluded = Frame(FloorAndWall);
+    input.projection = GetPostProcessFrameState().projectionMatrix;
+    const SsaoKernel kernel = BuildSsaoKernel();
+    input.kernel = kernel.samples;
+    input.noise = kernel.noise;
+    input.radius = 1.0f;
+    input.bias = 0.025f;
+    input.strength = 4.0f;
+    const std::vector<float> factors = test::AmbientOcclusionFactors(input);
+    std::vector<std::array<float, 3>> reference(factors.size());
+    for (size_t i = 0; i < factors.size(); ++i)
+      for (size_t c = 0; c < 3; ++c) reference[i][c] = static_cast<float>(plain[i * 4 + c]) / 255.0f * factors[i];
+    const ReferenceMatch match = MatchReference(plain, occluded, reference);
+    EXPECT_GE(match.changed, 200) << "the crease is darkened over several rows";
+    EXPECT_LE(match.off * 50, match.changed) << match.off << " of " << match.changed
+                                             << " darkened pixels differ from the reference";
+  }
 }
 
 // FXAA against the same filter computed on the processor from the picture
