@@ -671,11 +671,12 @@ void RunObjectShadowPass() {
   gl::BindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
   gl::BindVertexArray(FullscreenTriangleVertexArray());
 
-  if (CopySceneDepth(f.renderWidth, f.renderHeight)) {
+  if (f.sceneDepthTexture != 0) {
+    const ScopedSceneDepthRead depth;
     const GLuint program = s.receiverProgram;
     glViewport(0, 0, f.renderWidth, f.renderHeight);
     gl::UseProgram(program);
-    BindTextureUnit(0, SceneDepthCopyTexture());
+    BindTextureUnit(0, depth.Texture());
     glActiveTexture(GL_TEXTURE3);
     glBindTexture(GL_TEXTURE_2D_ARRAY, s.depthArray);
     glUniform1i(ShadowUniform(program, "u_Depth"), 0);

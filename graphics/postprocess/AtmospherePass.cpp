@@ -19,15 +19,17 @@ namespace qx::client::graphics {
 
 namespace {
 
-// Each of the two draws is built with its pass compiled in, and with the
-// refraction, the caustics and the height fog compiled out when the frame
-// has none: a software rasteriser runs every branch of a shader, taken or
-// not, so the adding draw without refraction leaves out the tint it has no
-// use for, and a world without caustics or height fog does not compute them
-// for every pixel.
+// One draw both multiplies the scene and lights it: the shader's second
+// output is the blend's factor for what the scene target holds (dual-source
+// blending), so the fog is worked out once for each pixel where a draw that
+// multiplied and a draw that added worked it out twice. The refraction, the
+// caustics and the height fog are compiled out when the frame has none: a
+// software rasteriser runs every branch of a shader, taken or not, so a world
+// without them does not compute them for every pixel.
 const char* const kAtmosphereFragmentShaderBody = R"(
 in vec2 vUv;
-out vec4 FragColor;
+layout(location = 0, index = 0) out vec4 FragAdd;
+layout(location = 0, index = 1) out vec4 FragMul;
 uniform sampler2D u_Depth;
 uniform sampler2D u_Scene;
 uniform sampler2D u_Env;
@@ -42,7 +44,6 @@ uniform vec3 u_Hero;
 uniform mat4 u_InvViewProj;
 uniform float u_Time;
 uniform bool u_HasTerrain;
-const int kPass = QX_PASS;
 const bool kRefraction = QX_REFRACTION;
 const bool kCaustics = QX_CAUSTICS;
 const bool kHeightFog = QX_HEIGHT_FOG;
@@ -54,7 +55,7 @@ void main() {
   float d = texture(u_Depth, vUv).r;
   vec3 P = WorldAt(vUv, d);
   vec3 n = cross(dFdx(P), dFdy(P));
-  if (d >= 0.9999) { FragColor = kPass == 0 ? vec4(1.0) : vec4(0.0); return; }
+  if (d >= 0.9999) { FragAdd = vec4(0.0); FragMul = vec4(1.0); return; }
   float dist = length(P - u_Eye);
   float start = length(u_Hero - u_Eye);
   float f = 0.0;
@@ -93,7 +94,8 @@ void main() {
       mul *= 1.0 - on;
     }
   }
-  FragColor = kPass == 0 ? vec4(mul, 1.0) : vec4(add, 0.0);
+  FragAdd = vec4(add, 0.0);
+  FragMul = vec4(mul, 1.0);
 }
 )";
 
@@ -104,16 +106,16 @@ struct AtmosphereBranches {
   bool heightFog = false;
 };
 
-std::string AtmosphereSource(int pass, const AtmosphereBranches& b) {
-  return std::string("#version 330 core\n#define QX_PASS ") + std::to_string(pass) + "\n#define QX_REFRACTION " +
+std::string AtmosphereSource(const AtmosphereBranches& b) {
+  return std::string("#version 330 core\n#define QX_REFRACTION ") +
          (b.refraction ? "true" : "false") + "\n#define QX_CAUSTICS " + (b.caustics ? "true" : "false") +
          "\n#define QX_HEIGHT_FOG " + (b.heightFog ? "true" : "false") + "\n" + kAtmosphereFragmentShaderBody;
 }
 
 struct AtmospherePassState {
-  // By draw (the multiplying one, the adding one), refraction, caustics and
-  // height fog (off, on), each built when a frame first needs it.
-  uint32_t programs[2][2][2][2] = {};
+  // By refraction, caustics and height fog (off, on), each built when a
+  // frame first needs it.
+  uint32_t programs[2][2][2] = {};
   bool forced = false;
   AtmosphereBranches forcedBranches;
   bool disabled = false;
@@ -127,25 +129,20 @@ struct AtmospherePassState {
 // target cannot be made. Leaves the scene target bound.
 bool CopySceneColour(ColorTarget& copy, const PostProcessFrameState& f) {
   const bool made = EnsureColorTarget(copy, f.renderWidth, f.renderHeight, GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT);
-  if (made) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, f.sceneFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy.framebuffer);
-    glBlitFramebuffer(0, 0, f.renderWidth, f.renderHeight, 0, 0, f.renderWidth, f.renderHeight, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-  }
+  if (made) CopySceneColour(copy);
   glBindFramebuffer(GL_FRAMEBUFFER, f.sceneFramebuffer);
   return made;
 }
 
 AtmospherePassState g_atmosphere;
 
-// The program of a draw, built on first use; 0 when it did not build (the
-// pass is then off for the run).
-GLuint AtmosphereProgram(int pass, const AtmosphereBranches& b) {
+// The program of a set of branches, built on first use; 0 when it did not
+// build (the pass is then off for the run).
+GLuint AtmosphereProgram(const AtmosphereBranches& b) {
   AtmospherePassState& p = g_atmosphere;
-  uint32_t& slot = p.programs[pass][b.refraction ? 1 : 0][b.caustics ? 1 : 0][b.heightFog ? 1 : 0];
+  uint32_t& slot = p.programs[b.refraction ? 1 : 0][b.caustics ? 1 : 0][b.heightFog ? 1 : 0];
   if (slot == 0 && !p.disabled) {
-    const std::string source = AtmosphereSource(pass, b);
+    const std::string source = AtmosphereSource(b);
     EnsurePostProgram(slot, p.disabled, source.c_str(), "Duvadiru325 atmosfera");
   }
   return slot;
@@ -205,40 +202,35 @@ void RunAtmospherePass() {
     if (!refraction) look[3] = 0.0f;
     const AtmosphereBranches built =
         p.forced ? p.forcedBranches : AtmosphereBranches{refraction, look[2] > 0.0f, fog[1] > 0.0f};
-    const GLuint draws[2] = {AtmosphereProgram(0, built), AtmosphereProgram(1, built)};
-    if (draws[0] != 0 && draws[1] != 0 && CopySceneDepth(f.renderWidth, f.renderHeight)) {
+    const GLuint program = AtmosphereProgram(built);
+    if (program != 0) {
+      const ScopedSceneDepthRead depth;
       glViewport(0, 0, f.renderWidth, f.renderHeight);
-      BindTextureUnit(0, SceneDepthCopyTexture());
+      BindTextureUnit(0, depth.Texture());
       BindTextureUnit(1, refraction ? p.sceneCopy.texture : 0);
       BindTextureUnit(2, terrainEnvironment);
       BindTextureUnit(3, terrainHeight);
+      gl::UseProgram(program);
+      glUniform1i(glGetUniformLocation(program, "u_Depth"), 0);
+      glUniform1i(glGetUniformLocation(program, "u_Scene"), 1);
+      glUniform1i(glGetUniformLocation(program, "u_Env"), 2);
+      glUniform1i(glGetUniformLocation(program, "u_Height"), 3);
+      glUniform4fv(glGetUniformLocation(program, "u_Fog"), 1, fog);
+      glUniform3fv(glGetUniformLocation(program, "u_Grade"), 1, grade.data());
+      glUniform3fv(glGetUniformLocation(program, "u_Sky"), 1, sky.data());
+      glUniform4fv(glGetUniformLocation(program, "u_Look"), 1, look);
+      glUniform3fv(glGetUniformLocation(program, "u_FogColor"), 1, profile.fogColor.data());
+      glUniform3fv(glGetUniformLocation(program, "u_Eye"), 1, camera.eye.data());
+      glUniform3fv(glGetUniformLocation(program, "u_Hero"), 1, hero);
+      glUniformMatrix4fv(glGetUniformLocation(program, "u_InvViewProj"), 1, GL_FALSE,
+                         camera.inverseViewProjection.data());
+      glUniform1f(glGetUniformLocation(program, "u_Time"),
+                  static_cast<float>(GetClientTickCount() % 3600000u) * 0.001f);
+      glUniform1i(glGetUniformLocation(program, "u_HasTerrain"), hasTerrain ? 1 : 0);
+      // scene = scene * mul + add; the alpha stays (mul's alpha is 1, add's 0).
       glEnable(GL_BLEND);
-      for (int pass = 0; pass < 2; ++pass) {
-        const GLuint program = draws[pass];
-        gl::UseProgram(program);
-        glUniform1i(glGetUniformLocation(program, "u_Depth"), 0);
-        glUniform1i(glGetUniformLocation(program, "u_Scene"), 1);
-        glUniform1i(glGetUniformLocation(program, "u_Env"), 2);
-        glUniform1i(glGetUniformLocation(program, "u_Height"), 3);
-        glUniform4fv(glGetUniformLocation(program, "u_Fog"), 1, fog);
-        glUniform3fv(glGetUniformLocation(program, "u_Grade"), 1, grade.data());
-        glUniform3fv(glGetUniformLocation(program, "u_Sky"), 1, sky.data());
-        glUniform4fv(glGetUniformLocation(program, "u_Look"), 1, look);
-        glUniform3fv(glGetUniformLocation(program, "u_FogColor"), 1, profile.fogColor.data());
-        glUniform3fv(glGetUniformLocation(program, "u_Eye"), 1, camera.eye.data());
-        glUniform3fv(glGetUniformLocation(program, "u_Hero"), 1, hero);
-        glUniformMatrix4fv(glGetUniformLocation(program, "u_InvViewProj"), 1, GL_FALSE,
-                           camera.inverseViewProjection.data());
-        glUniform1f(glGetUniformLocation(program, "u_Time"),
-                    static_cast<float>(GetClientTickCount() % 3600000u) * 0.001f);
-        glUniform1i(glGetUniformLocation(program, "u_HasTerrain"), hasTerrain ? 1 : 0);
-        if (pass == 0) {
-          glBlendFunc(GL_ZERO, GL_SRC_COLOR);
-        } else {
-          glBlendFunc(GL_ONE, GL_ONE);
-        }
-        DrawFullscreenTriangle();
-      }
+      glBlendFunc(GL_ONE, GL_SRC1_COLOR);
+      DrawFullscreenTriangle();
     }
     BindTextureUnit(3, static_cast<uint32_t>(unit3));
   }
@@ -265,12 +257,10 @@ void RunAtmospherePass() {
 }
 
 void ShutdownAtmospherePass() {
-  for (const auto& byPass : g_atmosphere.programs) {
-    for (const auto& byRefraction : byPass) {
-      for (const auto& byCaustics : byRefraction) {
-        for (uint32_t program : byCaustics) {
-          if (program != 0) glDeleteProgram(program);
-        }
+  for (const auto& byRefraction : g_atmosphere.programs) {
+    for (const auto& byCaustics : byRefraction) {
+      for (uint32_t program : byCaustics) {
+        if (program != 0) glDeleteProgram(program);
       }
     }
   }

@@ -2,7 +2,7 @@
 // behind the hero, height fog, the aerial tint towards the sky tone, the
 // group's colour grade, the caustics of flat ground under water and, in the
 // cinematic look, a rippling refraction of the scene over the GPU ground's
-// water; the scene is multiplied by one draw and lit by a second.
+// water; one draw multiplies the scene and lights it.
 #pragma once
 
 namespace qx::client::graphics {

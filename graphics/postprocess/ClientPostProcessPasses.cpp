@@ -28,19 +28,36 @@ struct ScreenSpacePass {
   uint32_t (*run)(uint32_t input, int width, int height, const PostProcessSettings& settings);
 };
 
+// The occlusion the outline's draw is to multiply into the scene, between
+// the two passes of a frame.
+uint32_t g_occlusionForOutline = 0;
+bool g_separateOcclusionDraw = false;
+
 bool SsaoWanted(const PostProcessSettings& s, const PostProcessFrameState& f) {
   return s.SSAOEnable && f.sceneDepthTexture != 0;
 }
+bool OutlineWanted(const PostProcessSettings& s, const PostProcessFrameState&) { return s.OutlineEnable; }
+
 uint32_t RunSsaoOverScene(uint32_t input, int width, int height, const PostProcessSettings& s) {
-  // The occlusion is multiplied into the scene target itself.
-  RunSsaoPass(width, height, s);
+  // The occlusion is multiplied into the scene target itself: by the
+  // outline's draw where one follows this frame (a draw over the whole render
+  // size saved), else by a draw of its own.
+  if (!g_separateOcclusionDraw && OutlineWanted(s, GetPostProcessFrameState()) && IsOutlinePending()) {
+    g_occlusionForOutline = RunSsaoOcclusion(width, height, s);
+  } else {
+    RunSsaoPass(width, height, s);
+  }
   return input;
 }
 
-bool OutlineWanted(const PostProcessSettings& s, const PostProcessFrameState&) { return s.OutlineEnable; }
 uint32_t RunOutlineOverScene(uint32_t input, int width, int height, const PostProcessSettings& s) {
   // The halo and the focus glow are blended into the scene target.
-  RunOutlinePass(width, height, s, GetPostProcessFrameState().sceneFramebuffer, 0, 0);
+  const uint32_t occlusion = g_occlusionForOutline;
+  g_occlusionForOutline = 0;
+  if (!RunOutlinePass(width, height, s, GetPostProcessFrameState().sceneFramebuffer, 0, 0, occlusion) &&
+      occlusion != 0) {
+    MultiplySceneByOcclusion(occlusion, width, height);
+  }
   return input;
 }
 
@@ -99,6 +116,8 @@ uint32_t ClientPostProcessPasses::RunBloom(int width, int height) {
 }
 
 void ClientPostProcessPasses::ReleasePassResources() { ShutdownClientPostProcessPasses(); }
+
+void UseSeparateOcclusionDrawForTest(bool separate) { g_separateOcclusionDraw = separate; }
 
 void ShutdownClientPostProcessPasses() {
   ShutdownSsaoPass();

@@ -127,9 +127,7 @@ void RunHeatComposite(const PostProcessFrameState& frame) {
   const int h = frame.renderHeight;
   PostPassStateGuard guard;
   guard.Save();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.sceneFramebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, e.postEffectsTarget.framebuffer);
-  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  CopySceneColour(e.postEffectsTarget);
   glBindFramebuffer(GL_FRAMEBUFFER, frame.sceneFramebuffer);
   glViewport(0, 0, w, h);
   glDisable(GL_BLEND);
@@ -185,9 +183,7 @@ void BeginEffectPass() {
     const GLenum type = hdr ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE;
     if (EnsureColorTarget(e.preEffectsTarget, w, h, internal, GL_RGBA, type) &&
         EnsureColorTarget(e.postEffectsTarget, w, h, internal, GL_RGBA, type)) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.sceneFramebuffer);
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, e.preEffectsTarget.framebuffer);
-      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      CopySceneColour(e.preEffectsTarget);
       e.heatCapture = true;
       e.heatStrengthPx = profile.heatStrength;
     }

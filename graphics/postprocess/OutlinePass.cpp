@@ -59,29 +59,42 @@ const std::string kOutlineBlurFragmentShader = std::string("#version 330 core\n"
 const std::string kHaloBlurFragmentShader =
     std::string("#version 330 core\n#define QX_HALO_ONLY 1\n") + kOutlineBlurShaderBody;
 
-const char* const kOutlineCompositeFragmentShader = R"(#version 330 core
+// The halo is blended over the scene and the focus glow added to it in one
+// draw: the second output is the blend's factor for what the target holds
+// (dual-source blending). With QX_OCCLUSION that factor carries the ambient
+// occlusion too, so the scene is darkened in the same draw instead of one of
+// its own at the render size.
+const char* const kOutlineCompositeShaderBody = R"(
 in vec2 vUv;
-out vec4 FragColor;
+layout(location = 0, index = 0) out vec4 FragColor;
+layout(location = 0, index = 1) out vec4 FragKeep;
 uniform sampler2D u_BlurredMask;
 uniform sampler2D u_OriginalMask;
+uniform sampler2D u_Occlusion;
 uniform vec3 u_OutlineColor;
 uniform float u_Intensity;
 uniform float u_Alpha;
-uniform int u_FocusPass;
+uniform float u_Focus;
 void main() {
   vec2 blurred = texture(u_BlurredMask, vUv).rg;
   // The mask has the output's size: its texel is fetched, not filtered.
   ivec2 maskSize = textureSize(u_OriginalMask, 0);
   vec2 original = texelFetch(u_OriginalMask, clamp(ivec2(vUv * vec2(maskSize)), ivec2(0), maskSize - ivec2(1)), 0).rg;
-  if (u_FocusPass == 0) {
-    float halo = clamp(blurred.r * u_Intensity, 0.0, 1.0) * (1.0 - step(0.5, original.r)) * u_Alpha;
-    FragColor = vec4(u_OutlineColor, halo);
-  } else {
-    float focus = (1.0 - exp(-3.4 * blurred.g)) * (1.0 - step(0.5, original.g)) * u_Alpha;
-    FragColor = vec4(vec3(1.10, 0.025, 0.008) * focus, 0.0);
-  }
+  float halo = clamp(blurred.r * u_Intensity, 0.0, 1.0) * (1.0 - step(0.5, original.r)) * u_Alpha;
+  float focus = (1.0 - exp(-3.4 * blurred.g)) * (1.0 - step(0.5, original.g)) * u_Alpha * u_Focus;
+#ifdef QX_OCCLUSION
+  float occlusion = texture(u_Occlusion, vUv).r;
+#else
+  float occlusion = 1.0;
+#endif
+  FragColor = vec4(u_OutlineColor * halo + vec3(1.10, 0.025, 0.008) * focus, halo);
+  FragKeep = vec4(vec3((1.0 - halo) * occlusion), 1.0);
 }
 )";
+
+const std::string kOutlineCompositeFragmentShader = std::string("#version 330 core\n") + kOutlineCompositeShaderBody;
+const std::string kOccludedOutlineCompositeFragmentShader =
+    std::string("#version 330 core\n#define QX_OCCLUSION 1\n") + kOutlineCompositeShaderBody;
 
 struct OutlineState {
   ColorTarget mask;
@@ -99,11 +112,12 @@ struct OutlineState {
   uint32_t blurProgram = 0;
   uint32_t haloBlurProgram = 0;
   uint32_t compositeProgram = 0;
+  uint32_t occludedCompositeProgram = 0;
   // The programs' uniform locations, looked up when each was built.
   uint32_t blurUniformsOf[2] = {};
   GLint blurUniforms[2][6] = {};
-  uint32_t compositeUniformsOf = 0;
-  GLint compositeUniforms[6] = {};
+  uint32_t compositeUniformsOf[2] = {};
+  GLint compositeUniforms[2][7] = {};
 };
 
 enum OutlineBlurUniform : int {
@@ -119,13 +133,15 @@ constexpr const char* kOutlineBlurUniformNames[6] = {"u_Texture",   "u_TexelSize
 enum OutlineCompositeUniform : int {
   kCompositeBlurred,
   kCompositeOriginal,
+  kCompositeOcclusion,
   kCompositeColor,
   kCompositeIntensity,
   kCompositeAlpha,
-  kCompositeFocusPass,
+  kCompositeFocus,
 };
-constexpr const char* kOutlineCompositeUniformNames[6] = {"u_BlurredMask", "u_OriginalMask", "u_OutlineColor",
-                                                          "u_Intensity",   "u_Alpha",        "u_FocusPass"};
+constexpr const char* kOutlineCompositeUniformNames[7] = {"u_BlurredMask", "u_OriginalMask", "u_Occlusion",
+                                                          "u_OutlineColor", "u_Intensity",   "u_Alpha",
+                                                          "u_Focus"};
 
 OutlineState g_outline;
 
@@ -256,8 +272,8 @@ void PrepareFocusGlow(bool wanted) {
   gl::BindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
   const bool programs =
       EnsurePostProgram(o.blurProgram, o.outlineFailed, kOutlineBlurFragmentShader.c_str(), "FocusGlowBlur") != 0 &&
-      EnsurePostProgram(o.compositeProgram, o.outlineFailed, kOutlineCompositeFragmentShader, "FocusGlowComposite") !=
-          0;
+      EnsurePostProgram(o.compositeProgram, o.outlineFailed, kOutlineCompositeFragmentShader.c_str(),
+                        "FocusGlowComposite") != 0;
   const int hw = (viewport[2] + 1) / 2;
   const int hh = (viewport[3] + 1) / 2;
   if (programs && EnsureOutlineTarget(o.mask, viewport[2], viewport[3]) && EnsureOutlineTarget(o.blurA, hw, hh) &&
@@ -286,29 +302,33 @@ void RunStandaloneFocusGlow() {
   guard.Restore();
 }
 
-void RunOutlinePass(int width, int height, const PostProcessSettings& settings, uint32_t outputFramebuffer, int x,
-                    int y) {
+bool IsOutlinePending() { return g_outline.outlineRequested && !g_outline.outlineFailed; }
+
+bool RunOutlinePass(int width, int height, const PostProcessSettings& settings, uint32_t outputFramebuffer, int x,
+                    int y, uint32_t occlusion) {
   OutlineState& o = g_outline;
-  if (!o.outlineRequested) return;
+  if (!o.outlineRequested) return false;
   o.outlineRequested = false;
   if (EnsurePostProgram(o.blurProgram, o.outlineFailed, kOutlineBlurFragmentShader.c_str(), "ObjectOutlineBlur") ==
       0) {
-    return;
+    return false;
   }
-  if (EnsurePostProgram(o.compositeProgram, o.outlineFailed, kOutlineCompositeFragmentShader,
-                        "ObjectOutlineComposite") == 0) {
-    return;
+  const bool occluded = occlusion != 0;
+  uint32_t& compositeSlot = occluded ? o.occludedCompositeProgram : o.compositeProgram;
+  const std::string& compositeSource = occluded ? kOccludedOutlineCompositeFragmentShader : kOutlineCompositeFragmentShader;
+  if (EnsurePostProgram(compositeSlot, o.outlineFailed, compositeSource.c_str(), "ObjectOutlineComposite") == 0) {
+    return false;
   }
   const int hw = (width + 1) / 2;
   const int hh = (height + 1) / 2;
-  if (!EnsureOutlineTarget(o.blurA, hw, hh) || !EnsureOutlineTarget(o.blurB, hw, hh)) return;
+  if (!EnsureOutlineTarget(o.blurA, hw, hh) || !EnsureOutlineTarget(o.blurB, hw, hh)) return false;
 
   // Without focus marks this frame the green channel goes unread: the
   // selection's halo alone is blurred.
   const bool haloOnly = !o.focusDrawn;
   if (haloOnly && EnsurePostProgram(o.haloBlurProgram, o.outlineFailed, kHaloBlurFragmentShader.c_str(),
                                     "ObjectOutlineBlur") == 0) {
-    return;
+    return false;
   }
   const GLuint blur = haloOnly ? o.haloBlurProgram : o.blurProgram;
   GLint* const bu = o.blurUniforms[haloOnly ? 1 : 0];
@@ -317,11 +337,12 @@ void RunOutlinePass(int width, int height, const PostProcessSettings& settings, 
     for (int i = 0; i < 6; ++i) bu[i] = glGetUniformLocation(blur, kOutlineBlurUniformNames[i]);
     blurLookedUp = blur;
   }
-  const GLuint composite = o.compositeProgram;
-  GLint* const cu = o.compositeUniforms;
-  if (o.compositeUniformsOf != composite) {
-    for (int i = 0; i < 6; ++i) cu[i] = glGetUniformLocation(composite, kOutlineCompositeUniformNames[i]);
-    o.compositeUniformsOf = composite;
+  const GLuint composite = compositeSlot;
+  GLint* const cu = o.compositeUniforms[occluded ? 1 : 0];
+  uint32_t& compositeLookedUp = o.compositeUniformsOf[occluded ? 1 : 0];
+  if (compositeLookedUp != composite) {
+    for (int i = 0; i < 7; ++i) cu[i] = glGetUniformLocation(composite, kOutlineCompositeUniformNames[i]);
+    compositeLookedUp = composite;
   }
 
   glDisable(GL_BLEND);
@@ -345,26 +366,27 @@ void RunOutlinePass(int width, int height, const PostProcessSettings& settings, 
   glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
   glViewport(x, y, width, height);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  // colour = halo and glow + colour * (1 - halo) * occlusion; the alpha is
+  // blended by the halo as a plain alpha blend would.
+  glBlendFuncSeparate(GL_ONE, GL_SRC1_COLOR, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   gl::UseProgram(composite);
   BindTextureUnit(0, o.blurB.texture);
   BindTextureUnit(1, o.mask.texture);
+  if (occluded) BindTextureUnit(2, occlusion);
   glUniform1i(cu[kCompositeBlurred], 0);
   glUniform1i(cu[kCompositeOriginal], 1);
+  if (occluded) glUniform1i(cu[kCompositeOcclusion], 2);
   glUniform3f(cu[kCompositeColor], o.color[0], o.color[1], o.color[2]);
   glUniform1f(cu[kCompositeIntensity], settings.OutlineIntensity);
   glUniform1f(cu[kCompositeAlpha], 1.0f);
-  glUniform1i(cu[kCompositeFocusPass], 0);
+  glUniform1f(cu[kCompositeFocus], o.focusDrawn ? 1.0f : 0.0f);
   DrawFullscreenTriangle();
-  if (o.focusDrawn) {
-    glBlendFunc(GL_ONE, GL_ONE);
-    glUniform1i(cu[kCompositeFocusPass], 1);
-    DrawFullscreenTriangle();
-  }
   o.focusDrawn = false;
   glDisable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   // The mask is not cleared here: with the request cleared, the next mark
   // clears it before it draws, and nothing reads it before.
+  return true;
 }
 
 void NoteOutlineFrameBegun() {
@@ -377,7 +399,7 @@ void ShutdownOutlinePass() {
     if (target->framebuffer != 0) glDeleteFramebuffers(1, &target->framebuffer);
     if (target->texture != 0) glDeleteTextures(1, &target->texture);
   }
-  for (uint32_t program : {o.blurProgram, o.haloBlurProgram, o.compositeProgram}) {
+  for (uint32_t program : {o.blurProgram, o.haloBlurProgram, o.compositeProgram, o.occludedCompositeProgram}) {
     if (program != 0) glDeleteProgram(program);
   }
   o = OutlineState{};

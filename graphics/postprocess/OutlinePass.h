@@ -33,9 +33,15 @@ void PrepareFocusGlow(bool wanted);
 bool IsCharacterOutlineWanted();
 // Lays the stand-alone focus glow over the picture after the focus marks.
 void RunStandaloneFocusGlow();
-// Blurs the mask and composites halo and glow into output at (x, y).
-void RunOutlinePass(int width, int height, const PostProcessSettings& settings, uint32_t outputFramebuffer, int x,
-                    int y);
+// A mark was drawn this frame and the pass has not failed: RunOutlinePass
+// will composite.
+bool IsOutlinePending();
+// Blurs the mask and composites halo and glow into output at (x, y); given
+// an occlusion texture (the ambient occlusion's factors, read through a linear
+// filter), the same draw multiplies the output by it under the halo. False
+// when it composited nothing (no mark, or a program or target missing).
+bool RunOutlinePass(int width, int height, const PostProcessSettings& settings, uint32_t outputFramebuffer, int x,
+                    int y, uint32_t occlusion = 0);
 // The frame began: marks left from an earlier frame are cleared before the
 // next mark.
 void NoteOutlineFrameBegun();

@@ -168,6 +168,25 @@ uint32_t EnsurePostProgram(uint32_t& slot, bool& failed, const char* fragmentSou
   return slot;
 }
 
+bool CopyTextureImage(uint32_t source, uint32_t target, int width, int height) {
+  if (source == 0 || target == 0 || !(GLEW_VERSION_4_3 || GLEW_ARB_copy_image)) return false;
+  glCopyImageSubData(source, GL_TEXTURE_2D, 0, 0, 0, 0, target, GL_TEXTURE_2D, 0, 0, 0, 0, width, height, 1);
+  return true;
+}
+
+void CopySceneColour(const ColorTarget& target) {
+  const PostProcessFrameState& f = GetPostProcessFrameState();
+  const int w = f.renderWidth;
+  const int h = f.renderHeight;
+  if (target.internalFormat == static_cast<int32_t>(f.colorInternalFormat) &&
+      CopyTextureImage(f.sceneColorTexture, target.texture, w, h)) {
+    return;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, f.sceneFramebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 bool CopySceneDepth(int width, int height) {
   SceneDepthCopy& copy = g_sceneDepthCopy;
   const GLuint scene = GetPostProcessFrameState().sceneFramebuffer;
@@ -194,10 +213,13 @@ bool CopySceneDepth(int width, int height) {
     copy.width = width;
     copy.height = height;
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, scene);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy.framebuffer);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
-                    GL_NEAREST);
+  const uint32_t sceneDepth = GetPostProcessFrameState().sceneDepthTexture;
+  if (sceneDepth == 0 || !CopyTextureImage(sceneDepth, copy.texture, width, height)) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy.framebuffer);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
+                      GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, scene);
   if (DrainGlErrors() != 0) {
     // A failed allocation is tried again on the next frame.
@@ -215,6 +237,16 @@ void DeleteSceneDepthCopy() {
   if (copy.framebuffer != 0) glDeleteFramebuffers(1, &copy.framebuffer);
   if (copy.texture != 0) glDeleteTextures(1, &copy.texture);
   copy = SceneDepthCopy{};
+}
+
+ScopedSceneDepthRead::ScopedSceneDepthRead() : texture_(GetPostProcessFrameState().sceneDepthTexture) {
+  glBindFramebuffer(GL_FRAMEBUFFER, GetPostProcessFrameState().sceneFramebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
+}
+
+ScopedSceneDepthRead::~ScopedSceneDepthRead() {
+  glBindFramebuffer(GL_FRAMEBUFFER, GetPostProcessFrameState().sceneFramebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
 }
 
 bool GetCameraMatrices(CameraMatrices& out) {

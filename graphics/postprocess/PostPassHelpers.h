@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "graphics/postprocess/PostMatrix.h"
+#include "graphics/postprocess/PostProcessFrame.h"
 
 namespace qx::client::graphics {
 
@@ -71,6 +72,17 @@ int DrainGlErrors();
 // the flag and logs "QX Varnel <name> shader failed; pass disabled." once.
 uint32_t EnsurePostProgram(uint32_t& slot, bool& failed, const char* fragmentSource, const char* name);
 
+// Copies level 0 of one 2D texture over (0, 0, width, height) into another of
+// the same format, byte for byte, where the driver copies images (a software
+// rasteriser does it as a copy of memory, where a framebuffer blit is a pass
+// of its own); false where it cannot, for the caller's blit.
+bool CopyTextureImage(uint32_t source, uint32_t target, int width, int height);
+
+// Copies the scene's colour over the render size into a target of that size
+// (as an image where the formats are the same, else through a blit, which
+// converts). Leaves the framebuffer binding to the caller.
+void CopySceneColour(const ColorTarget& target);
+
 // Copies the scene target's depth and stencil over (0, 0, width, height) into
 // a texture the passes can sample while the scene target stays bound (made or
 // resized first); false when GL reported an error.
@@ -79,6 +91,23 @@ bool CopySceneDepth(int width, int height);
 uint32_t SceneDepthCopyTexture();
 // Deletes the copy (the fast exit, tests between contexts).
 void DeleteSceneDepthCopy();
+
+// For a pass that draws over the scene target with neither depth test nor
+// depth writes and reads the scene's depth: while it lives, the depth texture
+// is taken off the scene target (left bound), so the pass samples the depth
+// itself where a copy of it would cost a pass of its own. The scene's depth
+// texture must exist.
+class ScopedSceneDepthRead {
+ public:
+  ScopedSceneDepthRead();
+  ~ScopedSceneDepthRead();
+  ScopedSceneDepthRead(const ScopedSceneDepthRead&) = delete;
+  ScopedSceneDepthRead& operator=(const ScopedSceneDepthRead&) = delete;
+  uint32_t Texture() const { return texture_; }
+
+ private:
+  uint32_t texture_ = 0;
+};
 
 // The camera of the current projection state.
 struct CameraMatrices {

@@ -65,5 +65,8 @@ class ClientPostProcessPasses : public IPostProcessPassServices {
 void RegisterClientPostProcessPasses();
 // Deletes every GL object of the client's passes and forgets their failures.
 void ShutdownClientPostProcessPasses();
+// Tests: the ambient occlusion multiplies the scene in a draw of its own even
+// where the outline's draw could apply it (off restores the shared draw).
+void UseSeparateOcclusionDrawForTest(bool separate);
 
 }  // namespace qx::client::graphics

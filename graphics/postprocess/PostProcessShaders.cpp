@@ -129,18 +129,18 @@ uniform float u_EdgeThresholdMin;
 uniform float u_SubpixelQuality;
 uniform float u_Sharpness;
 
-float LumaAt(vec2 uv) { return dot(texture(u_SceneTexture, uv).rgb, vec3(0.299, 0.587, 0.114)); }
-
 // The centre and its eight neighbours lie on texel centres, where filtering
 // gives the texel itself: they are fetched, which a software rasteriser does
 // in a fraction of a filtered read's work. The probes along the edge lie
-// between two texels and stay filtered.
+// halfway between a texel and its neighbour across the edge, where filtering
+// gives the mean of the two, and the final read on the line from the centre
+// to that neighbour: they are worked out from the two texels fetched.
 ivec2 gTexel;
 ivec2 gTexelMax;
-vec3 TexelAt(int dx, int dy) {
-  return texelFetch(u_SceneTexture, clamp(gTexel + ivec2(dx, dy), ivec2(0), gTexelMax), 0).rgb;
-}
+vec3 TexelOf(ivec2 texel) { return texelFetch(u_SceneTexture, clamp(texel, ivec2(0), gTexelMax), 0).rgb; }
+vec3 TexelAt(int dx, int dy) { return TexelOf(gTexel + ivec2(dx, dy)); }
 float LumaOf(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+float ProbeLuma(ivec2 texel, ivec2 across) { return 0.5 * (LumaOf(TexelOf(texel)) + LumaOf(TexelOf(texel + across))); }
 
 void main() {
   ivec2 size = textureSize(u_SceneTexture, 0);
@@ -185,6 +185,10 @@ void main() {
     vec2 along = horizontal ? vec2(u_TexelSize.x, 0.0) : vec2(0.0, u_TexelSize.y);
     vec2 uv1 = uv - along;
     vec2 uv2 = uv + along;
+    ivec2 alongTexel = horizontal ? ivec2(1, 0) : ivec2(0, 1);
+    ivec2 acrossTexel = (horizontal ? ivec2(0, 1) : ivec2(1, 0)) * (steep1 ? -1 : 1);
+    ivec2 texel1 = gTexel - alongTexel;
+    ivec2 texel2 = gTexel + alongTexel;
     float end1 = 0.0;
     float end2 = 0.0;
     bool done1 = false;
@@ -198,12 +202,18 @@ void main() {
     // probes where it read two.
     int searchEnd = 12 + min(0, textureSize(u_SceneTexture, 0).x);
     for (int i = 1; i < searchEnd && !(done1 && done2); ++i) {
-      if (!done1) end1 = LumaAt(uv1) - localAverage;
-      if (!done2) end2 = LumaAt(uv2) - localAverage;
+      if (!done1) end1 = ProbeLuma(texel1, acrossTexel) - localAverage;
+      if (!done2) end2 = ProbeLuma(texel2, acrossTexel) - localAverage;
       done1 = abs(end1) >= gradientScaled;
       done2 = abs(end2) >= gradientScaled;
-      if (!done1) uv1 -= along;
-      if (!done2) uv2 += along;
+      if (!done1) {
+        uv1 -= along;
+        texel1 -= alongTexel;
+      }
+      if (!done2) {
+        uv2 += along;
+        texel2 += alongTexel;
+      }
     }
     float dist1 = horizontal ? (vUv.x - uv1.x) : (vUv.y - uv1.y);
     float dist2 = horizontal ? (uv2.x - vUv.x) : (uv2.y - vUv.y);
@@ -218,9 +228,7 @@ void main() {
     s = (-2.0 * s + 3.0) * s * s;
     float subPixel = s * s * u_SubpixelQuality;
     finalOffset = max(finalOffset, subPixel);
-    vec2 finalUv = vUv;
-    if (horizontal) finalUv.y += finalOffset * stepLength; else finalUv.x += finalOffset * stepLength;
-    color = texture(u_SceneTexture, finalUv).rgb;
+    color = mix(centre, TexelOf(gTexel + acrossTexel), finalOffset);
   }
   if (u_Sharpness > 0.001) {
     float blurred = (lumaN + lumaS + lumaE + lumaW) * 0.25;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "graphics/GL.h"
 #include "graphics/postprocess/PostMatrix.h"
@@ -12,7 +13,12 @@ namespace qx::client::graphics {
 
 namespace {
 
-const char* const kSsaoFragmentShader = R"(#version 330 core
+// With QX_PERSPECTIVE the projection is a perspective frustum, whose inverse
+// gives a view position from a depth with a division and four products, and
+// which takes a point to the picture with four: a fraction of the two
+// matrix products each of the pass's twenty-one depths and sixteen samples
+// cost otherwise.
+const char* const kSsaoShaderBody = R"(
 in vec2 vUv;
 out vec4 FragColor;
 uniform sampler2D u_Depth;
@@ -20,6 +26,11 @@ uniform sampler2D u_Noise;
 uniform vec3 u_Kernel[16];
 uniform mat4 u_Projection;
 uniform mat4 u_ProjInverse;
+// The frustum's x and y scales, their reciprocals, its x and y shifts and
+// its depth terms.
+uniform vec4 u_FrustumScale;
+uniform vec2 u_FrustumShift;
+uniform vec2 u_FrustumDepth;
 uniform vec2 u_TexelSize;
 uniform vec2 u_NoiseScale;
 uniform float u_Radius;
@@ -34,8 +45,22 @@ vec2 CentreOf(ivec2 texel) { return (vec2(texel) + 0.5) * u_TexelSize; }
 float DepthOf(ivec2 texel) { return texelFetch(u_Depth, texel, 0).r; }
 // A depth is read once where both the sky test and the position need it.
 vec3 ViewPositionFrom(vec2 snapped, float d) {
+#ifdef QX_PERSPECTIVE
+  float z = -u_FrustumDepth.y / (d * 2.0 - 1.0 + u_FrustumDepth.x);
+  return vec3(-z * (snapped * 2.0 - 1.0 + u_FrustumShift) * u_FrustumScale.zw, z);
+#else
   vec4 p = u_ProjInverse * vec4(snapped * 2.0 - 1.0, d * 2.0 - 1.0, 1.0);
   return p.xyz / p.w;
+#endif
+}
+// A view position taken to the picture: clip x, y and w.
+vec3 ClipOf(vec3 v) {
+#ifdef QX_PERSPECTIVE
+  return vec3(v.xy * u_FrustumScale.xy + v.z * u_FrustumShift, -v.z);
+#else
+  vec4 clip = u_Projection * vec4(v, 1.0);
+  return clip.xyw;
+#endif
 }
 // One kernel sample's share of the occlusion around the shaded point, its
 // normal and its frame. Every sample is computed and the ones that miss the
@@ -50,13 +75,13 @@ mat3 gTbn;
 float gSurfaceBias;
 float SampleOcclusion(vec3 k) {
   vec3 samplePosition = gPosition + gTbn * k * u_Radius;
-  vec4 clip = u_Projection * vec4(samplePosition, 1.0);
-  vec2 sampleUv = clip.xy / clip.w * 0.5 + 0.5;
+  vec3 clip = ClipOf(samplePosition);
+  vec2 sampleUv = clip.xy / clip.z * 0.5 + 0.5;
   ivec2 sampleTexel = TexelOf(sampleUv);
   float sampleDepth = DepthOf(sampleTexel);
   vec3 surface = ViewPositionFrom(CentreOf(sampleTexel), sampleDepth);
   float range = smoothstep(0.0, 1.0, u_Radius / max(abs(gPosition.z - surface.z), 0.001));
-  bool inside = clip.w > 0.0 && all(greaterThanEqual(sampleUv, vec2(0.0))) && all(lessThan(sampleUv, vec2(1.0))) &&
+  bool inside = clip.z > 0.0 && all(greaterThanEqual(sampleUv, vec2(0.0))) && all(lessThan(sampleUv, vec2(1.0))) &&
                 sampleDepth < 0.9999;
   bool occludes = surface.z >= samplePosition.z + u_Bias && dot(surface - gPosition, gNormal) > gSurfaceBias;
   return inside && occludes ? range : 0.0;
@@ -112,6 +137,10 @@ void main() {
 }
 )";
 
+const std::string kSsaoFragmentShader = std::string("#version 330 core\n") + kSsaoShaderBody;
+const std::string kPerspectiveSsaoFragmentShader =
+    std::string("#version 330 core\n#define QX_PERSPECTIVE 1\n") + kSsaoShaderBody;
+
 const char* const kSsaoBlurFragmentShader = R"(#version 330 core
 in vec2 vUv;
 out vec4 FragColor;
@@ -147,6 +176,7 @@ void main() {
 
 struct SsaoPassState {
   uint32_t occlusionProgram = 0;
+  uint32_t perspectiveOcclusionProgram = 0;
   uint32_t blurProgram = 0;
   uint32_t compositeProgram = 0;
   bool failed = false;
@@ -199,11 +229,15 @@ enum SsaoUniform : int {
   kUStrength,
   kUAOTexture,
   kUDirection,
+  kUFrustumScale,
+  kUFrustumShift,
+  kUFrustumDepth,
   kSsaoUniformCount
 };
 constexpr const char* kSsaoUniformNames[kSsaoUniformCount] = {
     "u_Depth",     "u_Noise",      "u_Kernel",   "u_Projection", "u_ProjInverse", "u_TexelSize",
-    "u_NoiseScale", "u_Radius",    "u_Bias",     "u_Strength",   "u_AOTexture",   "u_Direction"};
+    "u_NoiseScale", "u_Radius",    "u_Bias",     "u_Strength",   "u_AOTexture",   "u_Direction",
+    "u_FrustumScale", "u_FrustumShift", "u_FrustumDepth"};
 
 // A program's uniform locations, looked up once after its build.
 struct SsaoUniforms {
@@ -218,8 +252,18 @@ struct SsaoUniforms {
   }
 };
 SsaoUniforms g_occlusionUniforms;
+SsaoUniforms g_perspectiveUniforms;
 SsaoUniforms g_blurUniforms;
 SsaoUniforms g_compositeUniforms;
+
+// A frustum of glFrustum's shape (column-major): x and y scaled and shifted
+// by z, z mapped by two terms, w = -z.
+bool IsPerspectiveFrustum(const Matrix4& m) {
+  for (const int zero : {1, 2, 3, 4, 6, 7, 12, 13, 15}) {
+    if (m[static_cast<size_t>(zero)] != 0.0f) return false;
+  }
+  return m[11] == -1.0f && m[0] != 0.0f && m[5] != 0.0f && m[14] != 0.0f;
+}
 
 void SetSsaoMatrix(GLint location, const Matrix4& m) {
   if (location >= 0) glUniformMatrix4fv(location, 1, GL_FALSE, m.data());
@@ -259,13 +303,21 @@ SsaoKernel BuildSsaoKernel() {
 int SsaoTargetSize(int renderSize) { return (renderSize + 1) / 2; }
 
 void RunSsaoPass(int width, int height, const PostProcessSettings& settings) {
+  const uint32_t occlusion = RunSsaoOcclusion(width, height, settings);
+  if (occlusion != 0) MultiplySceneByOcclusion(occlusion, width, height);
+}
+
+uint32_t RunSsaoOcclusion(int width, int height, const PostProcessSettings& settings) {
   SsaoPassState& p = g_ssao;
   PostProcessFrameState& f = GetPostProcessFrameState();
-  if (EnsurePostProgram(p.occlusionProgram, p.failed, kSsaoFragmentShader, "SSAO") == 0) return;
-  if (EnsurePostProgram(p.blurProgram, p.failed, kSsaoBlurFragmentShader, "SSAOBlur") == 0) return;
-  if (EnsurePostProgram(p.compositeProgram, p.failed, kSsaoCompositeFragmentShader, "SSAOComposite") == 0) return;
+  const bool perspective = IsPerspectiveFrustum(f.projectionMatrix);
+  uint32_t& occlusionSlot = perspective ? p.perspectiveOcclusionProgram : p.occlusionProgram;
+  const std::string& occlusionSource = perspective ? kPerspectiveSsaoFragmentShader : kSsaoFragmentShader;
+  if (EnsurePostProgram(occlusionSlot, p.failed, occlusionSource.c_str(), "SSAO") == 0) return 0;
+  if (EnsurePostProgram(p.blurProgram, p.failed, kSsaoBlurFragmentShader, "SSAOBlur") == 0) return 0;
+  if (EnsurePostProgram(p.compositeProgram, p.failed, kSsaoCompositeFragmentShader, "SSAOComposite") == 0) return 0;
   Matrix4 inverse{};
-  if (!InvertMatrix4(f.projectionMatrix, inverse)) return;
+  if (!InvertMatrix4(f.projectionMatrix, inverse)) return 0;
   CreateSsaoKernel();
   const int hw = SsaoTargetSize(width);
   const int hh = SsaoTargetSize(height);
@@ -274,13 +326,13 @@ void RunSsaoPass(int width, int height, const PostProcessSettings& settings) {
   const bool targets = EnsureColorTarget(p.aoTarget, hw, hh, GL_R8, GL_RED, GL_UNSIGNED_BYTE) &&
                        EnsureColorTarget(p.aoBlurTarget, hw, hh, GL_R8, GL_RED, GL_UNSIGNED_BYTE);
   gl::BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
-  if (!targets) return;
+  if (!targets) return 0;
 
   glDisable(GL_BLEND);
   glBindFramebuffer(GL_FRAMEBUFFER, p.aoTarget.framebuffer);
   glViewport(0, 0, hw, hh);
-  gl::UseProgram(p.occlusionProgram);
-  const GLint* u = g_occlusionUniforms.For(p.occlusionProgram);
+  gl::UseProgram(occlusionSlot);
+  const GLint* u = (perspective ? g_perspectiveUniforms : g_occlusionUniforms).For(occlusionSlot);
   BindTextureUnit(0, f.sceneDepthTexture);
   BindTextureUnit(1, p.noiseTexture);
   SetSsaoInt(u[kUDepth], 0);
@@ -288,6 +340,12 @@ void RunSsaoPass(int width, int height, const PostProcessSettings& settings) {
   if (u[kUKernel] >= 0) glUniform3fv(u[kUKernel], 16, p.kernel.samples[0].data());
   SetSsaoMatrix(u[kUProjection], f.projectionMatrix);
   SetSsaoMatrix(u[kUProjInverse], inverse);
+  if (perspective) {
+    const Matrix4& m = f.projectionMatrix;
+    if (u[kUFrustumScale] >= 0) glUniform4f(u[kUFrustumScale], m[0], m[5], 1.0f / m[0], 1.0f / m[5]);
+    SetSsaoVec2(u[kUFrustumShift], m[8], m[9]);
+    SetSsaoVec2(u[kUFrustumDepth], m[10], m[14]);
+  }
   SetSsaoVec2(u[kUTexelSize], 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
   SetSsaoVec2(u[kUNoiseScale], static_cast<float>(hw) * 0.25f, static_cast<float>(hh) * 0.25f);
   SetSsaoFloat(u[kURadius], settings.SSAORadius);
@@ -307,13 +365,18 @@ void RunSsaoPass(int width, int height, const PostProcessSettings& settings) {
   BindTextureUnit(0, p.aoBlurTarget.texture);
   SetSsaoVec2(b[kUDirection], 0.0f, 1.0f);
   DrawFullscreenTriangle();
+  return p.aoTarget.texture;
+}
 
-  glBindFramebuffer(GL_FRAMEBUFFER, f.sceneFramebuffer);
+void MultiplySceneByOcclusion(uint32_t occlusion, int width, int height) {
+  SsaoPassState& p = g_ssao;
+  if (p.compositeProgram == 0) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, GetPostProcessFrameState().sceneFramebuffer);
   glViewport(0, 0, width, height);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ZERO, GL_SRC_COLOR);
   gl::UseProgram(p.compositeProgram);
-  BindTextureUnit(0, p.aoTarget.texture);
+  BindTextureUnit(0, occlusion);
   SetSsaoInt(g_compositeUniforms.For(p.compositeProgram)[kUAOTexture], 0);
   DrawFullscreenTriangle();
   glDisable(GL_BLEND);
@@ -327,11 +390,12 @@ void ShutdownSsaoPass() {
     if (target->texture != 0) glDeleteTextures(1, &target->texture);
   }
   if (p.noiseTexture != 0) glDeleteTextures(1, &p.noiseTexture);
-  for (uint32_t program : {p.occlusionProgram, p.blurProgram, p.compositeProgram}) {
+  for (uint32_t program : {p.occlusionProgram, p.perspectiveOcclusionProgram, p.blurProgram, p.compositeProgram}) {
     if (program != 0) glDeleteProgram(program);
   }
   p = SsaoPassState{};
   g_occlusionUniforms = SsaoUniforms{};
+  g_perspectiveUniforms = SsaoUniforms{};
   g_blurUniforms = SsaoUniforms{};
   g_compositeUniforms = SsaoUniforms{};
 }

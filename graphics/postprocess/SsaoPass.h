@@ -21,6 +21,13 @@ int SsaoTargetSize(int renderSize);
 // Occlusion, blur and the multiply into the scene target (bound at the end);
 // does nothing when a program, the projection or a target is missing.
 void RunSsaoPass(int width, int height, const PostProcessSettings& settings);
+// The occlusion and its blur alone: the half-size texture of the factors the
+// scene is to be multiplied by (read through a linear filter at the render
+// size), for a pass that lays itself over the scene to apply in its own draw;
+// 0 when a program, the projection or a target is missing.
+uint32_t RunSsaoOcclusion(int width, int height, const PostProcessSettings& settings);
+// Multiplies the scene target by an occlusion texture (bound at the end).
+void MultiplySceneByOcclusion(uint32_t occlusion, int width, int height);
 // Deletes the targets, the noise and the programs and forgets a failure.
 void ShutdownSsaoPass();
 

@@ -56,10 +56,10 @@ void RunTerrainWaterFogPass(float surfaceHeight) {
 
   DrainGlErrors();
   const ScopedPostPassState state;
-  if (!CopySceneDepth(f.renderWidth, f.renderHeight)) return;
+  const ScopedSceneDepthRead depth;
   glViewport(0, 0, f.renderWidth, f.renderHeight);
   gl::UseProgram(program);
-  BindTextureUnit(0, SceneDepthCopyTexture());
+  BindTextureUnit(0, depth.Texture());
   glUniform1i(glGetUniformLocation(program, "u_Depth"), 0);
   glUniformMatrix4fv(glGetUniformLocation(program, "u_ViewProjInverse"), 1, GL_FALSE, inverse.data());
   glUniform1f(glGetUniformLocation(program, "u_WaterSurfaceZ"), surfaceHeight);

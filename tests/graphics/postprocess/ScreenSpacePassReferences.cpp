@@ -250,4 +250,94 @@ std::vector<std::array<float, 3>> FxaaPicture(const std::vector<uint8_t>& rgba, 
   return out;
 }
 
+std::vector<std::array<float, 3>> BloomPicture(const std::vector<uint8_t>& rgba, int size, float threshold,
+                                               float radius, float intensity) {
+  const int half = size / 2;
+  const auto index = [](int x, int y, int width) {
+    return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+  };
+  const auto scene = [&](int x, int y, size_t c) { return static_cast<float>(rgba[index(x, y, size) * 4 + c]) / 255.0f; };
+  // The bright part, one picture per channel.
+  std::array<std::vector<float>, 3> bloom;
+  for (auto& channel : bloom) channel.resize(static_cast<size_t>(half) * static_cast<size_t>(half));
+  for (int y = 0; y < half; ++y)
+    for (int x = 0; x < half; ++x) {
+      float colour[3];
+      for (size_t c = 0; c < 3; ++c)
+        colour[c] = (scene(2 * x, 2 * y, c) + scene(2 * x + 1, 2 * y, c) + scene(2 * x, 2 * y + 1, c) +
+                     scene(2 * x + 1, 2 * y + 1, c)) * 0.25f;
+      const float brightness = 0.2126f * colour[0] + 0.7152f * colour[1] + 0.0722f * colour[2];
+      const float weight = SmoothStep01((brightness - threshold) / 0.35f);
+      for (size_t c = 0; c < 3; ++c) bloom[c][index(x, y, half)] = colour[c] * weight;
+    }
+  // One direction of the blur: each tap filtered between the two texels it
+  // falls between, clamped at the edges.
+  const auto blur = [&](const std::vector<float>& in, int stepX, int stepY) {
+    std::vector<float> out(in.size());
+    const auto at = [&](int x, int y) { return in[index(std::clamp(x, 0, half - 1), std::clamp(y, 0, half - 1), half)]; };
+    for (int y = 0; y < half; ++y)
+      for (int x = 0; x < half; ++x) {
+        const auto tap = [&](float offset) {
+          const float lower = std::floor(offset);
+          const int i = static_cast<int>(lower);
+          const float f = offset - lower;
+          return at(x + stepX * i, y + stepY * i) * (1 - f) + at(x + stepX * (i + 1), y + stepY * (i + 1)) * f;
+        };
+        out[index(x, y, half)] = at(x, y) * 0.227027f + (tap(1.384615f * radius) + tap(-1.384615f * radius)) * 0.316216f +
+                                 (tap(3.230769f * radius) + tap(-3.230769f * radius)) * 0.070270f;
+      }
+    return out;
+  };
+  for (auto& channel : bloom)
+    for (int round = 0; round < 2; ++round) channel = blur(blur(channel, 1, 0), 0, 1);
+  std::vector<std::array<float, 3>> out(static_cast<size_t>(size) * static_cast<size_t>(size));
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size);
+      const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size);
+      for (size_t c = 0; c < 3; ++c)
+        out[index(x, y, size)][c] = std::min(1.0f, scene(x, y, c) + Bilinear(bloom[c], half, half, u, v) * intensity);
+    }
+  return out;
+}
+
+std::vector<std::array<float, 3>> AtmospherePicture(const std::vector<uint8_t>& rgba, const AtmosphereInput& in) {
+  const auto smooth = [](float from, float to, float x) { return SmoothStep01((x - from) / (to - from)); };
+  const V3 eye{in.eye[0], in.eye[1], in.eye[2]};
+  const V3 hero{in.hero[0], in.hero[1], in.hero[2]};
+  const float start = Length(hero - eye);
+  std::vector<std::array<float, 3>> out(static_cast<size_t>(in.width) * static_cast<size_t>(in.height));
+  for (int y = 0; y < in.height; ++y)
+    for (int x = 0; x < in.width; ++x) {
+      const size_t i = static_cast<size_t>(y) * static_cast<size_t>(in.width) + static_cast<size_t>(x);
+      for (size_t c = 0; c < 3; ++c) out[i][c] = static_cast<float>(rgba[i * 4 + c]) / 255.0f;
+      const float d = in.depth[i];
+      if (d >= 0.9999f) continue;  // the sky keeps its colour
+      const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(in.width);
+      const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(in.height);
+      const std::array<float, 4> p = Transform(in.inverseViewProjection, u * 2 - 1, v * 2 - 1, d * 2 - 1, 1.0f);
+      const V3 world{p[0] / p[3], p[1] / p[3], p[2] / p[3]};
+      const float run = Length(world - eye) - start;
+      float fog = 0.0f;
+      if (run > 0.0f) {
+        float tau = in.fog[0] * run;
+        if (in.fog[1] > 0.0f) {
+          // The density falls off with height: its mean along the ray from the eye.
+          const float h = std::max((world.z - eye.z) / in.fog[2], -30.0f);
+          const float mean = std::abs(h) > 0.001f ? (1.0f - std::exp(-h)) / h : 1.0f - 0.5f * h;
+          tau += in.fog[1] * std::exp(-std::max((eye.z - hero.z) / in.fog[2], -30.0f)) * mean * run;
+        }
+        const float around = std::hypot(world.x - hero.x, world.y - hero.y);
+        const float cap = 0.05f + (in.fog[3] - 0.05f) * smooth(900.0f, 1800.0f, around);
+        fog = std::min(1.0f - std::exp(-tau), cap);
+      }
+      const float aerial = in.perspective * (1.0f - std::exp(-std::max(run, 0.0f) * in.fog[0] * 1.5f));
+      for (size_t c = 0; c < 3; ++c) {
+        const float tint = (1.0f + (in.sky[c] - 1.0f) * aerial) * in.grade[c] * (1.0f - fog);
+        out[i][c] = out[i][c] * tint + in.fogColor[c] * fog;
+      }
+    }
+  return out;
+}
+
 }  // namespace qx::test

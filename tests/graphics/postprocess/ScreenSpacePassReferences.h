@@ -1,4 +1,4 @@
-// The ambient-occlusion and FXAA passes computed on the processor for a
+// The ambient-occlusion, FXAA, bloom and atmosphere passes computed on the processor for a
 // small input, written from the algorithms the passes implement (not from
 // their shader text), so that a pixel test can hold the shaders' pictures:
 // one kernel sample or one edge step changed in a shader moves its picture
@@ -36,5 +36,36 @@ std::vector<float> AmbientOcclusionFactors(const AmbientOcclusionInput& input);
 // The FXAA pass over an RGBA8 picture of size × size (row 0 at the bottom)
 // with the client's edge thresholds and the given sharpness: RGB in 0..1.
 std::vector<std::array<float, 3>> FxaaPicture(const std::vector<uint8_t>& rgba, int size, float sharpness);
+
+// Bloom over an RGBA8 scene of size × size (row 0 at the bottom, size even)
+// with the settings' threshold, radius and intensity, and the composite that
+// adds it with nothing else on: the bright part at half size, blurred across
+// and down twice with the five linearly filtered taps, read back at full size
+// through a linear filter. RGB in 0..1.
+std::vector<std::array<float, 3>> BloomPicture(const std::vector<uint8_t>& rgba, int size, float threshold,
+                                               float radius, float intensity);
+
+// The inputs of the atmosphere pass without its caustics and refraction:
+// the depth buffer (row 0 at the bottom), the camera's inverse view-projection
+// (column-major), its eye, the hero's place and the values the pass derives
+// from the world's profile and the environment level.
+struct AtmosphereInput {
+  int width = 0;
+  int height = 0;
+  std::vector<float> depth;
+  std::array<float, 16> inverseViewProjection{};
+  std::array<float, 3> eye{};
+  std::array<float, 3> hero{};
+  std::array<float, 4> fog{};  // density, height density, height falloff, cap
+  std::array<float, 3> grade{1.0f, 1.0f, 1.0f};
+  std::array<float, 3> sky{};  // the sky tone of luminance 1
+  std::array<float, 3> fogColor{};
+  float perspective = 0.0f;
+};
+
+// The atmosphere over an RGBA8 picture of the input's size (row 0 at the
+// bottom): the scene multiplied by the aerial tint, the grade and the
+// fog's transmission, and lit by the fog's colour. RGB in 0..1.
+std::vector<std::array<float, 3>> AtmospherePicture(const std::vector<uint8_t>& rgba, const AtmosphereInput& input);
 
 }  // namespace qx::test

@@ -181,7 +181,7 @@ class ScreenSpacePassPixels : public ::testing::Test {
     glViewport(0, 0, kWindow, kWindow);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glFrustum(-1.0, 1.0, -1.0, 1.0, 1.0, 100.0);
+    glFrustum(frustum_[0], frustum_[1], frustum_[2], frustum_[3], 1.0, 100.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glUseProgram(0);
@@ -210,6 +210,8 @@ class ScreenSpacePassPixels : public ::testing::Test {
 
   test::GLTestContext context_{kWindow, kWindow};
   test::TempGameFolder folder_;
+  // The camera's frustum at the near plane: left, right, bottom, top.
+  std::array<double, 4> frustum_{-1.0, 1.0, -1.0, 1.0};
 };
 
 int Pixel(const std::vector<uint8_t>& pixels, int x, int y, int c) {
@@ -291,31 +293,38 @@ ReferenceMatch MatchReference(const std::vector<uint8_t>& input, const std::vect
 // full size count, so one kernel sample changed in the shader moves the
 // picture away from it.
 TEST_F(ScreenSpacePassPixels, AmbientOcclusionIsTheOcclusionComputedOnTheProcessorFromTheFramesDepth) {
-  Settings({});
-  test::AmbientOcclusionInput input;
-  input.width = input.height = kWindow;
-  input.depth.resize(static_cast<size_t>(kWindow) * kWindow);
-  const std::vector<uint8_t> plain = Frame(FloorAndWall, [&] {
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kWindow, kWindow, GL_DEPTH_COMPONENT, GL_FLOAT, input.depth.data());
-  });
-  Settings({{"SSAOEnable", "1"}, {"SSAOIntensity", "4"}, {"SSAORadius", "1"}, {"SSAOBias", "0.025"}});
-  const std::vector<uint8_t> occluded = Frame(FloorAndWall);
-  input.projection = GetPostProcessFrameState().projectionMatrix;
-  const SsaoKernel kernel = BuildSsaoKernel();
-  input.kernel = kernel.samples;
-  input.noise = kernel.noise;
-  input.radius = 1.0f;
-  input.bias = 0.025f;
-  input.strength = 4.0f;
-  const std::vector<float> factors = test::AmbientOcclusionFactors(input);
-  std::vector<std::array<float, 3>> reference(factors.size());
-  for (size_t i = 0; i < factors.size(); ++i)
-    for (size_t c = 0; c < 3; ++c) reference[i][c] = static_cast<float>(plain[i * 4 + c]) / 255.0f * factors[i];
-  const ReferenceMatch match = MatchReference(plain, occluded, reference);
-  EXPECT_GE(match.changed, 200) << "the crease is darkened over several rows";
-  EXPECT_LE(match.off * 50, match.changed) << match.off << " of " << match.changed
-                                           << " darkened pixels differ from the reference";
+  // A centred frustum, and one shifted off the axis, whose x and y terms in
+  // depth the pass's view positions must carry.
+  for (const std::array<double, 4>& frustum :
+       {std::array<double, 4>{-1.0, 1.0, -1.0, 1.0}, std::array<double, 4>{-0.7, 1.3, -1.2, 0.8}}) {
+    SCOPED_TRACE("frustum x from " + std::to_string(frustum[0]));
+    frustum_ = frustum;
+    Settings({});
+    test::AmbientOcclusionInput input;
+    input.width = input.height = kWindow;
+    input.depth.resize(static_cast<size_t>(kWindow) * kWindow);
+    const std::vector<uint8_t> plain = Frame(FloorAndWall, [&] {
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glReadPixels(0, 0, kWindow, kWindow, GL_DEPTH_COMPONENT, GL_FLOAT, input.depth.data());
+    });
+    Settings({{"SSAOEnable", "1"}, {"SSAOIntensity", "4"}, {"SSAORadius", "1"}, {"SSAOBias", "0.025"}});
+    const std::vector<uint8_t> occluded = Frame(FloorAndWall);
+    input.projection = GetPostProcessFrameState().projectionMatrix;
+    const SsaoKernel kernel = BuildSsaoKernel();
+    input.kernel = kernel.samples;
+    input.noise = kernel.noise;
+    input.radius = 1.0f;
+    input.bias = 0.025f;
+    input.strength = 4.0f;
+    const std::vector<float> factors = test::AmbientOcclusionFactors(input);
+    std::vector<std::array<float, 3>> reference(factors.size());
+    for (size_t i = 0; i < factors.size(); ++i)
+      for (size_t c = 0; c < 3; ++c) reference[i][c] = static_cast<float>(plain[i * 4 + c]) / 255.0f * factors[i];
+    const ReferenceMatch match = MatchReference(plain, occluded, reference);
+    EXPECT_GE(match.changed, 200) << "the crease is darkened over several rows";
+    EXPECT_LE(match.off * 50, match.changed) << match.off << " of " << match.changed
+                                             << " darkened pixels differ from the reference";
+  }
 }
 
 // FXAA against the same filter computed on the processor from the picture
@@ -361,6 +370,30 @@ TEST_F(ScreenSpacePassPixels, BloomGlowsAroundABrightSquareAndNotFarFromIt) {
   const auto dimSquare = [] { Quad(0.3f, 0.3f, 0.3f, {{-0.5f, -0.5f, -2}, {0.5f, -0.5f, -2}, {0.5f, 0.5f, -2}, {-0.5f, 0.5f, -2}}); };
   const std::vector<uint8_t> dim = Frame(dimSquare);
   EXPECT_EQ(Pixel(dim, 21, 32, 0), 0) << "below the threshold nothing glows";
+}
+
+// Bloom against the same pass computed on the processor from the scene it
+// was given: squares bright and dim, one coloured, at two radii, so the
+// threshold, a tap's weight or offset, a blur round or the read at full size
+// changed in the shaders moves the picture away from it.
+TEST_F(ScreenSpacePassPixels, BloomIsTheGlowComputedOnTheProcessorFromItsScene) {
+  const auto squares = [] {
+    BrightSquare();
+    Quad(0.2f, 0.9f, 1.0f, {{-1.9f, -1.9f, -2}, {-1.1f, -1.9f, -2}, {-1.1f, -1.3f, -2}, {-1.9f, -1.3f, -2}});
+    Quad(0.6f, 0.6f, 0.6f, {{1.1f, 1.1f, -2}, {1.9f, 1.1f, -2}, {1.9f, 1.9f, -2}, {1.1f, 1.9f, -2}});
+  };
+  Settings({});
+  const std::vector<uint8_t> plain = Frame(squares);
+  for (const char* radius : {"1.5", "2.6"}) {
+    SCOPED_TRACE(std::string("radius ") + radius);
+    Settings({{"BloomEnable", "1"}, {"BloomIntensity", "1"}, {"BloomThreshold", "0.6"}, {"BloomRadius", radius}});
+    const std::vector<uint8_t> glowing = Frame(squares);
+    const ReferenceMatch match = MatchReference(
+        plain, glowing, test::BloomPicture(plain, kWindow, 0.6f, static_cast<float>(std::atof(radius)), 1.0f));
+    EXPECT_GE(match.changed, 300) << "the glow spreads round the bright squares";
+    EXPECT_LE(match.off * 50, match.changed) << match.off << " of " << match.changed
+                                             << " glowing pixels differ from the reference";
+  }
 }
 
 TEST_F(ScreenSpacePassPixels, ADriverWithoutEitherBloomFormatSwitchesBloomOffAfterOneAttempt) {
@@ -449,6 +482,41 @@ TEST_F(ScreenSpacePassPixels, TheOutlineHaloLiesOnlyOutsideTheMarkedSilhouette) 
   ASSERT_TRUE(BeginScene());
   EXPECT_FALSE(BeginObjectOutlineMask(1.0f, 0.0f, 0.0f)) << "OutlineEnable off refuses the mask";
   EndScene();
+}
+
+// The occlusion and the outline in one frame: the outline's draw multiplies
+// the occlusion in, and the picture is the one the occlusion's own draw and
+// the outline's after it give, with the crease darkened and the halo and the
+// focus glow laid over it.
+TEST_F(ScreenSpacePassPixels, TheOutlinesDrawAppliesTheOcclusionAsItsOwnDrawWould) {
+  Settings({{"OutlineEnable", "1"}});
+  const std::vector<uint8_t> plain = Frame(FloorAndWall);
+  Settings({{"SSAOEnable", "1"}, {"SSAOIntensity", "4"}, {"SSAORadius", "1"}, {"SSAOBias", "0.025"},
+            {"OutlineEnable", "1"}, {"OutlineIntensity", "2.2"}, {"OutlineWidth", "1.6"}});
+  const auto marked = [] {
+    FloorAndWall();
+    glDisable(GL_DEPTH_TEST);
+    if (BeginObjectOutlineMask(1.0f, 0.15f, 0.1f)) {
+      Quad(1.0f, 0.0f, 0.0f, {{-1, 0.5f, -4}, {1, 0.5f, -4}, {1, 2, -4}, {-1, 2, -4}});
+      EndOutlineMask();
+    }
+    if (BeginCharacterOutlineMask()) {
+      Quad(0.0f, 1.0f, 0.0f, {{-2.5f, -2.5f, -4}, {-1.5f, -2.5f, -4}, {-1.5f, -1.5f, -4}, {-2.5f, -1.5f, -4}});
+      EndOutlineMask();
+    }
+    glEnable(GL_DEPTH_TEST);
+  };
+  const std::vector<uint8_t> shared = Frame(marked);
+  UseSeparateOcclusionDrawForTest(true);
+  const std::vector<uint8_t> separate = Frame(marked);
+  UseSeparateOcclusionDrawForTest(false);
+  EXPECT_LE(WorstDifference(shared, separate), 1);
+  // The crease (row 26) darkens; the halo above the marked band (rows 40..47)
+  // turns red; the focus glow beside the green square (rows 12..19) too.
+  EXPECT_LT(Pixel(shared, 48, 26, 1), Pixel(plain, 48, 26, 1) * 0.85) << "the crease darkens";
+  EXPECT_GT(Pixel(shared, 32, 49, 0), Pixel(plain, 32, 49, 0) + 30) << "the halo above the band";
+  EXPECT_GT(Pixel(shared, 22, 16, 0), Pixel(plain, 22, 16, 0) + 10) << "the glow beside the focus mark";
+  EXPECT_EQ(Pixel(shared, 32, 44, 0), Pixel(separate, 32, 44, 0)) << "never over the band";
 }
 
 TEST_F(ScreenSpacePassPixels, FocusedMonstersGlowWithoutPostProcessing) {
@@ -667,6 +735,72 @@ TEST_F(WorldPassPixels, TheAtmosphereFogsWhatLiesBeyondTheHeroAndNothingNearer) 
   }
   EXPECT_GT(WorstDifference(fogged, plain), 8) << "the far wall is fogged";
   EXPECT_NE(PostLog().find("[Duvadiru325] map="), std::string::npos) << PostLog();
+}
+
+// The atmosphere against the same pass computed on the processor from the
+// frame's depth, camera and the world's profile, at the level without height
+// fog and at the one with it and the grade: the fog's start, its cap, the
+// aerial tint and the height falloff all count, so one of them changed in
+// the shader, or a draw of the two that make the pass dropped, moves the
+// picture away from it.
+TEST_F(WorldPassPixels, TheAtmosphereIsTheFogComputedOnTheProcessorFromTheFramesDepth) {
+  ProjectionState camera;
+  MakePerspectiveMatrix(camera.projection, 60.0f, 1.0f, 10.0f, 10000.0f);
+  const float view[16] = {1, 0, 0, 0, 0, 0, -1, 0, 0, 1, 0, 0, -1000, -100, -500, 1};
+  std::copy(std::begin(view), std::end(view), camera.view);
+  SetProjectionState(camera);
+  // A floor that runs past the hero into the fog, and a wall beyond it.
+  const auto scene = [&] {
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(camera.projection);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(camera.view);
+    Quad(0.5f, 0.5f, 0.5f, {{-2000, 0, 0}, {4000, 0, 0}, {4000, 6000, 0}, {-2000, 6000, 0}});
+    Quad(0.7f, 0.6f, 0.4f, {{1000, 5000, -9000}, {20000, 5000, -9000}, {20000, 5000, 9000}, {1000, 5000, 9000}});
+  };
+  // A group with height fog and a grade but no snow, which would whiten the
+  // floor at level 3 before the pass.
+  constexpr int kGroup = 1;
+  ASSERT_GT(GetEnvironmentProfile(kGroup).heightFogDensity, 0.0f);
+  ASSERT_EQ(GetEnvironmentProfile(kGroup).snow, 0.0f);
+  const int worldIndex = FirstWorldOfGroup(kGroup);
+  ParticleWorld world(worldIndex);
+  SetWorldReadServices(&world);
+  IPostProcessPassServices& passes = PostProcessPassServices();
+  test::AtmosphereInput input;
+  input.width = input.height = kWindow;
+  input.depth.resize(static_cast<size_t>(kWindow) * kWindow);
+  Settings({{"EnvironmentQuality", "0"}});
+  const std::vector<uint8_t> plain = Frame(scene, [&] {
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWindow, kWindow, GL_DEPTH_COMPONENT, GL_FLOAT, input.depth.data());
+  });
+  CameraMatrices matrices;
+  ASSERT_TRUE(GetCameraMatrices(matrices));
+  input.inverseViewProjection = matrices.inverseViewProjection;
+  input.eye = matrices.eye;
+  input.hero = {1000.0f, 1000.0f, 0.0f};
+  const EnvironmentProfile& profile = GetEnvironmentProfile(kGroup);
+  const SunProfile sun = GetSunProfile(worldIndex);
+  const Rgb sky = ComputeSkyTone(sun.skyToneKind, &sun.color).sky;
+  const float luminance = 0.2126f * sky[0] + 0.7152f * sky[1] + 0.0722f * sky[2];
+  for (size_t c = 0; c < 3; ++c) input.sky[c] = sky[c] / luminance;
+  input.fogColor = profile.fogColor;
+  for (const char* level : {"1", "3"}) {
+    SCOPED_TRACE(std::string("level ") + level);
+    const EnvironmentSettings environment = GetEnvironmentSettings(std::atoi(level), false);
+    input.fog = {environment.fogAmount * profile.fogDensity,
+                 environment.heightFogOn ? profile.heightFogDensity * environment.fogAmount : 0.0f,
+                 profile.heightFalloff, environment.fogMax};
+    input.grade = environment.gradeOn ? ComputeGradeTint(profile, environment.gradeAmount) : Rgb{1.0f, 1.0f, 1.0f};
+    input.perspective = environment.perspectiveAmount * profile.perspective;
+    Settings({{"EnvironmentQuality", level}});
+    const std::vector<uint8_t> fogged = Frame(scene, [&] { passes.RunAtmosphere(); });
+    const ReferenceMatch match = MatchReference(plain, fogged, test::AtmospherePicture(plain, input));
+    EXPECT_GE(match.changed, 600) << "the floor's far end and the wall are fogged";
+    EXPECT_LE(match.off * 50, match.changed) << match.off << " of " << match.changed
+                                             << " fogged pixels differ from the reference";
+  }
 }
 
 TEST_F(WorldPassPixels, TheAtmosphereBuiltForItsFrameDrawsWhatTheShaderWithEveryBranchDraws) {
