@@ -487,6 +487,10 @@ void CNewUISystem::PlaceHudAtRightEdge() {
     // no row of it is drawn under their pages.
     if (IsVisible(kGuildInfo) || IsVisible(kCharacterInfo))
       right = std::min(right, static_cast<int>(client::GetScreenWidth()) - kGuildInfoWidth);
+    // The sheet's advanced list opens beside it, further left.
+    if (const character::CNewUICharacterInfoWindow* sheet = character::GetCharacterInfoWindow();
+        sheet != nullptr && IsVisible(kCharacterInfo) && character::g_bAdvancedOpen)
+      right = std::min(right, std::min(sheet->X(), sheet->AdvancedPanelX()));
     neighbours.PlacePartyListAtX(right);
   }
 }

@@ -129,6 +129,10 @@ class CNewUISystem {
   bool Render();
   void RenderTopLayer();
 
+  // Docks the HUD's right-edge panels and the party list beside the windows
+  // open at the right (again when one of them changes its width).
+  void PlaceHudAtRightEdge();
+
  private:
   void OpenStep(unsigned id);
   bool CloseStep(unsigned id);
@@ -139,7 +143,6 @@ class CNewUISystem {
   // The window's closing step and its flag off, when it is open.
   void CloseWhenOpen(unsigned id);
   void CloseInventoryExtensions(bool storageToo);
-  void PlaceHudAtRightEdge();
 
   CNewUIChatLogWindow* chatLog_ = nullptr;
   CNewUIPlainWindow myShop_;

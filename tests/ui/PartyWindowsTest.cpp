@@ -20,6 +20,7 @@
 #include "tests/ui/HudTestSupport.h"
 #include "tests/ui/MessageBoxTestSupport.h"
 #include "tests/ui/SentRequestCapture.h"
+#include "tests/ui/WindowTestSupport.h"
 #include "platform/GamePathResolver.h"
 #include "tools/writers/PartyIconWriter.h"
 #include "ui/ChatLogWindow.h"
@@ -293,6 +294,36 @@ TEST_F(PartyWindowTest, TheListHandsTheFontItFoundBackAfterDrawing) {
     EXPECT_EQ(text.calls.front().font, kKitFontNormal);
     EXPECT_EQ(text.GetSelected(), before);
   }
+}
+
+// A shown window over the list's rows (the master tree in the middle, a
+// window of the second column) hides them as the options window does; one
+// beside them leaves them drawn.
+TEST_F(PartyWindowTest, AWindowOverTheRowsHidesThemAndOneBesideThemDoesNot) {
+  SetRoster({"Halvard", "Brisa"});
+  list->Update();
+  std::vector<std::string> log;
+  windowtest::FakeWindow tree{log, "master tree", 5.3f};
+  ASSERT_TRUE(System().GetWindowManager()->AddUIObj(230, &tree));
+  tree.Show(true);
+  struct Case {
+    const char* name;
+    float dx, width;
+    bool hidden;
+  } const cases[] = {
+      {"over the rows", -100, 150, true},
+      {"ending where the rows begin", -400, 400 - 25 - 60, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BeginUIWindowScope(&tree, true);
+    AddUIDrawnRect(static_cast<float>(list->GetX()) + c.dx, static_cast<float>(list->GetY()), c.width, 200);
+    EndUIWindowScope(true);
+    text.calls.clear();
+    list->Render();
+    EXPECT_EQ(text.calls.empty(), c.hidden);
+  }
+  System().GetWindowManager()->RemoveUIObj(&tree);
 }
 
 // An open box (a window's question) over the list hides its rows, as a

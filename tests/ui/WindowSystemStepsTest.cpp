@@ -6,6 +6,7 @@
 // the interaction windows' group.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 #include "net/requests/ItemRequests.h"
 #include "ui/NewUISystem.h"
 #include "ui/WindowSystemNeighbours.h"
+#include "ui/character/CharacterInfoWindow.h"
 #include "ui/inventory/NewUIInventoryJewel.h"
 
 namespace qx::ui::kittest {
@@ -263,6 +265,17 @@ TEST_F(WindowSystemStepsTest, TheHudPanelsFollowTheRightEdge) {
   StubWindowStepLog().clear();
   System().Hide(45);
   EXPECT_EQ(StubWindowStepLog().back(), "party x 644") << "left of the sheet at W - 380";
+  // Its advanced list opens beside it: the list moves left of that too, at once.
+  character::CNewUICharacterInfoWindow* sheet = character::GetCharacterInfoWindow();
+  ASSERT_NE(sheet, nullptr);
+  StubWindowStepLog().clear();
+  sheet->SetAdvancedOpen(true);
+  ASSERT_FALSE(StubWindowStepLog().empty()) << "opening the list places the docked windows again";
+  const int listLeft = std::min(sheet->X(), sheet->AdvancedPanelX());
+  EXPECT_LT(listLeft, 644) << "the advanced list lies left of the sheet's column";
+  EXPECT_EQ(StubWindowStepLog().back(), "party x " + std::to_string(listLeft));
+  sheet->SetAdvancedOpen(false);
+  EXPECT_EQ(StubWindowStepLog().back(), "party x 644") << "and back when it closes";
   Flag({16}, false);
 }
 

@@ -10,6 +10,7 @@
 #include "audio/AudioService.h"
 #include "ui/character/CharInfoDocument.h"
 #include "ui/character/CharacterInfoWindow.h"
+#include "ui/NewUISystem.h"
 #include "ui/character/CharacterSheetHooks.h"
 #include "ui/character/SheetDrawing.h"
 #include "ui/kit/KeyStates.h"
@@ -67,18 +68,24 @@ void CNewUICharacterInfoWindow::RenderAdvancedToggle() {
   t.RenderText(x_ + 127, y_ + 106, g_bAdvancedOpen ? "Avançado «" : "Avançado »", 53, 0, 3);
 }
 
+void CNewUICharacterInfoWindow::SetAdvancedOpen(bool open) {
+  g_bAdvancedOpen = open;
+  // The windows docked beside the sheet (the party list) move clear of the list.
+  if (CNewUISystem* system = CNewUISystem::GetInstance()) system->PlaceHudAtRightEdge();
+}
+
 bool CNewUICharacterInfoWindow::HandleAdvancedToggle() {
   ICharInfoDocument& html = CharInfoDocument();
   if (html.AdvancedStatsEnabled()) {
     const bool over = html.FeedAdvancedStatsMouse();
     if (html.TakeAdvancedToggleRequest()) {
-      g_bAdvancedOpen = !g_bAdvancedOpen;
+      SetAdvancedOpen(!g_bAdvancedOpen);
       audio::PlaySoundEffect(kAdvancedClickSound);
       return true;
     }
     if (html.TakeAdvancedCloseRequest()) {
       if (g_bAdvancedOpen) audio::PlaySoundEffect(kAdvancedClickSound);
-      g_bAdvancedOpen = false;
+      SetAdvancedOpen(false);
       return true;
     }
     return over;
@@ -87,13 +94,13 @@ bool CNewUICharacterInfoWindow::HandleAdvancedToggle() {
   const float px = static_cast<float>(AdvancedPanelX());
   const bool toggle = advancedArm_.Update(CheckMouseIn(static_cast<float>(x_) + 127, fy + 104, 53, 14));
   if (client::LeftButtonReleased != 0 && toggle) {
-    g_bAdvancedOpen = !g_bAdvancedOpen;
+    SetAdvancedOpen(!g_bAdvancedOpen);
     scrollBar_.SetPercent(0);
     return true;
   }
   if (!g_bAdvancedOpen) return false;
   if (client::LeftButtonPressed != 0 && CheckMouseIn(px + 169, fy + 7, 13, 12)) {
-    g_bAdvancedOpen = false;
+    SetAdvancedOpen(false);
     return true;
   }
   scrollBar_.SetPos(static_cast<int>(px) + 166, y_ + 100);

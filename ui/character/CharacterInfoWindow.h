@@ -97,6 +97,8 @@ class CNewUICharacterInfoWindow : public CNewUIObj, public INewUIWindowSteps {
 
   // The advanced panel's x: right of the window when it is left of 190.
   int AdvancedPanelX() const { return x_ < 190 ? x_ + 190 : x_ - 190; }
+  // Opens or closes the advanced list beside the sheet.
+  void SetAdvancedOpen(bool open);
   // The classic toggle and panel.
   bool HandleAdvancedToggle();
   void RenderAdvancedToggle();

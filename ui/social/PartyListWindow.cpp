@@ -37,6 +37,11 @@ constexpr int32_t kCompactLine = 31918;
 constexpr int kLeaderCallBuffId = 2;
 // The leader's flag stands this far left of the rows.
 constexpr int kLeaderFlagLeft = 25;
+// A member's buffs stand right-aligned left of his row: at most this many
+// icons of this size, ending this far left of the row.
+constexpr int kBuffIconsShown = 16;
+constexpr int kBuffIconSize = 9;
+constexpr int kBuffStripRight = 43;
 constexpr int kPartyTargetSkills[] = {15, 16, 26, 27, 28, 217, 234, 403, 404, 406, 413, 417, 420, 422, 423};
 
 network::PartyMemberEntry& Member(int i) { return network::g_PartyMembers[static_cast<size_t>(i)]; }
@@ -190,17 +195,24 @@ bool CNewUIPartyListWindow::Update() {
 
 // ---- Drawing --------------------------------------------------------------------------
 
+bool CNewUIPartyListWindow::BuffStripCovered(int y) const {
+  constexpr float kStripWidth = static_cast<float>(kBuffIconsShown * (kBuffIconSize + 1));
+  return manager_ != nullptr &&
+         manager_->ShownWindowOver(static_cast<float>(x_ - kBuffStripRight) - kStripWidth, static_cast<float>(y),
+                                   kStripWidth, kBuffIconSize * 1.4f, {kPartyListWindowId}, true) != nullptr;
+}
+
 bool CNewUIPartyListWindow::Render() {
   if (!hasParty_ || PartyRosterCount() == 0) return true;
-  // A window of the layers over the windows (the options window) drawn over
-  // the list hides it, as it hides the quest tracker: its rows would show
-  // through.
+  // A shown window over the list (the options window, the master tree, a
+  // window of the second column) hides it, as it hides the quest tracker:
+  // its rows would show through or lie over the window.
   if (manager_ != nullptr) {
     // The rows and the leader's flag left of them.
     INewUIBase* over = manager_->ShownWindowOver(static_cast<float>(x_ - kLeaderFlagLeft), static_cast<float>(y_),
                                                  kPartyListRowWidth + kLeaderFlagLeft,
                                                  static_cast<float>(ShownRows() * rowHeight_), {kPartyListWindowId}, true);
-    if (over != nullptr && over->GetLayerDepth() >= kUpperLayerDepth) return true;
+    if (over != nullptr) return true;
     // An open box (a window's question) over the rows hides them the same way.
     if (manager_->OpenBoxOver(static_cast<float>(x_ - kLeaderFlagLeft), static_cast<float>(y_),
                               kPartyListRowWidth + kLeaderFlagLeft, static_cast<float>(ShownRows() * rowHeight_)))
@@ -272,9 +284,10 @@ void CNewUIPartyListWindow::RenderClassic() {
       text.SetTextColor(far ? TextColor(150, 150, 150) : TextColor(180, 210, 255));
       text.RenderText(x_, y_ + i * rowHeight_ + 4, level, 60, 0, 4);
     }
-    if (!hideBuffs && character != nullptr)
+    if (!hideBuffs && character != nullptr && !BuffStripCovered(y_ + i * rowHeight_ + 5))
       if (character::CNewUIBuffList* bar = BuffBar())
-        bar->RenderObjectBuffsRightAligned(character->Object.Buffs, character->IsLive(), x_ - 43, y_ + i * rowHeight_ + 5, 9, 16);
+        bar->RenderObjectBuffsRightAligned(character->Object.Buffs, character->IsLive(), x_ - kBuffStripRight,
+                                           y_ + i * rowHeight_ + 5, kBuffIconSize, kBuffIconsShown);
     const float hpWidth = static_cast<float>(HpSteps(i)) / 10.0f * 69.0f;
     draw.SetColor(1, 1, 1, 1);
     if (!htmlRows && hpWidth > 0) RenderImageScaled(kListHpBar, x + 4, rowY + 16, hpWidth, 3, 0, 0, hpWidth, 3);

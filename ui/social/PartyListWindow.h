@@ -68,6 +68,8 @@ class CNewUIPartyListWindow : public CNewUIObj {
  private:
   bool CompactLook() const { return compact_; }
   int ShownRows() const;
+  // Whether a shown window lies over the buff strip left of the row at y.
+  bool BuffStripCovered(int y) const;
   bool HeroMayRemove(int row) const;
   void RenderClassic();
   void RenderCompact();
