@@ -351,8 +351,8 @@ TEST_F(ApplyCustomTablesTest, ItemsBecomePetsOrFollowersByKindAndInvalidOnesAreS
   EXPECT_EQ(textures[0].filter, 1);
   EXPECT_EQ(textures[0].wrapMode, 2);
 
-  EXPECT_EQ(assets::CGMRenderGroupMesh::GetInstance().BuiltGroupCount(), 2u);
-  EXPECT_EQ(assets::CGMRenderGroupMesh::GetInstance().LinkCount(), 1u);
+  EXPECT_EQ(world::CGMRenderGroupMesh::GetInstance().BuiltGroupCount(), 2u);
+  EXPECT_EQ(world::CGMRenderGroupMesh::GetInstance().LinkCount(), 1u);
   EXPECT_EQ(assets::CGMMonsterMng::GetInstance().CustomMonsterCount(), 1u);
   EXPECT_EQ(data_.RenderGroups().Count(), 0u) << "released after the hand-over";
   EXPECT_EQ(data_.RenderGroupLinks().Count(), 0u);

@@ -71,9 +71,8 @@ struct FolderNamespace {
 
 // The namespaces each folder defines its names in. Some are shared: the
 // renderer draws in the device's qx::client::graphics, the answers answer in
-// net/'s qx::network, world/'s mesh drawing works in the models'
-// qx::assets, and qx::client and qx::startup belong to the shell, the roof
-// and what they hand down.
+// net/'s qx::network, and qx::client and qx::startup belong to the shell, the
+// roof and what they hand down.
 constexpr FolderNamespace kFolderNamespaces[] = {
     {"platform", "qx::client::platform"}, {"platform", "qx::client::data"}, {"platform", "qx::client::log"},
     {"platform", "qx::client"},
@@ -84,7 +83,7 @@ constexpr FolderNamespace kFolderNamespaces[] = {
     {"renderer", "qx::client::graphics"},
     {"text", "qx::text"},
     {"audio", "qx::audio"}, {"audio", "qx::video"},
-    {"world", "qx::world"}, {"world", "qx::assets"},
+    {"world", "qx::world"},
     {"net", "qx::network"}, {"net", "qx::startup"}, {"net", "qx::client"},
     {"ui", "qx::ui"},
     {"html", "qxrml"}, {"html", "qx::rml"}, {"html", "qx::html"},

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace qx::assets::item_recipe {
+namespace qx::world::item_recipe {
 
 enum class TermKind : uint8_t {
   kObject,      // the object's own value for the pass

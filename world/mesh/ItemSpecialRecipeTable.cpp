@@ -4,7 +4,7 @@
 
 #include "world/mesh/ItemSpecialRenderer.h"
 
-namespace qx::assets::item_recipe {
+namespace qx::world::item_recipe {
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "world/mesh/ItemSpecialRecipeSteps.h"
 
-namespace qx::assets::item_recipe {
+namespace qx::world::item_recipe {
 
 // The recipe's steps; empty for a number past the table.
 std::span<const Step> RecipeSteps(int32_t recipe);

@@ -16,7 +16,7 @@
 #include "platform/Random.h"
 #include "world/mesh/ItemSpecialRecipeTable.h"
 
-namespace qx::assets {
+namespace qx::world {
 
 namespace {
 
@@ -40,15 +40,15 @@ float SheetCoordinate(Time time, Time loop, Time frame, bool row) {
   return static_cast<float>(row ? k / 4 : k % 4) * 0.25f;
 }
 
-int32_t StaffFirstTexture = BITMAP_UNKNOWN;
-int32_t StaffSecondTexture = BITMAP_UNKNOWN;
+int32_t StaffFirstTexture = assets::BITMAP_UNKNOWN;
+int32_t StaffSecondTexture = assets::BITMAP_UNKNOWN;
 
 // One run of a recipe: the model, the object's defaults, the entry light and
 // the time terms shared by the passes.
 class RecipeRun {
  public:
-  RecipeRun(BMD& model, const world::OBJECT& object)
-      : model_(model), object_(object), target_(GetMeshDrawTarget()) {
+  RecipeRun(assets::BMD& model, const world::OBJECT& object)
+      : model_(model), object_(object), target_(assets::GetMeshDrawTarget()) {
     std::copy(model.BodyLight, model.BodyLight + 3, entry_);
     const double ms = client::WorldTimeMs > 0.0 ? client::WorldTimeMs : 0.0;
     t = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ms)));
@@ -70,7 +70,7 @@ class RecipeRun {
   }
   void C3(int32_t mesh, int r, int g, int b) { RenderMetalLayers(model_, object_, mesh, r, g, b); }
   void Body(int32_t hiddenMesh = -1) {
-    target_.DrawBody(model_, RenderFlag::Texture, object_.Alpha, object_.BlendMesh, object_.BlendMeshLight,
+    target_.DrawBody(model_, assets::RenderFlag::Texture, object_.Alpha, object_.BlendMesh, object_.BlendMeshLight,
                      object_.BlendMeshTexCoordU, object_.BlendMeshTexCoordV, hiddenMesh, -1);
   }
 
@@ -220,22 +220,22 @@ class RecipeRun {
                      p.v.value_or(object_.BlendMeshTexCoordV), p.t.value_or(-1));
   }
 
-  BMD& model_;
+  assets::BMD& model_;
   const world::OBJECT& object_;
-  IMeshDrawTarget& target_;
+  assets::IMeshDrawTarget& target_;
   float entry_[3] = {};
   std::array<float, 2> slots_{};
 };
 
 void Recipe1001(RecipeRun& r, const world::OBJECT& object) {
-  CGlobalBitmap& bitmaps = CGlobalBitmap::GetInstance();
-  if (StaffFirstTexture == BITMAP_UNKNOWN) {
+  assets::CGlobalBitmap& bitmaps = assets::CGlobalBitmap::GetInstance();
+  if (StaffFirstTexture == assets::BITMAP_UNKNOWN) {
     StaffFirstTexture = bitmaps.LoadImageAutoIndex(kStaffRecipeFirstTexture, kLinearFilter, kRepeatWrap);
   }
-  if (StaffSecondTexture == BITMAP_UNKNOWN) {
+  if (StaffSecondTexture == assets::BITMAP_UNKNOWN) {
     StaffSecondTexture = bitmaps.LoadImageAutoIndex(kStaffRecipeSecondTexture, kLinearFilter, kRepeatWrap);
   }
-  if (StaffFirstTexture == BITMAP_UNKNOWN || StaffSecondTexture == BITMAP_UNKNOWN) {
+  if (StaffFirstTexture == assets::BITMAP_UNKNOWN || StaffSecondTexture == assets::BITMAP_UNKNOWN) {
     r.Body(object.HiddenMesh);
     return;
   }
@@ -266,23 +266,23 @@ void Recipe1001(RecipeRun& r, const world::OBJECT& object) {
 
 }  // namespace
 
-void RenderMetalLayers(BMD& model, const world::OBJECT& object, int32_t mesh, int r, int g, int b) {
+void RenderMetalLayers(assets::BMD& model, const world::OBJECT& object, int32_t mesh, int r, int g, int b) {
   float saved[3];
   std::copy(model.BodyLight, model.BodyLight + 3, saved);
-  IMeshDrawTarget& target = GetMeshDrawTarget();
+  assets::IMeshDrawTarget& target = assets::GetMeshDrawTarget();
   const auto draw = [&](int32_t flags, int32_t texture) {
     target.DrawMesh(model, mesh, flags, object.Alpha, mesh, object.BlendMeshLight, object.BlendMeshTexCoordU,
                     object.BlendMeshTexCoordV, texture);
   };
   model.SetBodyLight(1.0f, 1.0f, 1.0f);
-  draw(RenderFlag::Texture | RenderFlag::Bright | RenderFlag::Chrome2, -1);
+  draw(assets::RenderFlag::Texture | assets::RenderFlag::Bright | assets::RenderFlag::Chrome2, -1);
   model.SetBodyLight(static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f);
-  draw(RenderFlag::Bright | RenderFlag::Chrome, BITMAP_CHROME);
-  draw(RenderFlag::Bright | RenderFlag::Metal, BITMAP_SHINY);
+  draw(assets::RenderFlag::Bright | assets::RenderFlag::Chrome, assets::BITMAP_CHROME);
+  draw(assets::RenderFlag::Bright | assets::RenderFlag::Metal, assets::BITMAP_SHINY);
   model.SetBodyLight(saved);
 }
 
-void RenderItemSpecial(BMD& model, int32_t recipe, const world::OBJECT& object) {
+void RenderItemSpecial(assets::BMD& model, int32_t recipe, const world::OBJECT& object) {
   RecipeRun run(model, object);
   if (recipe == kItemSpecialStaffRecipe) {
     Recipe1001(run, object);

@@ -104,7 +104,7 @@ class ItemSpecialRendererTest : public ::testing::Test {
   void SetEntryLight(Light light) { model_.SetBodyLight(light.data()); }
   std::vector<RecordedPass> Run(int32_t recipe) {
     target_.passes.clear();
-    RenderItemSpecial(model_, recipe, object_);
+    world::RenderItemSpecial(model_, recipe, object_);
     return target_.passes;
   }
   static float P(float speed, float phase) { return client::PulseFromFrameTime(speed, phase, kTime); }
@@ -184,7 +184,7 @@ uint64_t Fnv1a(const std::string& text) {
 // of all six runs' passes is what the recipe drew when this table was made.
 TEST_F(ItemSpecialRendererTest, EveryRecipeDrawsTheSamePassesAsWhenRecorded) {
   // clang-format off
-  const uint64_t expected[kItemSpecialRecipeCount] = {
+  const uint64_t expected[world::kItemSpecialRecipeCount] = {
       0x6ff5615f97c228a5ull, 0x6ea2cdfd4c2217cfull, 0xcc2744e5df4af5ebull, 0xff4c090a456ec94bull,
       0x4a05b080e201d69bull, 0x308713b0db7a7e9full, 0x489450d18f3221ffull, 0x0ee1f956bc47e243ull,
       0x0fcb7f819c92e38bull, 0x22fb1534afe1cce1ull, 0x8ddaf70e5700bb89ull, 0x1864c7e6848204bfull,
@@ -216,7 +216,7 @@ TEST_F(ItemSpecialRendererTest, EveryRecipeDrawsTheSamePassesAsWhenRecorded) {
   // clang-format on
   const double times[] = {1234.0, 987654.5, 3000000123.0};
   const Light lights[] = {kTinted, kWhite};
-  for (int32_t recipe = 0; recipe < kItemSpecialRecipeCount; ++recipe) {
+  for (int32_t recipe = 0; recipe < world::kItemSpecialRecipeCount; ++recipe) {
     std::string text;
     for (const double time : times) {
       for (const Light& light : lights) {
@@ -320,7 +320,7 @@ TEST_F(ItemSpecialRendererTest, Recipe38DimsGreenAndBlueOfTheBodyLight) {
 }
 
 TEST_F(ItemSpecialRendererTest, MetalLayersGlowWhiteThenTintAndKeepTheBodyLight) {
-  RenderMetalLayers(model_, object_, 2, 255, 0, 51);
+  world::RenderMetalLayers(model_, object_, 2, 255, 0, 51);
   const Light tint = {1.0f, 0.0f, 0.2f};
   ExpectPasses(target_.passes, {Self(2, 0x242, kWhite), Self(2, 0x44, tint, {.texture = BITMAP_CHROME}),
                                 Self(2, 0x48, tint, {.texture = BITMAP_SHINY})});
@@ -334,9 +334,9 @@ TEST_F(ItemSpecialRendererTest, StaffRecipeWithoutItsImagesDrawsThePlainBodyAndT
   client::data::ClearPathCache();
   CGlobalBitmap& bitmaps = CGlobalBitmap::GetInstance();
   const int32_t before = bitmaps.LastAutoIndex();
-  ExpectPasses(Run(kItemSpecialStaffRecipe), {Body(kHiddenMesh, kTinted)});
+  ExpectPasses(Run(world::kItemSpecialStaffRecipe), {Body(kHiddenMesh, kTinted)});
   const int32_t afterFirst = bitmaps.LastAutoIndex();
-  ExpectPasses(Run(kItemSpecialStaffRecipe), {Body(kHiddenMesh, kTinted)});
+  ExpectPasses(Run(world::kItemSpecialStaffRecipe), {Body(kHiddenMesh, kTinted)});
   // Every failed automatic load still takes a number, so the counter shows
   // that both images were asked for again.
   EXPECT_EQ(afterFirst - before, 2);
@@ -356,7 +356,7 @@ TEST(ItemSpecialCaptureTest, RecipePassesReachTheModelDrawCaptureOfAResidentMode
   test::RecordingModelBackend backend;
   client::graphics::ResetModelBatchColor();
 
-  RenderItemSpecial(m.model, 16, object);
+  world::RenderItemSpecial(m.model, 16, object);
 
   std::vector<int32_t> meshes;
   for (const test::CapturedMeshDraw& draw : backend.draws) meshes.push_back(draw.args.meshIndex);
