@@ -277,7 +277,7 @@ TEST_F(ClientCustomDataLoaderTest, ApplyConnectSettingsCopiesTheAcceptedRecordIn
   fields.port = 44406;
   WriteRecord(fields);
   ASSERT_TRUE(GetClientCustomData().Load());
-  ApplyConnectSettings();
+  network::ApplyConnectSettings();
   const network::LoginValues& login = network::GetLoginValues();
   ASSERT_NE(login.serverAddress, nullptr);
   EXPECT_STREQ(login.serverAddress, "198.51.100.20");
@@ -289,7 +289,7 @@ TEST_F(ClientCustomDataLoaderTest, ApplyConnectSettingsCopiesTheAcceptedRecordIn
 TEST_F(ClientCustomDataLoaderTest, ApplyConnectSettingsFallsBackToTheCustomDataCopy) {
   ASSERT_TRUE(GetClientCustomData().Load());
   ConnectionRecord::Instance().Reset();
-  ApplyConnectSettings();
+  network::ApplyConnectSettings();
   const network::LoginValues& login = network::GetLoginValues();
   EXPECT_STREQ(login.serverAddress, test::SampleConnectRecord().serverAddress.c_str());
   EXPECT_EQ(login.port, test::SampleConnectRecord().port);

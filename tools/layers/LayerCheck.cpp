@@ -84,7 +84,7 @@ constexpr FolderNamespace kFolderNamespaces[] = {
     {"text", "qx::text"},
     {"audio", "qx::audio"}, {"audio", "qx::video"},
     {"world", "qx::world"},
-    {"net", "qx::network"}, {"net", "qx::startup"}, {"net", "qx::client"},
+    {"net", "qx::network"},
     {"ui", "qx::ui"},
     {"html", "qxrml"}, {"html", "qx::rml"}, {"html", "qx::html"},
     {"framework", "qx::framework"},
