@@ -317,14 +317,20 @@ TEST_F(LayerCheckTreeTest, AFolderDefinesOnlyInItsOwnNamespaces) {
                         {"world/Stray.cpp", "#include \"world/Stray.h\"\n\nnamespace qx::ui {\nclass Box { };\n}\n"},
                         // qx::client is the shell's, so qx::client::input is too, not the windows'.
                         {"ui/Edit.h", "#pragma once\nnamespace qx::client::input {\ninline constexpr int kStyle = 1;\n}\n"},
+                        // html/rml/ is the engine's own namespace, and only its.
+                        {"html/rml/Box.cpp", "namespace qx::rml {\nvoid Layout() {}\n}\n"},
+                        {"html/rml/Host.cpp", "namespace qxrml {\nvoid Host() {}\n}\n"},
+                        {"html/Panel.cpp", "namespace qxrml {\nvoid Panel() {}\n}\nnamespace qx::rml {\nint k = 1;\n}\n"},
                     });
   const RunResult result = Check("tree");
   EXPECT_EQ(result.code, 1);
   EXPECT_EQ(result.out,
             "0 includes point up a floor\n"
+            "html/Panel.cpp:4: html defines in namespace qx::rml, not one of its folder's\n"
+            "html/rml/Host.cpp:1: html/rml defines in namespace qxrml, not one of its folder's\n"
             "ui/Edit.h:2: ui defines in namespace qx::client::input, not one of its folder's\n"
             "world/Stray.cpp:3: world defines in namespace qx::ui, not one of its folder's\n"
-            "2 namespaces of another folder\n");
+            "4 namespaces of another folder\n");
 }
 
 TEST_F(LayerCheckTreeTest, TheDefaultTreeIsTheWorkingDirectory) {

@@ -69,7 +69,8 @@ struct FolderNamespace {
   const char* name;
 };
 
-// The namespaces each folder defines its names in. Some are shared: the
+// The namespaces each folder defines its names in; a subfolder listed here
+// (html/rml/, the RML engine) has its own and only those. Some are shared: the
 // renderer draws in the device's qx::client::graphics, the answers answer in
 // net/'s qx::network, and qx::client and qx::startup belong to the shell, the
 // roof and what they hand down.
@@ -86,7 +87,7 @@ constexpr FolderNamespace kFolderNamespaces[] = {
     {"world", "qx::world"},
     {"net", "qx::network"},
     {"ui", "qx::ui"},
-    {"html", "qxrml"}, {"html", "qx::rml"}, {"html", "qx::html"},
+    {"html", "qxrml"}, {"html", "qx::html"}, {"html/rml", "qx::rml"},
     {"framework", "qx::framework"},
     {"script", "qx::script"},
     {"answers", "qx::network"},
@@ -166,6 +167,20 @@ const char kUsage[] =
 
 // The top-level folder of a tree path.
 std::string_view TopFolder(std::string_view path) { return path.substr(0, path.find('/')); }
+
+// The deepest folder of the namespace table that holds the path, else its
+// top-level folder.
+std::string_view NamespaceFolderOf(std::string_view path) {
+  std::string_view found = TopFolder(path);
+  for (const FolderNamespace& entry : kFolderNamespaces) {
+    const std::string_view folder = entry.folder;
+    if (folder.size() > found.size() && path.starts_with(folder) && path.size() > folder.size() &&
+        path[folder.size()] == '/') {
+      found = folder;
+    }
+  }
+  return found;
+}
 
 }  // namespace
 
@@ -434,7 +449,9 @@ LayerReport CheckLayers(const fs::path& root) {
       }
     }
     for (const NamespaceBlock& block : ReadDefiningNamespaces(scanned.code)) {
-      if (!IsFoldersNamespace(folder, block.name)) report.foreignNamespaces.push_back({file, block.line, block.name});
+      if (!IsFoldersNamespace(NamespaceFolderOf(file), block.name)) {
+        report.foreignNamespaces.push_back({file, block.line, block.name});
+      }
     }
   }
   return report;
@@ -500,7 +517,7 @@ int RunCheckLayers(const std::vector<std::string>& args, std::ostream& out, std:
         << (report.systemHeaders.size() == 1 ? "include" : "includes") << " outside their folders\n";
   }
   for (const OutOfPlace& block : report.foreignNamespaces) {
-    out << block.file << ":" << block.line << ": " << TopFolder(block.file) << " defines in namespace " << block.what
+    out << block.file << ":" << block.line << ": " << NamespaceFolderOf(block.file) << " defines in namespace " << block.what
         << ", not one of its folder's\n";
   }
   if (!report.foreignNamespaces.empty()) {

@@ -69,9 +69,10 @@ struct NamespaceBlock {
 };
 std::vector<NamespaceBlock> ReadDefiningNamespaces(std::string_view code);
 
-// True when the folder may define names in the namespace: the namespace's
-// longest listed prefix (on whole "::" parts) is one of the folder's own.
-// A namespace no folder lists passes.
+// True when the folder ("world", or a subfolder with namespaces of its own
+// such as "html/rml") may define names in the namespace: the namespace's
+// longest listed prefix (on whole "::" parts) is one of the folder's own. A
+// namespace no folder lists passes.
 bool IsFoldersNamespace(std::string_view folder, std::string_view name);
 
 // One include that points up.
