@@ -256,4 +256,4 @@ constexpr Step OnTinted(Step s) {
   return s;
 }
 
-}  // namespace qx::assets::item_recipe
+}  // namespace qx::world::item_recipe

@@ -874,4 +874,4 @@ std::span<const Step> RecipeSteps(int32_t recipe) {
   return std::span<const Step>(kSteps).subspan(s.first, s.count);
 }
 
-}  // namespace qx::assets::item_recipe
+}  // namespace qx::world::item_recipe

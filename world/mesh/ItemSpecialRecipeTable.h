@@ -11,4 +11,4 @@ namespace qx::world::item_recipe {
 // The recipe's steps; empty for a number past the table.
 std::span<const Step> RecipeSteps(int32_t recipe);
 
-}  // namespace qx::assets::item_recipe
+}  // namespace qx::world::item_recipe

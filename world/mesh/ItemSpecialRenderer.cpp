@@ -295,4 +295,4 @@ void RenderItemSpecial(assets::BMD& model, int32_t recipe, const world::OBJECT& 
   run.Run(item_recipe::RecipeSteps(recipe));
 }
 
-}  // namespace qx::assets
+}  // namespace qx::world

@@ -27,4 +27,4 @@ void RenderItemSpecial(assets::BMD& model, int32_t recipe, const world::OBJECT& 
 // overlays in the colour (r, g, b) on a 0..255 scale; BodyLight is kept.
 void RenderMetalLayers(assets::BMD& model, const world::OBJECT& object, int32_t mesh, int r, int g, int b);
 
-}  // namespace qx::assets
+}  // namespace qx::world

@@ -77,4 +77,4 @@ bool RenderMeshRecipe(assets::BMD& model, int32_t recipe, const world::OBJECT& o
   return false;
 }
 
-}  // namespace qx::assets
+}  // namespace qx::world

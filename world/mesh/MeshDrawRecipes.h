@@ -29,4 +29,4 @@ const MeshDrawRecipe* FindMeshDrawRecipe(int32_t recipe);
 bool RenderMeshRecipe(assets::BMD& model, int32_t recipe, const world::OBJECT& object, float alpha, int32_t flags,
                       int32_t texture);
 
-}  // namespace qx::assets
+}  // namespace qx::world

@@ -162,4 +162,4 @@ void RenderMeshEffect(const assets::BMD& model, int meshIndex, int kind, int sub
   }
 }
 
-}  // namespace qx::assets
+}  // namespace qx::world

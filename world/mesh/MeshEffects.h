@@ -21,4 +21,4 @@ inline constexpr int kSpiritPolygonStep = 22;
 void RenderMeshEffect(const assets::BMD& model, int meshIndex, int kind, int subType, const float* ownerAngle = nullptr,
                       world::OBJECT* owner = nullptr);
 
-}  // namespace qx::assets
+}  // namespace qx::world

@@ -172,4 +172,4 @@ void CGMPhysicsManager::ResetForTests() {
   applied_ = false;
 }
 
-}  // namespace qx::assets
+}  // namespace qx::world

@@ -82,4 +82,4 @@ class CGMPhysicsManager {
   bool applied_ = false;
 };
 
-}  // namespace qx::assets
+}  // namespace qx::world

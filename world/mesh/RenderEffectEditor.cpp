@@ -165,4 +165,4 @@ std::vector<EditorText> RenderEffectEditor::ValueTexts(const assets::BMD* itemMo
   return texts;
 }
 
-}  // namespace qx::assets
+}  // namespace qx::world

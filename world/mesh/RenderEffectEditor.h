@@ -113,4 +113,4 @@ class RenderEffectEditor {
   RepeatTimer floatTimer_;
 };
 
-}  // namespace qx::assets
+}  // namespace qx::world

@@ -369,4 +369,4 @@ void CGMRenderGroupMesh::ResetForTests() {
   recipeEffectDrawer_ = nullptr;
 }
 
-}  // namespace qx::assets
+}  // namespace qx::world

@@ -121,4 +121,4 @@ class CGMRenderGroupMesh {
   RecipeEffectDrawer recipeEffectDrawer_;
 };
 
-}  // namespace qx::assets
+}  // namespace qx::world
