@@ -38,7 +38,7 @@ int PartLevelOfStep(int step) {
 bool WingCarriesCloth(int model) {
   static constexpr int kClothWings[] = {7487, 7488, 7497, 7498, 7578, 7583, 7990};
   return std::find(std::begin(kClothWings), std::end(kClothWings), model) != std::end(kClothWings) ||
-         assets::CGMPhysicsManager::GetInstance().FindCape(model, true);
+         world::CGMPhysicsManager::GetInstance().FindCape(model, true);
 }
 
 void SetPart(world::_PART_t& part, int type, int level, int option, int ancient) {

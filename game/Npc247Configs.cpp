@@ -1,7 +1,6 @@
 #include "game/Npc247Configs.h"
 
 #include <jsoncpp/json/json.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "platform/ClientLogWrite.h"
+#include "platform/DiskFileStatus.h"
 #include "platform/GamePathResolver.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterRecords.h"
@@ -28,10 +28,10 @@ constexpr size_t kNpc247NameLimit = 63;
 int64_t DiskNpc247FileTime(const std::string& path) {
   std::string disk;
   if (!client::data::ResolveGamePath(path, disk)) return 0;
-  struct stat info {};
-  if (::stat(disk.c_str(), &info) != 0) return 0;
+  client::platform::DiskFileStatus info;
+  if (!client::platform::ReadDiskFileStatus(disk, info)) return 0;
   // Nanoseconds, so an edit within the same second still counts as a change.
-  const int64_t time = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  const int64_t time = info.modifiedSeconds * 1000000000 + info.modifiedNanoseconds;
   return time != 0 ? time : 1;
 }
 

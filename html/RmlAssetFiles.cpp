@@ -5,11 +5,13 @@
 
 #include "platform/DataFileSystem.h"
 
-namespace qx::client::data {
+namespace qxrml {
 
 namespace {
 
-IDataFile* FileOf(RmlAssetFiles::Handle handle) { return reinterpret_cast<IDataFile*>(handle); }
+qx::client::data::IDataFile* FileOf(RmlAssetFiles::Handle handle) {
+  return reinterpret_cast<qx::client::data::IDataFile*>(handle);
+}
 
 }  // namespace
 
@@ -19,7 +21,7 @@ RmlAssetFiles& RmlAssetFiles::Instance() {
 }
 
 RmlAssetFiles::Handle RmlAssetFiles::Open(const std::string& path) {
-  std::unique_ptr<IDataFile> file = GetDataFileSystem().Open(path);
+  std::unique_ptr<qx::client::data::IDataFile> file = qx::client::data::GetDataFileSystem().Open(path);
   if (file == nullptr || !file->IsOpen()) return 0;
   return reinterpret_cast<Handle>(file.release());
 }
@@ -65,4 +67,4 @@ bool RmlAssetFiles::LoadFile(const std::string& path, std::string& out) {
 
 bool ReadRmlAsset(const std::string& path, std::string& out) { return RmlAssetFiles::Instance().LoadFile(path, out); }
 
-}  // namespace qx::client::data
+}  // namespace qxrml

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace qx::client::data {
+namespace qxrml {
 
 class RmlAssetFiles {
  public:
@@ -30,4 +30,4 @@ class RmlAssetFiles {
 // RmlAssetFiles::LoadFile of the one instance, in the engine's reader shape.
 bool ReadRmlAsset(const std::string& path, std::string& out);
 
-}  // namespace qx::client::data
+}  // namespace qxrml

@@ -128,8 +128,8 @@ qx::rml::Document* OpenDocument(const char* name, bool show) {
   qx::rml::Context* context = ContextOf(name);
   qx::rml::Document* document = nullptr;
   if (context != nullptr) {
-    document = inlineSource ? context->LoadDocumentFromText(source->second, path, qx::client::data::ReadRmlAsset)
-                            : context->LoadDocument(path, qx::client::data::ReadRmlAsset);
+    document = inlineSource ? context->LoadDocumentFromText(source->second, path, ReadRmlAsset)
+                            : context->LoadDocument(path, ReadRmlAsset);
   }
   if (document == nullptr) {
     ::ClientLogWrite("[RMLUI] nao abriu %s\r\n", path.c_str());

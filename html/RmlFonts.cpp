@@ -37,7 +37,7 @@ void Register(const std::string& path, const std::string& family, int weight, bo
     return;
   }
   std::string bytes;
-  if (!qx::client::data::ReadRmlAsset(path, bytes)) return;
+  if (!ReadRmlAsset(path, bytes)) return;
   if (!engine.LoadFace(std::vector<uint8_t>(bytes.begin(), bytes.end()))) return;
   Faces().push_back({path, family, weight, fallback});
 }

@@ -131,7 +131,7 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
   services.LogStartBanner();
   if (!services.PreStartCheck()) return FailStartup(services);
 
-  if (!LoadPacketKeys()) {
+  if (!network::LoadPacketKeys()) {
     services.ShowMessageBox(u"Não foi possível carregar os arquivos de conexão. Atualize o jogo pelo launcher.",
                             u"QX Varnel");
     return FailStartup(services);

@@ -235,7 +235,7 @@ PackResult ClientCustomData::ReadPack(const uint8_t* bytes, size_t size, uint8_t
       {"jewel items", [&] { return world::CGMJewelOfAction::GetInstance().ReadPackSection(reader); }},
       {"custom item textures", [&] { return ReadRecordTable(reader, textures, DecodeTexture); }},
       {"custom wings", [&] { return world::CGMItemWings::GetInstance().ReadPackSection(reader); }},
-      {"capes", [&] { return assets::CGMPhysicsManager::GetInstance().LoadCapeList(reader); }},
+      {"capes", [&] { return world::CGMPhysicsManager::GetInstance().LoadCapeList(reader); }},
       {"custom items", [&] { return ReadRecordTable(reader, items, DecodeItem); }},
       {"JSON messages", [&] { return network::JsonMessageTable::Instance().ReadPackSection(reader); }},
       {"item transforms", [&] { return GetCustomItemTransform().Load(reader); }},
@@ -294,13 +294,13 @@ void ClientCustomData::ComputeStreamKey() {
 void ClientCustomData::HandTablesToOwners() {
   assets::CGMMonsterMng::GetInstance().SetCustomMonsters(monsters_.bytes.data(), monsters_.bytes.size(),
                                                         static_cast<int>(monsters_.Count()));
-  assets::CGMRenderGroupMesh& groups = assets::CGMRenderGroupMesh::GetInstance();
+  world::CGMRenderGroupMesh& groups = world::CGMRenderGroupMesh::GetInstance();
   groups.SetGroups(0, renderGroups_.bytes.data(), static_cast<int>(renderGroups_.Count()));
   groups.SetGroupLinks(renderGroupLinks_.bytes.data(), static_cast<int>(renderGroupLinks_.Count()));
   groups.Build();
 
   world::CGMJewelOfAction::GetInstance().ApplyPackSection();
-  assets::CGMPhysicsManager::GetInstance().ApplyCapeSection();
+  world::CGMPhysicsManager::GetInstance().ApplyCapeSection();
   world::CGMItemWings::GetInstance().ApplyPackSection();
   game::ApplyItemEffectTable();
 

@@ -85,7 +85,7 @@ void WireShellHooks() {
   hooks.modernRenderRequested = &graphics::GraphicsPresenter::SetModernRenderRequested;
   hooks.reloadSavedAccounts = [] { scenes::GetSavedAccounts().Reload(); };
   hooks.optionWindowVolume = &OptionWindowVolume;
-  hooks.applyConnectSettings = &ApplyConnectSettings;
+  hooks.applyConnectSettings = &network::ApplyConnectSettings;
   hooks.applyCustomTables = [](ClientCustomData& data) { data.HandTablesToOwners(); };
   hooks.createNotice = &game::CreateNotice;
   hooks.fontSizeBonus = &text::GetFontSizeBonus;

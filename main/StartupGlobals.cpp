@@ -28,7 +28,7 @@ void BuildStartupGlobals() {
   // Textures and models: the texture table (its constructing thread is its
   // main thread, so it is made here on the main thread), the cloth manager.
   assets::CGlobalBitmap::GetInstance();
-  assets::CGMPhysicsManager::GetInstance();
+  world::CGMPhysicsManager::GetInstance();
   // World dispatch: the map manager.
   world::GetMapManager();
 }

@@ -7,14 +7,14 @@
 #include "app/ConnectRecord.h"
 #include "net/LoginValues.h"
 
-namespace qx::client {
+namespace qx::network {
 
 void ApplyConnectSettings() {
   network::LoginValues& login = network::GetLoginValues();
   if (login.serverAddress == nullptr) login.serverAddress = new char[network::LoginValues::kServerAddressSize];
   std::memset(login.serverAddress, 0, network::LoginValues::kServerAddressSize);
 
-  const ConnectionRecord& record = ConnectionRecord::Instance();
+  const client::ConnectionRecord& record = client::ConnectionRecord::Instance();
   if (record.IsAccepted()) {
     const std::string address = record.ServerAddress();
     std::memcpy(login.serverAddress, address.data(),
@@ -24,12 +24,12 @@ void ApplyConnectSettings() {
     login.serial = record.Serial();
     return;
   }
-  const auto& copy = GetClientCustomData().ConnectRecordCopy();
-  std::memcpy(login.serverAddress, copy.data() + ConnectionRecord::kServerAddressOffset,
+  const auto& copy = client::GetClientCustomData().ConnectRecordCopy();
+  std::memcpy(login.serverAddress, copy.data() + client::ConnectionRecord::kServerAddressOffset,
               network::LoginValues::kServerAddressSize - 1);
-  login.port = static_cast<uint16_t>(copy[ConnectionRecord::kPortOffset] | copy[ConnectionRecord::kPortOffset + 1] << 8);
-  BuildVersionTag(copy.data() + ConnectionRecord::kVersionOffset, login.versionTag.data());
-  CopySerial(copy.data() + ConnectionRecord::kSerialOffset, login.serial.data());
+  login.port = static_cast<uint16_t>(copy[client::ConnectionRecord::kPortOffset] | copy[client::ConnectionRecord::kPortOffset + 1] << 8);
+  client::BuildVersionTag(copy.data() + client::ConnectionRecord::kVersionOffset, login.versionTag.data());
+  client::CopySerial(copy.data() + client::ConnectionRecord::kSerialOffset, login.serial.data());
 }
 
-}  // namespace qx::client
+}  // namespace qx::network

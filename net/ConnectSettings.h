@@ -2,10 +2,10 @@
 // data's copy of it.
 #pragma once
 
-namespace qx::client {
+namespace qx::network {
 
 // Copies server address, port, version tag and serial into the login values
 // (from the accepted connection record, else from the custom data's copy).
 void ApplyConnectSettings();
 
-}  // namespace qx::client
+}  // namespace qx::network

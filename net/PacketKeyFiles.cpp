@@ -6,7 +6,7 @@
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLogWrite.h"
 
-namespace qx::startup {
+namespace qx::network {
 
 namespace {
 
@@ -49,4 +49,4 @@ bool LoadPacketKeys() {
   return loaded;
 }
 
-}  // namespace qx::startup
+}  // namespace qx::network

@@ -7,7 +7,7 @@
 
 #include "net/PacketCipher.h"
 
-namespace qx::startup {
+namespace qx::network {
 
 inline constexpr const char* kSendKeyFilePath = "Data\\Enc1.dat";
 inline constexpr const char* kReceiveKeyFilePath = "Data\\Dec2.dat";
@@ -24,4 +24,4 @@ bool ParsePacketKeyFile(const uint8_t* bytes, size_t size, bool sending, qx::net
 // receiving one, and writes the outcome to the client log.
 bool LoadPacketKeys();
 
-}  // namespace qx::startup
+}  // namespace qx::network

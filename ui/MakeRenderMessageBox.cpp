@@ -36,16 +36,16 @@ BoxPress& Press() {
   return press;
 }
 
-bool InImage(const assets::EditorImage& image, int x, int y) {
+bool InImage(const world::EditorImage& image, int x, int y) {
   return x >= image.x && x < image.x + image.width && y >= image.y && y < image.y + image.height;
 }
 
 // A release clicks a control of the panel (a button or an arrow) only when
 // its press began over that control; elsewhere it clicks nothing.
-bool ReleaseOnPressedControl(const assets::EditorInput& input) {
-  const std::vector<assets::EditorImage> images = HostedRenderEffectEditor().Images(input);
+bool ReleaseOnPressedControl(const world::EditorInput& input) {
+  const std::vector<world::EditorImage> images = HostedRenderEffectEditor().Images(input);
   for (size_t i = 1; i < images.size(); ++i) {  // the first is the background
-    const assets::EditorImage& image = images[i];
+    const world::EditorImage& image = images[i];
     if (!InImage(image, input.mouseX, input.mouseY)) continue;
     return Press().origin.ReleasedIn(static_cast<float>(image.x), static_cast<float>(image.y),
                                      static_cast<float>(image.width), static_cast<float>(image.height));
@@ -55,14 +55,14 @@ bool ReleaseOnPressedControl(const assets::EditorInput& input) {
 
 // Item models follow the fixed models; the working record's type is the item's.
 const assets::BMD* WorkingItemModel() {
-  const int type = assets::CGMRenderGroupMesh::GetInstance().WorkingRecord().Type;
+  const int type = world::CGMRenderGroupMesh::GetInstance().WorkingRecord().Type;
   return type >= 0 ? assets::GetModel(assets::MODEL_ITEM + type) : nullptr;
 }
 
 }  // namespace
 
-assets::RenderEffectEditor& HostedRenderEffectEditor() {
-  static assets::RenderEffectEditor editor;
+world::RenderEffectEditor& HostedRenderEffectEditor() {
+  static world::RenderEffectEditor editor;
   return editor;
 }
 
@@ -70,8 +70,8 @@ CNewUIMakeRenderMessageBox::CNewUIMakeRenderMessageBox() = default;
 
 CNewUIMakeRenderMessageBox::~CNewUIMakeRenderMessageBox() { HostedRenderEffectEditor().Close(); }
 
-assets::EditorInput CNewUIMakeRenderMessageBox::CurrentInput() {
-  assets::EditorInput input;
+world::EditorInput CNewUIMakeRenderMessageBox::CurrentInput() {
+  world::EditorInput input;
   input.mouseX = static_cast<int>(client::PointerX);
   input.mouseY = static_cast<int>(client::PointerY);
   input.leftReleased = Press().release;
@@ -95,15 +95,15 @@ bool CNewUIMakeRenderMessageBox::Render() {
   layer.SetColor(1, 1, 1, 1);
   RenderDimBackground(true);
   layer.EnableAlphaTest(true);
-  const assets::RenderEffectEditor& editor = HostedRenderEffectEditor();
-  for (const assets::EditorImage& image : editor.Images(CurrentInput()))
+  const world::RenderEffectEditor& editor = HostedRenderEffectEditor();
+  for (const world::EditorImage& image : editor.Images(CurrentInput()))
     RenderImageOffset(image.texture, static_cast<float>(image.x), static_cast<float>(image.y),
                       static_cast<float>(image.width), static_cast<float>(image.height), 0.0f,
                       static_cast<float>(image.sourceV));
   IKitTextRenderer& text = KitText();
   text.SetFont(kKitFontNormal);
   text.SetBgColor(0);
-  for (const assets::EditorText& value : editor.ValueTexts(WorkingItemModel())) {
+  for (const world::EditorText& value : editor.ValueTexts(WorkingItemModel())) {
     text.SetTextColor(value.color);
     text.RenderText(editor.X() + value.x, editor.Y() + value.y, value.text.c_str(), value.width,
                     value.width > 0 ? kMakeRenderTextHeight : 0, value.width > 0 ? 3 : 1);
@@ -117,12 +117,12 @@ bool CNewUIMakeRenderMessageBoxLayout::SetLayout() {
   if (box == nullptr) return false;
   const int screenWidth = static_cast<int>(client::GetScreenWidth());
   const int screenHeight = static_cast<int>(client::GetScreenHeight());
-  box->Create(static_cast<float>(static_cast<int>((screenWidth - assets::kEditorWidth) * 0.5)),
-              static_cast<float>(static_cast<int>((screenHeight - kBottomBarHeight - assets::kEditorHeight) * 0.5)),
-              assets::kEditorWidth, assets::kEditorHeight, kMakeRenderDepth);
+  box->Create(static_cast<float>(static_cast<int>((screenWidth - world::kEditorWidth) * 0.5)),
+              static_cast<float>(static_cast<int>((screenHeight - kBottomBarHeight - world::kEditorHeight) * 0.5)),
+              world::kEditorWidth, world::kEditorHeight, kMakeRenderDepth);
   box->AddCallback(MakeRenderBoxCloseCallback, kMsgBoxEventEscape);
   box->AddCallback(MakeRenderBoxCloseCallback, kMsgBoxEventKeyY);
-  assets::RenderEffectEditor& editor = HostedRenderEffectEditor();
+  world::RenderEffectEditor& editor = HostedRenderEffectEditor();
   editor.Place(screenWidth, screenHeight);
   editor.Open();
   return true;

@@ -21,7 +21,7 @@ class CNewUIMakeRenderMessageBox : public CNewUIMessageBoxBase {
   // The dimming, then the panel at its centred place.
   bool Render() override;
   // The input the box hands the panel this frame (UI units, frame clock).
-  static assets::EditorInput CurrentInput();
+  static world::EditorInput CurrentInput();
 };
 
 class CNewUIMakeRenderMessageBoxLayout : public TMsgBoxLayout<CNewUIMakeRenderMessageBox> {
@@ -30,7 +30,7 @@ class CNewUIMakeRenderMessageBoxLayout : public TMsgBoxLayout<CNewUIMakeRenderMe
 };
 
 // The panel the box hosts (one per process, over the render group state).
-assets::RenderEffectEditor& HostedRenderEffectEditor();
+world::RenderEffectEditor& HostedRenderEffectEditor();
 
 // Plays the click sound and closes the box.
 int MakeRenderBoxCloseCallback(CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload);

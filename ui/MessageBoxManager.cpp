@@ -106,7 +106,7 @@ void CNewUIMessageBoxMng::Adopt(CNewUIMessageBoxBase* box) {
   // the field of the window below (the box's own input takes it next). A box
   // queued behind an open one waits for it and changes nothing yet.
   if (open_.empty()) {
-    const client::input::TextInputEditControl* focused = client::input::TextInputEditControl::Focused();
+    const ui::TextInputEditControl* focused = ui::TextInputEditControl::Focused();
     keyboardBefore_ = focused != nullptr ? focused->EditHandle() : nullptr;
     ReleaseClassicTextFocus();
     ReleaseScriptTextFocus();
@@ -125,9 +125,9 @@ const INewUIBase* CNewUIMessageBoxMng::OpenerOf(const CNewUIMessageBoxBase* box)
 void CNewUIMessageBoxMng::ReturnKeyboardTaken() {
   // The text box the first box took the keyboard from gets it back, when it
   // is still there to be seen.
-  client::input::TextInputEditControl* before = client::input::TextInputEditControl::FromHandle(keyboardBefore_);
+  ui::TextInputEditControl* before = ui::TextInputEditControl::FromHandle(keyboardBefore_);
   keyboardBefore_ = nullptr;
-  if (before != nullptr && before->IsVisible() && client::input::TextInputEditControl::Focused() == nullptr)
+  if (before != nullptr && before->IsVisible() && ui::TextInputEditControl::Focused() == nullptr)
     before->Focus();
 }
 

@@ -17,17 +17,17 @@ HtmlTextFocusQuery g_htmlQuery = nullptr;
 void SetHtmlTextFocusQuery(HtmlTextFocusQuery query) { g_htmlQuery = query; }
 
 TextFieldKind FocusedTextFieldKind() {
-  if (client::input::TextInputEditControl::Focused() != nullptr) return TextFieldKind::kClassic;
+  if (ui::TextInputEditControl::Focused() != nullptr) return TextFieldKind::kClassic;
   if (ScriptTextFieldHasFocus()) return TextFieldKind::kScript;
   if (g_htmlQuery != nullptr && g_htmlQuery()) return TextFieldKind::kHtml;
   return TextFieldKind::kNone;
 }
 
-void ReleaseClassicTextFocus() { client::input::TextInputEditControl::ReleaseFocus(); }
+void ReleaseClassicTextFocus() { ui::TextInputEditControl::ReleaseFocus(); }
 
 void ReturnKeyboardToGame() {
   FocusedControlId = 0;
-  if (client::input::TextInputEditControl::Focused() == nullptr) return;
+  if (ui::TextInputEditControl::Focused() == nullptr) return;
   SaveIMEStatus();
   client::platform::FocusMainWindow();
 }

@@ -30,9 +30,9 @@ constexpr int kTextBufferLength = 256;
 // Wide characters the narrow read takes from the control.
 constexpr int kNarrowReadLength = 260;
 constexpr std::size_t kMaxSetTextLength = 255;
-constexpr unsigned kSingleLineStyle = qx::client::input::kEditStyleAutoHScroll;
-constexpr unsigned kMultiLineStyle = qx::client::input::kEditStyleVScroll | qx::client::input::kEditStyleAutoVScroll |
-                                     qx::client::input::kEditStyleMultiLine;
+constexpr unsigned kSingleLineStyle = qx::ui::kEditStyleAutoHScroll;
+constexpr unsigned kMultiLineStyle = qx::ui::kEditStyleVScroll | qx::ui::kEditStyleAutoVScroll |
+                                     qx::ui::kEditStyleMultiLine;
 
 int ScaledX(int units) { return static_cast<int>(static_cast<float>(units) * qx::client::UiScaleX); }
 int ScaledY(int units) { return static_cast<int>(static_cast<float>(units) * qx::client::UiScaleY); }
@@ -73,7 +73,7 @@ constexpr int kRepeatDelay = 15;
 void SetTextInputBoxMouseHooks(const TextInputBoxMouseHooks& hooks) { g_mouseHooks = hooks; }
 
 CUITextInputBox::CUITextInputBox()
-    : control_(qx::client::input::CreateTextInputEditControl()), id_(++ControlIdCounter) {}
+    : control_(qx::ui::CreateTextInputEditControl()), id_(++ControlIdCounter) {}
 
 CUITextInputBox::~CUITextInputBox() {
   if (control_) control_->Destroy();
@@ -85,7 +85,7 @@ CUITextInputBox::~CUITextInputBox() {
 void CUITextInputBox::Init(qx::client::platform::NativeWindowHandle parent, int width, int height, int maxLength,
                            int passwordFlag) {
   unsigned style = multiLine_ == 1 ? kMultiLineStyle : kSingleLineStyle;
-  if (passwordFlag == 1) style |= qx::client::input::kEditStylePassword;
+  if (passwordFlag == 1) style |= qx::ui::kEditStylePassword;
   maxLength_ = maxLength;
   passwordFlag_ = passwordFlag;
   x0_ = ScaledX(x_);
@@ -93,7 +93,7 @@ void CUITextInputBox::Init(qx::client::platform::NativeWindowHandle parent, int 
   if (control_) {
     control_->Destroy();
     if (parent != nullptr) {
-      qx::client::input::TextInputEditDesc desc;
+      qx::ui::TextInputEditDesc desc;
       desc.parent = parent;
       desc.owner = this;
       desc.controlId = 1;

@@ -11,7 +11,7 @@
 
 #include "platform/PlatformTypes.h"
 
-namespace qx::client::input {
+namespace qx::ui {
 class ITextInputEditControl;
 }
 
@@ -130,7 +130,7 @@ class CUITextInputBox {
   uint32_t SelectBackColor() const { return selectBackColor_; }
 
   // ---- The edit control ----------------------------------------------------------------
-  qx::client::input::ITextInputEditControl* GetNativeControl() const { return control_.get(); }
+  qx::ui::ITextInputEditControl* GetNativeControl() const { return control_.get(); }
   // The control's window handle; null before Init.
   qx::client::platform::NativeWindowHandle GetHandle() const;
   // The mirror surface of the box size in window pixels; null before one is built.
@@ -196,7 +196,7 @@ class CUITextInputBox {
   static void FillSpan(const PixelSpan& span, int left, int right, uint32_t colour);
 
   int blinkCounter_ = 0;
-  std::unique_ptr<qx::client::input::ITextInputEditControl> control_;
+  std::unique_ptr<qx::ui::ITextInputEditControl> control_;
   void* mirrorContext_ = nullptr;
   void* mirrorBitmap_ = nullptr;
   void* mirrorBits_ = nullptr;

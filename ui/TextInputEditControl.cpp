@@ -16,11 +16,11 @@
 #include "ui/ScriptWindowManager.h"
 #include "ui/TextInputBox.h"
 
-namespace qx::client::input {
+namespace qx::ui {
 
 namespace {
 
-using platform::NativeWindowHandle;
+using client::platform::NativeWindowHandle;
 
 constexpr int kChatRoomSendMessage = 7;
 // What the edit field answers to WM_GETDLGCODE: characters, selection, arrows.
@@ -60,39 +60,39 @@ std::set<void*>& MirrorContexts() {
 }
 
 bool IsKeyMessage(unsigned message) {
-  return message == platform::WM_KEYDOWN || message == platform::WM_KEYUP || message == platform::WM_SYSKEYDOWN ||
-         message == platform::WM_SYSKEYUP;
+  return message == client::platform::WM_KEYDOWN || message == client::platform::WM_KEYUP || message == client::platform::WM_SYSKEYDOWN ||
+         message == client::platform::WM_SYSKEYUP;
 }
 
 // What the focus window of the parent receives instead of the parent.
 bool IsFocusWindowMessage(unsigned message) {
   switch (message) {
-    case platform::WM_KEYDOWN:
-    case platform::WM_KEYUP:
-    case platform::WM_SYSKEYDOWN:
-    case platform::WM_SYSKEYUP:
-    case platform::WM_CHAR:
-    case platform::WM_DEADCHAR:
-    case platform::WM_SYSCHAR:
-    case platform::WM_IME_STARTCOMPOSITION:
-    case platform::WM_IME_ENDCOMPOSITION:
-    case platform::WM_IME_COMPOSITION:
-    case platform::WM_IME_NOTIFY:
-    case platform::WM_IME_CHAR:
-    case platform::WM_CUT:
-    case platform::WM_COPY:
-    case platform::WM_PASTE:
-    case platform::WM_CLEAR:
-    case platform::WM_UNDO:
+    case client::platform::WM_KEYDOWN:
+    case client::platform::WM_KEYUP:
+    case client::platform::WM_SYSKEYDOWN:
+    case client::platform::WM_SYSKEYUP:
+    case client::platform::WM_CHAR:
+    case client::platform::WM_DEADCHAR:
+    case client::platform::WM_SYSCHAR:
+    case client::platform::WM_IME_STARTCOMPOSITION:
+    case client::platform::WM_IME_ENDCOMPOSITION:
+    case client::platform::WM_IME_COMPOSITION:
+    case client::platform::WM_IME_NOTIFY:
+    case client::platform::WM_IME_CHAR:
+    case client::platform::WM_CUT:
+    case client::platform::WM_COPY:
+    case client::platform::WM_PASTE:
+    case client::platform::WM_CLEAR:
+    case client::platform::WM_UNDO:
       return true;
     default:
       return false;
   }
 }
 
-bool ArrowKeyPressed(const InputState& input) {
-  return input.WasKeyPressed(platform::VK_UP) != 0 || input.WasKeyPressed(platform::VK_DOWN) != 0 ||
-         input.WasKeyPressed(platform::VK_LEFT) != 0 || input.WasKeyPressed(platform::VK_RIGHT) != 0;
+bool ArrowKeyPressed(const client::InputState& input) {
+  return input.WasKeyPressed(client::platform::VK_UP) != 0 || input.WasKeyPressed(client::platform::VK_DOWN) != 0 ||
+         input.WasKeyPressed(client::platform::VK_LEFT) != 0 || input.WasKeyPressed(client::platform::VK_RIGHT) != 0;
 }
 
 bool IsFocusedEditHandle(NativeWindowHandle window) {
@@ -137,7 +137,7 @@ bool TextInputEditControl::Create(const TextInputEditDesc& desc) {
   parent_ = desc.parent;
   owner_ = desc.owner;
   if (parent_ == nullptr || owner_ == nullptr) return false;
-  model_ = platform::TextEditModel();
+  model_ = client::platform::TextEditModel();
   model_.SetMaxLength(desc.textLimit > 0 ? static_cast<std::size_t>(desc.textLimit) : 0);
   model_.SetPassword((desc.style & kEditStylePassword) != 0);
   model_.SetMultiLine((desc.style & kEditStyleMultiLine) != 0);
@@ -150,9 +150,9 @@ bool TextInputEditControl::Create(const TextInputEditDesc& desc) {
   // The fields are no windows of the platform: their messages and the
   // focus questions about them come through these slots, and focusing the
   // main window takes the focus from them.
-  platform::SetKeyboardFocusQuery(&IsFocusedEditHandle);
-  platform::SetWindowMessageRouter(&RouteMessageToTextInput);
-  platform::SetChildFocusRelease(&TextInputEditControl::ReleaseFocus);
+  client::platform::SetKeyboardFocusQuery(&IsFocusedEditHandle);
+  client::platform::SetWindowMessageRouter(&RouteMessageToTextInput);
+  client::platform::SetChildFocusRelease(&TextInputEditControl::ReleaseFocus);
   return true;
 }
 
@@ -161,10 +161,10 @@ void TextInputEditControl::Destroy() {
     if (g_focused == this) MoveFocus(nullptr);
     LiveControls().erase(this);
     // Messages posted to the field (a pending selection) die with it.
-    platform::MainMessageQueue().DiscardWindow(EditHandle());
+    client::platform::MainMessageQueue().DiscardWindow(EditHandle());
     created_ = false;
     visible_ = false;
-    model_ = platform::TextEditModel();
+    model_ = client::platform::TextEditModel();
   }
   owner_ = nullptr;
   parent_ = nullptr;
@@ -188,9 +188,9 @@ void TextInputEditControl::MoveFocus(TextInputEditControl* to) {
   g_focused = to;
   // One field holds the keyboard: a script window's field lets it go.
   if (to != nullptr) ui::ReleaseScriptTextFocus();
-  if (from != nullptr) from->WindowProc(platform::WM_KILLFOCUS, reinterpret_cast<uintptr_t>(to), 0);
+  if (from != nullptr) from->WindowProc(client::platform::WM_KILLFOCUS, reinterpret_cast<uintptr_t>(to), 0);
   if (to != nullptr && g_focused == to) {
-    to->WindowProc(platform::WM_SETFOCUS, reinterpret_cast<uintptr_t>(from), 0);
+    to->WindowProc(client::platform::WM_SETFOCUS, reinterpret_cast<uintptr_t>(from), 0);
   }
 }
 
@@ -243,7 +243,7 @@ void TextInputEditControl::ApplyWrapWidth() {
 
 void TextInputEditControl::SetSelection(int start, int end) {
   if (!created_) return;
-  platform::PostWindowMessage(EditHandle(), EM_SETSEL, static_cast<uintptr_t>(static_cast<intptr_t>(start)),
+  client::platform::PostWindowMessage(EditHandle(), EM_SETSEL, static_cast<uintptr_t>(static_cast<intptr_t>(start)),
                               static_cast<intptr_t>(end));
 }
 
@@ -259,8 +259,8 @@ void TextInputEditControl::ApplySelection(uintptr_t start, intptr_t end) {
 }
 
 void TextInputEditControl::ApplyPostedSelections() {
-  platform::WindowMessage posted;
-  while (created_ && platform::MainMessageQueue().TakeAddressed(EditHandle(), EM_SETSEL, posted))
+  client::platform::WindowMessage posted;
+  while (created_ && client::platform::MainMessageQueue().TakeAddressed(EditHandle(), EM_SETSEL, posted))
     ApplySelection(posted.wParam, posted.lParam);
 }
 
@@ -275,9 +275,9 @@ bool TextInputEditControl::GetCaretPos(int& x, int& y) const {
   return true;
 }
 
-platform::WindowSize TextInputEditControl::Measure(std::u16string_view text) const {
+client::platform::WindowSize TextInputEditControl::Measure(std::u16string_view text) const {
   if (g_hooks.measureText != nullptr) return g_hooks.measureText(font_, text);
-  platform::WindowSize size;
+  client::platform::WindowSize size;
   const auto* font = static_cast<const client::UiFont*>(font_);
   if (font != nullptr && !client::GetFontTextExtentEx(font, text.data(), static_cast<int>(text.size()), nullptr,
                                                        size.width, size.height)) {
@@ -401,7 +401,7 @@ void TextInputEditControl::SendToParent(unsigned message, uintptr_t wParam, intp
   if (g_hooks.parentProcedure != nullptr) {
     g_hooks.parentProcedure(parent_, message, wParam, lParam);
   } else {
-    platform::SendWindowMessage(parent_, message, wParam, lParam);
+    client::platform::SendWindowMessage(parent_, message, wParam, lParam);
   }
   --g_parentSendDepth;
 }
@@ -413,36 +413,36 @@ intptr_t TextInputEditControl::WindowProc(unsigned message, uintptr_t wParam, in
   // A focus's selection is posted; letters queued ahead of it still come after it.
   if (IsFocusWindowMessage(message)) ApplyPostedSelections();
   // The game's key state keeps seeing the keys typed into a box.
-  if (IsKeyMessage(message)) FeedInputMessage(EditHandle(), message, wParam, lParam);
-  const InputState& input = GetInputState();
+  if (IsKeyMessage(message)) client::FeedInputMessage(EditHandle(), message, wParam, lParam);
+  const client::InputState& input = client::GetInputState();
   if (ArrowKeyPressed(input)) owner->SetBlinkCounter(0);
   // The owner writes its option flags directly; the filters follow them.
   model_.SetFilterFlags(owner->GetOptionFlags());
 
   switch (message) {
-    case platform::WM_KILLFOCUS:
+    case client::platform::WM_KILLFOCUS:
       owner->ApplyNumberRange();
       return EditProc(message, wParam, lParam);
     case WM_GETDLGCODE:
       return EditProc(message, wParam, lParam) | DLGC_WANTARROWS;
-    case platform::WM_CHAR:
+    case client::platform::WM_CHAR:
       return HandleCharacter(wParam, lParam);
-    case platform::WM_SYSKEYDOWN:
+    case client::platform::WM_SYSKEYDOWN:
       return 0;
-    case platform::WM_IME_STARTCOMPOSITION:
-    case platform::WM_IME_ENDCOMPOSITION:
-    case platform::WM_IME_COMPOSITION:
-    case platform::WM_IME_NOTIFY:
+    case client::platform::WM_IME_STARTCOMPOSITION:
+    case client::platform::WM_IME_ENDCOMPOSITION:
+    case client::platform::WM_IME_COMPOSITION:
+    case client::platform::WM_IME_NOTIFY:
       owner->UpdateIMEPosition();
       SendToParent(message, wParam, lParam);
       if (!created_) return 0;
-      if (message == platform::WM_IME_NOTIFY && wParam == IMN_SETOPENSTATUS &&
-          (owner->GetOptionFlags() & (platform::kTextFilterDigits | platform::kTextFilterUpperAlnum)) != 0) {
-        platform::ForceImeAlphanumeric(1);
+      if (message == client::platform::WM_IME_NOTIFY && wParam == IMN_SETOPENSTATUS &&
+          (owner->GetOptionFlags() & (client::platform::kTextFilterDigits | client::platform::kTextFilterUpperAlnum)) != 0) {
+        client::platform::ForceImeAlphanumeric(1);
       }
       return EditProc(message, wParam, lParam);
     default:
-      if (input.WasKeyPressed(platform::VK_F5) != 0 && g_hooks.openFriendListMode != nullptr) {
+      if (input.WasKeyPressed(client::platform::VK_F5) != 0 && g_hooks.openFriendListMode != nullptr) {
         g_hooks.openFriendListMode();
       }
       return EditProc(message, wParam, lParam);
@@ -469,20 +469,20 @@ intptr_t TextInputEditControl::HandleCharacter(uintptr_t wParam, intptr_t lParam
         next->SetBlinkCounter(0);
         return 0;
       }
-      if (owner->GetParentWindowId() == 0) SendToParent(platform::WM_CHAR, wParam, lParam);
+      if (owner->GetParentWindowId() == 0) SendToParent(client::platform::WM_CHAR, wParam, lParam);
       return 0;
     }
-    case platform::kCharEnter: {
+    case client::platform::kCharEnter: {
       const bool listMode = g_hooks.friendListModeOn != nullptr && g_hooks.friendListModeOn();
       if (listMode || owner->IsMultiLine() || owner->IsSubmitBlocked()) {
-        return EditProc(platform::WM_CHAR, wParam, lParam);
+        return EditProc(client::platform::WM_CHAR, wParam, lParam);
       }
       owner->ApplyNumberRange();
       const int chatRoom = owner->GetParentWindowId();
       if (chatRoom != 0) {
         if (g_hooks.sendToSocialWindow != nullptr) g_hooks.sendToSocialWindow(chatRoom, kChatRoomSendMessage, 0, 0);
       } else {
-        SendToParent(platform::WM_CHAR, wParam, lParam);
+        SendToParent(client::platform::WM_CHAR, wParam, lParam);
       }
       return 0;
     }
@@ -494,35 +494,35 @@ intptr_t TextInputEditControl::HandleCharacter(uintptr_t wParam, intptr_t lParam
     default: {
       const std::optional<char16_t> entered = model_.FilterCharacter(typed);
       if (!entered) return 0;
-      return EditProc(platform::WM_CHAR, *entered, lParam);
+      return EditProc(client::platform::WM_CHAR, *entered, lParam);
     }
   }
 }
 
 intptr_t TextInputEditControl::EditProc(unsigned message, uintptr_t wParam, intptr_t lParam) {
-  platform::IClipboard& clipboard = platform::GetClipboard();
-  const InputState& input = GetInputState();
+  client::platform::IClipboard& clipboard = client::platform::GetClipboard();
+  const client::InputState& input = client::GetInputState();
   switch (message) {
-    case platform::WM_CHAR:
+    case client::platform::WM_CHAR:
       model_.ProcessCharacter(static_cast<char16_t>(wParam), clipboard);
       return 0;
-    case platform::WM_KEYDOWN:
-      model_.HandleKey(static_cast<unsigned>(wParam), input.IsKeyDown(platform::VK_SHIFT) != 0,
-                       input.IsKeyDown(platform::VK_CONTROL) != 0, clipboard);
+    case client::platform::WM_KEYDOWN:
+      model_.HandleKey(static_cast<unsigned>(wParam), input.IsKeyDown(client::platform::VK_SHIFT) != 0,
+                       input.IsKeyDown(client::platform::VK_CONTROL) != 0, clipboard);
       return 0;
-    case platform::WM_CUT:
+    case client::platform::WM_CUT:
       model_.Cut(clipboard);
       return 0;
-    case platform::WM_COPY:
+    case client::platform::WM_COPY:
       model_.Copy(clipboard);
       return 0;
-    case platform::WM_PASTE:
+    case client::platform::WM_PASTE:
       model_.Paste(clipboard);
       return 0;
-    case platform::WM_CLEAR:
+    case client::platform::WM_CLEAR:
       model_.DeleteSelection();
       return 0;
-    case platform::WM_UNDO:
+    case client::platform::WM_UNDO:
       return model_.Undo() ? 1 : 0;
     case EM_SETSEL:
       ApplySelection(wParam, lParam);
@@ -534,4 +534,4 @@ intptr_t TextInputEditControl::EditProc(unsigned message, uintptr_t wParam, intp
   }
 }
 
-}  // namespace qx::client::input
+}  // namespace qx::ui

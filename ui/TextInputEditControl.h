@@ -16,7 +16,7 @@ namespace qx::ui {
 class CUITextInputBox;
 }
 
-namespace qx::client::input {
+namespace qx::ui {
 
 // ---- Edit styles of the creation description ------------------------------------
 inline constexpr unsigned kEditStyleMultiLine = 0x0004;
@@ -33,7 +33,7 @@ inline constexpr intptr_t DLGC_WANTARROWS = 0x0001;
 inline constexpr uintptr_t IMN_SETOPENSTATUS = 0x0008;
 
 struct TextInputEditDesc {
-  platform::NativeWindowHandle parent = nullptr;
+  client::platform::NativeWindowHandle parent = nullptr;
   ui::CUITextInputBox* owner = nullptr;
   int controlId = 0;
   int x = 0;  // parent client pixels
@@ -57,8 +57,8 @@ class ITextInputEditControl {
   // Hiding a focused field gives the focus to the parent first.
   virtual void SetVisible(bool visible) = 0;
   // The field's window handle; null when not created.
-  virtual platform::NativeWindowHandle EditHandle() const = 0;
-  virtual platform::NativeWindowHandle ParentHandle() const = 0;
+  virtual client::platform::NativeWindowHandle EditHandle() const = 0;
+  virtual client::platform::NativeWindowHandle ParentHandle() const = 0;
   // Copies at most capacity − 1 units and a terminator; returns the count copied.
   virtual int GetText(char16_t* buffer, int capacity) const = 0;
   // Replaces the text (null: empty), whatever the limit and filters.
@@ -99,7 +99,7 @@ class ITextInputEditControl {
   // Frees the surface handles that are not null.
   virtual void DestroyDibSurface(void* deviceContext, void* bitmap) = 0;
   // The editing state the renderer draws and the box adjusts; null when not created.
-  virtual platform::TextEditModel* EditModel() = 0;
+  virtual client::platform::TextEditModel* EditModel() = 0;
 };
 
 // The factory the text boxes use: a control with nothing created.
@@ -110,7 +110,7 @@ std::unique_ptr<ITextInputEditControl> CreateTextInputEditControl();
 struct TextInputEditHooks {
   // Where Tab and Enter handed back to the game and the IME messages the
   // parent also sees go; null sends them to the parent window.
-  platform::WindowProcedure parentProcedure = nullptr;
+  client::platform::WindowProcedure parentProcedure = nullptr;
   // True while the old friend menu shows its list (Enter then stays in the box).
   bool (*friendListModeOn)() = nullptr;
   // Switches the friend menu's list mode on (F5 while a box has the focus).
@@ -118,7 +118,7 @@ struct TextInputEditHooks {
   // Sends a message to an old social window; message 7 sends a chat room's typed line.
   void (*sendToSocialWindow)(int windowId, int message, int argument1, int argument2) = nullptr;
   // Measures text in a font (width and height in pixels), for the caret position.
-  platform::WindowSize (*measureText)(void* font, std::u16string_view text) = nullptr;
+  client::platform::WindowSize (*measureText)(void* font, std::u16string_view text) = nullptr;
 };
 void SetTextInputEditHooks(const TextInputEditHooks& hooks);
 const TextInputEditHooks& GetTextInputEditHooks();
@@ -129,7 +129,7 @@ const TextInputEditHooks& GetTextInputEditHooks();
 // a control took it; result is then its answer. Messages the control itself
 // hands to the parent are not taken back. Installed as the platform's window
 // message router when the first control is created.
-bool RouteMessageToTextInput(platform::NativeWindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam,
+bool RouteMessageToTextInput(client::platform::NativeWindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam,
                              intptr_t& result);
 
 class TextInputEditControl final : public ITextInputEditControl {
@@ -144,8 +144,8 @@ class TextInputEditControl final : public ITextInputEditControl {
   bool IsCreated() const override { return created_; }
   bool IsVisible() const override { return created_ && visible_; }
   void SetVisible(bool visible) override;
-  platform::NativeWindowHandle EditHandle() const override;
-  platform::NativeWindowHandle ParentHandle() const override { return parent_; }
+  client::platform::NativeWindowHandle EditHandle() const override;
+  client::platform::NativeWindowHandle ParentHandle() const override { return parent_; }
   int GetText(char16_t* buffer, int capacity) const override;
   void SetText(const char16_t* text) override;
   void SetTextLimit(int count) override;
@@ -165,14 +165,14 @@ class TextInputEditControl final : public ITextInputEditControl {
   void LineScroll(int columns, int lines) override;
   bool CreateDibSurface(int width, int height, void*& deviceContext, void*& bitmap, void*& bits) override;
   void DestroyDibSurface(void* deviceContext, void* bitmap) override;
-  platform::TextEditModel* EditModel() override { return created_ ? &model_ : nullptr; }
+  client::platform::TextEditModel* EditModel() override { return created_ ? &model_ : nullptr; }
 
   // The field's window procedure: the box's keyboard rules, then the edit
   // field's own processing of what passes.
   intptr_t WindowProc(unsigned message, uintptr_t wParam, intptr_t lParam);
 
   // The live control with this handle; null for any other value.
-  static TextInputEditControl* FromHandle(platform::NativeWindowHandle handle);
+  static TextInputEditControl* FromHandle(client::platform::NativeWindowHandle handle);
   // The control holding the keyboard focus; null when none does.
   static TextInputEditControl* Focused();
   // The main window takes the keyboard back: no control keeps the focus.
@@ -190,12 +190,12 @@ class TextInputEditControl final : public ITextInputEditControl {
   void ApplyPostedSelections();
   static void MoveFocus(TextInputEditControl* to);
   // A text's size in the control's font: the hook's answer when one is set.
-  platform::WindowSize Measure(std::u16string_view text) const;
+  client::platform::WindowSize Measure(std::u16string_view text) const;
   // Keeps the caret of a single-line field inside its width.
   void FollowCaret();
   void ApplyWrapWidth();
 
-  platform::NativeWindowHandle parent_ = nullptr;
+  client::platform::NativeWindowHandle parent_ = nullptr;
   ui::CUITextInputBox* owner_ = nullptr;
   bool created_ = false;
   bool visible_ = false;
@@ -203,7 +203,7 @@ class TextInputEditControl final : public ITextInputEditControl {
   int width_ = 0;
   // Pixels a single-line text is shifted left so the caret stays in view.
   int horizontalScroll_ = 0;
-  platform::TextEditModel model_;
+  client::platform::TextEditModel model_;
 };
 
-}  // namespace qx::client::input
+}  // namespace qx::ui

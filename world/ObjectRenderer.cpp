@@ -435,7 +435,7 @@ void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
       case RecipeStep::kSetAlpha: o.Alpha = s.r; break;
       case RecipeStep::kKill: o.Live = 0; break;
       case RecipeStep::kSound: audio::PlaySoundEffect(s.mesh, &o); break;
-      case RecipeStep::kMeshEffect: assets::RenderMeshEffect(m, s.mesh, s.tex, 0, o.Angle, &o); break;
+      case RecipeStep::kMeshEffect: world::RenderMeshEffect(m, s.mesh, s.tex, 0, o.Angle, &o); break;
       case RecipeStep::kPulseObjectLight: {
         const float q = ResolveRecipeValue(s.alpha, 0.0f, o);
         o.Light[0] = s.r + q;
@@ -525,7 +525,7 @@ DrawEnd DrawObject(OBJECT& o, assets::BMD& m, int extraMode) {
   if (o.Type == 795 && CharacterEffectServices().IsRaravOverarWorld()) m.SetBodyLight(0.0f, 0.3f, 1.0f);
   if (extraMode != 0 && o.Type == 804) m.SetBodyLight(0, 0, 1);
   if (o.RenderGroupKey >= 0 &&
-      assets::CGMRenderGroupMesh::GetInstance().RenderObjectGroups(o.RenderGroupKey, m, o, false))
+      world::CGMRenderGroupMesh::GetInstance().RenderObjectGroups(o.RenderGroupKey, m, o, false))
     return DrawEnd::kDone;
   if (o.RenderType == kChromeRenderType) {
     Body(m, 0x82, Own(o));

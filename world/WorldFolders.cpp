@@ -1,13 +1,12 @@
 #include "world/WorldFolders.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "graphics/WrappedImageFile.h"
 #include "platform/DataFileSystem.h"
+#include "platform/DiskFileStatus.h"
 #include "platform/GamePathResolver.h"
 
 namespace qx::world {
@@ -65,8 +64,8 @@ bool DataDirectoryExists(const std::string& path) {
   if (path.empty()) return false;
   std::string disk;
   if (!client::data::ResolveGamePath(path, disk)) return false;
-  struct stat status {};
-  return ::stat(disk.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+  client::platform::DiskFileStatus status;
+  return client::platform::ReadDiskFileStatus(disk, status) && status.directory;
 }
 
 std::string FindWorldFolderName(int fileNumber) {

@@ -13,7 +13,7 @@ QX_FUZZ_TARGET(FuzzStartupFiles)(const uint8_t* data, size_t size) {
   qx::network::PacketCipher cipher;
   const auto before = cipher.KeyWords();
   for (bool sending : {true, false}) {
-    if (!qx::startup::ParsePacketKeyFile(data, size, sending, cipher) && cipher.KeyWords() != before) std::abort();
+    if (!qx::network::ParsePacketKeyFile(data, size, sending, cipher) && cipher.KeyWords() != before) std::abort();
   }
   qx::client::DeploymentSettings settings;
   std::string error;

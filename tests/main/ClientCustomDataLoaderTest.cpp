@@ -277,7 +277,7 @@ TEST_F(ClientCustomDataLoaderTest, ApplyConnectSettingsCopiesTheAcceptedRecordIn
   fields.port = 44406;
   WriteRecord(fields);
   ASSERT_TRUE(GetClientCustomData().Load());
-  ApplyConnectSettings();
+  network::ApplyConnectSettings();
   const network::LoginValues& login = network::GetLoginValues();
   ASSERT_NE(login.serverAddress, nullptr);
   EXPECT_STREQ(login.serverAddress, "198.51.100.20");
@@ -289,7 +289,7 @@ TEST_F(ClientCustomDataLoaderTest, ApplyConnectSettingsCopiesTheAcceptedRecordIn
 TEST_F(ClientCustomDataLoaderTest, ApplyConnectSettingsFallsBackToTheCustomDataCopy) {
   ASSERT_TRUE(GetClientCustomData().Load());
   ConnectionRecord::Instance().Reset();
-  ApplyConnectSettings();
+  network::ApplyConnectSettings();
   const network::LoginValues& login = network::GetLoginValues();
   EXPECT_STREQ(login.serverAddress, test::SampleConnectRecord().serverAddress.c_str());
   EXPECT_EQ(login.port, test::SampleConnectRecord().port);
@@ -351,8 +351,8 @@ TEST_F(ApplyCustomTablesTest, ItemsBecomePetsOrFollowersByKindAndInvalidOnesAreS
   EXPECT_EQ(textures[0].filter, 1);
   EXPECT_EQ(textures[0].wrapMode, 2);
 
-  EXPECT_EQ(assets::CGMRenderGroupMesh::GetInstance().BuiltGroupCount(), 2u);
-  EXPECT_EQ(assets::CGMRenderGroupMesh::GetInstance().LinkCount(), 1u);
+  EXPECT_EQ(world::CGMRenderGroupMesh::GetInstance().BuiltGroupCount(), 2u);
+  EXPECT_EQ(world::CGMRenderGroupMesh::GetInstance().LinkCount(), 1u);
   EXPECT_EQ(assets::CGMMonsterMng::GetInstance().CustomMonsterCount(), 1u);
   EXPECT_EQ(data_.RenderGroups().Count(), 0u) << "released after the hand-over";
   EXPECT_EQ(data_.RenderGroupLinks().Count(), 0u);

@@ -145,7 +145,7 @@ void NetLinkTest::SetUp() {
   ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   std::string error;
   ASSERT_TRUE(client::LoadDeploymentSettings(error)) << error;
-  ASSERT_TRUE(startup::LoadPacketKeys());
+  ASSERT_TRUE(network::LoadPacketKeys());
 
   g_pNetworkClient->Close();
   ResetGameConnectionState();

@@ -5,7 +5,7 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
 
-namespace qx::startup {
+namespace qx::network {
 namespace {
 
 class PacketKeyFilesTest : public ::testing::Test {
@@ -58,4 +58,4 @@ TEST_F(PacketKeyFilesTest, WrongMaskUnmasksToOtherKeys) {
 }
 
 }  // namespace
-}  // namespace qx::startup
+}  // namespace qx::network

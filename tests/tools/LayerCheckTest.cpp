@@ -1,7 +1,9 @@
 // The layer check on small scratch trees: includes that point up a floor are
 // listed with file and line and fail the check, sideways and downward ones
 // pass, a file's folder is its floor, and includes inside comments and
-// literals are not includes.
+// literals are not includes. The system's headers outside the folders that
+// talk to the system, and names defined in another folder's namespace, fail
+// it too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -270,6 +272,65 @@ TEST_F(LayerCheckTreeTest, CommentedOutUpwardIncludesPass) {
   const RunResult result = Check("tree");
   EXPECT_EQ(result.code, 0) << result.out;
   EXPECT_EQ(result.out, "0 includes point up a floor\n");
+}
+
+TEST_F(LayerCheckTreeTest, SystemHeadersOnlyInTheFoldersThatTalkToTheSystem) {
+  WriteTree("tree", {
+                        {"platform/Files.cpp", "#include <sys/stat.h>\n#include <unistd.h>\n"},
+                        {"app/Crash.cpp", "#include <signal.h>\n#include <execinfo.h>\n"},
+                        {"net/Sockets.cpp", "#include <sys/socket.h>\n#include <netinet/in.h>\n"},
+                        {"updater/Helper.cpp", "#include <spawn.h>\n"},
+                        {"main/Startup.cpp", "#include <SDL.h>\n#include <csignal>\n"},
+                        {"tools/Tool.cpp", "#include <dirent.h>\n"},
+                        // The standard headers are no system headers; commented ones are no includes.
+                        {"ui/Clock.cpp", "#include <ctime>\n#include <time.h>\n// #include <unistd.h>\n"},
+                        {"world/Folders.cpp", "#include <vector>\n#include   <sys/stat.h>\n"},
+                        {"game/Configs.cpp", "#include \"game/Configs.h\"\n\n#include <X11/Xlib.h>\n"},
+                        {"renderer/Window.cpp", "#include <SDL2/SDL_video.h>\n#include <GL/glx.h>\n"},
+                    });
+  const RunResult result = Check("tree");
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.out,
+            "0 includes point up a floor\n"
+            "game/Configs.cpp:3: game -> <X11/Xlib.h> (the operating system, reached through platform/)\n"
+            "renderer/Window.cpp:1: renderer -> <SDL2/SDL_video.h> (the operating system, reached through platform/)\n"
+            "renderer/Window.cpp:2: renderer -> <GL/glx.h> (the operating system, reached through platform/)\n"
+            "world/Folders.cpp:2: world -> <sys/stat.h> (the operating system, reached through platform/)\n"
+            "4 operating-system includes outside their folders\n");
+  EXPECT_EQ(Run({"--report", folder_.PathOf("tree")}).code, 0);
+}
+
+TEST_F(LayerCheckTreeTest, AFolderDefinesOnlyInItsOwnNamespaces) {
+  WriteTree("tree", {
+                        {"world/Own.cpp",
+                         "namespace qx::world {\nnamespace detail {\nint x = 1;\n}\nvoid F() {}\n}  // namespace qx::world\n"},
+                        // Declaring another folder's names is free; so is a namespace nobody lists.
+                        {"world/Declares.h", "namespace qx::ui {\nclass Box;\nvoid Open(int id);\n}\n"
+                                             "namespace pugi {\nclass xml_node { };\n}\n"},
+                        // A shared namespace and a deeper one under it.
+                        {"renderer/Draw.cpp", "namespace qx::client::graphics::render3d {\nvoid Draw() {}\n}\n"},
+                        {"answers/Route.cpp", "namespace qx::network {\nvoid Route() {}\n}\n"},
+                        // Comments and literals hold no namespaces.
+                        {"ui/Note.cpp", "// namespace qx::world { void F() {} }\n"
+                                        "const char* kText = \"namespace qx::world { int y = 2; }\";\n"
+                                        "namespace qx::ui {\nvoid G() {}\n}\n"},
+                        {"world/Stray.cpp", "#include \"world/Stray.h\"\n\nnamespace qx::ui {\nclass Box { };\n}\n"},
+                        // qx::client is the shell's, so qx::client::input is too, not the windows'.
+                        {"ui/Edit.h", "#pragma once\nnamespace qx::client::input {\ninline constexpr int kStyle = 1;\n}\n"},
+                        // html/rml/ is the engine's own namespace, and only its.
+                        {"html/rml/Box.cpp", "namespace qx::rml {\nvoid Layout() {}\n}\n"},
+                        {"html/rml/Host.cpp", "namespace qxrml {\nvoid Host() {}\n}\n"},
+                        {"html/Panel.cpp", "namespace qxrml {\nvoid Panel() {}\n}\nnamespace qx::rml {\nint k = 1;\n}\n"},
+                    });
+  const RunResult result = Check("tree");
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.out,
+            "0 includes point up a floor\n"
+            "html/Panel.cpp:4: html defines in namespace qx::rml, not one of its folder's\n"
+            "html/rml/Host.cpp:1: html/rml defines in namespace qxrml, not one of its folder's\n"
+            "ui/Edit.h:2: ui defines in namespace qx::client::input, not one of its folder's\n"
+            "world/Stray.cpp:3: world defines in namespace qx::ui, not one of its folder's\n"
+            "4 namespaces of another folder\n");
 }
 
 TEST_F(LayerCheckTreeTest, TheDefaultTreeIsTheWorkingDirectory) {

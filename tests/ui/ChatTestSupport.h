@@ -75,16 +75,16 @@ class ChatFixture : public KitFixture {
     SetLayout(0);
     GetChatLogWindow()->Clear();
     // Enter handed back by a box reaches the main window as its character.
-    keptEditHooks_ = client::input::GetTextInputEditHooks();
-    client::input::TextInputEditHooks hooks = keptEditHooks_;
+    keptEditHooks_ = ui::GetTextInputEditHooks();
+    ui::TextInputEditHooks hooks = keptEditHooks_;
     hooks.parentProcedure = &MainWindowGets;
-    client::input::SetTextInputEditHooks(hooks);
+    ui::SetTextInputEditHooks(hooks);
     CNewUISystem::Destroy();
     CNewUISystem::Create();
   }
   ~ChatFixture() override {
     CNewUISystem::Destroy();
-    client::input::SetTextInputEditHooks(keptEditHooks_);
+    ui::SetTextInputEditHooks(keptEditHooks_);
     network::SetRequestFilterTable(keptFilter_);
     GetChatLogWindow()->Release();
     ResetChatNeighbourHooks();
@@ -135,7 +135,7 @@ class ChatFixture : public KitFixture {
       client::platform::TranslateSdlEvent(e, context, messages);
       for (const client::platform::WindowMessage& m : messages) {
         intptr_t result = 0;
-        if (!client::input::RouteMessageToTextInput(m.window, m.message, m.wParam, m.lParam, result))
+        if (!ui::RouteMessageToTextInput(m.window, m.message, m.wParam, m.lParam, result))
           MainWindowGets(m.window, m.message, m.wParam, m.lParam);
       }
     }
@@ -213,7 +213,7 @@ class ChatFixture : public KitFixture {
     return end == std::string::npos ? name : name.substr(0, end);
   }
 
-  client::input::TextInputEditHooks keptEditHooks_;
+  ui::TextInputEditHooks keptEditHooks_;
   network::RequestFilterTable keptFilter_{};
   network::MemorySocketBackend* socket_ = nullptr;
   size_t taken_ = 0;

@@ -100,7 +100,7 @@ class InventoryItemActionsTest : public MessageBoxFixture {
     client::DeploymentSettings settings;
     ASSERT_TRUE(client::ParseDeploymentSettings(test::DeploymentIniText(), settings, error)) << error;
     network::ApplyDeploymentNetworkKeys(settings);
-    ASSERT_TRUE(startup::LoadPacketKeys());
+    ASSERT_TRUE(network::LoadPacketKeys());
     auto backend = std::make_unique<network::MemorySocketBackend>();
     socket_ = backend.get();
     network::g_pNetworkClient->CreateSocketConnection(std::move(backend));

@@ -278,24 +278,24 @@ TEST_F(MessageBoxPixelsTest, TheOptionsWindowAndTheChatLogDraw) {
 }
 
 TEST_F(MessageBoxPixelsTest, TheEditorBoxDimsTheScreenUnderItsPanel) {
-  Solid(assets::kEditorBackground, {30, 60, 110});
-  for (int32_t n : {assets::kEditorAddButton, assets::kEditorSaveButton, assets::kEditorClearButton})
+  Solid(world::kEditorBackground, {30, 60, 110});
+  for (int32_t n : {world::kEditorAddButton, world::kEditorSaveButton, world::kEditorClearButton})
     Strip(n, kOkStates, 39, 22);
-  for (int32_t n : {assets::kSpinUpArrow, assets::kSpinDownArrow}) Solid(n, {200, 200, 200});
+  for (int32_t n : {world::kSpinUpArrow, world::kSpinDownArrow}) Solid(n, {200, 200, 200});
   ASSERT_TRUE(RaiseMakeRenderMessageBox());
   const std::vector<uint8_t> frame = Frame(20, 20, false);
   Snapshot(frame, "_editor_box");
   const int x = HostedRenderEffectEditor().X();
   const int y = HostedRenderEffectEditor().Y();
-  EXPECT_EQ(x, (kWidth - assets::kEditorWidth) / 2);
+  EXPECT_EQ(x, (kWidth - world::kEditorWidth) / 2);
   ExpectColor(At(frame, x + 300, y + 40), {30, 60, 110}, "the panel's background");
   ExpectColor(At(frame, x + 150 + 5, y + 61 + 5), kOkStates[0], "the add button");
   ExpectColor(At(frame, x + 120 + 5, y + 61 + 5), {200, 200, 200}, "an arrow of the item group");
   EXPECT_TRUE(AnyBright(frame, x + 205, y + 103, 32, 14)) << "a value";
   ExpectColor(At(frame, 5, 5), {0, 0, 0}, "the dimmed screen");
   CNewUIMessageBoxMng::GetInstance().DeleteAllMsgBoxes();
-  for (int32_t n : {assets::kEditorBackground, assets::kEditorAddButton, assets::kEditorSaveButton,
-                    assets::kEditorClearButton, assets::kSpinUpArrow, assets::kSpinDownArrow})
+  for (int32_t n : {world::kEditorBackground, world::kEditorAddButton, world::kEditorSaveButton,
+                    world::kEditorClearButton, world::kSpinUpArrow, world::kSpinDownArrow})
     assets::CGlobalBitmap::GetInstance().UnloadImage(n, true);
 }
 

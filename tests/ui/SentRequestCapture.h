@@ -35,7 +35,7 @@ class SentRequestCapture {
     client::DeploymentSettings settings;
     EXPECT_TRUE(client::ParseDeploymentSettings(test::DeploymentIniText(), settings, error)) << error;
     network::ApplyDeploymentNetworkKeys(settings);
-    EXPECT_TRUE(startup::LoadPacketKeys());
+    EXPECT_TRUE(network::LoadPacketKeys());
     auto backend = std::make_unique<network::MemorySocketBackend>();
     socket_ = backend.get();
     network::g_pNetworkClient->CreateSocketConnection(std::move(backend));

@@ -41,7 +41,7 @@ class ShopWindowFixture : public ChatFixture {
     const bool loaded = client::LoadDeploymentSettings(error);
     hooks.applyNetworkKeys = keptApply;
     ASSERT_TRUE(loaded) << error;
-    ASSERT_TRUE(startup::LoadPacketKeys());
+    ASSERT_TRUE(network::LoadPacketKeys());
     world::CGMItemMng::GetInstance().Clear();
     hero_.Init();
     assets::CharacterAttr = &hero_;

@@ -54,7 +54,7 @@ class TextFieldFocusTest : public windowtest::WindowFixture {
     SetScriptCharGate(nullptr);
     SetHtmlTextFocusQuery(nullptr);
     g_htmlInputFocused = false;
-    client::input::TextInputEditControl::ReleaseFocus();
+    ui::TextInputEditControl::ReleaseFocus();
     CNewUISystem::Destroy();
   }
   void FocusScriptField() { GetScriptWindowManager()->SetFocusedField(&field); }

@@ -19,9 +19,11 @@
 #include "tests/support/TestCaseName.h"
 #include "ui/TextInputBox.h"
 
-namespace qx::client::input {
+namespace qx::ui {
+namespace text_input_edit_test {
 namespace {
 
+using namespace qx::client;
 using namespace qx::client::platform;
 using qx::ui::CUITextInputBox;
 
@@ -616,4 +618,5 @@ INSTANTIATE_TEST_SUITE_P(
     qx::test::CaseName());
 
 }  // namespace
-}  // namespace qx::client::input
+}  // namespace text_input_edit_test
+}  // namespace qx::ui

@@ -198,11 +198,11 @@ TEST_F(WindowMenuTest, TheEditorRowsRaiseTheRenderEffectEditorBox) {
     ClickRow(row);
     auto* box = dynamic_cast<CNewUIMakeRenderMessageBox*>(Manager().GetTopBox());
     ASSERT_NE(box, nullptr) << "row " << row;
-    EXPECT_EQ(box->Width(), assets::kEditorWidth);
-    EXPECT_EQ(box->Height(), assets::kEditorHeight);
+    EXPECT_EQ(box->Width(), world::kEditorWidth);
+    EXPECT_EQ(box->Height(), world::kEditorHeight);
     EXPECT_TRUE(HostedRenderEffectEditor().IsOpen()) << "the item preview follows the working record";
-    EXPECT_EQ(HostedRenderEffectEditor().X(), (1024 - assets::kEditorWidth) / 2);
-    EXPECT_EQ(HostedRenderEffectEditor().Y(), (768 - 51 - assets::kEditorHeight) / 2);
+    EXPECT_EQ(HostedRenderEffectEditor().X(), (1024 - world::kEditorWidth) / 2);
+    EXPECT_EQ(HostedRenderEffectEditor().Y(), (768 - 51 - world::kEditorHeight) / 2);
     EXPECT_TRUE(box->HasCallback(kMsgBoxEventEscape));
     EXPECT_TRUE(box->HasCallback(kMsgBoxEventKeyY));
     EXPECT_FALSE(box->HasCallback(kMsgBoxEventEnter)) << "Enter does nothing";
@@ -245,7 +245,7 @@ TEST_F(WindowMenuTest, TheEditorBoxDimsTheScreenAndDrawsThePanel) {
   EXPECT_FLOAT_EQ(rects[0].w, 1024.0f) << "the dimming covers the screen";
   const std::vector<kittest::DrawCall> quads = draw.Quads();
   ASSERT_FALSE(quads.empty());
-  EXPECT_EQ(quads[0].texture, assets::kEditorBackground);
+  EXPECT_EQ(quads[0].texture, world::kEditorBackground);
   EXPECT_FLOAT_EQ(quads[0].x, static_cast<float>(HostedRenderEffectEditor().X()));
   EXPECT_FLOAT_EQ(quads[0].y, static_cast<float>(HostedRenderEffectEditor().Y()));
   // The values stand relative to the panel: the first is the item group.

@@ -129,7 +129,7 @@ class ServerSelectionRoadTest : public ::testing::Test {
     // As the boot wires it: the network takes its keys (the game port's scramble) from the deployment.
     client::GetShellHooks().applyNetworkKeys = &network::ApplyDeploymentNetworkKeys;
     ASSERT_TRUE(client::LoadDeploymentSettings(error)) << error;
-    ASSERT_TRUE(startup::LoadPacketKeys());
+    ASSERT_TRUE(network::LoadPacketKeys());
     network::g_pNetworkClient->Close();
     network::ResetGameConnectionState();
     network::SetGamePacketHandler(nullptr);

@@ -1,7 +1,6 @@
 #include "ui/tooltip/ItemTooltipJson.h"
 
 #include <jsoncpp/json/json.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +13,7 @@
 #include "app/ClientClock.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
+#include "platform/DiskFileStatus.h"
 #include "platform/GamePathResolver.h"
 
 namespace qx::ui {
@@ -77,10 +77,10 @@ TooltipJsonStore& Store() {
 bool DiskFileStatus(const std::string& path, int64_t& mtime, int64_t& size) {
   std::string disk;
   if (!client::data::ResolveGamePath(path, disk)) return false;
-  struct stat info {};
-  if (::stat(disk.c_str(), &info) != 0) return false;
-  mtime = static_cast<int64_t>(info.st_mtime);
-  size = static_cast<int64_t>(info.st_size);
+  client::platform::DiskFileStatus info;
+  if (!client::platform::ReadDiskFileStatus(disk, info)) return false;
+  mtime = info.modifiedSeconds;
+  size = info.size;
   return true;
 }
 

@@ -178,7 +178,7 @@ std::unique_ptr<CPhysicsCloth[]> MakeBuiltInCapes(CHARACTER& c, OBJECT* o, int& 
 void CreateCapes(CHARACTER& c, OBJECT* o) {
   int count = 0;
   std::unique_ptr<CPhysicsCloth[]> slots =
-      assets::CGMPhysicsManager::GetInstance().CreateCapeCloth(c.Wing.Type, c.GetBaseClass(), o, count);
+      world::CGMPhysicsManager::GetInstance().CreateCapeCloth(c.Wing.Type, c.GetBaseClass(), o, count);
   if (slots != nullptr) {
     if (c.GetBaseClass() == 4) MakeClass4Capes(c, o, slots.get(), count, true);
   } else {
@@ -323,7 +323,7 @@ void RenderCharacterCloth(CHARACTER* c, OBJECT* o, const float colour[3]) {
   }
 
   if (o->Buffs.HasBuff(kBuffHidesCape) || !o->m_pCloth) return;
-  const bool custom = assets::CGMPhysicsManager::GetInstance().FindCape(c->Wing.Type, true);
+  const bool custom = world::CGMPhysicsManager::GetInstance().FindCape(c->Wing.Type, true);
   const float step = o->Buffs.HasBuff(kBuffFreezesCapeA) || o->Buffs.HasBuff(kBuffFreezesCapeB) ? 0.0f : kCapeStep;
   if (!ClothThreadsActive) CaptureClothFrame();
   for (int i = 0; o->m_pCloth && i < o->m_byNumCloth; ++i) {

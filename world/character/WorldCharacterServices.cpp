@@ -128,7 +128,7 @@ void WorldCharacterAttachmentServices::RenderHeldProp(CHARACTER& character, int 
 
 bool WorldCharacterAttachmentServices::HasClothFor(int itemIndex, const OBJECT& owner) {
   if (!HasAttachedPhysics(owner)) return false;
-  return assets::CGMPhysicsManager::GetInstance().HasCapeCloth(itemIndex, owner.m_pCloth.get(), owner.m_byNumCloth);
+  return world::CGMPhysicsManager::GetInstance().HasCapeCloth(itemIndex, owner.m_pCloth.get(), owner.m_byNumCloth);
 }
 
 bool WorldCharacterAttachmentServices::HasAttachedPhysics(const OBJECT& owner) {

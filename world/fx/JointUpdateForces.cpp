@@ -281,7 +281,7 @@ void ShedShadowBodyShells(OBJECT& owner, int subType) {
   assets::OrientedBox box;
   assets::Transform(*m, assets::SharedBoneBuffer, owner.BoundingBoxMin, owner.BoundingBoxMax, box, true, 0.0f);
   m->GpuState = gpuState;
-  assets::RenderMeshEffect(*m, 0, assets::MODEL_SKIN_SHELL, subType);
+  world::RenderMeshEffect(*m, 0, assets::MODEL_SKIN_SHELL, subType);
 }
 
 bool FlashCase(JointRecord& j, const JointFrame& f) {

@@ -54,7 +54,7 @@ bool CMonkSystem::DrawSkillPose(OBJECT& o, int modelType) {
   } else {
     const float alpha = StanceAlpha(o.AnimationFrame);
     m->SetBodyLight(1.0f, 1.0f, 1.0f);
-    assets::CGMRenderGroupMesh& groups = assets::CGMRenderGroupMesh::GetInstance();
+    world::CGMRenderGroupMesh& groups = world::CGMRenderGroupMesh::GetInstance();
     if (groups.RenderGroups(modelType, *m, o, alpha, 0x41, -1)) {
       groups.RenderGroups(modelType, *m, o, alpha, 2, -1);
     } else {

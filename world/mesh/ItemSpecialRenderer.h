@@ -8,7 +8,7 @@
 #include "assets/BMD.h"
 #include "world/CharacterLookup.h"
 
-namespace qx::assets {
+namespace qx::world {
 
 inline constexpr int32_t kItemSpecialRecipeCount = 106;
 inline constexpr int32_t kItemSpecialStaffRecipe = 1001;
@@ -21,10 +21,10 @@ inline constexpr const char* kStaffRecipeSecondTexture = "Data\\Item\\Texture\\M
 // draw target. Changes of the model's BodyLight are left for the caller to
 // undo (recipe 1001 restores it itself). Time terms read WorldTimeMs,
 // flicker terms the game's random generator.
-void RenderItemSpecial(BMD& model, int32_t recipe, const world::OBJECT& object);
+void RenderItemSpecial(assets::BMD& model, int32_t recipe, const world::OBJECT& object);
 
 // Three layers over mesh: a white Chrome2 glow, then chrome and metal
 // overlays in the colour (r, g, b) on a 0..255 scale; BodyLight is kept.
-void RenderMetalLayers(BMD& model, const world::OBJECT& object, int32_t mesh, int r, int g, int b);
+void RenderMetalLayers(assets::BMD& model, const world::OBJECT& object, int32_t mesh, int r, int g, int b);
 
-}  // namespace qx::assets
+}  // namespace qx::world

@@ -2,7 +2,7 @@
 
 #include "assets/MeshDrawTarget.h"
 
-namespace qx::assets {
+namespace qx::world {
 
 namespace {
 
@@ -61,7 +61,7 @@ const MeshDrawRecipe* FindMeshDrawRecipe(int32_t recipe) {
   return nullptr;
 }
 
-bool RenderMeshRecipe(BMD& model, int32_t recipe, const world::OBJECT& object, float alpha, int32_t flags,
+bool RenderMeshRecipe(assets::BMD& model, int32_t recipe, const world::OBJECT& object, float alpha, int32_t flags,
                       int32_t texture) {
   const MeshDrawRecipe* row = FindMeshDrawRecipe(recipe);
   std::span<const int32_t> meshes = row != nullptr ? row->meshes : std::span<const int32_t>(kMeshes0);
@@ -69,7 +69,7 @@ bool RenderMeshRecipe(BMD& model, int32_t recipe, const world::OBJECT& object, f
     alpha = object.Alpha;
     texture = -1;
   }
-  IMeshDrawTarget& target = GetMeshDrawTarget();
+  assets::IMeshDrawTarget& target = assets::GetMeshDrawTarget();
   for (int32_t mesh : meshes) {
     target.DrawMesh(model, mesh, flags, alpha, object.BlendMesh, object.BlendMeshLight, object.BlendMeshTexCoordU,
                     object.BlendMeshTexCoordV, texture);
@@ -77,4 +77,4 @@ bool RenderMeshRecipe(BMD& model, int32_t recipe, const world::OBJECT& object, f
   return false;
 }
 
-}  // namespace qx::assets
+}  // namespace qx::world

@@ -10,7 +10,7 @@
 #include "assets/BMD.h"
 #include "world/CharacterLookup.h"
 
-namespace qx::assets {
+namespace qx::world {
 
 struct MeshDrawRecipe {
   std::span<const int32_t> recipeNumbers;
@@ -26,7 +26,7 @@ const MeshDrawRecipe* FindMeshDrawRecipe(int32_t recipe);
 
 // Draws the recipe's meshes with RenderMesh (through the mesh draw target),
 // each with the object's blend mesh, light and offsets; always false.
-bool RenderMeshRecipe(BMD& model, int32_t recipe, const world::OBJECT& object, float alpha, int32_t flags,
+bool RenderMeshRecipe(assets::BMD& model, int32_t recipe, const world::OBJECT& object, float alpha, int32_t flags,
                       int32_t texture);
 
-}  // namespace qx::assets
+}  // namespace qx::world

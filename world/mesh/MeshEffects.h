@@ -7,7 +7,7 @@
 #include "assets/ModelIds.h"
 #include "world/CharacterLookup.h"
 
-namespace qx::assets {
+namespace qx::world {
 
 // Spawn passes that MODEL_GOLEM_STONE makes at most in one call.
 inline constexpr int kGolemStoneMaxPasses = 20;
@@ -18,7 +18,7 @@ inline constexpr int kSpiritPolygonStep = 22;
 // kind's effects by chance through the effect spawner. ownerAngle and owner
 // are read only by BITMAP_LIGHT sub-type 1 (both may be null otherwise; that
 // kind spawns nothing without an owner).
-void RenderMeshEffect(const BMD& model, int meshIndex, int kind, int subType, const float* ownerAngle = nullptr,
+void RenderMeshEffect(const assets::BMD& model, int meshIndex, int kind, int subType, const float* ownerAngle = nullptr,
                       world::OBJECT* owner = nullptr);
 
-}  // namespace qx::assets
+}  // namespace qx::world

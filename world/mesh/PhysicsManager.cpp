@@ -8,7 +8,7 @@
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLogWrite.h"
 
-namespace qx::assets {
+namespace qx::world {
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr int kCapeRepeatWrap = 0x2901;
 
 bool IsCapeWhite(const float* light) { return light[0] == 1.0f && light[1] == 1.0f && light[2] == 1.0f; }
 
-std::vector<int> MeshesOfKind(const CapeEntry& entry, int meshCount) {
+std::vector<int> MeshesOfKind(const assets::CapeEntry& entry, int meshCount) {
   switch (entry.Kind) {
     case 0: {
       std::vector<int> meshes;
@@ -44,23 +44,23 @@ CGMPhysicsManager& CGMPhysicsManager::GetInstance() {
 bool CGMPhysicsManager::LoadCapeList(qx::client::ByteReader& reader) {
   applied_ = false;
   std::vector<uint8_t> records;
-  if (!qx::client::ReadScrambledRecords(reader, kCapeEntrySize, records)) return false;
+  if (!qx::client::ReadScrambledRecords(reader, assets::kCapeEntrySize, records)) return false;
   capes_.clear();
-  for (size_t offset = 0; offset + kCapeEntrySize <= records.size(); offset += kCapeEntrySize)
-    capes_.push_back(DecodeCapeEntry(records.data() + offset));
+  for (size_t offset = 0; offset + assets::kCapeEntrySize <= records.size(); offset += assets::kCapeEntrySize)
+    capes_.push_back(assets::DecodeCapeEntry(records.data() + offset));
   LoadCapeFile();
   return true;
 }
 
 void CGMPhysicsManager::LoadCapeFile() {
   client::data::DataFileReader file;
-  if (!file.Open(kCapeListFile)) return;
+  if (!file.Open(assets::kCapeListFile)) return;
   const int size = file.Size();
-  if (size <= 0 || static_cast<size_t>(size) > kCapeListMaxBytes) return;
+  if (size <= 0 || static_cast<size_t>(size) > assets::kCapeListMaxBytes) return;
   std::string text(static_cast<size_t>(size), '\0');
   if (!file.ReadExact(text.data(), size)) return;
-  std::vector<CapeEntry> parsed;
-  if (ParseCapeListText(text, parsed)) MergeCapeEntries(capes_, parsed);
+  std::vector<assets::CapeEntry> parsed;
+  if (assets::ParseCapeListText(text, parsed)) assets::MergeCapeEntries(capes_, parsed);
 }
 
 void CGMPhysicsManager::ApplyCapeSection() {
@@ -84,12 +84,12 @@ uint32_t CGMPhysicsManager::LoadCapeTexture(const std::string& name) {
 }
 
 void CGMPhysicsManager::LoadCapeTextures() {
-  for (CapeEntry& entry : capes_) {
+  for (assets::CapeEntry& entry : capes_) {
     if (entry.Kind != 0) continue;
     if (!entry.MainTextureFile.empty()) {
       entry.MainTexture = static_cast<uint16_t>(LoadCapeTexture(entry.MainTextureFile));
       entry.MainGlowTexture = entry.MainGlowTextureFile.empty()
-                                  ? kNoCapeTexture
+                                  ? assets::kNoCapeTexture
                                   : static_cast<uint16_t>(LoadCapeTexture(entry.MainGlowTextureFile));
     }
     if (entry.HiddenMeshB != 0) {
@@ -98,15 +98,15 @@ void CGMPhysicsManager::LoadCapeTextures() {
       } else {
         entry.SideTexture = static_cast<uint16_t>(LoadCapeTexture(entry.SideTextureFile));
         entry.SideGlowTexture = entry.SideGlowTextureFile.empty()
-                                    ? kNoCapeTexture
+                                    ? assets::kNoCapeTexture
                                     : static_cast<uint16_t>(LoadCapeTexture(entry.SideGlowTextureFile));
       }
     }
   }
 }
 
-const CapeEntry* CGMPhysicsManager::FindEntry(int32_t itemType) const {
-  auto it = std::find_if(capes_.begin(), capes_.end(), [&](const CapeEntry& e) { return e.Type == itemType; });
+const assets::CapeEntry* CGMPhysicsManager::FindEntry(int32_t itemType) const {
+  auto it = std::find_if(capes_.begin(), capes_.end(), [&](const assets::CapeEntry& e) { return e.Type == itemType; });
   return it == capes_.end() ? nullptr : &*it;
 }
 
@@ -114,22 +114,22 @@ bool CGMPhysicsManager::FindCape(int value, bool isModel) const {
   return FindEntry(isModel ? value - assets::MODEL_ITEM : value) != nullptr;
 }
 
-std::optional<CapeClothPlan> CGMPhysicsManager::PlanCapeCloth(int wingModelNumber, int baseClass) const {
-  const CapeEntry* entry = FindEntry(wingModelNumber - assets::MODEL_ITEM);
+std::optional<assets::CapeClothPlan> CGMPhysicsManager::PlanCapeCloth(int wingModelNumber, int baseClass) const {
+  const assets::CapeEntry* entry = FindEntry(wingModelNumber - assets::MODEL_ITEM);
   if (entry == nullptr) return std::nullopt;
   return assets::PlanCapeCloth(*entry, baseClass);
 }
 
 std::unique_ptr<world::CPhysicsCloth[]> CGMPhysicsManager::CreateCapeCloth(int wingModelNumber, int baseClass,
                                                                           const world::OBJECT* owner, int& count) const {
-  const std::optional<CapeClothPlan> plan = PlanCapeCloth(wingModelNumber, baseClass);
+  const std::optional<assets::CapeClothPlan> plan = PlanCapeCloth(wingModelNumber, baseClass);
   if (!plan) return nullptr;
   auto cloths = std::make_unique<world::CPhysicsCloth[]>(static_cast<size_t>(plan->Count));
-  for (const CapeClothSetup& setup : plan->Cloths) {
+  for (const assets::CapeClothSetup& setup : plan->Cloths) {
     world::CPhysicsCloth& cloth = cloths[static_cast<size_t>(setup.Slot)];
-    cloth.Create(owner, kCapeClothBone, setup.Offset[0], setup.Offset[1], setup.Offset[2], setup.Columns,
+    cloth.Create(owner, assets::kCapeClothBone, setup.Offset[0], setup.Offset[1], setup.Offset[2], setup.Columns,
                  setup.Rows, setup.Width, setup.Height, setup.Texture, setup.Texture, setup.Flags);
-    for (const ClothSphere& sphere : setup.Spheres)
+    for (const assets::ClothSphere& sphere : setup.Spheres)
       cloth.AddCollisionSphere(sphere.Offset[0], sphere.Offset[1], sphere.Offset[2], sphere.Radius, sphere.Bone);
     if (setup.Glow) cloth.SetGlow(setup.GlowTexture, setup.PulseSpeed, setup.MinBrightness, setup.MaxBrightness);
   }
@@ -138,16 +138,16 @@ std::unique_ptr<world::CPhysicsCloth[]> CGMPhysicsManager::CreateCapeCloth(int w
 }
 
 bool CGMPhysicsManager::HasCapeCloth(int itemType, const world::CPhysicsCloth* cloths, int count) const {
-  const CapeEntry* entry = FindEntry(itemType);
+  const assets::CapeEntry* entry = FindEntry(itemType);
   if (entry == nullptr || cloths == nullptr) return false;
   for (int i = 0; i < count; ++i)
     if (cloths[i].VertexCount() > 0 && cloths[i].FrontTexture() == entry->MainTexture) return true;
   return false;
 }
 
-bool CGMPhysicsManager::RenderCapeMeshes(int modelNumber, BMD& model, const world::OBJECT& object,
-                                         IMeshDrawTarget& sink) const {
-  const CapeEntry* entry = FindEntry(modelNumber - assets::MODEL_ITEM);
+bool CGMPhysicsManager::RenderCapeMeshes(int modelNumber, assets::BMD& model, const world::OBJECT& object,
+                                         assets::IMeshDrawTarget& sink) const {
+  const assets::CapeEntry* entry = FindEntry(modelNumber - assets::MODEL_ITEM);
   if (entry == nullptr) return false;
   if (IsCapeWhite(model.BodyLight)) {
     model.SetBodyLight(1.0f, 1.0f, 1.0f);
@@ -172,4 +172,4 @@ void CGMPhysicsManager::ResetForTests() {
   applied_ = false;
 }
 
-}  // namespace qx::assets
+}  // namespace qx::world

@@ -20,16 +20,16 @@
 #include "world/CharacterLookup.h"
 #include "world/PhysicsCloth.h"
 
-namespace qx::assets {
+namespace qx::world {
 
 inline constexpr uint32_t kCapeTextureBase = 33801;
 // The fixed start-up and item-effect textures begin at the flame chrome's,
 // so cape textures take numbers below it and then reuse the oldest.
-inline constexpr uint32_t kCapeTextureEnd = BITMAP_FLAME_CHROME1;
+inline constexpr uint32_t kCapeTextureEnd = assets::BITMAP_FLAME_CHROME1;
 
 class CGMPhysicsManager {
  public:
-  static constexpr size_t kCapeRecordSize = kCapeEntrySize;
+  static constexpr size_t kCapeRecordSize = assets::kCapeEntrySize;
   // Loads "Item\Texture\" + name into the index (linear, repeat, failures reported).
   using TextureLoader = std::function<void(const std::string& path, uint32_t index)>;
 
@@ -51,10 +51,10 @@ class CGMPhysicsManager {
   // True when an entry's Type is value - 1304 (isModel) or value.
   bool FindCape(int value, bool isModel) const;
   // The entry of the item type; null when none.
-  const CapeEntry* FindEntry(int32_t itemType) const;
+  const assets::CapeEntry* FindEntry(int32_t itemType) const;
   // The cloth plan for a character wearing the wing model; none without an
   // entry or for kinds without cloth.
-  std::optional<CapeClothPlan> PlanCapeCloth(int wingModelNumber, int baseClass) const;
+  std::optional<assets::CapeClothPlan> PlanCapeCloth(int wingModelNumber, int baseClass) const;
   // The cloth objects of the cape a character of the base class wears with
   // the wing model, set up from the presets; count = their number. Null
   // (count untouched) without an entry or for kinds without cloth.
@@ -63,11 +63,11 @@ class CGMPhysicsManager {
   // True when the item is a cape and one of the set-up cloths wears its main texture.
   bool HasCapeCloth(int itemType, const world::CPhysicsCloth* cloths, int count) const;
   // Draws the item model's meshes that stay visible when worn as a cape.
-  bool RenderCapeMeshes(int modelNumber, BMD& model, const world::OBJECT& object,
-                        IMeshDrawTarget& sink = GetMeshDrawTarget()) const;
+  bool RenderCapeMeshes(int modelNumber, assets::BMD& model, const world::OBJECT& object,
+                        assets::IMeshDrawTarget& sink = assets::GetMeshDrawTarget()) const;
 
   size_t CapeCount() const { return capes_.size(); }
-  const std::vector<CapeEntry>& Capes() const { return capes_; }
+  const std::vector<assets::CapeEntry>& Capes() const { return capes_; }
   bool Applied() const { return applied_; }
   uint32_t NextCapeTexture() const { return textureCounter_; }
 
@@ -76,10 +76,10 @@ class CGMPhysicsManager {
   void ResetForTests();
 
  private:
-  std::vector<CapeEntry> capes_;
+  std::vector<assets::CapeEntry> capes_;
   uint32_t textureCounter_ = kCapeTextureBase;
   TextureLoader loader_;
   bool applied_ = false;
 };
 
-}  // namespace qx::assets
+}  // namespace qx::world

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace qx::assets {
+namespace qx::world {
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string Format(const char* format, double value) {
 
 std::string FormatInt(int value) { return std::to_string(value); }
 
-std::string TextureText(const TextureName& name) {
+std::string TextureText(const assets::TextureName& name) {
   size_t length = 0;
   while (length < name.size() && name[length] != 0) ++length;
   return std::string(name.data(), length);
@@ -95,9 +95,9 @@ void RenderEffectEditor::SpinFloat(const EditorInput& input, int x, int y, float
   Spin(input, x, y, step, min, max, value, allowNone, snapUp, wrap, floatTimer_);
 }
 
-bool RenderEffectEditor::UpdateEditor(const EditorInput& input, const BMD* itemModel) {
+bool RenderEffectEditor::UpdateEditor(const EditorInput& input, const assets::BMD* itemModel) {
   if (!Over(input, 0, 0, kEditorWidth, kEditorHeight)) return false;
-  GroupRecord& w = state_.WorkingRecord();
+  assets::GroupRecord& w = state_.WorkingRecord();
   int group = w.Type / 512;
   int index = w.Type % 512;
   if (itemModel == nullptr) return false;
@@ -143,9 +143,9 @@ std::vector<EditorImage> RenderEffectEditor::Images(const EditorInput& input) co
   return images;
 }
 
-std::vector<EditorText> RenderEffectEditor::ValueTexts(const BMD* itemModel) const {
+std::vector<EditorText> RenderEffectEditor::ValueTexts(const assets::BMD* itemModel) const {
   CGMRenderGroupMesh& s = state_;
-  const GroupRecord& w = s.WorkingRecord();
+  const assets::GroupRecord& w = s.WorkingRecord();
   std::vector<EditorText> texts = {
       {76, 64, 21, FormatInt(w.Type / 512)},
       {76, 81, 21, FormatInt(w.Type % 512)},
@@ -165,4 +165,4 @@ std::vector<EditorText> RenderEffectEditor::ValueTexts(const BMD* itemModel) con
   return texts;
 }
 
-}  // namespace qx::assets
+}  // namespace qx::world

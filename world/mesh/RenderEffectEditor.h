@@ -10,7 +10,7 @@
 #include "assets/BMD.h"
 #include "world/mesh/RenderGroupMesh.h"
 
-namespace qx::assets {
+namespace qx::world {
 
 inline constexpr int kEditorWidth = 459;
 inline constexpr int kEditorHeight = 264;
@@ -78,9 +78,9 @@ class RenderEffectEditor {
 
   // One frame of input; false when the mouse is outside the dialog or the
   // working item has no model (itemModel null).
-  bool UpdateEditor(const EditorInput& input, const BMD* itemModel);
+  bool UpdateEditor(const EditorInput& input, const assets::BMD* itemModel);
   // The values the dialog prints this frame.
-  std::vector<EditorText> ValueTexts(const BMD* itemModel) const;
+  std::vector<EditorText> ValueTexts(const assets::BMD* itemModel) const;
 
   // The background, the arrow pairs and the three buttons, in drawing order.
   std::vector<EditorImage> Images(const EditorInput& input) const;
@@ -113,4 +113,4 @@ class RenderEffectEditor {
   RepeatTimer floatTimer_;
 };
 
-}  // namespace qx::assets
+}  // namespace qx::world

@@ -15,7 +15,7 @@
 #include "world/mesh/ItemSpecialRenderer.h"
 #include "world/mesh/MeshDrawRecipes.h"
 
-namespace qx::assets {
+namespace qx::world {
 
 namespace {
 
@@ -43,14 +43,14 @@ bool ReadTextFile(const char* path, std::string& text) {
   client::data::DataFileReader file;
   if (!file.Open(path)) return false;
   const int size = file.Size();
-  if (size <= 0 || static_cast<size_t>(size) > kRenderGroupFileMaxBytes) return false;
+  if (size <= 0 || static_cast<size_t>(size) > assets::kRenderGroupFileMaxBytes) return false;
   text.assign(static_cast<size_t>(size), '\0');
   return file.ReadExact(text.data(), size);
 }
 
 // Sprite-sheet cell of modes 4 to 6; column and row 0 when the record does
 // not describe a whole sheet.
-void SheetCell(const GroupRecord& r, double t, int mode, int& column, int& row) {
+void SheetCell(const assets::GroupRecord& r, double t, int mode, int& column, int& row) {
   column = row = 0;
   if (!(r.TimeEffect > 0.0f && r.Luminosity > 0.0f && r.Luminosity <= 1.0f && t >= 0.0)) return;
   const int n = static_cast<int>(std::floor(1.0f / r.Luminosity + 0.5f));
@@ -64,7 +64,7 @@ void SheetCell(const GroupRecord& r, double t, int mode, int& column, int& row) 
 
 }  // namespace
 
-GroupAnimation AnimateGroupRecord(const GroupRecord& r, const world::OBJECT& object, double t) {
+GroupAnimation AnimateGroupRecord(const assets::GroupRecord& r, const world::OBJECT& object, double t) {
   GroupAnimation a;
   if (r.TimeTexture > 0.0f) {
     a.light = client::PulseFromFrameTime(-r.TimeTexture, 0.0f, t) * 0.7f + 0.3f;
@@ -121,7 +121,7 @@ CGMRenderGroupMesh& CGMRenderGroupMesh::GetInstance() {
 void CGMRenderGroupMesh::AddGroupRecords(const uint8_t* records, int count) {
   if (records == nullptr) return;
   for (int i = 0; i < count; ++i) {
-    const GroupRecord r = DecodeGroupRecord(records + static_cast<size_t>(i) * kGroupRecordBytes);
+    const assets::GroupRecord r = assets::DecodeGroupRecord(records + static_cast<size_t>(i) * assets::kGroupRecordBytes);
     groups_[r.Type].push_back(r);
   }
 }
@@ -129,7 +129,7 @@ void CGMRenderGroupMesh::AddGroupRecords(const uint8_t* records, int count) {
 void CGMRenderGroupMesh::AddRecipeLinks(const uint8_t* links, int count) {
   if (links == nullptr) return;
   for (int i = 0; i < count; ++i) {
-    const RenderGroupLink link = DecodeRecipeLink(links + static_cast<size_t>(i) * kRecipeLinkBytes);
+    const assets::RenderGroupLink link = assets::DecodeRecipeLink(links + static_cast<size_t>(i) * assets::kRecipeLinkBytes);
     recipes_[link.Type] = link;
   }
 }
@@ -152,17 +152,17 @@ size_t CGMRenderGroupMesh::BuiltGroupCount() const {
 
 void CGMRenderGroupMesh::LoadRecipeFile() {
   std::string text;
-  if (!ReadTextFile(kRecipeFile, text)) return;
-  for (const RenderGroupLink& link : ParseRecipeFile(text)) recipes_.try_emplace(link.Type, link);
+  if (!ReadTextFile(assets::kRecipeFile, text)) return;
+  for (const assets::RenderGroupLink& link : assets::ParseRecipeFile(text)) recipes_.try_emplace(link.Type, link);
 }
 
 void CGMRenderGroupMesh::LoadGroupFile() {
   if (groupFileRead_) return;
   groupFileRead_ = true;
   std::string text;
-  if (!ReadTextFile(kGroupFile, text)) return;
-  std::map<int32_t, std::vector<GroupRecord>> parsed;
-  for (GroupFileLine& line : ParseGroupFile(text)) {
+  if (!ReadTextFile(assets::kGroupFile, text)) return;
+  std::map<int32_t, std::vector<assets::GroupRecord>> parsed;
+  for (assets::GroupFileLine& line : assets::ParseGroupFile(text)) {
     if (groups_.count(line.record.Type) != 0) continue;
     if (line.textureFile != "-1") {
       const std::string path = "Data\\" + line.textureFile;
@@ -172,7 +172,7 @@ void CGMRenderGroupMesh::LoadGroupFile() {
         continue;
       }
       const int32_t texture = loader_ ? loader_(path)
-                                      : CGlobalBitmap::GetInstance().LoadImageAutoIndex(path, kMeshLinearFilter, kMeshRepeatWrap);
+                                      : assets::CGlobalBitmap::GetInstance().LoadImageAutoIndex(path, kMeshLinearFilter, kMeshRepeatWrap);
       if (texture == assets::BITMAP_UNKNOWN) continue;
       line.record.Texture = texture;
     }
@@ -181,7 +181,7 @@ void CGMRenderGroupMesh::LoadGroupFile() {
   for (auto& [type, records] : parsed) groups_.emplace(type, std::move(records));
 }
 
-const std::vector<GroupRecord>* CGMRenderGroupMesh::FindGroups(int32_t itemType) const {
+const std::vector<assets::GroupRecord>* CGMRenderGroupMesh::FindGroups(int32_t itemType) const {
   auto it = groups_.find(itemType);
   return it == groups_.end() ? nullptr : &it->second;
 }
@@ -191,14 +191,14 @@ int32_t CGMRenderGroupMesh::FindRecipe(int32_t itemType) const {
   return it == recipes_.end() ? -1 : it->second.Recipe;
 }
 
-void CGMRenderGroupMesh::BatchColorOfModel(const BMD& model, const world::OBJECT& object) {
+void CGMRenderGroupMesh::BatchColorOfModel(const assets::BMD& model, const world::OBJECT& object) {
   if (model.PerVertexLight == 0)
     Sink().SetBatchColor(model.BodyLight[0], model.BodyLight[1], model.BodyLight[2],
                          object.Alpha < 0.99f ? object.Alpha : 1.0f);
 }
 
-void CGMRenderGroupMesh::RenderGroupRecord(const GroupRecord& r, BMD& model, const world::OBJECT& object) {
-  IMeshDrawTarget& sink = Sink();
+void CGMRenderGroupMesh::RenderGroupRecord(const assets::GroupRecord& r, assets::BMD& model, const world::OBJECT& object) {
+  assets::IMeshDrawTarget& sink = Sink();
   if (r.RenderFlag <= 0) {
     sink.DrawBody(model, -r.RenderFlag, object.Alpha, object.BlendMesh, object.BlendMeshLight,
                     object.BlendMeshTexCoordU, object.BlendMeshTexCoordV, object.HiddenMesh, r.Texture);
@@ -219,7 +219,7 @@ void CGMRenderGroupMesh::RenderGroupRecord(const GroupRecord& r, BMD& model, con
   sink.DrawMesh(model, r.GroupId, r.RenderFlag, object.Alpha, blendMesh, a.light, a.u, a.v, r.Texture);
 }
 
-bool CGMRenderGroupMesh::RenderGroups(int modelNumber, BMD& model, const world::OBJECT& object, float alpha,
+bool CGMRenderGroupMesh::RenderGroups(int modelNumber, assets::BMD& model, const world::OBJECT& object, float alpha,
                                       int renderFlags, int texture) {
   const int32_t type = modelNumber - assets::MODEL_ITEM;
   if (IsPreviewed(type)) {
@@ -227,11 +227,11 @@ bool CGMRenderGroupMesh::RenderGroups(int modelNumber, BMD& model, const world::
     return true;
   }
   LoadGroupFile();
-  IMeshDrawTarget& sink = Sink();
-  if (const std::vector<GroupRecord>* records = FindGroups(type)) {
+  assets::IMeshDrawTarget& sink = Sink();
+  if (const std::vector<assets::GroupRecord>* records = FindGroups(type)) {
     sink.BeginRender(alpha);
     BatchColorOfModel(model, object);
-    for (const GroupRecord& r : *records) {
+    for (const assets::GroupRecord& r : *records) {
       if (r.GlowLevel != 1) continue;
       if (IsAnchorWing(type) && (!PassesAnchorFilter(type, r.GroupId) || r.RenderFlag != 2)) continue;
       if (r.RenderType == 99 && !IsMeshWhite(model.BodyLight)) continue;
@@ -254,7 +254,7 @@ bool CGMRenderGroupMesh::RenderGroups(int modelNumber, BMD& model, const world::
   return true;
 }
 
-bool CGMRenderGroupMesh::RenderGroupEffects(int modelNumber, BMD& model, const world::OBJECT& object,
+bool CGMRenderGroupMesh::RenderGroupEffects(int modelNumber, assets::BMD& model, const world::OBJECT& object,
                                             bool capeClothWorn) {
   const int32_t type = modelNumber - assets::MODEL_ITEM;
   float saved[3] = {model.BodyLight[0], model.BodyLight[1], model.BodyLight[2]};
@@ -264,8 +264,8 @@ bool CGMRenderGroupMesh::RenderGroupEffects(int modelNumber, BMD& model, const w
     return true;
   }
   LoadGroupFile();
-  if (const std::vector<GroupRecord>* records = FindGroups(type)) {
-    for (const GroupRecord& r : *records) {
+  if (const std::vector<assets::GroupRecord>* records = FindGroups(type)) {
+    for (const assets::GroupRecord& r : *records) {
       if (capeClothWorn && IsAnchorWing(type) &&
           ((type == 6330 && r.GroupId == 0) || (type == 6328 && (r.GroupId == 0 || r.GroupId == 7))))
         continue;
@@ -286,22 +286,22 @@ bool CGMRenderGroupMesh::RenderGroupEffects(int modelNumber, BMD& model, const w
   return true;
 }
 
-bool CGMRenderGroupMesh::RenderObjectGroups(int itemType, BMD& model, const world::OBJECT& object, bool skip) {
+bool CGMRenderGroupMesh::RenderObjectGroups(int itemType, assets::BMD& model, const world::OBJECT& object, bool skip) {
   if (skip) return false;
   LoadGroupFile();
-  const std::vector<GroupRecord>* records = FindGroups(itemType);
+  const std::vector<assets::GroupRecord>* records = FindGroups(itemType);
   if (records == nullptr) return false;
   const float saved[3] = {model.BodyLight[0], model.BodyLight[1], model.BodyLight[2]};
-  for (const GroupRecord& r : *records) {
+  for (const assets::GroupRecord& r : *records) {
     RenderGroupRecord(r, model, object);
     model.SetBodyLight(saved);
   }
   return true;
 }
 
-void CGMRenderGroupMesh::PreviewGroups(BMD& model, const world::OBJECT& object, float alpha, int renderFlags,
+void CGMRenderGroupMesh::PreviewGroups(assets::BMD& model, const world::OBJECT& object, float alpha, int renderFlags,
                                        int texture) {
-  IMeshDrawTarget& sink = Sink();
+  assets::IMeshDrawTarget& sink = Sink();
   sink.BeginRender(alpha);
   BatchColorOfModel(model, object);
   auto draw = [&](int32_t mesh) {
@@ -309,7 +309,7 @@ void CGMRenderGroupMesh::PreviewGroups(BMD& model, const world::OBJECT& object, 
                     object.BlendMeshTexCoordU, object.BlendMeshTexCoordV, texture);
   };
   if (!editList_.empty()) {
-    for (const GroupRecord& r : editList_)
+    for (const assets::GroupRecord& r : editList_)
       if (!(r == working_) && r.GlowLevel != 0) draw(r.GroupId);
     if (working_.GlowLevel != 0) draw(working_.GroupId);
   } else {
@@ -319,14 +319,14 @@ void CGMRenderGroupMesh::PreviewGroups(BMD& model, const world::OBJECT& object, 
   sink.EndRender();
 }
 
-void CGMRenderGroupMesh::PreviewEffects(BMD& model, const world::OBJECT& object) {
+void CGMRenderGroupMesh::PreviewEffects(assets::BMD& model, const world::OBJECT& object) {
   if (!editList_.empty()) {
-    for (const GroupRecord& r : editList_)
+    for (const assets::GroupRecord& r : editList_)
       if (!(r == working_)) RenderGroupRecord(r, model, object);
     RenderGroupRecord(working_, model, object);
     return;
   }
-  IMeshDrawTarget& sink = Sink();
+  assets::IMeshDrawTarget& sink = Sink();
   for (int mesh = 0; mesh < model.NumMeshs; ++mesh) {
     sink.SetBatchColor(model.BodyLight[0], model.BodyLight[1], model.BodyLight[2], 1.0f);
     if (mesh == working_.GroupId)
@@ -343,7 +343,7 @@ void CGMRenderGroupMesh::ResetEditor(bool keepItem) {
     previewLevel_ = 0;
     editList_.clear();
   }
-  working_ = GroupRecord{keepItem ? type : 0};
+  working_ = assets::GroupRecord{keepItem ? type : 0};
   renderFlagIndex_ = 0;
 }
 
@@ -353,8 +353,8 @@ void CGMRenderGroupMesh::AddWorkingRecord() {
 }
 
 int CGMRenderGroupMesh::WriteRenderEffectFile() const {
-  const std::string text = FormatRenderEffectTable(editList_.empty() ? std::vector<GroupRecord>{working_} : editList_);
-  return client::data::WriteDataFile(kRenderEffectFile, text.data(), static_cast<int>(text.size())) ? 1 : 0;
+  const std::string text = assets::FormatRenderEffectTable(editList_.empty() ? std::vector<assets::GroupRecord>{working_} : editList_);
+  return client::data::WriteDataFile(assets::kRenderEffectFile, text.data(), static_cast<int>(text.size())) ? 1 : 0;
 }
 
 void CGMRenderGroupMesh::ResetForTests() {
@@ -369,4 +369,4 @@ void CGMRenderGroupMesh::ResetForTests() {
   recipeEffectDrawer_ = nullptr;
 }
 
-}  // namespace qx::assets
+}  // namespace qx::world

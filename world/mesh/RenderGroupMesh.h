@@ -16,7 +16,7 @@
 #include "assets/RenderGroupFiles.h"
 #include "world/CharacterLookup.h"
 
-namespace qx::assets {
+namespace qx::world {
 
 // Light and texture-coordinate offsets of one record at a world time.
 struct GroupAnimation {
@@ -24,18 +24,18 @@ struct GroupAnimation {
   float u = 0.0f;
   float v = 0.0f;
 };
-GroupAnimation AnimateGroupRecord(const GroupRecord& record, const world::OBJECT& object, double timeMs);
+GroupAnimation AnimateGroupRecord(const assets::GroupRecord& record, const world::OBJECT& object, double timeMs);
 
 class CGMRenderGroupMesh {
  public:
-  static constexpr size_t kGroupRecordSize = kGroupRecordBytes;
-  static constexpr size_t kLinkRecordSize = kRecipeLinkBytes;
+  static constexpr size_t kGroupRecordSize = assets::kGroupRecordBytes;
+  static constexpr size_t kLinkRecordSize = assets::kRecipeLinkBytes;
   // Loads "Data\" + name under an automatic index; 30000 on failure.
   using TextureLoader = std::function<int32_t(const std::string& path)>;
   // The item-type drawing of recipes in the two passes.
-  using RecipeDrawer = std::function<void(BMD& model, int32_t recipe, const world::OBJECT& object, float alpha,
+  using RecipeDrawer = std::function<void(assets::BMD& model, int32_t recipe, const world::OBJECT& object, float alpha,
                                           int32_t flags, int32_t texture)>;
-  using RecipeEffectDrawer = std::function<void(BMD& model, int32_t recipe, const world::OBJECT& object)>;
+  using RecipeEffectDrawer = std::function<void(assets::BMD& model, int32_t recipe, const world::OBJECT& object)>;
 
   static CGMRenderGroupMesh& GetInstance();
 
@@ -56,26 +56,26 @@ class CGMRenderGroupMesh {
   size_t BuiltGroupCount() const;
   size_t LinkCount() const { return recipes_.size(); }
 
-  const std::vector<GroupRecord>* FindGroups(int32_t itemType) const;
+  const std::vector<assets::GroupRecord>* FindGroups(int32_t itemType) const;
   // The recipe of the type; -1 when none.
   int32_t FindRecipe(int32_t itemType) const;
 
   // The normal pass of an item model; false when it did not draw.
-  bool RenderGroups(int modelNumber, BMD& model, const world::OBJECT& object, float alpha, int renderFlags,
+  bool RenderGroups(int modelNumber, assets::BMD& model, const world::OBJECT& object, float alpha, int renderFlags,
                     int texture);
   // The effect pass of an item model; false when nothing was drawn here.
-  bool RenderGroupEffects(int modelNumber, BMD& model, const world::OBJECT& object, bool capeClothWorn = false);
+  bool RenderGroupEffects(int modelNumber, assets::BMD& model, const world::OBJECT& object, bool capeClothWorn = false);
   // Every record of the item type; false when skip is set or it has none.
-  bool RenderObjectGroups(int itemType, BMD& model, const world::OBJECT& object, bool skip);
+  bool RenderObjectGroups(int itemType, assets::BMD& model, const world::OBJECT& object, bool skip);
   // Draws one record.
-  void RenderGroupRecord(const GroupRecord& record, BMD& model, const world::OBJECT& object);
+  void RenderGroupRecord(const assets::GroupRecord& record, assets::BMD& model, const world::OBJECT& object);
 
   // ---- Render-effect editor state ----
   // The preview follows the working item only while the editor is open.
   void SetEditorOpen(bool open) { editorOpen_ = open; }
   bool IsEditorOpen() const { return editorOpen_; }
-  GroupRecord& WorkingRecord() { return working_; }
-  std::vector<GroupRecord>& EditList() { return editList_; }
+  assets::GroupRecord& WorkingRecord() { return working_; }
+  std::vector<assets::GroupRecord>& EditList() { return editList_; }
   int& PreviewLevel() { return previewLevel_; }
   int& RenderFlagIndex() { return renderFlagIndex_; }
   // Unless keepItem: working Type and preview level 0, empty list; then the
@@ -89,7 +89,7 @@ class CGMRenderGroupMesh {
   void Update() {}
   bool IsBlockingInput() const { return false; }
 
-  void SetDrawSinkForTests(IMeshDrawTarget* sink) { sink_ = sink; }
+  void SetDrawSinkForTests(assets::IMeshDrawTarget* sink) { sink_ = sink; }
   void SetTextureLoaderForTests(TextureLoader loader) { loader_ = std::move(loader); }
   void SetRecipeDrawersForTests(RecipeDrawer normal, RecipeEffectDrawer effect) {
     recipeDrawer_ = std::move(normal);
@@ -99,26 +99,26 @@ class CGMRenderGroupMesh {
   void ResetForTests();
 
  private:
-  IMeshDrawTarget& Sink() const { return sink_ != nullptr ? *sink_ : GetMeshDrawTarget(); }
+  assets::IMeshDrawTarget& Sink() const { return sink_ != nullptr ? *sink_ : assets::GetMeshDrawTarget(); }
   bool IsPreviewed(int32_t type) const { return editorOpen_ && type == working_.Type; }
-  void PreviewGroups(BMD& model, const world::OBJECT& object, float alpha, int renderFlags, int texture);
-  void PreviewEffects(BMD& model, const world::OBJECT& object);
-  void BatchColorOfModel(const BMD& model, const world::OBJECT& object);
+  void PreviewGroups(assets::BMD& model, const world::OBJECT& object, float alpha, int renderFlags, int texture);
+  void PreviewEffects(assets::BMD& model, const world::OBJECT& object);
+  void BatchColorOfModel(const assets::BMD& model, const world::OBJECT& object);
 
-  std::map<int32_t, std::vector<GroupRecord>> groups_;
-  std::map<int32_t, RenderGroupLink> recipes_;
+  std::map<int32_t, std::vector<assets::GroupRecord>> groups_;
+  std::map<int32_t, assets::RenderGroupLink> recipes_;
   bool groupFileRead_ = false;
 
   bool editorOpen_ = false;
   int previewLevel_ = 0;
   int renderFlagIndex_ = 0;
-  GroupRecord working_{0};
-  std::vector<GroupRecord> editList_;
+  assets::GroupRecord working_{0};
+  std::vector<assets::GroupRecord> editList_;
 
-  IMeshDrawTarget* sink_ = nullptr;
+  assets::IMeshDrawTarget* sink_ = nullptr;
   TextureLoader loader_;
   RecipeDrawer recipeDrawer_;
   RecipeEffectDrawer recipeEffectDrawer_;
 };
 
-}  // namespace qx::assets
+}  // namespace qx::world

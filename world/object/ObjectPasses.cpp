@@ -323,7 +323,7 @@ void RenderDroppedItems() {
         RenderPartObject(o, o.Type, nullptr, light, o.Alpha, level, first, second, true, true, true, 0, 2);
       }
       std::copy(saved, saved + 3, o.Position);
-    } else if (o.Type == 7498 || assets::CGMPhysicsManager::GetInstance().FindCape(o.Type, true)) {
+    } else if (o.Type == 7498 || world::CGMPhysicsManager::GetInstance().FindCape(o.Type, true)) {
       light[0] = light[1] = light[2] = 1.0f;
     }
     if (bobbing) {

@@ -108,8 +108,8 @@ bool KeyMatches(const PartRecipe& row, const OBJECT& o, int type) {
 
 void RenderPartBody(assets::BMD& m, OBJECT& o, int type, float alpha, int flags) {
   if (PartDrawServices().RenderCustomItemTexture(m, o, type, alpha)) return;
-  if (assets::CGMRenderGroupMesh::GetInstance().RenderGroupEffects(type, m, o)) return;
-  if (assets::CGMPhysicsManager::GetInstance().RenderCapeMeshes(type, m, o)) return;
+  if (world::CGMRenderGroupMesh::GetInstance().RenderGroupEffects(type, m, o)) return;
+  if (world::CGMPhysicsManager::GetInstance().RenderCapeMeshes(type, m, o)) return;
   const bool simple = (flags & kPartSimpleMode) != 0;
   for (const PartRecipe& row : PartRecipeRows()) {
     if (!KeyMatches(row, o, type)) continue;

@@ -486,7 +486,7 @@ void DrawShine(OBJECT& o, assets::BMD& m, int type, int excellentOption, int anc
       Mesh(m, 0, 0x42, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, -1);
     else {
       if (type == 4949) ExcellentMesh(m, o, 0);
-      if (!assets::CGMRenderGroupMesh::GetInstance().RenderGroups(type, m, o, 1.0f, 0x42, -1))
+      if (!world::CGMRenderGroupMesh::GetInstance().RenderGroups(type, m, o, 1.0f, 0x42, -1))
         Body(m, 0x42, 1.0f, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, -1, -1);
     }
     return;

@@ -232,7 +232,7 @@ void RenderObjectOutline(int type, assets::BMD& m, OBJECT& o, int flags, bool tr
       for (int mesh : {0, 2, 3}) Mesh(m, mesh, flags, o.Alpha, o.BlendMesh, l, U, V, o.HiddenMesh);
       break;
     default:
-      if (!assets::CGMRenderGroupMesh::GetInstance().RenderGroups(type, m, o, o.Alpha, flags, -1))
+      if (!world::CGMRenderGroupMesh::GetInstance().RenderGroups(type, m, o, o.Alpha, flags, -1))
         Body(m, flags, o.Alpha, o.BlendMesh, l, U, V, o.HiddenMesh, -1);
       break;
   }

@@ -29,7 +29,7 @@ void MeshK(assets::BMD& m, const OBJECT& o, int mesh, int flags) {
 }
 
 bool DrawGroups(assets::BMD& m, const OBJECT& o, int type, float alpha, int flags, int texture) {
-  return assets::CGMRenderGroupMesh::GetInstance().RenderGroups(type, m, o, alpha, flags, texture);
+  return world::CGMRenderGroupMesh::GetInstance().RenderGroups(type, m, o, alpha, flags, texture);
 }
 
 }  // namespace

@@ -377,7 +377,7 @@ void CSPetDarkSpirit::RenderAttackEffects() {
     if (attack.Passes(15)) {
       if (CHARACTER* t = TargetCharacter()) {
         // The cast reaches out from its body to the target.
-        if (model != nullptr) assets::RenderMeshEffect(*model, 1, assets::BITMAP_LIGHT, 1, t->Object.Angle, &t->Object);
+        if (model != nullptr) world::RenderMeshEffect(*model, 1, assets::BITMAP_LIGHT, 1, t->Object.Angle, &t->Object);
         SetState(SpiritState::Idle);
       }
       attackTime_ = priorAttackTime_ = 0.0;

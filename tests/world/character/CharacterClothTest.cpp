@@ -21,7 +21,7 @@ namespace {
 class CharacterClothTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    assets::CGMPhysicsManager::GetInstance().ResetForTests();
+    world::CGMPhysicsManager::GetInstance().ResetForTests();
     ClothThreadsActive = false;
     GlobalClothWind = 0.3f;
     client::SeedRandom(11);

@@ -61,7 +61,7 @@ class CapeListTest : public ::testing::Test {
     uint32_t index;
   };
   test::TempGameFolder folder_;
-  CGMPhysicsManager& manager_ = CGMPhysicsManager::GetInstance();
+  world::CGMPhysicsManager& manager_ = world::CGMPhysicsManager::GetInstance();
   std::vector<uint8_t> block_;
   std::vector<Load> loads_;
 };
@@ -218,12 +218,12 @@ TEST_F(CapeListTest, TexturesTakeNewIndicesOnlyForKindZeroAndDropSidesWithoutAFi
 // once its range is used up, a cape takes the oldest number again.
 TEST_F(CapeListTest, CapeTextureNumbersStayBelowTheFixedTexturesAndReuseTheOldest) {
   ClientLogOpen(folder_.PathOf("QxError.log").c_str());
-  const uint32_t range = kCapeTextureEnd - kCapeTextureBase;
+  const uint32_t range = world::kCapeTextureEnd - world::kCapeTextureBase;
   std::vector<uint32_t> numbers;
   for (uint32_t i = 0; i < range + 99; ++i) numbers.push_back(manager_.LoadCapeTexture("cape.jpg"));
   ClientLogClose();
   for (uint32_t i = 0; i < numbers.size(); ++i) {
-    EXPECT_EQ(numbers[i], kCapeTextureBase + i % range) << "cape " << i;
+    EXPECT_EQ(numbers[i], world::kCapeTextureBase + i % range) << "cape " << i;
   }
   EXPECT_LT(*std::max_element(numbers.begin(), numbers.end()), 34002u) << "34002 and on are fixed textures";
   const std::string log = folder_.ReadText("QxError.log");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,7 @@ class ItemSpecialRendererTest : public ::testing::Test {
   void SetEntryLight(Light light) { model_.SetBodyLight(light.data()); }
   std::vector<RecordedPass> Run(int32_t recipe) {
     target_.passes.clear();
-    RenderItemSpecial(model_, recipe, object_);
+    world::RenderItemSpecial(model_, recipe, object_);
     return target_.passes;
   }
   static float P(float speed, float phase) { return client::PulseFromFrameTime(speed, phase, kTime); }
@@ -154,6 +155,80 @@ TEST_P(ItemSpecialRecipeTest, IssuesExactlyTheRecipesPasses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Recipes, ItemSpecialRecipeTest, ::testing::ValuesIn(RecipeCases()), test::CaseName());
+
+// ---- Every recipe, as it draws today ------------------------------------------
+
+// The passes of one run as text: kind, mesh, flags, blend mesh, texture and the
+// floats to the last bit of a float, so any change to a pass shows.
+std::string PassText(const std::vector<RecordedPass>& passes) {
+  std::string text;
+  char line[256];
+  for (const RecordedPass& p : passes) {
+    std::snprintf(line, sizeof line, "%d %d %#x %d %d %.9g %.9g %.9g %.9g | %.9g %.9g %.9g %.9g\n",
+                  static_cast<int>(p.kind), p.mesh, static_cast<unsigned>(p.flags), p.blendMesh, p.texture, p.alpha,
+                  p.light, p.u, p.v, p.color[0], p.color[1], p.color[2], p.color[3]);
+    text += line;
+  }
+  return text;
+}
+
+uint64_t Fnv1a(const std::string& text) {
+  uint64_t hash = 14695981039346656037ull;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return hash;
+}
+
+// Each recipe is run at three times (the last past 2^31 ms, where the signed
+// and unsigned time terms part) from a tinted and a white entry light, with
+// the game's random generator seeded the same before every run; the digest
+// of all six runs' passes is what the recipe drew when this table was made.
+TEST_F(ItemSpecialRendererTest, EveryRecipeDrawsTheSamePassesAsWhenRecorded) {
+  // clang-format off
+  const uint64_t expected[world::kItemSpecialRecipeCount] = {
+      0x6ff5615f97c228a5ull, 0x6ea2cdfd4c2217cfull, 0xcc2744e5df4af5ebull, 0xff4c090a456ec94bull,
+      0x4a05b080e201d69bull, 0x308713b0db7a7e9full, 0x489450d18f3221ffull, 0x0ee1f956bc47e243ull,
+      0x0fcb7f819c92e38bull, 0x22fb1534afe1cce1ull, 0x8ddaf70e5700bb89ull, 0x1864c7e6848204bfull,
+      0x4e83a979d9ea1abbull, 0x41b57b4b91b6de4dull, 0x1af32225920d763full, 0x41b57b4b91b6de4dull,
+      0x66a2e7ee24048d51ull, 0xc31a5750e5603259ull, 0xed057fd60abf73fbull, 0xe57a28d6bacf41b5ull,
+      0x3bdb9405b5930617ull, 0x47976335b771898dull, 0xf779ceb182d37b3bull, 0xc2092a755f4170d5ull,
+      0x5b1478aeb7741b57ull, 0xa5c47b178e18019full, 0x37f87bfa7f0c42a5ull, 0xbe919ef6e11ea46full,
+      0x71c619e5428a3677ull, 0x8e257001db130181ull, 0xb429186f816041d1ull, 0xd12cde61a259710dull,
+      0x9cc09910e4a3098bull, 0xc523396a7b91201bull, 0xa01ac05e32fc29edull, 0xbe69996ec22f5381ull,
+      0x1de7ffc919bfa6f5ull, 0x49007fcda474ae45ull, 0x86e55daa47dc9a3full, 0xc604c04ab47f17d1ull,
+      0xb4d72033c0e7a957ull, 0xd7563d01414af381ull, 0xef2c124abc2e537full, 0xc72ab0fdf65c575bull,
+      0x411c36ae370899f5ull, 0xb162d32f4ad3ffe5ull, 0x6d2c247b19ff14a9ull, 0x296ecd11941153d7ull,
+      0x36ae848ce4f0e01dull, 0x0cf82868719fcac1ull, 0xf6ace09e75846a09ull, 0xe40c5ced15d82c9bull,
+      0x022394df0912b351ull, 0x3aa2080072678433ull, 0x3d7013bcc3aaf081ull, 0x6aed107f28a63209ull,
+      0x3b0109b18fe68bdfull, 0xbabb3120cdcb910full, 0xf1f5377a871fdd42ull, 0x0e23d6de87c70bdfull,
+      0xdac2befd7d4fa931ull, 0x0c6c3000c8e6094bull, 0x7a958df31c363831ull, 0x59e526ba9fd2e085ull,
+      0xca70e3d83cd9b51dull, 0xb2286f2dcc90de27ull, 0xdfe2fdc2605330a1ull, 0x3c49c22e631cb75dull,
+      0xdd88e0a7d95f2017ull, 0xbd2c84ba344d60efull, 0x83c6467a6276a31full, 0x22541fe72eca5275ull,
+      0x39fa9d64b084ef5full, 0xf994550267cb6807ull, 0x220aa884901a8671ull, 0xe6939ecb4e97fa21ull,
+      0x88037a5e3678755dull, 0x0a8475e08935bb17ull, 0x2a2d73439b72fb3dull, 0x0742b2f2432352e9ull,
+      0x5d9af4d285fe390bull, 0x0522e59b4e4b1095ull, 0x07dd9e3e67b9623bull, 0x724ba3fc75a64433ull,
+      0xd1b01f0e49832e7dull, 0xf4d97f019540a01full, 0x6c2958e315376435ull, 0x7a157126661707afull,
+      0xcc796289a94f6ff3ull, 0xcc3173ea0d363dd9ull, 0x3487096e929a5d13ull, 0x454ab6a20a16ce37ull,
+      0xa3ddef0569dbac93ull, 0x0359f0dcd80ad619ull, 0xefedcec7de822b89ull, 0x0fd5ee4d6cdb21d5ull,
+      0x9dfeef2b134dc4dfull, 0x9bd4ec674c6dcff3ull, 0xe5c327d577c95dafull, 0x8a50c8e6838f2f91ull,
+      0x8a50c8e6838f2f91ull, 0xe2b60057b3149699ull, 0x0b6c24711d373b2dull, 0xd8ad1a9b23db4bcbull,
+      0xb33a5f627f31923bull, 0xdaf884b184614c4full,
+  };
+  // clang-format on
+  const double times[] = {1234.0, 987654.5, 3000000123.0};
+  const Light lights[] = {kTinted, kWhite};
+  for (int32_t recipe = 0; recipe < world::kItemSpecialRecipeCount; ++recipe) {
+    std::string text;
+    for (const double time : times) {
+      for (const Light& light : lights) {
+        client::WorldTimeMs = time;
+        client::SeedRandom(11);
+        SetEntryLight(light);
+        text += PassText(Run(recipe)) + "--\n";
+      }
+    }
+    EXPECT_EQ(Fnv1a(text), expected[recipe]) << "recipe " << recipe << " now draws:\n" << text;
+  }
+}
 
 // ---- Time, pulse and chance terms --------------------------------------------
 
@@ -245,7 +320,7 @@ TEST_F(ItemSpecialRendererTest, Recipe38DimsGreenAndBlueOfTheBodyLight) {
 }
 
 TEST_F(ItemSpecialRendererTest, MetalLayersGlowWhiteThenTintAndKeepTheBodyLight) {
-  RenderMetalLayers(model_, object_, 2, 255, 0, 51);
+  world::RenderMetalLayers(model_, object_, 2, 255, 0, 51);
   const Light tint = {1.0f, 0.0f, 0.2f};
   ExpectPasses(target_.passes, {Self(2, 0x242, kWhite), Self(2, 0x44, tint, {.texture = BITMAP_CHROME}),
                                 Self(2, 0x48, tint, {.texture = BITMAP_SHINY})});
@@ -259,9 +334,9 @@ TEST_F(ItemSpecialRendererTest, StaffRecipeWithoutItsImagesDrawsThePlainBodyAndT
   client::data::ClearPathCache();
   CGlobalBitmap& bitmaps = CGlobalBitmap::GetInstance();
   const int32_t before = bitmaps.LastAutoIndex();
-  ExpectPasses(Run(kItemSpecialStaffRecipe), {Body(kHiddenMesh, kTinted)});
+  ExpectPasses(Run(world::kItemSpecialStaffRecipe), {Body(kHiddenMesh, kTinted)});
   const int32_t afterFirst = bitmaps.LastAutoIndex();
-  ExpectPasses(Run(kItemSpecialStaffRecipe), {Body(kHiddenMesh, kTinted)});
+  ExpectPasses(Run(world::kItemSpecialStaffRecipe), {Body(kHiddenMesh, kTinted)});
   // Every failed automatic load still takes a number, so the counter shows
   // that both images were asked for again.
   EXPECT_EQ(afterFirst - before, 2);
@@ -281,7 +356,7 @@ TEST(ItemSpecialCaptureTest, RecipePassesReachTheModelDrawCaptureOfAResidentMode
   test::RecordingModelBackend backend;
   client::graphics::ResetModelBatchColor();
 
-  RenderItemSpecial(m.model, 16, object);
+  world::RenderItemSpecial(m.model, 16, object);
 
   std::vector<int32_t> meshes;
   for (const test::CapturedMeshDraw& draw : backend.draws) meshes.push_back(draw.args.meshIndex);

@@ -57,7 +57,7 @@ TEST_P(MeshDrawRecipeTest, DrawsTheRecipesMeshesInOrder) {
   object.BlendMeshTexCoordU = 0.1f;
   object.BlendMeshTexCoordV = 0.2f;
 
-  EXPECT_FALSE(RenderMeshRecipe(model, c.recipe, object, 0.8f, 0x42, 123));
+  EXPECT_FALSE(world::RenderMeshRecipe(model, c.recipe, object, 0.8f, 0x42, 123));
 
   const std::vector<test::RecordedPass> draws = target.Draws();
   ASSERT_EQ(draws.size(), c.meshes.size());
@@ -80,11 +80,11 @@ INSTANTIATE_TEST_SUITE_P(Table, MeshDrawRecipeTest, ::testing::ValuesIn(TableRec
 TEST(MeshDrawRecipeTableTest, EveryRecipeNumberHasOneRow) {
   std::set<int32_t> seen;
   size_t numbers = 0;
-  for (const MeshDrawRecipe& row : MeshDrawRecipeTable()) {
+  for (const world::MeshDrawRecipe& row : world::MeshDrawRecipeTable()) {
     for (int32_t number : row.recipeNumbers) {
       ++numbers;
       seen.insert(number);
-      EXPECT_EQ(FindMeshDrawRecipe(number), &row) << number;
+      EXPECT_EQ(world::FindMeshDrawRecipe(number), &row) << number;
     }
   }
   EXPECT_EQ(seen.size(), numbers) << "a recipe number listed twice would hide its second row";
@@ -95,7 +95,7 @@ TEST(MeshDrawRecipeTableTest, AMeshBeyondTheModelIsPassedOnUnchanged) {
   test::RecordingMeshDrawTarget target;
   BMD model;  // no meshes at all
   world::OBJECT object;
-  RenderMeshRecipe(model, 4, object, 1.0f, 0x2, -1);
+  world::RenderMeshRecipe(model, 4, object, 1.0f, 0x2, -1);
   ASSERT_EQ(target.Draws().size(), 3u);
   EXPECT_EQ(target.Draws()[2].mesh, 5);
 }

@@ -38,7 +38,7 @@ TEST(MeshEffectsTest, StoneCoffinSubTypeOneRequestsOneEffectPerCorner) {
   test::MeshTestModel m;
   AddTriangles(m, 100);
   test::RecordingEffectSpawner spawner;
-  RenderMeshEffect(m.model, 0, MODEL_STONE_COFFIN, 1);
+  world::RenderMeshEffect(m.model, 0, MODEL_STONE_COFFIN, 1);
   ASSERT_EQ(spawner.records.size(), 300u);
   for (size_t i = 0; i < spawner.records.size(); ++i) {
     const SpawnRecord& r = spawner.records[i];
@@ -58,7 +58,7 @@ TEST(MeshEffectsTest, StoneCoffinSubTypeZeroFollowsTheSeededDrawsInOrder) {
   AddTriangles(m, 40);
   test::RecordingEffectSpawner spawner;
   client::SeedRandom(kSeed);
-  RenderMeshEffect(m.model, 0, MODEL_STONE_COFFIN, 0);
+  world::RenderMeshEffect(m.model, 0, MODEL_STONE_COFFIN, 0);
 
   client::RandomGenerator replay(kSeed);
   std::vector<std::pair<int, std::array<float, 3>>> expected;
@@ -84,9 +84,9 @@ TEST(MeshEffectsTest, GolemStoneStopsAfterTwentyPasses) {
   AddTriangles(m, 3000);
   test::RecordingEffectSpawner spawner;
   client::SeedRandom(kSeed);
-  RenderMeshEffect(m.model, 0, MODEL_GOLEM_STONE, 1);
+  world::RenderMeshEffect(m.model, 0, MODEL_GOLEM_STONE, 1);
   // Sub-type 1 makes two big-stone pieces per pass.
-  ASSERT_EQ(spawner.records.size(), 2u * kGolemStoneMaxPasses);
+  ASSERT_EQ(spawner.records.size(), 2u * world::kGolemStoneMaxPasses);
   for (size_t i = 0; i < spawner.records.size(); i += 2) {
     EXPECT_EQ(spawner.records[i].type, MODEL_BIG_STONE_PART1);
     EXPECT_EQ(spawner.records[i + 1].type, MODEL_BIG_STONE_PART2);
@@ -105,7 +105,7 @@ TEST(MeshEffectsTest, SpiritBeamsStartOnlyAtEveryTwentySecondPolygon) {
   owner.Position[2] = 300.0f;
   const float ownerAngle[3] = {0.0f, 0.0f, 90.0f};
   client::SeedRandom(kSeed);
-  RenderMeshEffect(m.model, 0, BITMAP_LIGHT, 1, ownerAngle, &owner);
+  world::RenderMeshEffect(m.model, 0, BITMAP_LIGHT, 1, ownerAngle, &owner);
 
   ASSERT_EQ(spawner.records.size(), 9u);  // polygons 0, 22 and 44, three corners each
   client::RandomGenerator replay(kSeed);
@@ -114,7 +114,7 @@ TEST(MeshEffectsTest, SpiritBeamsStartOnlyAtEveryTwentySecondPolygon) {
     EXPECT_EQ(r.what, SpawnRecord::kJoint);
     EXPECT_EQ(r.type, BITMAP_JOINT_SPIRIT);
     EXPECT_EQ(r.subType, 13);
-    EXPECT_EQ(r.position, Corner(static_cast<int>(i / 3) * kSpiritPolygonStep, static_cast<int>(i % 3)));
+    EXPECT_EQ(r.position, Corner(static_cast<int>(i / 3) * world::kSpiritPolygonStep, static_cast<int>(i % 3)));
     EXPECT_EQ(r.target, (std::array<float, 3>{100, 200, 300}));
     EXPECT_EQ(r.owner, &owner);
     EXPECT_FLOAT_EQ(r.scale, 20.0f);
@@ -129,7 +129,7 @@ TEST(MeshEffectsTest, LightSpritesTakeTheModelScaleAndADimLight) {
   AddTriangles(m, 2);
   m.model.ModelScale = 1.5f;
   test::RecordingEffectSpawner spawner;
-  RenderMeshEffect(m.model, 0, BITMAP_LIGHT, 0);
+  world::RenderMeshEffect(m.model, 0, BITMAP_LIGHT, 0);
   ASSERT_EQ(spawner.records.size(), 6u);
   for (const SpawnRecord& r : spawner.records) {
     EXPECT_EQ(r.what, SpawnRecord::kSprite);
@@ -145,7 +145,7 @@ TEST(MeshEffectsTest, GateRubbleIsDimmedAndBubblesArePaced) {
   AddTriangles(m, 400);
   test::RecordingEffectSpawner spawner;
   client::SeedRandom(kSeed);
-  RenderMeshEffect(m.model, 0, MODEL_GATE_PART1, 0);
+  world::RenderMeshEffect(m.model, 0, MODEL_GATE_PART1, 0);
   ASSERT_FALSE(spawner.records.empty());
   std::map<int, int> byType;
   for (const SpawnRecord& r : spawner.records) {
@@ -155,7 +155,7 @@ TEST(MeshEffectsTest, GateRubbleIsDimmedAndBubblesArePaced) {
   EXPECT_EQ(byType.size(), 3u) << "pieces 474, 475 and 476 all appear over 1200 corners";
 
   spawner.records.clear();
-  RenderMeshEffect(m.model, 0, BITMAP_BUBBLE, 0);
+  world::RenderMeshEffect(m.model, 0, BITMAP_BUBBLE, 0);
   ASSERT_FALSE(spawner.records.empty());
   for (const SpawnRecord& r : spawner.records) {
     EXPECT_EQ(r.what, SpawnRecord::kParticle);
@@ -168,8 +168,8 @@ TEST(MeshEffectsTest, TheInspectorSeesCallsOnExistingMeshes) {
   test::MeshTestModel m;
   AddTriangles(m, 1);
   test::RecordingAdminInspector inspector;
-  RenderMeshEffect(m.model, 0, 999, 3);
-  RenderMeshEffect(m.model, -1, MODEL_GATE, 0);
+  world::RenderMeshEffect(m.model, 0, 999, 3);
+  world::RenderMeshEffect(m.model, -1, MODEL_GATE, 0);
   ASSERT_EQ(inspector.effects.size(), 1u);
   EXPECT_EQ(inspector.effects[0].a, 999);
   EXPECT_EQ(inspector.effects[0].b, 3);
@@ -190,7 +190,7 @@ TEST_P(MeshEffectsNothingTest, SpawnsNothingAndLeavesTheSequenceAlone) {
   AddTriangles(m, 20);
   test::RecordingEffectSpawner spawner;
   client::SeedRandom(kSeed);
-  RenderMeshEffect(m.model, c.mesh, c.kind, c.subType);
+  world::RenderMeshEffect(m.model, c.mesh, c.kind, c.subType);
   EXPECT_TRUE(spawner.records.empty());
   if (c.kind != MODEL_GATE) {
     EXPECT_EQ(client::Rand(), client::RandomGenerator(kSeed).Next());

@@ -24,10 +24,10 @@ class RenderEffectEditorTest : public ::testing::Test {
   void TearDown() override { state_.ResetForTests(); }
 
   // A click (release) on the up arrow at (x, y) of the dialog, or on the down arrow.
-  EditorInput Click(int x, int y, bool down = false) {
+  world::EditorInput Click(int x, int y, bool down = false) {
     now_ += 300.0;
-    EditorInput input;
-    input.mouseX = editor_.X() + x - (down ? kSpinArrowWidth : 0) + 2;
+    world::EditorInput input;
+    input.mouseX = editor_.X() + x - (down ? world::kSpinArrowWidth : 0) + 2;
     input.mouseY = editor_.Y() + y + 2;
     input.leftReleased = true;
     input.nowMs = now_;
@@ -35,15 +35,15 @@ class RenderEffectEditorTest : public ::testing::Test {
   }
   bool ClickButton(int x, int y) { return editor_.UpdateEditor(Click(x, y), &model_); }
 
-  CGMRenderGroupMesh& state_ = CGMRenderGroupMesh::GetInstance();
-  RenderEffectEditor editor_{state_};
+  world::CGMRenderGroupMesh& state_ = world::CGMRenderGroupMesh::GetInstance();
+  world::RenderEffectEditor editor_{state_};
   BMD model_;
   double now_ = 0.0;
   test::TempGameFolder folder_;
 };
 
 TEST_F(RenderEffectEditorTest, RenderFlagListHoldsEveryCombinationAscending) {
-  const std::vector<int32_t>& flags = EditorRenderFlagList();
+  const std::vector<int32_t>& flags = world::EditorRenderFlagList();
   ASSERT_EQ(flags.size(), 4095u);
   EXPECT_EQ(flags.front(), 0x2);
   EXPECT_EQ(flags.back(), 0x2 | 0x4 | 0x8 | 0x40 | 0x100 | 0x200 | 0x800 | 0x1000 | 0x4000 | 0x10000 | 0x20000 | 0x80000);
@@ -67,7 +67,7 @@ TEST_F(RenderEffectEditorTest, TextureGoesFromNoneToFirstAndBack) {
 }
 
 TEST_F(RenderEffectEditorTest, HeldArrowStepsOncePer250MsWithOneTimerPerKind) {
-  EditorInput held = Click(260, 187);
+  world::EditorInput held = Click(260, 187);
   held.leftReleased = false;
   held.leftHeld = true;
   editor_.UpdateEditor(held, &model_);
@@ -75,11 +75,11 @@ TEST_F(RenderEffectEditorTest, HeldArrowStepsOncePer250MsWithOneTimerPerKind) {
   editor_.UpdateEditor(held, &model_);
   EXPECT_EQ(state_.WorkingRecord().GroupId, 1);
 
-  EditorInput texture = Click(406, 159);
+  world::EditorInput texture = Click(406, 159);
   texture.nowMs = held.nowMs + 50.0;  // same integer timer, too soon
   editor_.UpdateEditor(texture, &model_);
   EXPECT_EQ(state_.WorkingRecord().Texture, -1);
-  EditorInput luminosity = Click(260, 159, true);
+  world::EditorInput luminosity = Click(260, 159, true);
   luminosity.nowMs = held.nowMs + 50.0;  // the float timer is its own
   editor_.UpdateEditor(luminosity, &model_);
   EXPECT_FLOAT_EQ(state_.WorkingRecord().Luminosity, 0.99f);
@@ -88,7 +88,7 @@ TEST_F(RenderEffectEditorTest, HeldArrowStepsOncePer250MsWithOneTimerPerKind) {
 TEST_F(RenderEffectEditorTest, MeshControlStopsAtTheLastMeshAndNamesItsTexture) {
   for (int i = 0; i < 4; ++i) editor_.UpdateEditor(Click(260, 187), &model_);
   EXPECT_EQ(state_.WorkingRecord().GroupId, 2);
-  const std::vector<EditorText> texts = editor_.ValueTexts(&model_);
+  const std::vector<world::EditorText> texts = editor_.ValueTexts(&model_);
   ASSERT_EQ(texts.size(), 12u);
   EXPECT_EQ(texts.back().text, "wing02.jpg");
   EXPECT_EQ(texts[6].text, "Default");
@@ -114,7 +114,7 @@ TEST_F(RenderEffectEditorTest, AddKeepsTheItemAndClearGoesBackToItemZero) {
 }
 
 TEST_F(RenderEffectEditorTest, InputOutsideTheDialogOrWithoutModelIsIgnored) {
-  EditorInput outside = Click(120, 61);
+  world::EditorInput outside = Click(120, 61);
   outside.mouseX = editor_.X() - 1;
   EXPECT_FALSE(editor_.UpdateEditor(outside, &model_));
   EXPECT_FALSE(editor_.UpdateEditor(Click(120, 61), nullptr));
@@ -125,12 +125,12 @@ TEST_F(RenderEffectEditorTest, DialogIsCentredAboveTheBarAndButtonsShowHoverAndP
   editor_.Place(800, 600);
   EXPECT_EQ(editor_.X(), 170);
   EXPECT_EQ(editor_.Y(), 142);
-  EditorInput input = Click(192, 61);
+  world::EditorInput input = Click(192, 61);
   input.leftReleased = false;
-  std::vector<EditorImage> images = editor_.Images(input);
+  std::vector<world::EditorImage> images = editor_.Images(input);
   ASSERT_EQ(images.size(), 1u + 22u + 3u);
-  EXPECT_EQ(images[0].texture, kEditorBackground);
-  EXPECT_EQ(images[2].texture, kSpinDownArrow);
+  EXPECT_EQ(images[0].texture, world::kEditorBackground);
+  EXPECT_EQ(images[2].texture, world::kSpinDownArrow);
   EXPECT_EQ(images[2].x, 170 + 120 - 17);
   EXPECT_EQ(images[23].sourceV, 0) << "add: not hovered";
   EXPECT_EQ(images[24].sourceV, 30) << "save: hovered";
@@ -144,9 +144,9 @@ TEST_F(RenderEffectEditorTest, OpeningAndClosingSwitchesThePreview) {
   EXPECT_TRUE(state_.IsEditorOpen());
   editor_.Close();
   EXPECT_FALSE(state_.IsEditorOpen());
-  EXPECT_TRUE(IsEditorEntryAvailable(true, false, 32));
-  EXPECT_FALSE(IsEditorEntryAvailable(false, true, 8));
-  EXPECT_FALSE(IsEditorEntryAvailable(true, false, 1));
+  EXPECT_TRUE(world::IsEditorEntryAvailable(true, false, 32));
+  EXPECT_FALSE(world::IsEditorEntryAvailable(false, true, 8));
+  EXPECT_FALSE(world::IsEditorEntryAvailable(true, false, 1));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ const std::string kHeader =
 
 TEST(RenderEffectFileTest, FreshWorkingRecordIsWrittenAloneByteExact) {
   test::TempGameFolder folder;
-  CGMRenderGroupMesh& groups = CGMRenderGroupMesh::GetInstance();
+  world::CGMRenderGroupMesh& groups = world::CGMRenderGroupMesh::GetInstance();
   groups.ResetForTests();
   ASSERT_EQ(groups.WriteRenderEffectFile(), 1);
   EXPECT_EQ(folder.ReadText("RenderEffect.txt"),
@@ -34,7 +34,7 @@ TEST(RenderEffectFileTest, FreshWorkingRecordIsWrittenAloneByteExact) {
 
 TEST(RenderEffectFileTest, ListIsWrittenWithoutTheWorkingRecordAndReadsBack) {
   test::TempGameFolder folder;
-  CGMRenderGroupMesh& groups = CGMRenderGroupMesh::GetInstance();
+  world::CGMRenderGroupMesh& groups = world::CGMRenderGroupMesh::GetInstance();
   groups.ResetForTests();
   groups.WorkingRecord().Type = 6173;
   groups.WorkingRecord().Color = 0xFF336699;
@@ -63,7 +63,7 @@ TEST(RenderEffectFileTest, ListIsWrittenWithoutTheWorkingRecordAndReadsBack) {
 TEST(RenderEffectFileTest, UnwritableFolderGivesZero) {
   test::TempGameFolder folder;
   folder.WriteText("RenderEffect.txt/blocker", "");  // a folder where the file would go
-  EXPECT_EQ(CGMRenderGroupMesh::GetInstance().WriteRenderEffectFile(), 0);
+  EXPECT_EQ(world::CGMRenderGroupMesh::GetInstance().WriteRenderEffectFile(), 0);
 }
 
 }  // namespace

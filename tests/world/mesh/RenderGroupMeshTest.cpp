@@ -68,7 +68,7 @@ class RenderGroupMeshTest : public ::testing::Test {
   }
 
   test::TempGameFolder folder_;
-  CGMRenderGroupMesh& groups_ = CGMRenderGroupMesh::GetInstance();
+  world::CGMRenderGroupMesh& groups_ = world::CGMRenderGroupMesh::GetInstance();
   RecordingMeshSink sink_;
   std::vector<std::string> loaded_;
   BMD model_;
@@ -215,14 +215,14 @@ TEST_F(RenderGroupMeshTest, SheetModeCyclesSixteenCellsColumnFirst) {
   r.RenderType = 4;
   r.Luminosity = 0.25f;
   r.TimeEffect = 2.0f;
-  GroupAnimation a = AnimateGroupRecord(r, object_, 125.0 * 5);  // cell 5: column 1, row 1
+  world::GroupAnimation a = world::AnimateGroupRecord(r, object_, 125.0 * 5);  // cell 5: column 1, row 1
   EXPECT_FLOAT_EQ(a.u, 0.25f);
   EXPECT_FLOAT_EQ(a.v, 0.25f);
-  a = AnimateGroupRecord(r, object_, 2000.0 + 125.0 * 3);  // wrapped: column 3, row 0
+  a = world::AnimateGroupRecord(r, object_, 2000.0 + 125.0 * 3);  // wrapped: column 3, row 0
   EXPECT_FLOAT_EQ(a.u, 0.75f);
   EXPECT_FLOAT_EQ(a.v, 0.0f);
   r.Luminosity = 0.3f;
-  a = AnimateGroupRecord(r, object_, 125.0 * 5);
+  a = world::AnimateGroupRecord(r, object_, 125.0 * 5);
   EXPECT_FLOAT_EQ(a.u, 0.0f) << "3 x 0.3 is not a whole sheet";
 }
 
@@ -231,17 +231,17 @@ TEST_F(RenderGroupMeshTest, StepModeMovesVEvery80Ms) {
   r.RenderType = 7;
   const float expected[] = {0.0f, -0.25f, -0.5f, -0.75f, 0.0f};
   for (int step = 0; step < 5; ++step)
-    EXPECT_FLOAT_EQ(AnimateGroupRecord(r, object_, step * 80.0 + 1.0).v, expected[step]) << step;
+    EXPECT_FLOAT_EQ(world::AnimateGroupRecord(r, object_, step * 80.0 + 1.0).v, expected[step]) << step;
 }
 
 TEST_F(RenderGroupMeshTest, ScrollFallsFromOneToZero) {
   GroupRecord r;
   r.RenderType = 0;
   r.TimeEffect = 1.0f;  // 1000 ms per cycle
-  EXPECT_FLOAT_EQ(AnimateGroupRecord(r, object_, 0.0).u, 1.0f);
-  EXPECT_FLOAT_EQ(AnimateGroupRecord(r, object_, 500.0).u, 0.5f);
+  EXPECT_FLOAT_EQ(world::AnimateGroupRecord(r, object_, 0.0).u, 1.0f);
+  EXPECT_FLOAT_EQ(world::AnimateGroupRecord(r, object_, 500.0).u, 0.5f);
   r.TimeEffect = 5000.0f;
-  EXPECT_TRUE(std::isfinite(AnimateGroupRecord(r, object_, 10.0).u)) << "a cycle under 1 ms";
+  EXPECT_TRUE(std::isfinite(world::AnimateGroupRecord(r, object_, 10.0).u)) << "a cycle under 1 ms";
 }
 
 TEST_F(RenderGroupMeshTest, PreviewFollowsTheWorkingItemOnlyWhileTheEditorIsOpen) {

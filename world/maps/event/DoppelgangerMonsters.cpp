@@ -146,20 +146,20 @@ void IceWalkerVisual(OBJECT& o, const assets::BMD* model) {
 
 // The butchers' breath and dust, and the flames the raging one burns in.
 void ButcherEffects(CHARACTER& c, OBJECT& o, const assets::BMD& model) {
-  static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
+  static constexpr float kSparkWhite[3] = {1.0f, 1.0f, 1.0f};
   const bool tick = fort::IsLogicTick();
   float p[3];
   if (tick && client::Rand() % 4 == 0) {
     region::Bone(model, o, 6, p);
     p[1] += 50.0f;
-    Particle(32101, p, o.Angle, kWhite, 61, 1.0f);
+    Particle(32101, p, o.Angle, kSparkWhite, 61, 1.0f);
   }
   if (tick && c.AttackTimer.Passes(0) && client::Rand() % 4 == 0) {
     const float dx = Spread(64);
     const float dy = Spread(64);
     const float dz = Spread(32);
     const float at[3] = {o.Position[0] + dx, o.Position[1] + dy, o.Position[2] + dz};
-    Particle(32102, at, o.Angle, kWhite, 0, 1.0f);
+    Particle(32102, at, o.Angle, kSparkWhite, 0, 1.0f);
   }
   if (o.Type != kButcher) return;
   static constexpr float kGlow[3] = {1.0f, 0.2f, 0.1f};
@@ -173,7 +173,7 @@ void ButcherEffects(CHARACTER& c, OBJECT& o, const assets::BMD& model) {
     region::Bone(model, o, client::Rand() % 50, p);
     for (float& axis : p) axis += static_cast<float>(client::Rand() % 10 - 20);
     const int* flame = kTorch[client::Rand() % 3];
-    Particle(flame[0], p, o.Angle, kWhite, flame[1], 0.8f);
+    Particle(flame[0], p, o.Angle, kSparkWhite, flame[1], 0.8f);
   }
 }
 

@@ -37,7 +37,7 @@ void BodyHiding(OBJECT& o, assets::BMD& m, int flags, int hidden) {
 }
 
 void Bubbles(const OBJECT& o, assets::BMD& m) {
-  if (o.CurrentAction == 6 && o.Alpha < 0.5f) assets::RenderMeshEffect(m, 0, assets::BITMAP_BUBBLE, 0);
+  if (o.CurrentAction == 6 && o.Alpha < 0.5f) world::RenderMeshEffect(m, 0, assets::BITMAP_BUBBLE, 0);
 }
 
 bool NoWaterPass(int type) {
@@ -285,7 +285,7 @@ bool RenderMonsterMesh(OBJECT& o, assets::BMD& m) {
 void PlayShieldBreak(OBJECT& o, assets::BMD& m) {
   if (o.Type == MODEL_PLAYER) return;
   if (o.ShieldBreakMark != kShieldBrokeA && o.ShieldBreakMark != kShieldBrokeB) return;
-  assets::RenderMeshEffect(m, 6, assets::MODEL_STONE_COFFIN, o.ShieldBreakMark == kShieldBrokeA ? 1 : 2);
+  world::RenderMeshEffect(m, 6, assets::MODEL_STONE_COFFIN, o.ShieldBreakMark == kShieldBrokeA ? 1 : 2);
   o.ShieldBreakMark = 0;
   reravor::PlaySound(136, &o);
 }

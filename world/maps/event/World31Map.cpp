@@ -119,7 +119,7 @@ void GroundBlow(OBJECT& o, const float at[3]) {
 void FireGolemVisual(OBJECT& o, assets::BMD& m) {
   static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
   if (o.CurrentAction == 6) {
-    assets::RenderMeshEffect(m, 0, assets::MODEL_GOLEM_STONE, 0);
+    world::RenderMeshEffect(m, 0, assets::MODEL_GOLEM_STONE, 0);
     o.Live = 0;
     PlaySound(521, &o);
     return;
@@ -167,7 +167,7 @@ void PoisonGolemVisual(OBJECT& o, assets::BMD& m) {
   switch (o.CurrentAction) {
     case 2: PlayOnce(o, EitherOf(506)); break;
     case 6:
-      assets::RenderMeshEffect(m, 0, assets::MODEL_GOLEM_STONE, 1);
+      world::RenderMeshEffect(m, 0, assets::MODEL_GOLEM_STONE, 1);
       o.Live = 0;
       PlaySound(511, &o);
       return;

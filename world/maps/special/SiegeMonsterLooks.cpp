@@ -140,7 +140,7 @@ const CHARACTER* CharacterOf(const OBJECT& o) {
 void Break(OBJECT& o, assets::BMD& m, int sound, int debris) {
   o.Live = 0;
   audio::PlaySoundEffect(sound, &o);
-  assets::RenderMeshEffect(m, 0, debris, 0);
+  world::RenderMeshEffect(m, 0, debris, 0);
 }
 
 }  // namespace

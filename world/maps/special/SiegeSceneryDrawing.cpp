@@ -77,7 +77,7 @@ bool RenderSiegeObjectMesh(OBJECT& o, assets::BMD& m, int) {
     case 62:
     case 63:
     case 64:
-      if (o.SubType != 0) assets::RenderMeshEffect(m, 0, assets::MODEL_WALL_PART1, 0);
+      if (o.SubType != 0) world::RenderMeshEffect(m, 0, assets::MODEL_WALL_PART1, 0);
       else reravor::ObjectBody(o, m, 2);
       return true;
     default: return RenderSiegeMonsterMesh(o, m);
