@@ -6,12 +6,14 @@
 # reports one (the counter ratio_bound: the ratio of a path whose own work
 # cost nothing, left with what the memory, the driver or the interface's
 # calls take), the target and whether it held. A target holds when every run
-# holds it, each against its own run's bound; "held" is yes, "no (k of 3
-# runs)", or "bound" where a fixed target was missed but the ratio reached
-# 0.85 of the benchmark's own bound in the same run (the work left is the
-# bound's). Fails when a program fails or its JSON does not parse, or when a
-# target is not held. The machine's load is printed with the table (the
-# figures are meant to be taken beside other work).
+# holds it, each against its own run's bound; "held" is yes or "no (k of 3
+# runs)". A bound is what no path doing the same work can beat on this
+# machine in the same run, so a run whose ratio passes its own bound shows
+# a bound that is none: its row is "broken bound (k of 3 runs)" and fails,
+# whatever the target. Fails when a program fails or its JSON does not
+# parse, when a target is not held or a bound is broken. The machine's load
+# is printed with the table (the figures are meant to be taken beside other
+# work).
 #   tools/bench_ratios.sh [build dir] [program...]   (default: build, every program)
 # QX_BENCH_RUNS (default 3) and QX_BENCH_REPETITIONS (default 3) change the counts.
 # Run over every program, or given the name "idle", it also measures the idle
@@ -87,8 +89,6 @@ import glob, json, os, re, statistics, sys
 out, runs, cores, load_before, load_after = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5]
 every_program = sys.argv[6] == "1"
 
-BOUND_SHARE = 0.85
-
 # (name pattern, kind, value): "at least" a fixed ratio, or "of bound" a
 # share of the benchmark's own bound in the same run.
 # Every ratio is the baseline's time over the work's (higher is better):
@@ -110,7 +110,7 @@ BOUND_SHARE = 0.85
 #     thread, at least 1 / 1.5.
 TARGETS = [
     (r"^BM_CompatBatching100kVertices(ThroughForwarders)?$", "at least", 0.7),
-    (r"^BM_CrowdFlush$", "of bound", BOUND_SHARE),
+    (r"^BM_CrowdFlush$", "of bound", 0.85),
     (r"^BM_LoadPlainModel$", "at least", 0.5),
     (r"^BM_LoadCipheredModel/\d+$", "at least", 0.1),
     (r"^BM_GroundPassVsReplay$", "at least", 0.8),
@@ -155,13 +155,16 @@ for path in sorted(glob.glob(os.path.join(out, "*.json"))):
             bounds[name].append(bound)
 
 # A run holds a target when its own ratio reaches it (a share of the bound:
-# of its own run's bound); the row holds when every run does.
+# of its own run's bound); the row holds when every run does. A missed fixed
+# target is missed, however near the ratio came to its bound.
 def run_held(kind, value, ratio, bound):
     if kind == "of bound":
         return "no" if bound is None else ("yes" if ratio >= value * bound else "no")
-    if ratio >= value:
-        return "yes"
-    return "bound" if bound is not None and ratio >= BOUND_SHARE * bound else "no"
+    return "yes" if ratio >= value else "no"
+
+# A run breaks its bound when its ratio passes the bound it measured.
+def run_broke_bound(ratio, bound):
+    return bound is not None and ratio > bound
 
 rows = []
 for name in order:
@@ -169,6 +172,8 @@ for name in order:
     bound = statistics.median(bounds[name]) if bounds[name] else None
     each = ", ".join(f"{r:.3f}" for r in ratios[name])
     target = target_of(name)
+    run_bounds = bounds[name] if len(bounds[name]) == len(ratios[name]) else [bound] * len(ratios[name])
+    broken = sum(run_broke_bound(r, b) for r, b in zip(ratios[name], run_bounds))
     if target is None:
         target_text, held = "-", "-"
     else:
@@ -177,7 +182,6 @@ for name in order:
             target_text = f"{value:g} x bound" if bound is None else f"{value:g} x {bound:.3g} = {value * bound:.3g}"
         else:
             target_text = f">= {value:g}"
-        run_bounds = bounds[name] if len(bounds[name]) == len(ratios[name]) else [bound] * len(ratios[name])
         verdicts = [run_held(kind, value, r, b) for r, b in zip(ratios[name], run_bounds)]
         missed = verdicts.count("no")
         if len(ratios[name]) < runs:
@@ -186,11 +190,11 @@ for name in order:
             held = "no (no bound)"
         elif missed:
             held = f"no ({len(verdicts) - missed} of {len(verdicts)} runs)"
-        elif "bound" in verdicts:
-            held = "bound"
         else:
             held = "yes"
-    if held.startswith("no"):
+    if broken:
+        held = f"broken bound ({broken} of {len(ratios[name])} runs)"
+    if held.startswith("no") or broken:
         bad = True
     bound_text = "-" if bound is None else f"{bound:.3f}"
     if loaded[name]:
