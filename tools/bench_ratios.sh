@@ -92,18 +92,23 @@ every_program = sys.argv[6] == "1"
 # (name pattern, kind, value): "at least" a fixed ratio, or "of bound" a
 # share of the benchmark's own bound in the same run.
 # Every ratio is the baseline's time over the work's (higher is better):
-#   batching: a plain append of the same triangles' vertices / the layer;
+#   batching: a plain append of the same triangles' vertices / the layer,
+#     its bound the append over the larger of the calls through the
+#     interface and the store of the triangles' bytes (the store alone for
+#     the forwarders);
 #   crowd flush: the same frame drawn command by command / the crowd paths,
-#     its bound the single draws over the capture plus the single draws'
-#     raster time (the driver's per-call cost left out: the crowd paths
-#     take it away);
+#     its bound the single draws over the capture plus the frame's
+#     triangles rasterised in their cheapest form (placed before timing,
+#     one buffer, one draw per texture);
 #   model loads: a raw read of the file / the load, its bound the read over
 #     the read, a copy, the deciphering and the keys' quaternions;
 #   ground pass: the replay of the pass's own draws from its buffer / the pass;
 #   post-processed frame: the classic frame / the sample's post-processed
 #     frame at half size with FSR1 (argument 4), at least 0.5;
-#   pose lanes: one lane / the pool's lanes, its bound the lanes sharing the
-#     work from their soonest arrivals of the run (the waking a job's lanes
+#   pose lanes: one lane / the pool's lanes, its bound the lanes the machine
+#     gives the run (the affinity mask's processors, no more than the pool
+#     has) sharing the work from their soonest arrivals of the run (the
+#     waking a job's lanes
 #     always pay), the loaded bound (the lanes' mean arrival and dispatch
 #     under this machine's load) printed beside it;
 #   idle login: the driver's floor (present_floor) / the idle client's main
