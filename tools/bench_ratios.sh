@@ -2,10 +2,10 @@
 # Runs every benchmark program three times on a virtual display, each run with
 # three repetitions and only the aggregates reported as JSON, and prints one
 # row per benchmark that reports a "ratio": the median of the three runs'
-# median ratios, each run's ratio, the median bound where the benchmark
-# reports one (the counter ratio_bound: the ratio of a path whose own work
-# cost nothing, left with what the memory, the driver or the interface's
-# calls take), the target and whether it held. A target holds when every run
+# median ratios, each run's ratio, the median bound and each run's where
+# the benchmark reports one (the counter ratio_bound: the baseline over the
+# least that the memory, the driver or the interface's calls let any path
+# doing the same work take), the target and whether it held. A target holds when every run
 # holds it, each against its own run's bound; "held" is yes or "no (k of 3
 # runs)". A bound is what no path doing the same work can beat on this
 # machine in the same run, so a run whose ratio passes its own bound shows
@@ -108,9 +108,9 @@ every_program = sys.argv[6] == "1"
 #   pose lanes: one lane / the pool's lanes, its bound the lanes the machine
 #     gives the run (the affinity mask's processors, no more than the pool
 #     has) sharing the work from their soonest arrivals of the run (the
-#     waking a job's lanes
-#     always pay), the loaded bound (the lanes' mean arrival and dispatch
-#     under this machine's load) printed beside it;
+#     waking a job's lanes always pay), the loaded figure (the lanes' mean
+#     arrival and dispatch under this machine's load, no bound: lanes that
+#     come sooner than the mean pass it) printed beside it;
 #   idle login: the driver's floor (present_floor) / the idle client's main
 #     thread, at least 1 / 1.5.
 TARGETS = [
@@ -202,8 +202,10 @@ for name in order:
     if held.startswith("no") or broken:
         bad = True
     bound_text = "-" if bound is None else f"{bound:.3f}"
+    if len(bounds[name]) > 1:
+        bound_text += " (" + ", ".join(f"{b:.3f}" for b in bounds[name]) + ")"
     if loaded[name]:
-        bound_text += f" (loaded {statistics.median(loaded[name]):.3f})"
+        bound_text += f" (loaded figure {statistics.median(loaded[name]):.3f})"
     rows.append((name, f"{ratio:.3f}", each, bound_text, target_text, held))
 
 missing = [p for (p, _, _) in TARGETS if not any(re.match(p, name) for name in order)]
