@@ -12,8 +12,8 @@
 // triangles in their cheapest form ("floor_raster_ms": every triangle's final
 // vertices, placed before timing, from one buffer in one draw per texture
 // with the fixed pipeline's texture times colour, from the clear to the end
-// of glFinish; "floor_same" is the share of the first frame's pixels it
-// draws as the crowd paths do). "ratio_bound" is the single draws' time over
+// of glFinish; before timing, it must draw the first frame's image as the
+// crowd paths do, pixel for pixel). "ratio_bound" is the single draws' time over
 // those two: a crowd path that beat it would have rasterised the frame for
 // less than its plainest draw. The single draws' own wait after their calls
 // ("single_raster_ms") is no floor: it is only the tail of the rasterising
@@ -22,9 +22,7 @@
 // ("draw_ms", "raster_ms") are figures.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstddef>
 #include <vector>
 
 #include "bench/CrowdTriangleFloor.h"
@@ -99,16 +97,15 @@ void BM_CrowdFlush(benchmark::State& state) {
   qx::bench::CrowdTriangleFloor floor(scene.Model(), frames);
   floor.Draw(0);
   const std::vector<uint8_t> floorImage = qx::test::CrowdScene::ReadImage();
-  size_t samePixels = 0;
-  for (size_t p = 0; p + 3 < crowdImage.size(); p += 4)
-    samePixels += std::equal(crowdImage.begin() + static_cast<std::ptrdiff_t>(p),
-                             crowdImage.begin() + static_cast<std::ptrdiff_t>(p + 4),
-                             floorImage.begin() + static_cast<std::ptrdiff_t>(p));
+  // A floor that drew another image would be no form of the same work.
   TimedFrame(scene, frames[0], crowdKeys, frame);
-  if (qx::test::CrowdScene::ReadImage() != crowdImage) {
+  const char* floorError = nullptr;
+  if (floorImage != crowdImage) floorError = "the floor drew another image than the crowd paths";
+  else if (qx::test::CrowdScene::ReadImage() != crowdImage) floorError = "the crowd paths drew another image after the floor's draw";
+  if (floorError != nullptr) {
     SetCrowdSwitchKeysForTests(nullptr);
     qx::gl::SetDrawTiming(false);
-    state.SkipWithError("the crowd paths drew another image after the floor's draw");
+    state.SkipWithError(floorError);
     return;
   }
 
@@ -157,7 +154,6 @@ void BM_CrowdFlush(benchmark::State& state) {
   state.counters["single_raster_ms"] = 1000.0 * singleRasterSeconds / iterations;
   if (crowdSeconds > 0.0) state.counters["ratio"] = singleSeconds / crowdSeconds;
   state.counters["floor_raster_ms"] = 1000.0 * floorRasterSeconds / iterations;
-  state.counters["floor_same"] = static_cast<double>(samePixels) / static_cast<double>(crowdImage.size() / 4);
   const double floorSeconds = captureSeconds + floorRasterSeconds;
   if (floorSeconds > 0.0) state.counters["ratio_bound"] = singleSeconds / floorSeconds;
   state.SetItemsProcessed(state.iterations() * kCharacters);
