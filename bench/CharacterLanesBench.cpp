@@ -3,20 +3,25 @@
 // action and frame and blending from its prior action, advanced each
 // iteration: once on one lane and once on the pool's lanes, in the same run.
 // ratio = one-lane time / lanes time; identical = 1 when both gave the same
-// bones bit for bit. ratio_bound is the one-lane time over the shortest time
-// the lanes the pose job ran on (lanes_used) could take when each comes to a
-// job as soon as it ever did in the run (idle_finish_us; the lanes' soonest
-// arrivals by rank, after sleeping as long as before a pose pass, the last
-// of them idle_last_arrival_us) and they share the one-lane work from then
-// on. Lanes sleep between passes, so every real job pays their waking.
+// bones bit for bit. Every bound splits the work over the lanes the machine
+// gives the run (machine_lanes: the processors of the affinity mask, no
+// more than the pool's lanes), never over the lanes the pool chose to use
+// (lanes_used, a figure): a pool that runs on fewer lanes than it may, or
+// more slowly than one lane, cannot lower its own bound. ratio_bound is the
+// one-lane time over the shortest time those lanes could take when each
+// comes to a job as soon as it ever did in the run (idle_finish_us; the
+// lanes' soonest arrivals by rank, after sleeping as long as before a pose
+// pass, the last of them idle_last_arrival_us) and they share the one-lane
+// work from then on. Lanes sleep between passes, so every real job pays
+// their waking.
 // ratio_bound_empty_dispatch is the older bound beside it: Amdahl's bound
 // with the fastest dispatch of a job of as many empty indices
-// (serial_fastest_us) and the one-lane time split over lanes_used. The
+// (serial_fastest_us) and the one-lane time split over machine_lanes. The
 // empty job's indices are all taken by the submitter before a sleeping lane
 // wakes, so its fastest dispatch is that of a job no worker took part in
 // (serial_lanes is the lanes it was published to); split over 14 lanes, that
 // bound is out of reach of any pool whose lanes must wake.
-// ratio_bound_loaded is the stricter bound of the lanes as this machine's
+// ratio_bound_loaded is the stricter figure of the lanes as this machine's
 // load lets them come on average: the lower of Amdahl's bound with the mean
 // dispatch (serial_us) and the lanes' mean arrival (arrival_bound_us: the
 // one-lane work shared by lanes that each begin when they come to a job;
@@ -42,6 +47,7 @@
 #include "assets/BonePose.h"
 #include "assets/ModelManager.h"
 #include "graphics/ThreadLanePool.h"
+#include "platform/ProcessorCount.h"
 #include "platform/DataFileSystem.h"
 #include "tools/writers/ModelFileWriter.h"
 #include "tests/support/TempGameFolder.h"
@@ -223,31 +229,38 @@ void BM_CharacterPoseLanes(benchmark::State& state) {
   state.counters["ratio"] = static_cast<double>(oneLaneTime.count()) / static_cast<double>(lanesTime.count());
   const double oneLaneUs = std::chrono::duration<double, std::micro>(oneLaneTime).count() / passes;
   const double serialUs = std::chrono::duration<double, std::micro>(serialTime).count() / passes;
-  const double used = std::max(lanesUsed / passes, 1.0);
+  // The bounds split the work over the lanes the machine gives the run (the
+  // processors of the affinity mask, no more than the pool has), not over
+  // those the pool chose to use: a pool that runs on fewer than it may, or
+  // slower than one lane, must not lower its own bound.
+  const unsigned usable = std::max(qx::client::platform::UsableProcessorCount(), 1u);
+  const size_t machineLanes = std::min<size_t>(usable, std::max(lanes.LaneCount(), 1u));
+  const double given = static_cast<double>(machineLanes);
   state.counters["serial_us"] = serialUs;
   const double fastestSerialUs =
       passes > 0 ? std::chrono::duration<double, std::micro>(serialFastest).count() : serialUs;
   state.counters["serial_fastest_us"] = fastestSerialUs;
-  const double dispatchBoundUs = serialUs + oneLaneUs / used;
+  const double dispatchBoundUs = serialUs + oneLaneUs / given;
   const double arrivalBoundUs = arrivalPasses > 0 ? arrivalBound / arrivalPasses : 0.0;
-  // The idle bound: the lanes the pose job ran on, each coming to the job
+  // The idle bound: the lanes the machine gives the run, each coming to the job
   // at its soonest arrival of the run, sharing the one-lane work. A job's
   // lanes sleep before it and must wake to take part, so the dispatch of an
   // empty job (whose indices the submitter takes before any lane wakes: a
   // job with no worker in it) is no dispatch of the lanes the work is split
   // over.
-  const size_t idleLanes = std::clamp<size_t>(static_cast<size_t>(std::lround(used)), 1, std::max<size_t>(soonestArrivals.size(), 1));
+  const size_t idleLanes = machineLanes;
   const std::vector<double> idleArrivals(soonestArrivals.begin(),
                                          soonestArrivals.begin() + static_cast<std::ptrdiff_t>(std::min(idleLanes, soonestArrivals.size())));
-  const double idleFinishUs = idleArrivals.empty() ? fastestSerialUs + oneLaneUs / used : SharedFinish(idleArrivals, oneLaneUs);
+  const double idleFinishUs = idleArrivals.empty() ? fastestSerialUs + oneLaneUs / given : SharedFinish(idleArrivals, oneLaneUs);
   state.counters["idle_finish_us"] = idleFinishUs;
   state.counters["idle_last_arrival_us"] = idleArrivals.empty() ? 0.0 : idleArrivals.back();
   state.counters["ratio_bound"] = oneLaneUs / idleFinishUs;
-  state.counters["ratio_bound_empty_dispatch"] = oneLaneUs / (fastestSerialUs + oneLaneUs / used);
+  state.counters["ratio_bound_empty_dispatch"] = oneLaneUs / (fastestSerialUs + oneLaneUs / given);
   state.counters["ratio_bound_loaded"] = oneLaneUs / std::max(dispatchBoundUs, arrivalBoundUs);
   state.counters["arrival_bound_us"] = arrivalBoundUs;
   state.counters["last_arrival_us"] = arrivalPasses > 0 ? lastArrival / arrivalPasses : 0.0;
   state.counters["lanes"] = lanes.LaneCount();
+  state.counters["machine_lanes"] = static_cast<double>(machineLanes);
   state.counters["lanes_used"] = lanesUsed / passes;
   state.counters["serial_lanes"] = serialLanes / passes;
   state.counters["identical"] = identical ? 1.0 : 0.0;

@@ -4,17 +4,23 @@
 // iteration also pushes the same vertices, as the triangles the layer makes
 // of them, onto a plain vector with push_back, timed apart: "ratio" is the
 // push_back's time over the layer's (the aim is 0.7 or more); the time
-// reported is the layer's alone. The same calls also go, timed apart, to a
-// layer whose recording methods do nothing: "calls_ms" is what the calls
-// through the interface cost by themselves, and "calls_ratio" the push_back's
-// time over that plus the push_back's own (the ratio of a layer whose only
-// cost beyond writing the triangles is being called per vertex). Through
-// the interface that ratio is also the row's "ratio_bound": no layer called
-// virtually per vertex can pass it. The forwarders call the batching layer
-// directly, so their row holds the target against the plain append alone.
+// reported is the layer's alone.
+// "ratio_bound" is the push_back's time over the least any layer handing
+// over the same triangles must take, from costs timed apart in the same
+// iterations. Every such layer writes the triangles' bytes: "store_ms" is the
+// faster of a memcpy of those bytes and a memset of as many into a buffer
+// that keeps its storage, memory's own speed. A layer called through the
+// interface also takes every call: "calls_ms" is the same calls to a layer
+// whose recording methods do nothing. Run together, the two overlap in the
+// processor, so their sum is no floor; the larger of them is. The row
+// through the interface is bound by the larger; the forwarders call the
+// batching layer directly, so their row is bound by the store alone.
+// "calls_ratio" is the push_back's time over the calls alone.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <vector>
 
 #include "graphics/GLCompatibilityBase.h"
@@ -126,13 +132,30 @@ void TimeAgainstPushBack(benchmark::State& state, CountingLayer& layer, Record r
   PushBackFrame(plain);  // warm-up: the vector reaches its steady size
   record();              // warm-up: batch storage reaches its steady size
   layer.vertices = 0;
+  // The triangles' bytes, and a buffer they are stored into that keeps its
+  // storage (both written once first, so no page is faulted in while timed).
+  const std::vector<VertexGPU> triangles = plain;
+  std::vector<VertexGPU> stored(triangles.size());
+  const size_t bytes = triangles.size() * sizeof(VertexGPU);
   double plainSeconds = 0.0;
   double layerSeconds = 0.0;
   double callSeconds = 0.0;
+  double storeSeconds = 0.0;
   for (auto _ : state) {
     const auto plainStart = std::chrono::steady_clock::now();
     PushBackFrame(plain);
     plainSeconds += SecondsSince(plainStart);
+
+    const auto copyStart = std::chrono::steady_clock::now();
+    std::memcpy(stored.data(), triangles.data(), bytes);
+    benchmark::DoNotOptimize(stored.data());
+    benchmark::ClobberMemory();
+    const double copySeconds = SecondsSince(copyStart);
+    const auto fillStart = std::chrono::steady_clock::now();
+    std::memset(static_cast<void*>(stored.data()), 0x3f, bytes);
+    benchmark::DoNotOptimize(stored.data());
+    benchmark::ClobberMemory();
+    storeSeconds += std::min(copySeconds, SecondsSince(fillStart));
 
     const auto callStart = std::chrono::steady_clock::now();
     recordCalls();
@@ -149,11 +172,14 @@ void TimeAgainstPushBack(benchmark::State& state, CountingLayer& layer, Record r
     state.SkipWithError("the layer did not hand over every triangle");
   if (layerSeconds > 0.0) state.counters["ratio"] = plainSeconds / layerSeconds;
   const double iterations = static_cast<double>(state.iterations());
-  if (iterations > 0.0) state.counters["calls_ms"] = 1000.0 * callSeconds / iterations;
-  if (callSeconds + plainSeconds > 0.0) {
-    state.counters["calls_ratio"] = plainSeconds / (callSeconds + plainSeconds);
-    if (callsBound) state.counters["ratio_bound"] = state.counters["calls_ratio"];
+  if (iterations > 0.0) {
+    state.counters["calls_ms"] = 1000.0 * callSeconds / iterations;
+    state.counters["store_ms"] = 1000.0 * storeSeconds / iterations;
+    state.counters["push_back_ms"] = 1000.0 * plainSeconds / iterations;
   }
+  if (callSeconds > 0.0) state.counters["calls_ratio"] = plainSeconds / callSeconds;
+  const double floorSeconds = callsBound ? std::max(callSeconds, storeSeconds) : storeSeconds;
+  if (floorSeconds > 0.0) state.counters["ratio_bound"] = plainSeconds / floorSeconds;
   state.SetItemsProcessed(state.iterations() * kVertices);
 }
 

@@ -7,20 +7,25 @@
 // to 0.85 of "ratio_bound" (tools/bench_ratios.sh). The time reported is the
 // crowd paths' alone. The other counters give the GL draw calls and captured
 // commands per frame of each, and what no flush can take away from a crowd
-// frame: the capture before the flush ("capture_ms", the same for both
-// paths) and the rasterising of the frame's triangles after the draw calls
-// ("single_raster_ms", the wait in glFinish after the single draws of the
-// same iterations, so the bound does not move with the crowd path's own
-// draws). "ratio_bound" is the single draws' time over those two. The
-// driver's work inside the single draw calls ("single_draw_ms": a software
-// rasteriser transforms the vertices in the call) is left out of the bound:
-// most of it is the per-call cost the crowd paths exist to take away. The
-// crowd path's own driver and raster times are "draw_ms" and "raster_ms".
+// frame, timed in the same iterations: the capture before the flush
+// ("capture_ms", the same for both paths) and the rasterising of the frame's
+// triangles in their cheapest form ("floor_raster_ms": every triangle's final
+// vertices, placed before timing, from one buffer in one draw per texture
+// with the fixed pipeline's texture times colour, from the clear to the end
+// of glFinish; before timing, it must draw the first frame's image as the
+// crowd paths do, pixel for pixel). "ratio_bound" is the single draws' time over
+// those two: a crowd path that beat it would have rasterised the frame for
+// less than its plainest draw. The single draws' own wait after their calls
+// ("single_raster_ms") is no floor: it is only the tail of the rasterising
+// that overlapped the calls. The driver's work inside the single draw calls
+// ("single_draw_ms") and the crowd path's own driver and raster times
+// ("draw_ms", "raster_ms") are figures.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <vector>
 
+#include "bench/CrowdTriangleFloor.h"
 #include "bench/HiddenGLWindow.h"
 #include "renderer/CrowdSwitches.h"
 #include "graphics/GL.h"
@@ -86,7 +91,26 @@ void BM_CrowdFlush(benchmark::State& state) {
     return;
   }
 
+  // The floor's triangles; its first frame is checked against the crowd
+  // paths' image, and the crowd paths must still draw that image after the
+  // floor drew.
+  qx::bench::CrowdTriangleFloor floor(scene.Model(), frames);
+  floor.Draw(0);
+  const std::vector<uint8_t> floorImage = qx::test::CrowdScene::ReadImage();
+  // A floor that drew another image would be no form of the same work.
+  TimedFrame(scene, frames[0], crowdKeys, frame);
+  const char* floorError = nullptr;
+  if (floorImage != crowdImage) floorError = "the floor drew another image than the crowd paths";
+  else if (qx::test::CrowdScene::ReadImage() != crowdImage) floorError = "the crowd paths drew another image after the floor's draw";
+  if (floorError != nullptr) {
+    SetCrowdSwitchKeysForTests(nullptr);
+    qx::gl::SetDrawTiming(false);
+    state.SkipWithError(floorError);
+    return;
+  }
+
   double singleSeconds = 0.0;
+  double floorRasterSeconds = 0.0;
   double crowdSeconds = 0.0;
   double captureSeconds = 0.0;
   double rasterSeconds = 0.0;
@@ -98,7 +122,8 @@ void BM_CrowdFlush(benchmark::State& state) {
   uint64_t commands = 0;
   size_t next = 0;
   for (auto _ : state) {
-    const std::vector<qx::test::CrowdInstance>& crowd = frames[next];
+    const size_t current = next;
+    const std::vector<qx::test::CrowdInstance>& crowd = frames[current];
     next = (next + 1) % frames.size();
     const FrameSeconds single = TimedFrame(scene, crowd, singleKeys, frame);
     singleSeconds += single.total;
@@ -113,6 +138,7 @@ void BM_CrowdFlush(benchmark::State& state) {
     crowdCalls += frame.drawCalls;
     commands += frame.commands;
     state.SetIterationTime(seconds.total);
+    floorRasterSeconds += floor.Draw(current);
   }
   SetCrowdSwitchKeysForTests(nullptr);
   qx::gl::SetDrawTiming(false);
@@ -127,7 +153,8 @@ void BM_CrowdFlush(benchmark::State& state) {
   state.counters["single_draw_ms"] = 1000.0 * singleDrawSeconds / iterations;
   state.counters["single_raster_ms"] = 1000.0 * singleRasterSeconds / iterations;
   if (crowdSeconds > 0.0) state.counters["ratio"] = singleSeconds / crowdSeconds;
-  const double floorSeconds = captureSeconds + singleRasterSeconds;
+  state.counters["floor_raster_ms"] = 1000.0 * floorRasterSeconds / iterations;
+  const double floorSeconds = captureSeconds + floorRasterSeconds;
   if (floorSeconds > 0.0) state.counters["ratio_bound"] = singleSeconds / floorSeconds;
   state.SetItemsProcessed(state.iterations() * kCharacters);
 }

@@ -65,11 +65,10 @@ void GLCompatibilityBaseT<Vertex>::CompleteVertex(const Vertex& v, size_t n) {
   switch (primitiveType_) {
     case kCompatQuads: {
       std::vector<Vertex>& out = Output(6);
-      // The corners are a quad's first triangle as they stand.
-      out.insert(out.end(), corners_, corners_ + 3);
-      out.push_back(corners_[0]);
-      out.push_back(corners_[2]);
-      out.push_back(v);
+      // The corners are a quad's first triangle as they stand; both
+      // triangles go in with one append, a single copy of their bytes.
+      const Vertex quad[6] = {corners_[0], corners_[1], corners_[2], corners_[0], corners_[2], v};
+      out.insert(out.end(), quad, quad + 6);
       return;
     }
     case kCompatTriangles:

@@ -2,16 +2,18 @@
 # Runs every benchmark program three times on a virtual display, each run with
 # three repetitions and only the aggregates reported as JSON, and prints one
 # row per benchmark that reports a "ratio": the median of the three runs'
-# median ratios, each run's ratio, the median bound where the benchmark
-# reports one (the counter ratio_bound: the ratio of a path whose own work
-# cost nothing, left with what the memory, the driver or the interface's
-# calls take), the target and whether it held. A target holds when every run
-# holds it, each against its own run's bound; "held" is yes, "no (k of 3
-# runs)", or "bound" where a fixed target was missed but the ratio reached
-# 0.85 of the benchmark's own bound in the same run (the work left is the
-# bound's). Fails when a program fails or its JSON does not parse, or when a
-# target is not held. The machine's load is printed with the table (the
-# figures are meant to be taken beside other work).
+# median ratios, each run's ratio, the median bound and each run's where
+# the benchmark reports one (the counter ratio_bound: the baseline over the
+# least that the memory, the driver or the interface's calls let any path
+# doing the same work take), the target and whether it held. A target holds when every run
+# holds it, each against its own run's bound; "held" is yes or "no (k of 3
+# runs)". A bound is what no path doing the same work can beat on this
+# machine in the same run, so a run whose ratio passes its own bound shows
+# a bound that is none: its row is "broken bound (k of 3 runs)" and fails,
+# whatever the target. Fails when a program fails or its JSON does not
+# parse, when a target is not held or a bound is broken. The machine's load
+# is printed with the table (the figures are meant to be taken beside other
+# work).
 #   tools/bench_ratios.sh [build dir] [program...]   (default: build, every program)
 # QX_BENCH_RUNS (default 3) and QX_BENCH_REPETITIONS (default 3) change the counts.
 # Run over every program, or given the name "idle", it also measures the idle
@@ -87,30 +89,33 @@ import glob, json, os, re, statistics, sys
 out, runs, cores, load_before, load_after = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5]
 every_program = sys.argv[6] == "1"
 
-BOUND_SHARE = 0.85
-
 # (name pattern, kind, value): "at least" a fixed ratio, or "of bound" a
 # share of the benchmark's own bound in the same run.
 # Every ratio is the baseline's time over the work's (higher is better):
-#   batching: a plain append of the same triangles' vertices / the layer;
+#   batching: a plain append of the same triangles' vertices / the layer,
+#     its bound the append over the larger of the calls through the
+#     interface and the store of the triangles' bytes (the store alone for
+#     the forwarders);
 #   crowd flush: the same frame drawn command by command / the crowd paths,
-#     its bound the single draws over the capture plus the single draws'
-#     raster time (the driver's per-call cost left out: the crowd paths
-#     take it away);
+#     its bound the single draws over the capture plus the frame's
+#     triangles rasterised in their cheapest form (placed before timing,
+#     one buffer, one draw per texture);
 #   model loads: a raw read of the file / the load, its bound the read over
 #     the read, a copy, the deciphering and the keys' quaternions;
 #   ground pass: the replay of the pass's own draws from its buffer / the pass;
 #   post-processed frame: the classic frame / the sample's post-processed
 #     frame at half size with FSR1 (argument 4), at least 0.5;
-#   pose lanes: one lane / the pool's lanes, its bound the lanes sharing the
-#     work from their soonest arrivals of the run (the waking a job's lanes
-#     always pay), the loaded bound (the lanes' mean arrival and dispatch
-#     under this machine's load) printed beside it;
+#   pose lanes: one lane / the pool's lanes, its bound the lanes the machine
+#     gives the run (the affinity mask's processors, no more than the pool
+#     has) sharing the work from their soonest arrivals of the run (the
+#     waking a job's lanes always pay), the loaded figure (the lanes' mean
+#     arrival and dispatch under this machine's load, no bound: lanes that
+#     come sooner than the mean pass it) printed beside it;
 #   idle login: the driver's floor (present_floor) / the idle client's main
 #     thread, at least 1 / 1.5.
 TARGETS = [
     (r"^BM_CompatBatching100kVertices(ThroughForwarders)?$", "at least", 0.7),
-    (r"^BM_CrowdFlush$", "of bound", BOUND_SHARE),
+    (r"^BM_CrowdFlush$", "of bound", 0.85),
     (r"^BM_LoadPlainModel$", "at least", 0.5),
     (r"^BM_LoadCipheredModel/\d+$", "at least", 0.1),
     (r"^BM_GroundPassVsReplay$", "at least", 0.8),
@@ -155,13 +160,16 @@ for path in sorted(glob.glob(os.path.join(out, "*.json"))):
             bounds[name].append(bound)
 
 # A run holds a target when its own ratio reaches it (a share of the bound:
-# of its own run's bound); the row holds when every run does.
+# of its own run's bound); the row holds when every run does. A missed fixed
+# target is missed, however near the ratio came to its bound.
 def run_held(kind, value, ratio, bound):
     if kind == "of bound":
         return "no" if bound is None else ("yes" if ratio >= value * bound else "no")
-    if ratio >= value:
-        return "yes"
-    return "bound" if bound is not None and ratio >= BOUND_SHARE * bound else "no"
+    return "yes" if ratio >= value else "no"
+
+# A run breaks its bound when its ratio passes the bound it measured.
+def run_broke_bound(ratio, bound):
+    return bound is not None and ratio > bound
 
 rows = []
 for name in order:
@@ -169,6 +177,8 @@ for name in order:
     bound = statistics.median(bounds[name]) if bounds[name] else None
     each = ", ".join(f"{r:.3f}" for r in ratios[name])
     target = target_of(name)
+    run_bounds = bounds[name] if len(bounds[name]) == len(ratios[name]) else [bound] * len(ratios[name])
+    broken = sum(run_broke_bound(r, b) for r, b in zip(ratios[name], run_bounds))
     if target is None:
         target_text, held = "-", "-"
     else:
@@ -177,7 +187,6 @@ for name in order:
             target_text = f"{value:g} x bound" if bound is None else f"{value:g} x {bound:.3g} = {value * bound:.3g}"
         else:
             target_text = f">= {value:g}"
-        run_bounds = bounds[name] if len(bounds[name]) == len(ratios[name]) else [bound] * len(ratios[name])
         verdicts = [run_held(kind, value, r, b) for r, b in zip(ratios[name], run_bounds)]
         missed = verdicts.count("no")
         if len(ratios[name]) < runs:
@@ -186,15 +195,17 @@ for name in order:
             held = "no (no bound)"
         elif missed:
             held = f"no ({len(verdicts) - missed} of {len(verdicts)} runs)"
-        elif "bound" in verdicts:
-            held = "bound"
         else:
             held = "yes"
-    if held.startswith("no"):
+    if broken:
+        held = f"broken bound ({broken} of {len(ratios[name])} runs)"
+    if held.startswith("no") or broken:
         bad = True
     bound_text = "-" if bound is None else f"{bound:.3f}"
+    if len(bounds[name]) > 1:
+        bound_text += " (" + ", ".join(f"{b:.3f}" for b in bounds[name]) + ")"
     if loaded[name]:
-        bound_text += f" (loaded {statistics.median(loaded[name]):.3f})"
+        bound_text += f" (loaded figure {statistics.median(loaded[name]):.3f})"
     rows.append((name, f"{ratio:.3f}", each, bound_text, target_text, held))
 
 missing = [p for (p, _, _) in TARGETS if not any(re.match(p, name) for name in order)]
