@@ -7,16 +7,24 @@
 # time than at -O1, and the replays stay quick. Every target then replays
 # its generated inputs and its corpus (tests/fuzz/corpus/<target>) once, as
 # in the normal suite; a sanitizer report, a leak or a crash fails the run.
-#   tools/fuzz_replay_sanitized.sh [build folder, default build]
+#   tools/fuzz_replay_sanitized.sh [--build-only] [build folder, default build]
+# --build-only builds fuzz_tests and stops (CI builds it beside the test
+# suite, at the lowest priority, and replays after the suite).
 # QX_TEST_PROCESSORS caps the replays run at once (default: the processors
 # this process may use); CMAKE_BUILD_PARALLEL_LEVEL the compile jobs.
 set -euo pipefail
+build_only=0
+if [ "${1:-}" = --build-only ]; then
+  build_only=1
+  shift
+fi
 source "$(dirname "${BASH_SOURCE[0]}")/answer_usage.sh" "$0" "$@"
 cd "$(dirname "$0")/.."
 out="${1:-build}/fuzz-sanitized"
 cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_SANITIZE=ON -DQX_BUILD_BENCH=OFF \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-Og -g -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-Og -g -DNDEBUG" > /dev/null
 cmake --build "$out" --target fuzz_tests
+[ "$build_only" = 1 ] && exit 0
 # The targets are the tests named after them (tests/fuzz/CMakeLists.txt),
 # each with the suite's test environment and the sanitizer settings.
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
