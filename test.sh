@@ -2,6 +2,7 @@
 # Builds what changed and runs every test; tests that draw get a virtual display.
 set -euo pipefail
 cd "$(dirname "$0")"
+source .ci/timed_step.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build
 
@@ -18,7 +19,7 @@ before=$(home_listing)
 # Half again as many tests at once as the machine has processors: a road
 # spends a good part of its time waiting on its client and server, and with
 # one test per processor the processors stood idle a fifth of the time.
-env -u XDG_CONFIG_HOME -u QX_REGISTRY_FILE HOME="$outer_home" \
+timed_step tests env -u XDG_CONFIG_HOME -u QX_REGISTRY_FILE HOME="$outer_home" \
   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir build --output-on-failure -j"$(( $(nproc) * 3 / 2 ))"
 if [ "$(home_listing)" != "$before" ]; then
   echo "The tests changed files under HOME:"
@@ -28,4 +29,4 @@ fi
 
 # The lane pool's, the audio mixer's and the cloth lanes' tests under
 # ThreadSanitizer, in a small build of their own.
-tools/tsan_tests.sh build
+timed_step "race tests" tools/tsan_tests.sh build

@@ -18,6 +18,9 @@
 # A run of one suite or test keeps that environment:
 #   QX_TEST_FILTER='Suite.*' ctest --test-dir build -R graphics_tests --output-on-failure
 
+set(QX_USABLE_PROCESSORS_MODULE "${CMAKE_CURRENT_LIST_DIR}/../cmake/QxUsableProcessors.cmake")
+get_filename_component(QX_USABLE_PROCESSORS_MODULE "${QX_USABLE_PROCESSORS_MODULE}" ABSOLUTE)
+
 foreach(limit SHARD_TIMEOUT ROAD_SHARD_TIMEOUT FILTER_RUN_TIMEOUT)
   if(NOT "${${limit}}" MATCHES "^[1-9][0-9]*$")
     message(FATAL_ERROR "AddTestShards.cmake needs ${limit} in seconds, got '${${limit}}'")
@@ -72,9 +75,11 @@ endif()
 # go in small shards of their own, which CTest counts as half the processors
 # of the run, at most four, so they run beside each other and the rest as
 # far as -j allows (a count above -j would make CTest run each one alone).
-# The processors of the run are QX_TEST_PROCESSORS when set (the -j of a run
-# on fewer cores than the machine has), else the machine's, read when CTest
-# reads the file: on two a shard counts one and runs beside a unit shard.
+# The processors of the run are QX_TEST_PROCESSORS when set, else those
+# CTest may run on (its affinity mask, so a run under taskset or in a
+# container's CPU set counts what it has, not the machine's cores), read
+# when CTest reads the file: on two a shard counts one and runs beside a
+# unit shard.
 set(E2E_PER_SHARD 6)
 set(plain_names "")
 set(e2e_names "")
@@ -143,7 +148,8 @@ string(CONCAT content "# Written by tests/AddTestShards.cmake from ${TEST_TARGET
   "if(DEFINED ENV{QX_TEST_PROCESSORS})\n"
   "  set(qx_e2e_processors \"\$ENV{QX_TEST_PROCESSORS}\")\n"
   "else()\n"
-  "  cmake_host_system_information(RESULT qx_e2e_processors QUERY NUMBER_OF_LOGICAL_CORES)\n"
+  "  include([==[${QX_USABLE_PROCESSORS_MODULE}]==])\n"
+  "  qx_usable_processors(qx_e2e_processors)\n"
   "endif()\n"
   "math(EXPR qx_e2e_processors \"\${qx_e2e_processors} / 2\")\n"
   "if(qx_e2e_processors LESS 1)\n"

@@ -30,7 +30,8 @@ TEST(TestEnvironment, EveryTestGetsHeadlessSettingsAndFoldersInsideTheBuildTree)
   const char* audio = std::getenv("SDL_AUDIODRIVER");
   ASSERT_NE(audio, nullptr) << "SDL_AUDIODRIVER is not set";
   EXPECT_STREQ(audio, "dummy");
-  for (const char* name : {"QX_REGISTRY_FILE", "XDG_CONFIG_HOME", "HOME", "TMPDIR", "QX_TEST_CACHE_DIR"}) {
+  for (const char* name : {"QX_REGISTRY_FILE", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "HOME", "TMPDIR",
+                           "QX_TEST_CACHE_DIR"}) {
     const char* value = std::getenv(name);
     ASSERT_NE(value, nullptr) << name << " is not set";
     EXPECT_TRUE(InsideBuildTree(value)) << name << "=" << value << " lies outside " << QX_TEST_BUILD_TREE;

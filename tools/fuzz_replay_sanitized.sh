@@ -2,24 +2,35 @@
 # The fuzz replay program (fuzz_tests) under AddressSanitizer and
 # UndefinedBehaviorSanitizer, in a build of its own inside the given build
 # folder: only fuzz_tests and the floors and test libraries it links (no
-# client executable, no other test executable, no benchmark), optimised at
-# -Og: with the sanitizers' checks a source compiles in about a third less
-# time than at -O1, and the replays stay quick. Every target then replays
-# its generated inputs and its corpus (tests/fuzz/corpus/<target>) once, as
-# in the normal suite; a sanitizer report, a leak or a crash fails the run.
-#   tools/fuzz_replay_sanitized.sh [build folder, default build]
+# client executable, no other test executable, no benchmark), the floors
+# unoptimised (-O0): with the sanitizers' checks a floor compiles in a fifth
+# less processor time than at -Og (world/ 221 s against 270 s), while the
+# replays take some 20 s of processor time more (120 s against 101 s), and
+# the checks lose nothing unoptimised; the replay program's own sources keep
+# the tests' -Og. Every target then replays its generated inputs and its
+# corpus (tests/fuzz/corpus/<target>) once, as in the normal suite; a
+# sanitizer report, a leak or a crash fails the run.
+#   tools/fuzz_replay_sanitized.sh [--build-only] [build folder, default build]
+# --build-only builds fuzz_tests and stops (CI builds it beside the test
+# suite, at the lowest priority, and replays after the suite).
 # QX_TEST_PROCESSORS caps the replays run at once (default: the processors
 # this process may use); CMAKE_BUILD_PARALLEL_LEVEL the compile jobs.
 set -euo pipefail
+build_only=0
+if [ "${1:-}" = --build-only ]; then
+  build_only=1
+  shift
+fi
 source "$(dirname "${BASH_SOURCE[0]}")/answer_usage.sh" "$0" "$@"
 cd "$(dirname "$0")/.."
 out="${1:-build}/fuzz-sanitized"
 # GCC's -fsanitize=undefined leaves out the check of a float converted to an
 # integer that cannot hold it (clang's fuzz build has it): it is asked for.
-flags="-Og -g -DNDEBUG -fsanitize=float-cast-overflow"
+flags="-O0 -g -DNDEBUG -fsanitize=float-cast-overflow"
 cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_SANITIZE=ON -DQX_BUILD_BENCH=OFF \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$flags" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$flags" > /dev/null
 cmake --build "$out" --target fuzz_tests
+[ "$build_only" = 1 ] && exit 0
 # The targets are the tests named after them (tests/fuzz/CMakeLists.txt),
 # each with the suite's test environment and the sanitizer settings.
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \

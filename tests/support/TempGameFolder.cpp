@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -44,14 +43,34 @@ void TempGameFolder::WriteText(std::string_view relative, std::string_view text)
 
 bool TempGameFolder::Exists(std::string_view relative) const { return fs::exists(PathOf(relative)); }
 
+namespace {
+
+// The whole file in blocks, up to its end at the time of reading (a log the
+// client still writes may grow meanwhile); empty when it cannot be opened.
+// The roads read the client's log this way every few milliseconds while they
+// wait: a byte at a time it was a good part of a road's processor time.
+template <typename Bytes>
+Bytes ReadWhole(const std::string& path) {
+  Bytes bytes;
+  std::ifstream in(path, std::ios::binary);
+  char block[1 << 16];
+  while (in) {
+    in.read(block, sizeof(block));
+    const auto got = in.gcount();
+    if (got <= 0) break;
+    bytes.insert(bytes.end(), block, block + got);
+  }
+  return bytes;
+}
+
+}  // namespace
+
 std::vector<uint8_t> TempGameFolder::ReadFile(std::string_view relative) const {
-  std::ifstream in(PathOf(relative), std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return ReadWhole<std::vector<uint8_t>>(PathOf(relative));
 }
 
 std::string TempGameFolder::ReadText(std::string_view relative) const {
-  const std::vector<uint8_t> bytes = ReadFile(relative);
-  return std::string(bytes.begin(), bytes.end());
+  return ReadWhole<std::string>(PathOf(relative));
 }
 
 }  // namespace qx::test
