@@ -63,7 +63,7 @@ for outcome, _ in cells.values():
     counts[outcome] = counts.get(outcome, 0) + 1
 summary = ", ".join(f"{n} {o}" for o, n in sorted(counts.items()))
 lines = ["<!-- damaged-folders begin: written by tools/damaged_folders.sh -->",
-         f"{len(cells)} rows: {summary}. \"box\": refused with a message box; \"logged\": a log line names the file and the client went on.",
+         f"{len(cells)} rows: {summary}. \"box\": refused with a message box that, or a log line beside it, names the file; \"logged\": a log line names the file and the client went on.",
          ""] + table + ["", "The line each row was judged by:", ""]
 for path in files:
     for damage in order:

@@ -247,8 +247,10 @@ TEST_P(DamagedFolderRun, DISABLED_TheDamageIsRefusedOrLogged) {
   std::string box, named;
   for (const std::string& line : Lines(Log())) {
     if (baseline[road].count(WithoutDigits(line)) != 0) continue;
-    if (box.empty() && (line.rfind("[MessageBox]", 0) == 0 || line.rfind("[MSGWIN] PopUp", 0) == 0)) box = line;
-    if (named.empty() && Names(line, row.file, name)) named = line;
+    const bool isBox = line.rfind("[MessageBox]", 0) == 0 || line.rfind("[MSGWIN] PopUp", 0) == 0;
+    if (box.empty() && isBox) box = line;
+    // The reader's own line, which says what is wrong with the file.
+    if (named.empty() && !isBox && Names(line, row.file, name)) named = line;
   }
   const char* outcome = "silent";
   std::string evidence;
@@ -256,9 +258,10 @@ TEST_P(DamagedFolderRun, DISABLED_TheDamageIsRefusedOrLogged) {
     outcome = "crashed";
     evidence = "exit code " + std::to_string(exitCode_);
   } else if (!box.empty() && (Names(box, row.file, name) || !named.empty())) {
-    // A box whose fixed text cannot name the file has a line that does.
+    // A box whose fixed text cannot name the file has a line that does;
+    // the reader's line beside the box says what is wrong.
     outcome = "refused with a box";
-    evidence = Names(box, row.file, name) ? box : box + " / " + named;
+    evidence = named.empty() ? box : box + " / " + named;
   } else if (!box.empty()) {
     outcome = "box naming no file";
     evidence = box;

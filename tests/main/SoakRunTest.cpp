@@ -8,8 +8,9 @@
 // Every 15 s it writes the client's resident memory, open file descriptors
 // and log size, and at the end it asks that the session was kept (the client
 // alive, no closed connection, no refused frame), that memory after the
-// warm-up (two minutes) grew no more than its bound, and that the log stayed
-// within its bound.
+// warm-up (two minutes) grew no more than its bound (the least of the last two
+// minutes against the first sample after the warm-up; a peak while the hero
+// is in the other world passes), and that the log stayed within its bound.
 //   QX_SOAK_SECONDS        how long to stay in the world (default 120)
 //   QX_SOAK_CROWD          the demo server's crowd (default 150)
 //   QX_SOAK_REPORT         a file for the samples (tab separated), besides stdout
@@ -281,13 +282,18 @@ TEST_F(SoakRun, DISABLED_CrowdHelperAndGateWalksKeepTheSessionMemoryAndLogBounde
   const double warmUp = std::min(120.0, seconds / 3.0);
   const double measured = std::max(0.0, seconds - warmUp);
   const long bound = static_cast<long>(boundKb * std::max(0.1, measured / 1200.0));
-  long first = -1, least = -1, most = -1, last = -1;
+  // A walk through the gate holds the other world for a while: the peak of
+  // those moments passes, so the growth is that of the floor, the least
+  // memory of the last two minutes (of the last third of a shorter run).
+  const double tailFrom = seconds - std::min(120.0, measured / 3.0);
+  long first = -1, least = -1, most = -1, last = -1, floor = -1;
   for (const Sample& s : samples) {
     if (s.seconds < warmUp || s.rssKb <= 0) continue;
     if (first < 0) first = s.rssKb;
     least = least < 0 ? s.rssKb : std::min(least, s.rssKb);
     most = std::max(most, s.rssKb);
     last = s.rssKb;
+    if (s.seconds >= tailFrom) floor = floor < 0 ? s.rssKb : std::min(floor, s.rssKb);
   }
   uintmax_t biggestLog = 0;
   for (const Sample& s : samples) biggestLog = std::max(biggestLog, s.logBytes);
@@ -295,11 +301,11 @@ TEST_F(SoakRun, DISABLED_CrowdHelperAndGateWalksKeepTheSessionMemoryAndLogBounde
   std::snprintf(line, sizeof(line),
                 "# alive %d, closed %zu, refused frames %zu, helper casts %zu, gate walks %d (failed %d), warps %d, "
                 "window pairs %d (failed %d), chat lines %d (failed %d)\n"
-                "# rss after %.0f s of warm-up: first %ld kB, least %ld, most %ld, last %ld (%+.1f %%, bound +%ld kB "
-                "over %.0f s); largest log %ju bytes\n",
+                "# rss after %.0f s of warm-up: first %ld kB, least %ld, most %ld, last %ld (%+.1f %%); floor of the "
+                "last %.0f s %ld kB (%+ld kB, bound +%ld kB over %.0f s); largest log %ju bytes\n",
                 alive ? 1 : 0, closed, refused, casts, gateWalks_, failedGateWalks, warps_, windowPairs_,
-                failedWindowPairs, chatLines_, failedChatLines, warmUp, first, least, most, last, growth, bound,
-                measured, biggestLog);
+                failedWindowPairs, chatLines_, failedChatLines, warmUp, first, least, most, last, growth,
+                seconds - tailFrom, floor, floor - first, bound, measured, biggestLog);
   print(line);
   if (report != nullptr) std::fclose(report);
 
@@ -309,7 +315,9 @@ TEST_F(SoakRun, DISABLED_CrowdHelperAndGateWalksKeepTheSessionMemoryAndLogBounde
   EXPECT_GT(casts, 0u) << "the helper never cast";
   EXPECT_EQ(failedGateWalks, 0);
   ASSERT_GT(first, 0) << "no memory sample after the warm-up";
-  EXPECT_LE(most, first + bound) << "memory grew more than " << bound << " kB after the warm-up";
+  ASSERT_GT(floor, 0) << "no memory sample at the end";
+  EXPECT_LE(floor, first + bound) << "memory grew more than " << bound << " kB after the warm-up";
+  EXPECT_LE(most, first + 3 * bound) << "a peak of memory after the warm-up went far past the bound";
   if (windowEvery > 0) {
     EXPECT_GT(windowPairs_, 0) << "no window opened and closed";
   }
