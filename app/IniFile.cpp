@@ -99,9 +99,20 @@ std::string JoinIniLines(const std::vector<std::string>& lines) {
   return text;
 }
 
+namespace {
+
+// The paths whose state the log has told.
+std::mutex reportedMutex;
+std::set<std::string> reported;
+
+}  // namespace
+
+void ForgetReportedIniFiles() {
+  std::lock_guard<std::mutex> lock(reportedMutex);
+  reported.clear();
+}
+
 std::vector<std::string> ReadIniLines(const std::string& path) {
-  static std::mutex reportedMutex;
-  static std::set<std::string> reported;
   std::vector<uint8_t> bytes;
   if (!qx::client::data::ReadDataFile(path, bytes)) {
     std::lock_guard<std::mutex> lock(reportedMutex);
