@@ -99,9 +99,20 @@ std::string JoinIniLines(const std::vector<std::string>& lines) {
   return text;
 }
 
+namespace {
+
+// The paths whose state the log has told.
+std::mutex reportedMutex;
+std::set<std::string> reported;
+
+}  // namespace
+
+void ForgetReportedIniFiles() {
+  std::lock_guard<std::mutex> lock(reportedMutex);
+  reported.clear();
+}
+
 std::vector<std::string> ReadIniLines(const std::string& path) {
-  static std::mutex reportedMutex;
-  static std::set<std::string> reported;
   std::vector<uint8_t> bytes;
   if (!qx::client::data::ReadDataFile(path, bytes)) {
     std::lock_guard<std::mutex> lock(reportedMutex);
@@ -119,11 +130,24 @@ std::vector<std::string> ReadIniLines(const std::string& path) {
     std::lock_guard<std::mutex> lock(reportedMutex);
     if (reported.insert(path).second) {
       const IgnoredIniLines ignored = FindIgnoredIniLines(text);
+      // Settings are text: a control byte (NUL and the like) says the file
+      // was overwritten with something else, whatever its lines look like.
+      std::size_t controls = 0, firstControl = 0;
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F) {
+          if (controls++ == 0) firstControl = i;
+        }
+      }
       if (text.empty()) {
         ClientLogWrite("[INI] %s is empty; its settings take their defaults\r\n", path.c_str());
       } else if (ignored.count > 0) {
         ClientLogWrite("[INI] %s: %zu lines are no settings and are ignored (the first is line %zu)\r\n",
                        path.c_str(), ignored.count, ignored.firstLine);
+      } else if (controls > 0) {
+        ClientLogWrite("[INI] %s is damaged: %zu bytes are no text (the first at byte %zu); "
+                       "the settings it holds may be wrong\r\n",
+                       path.c_str(), controls, firstControl);
       } else if (text.back() != '\n') {
         ClientLogWrite("[INI] %s ends inside a line: the file may be cut short\r\n", path.c_str());
       }

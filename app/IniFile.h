@@ -19,6 +19,8 @@ std::string JoinIniLines(const std::vector<std::string>& lines);
 // Lines of a data file; empty when the file is missing or unreadable, which
 // the client log tells once per path (its settings take their defaults).
 std::vector<std::string> ReadIniLines(const std::string& path);
+// Forgets which files the log has told of, so they are told again (tests).
+void ForgetReportedIniFiles();
 
 // Lines that are neither blank, a comment, a section nor a key: how many,
 // and the number (from 1) of the first; 0 and 0 when every line is read.

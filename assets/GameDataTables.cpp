@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/DataFileFault.h"
 #include "app/DataFileHelpers.h"
 #include "app/DeploymentSettings.h"
 #include "app/ExitPaths.h"
@@ -182,7 +183,10 @@ void SetGameDataTableKeys(uint16_t skillKey, uint16_t filterNameKey) {
 }
 
 void ReportDataTableMissing(const std::string& path) { ReportAndQuit(path + " - Arquivo não encontrado."); }
-void ReportDataTableCorrupt(const std::string& path) { ReportAndQuit(path + " - Arquivo corrompido."); }
+// A file that is there but empty is said to be empty, not damaged.
+void ReportDataTableCorrupt(const std::string& path) {
+  ReportAndQuit(path + " - " + client::DataFileFaultText(client::FindDataFileFault(path), true) + ".");
+}
 
 void LoadDialogTable(const char* path) {
   client::data::DataFileReader file;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/DataFileFault.h"
 #include "app/ExitPaths.h"
 #include "assets/GlobalBitmap.h"
 #include "assets/ModelIds.h"
@@ -102,12 +103,17 @@ void CGMModelManager::OpenModel(int n, const std::string& folder, const std::str
   if (!record->Open(folder, fileName, true)) {
     // Many optional models are absent from a game folder; one that is there
     // but cannot be read is damaged and said so.
-    if (client::data::GetDataFileSystem().Exists(folder + fileName))
+    const client::DataFileFault fault = client::FindDataFileFault(folder + fileName);
+    if (fault != client::DataFileFault::kMissing)
       ClientLogWrite("[Models] %s%s is not a readable model; model %d stays empty\r\n", folder.c_str(),
                      fileName.c_str(), n);
     if (IsRequiredBaseName(baseName)) {
-      // Built by joining: the folder and name must not act as a format.
-      const std::string text = "[" + folder + "][" + fileName + "] arquivo n\xE3o existe.";
+      // Built by joining: the folder and name must not act as a format. A
+      // file that is there is said to be empty or damaged, not missing.
+      const std::string text = "[" + folder + "][" + fileName + "] " +
+                               (fault == client::DataFileFault::kMissing ? std::string("arquivo n\xE3o existe")
+                                                                         : client::DataFileFaultText(fault)) +
+                               ".";
       client::RequestQuitWithMessage(text.c_str(), u"", 0, kMissingModelExitCode);
     }
     return;

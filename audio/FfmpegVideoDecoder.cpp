@@ -11,11 +11,39 @@ extern "C" {
 #include <cstring>
 #include <fstream>
 
+#include "platform/ClientLogWrite.h"
 #include "platform/GamePathResolver.h"
 
 namespace qx::video {
 
 namespace {
+
+// Walks the packs and packets of a program stream by their lengths: true
+// when the last one runs past the end of the file. A stream the walk cannot
+// follow (no start code where one belongs) is not judged here.
+bool ProgramStreamIsCutShort(const std::vector<uint8_t>& d) {
+  size_t at = 0;
+  while (at + 4 <= d.size()) {
+    if (d[at] != 0 || d[at + 1] != 0 || d[at + 2] != 1) return false;
+    const uint8_t code = d[at + 3];
+    size_t length = 0;
+    if (code == 0xB9) {
+      length = 4;  // the program end code
+    } else if (code == 0xBA) {
+      if (at + 14 > d.size()) return true;
+      // MPEG-2 packs are 14 bytes and their stuffing, MPEG-1 packs 12.
+      length = (d[at + 4] & 0xC0) == 0x40 ? 14 + (d[at + 13] & 7) : 12;
+    } else if (code >= 0xBB) {
+      if (at + 6 > d.size()) return true;
+      length = 6 + (static_cast<size_t>(d[at + 4]) << 8 | d[at + 5]);
+    } else {
+      return false;
+    }
+    if (at + length > d.size()) return true;
+    at += length;
+  }
+  return at < d.size();
+}
 
 constexpr int kIoBufferSize = 32768;
 // Files are read whole; what the data files refuse is refused here too.
@@ -69,7 +97,11 @@ bool FfmpegVideoDecoder::Open(const std::string& path) {
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   in.seekg(0);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return false;
-  return OpenBytes(std::move(bytes));
+  const bool cut = ProgramStreamIsCutShort(bytes);
+  if (!OpenBytes(std::move(bytes))) return false;
+  // What is there still plays; the log says the file lost its end.
+  if (cut) ClientLogWrite("[VIDEO] %s ends inside a packet: the file is cut short\r\n", path.c_str());
+  return true;
 }
 
 bool FfmpegVideoDecoder::OpenBytes(std::vector<uint8_t> bytes) {

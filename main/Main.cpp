@@ -5,9 +5,12 @@
 
 #include "main/BootClient.h"
 #include "platform/EndRequestSignals.h"
+#include "platform/HeapReturn.h"
 #include "updater/UpdateHelper.h"
 
 int main(int argc, char** argv) {
+  // Before the first large block: the thresholds hold for the whole run.
+  qx::client::platform::FixHeapReturnThresholds();
   qx::startup::StartupArgs args;
   args.commandLine = argc > 0 ? std::string("\"") + argv[0] + "\"" : std::string();
   for (int i = 1; i < argc; ++i) {

@@ -32,11 +32,27 @@ bool ParsePacketKeyFile(const uint8_t* bytes, size_t size, bool sending, qx::net
 }
 
 bool LoadPacketKeyFile(qx::network::PacketCipher& target, const std::string& path, bool sending) {
+  // The start-up box cannot tell which file failed: the line does, and how.
   qx::client::data::DataFileReader reader;
-  if (!reader.Open(path) || reader.Size() != kKeyFileSize) return false;
+  if (!reader.Open(path)) {
+    ClientLogWrite("[NETKEY] %s is missing\r\n", path.c_str());
+    return false;
+  }
+  if (reader.Size() != kKeyFileSize) {
+    ClientLogWrite("[NETKEY] %s holds %d bytes, a key file %d: %s\r\n", path.c_str(), reader.Size(), kKeyFileSize,
+                   reader.Size() < kKeyFileSize ? "cut short" : "not a key file");
+    return false;
+  }
   uint8_t bytes[kKeyFileSize];
-  if (!reader.ReadExact(bytes, sizeof(bytes))) return false;
-  return ParsePacketKeyFile(bytes, sizeof(bytes), sending, target);
+  if (!reader.ReadExact(bytes, sizeof(bytes))) {
+    ClientLogWrite("[NETKEY] %s cannot be read\r\n", path.c_str());
+    return false;
+  }
+  if (!ParsePacketKeyFile(bytes, sizeof(bytes), sending, target)) {
+    ClientLogWrite("[NETKEY] %s is damaged: its header or keys do not read as a key file\r\n", path.c_str());
+    return false;
+  }
+  return true;
 }
 
 bool LoadPacketKeys() {

@@ -1,7 +1,9 @@
 #include "scenes/SceneVideoPlayer.h"
 
+#include "app/DataFileFault.h"
 #include "audio/VideoPlayers.h"
 #include "graphics/BackendImageShortcuts.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::scenes {
 
@@ -28,7 +30,15 @@ SceneVideoPlayer::~SceneVideoPlayer() { Close(); }
 bool SceneVideoPlayer::Open(const std::string& path) {
   Close();
   player_ = video::OpenVideoPlayer(path);
-  if (player_ == 0) return false;
+  if (player_ == 0) {
+    // The scene takes its other background; the log says which file failed and how.
+    const client::DataFileFault fault = client::FindDataFileFault(path);
+    ClientLogWrite("[VIDEO] %s %s; the scene shows its other background\r\n", path.c_str(),
+                   fault == client::DataFileFault::kMissing ? "is missing"
+                   : fault == client::DataFileFault::kEmpty ? "is empty"
+                                                            : "cannot be played (damaged or not an MPEG-1 video)");
+    return false;
+  }
   if (const video::VideoFrame* frame = video::GetVideoFrame(player_); frame != nullptr)
     image_ = client::graphics::CreateBackendImage(DescribeFrame(*frame));
   if (image_ == 0) {

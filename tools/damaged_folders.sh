@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs the client in damaged copies of the sample folder (tools/MakeSampleFolder):
-# each of 32 data files of the road missing, empty, cut in half, or random,
+# each of 35 data files of the road missing, empty, cut in half, or random,
 # the client on a virtual display of its own up to the server list (or into
-# the world, for the world's terrain files), each run bounded by the road's
+# the world, for the files the world reads), each run bounded by the road's
 # step limits and waiting on the client's log. Each row is classified
-# (refused with a box, logged and went on, silent, crashed, hung) and the
-# table between the "damaged-folders" markers of tools/README.md is
-# rewritten. Exits non-zero while any row is not refused or logged.
+# (refused with a box, box naming no file, logged and went on, silent,
+# crashed, hung) and the table between the "damaged-folders" markers of
+# tools/README.md is rewritten. Exits non-zero while any row is not refused
+# with the file named or logged.
 #   tools/damaged_folders.sh [build dir] [parallel runs]   (default build 3)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/answer_usage.sh" "$0" "$@"
@@ -62,7 +63,7 @@ for outcome, _ in cells.values():
     counts[outcome] = counts.get(outcome, 0) + 1
 summary = ", ".join(f"{n} {o}" for o, n in sorted(counts.items()))
 lines = ["<!-- damaged-folders begin: written by tools/damaged_folders.sh -->",
-         f"{len(cells)} rows: {summary}. \"box\": refused with a message box; \"logged\": a log line names the file and the client went on.",
+         f"{len(cells)} rows: {summary}. \"box\": refused with a message box that, or a log line beside it, names the file; \"logged\": a log line names the file and the client went on.",
          ""] + table + ["", "The line each row was judged by:", ""]
 for path in files:
     for damage in order:

@@ -106,9 +106,18 @@ const FeatureGates& ReadGatesOnce() {
   FeatureGates& gates = Gates();
   if (!gates.read) {
     const std::string path = ".\\Data\\Custom\\ClientFeatures.ini";
-    gates.soulSystem = clientconfig::ReadIniInt(path, "ClientFeatures", "SoulSystem", 0);
-    gates.dailyReward = clientconfig::ReadIniInt(path, "ClientFeatures", "DailyReward", 0);
-    gates.battlePassShortcut = clientconfig::ReadIniInt(path, "ClientFeatures", "BattlePassShortcut", 0);
+    // A switch the file does not set stays off; the log names those, so a
+    // file cut short or overwritten shows which switches it lost.
+    std::string unset;
+    const auto read = [&](const char* key) {
+      const std::string text = clientconfig::ReadIniText(path, "ClientFeatures", key, "");
+      if (text.empty()) unset += unset.empty() ? key : std::string(", ") + key;
+      return clientconfig::ParseIniInt(text, 0);
+    };
+    gates.soulSystem = read("SoulSystem");
+    gates.dailyReward = read("DailyReward");
+    gates.battlePassShortcut = read("BattlePassShortcut");
+    if (!unset.empty()) ClientLogWrite("[FEATURES] %s sets no %s: off\r\n", path.c_str(), unset.c_str());
     gates.read = true;
   }
   return gates;

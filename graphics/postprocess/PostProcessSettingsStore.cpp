@@ -33,11 +33,9 @@ struct PostProcessStore {
 
 PostProcessStore g_postProcessStore;
 
-std::vector<std::string> PostProcessConfigLines() {
-  std::vector<uint8_t> bytes;
-  if (!data::ReadDataFile(PostProcessConfigPath(), bytes)) return {};
-  return clientconfig::SplitIniLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
+// Through the settings reader, so a missing, empty or damaged file says so
+// once in the log instead of quietly turning the effects off.
+std::vector<std::string> PostProcessConfigLines() { return clientconfig::ReadIniLines(PostProcessConfigPath()); }
 
 float ClampPostProcessReal(float value, float minimum, float maximum) {
   return value < minimum ? minimum : (value > maximum ? maximum : value);

@@ -213,6 +213,9 @@ TEST_F(IniFileTest, ADamagedFileIsLoggedOnceWithWhatItLacks) {
       {"noise.ini", "[S]\r\nK=1\r\n\x13\x88garbage\r\nmore garbage\r\n",
        "noise.ini: 2 lines are no settings and are ignored (the first is line 3)\r\n"},
       {"cut.ini", "[S]\r\nK=1\r\nL=2", "cut.ini ends inside a line: the file may be cut short\r\n"},
+      // Random bytes whose every line still reads as a setting or a section.
+      {"overwritten.ini", "[S]\r\nK\x01=\x02\r\n[\x04]\r\n",
+       "overwritten.ini is damaged: 3 bytes are no text (the first at byte 6); the settings it holds may be wrong\r\n"},
       {"whole.ini", "[S]\r\nK=1\r\n", nullptr},
   };
   for (const Case& c : cases) {

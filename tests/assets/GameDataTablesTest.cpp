@@ -268,6 +268,13 @@ TEST_F(GameDataTablesTest, ShortChecksummedFilesAreCorrupt) {
   Write("Data/Local/Por/Skill.bmd", skills);
   LoadSkillTable("Data\\Local\\Por\\Skill.bmd");
   ExpectQuitWith("Data\\Local\\Por\\Skill.bmd - Arquivo corrompido.");
+
+  // An empty file is not said to be damaged.
+  dialogs_.boxes.clear();
+  app_.quitRequests.clear();
+  Write("Data/Local/Por/Skill.bmd", {});
+  LoadSkillTable("Data\\Local\\Por\\Skill.bmd");
+  ExpectQuitWith("Data\\Local\\Por\\Skill.bmd - Arquivo vazio.");
 }
 
 TEST_F(GameDataTablesTest, FilterTrailerIsNotChecked) {

@@ -150,6 +150,38 @@ TEST_F(ModelManagerTest, MissingBaseModelEndsTheClientWithTheMessage) {
   EXPECT_EQ(app_.quitRequests, (std::vector<int>{kMissingModelExitCode}));
 }
 
+// A base model that is there but cannot be read is not said to be missing:
+// the box tells an empty file from a damaged one.
+TEST_F(ModelManagerTest, AnUnreadableBaseModelEndsTheClientNamingItsFault) {
+  WriteModel("Data/Player/Player03.bmd");
+  const std::vector<uint8_t> whole = folder_.ReadFile("Data/Player/Player03.bmd");
+  std::vector<uint8_t> noise(whole.size());
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>((i * 2654435761u) >> 11);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    std::u16string box;
+  };
+  const Case cases[] = {
+      {"empty", {}, u"[Data\\Player\\][Player03.bmd] arquivo vazio."},
+      {"cut in half", std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2)),
+       u"[Data\\Player\\][Player03.bmd] arquivo corrompido."},
+      {"random bytes", noise, u"[Data\\Player\\][Player03.bmd] arquivo corrompido."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs_.boxes.clear();
+    app_.quitRequests.clear();
+    folder_.WriteFile("Data/Player/Player03.bmd", c.bytes);
+    client::data::ClearPathCache();
+    Use(8);
+    manager_.OpenModel(8, "Data\\Player\\", "Player", 3);
+    ASSERT_EQ(dialogs_.boxes.size(), 1u);
+    EXPECT_EQ(dialogs_.boxes[0].text, c.box);
+    EXPECT_EQ(app_.quitRequests, (std::vector<int>{kMissingModelExitCode}));
+  }
+}
+
 TEST_F(ModelManagerTest, MissingOtherModelStaysEmptyWithoutAQuit) {
   BMD* model = Use(9);
   manager_.OpenModel(9, "Data\\Item\\", "Wing", 1);

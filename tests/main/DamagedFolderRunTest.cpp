@@ -1,12 +1,14 @@
 // The client in damaged copies of the sample folder, for
-// tools/damaged_folders.sh (disabled in the suite: 128 runs take a while).
+// tools/damaged_folders.sh (disabled in the suite: its runs take a while).
 // Each row damages one data file the client opens on its road (missing,
 // empty, cut in half, or the same length of random bytes) and runs the road
 // up to the point that reads it: the server list for the files start-up
 // reads, the world for the terrain files of the world the hero enters
 // (world 1, whose folder is World2). The row's outcome:
 //   refused with a box  a message box (or the login flow's message window)
-//                       the undamaged run does not show;
+//                       the undamaged run does not show, its text or a
+//                       line beside it naming the file;
+//   box naming no file  a box, and nothing names the file;
 //   logged and went on  a log line naming the file that the undamaged run
 //                       does not write;
 //   silent              neither (the case the readers must not allow);
@@ -82,6 +84,9 @@ constexpr DamagedFile kFiles[] = {
     {"Data/Font/DejaVuSans.ttf", Road::kStartup, "'arial unicode ms'"},
     {"Data/Resolutions.xml", Road::kStartup},
     {"Data/UI/Loading.rml", Road::kStartup},
+    {"Data/Engine/bg_login.mpg", Road::kStartup},
+    {"Data/Custom/ClientFeatures.ini", Road::kWorld},
+    {"Data/Engine/PostProcess.ini", Road::kWorld},
     {"Data/World2/TerrainHeight.OZB", Road::kWorld},
     {"Data/World2/EncTerrain2.map", Road::kWorld},
     {"Data/World2/EncTerrain2.att", Road::kWorld},
@@ -155,6 +160,13 @@ std::vector<std::string> Lines(const std::string& text) {
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
+}
+
+// Whether a line names the damaged file (its name, any case, or what else it may be named by).
+bool Names(const std::string& line, const DamagedFile& file, const std::string& lowerName) {
+  const std::string lower = Lower(line);
+  return lower.find(lowerName) != std::string::npos ||
+         (file.alsoNamed != nullptr && lower.find(file.alsoNamed) != std::string::npos);
 }
 
 class DamagedFolderRun : public qx::test::EndToEndRun, public ::testing::WithParamInterface<Row> {
@@ -235,19 +247,23 @@ TEST_P(DamagedFolderRun, DISABLED_TheDamageIsRefusedOrLogged) {
   std::string box, named;
   for (const std::string& line : Lines(Log())) {
     if (baseline[road].count(WithoutDigits(line)) != 0) continue;
-    if (box.empty() && (line.rfind("[MessageBox]", 0) == 0 || line.rfind("[MSGWIN] PopUp", 0) == 0)) box = line;
-    const std::string lower = Lower(line);
-    if (named.empty() && (lower.find(name) != std::string::npos ||
-                          (row.file.alsoNamed != nullptr && lower.find(row.file.alsoNamed) != std::string::npos)))
-      named = line;
+    const bool isBox = line.rfind("[MessageBox]", 0) == 0 || line.rfind("[MSGWIN] PopUp", 0) == 0;
+    if (box.empty() && isBox) box = line;
+    // The reader's own line, which says what is wrong with the file.
+    if (named.empty() && !isBox && Names(line, row.file, name)) named = line;
   }
   const char* outcome = "silent";
   std::string evidence;
   if (ended_ && exitCode_ >= 128) {
     outcome = "crashed";
     evidence = "exit code " + std::to_string(exitCode_);
-  } else if (!box.empty()) {
+  } else if (!box.empty() && (Names(box, row.file, name) || !named.empty())) {
+    // A box whose fixed text cannot name the file has a line that does;
+    // the reader's line beside the box says what is wrong.
     outcome = "refused with a box";
+    evidence = named.empty() ? box : box + " / " + named;
+  } else if (!box.empty()) {
+    outcome = "box naming no file";
     evidence = box;
   } else if (!named.empty()) {
     outcome = "logged and went on";
@@ -263,6 +279,7 @@ TEST_P(DamagedFolderRun, DISABLED_TheDamageIsRefusedOrLogged) {
   }
   std::printf("%s %s: %s %s\n", row.file.path, DamageName(row.damage), outcome, evidence.c_str());
   EXPECT_STRNE(outcome, "silent") << Log();
+  EXPECT_STRNE(outcome, "box naming no file") << Log();
   EXPECT_STRNE(outcome, "crashed") << Log();
   EXPECT_STRNE(outcome, "hung") << Log();
 }

@@ -17,7 +17,9 @@ constexpr const char* kHeroLine = "[WORLD] hero on screen at";
 
 class EndToEndServerMove : public qx::test::EndToEndRun {
  protected:
-  EndToEndServerMove() : EndToEndRun("server-move-") {}
+  // A quiet world: the move comes 8 s after the entry, before the greeting's
+  // friend question would.
+  EndToEndServerMove() : EndToEndRun("server-move-") { quietWorld_ = true; }
 };
 
 TEST_F(EndToEndServerMove, AfterTheMoveTheHeroStandsInTheWorldOfTheSecondServer) {

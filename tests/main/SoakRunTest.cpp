@@ -3,14 +3,22 @@
 // demo server with a crowd, the auto-hunt helper started by a middle click,
 // and every few minutes a walk through the gate and a warp back to the join
 // cell (helper stopped for it, warped to the join cell first so the gate is
-// in view, started again after). Every 15 s it writes the
-// client's resident memory, open file descriptors and log size, and at the
-// end it asks that the session was kept (the client alive, no closed
-// connection, no refused frame), that memory stayed within 5 % of its first
-// sample after the warm-up, and that the log stayed within its bound.
-//   QX_SOAK_SECONDS  how long to stay in the world (default 120)
-//   QX_SOAK_CROWD    the demo server's crowd (default 150)
-//   QX_SOAK_REPORT   a file for the samples (tab separated), besides stdout
+// in view, started again after); between them the inventory and character
+// windows opened and closed by their keys and chat lines typed and sent.
+// Every 15 s it writes the client's resident memory, open file descriptors
+// and log size, and at the end it asks that the session was kept (the client
+// alive, no closed connection, no refused frame), that memory after the
+// warm-up (two minutes) grew no more than its bound (the least of the last two
+// minutes against the first sample after the warm-up; a peak while the hero
+// is in the other world passes), and that the log stayed within its bound.
+//   QX_SOAK_SECONDS        how long to stay in the world (default 120)
+//   QX_SOAK_CROWD          the demo server's crowd (default 150)
+//   QX_SOAK_REPORT         a file for the samples (tab separated), besides stdout
+//   QX_SOAK_GATE_EVERY_S   the gap between gate walks (default 180, 0 none)
+//   QX_SOAK_FIRST_GATE_S   when the first one is made (default 60, in the warm-up)
+//   QX_SOAK_WINDOW_EVERY_S the gap between window open/close pairs (default 12, 0 none)
+//   QX_SOAK_CHAT_EVERY_S   the gap between chat lines (default 30, 0 none)
+//   QX_SOAK_BOUND_KB       growth allowed over 20 minutes after the warm-up (default 6144)
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -19,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -143,6 +152,25 @@ class SoakRun : public qx::test::EndToEndRun {
     return true;
   }
 
+  // One open/close pair of a window by its hot key: the key until the
+  // client logs one more window shown, then again until one more hidden.
+  bool OpenAndCloseWindow(unsigned long key) {
+    const size_t shown = Count(" shown\r"), hidden = Count(" hidden\r");
+    if (!RepeatUntil([&] { driver_->PressKey(key); }, [&] { return Count(" shown\r") > shown; })) return false;
+    if (!RepeatUntil([&] { driver_->PressKey(key); }, [&] { return Count(" hidden\r") > hidden; })) return false;
+    ++windowPairs_;
+    return true;
+  }
+
+  // A chat line typed and sent; the demo server echoes it into the chat log.
+  bool SendChatLine() {
+    if (!PressEnterUntilChatInput(true)) return false;
+    driver_->Type("soak line " + std::to_string(chatLines_ + 1));
+    if (!PressEnterUntilChatInput(false)) return false;
+    ++chatLines_;
+    return true;
+  }
+
   Sample Take(std::chrono::steady_clock::time_point start) const {
     Sample s;
     s.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -158,13 +186,20 @@ class SoakRun : public qx::test::EndToEndRun {
 
   qx::test::HeroScreenPoint hero_;
   int clientPid_ = -1;
-  int gateWalks_ = 0, warps_ = 0;
+  int gateWalks_ = 0, warps_ = 0, windowPairs_ = 0, chatLines_ = 0;
 };
 
 TEST_F(SoakRun, DISABLED_CrowdHelperAndGateWalksKeepTheSessionMemoryAndLogBounded) {
   const int seconds = EnvInt("QX_SOAK_SECONDS", 120);
   const int crowd = EnvInt("QX_SOAK_CROWD", 150);
   const int gateEvery = EnvInt("QX_SOAK_GATE_EVERY_S", 180);
+  const int windowEvery = EnvInt("QX_SOAK_WINDOW_EVERY_S", 12);
+  const int chatEvery = EnvInt("QX_SOAK_CHAT_EVERY_S", 30);
+  // Resident memory may grow this much from the first sample after the
+  // warm-up to the largest after it, over twenty minutes after the warm-up (a
+  // shorter run has its share of it, but never less than a tenth).
+  const int boundKb = EnvInt("QX_SOAK_BOUND_KB", 6144);
+  const int firstGate = EnvInt("QX_SOAK_FIRST_GATE_S", 60);
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(
       hero_, world,
@@ -185,7 +220,7 @@ TEST_F(SoakRun, DISABLED_CrowdHelperAndGateWalksKeepTheSessionMemoryAndLogBounde
       std::fflush(report);
     }
   };
-  char line[256];
+  char line[512];
   std::snprintf(line, sizeof(line), "# crowd %d, %d s, gate walk every %d s\nseconds\trss_kb\tfds\tlog_bytes\tprev_log_bytes\n",
                 crowd, seconds, gateEvery);
   print(line);
@@ -194,7 +229,15 @@ TEST_F(SoakRun, DISABLED_CrowdHelperAndGateWalksKeepTheSessionMemoryAndLogBounde
   const auto start = std::chrono::steady_clock::now();
   const auto end = start + std::chrono::seconds(seconds);
   auto nextSample = start;
-  auto nextGate = start + std::chrono::seconds(gateEvery);
+  // The first walk through the gate falls in the warm-up: the first visit
+  // to the other world loads what it shows once, and the bound is for what
+  // repeats.
+  auto nextGate = start + std::chrono::seconds(std::min(gateEvery, firstGate));
+  auto nextWindow = start + std::chrono::seconds(windowEvery);
+  auto nextChat = start + std::chrono::seconds(chatEvery);
+  int failedWindowPairs = 0, failedChatLines = 0;
+  // The windows a player opens and closes most, by their hot keys.
+  const unsigned long windowKeys[] = {'i', 'c'};
   bool alive = true;
   int failedGateWalks = 0;
   while (std::chrono::steady_clock::now() < end) {
@@ -218,6 +261,15 @@ TEST_F(SoakRun, DISABLED_CrowdHelperAndGateWalksKeepTheSessionMemoryAndLogBounde
       MiddleClickUntil("[HELPER] started at");
       nextGate = std::chrono::steady_clock::now() + std::chrono::seconds(gateEvery);
     }
+    if (windowEvery > 0 && std::chrono::steady_clock::now() >= nextWindow) {
+      if (!OpenAndCloseWindow(windowKeys[(windowPairs_ + failedWindowPairs) % std::size(windowKeys)]))
+        ++failedWindowPairs;
+      nextWindow = std::chrono::steady_clock::now() + std::chrono::seconds(windowEvery);
+    }
+    if (chatEvery > 0 && std::chrono::steady_clock::now() >= nextChat) {
+      if (!SendChatLine()) ++failedChatLines;
+      nextChat = std::chrono::steady_clock::now() + std::chrono::seconds(chatEvery);
+    }
     std::this_thread::sleep_for(200ms);
   }
 
@@ -225,24 +277,35 @@ TEST_F(SoakRun, DISABLED_CrowdHelperAndGateWalksKeepTheSessionMemoryAndLogBounde
   const size_t closed = qx::test::ClientLogCount(folder_, "[NET] Conexao encerrada");
   const size_t refused = qx::test::ClientLogCount(folder_, "[Packet Error]");
   const size_t casts = qx::test::ClientLogCount(folder_, "skill 20 on key");
-  // Memory after the warm-up (the first two minutes, or the first third of a shorter run).
+  // Memory after the warm-up (the first two minutes, or the first third of a
+  // run shorter than six minutes).
   const double warmUp = std::min(120.0, seconds / 3.0);
-  long first = -1, least = -1, most = -1, last = -1;
+  const double measured = std::max(0.0, seconds - warmUp);
+  const long bound = static_cast<long>(boundKb * std::max(0.1, measured / 1200.0));
+  // A walk through the gate holds the other world for a while: the peak of
+  // those moments passes, so the growth is that of the floor, the least
+  // memory of the last two minutes (of the last third of a shorter run).
+  const double tailFrom = seconds - std::min(120.0, measured / 3.0);
+  long first = -1, least = -1, most = -1, last = -1, floor = -1;
   for (const Sample& s : samples) {
     if (s.seconds < warmUp || s.rssKb <= 0) continue;
     if (first < 0) first = s.rssKb;
     least = least < 0 ? s.rssKb : std::min(least, s.rssKb);
     most = std::max(most, s.rssKb);
     last = s.rssKb;
+    if (s.seconds >= tailFrom) floor = floor < 0 ? s.rssKb : std::min(floor, s.rssKb);
   }
   uintmax_t biggestLog = 0;
   for (const Sample& s : samples) biggestLog = std::max(biggestLog, s.logBytes);
   const double growth = first > 0 ? 100.0 * static_cast<double>(last - first) / static_cast<double>(first) : 0.0;
   std::snprintf(line, sizeof(line),
-                "# alive %d, closed %zu, refused frames %zu, helper casts %zu, gate walks %d (failed %d), warps %d\n"
-                "# rss after warm-up: first %ld kB, least %ld, most %ld, last %ld (%+.1f %%); largest log %ju bytes\n",
-                alive ? 1 : 0, closed, refused, casts, gateWalks_, failedGateWalks, warps_, first, least, most, last,
-                growth, biggestLog);
+                "# alive %d, closed %zu, refused frames %zu, helper casts %zu, gate walks %d (failed %d), warps %d, "
+                "window pairs %d (failed %d), chat lines %d (failed %d)\n"
+                "# rss after %.0f s of warm-up: first %ld kB, least %ld, most %ld, last %ld (%+.1f %%); floor of the "
+                "last %.0f s %ld kB (%+ld kB, bound +%ld kB over %.0f s); largest log %ju bytes\n",
+                alive ? 1 : 0, closed, refused, casts, gateWalks_, failedGateWalks, warps_, windowPairs_,
+                failedWindowPairs, chatLines_, failedChatLines, warmUp, first, least, most, last, growth,
+                seconds - tailFrom, floor, floor - first, bound, measured, biggestLog);
   print(line);
   if (report != nullptr) std::fclose(report);
 
@@ -252,7 +315,15 @@ TEST_F(SoakRun, DISABLED_CrowdHelperAndGateWalksKeepTheSessionMemoryAndLogBounde
   EXPECT_GT(casts, 0u) << "the helper never cast";
   EXPECT_EQ(failedGateWalks, 0);
   ASSERT_GT(first, 0) << "no memory sample after the warm-up";
-  EXPECT_LE(most, first + first / 20) << "memory grew more than 5 % after the warm-up";
+  ASSERT_GT(floor, 0) << "no memory sample at the end";
+  EXPECT_LE(floor, first + bound) << "memory grew more than " << bound << " kB after the warm-up";
+  EXPECT_LE(most, first + 3 * bound) << "a peak of memory after the warm-up went far past the bound";
+  if (windowEvery > 0) {
+    EXPECT_GT(windowPairs_, 0) << "no window opened and closed";
+  }
+  if (chatEvery > 0) {
+    EXPECT_GT(chatLines_, 0) << "no chat line sent";
+  }
   EXPECT_LE(biggestLog, CErrorReport::kDefaultSizeBound);
   if (alive) {
     ASSERT_NO_FATAL_FAILURE(CloseClient());

@@ -17,6 +17,7 @@
 #include "graphics/GL.h"
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/OpenGLBackendServices.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "scenes/VideoCoverRect.h"
 #include "tests/graphics/GLTestContext.h"
@@ -474,6 +475,52 @@ TEST_F(SceneVideoPixelsTest, WithoutLoopTheVideoStopsOnItsLastFrame) {
   EXPECT_FALSE(player_.IsPlaying());
   EXPECT_TRUE(player_.IsFinished());
   ExpectNear(At(DrawFrame(), 400, 300), {0, 0, 255}, "the last frame stays");
+}
+
+// A login video that cannot play leaves a line naming the file and what is
+// wrong with it; one cut short still plays what it holds, and says so.
+TEST_F(SceneVideoPixelsTest, ADamagedVideoIsNamedWithItsFault) {
+  test::GLTestContext gl(kVideoShotWidth, kVideoShotHeight);
+  if (!gl.Ready()) GTEST_FAIL() << "no OpenGL display available";
+  if (!WriteTwoColourVideo(0.4)) GTEST_FAIL() << "the ffmpeg program is not installed";
+  client::graphics::SetGraphicsBackendServices(&client::graphics::backends::opengl::GetOpenGLBackendServices());
+  const std::filesystem::path file = folder_.PathOf("Data/Engine/bg_login.mpg");
+  const uintmax_t size = std::filesystem::file_size(file);
+  ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+  struct Case {
+    const char* damage;
+    bool plays;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"none", true, nullptr},
+      {"cut", true, " ends inside a packet: the file is cut short\r\n"},
+      {"random", false, " cannot be played (damaged or not an MPEG-1 video); the scene shows its other background\r\n"},
+      {"empty", false, " is empty; the scene shows its other background\r\n"},
+      {"missing", false, " is missing; the scene shows its other background\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    const std::string damage = c.damage;
+    if (damage == "cut") std::filesystem::resize_file(file, size - 100);
+    if (damage == "random") {
+      std::string bytes(size / 2, '\0');
+      for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 2654435761u) >> 13);
+      folder_.WriteFile("Data/Engine/bg_login.mpg", std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    }
+    if (damage == "empty") std::filesystem::resize_file(file, 0);
+    if (damage == "missing") std::filesystem::remove(file);
+    client::data::ClearPathCache();
+    const size_t before = folder_.ReadText("QxError.log").size();
+    EXPECT_EQ(player_.Open(".\\Data\\Engine\\bg_login.mpg"), c.plays);
+    player_.Close();
+    const std::string logged = folder_.ReadText("QxError.log").substr(before);
+    if (c.line == nullptr)
+      EXPECT_EQ(logged.find("bg_login.mpg"), std::string::npos) << logged;
+    else
+      EXPECT_NE(logged.find(std::string(".\\Data\\Engine\\bg_login.mpg") + c.line), std::string::npos) << logged;
+  }
+  ClientLogClose();
 }
 
 }  // namespace scene_video_player_test

@@ -166,6 +166,13 @@ TEST_F(NewUISystemTest, FeatureGatesAreReadOnceFromClientFeatures) {
   System().Show(126);
   EXPECT_TRUE(System().IsVisible(124));
   EXPECT_TRUE(System().IsVisible(126));
+  // The switches the file does not set are named once, with the file.
+  const std::string log = folder_.ReadText("QxError.log");
+  const std::string unset = "[FEATURES] .\\Data\\Custom\\ClientFeatures.ini sets no BattlePassShortcut: off\r\n";
+  EXPECT_NE(log.find(unset), std::string::npos) << log;
+  EXPECT_EQ(log.find(unset, log.find(unset) + 1), std::string::npos) << log;
+  EXPECT_NE(log.find("ClientFeatures.ini sets no SoulSystem, DailyReward, BattlePassShortcut: off"), std::string::npos)
+      << "the run without a file\n" << log;
 }
 
 struct SoulPhaseCase {

@@ -116,15 +116,26 @@ TEST_F(PetTableTest, BadFilesEndTheClientAndKeepTheOldTable) {
   };
   for (const Case& c : cases) {
     app_.quitRequests.clear();
+    dialogs_.boxes.clear();
     EXPECT_FALSE(Load(c.bytes)) << c.name;
     EXPECT_EQ(app_.quitRequests, (std::vector<int>{1})) << c.name;
+    ASSERT_EQ(dialogs_.boxes.size(), 1u) << c.name;
+    EXPECT_EQ(dialogs_.boxes[0].text, u"Data\\Local\\Pet.bmd - Arquivo corrompido.") << c.name;
     EXPECT_TRUE(pets_.IsPetType(kPetItemBase + 1)) << c.name;
     EXPECT_FALSE(pets_.IsPetType(kPetItemBase + 2)) << c.name;
   }
   files_.files.clear();
   EXPECT_FALSE(pets_.LoadPetTable());
-  EXPECT_NE(Log().find("Data\\Local\\Pet.bmd - Arquivo ausente ou corrompido."), std::string::npos);
-  ASSERT_FALSE(dialogs_.boxes.empty());
+  dialogs_.boxes.clear();
+  EXPECT_FALSE(Load({}));
+  ASSERT_EQ(dialogs_.boxes.size(), 1u);
+  EXPECT_EQ(dialogs_.boxes[0].text, u"Data\\Local\\Pet.bmd - Arquivo vazio.");
+  files_.files.clear();
+  dialogs_.boxes.clear();
+  EXPECT_FALSE(pets_.LoadPetTable());
+  EXPECT_NE(Log().find("Data\\Local\\Pet.bmd - Arquivo n\xC3\xA3o encontrado."), std::string::npos);
+  ASSERT_EQ(dialogs_.boxes.size(), 1u);
+  EXPECT_EQ(dialogs_.boxes[0].text, u"Data\\Local\\Pet.bmd - Arquivo n\u00E3o encontrado.");
 }
 
 TEST_F(PetTableTest, CustomPetsAndCollectRanges) {

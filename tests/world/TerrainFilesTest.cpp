@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -420,18 +421,28 @@ TEST_F(WorldLoadTest, MapsLayoutIsPreferred) {
   EXPECT_FLOAT_EQ(GetTerrainHeight(1000.0f, 1000.0f), 150.0f);
 }
 
+enum class Damage { kGarbage, kMissing, kEmpty };
+
 struct CorruptCase {
   std::string name;
-  std::string file;  // replaced by garbage
+  std::string file;  // replaced by garbage, removed or emptied
+  Damage damage;
   std::u16string box;
 };
 
 class WorldLoadFailureTest : public WorldLoadTest, public ::testing::WithParamInterface<CorruptCase> {};
 
-TEST_P(WorldLoadFailureTest, StopsWithOneQuitRequest) {
+// The box names the file and what is wrong with it: a player restores a
+// missing file but repairs a damaged one.
+TEST_P(WorldLoadFailureTest, StopsWithOneQuitRequestNamingTheFileAndItsFault) {
   const CorruptCase& c = GetParam();
   const std::string kind = c.file.substr(c.file.size() - 3);
-  if (kind == "obj") {
+  if (c.damage == Damage::kMissing) {
+    std::filesystem::remove(folder_.PathOf(c.file));
+    data::ClearPathCache();
+  } else if (c.damage == Damage::kEmpty) {
+    Write(c.file, {});
+  } else if (kind == "obj") {
     // Two objects announced, one written.
     Write(c.file, test::WorldObjectFile(0, 1, {test::WorldObjectSpec{}}, 2));
   } else {
@@ -446,9 +457,19 @@ TEST_P(WorldLoadFailureTest, StopsWithOneQuitRequest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, WorldLoadFailureTest,
-    ::testing::Values(CorruptCase{"Mapping", "Data/World2/EncTerrain2.map", u"Data\\World2\\EncTerrain2.map - arquivo corrompido."},
-                      CorruptCase{"Attributes", "Data/World2/EncTerrain2.att", u"Data\\World2\\EncTerrain2.att - arquivo corrompido."},
-                      CorruptCase{"Objects", "Data/World2/EncTerrain2.obj", u"Data\\World2\\EncTerrain2.obj - arquivo corrompido."}),
+    ::testing::Values(
+        CorruptCase{"Mapping", "Data/World2/EncTerrain2.map", Damage::kGarbage,
+                    u"Data\\World2\\EncTerrain2.map - arquivo corrompido."},
+        CorruptCase{"Attributes", "Data/World2/EncTerrain2.att", Damage::kGarbage,
+                    u"Data\\World2\\EncTerrain2.att - arquivo corrompido."},
+        CorruptCase{"Objects", "Data/World2/EncTerrain2.obj", Damage::kGarbage,
+                    u"Data\\World2\\EncTerrain2.obj - arquivo corrompido."},
+        CorruptCase{"MissingMapping", "Data/World2/EncTerrain2.map", Damage::kMissing,
+                    u"Data\\World2\\EncTerrain2.map - arquivo n\u00E3o encontrado."},
+        CorruptCase{"MissingObjects", "Data/World2/EncTerrain2.obj", Damage::kMissing,
+                    u"Data\\World2\\EncTerrain2.obj - arquivo n\u00E3o encontrado."},
+        CorruptCase{"EmptyAttributes", "Data/World2/EncTerrain2.att", Damage::kEmpty,
+                    u"Data\\World2\\EncTerrain2.att - arquivo vazio."}),
     qx::test::CaseName());
 
 TEST_F(WorldLoadTest, DamagedAttributeFileShowsOnlyItsOwnText) {

@@ -150,9 +150,17 @@ void ReadMixRecipeRecord(const uint8_t* record, MixRecipe& r) {
   conditions.I32(r.condition_count);
 }
 
-bool ParseMixRecipeFile(const uint8_t* data, size_t size, std::array<std::vector<MixRecipe>, kMixTypes>& sets) {
+bool ParseMixRecipeFile(const uint8_t* data, size_t size, std::array<std::vector<MixRecipe>, kMixTypes>& sets,
+                        std::string* fault) {
   for (auto& set : sets) set.clear();
-  if (data == nullptr || size < static_cast<size_t>(kMixHeaderSize)) return false;
+  const auto refuse = [fault](std::string text) {
+    if (fault != nullptr) *fault = std::move(text);
+    return false;
+  };
+  if (data == nullptr || size == 0) return refuse("Arquivo vazio.");
+  if (size < static_cast<size_t>(kMixHeaderSize))
+    return refuse("Arquivo incompleto: " + std::to_string(size) + " bytes, sem o cabeçalho de " +
+                  std::to_string(kMixHeaderSize) + ".");
   uint8_t header[kMixHeaderSize];
   std::copy(data, data + kMixHeaderSize, header);
   client::ApplyXorMask3(header, sizeof(header));
@@ -161,9 +169,19 @@ bool ParseMixRecipeFile(const uint8_t* data, size_t size, std::array<std::vector
   for (int type = 0; type < kMixTypes; ++type) {
     uint32_t count = 0;
     client::ByteReader(header + 4 * type, 4).U32(count);
-    if (count > kMixRecipesPerSetLimit) return false;
+    if (count > kMixRecipesPerSetLimit) {
+      // A file of another version holds what it counts; a count the file
+      // has no room for was never written by any version.
+      const size_t room = (size - at) / static_cast<size_t>(kMixRecipeSize);
+      if (count > room)
+        return refuse("Arquivo corrompido: o tipo " + std::to_string(type) + " conta " + std::to_string(count) +
+                      " receitas e o arquivo tem lugar para " + std::to_string(room) + ".");
+      return refuse("Versão incompatível.");
+    }
     for (uint32_t i = 0; i < count; ++i) {
-      if (size - at < static_cast<size_t>(kMixRecipeSize)) return false;
+      if (size - at < static_cast<size_t>(kMixRecipeSize))
+        return refuse("Arquivo incompleto: termina na receita " + std::to_string(i + 1) + " de " +
+                      std::to_string(count) + " do tipo " + std::to_string(type) + ".");
       std::copy(data + at, data + at + kMixRecipeSize, record);
       at += kMixRecipeSize;
       client::ApplyXorMask3(record, sizeof(record));
@@ -551,10 +569,10 @@ bool CMixRecipes::CanAcceptItem(const CMixItem& item) const {
 
 // ---- The manager -------------------------------------------------------------------
 
-bool CMixRecipeMgr::LoadRecipeBytes(const uint8_t* data, size_t size) {
+bool CMixRecipeMgr::LoadRecipeBytes(const uint8_t* data, size_t size, std::string* fault) {
   for (CMixRecipes& set : sets_) set.Clear();
   std::array<std::vector<MixRecipe>, kMixTypes> read;
-  const bool ok = ParseMixRecipeFile(data, size, read);
+  const bool ok = ParseMixRecipeFile(data, size, read, fault);
   for (int t = 0; t < kMixTypes; ++t) sets_[static_cast<size_t>(t)].recipes = std::move(read[static_cast<size_t>(t)]);
   return ok;
 }
@@ -572,7 +590,8 @@ void CMixRecipeMgr::OpenRecipeFile(const std::string& path) {
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   const int read = size > 0 ? file.Read(bytes.data(), size) : 0;
   bytes.resize(static_cast<size_t>(std::max(read, 0)));
-  if (!LoadRecipeBytes(bytes.data(), bytes.size())) ReportMixFile(path + " - Versão incompatível.");
+  std::string fault;
+  if (!LoadRecipeBytes(bytes.data(), bytes.size(), &fault)) ReportMixFile(path + " - " + fault);
 }
 
 int CMixRecipeMgr::CheckRecipe() {

@@ -72,8 +72,11 @@ void ReadMixRecipeRecord(const uint8_t* record, MixRecipe& out);
 // Reads a whole recipe file (header and records, each block unscrambled here)
 // into the fourteen sets. False, with the sets as far as they got, for a
 // count above 1000 or a record that comes up short (also a file shorter than
-// its header). Records with more than 8 conditions or 32 tokens are dropped.
-bool ParseMixRecipeFile(const uint8_t* data, size_t size, std::array<std::vector<MixRecipe>, kMixTypes>& sets);
+// its header); fault (when given) then says what is wrong in the words of the
+// message box: empty, cut short, of another version, or damaged (a count the
+// file has no room for). Records with more than 8 conditions or 32 tokens are dropped.
+bool ParseMixRecipeFile(const uint8_t* data, size_t size, std::array<std::vector<MixRecipe>, kMixTypes>& sets,
+                        std::string* fault = nullptr);
 
 class CMixItem {
  public:
@@ -181,10 +184,11 @@ class CMixRecipeMgr {
  public:
   virtual ~CMixRecipeMgr() = default;
 
-  // Loads "Data\Local\Mix.bmd"; a missing or incompatible file ends the client (exit code 1).
+  // Loads "Data\Local\Mix.bmd"; a missing, cut, damaged or incompatible
+  // file ends the client (exit code 1) with a box naming the file and its fault.
   void OpenRecipeFile(const std::string& path);
-  // Fills the sets from the file's bytes; false for an incompatible file.
-  bool LoadRecipeBytes(const uint8_t* data, size_t size);
+  // Fills the sets from the file's bytes; false (fault said as ParseMixRecipeFile says it) for a file it refuses.
+  bool LoadRecipeBytes(const uint8_t* data, size_t size, std::string* fault = nullptr);
 
   int GetMixType() const { return mixType_; }
   // Types outside 0-13 keep no set (the window shows its "other" texts).

@@ -33,7 +33,7 @@ bool EnsureKey(const std::string& path) {
   std::string error;
   if (LoadItemTableKey(error)) return true;
   ClientLogWrite("[ItemTable] %s: no checksum key (%s)\r\n", path.c_str(), error.c_str());
-  QuitWithBox(path + " - File corrupted.");
+  QuitWithBox(path + " - sem chave de verificação em " + client::kDeploymentPath + ".");
   return false;
 }
 
@@ -72,13 +72,13 @@ int ReadRecordTable(const std::string& path, std::vector<uint8_t>& records, int 
   const int fileSize = file.Size();
   if (fileSize < 0 || static_cast<size_t>(fileSize) > kLargestTableFile) {
     ClientLogWrite("[ItemTable] %s: %d bytes is no table of this kind\r\n", path.c_str(), fileSize);
-    QuitWithBox(path + " - File corrupted.");
+    QuitWithBox(path + " - Arquivo corrompido: " + std::to_string(fileSize) + " bytes não formam uma tabela.");
     return 0;
   }
   std::vector<uint8_t> bytes(static_cast<size_t>(fileSize));
   if (!bytes.empty() && !file.ReadExact(bytes.data(), fileSize)) {
     ClientLogWrite("[ItemTable] %s: short read\r\n", path.c_str());
-    QuitWithBox(path + " - File corrupted.");
+    QuitWithBox(path + " - Arquivo ilegível: a leitura parou antes do fim.");
     return 0;
   }
   return ParseRecordTable(bytes.data(), bytes.size(), path, records, expectedCount, recordSize, useKey);
@@ -101,13 +101,15 @@ int ParseRecordTable(const uint8_t* data, size_t size, const std::string& path, 
   }
   if (count == 0) {
     ClientLogWrite("[ItemTable] %s holds no whole record\r\n", path.c_str());
-    QuitWithBox("Data Count 0");
+    QuitWithBox(size == 0 ? path + " - Arquivo vazio."
+                          : path + " - Arquivo incompleto: " + std::to_string(size) + " bytes, nenhum registro inteiro.");
     return 0;
   }
   if (!reader.CanHold(count, recordSize) || (useKey && reader.Remaining() - count * recordSize < 4)) {
     ClientLogWrite("[ItemTable] %s: %llu records do not fit in %zu bytes\r\n", path.c_str(),
                    static_cast<unsigned long long>(count), size);
-    QuitWithBox(path + " - File corrupted.");
+    QuitWithBox(path + " - Arquivo incompleto: " + std::to_string(count) + " registros não cabem em " +
+                std::to_string(size) + " bytes.");
     return 0;
   }
   std::vector<uint8_t> block(static_cast<size_t>(count) * recordSize);
@@ -118,7 +120,12 @@ int ParseRecordTable(const uint8_t* data, size_t size, const std::string& path, 
     reader.U32(stored);
     if (client::ComputeDataChecksum(block.data(), block.size(), g_key) != stored) {
       ClientLogWrite("[ItemTable] %s: check value does not match\r\n", path.c_str());
-      QuitWithBox(path + " - File corrupted.");
+      // A table written whole is whole records and its check value; bytes
+      // over tell a file cut short.
+      const bool cut = expectedCount != 0 && (size - 4) % recordSize != 0;
+      QuitWithBox(cut ? path + " - Arquivo incompleto: " + std::to_string(size) +
+                            " bytes não formam registros inteiros; o valor de verificação não confere."
+                      : path + " - Arquivo corrompido: o valor de verificação não confere.");
       return 0;
     }
   }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/DataFileFault.h"
 #include "app/ExitPaths.h"
 #include "app/SceneId.h"
 #include "platform/ClientLogWrite.h"
@@ -44,10 +45,10 @@ class LoadPhase {
   LoadPhase& operator=(const LoadPhase&) = delete;
 };
 
-// The damaged file's line goes to the log; the box is shown unless the
-// file's own reader has shown one already.
+// The file's line goes to the log, saying whether it is missing, empty or
+// damaged; the box is shown unless the file's own reader has shown one already.
 void ReportDamagedFile(const std::string& path, bool boxShown) {
-  const std::string text = path + " - arquivo corrompido.";
+  const std::string text = path + " - " + client::DataFileFaultText(client::FindDataFileFault(path)) + ".";
   if (boxShown) {
     ClientLogWrite("%s\r\n", text.c_str());
   } else {

@@ -1,3 +1,4 @@
+#include "app/DataFileFault.h"
 #include "world/pets/PetProcess.h"
 
 #include <algorithm>
@@ -33,7 +34,8 @@ constexpr int kLargestPetFile = 4 << 20;
 constexpr int kPetTableExitCode = 1;
 
 bool PetTableFail(const std::string& path, const char* why) {
-  const std::string text = path + " - Arquivo ausente ou corrompido.";
+  // Missing, empty or damaged: the box says which.
+  const std::string text = path + " - " + client::DataFileFaultText(client::FindDataFileFault(path), true) + ".";
   ClientLogWrite("[Pet] %s (%s)\r\n", text.c_str(), why);
   client::RequestQuitWithMessageW(client::platform::Utf8ToWide(text).c_str(), u"", 0, kPetTableExitCode);
   return false;

@@ -14,6 +14,7 @@
 
 #include "app/IniFile.h"
 #include "app/SceneId.h"
+#include "platform/ClientLogFile.h"
 #include "platform/GamePathResolver.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/FakeWorldReads.h"
@@ -270,6 +271,22 @@ TEST_F(PostProcessSettingsFile, TheFileIsReadAtMostOnceASecondAndLoggedOnlyWhenI
   GetPostProcessSettings();
   ReloadPostProcessSettings();
   EXPECT_EQ(LoggedTimes("Config source:"), 2) << "the same file loaded again is quiet";
+}
+
+// A damaged file turns the effects off as a missing one does, and the
+// client log says which file and what is wrong with it.
+TEST_F(PostProcessSettingsFile, ADamagedFileIsNamedInTheClientLog) {
+  ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+  clientconfig::ForgetReportedIniFiles();
+  folder_.WriteFile("Data/Engine/PostProcess.ini", {'P', 0x01, 'o', 's', 't', '=', 0x90, 0x00, '\n'});
+  data::ClearPathCache();
+  ReloadPostProcessSettings();
+  ClientLogClose();
+  EXPECT_FALSE(GetPostProcessSettings().PostProcessEnable);
+  EXPECT_NE(folder_.ReadText("QxError.log")
+                .find("[INI] .\\Data\\Engine\\PostProcess.ini is damaged: 2 bytes are no text (the first at byte 1)"),
+            std::string::npos)
+      << folder_.ReadText("QxError.log");
 }
 
 TEST_F(PostProcessSettingsFile, AFailedSaveKeepsThePreviewInForce) {

@@ -173,12 +173,21 @@ TEST_F(ItemTableTest, ABadFileLeavesTheTableEmptyShowsItsBoxAndEndsTheClient) {
     std::u16string caption;
   };
   const Case cases[] = {
-      {"empty file", {}, "Data Count 0", u"RazOveradave"},
-      {"only a checksum's worth", {1, 2, 3, 4}, "Data Count 0", u"RazOveradave"},
-      {"less than one record", std::vector<uint8_t>(100, 0), "Data Count 0", u"RazOveradave"},
-      {"one stored byte changed", flipped, std::string(kPath) + " - File corrupted.", u"RazOveradave"},
+      {"empty file", {}, std::string(kPath) + " - Arquivo vazio.", u"RazOveradave"},
+      {"only a checksum's worth", {1, 2, 3, 4},
+       std::string(kPath) + " - Arquivo incompleto: 4 bytes, nenhum registro inteiro.", u"RazOveradave"},
+      {"less than one record", std::vector<uint8_t>(100, 0),
+       std::string(kPath) + " - Arquivo incompleto: 100 bytes, nenhum registro inteiro.", u"RazOveradave"},
+      {"one stored byte changed", flipped,
+       std::string(kPath) + " - Arquivo corrompido: o valor de verifica\xC3\xA7\xC3\xA3o n\xC3\xA3o confere.",
+       u"RazOveradave"},
+      {"cut inside a record", std::vector<uint8_t>(good.begin(), good.end() - 5),
+       std::string(kPath) + " - Arquivo incompleto: " + std::to_string(good.size() - 5) +
+           " bytes n\xC3\xA3o formam registros inteiros; o valor de verifica\xC3\xA7\xC3\xA3o n\xC3\xA3o confere.",
+       u"RazOveradave"},
       {"checksum of another key", test::WriteItemTableFile({}, 10, test::kTestItemTableKey ^ 1),
-       std::string(kPath) + " - File corrupted.", u"RazOveradave"},
+       std::string(kPath) + " - Arquivo corrompido: o valor de verifica\xC3\xA7\xC3\xA3o n\xC3\xA3o confere.",
+       u"RazOveradave"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -203,7 +212,8 @@ TEST_F(ItemTableTest, AMissingChecksumKeyEndsTheClient) {
   folder_.WriteText("Data/Custom/deployment.ini", test::DeploymentIniWithEntry("ItemTableKey", nullptr));
   Write(test::WriteItemTableFile({{.type = 1, .name = "Espada"}}, 10));
   CGMItemMng::GetInstance().Load(kPath);
-  ExpectQuitWith(std::string(kPath) + " - File corrupted.", u"RazOveradave");
+  ExpectQuitWith(std::string(kPath) + " - sem chave de verifica\xC3\xA7\xC3\xA3o em Data\\Custom\\deployment.ini.",
+                 u"RazOveradave");
   EXPECT_NE(Log().find("ItemTableKey"), std::string::npos) << Log();
   EXPECT_EQ(At(1).Name[0], '\0');
 }

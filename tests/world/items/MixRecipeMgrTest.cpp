@@ -205,7 +205,7 @@ class MixFileTest : public ::testing::Test {
   test::FakeDialogs dialogs_;
 };
 
-TEST_F(MixFileTest, AFailedLoadEndsTheClientWithCodeOneAndItsLine) {
+TEST_F(MixFileTest, AFailedLoadEndsTheClientWithCodeOneAndALineNamingTheFileAndItsFault) {
   const std::string path = "Data\\Local\\Mix.bmd";
   CMixRecipeMgr mgr;
   mgr.OpenRecipeFile(path);
@@ -213,18 +213,50 @@ TEST_F(MixFileTest, AFailedLoadEndsTheClientWithCodeOneAndItsLine) {
   EXPECT_EQ(app_.quitRequests[0], 1);
   EXPECT_EQ(dialogs_.boxes[0].text, client::platform::Utf8ToWide(path + " - Arquivo n\xC3\xA3o encontrado."));
 
-  folder_.WriteFile("Data/Local/Mix.bmd", std::vector<uint8_t>(20, 0));
-  client::data::ClearPathCache();
-  mgr.OpenRecipeFile(path);
-  ASSERT_EQ(app_.quitRequests.size(), 2u);
-  EXPECT_EQ(app_.quitRequests[1], 1);
-  EXPECT_EQ(dialogs_.boxes[1].text, client::platform::Utf8ToWide(path + " - Vers\xC3\xA3o incompat\xC3\xADvel."));
-  EXPECT_NE(folder_.ReadText("QxError.log").find("Mix.bmd - Vers"), std::string::npos);
+  const std::vector<uint8_t> good = test::WriteMixRecipeFile(test::SampleMixRecipes(), test::TestXorMask3());
+  std::vector<uint8_t> random(good.size());
+  for (size_t i = 0; i < random.size(); ++i) random[i] = static_cast<uint8_t>(i * 131 + 7);
+  // A count of 1001 in a file that holds 1001 records: a file of another version.
+  std::array<std::vector<MixRecipeRow>, 14> big;
+  big[3].assign(1001, MixRecipeRow{});
+  std::array<int32_t, 14> bigCounts{};
+  bigCounts[3] = 1001;
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {"empty", {}, "Arquivo vazio."},
+      {"shorter than its header", std::vector<uint8_t>(20, 0),
+       "Arquivo incompleto: 20 bytes, sem o cabeçalho de 56."},
+      {"cut inside a record", std::vector<uint8_t>(good.begin(), good.end() - 1),
+       "Arquivo incompleto: termina na receita 1 de 1 do tipo 0."},
+      {"random bytes", random, "Arquivo corrompido: o tipo 0 conta "},
+      {"another version", test::WriteMixRecipeFile(big, test::TestXorMask3(), &bigCounts),
+       "Vers\xC3\xA3o incompat\xC3\xADvel."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs_.boxes.clear();
+    app_.quitRequests.clear();
+    folder_.WriteFile("Data/Local/Mix.bmd", c.bytes);
+    client::data::ClearPathCache();
+    mgr.OpenRecipeFile(path);
+    ASSERT_EQ(app_.quitRequests.size(), 1u);
+    EXPECT_EQ(app_.quitRequests[0], 1);
+    ASSERT_EQ(dialogs_.boxes.size(), 1u);
+    EXPECT_EQ(client::platform::WideToUtf8(dialogs_.boxes[0].text).rfind(path + " - " + c.fault, 0), 0u)
+        << client::platform::WideToUtf8(dialogs_.boxes[0].text);
+    EXPECT_NE(folder_.ReadText("QxError.log").find(path + " - " + c.fault), std::string::npos);
+  }
 
-  folder_.WriteFile("Data/Local/Mix.bmd", test::WriteMixRecipeFile(test::SampleMixRecipes(), test::TestXorMask3()));
+  dialogs_.boxes.clear();
+  app_.quitRequests.clear();
+  folder_.WriteFile("Data/Local/Mix.bmd", good);
   client::data::ClearPathCache();
   mgr.OpenRecipeFile(path);
-  EXPECT_EQ(app_.quitRequests.size(), 2u);
+  EXPECT_TRUE(app_.quitRequests.empty());
   EXPECT_EQ(mgr.Set(0).recipes.size(), 1u);
 }
 

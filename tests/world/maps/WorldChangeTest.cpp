@@ -219,10 +219,10 @@ TEST_P(WorldFolderTest, TheMappingFileComesFromTheWorldsFolder) {
   // The missing pictures of the asset load have their own boxes; one box tells of the world.
   std::vector<std::u16string> worldBoxes;
   for (const auto& box : dialogs_.boxes)
-    if (box.text.find(u"arquivo corrompido") != std::u16string::npos) worldBoxes.push_back(box.text);
-  EXPECT_EQ(worldBoxes,
-            std::vector<std::u16string>{client::platform::Utf8ToWide(std::string(c.mapping) + " - arquivo corrompido.")});
-  EXPECT_TRUE(Log().find(std::string(c.mapping) + " - arquivo corrompido.\r\n") != std::string::npos) << Log();
+    if (box.text.find(u"arquivo n\u00E3o encontrado") != std::u16string::npos) worldBoxes.push_back(box.text);
+  EXPECT_EQ(worldBoxes, std::vector<std::u16string>{
+                            client::platform::Utf8ToWide(std::string(c.mapping) + " - arquivo não encontrado.")});
+  EXPECT_TRUE(Log().find(std::string(c.mapping) + " - arquivo não encontrado.\r\n") != std::string::npos) << Log();
   // (a required model the asset load misses asks for its own quit)
   ASSERT_FALSE(app_.quitRequests.empty());
   EXPECT_NE(app_.quitRequests.back(), 0) << "a world that cannot be read is a failed run";

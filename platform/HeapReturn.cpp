@@ -1,0 +1,19 @@
+#include "platform/HeapReturn.h"
+
+#include <malloc.h>
+
+namespace qx::client::platform {
+
+namespace {
+
+constexpr int kMappedBlockBytes = 256 * 1024;
+constexpr int kTrimTopBytes = 1024 * 1024;
+
+}  // namespace
+
+void FixHeapReturnThresholds() {
+  mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, kTrimTopBytes);
+}
+
+}  // namespace qx::client::platform
