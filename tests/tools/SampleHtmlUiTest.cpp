@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "html/CashShopPanel.h"
@@ -231,6 +232,34 @@ std::string WordsOf(const rml::Element& e) {
   return words;
 }
 
+// The sample's character scene document over a character model and its
+// creation view, bound, shown and laid out at 1280 × 1024.
+class ShownCharSelect {
+ public:
+  ShownCharSelect(scenes::CharSelectModel character, const scenes::CreationViewInputs& in)
+      : character_(std::move(character)) {
+    scenes::BuildCreationViewData(in, character_.data, character_.signature);
+    rml::DataModel* model = context_.CreateDataModel("CharSelectData");
+    if (model == nullptr) return;
+    tree_ = TreeOf(character_.data);
+    rml::BindDataTree(*model, tree_);
+    document_ = context_.LoadDocumentFromText(SampleCharSelectDocumentText(), "Data/UI/CharSelect.rml",
+                                              [](const std::string&, std::string&) { return false; });
+    if (document_ == nullptr) return;
+    context_.ShowDocument(document_);
+    context_.Update();
+  }
+  bool Loaded() const { return document_ != nullptr; }
+  rml::Document* Document() const { return document_; }
+
+ private:
+  scenes::CharSelectModel character_;
+  SansLikeFont font_;
+  rml::Context context_{"characters", font_, 1280, 1024};
+  rml::DataTree tree_;
+  rml::Document* document_ = nullptr;
+};
+
 // The creation panel's buttons carry their own words only; the keys that do
 // the same stand apart in a line under the back button, each beside the word
 // of what it does, clear of the create button.
@@ -240,18 +269,9 @@ TEST(SampleHtmlUi, TheCreationPanelsButtonsReadTheirWordsAndTheKeysStandApart) {
   in.open = true;
   in.classList = {0, 1, 2};
   in.enabled = {true, true, true};
-  scenes::BuildCreationViewData(in, character.data, character.signature);
-  SansLikeFont font;
-  rml::Context context("characters", font, 1280, 1024);
-  rml::DataModel* model = context.CreateDataModel("CharSelectData");
-  ASSERT_NE(model, nullptr);
-  rml::DataTree tree = TreeOf(character.data);
-  rml::BindDataTree(*model, tree);
-  rml::Document* document = context.LoadDocumentFromText(SampleCharSelectDocumentText(), "Data/UI/CharSelect.rml",
-                                                         [](const std::string&, std::string&) { return false; });
-  ASSERT_NE(document, nullptr);
-  context.ShowDocument(document);
-  context.Update();
+  ShownCharSelect shown(std::move(character), in);
+  ASSERT_TRUE(shown.Loaded());
+  rml::Document* document = shown.Document();
   const rml::Element* back = document->Body().FindById("ccback");
   const rml::Element* ok = document->Body().FindById("ccok");
   const rml::Element* keys = document->Body().FindById("cckeys");
@@ -299,18 +319,9 @@ TEST(SampleHtmlUi, TheCardAndTheCreationViewNameTheClassesInPortuguese) {
   in.chosenClass = 2;
   in.classList = {0, 1, 2, 3, 4, 5, 6};
   in.enabled.assign(7, true);
-  scenes::BuildCreationViewData(in, character.data, character.signature);
-  SansLikeFont font;
-  rml::Context context("characters", font, 1280, 1024);
-  rml::DataModel* model = context.CreateDataModel("CharSelectData");
-  ASSERT_NE(model, nullptr);
-  rml::DataTree tree = TreeOf(character.data);
-  rml::BindDataTree(*model, tree);
-  rml::Document* document = context.LoadDocumentFromText(SampleCharSelectDocumentText(), "Data/UI/CharSelect.rml",
-                                                         [](const std::string&, std::string&) { return false; });
-  ASSERT_NE(document, nullptr);
-  context.ShowDocument(document);
-  context.Update();
+  ShownCharSelect shown(std::move(character), in);
+  ASSERT_TRUE(shown.Loaded());
+  rml::Document* document = shown.Document();
   const rml::Element* card = document->Body().FindById("card");
   const rml::Element* chosen = document->Body().FindById("chosen");
   const rml::Element* classes = document->Body().FindById("classes");

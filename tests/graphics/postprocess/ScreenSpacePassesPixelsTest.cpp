@@ -665,6 +665,27 @@ class WorldPassPixels : public ScreenSpacePassPixels {
   std::string PostLog() const {
     return folder_.Exists("Data/Engine/PostProcess.log") ? folder_.ReadText("Data/Engine/PostProcess.log") : "";
   }
+  // From (1000, -500, 100) along +y, z up, far enough to see into the fog;
+  // set as the frame's camera.
+  static ProjectionState FogCamera() {
+    ProjectionState camera;
+    MakePerspectiveMatrix(camera.projection, 60.0f, 1.0f, 10.0f, 10000.0f);
+    const float view[16] = {1, 0, 0, 0, 0, 0, -1, 0, 0, 1, 0, 0, -1000, -100, -500, 1};
+    std::copy(std::begin(view), std::end(view), camera.view);
+    SetProjectionState(camera);
+    return camera;
+  }
+  // A floor that runs past the hero into the fog, and a wall of the colour beyond it.
+  static std::function<void()> FloorIntoTheFog(const ProjectionState& camera, std::array<float, 3> wall) {
+    return [camera, wall] {
+      glMatrixMode(GL_PROJECTION);
+      glLoadMatrixf(camera.projection);
+      glMatrixMode(GL_MODELVIEW);
+      glLoadMatrixf(camera.view);
+      Quad(0.5f, 0.5f, 0.5f, {{-2000, 0, 0}, {4000, 0, 0}, {4000, 6000, 0}, {-2000, 6000, 0}});
+      Quad(wall[0], wall[1], wall[2], {{1000, 5000, -9000}, {20000, 5000, -9000}, {20000, 5000, 9000}, {1000, 5000, 9000}});
+    };
+  }
 };
 
 TEST_F(WorldPassPixels, TheSnowWorldDrawsItsCountInOneInstancedDrawAtLevelThreeOnly) {
@@ -744,20 +765,8 @@ TEST_F(WorldPassPixels, TheAtmosphereFogsWhatLiesBeyondTheHeroAndNothingNearer) 
 // the shader, or a draw of the two that make the pass dropped, moves the
 // picture away from it.
 TEST_F(WorldPassPixels, TheAtmosphereIsTheFogComputedOnTheProcessorFromTheFramesDepth) {
-  ProjectionState camera;
-  MakePerspectiveMatrix(camera.projection, 60.0f, 1.0f, 10.0f, 10000.0f);
-  const float view[16] = {1, 0, 0, 0, 0, 0, -1, 0, 0, 1, 0, 0, -1000, -100, -500, 1};
-  std::copy(std::begin(view), std::end(view), camera.view);
-  SetProjectionState(camera);
-  // A floor that runs past the hero into the fog, and a wall beyond it.
-  const auto scene = [&] {
-    glMatrixMode(GL_PROJECTION);
-    glLoadMatrixf(camera.projection);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixf(camera.view);
-    Quad(0.5f, 0.5f, 0.5f, {{-2000, 0, 0}, {4000, 0, 0}, {4000, 6000, 0}, {-2000, 6000, 0}});
-    Quad(0.7f, 0.6f, 0.4f, {{1000, 5000, -9000}, {20000, 5000, -9000}, {20000, 5000, 9000}, {1000, 5000, 9000}});
-  };
+  const ProjectionState camera = FogCamera();
+  const auto scene = FloorIntoTheFog(camera, {0.7f, 0.6f, 0.4f});
   // A group with height fog and a grade but no snow, which would whiten the
   // floor at level 3 before the pass.
   constexpr int kGroup = 1;
@@ -804,21 +813,8 @@ TEST_F(WorldPassPixels, TheAtmosphereIsTheFogComputedOnTheProcessorFromTheFrames
 }
 
 TEST_F(WorldPassPixels, TheAtmosphereBuiltForItsFrameDrawsWhatTheShaderWithEveryBranchDraws) {
-  // From (1000, -500, 100) along +y, z up, over a floor that runs past the
-  // hero into the fog, with a wall beyond it.
-  ProjectionState camera;
-  MakePerspectiveMatrix(camera.projection, 60.0f, 1.0f, 10.0f, 10000.0f);
-  const float view[16] = {1, 0, 0, 0, 0, 0, -1, 0, 0, 1, 0, 0, -1000, -100, -500, 1};
-  std::copy(std::begin(view), std::end(view), camera.view);
-  SetProjectionState(camera);
-  const auto scene = [&] {
-    glMatrixMode(GL_PROJECTION);
-    glLoadMatrixf(camera.projection);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixf(camera.view);
-    Quad(0.5f, 0.5f, 0.5f, {{-2000, 0, 0}, {4000, 0, 0}, {4000, 6000, 0}, {-2000, 6000, 0}});
-    Quad(0.5f, 0.5f, 0.5f, {{1000, 5000, -9000}, {20000, 5000, -9000}, {20000, 5000, 9000}, {1000, 5000, 9000}});
-  };
+  const ProjectionState camera = FogCamera();
+  const auto scene = FloorIntoTheFog(camera, {0.5f, 0.5f, 0.5f});
   IPostProcessPassServices& passes = PostProcessPassServices();
   // The caustics move with the clock: every frame sees the same time.
   test::FakeClockSource clock;
