@@ -45,11 +45,23 @@ bool DocumentOfContextVisible(const qx::rml::Context* context) {
   return false;
 }
 
+bool AnyDocumentAnimates(const qx::rml::Context& context) {
+  for (const qx::rml::Document* document : context.Documents())
+    if (document->AnimatedElementCount() > 0) return true;
+  return false;
+}
+
+// Draws the context into the target bound now, or, with a layer, into the
+// layer and then the layer over the target; with reuse, lays the layer's
+// held picture over the target without painting.
+void DrawContextWith(qx::rml::Context& context, bool underInterface, RmlInterfaceLayer* layer, bool reuse);
+
 void ApplyRatio(qx::rml::Context& context, bool fixed, int height) {
   context.SetDpRatio(fixed ? 1.0f : GetDpRatio(height));
 }
 
 void ReleaseEngine(HostState& host) {
+  host.mainLayer.reset();
   host.contexts.clear();
   host.main = nullptr;
   for (ContextSlot& slot : host.slots) slot = ContextSlot{};
@@ -150,10 +162,28 @@ void RenderMainContext() {
   HostState& host = GetHostState();
   if (!host.active && !EnsureInitialized()) return;
   const bool visible = DocumentOfContextVisible(host.main);
+  RmlInterfaceLayer* layer = nullptr;
+  if (host.mainLayerUse != MainContextLayer::kNone) {
+    if (host.mainLayer == nullptr) host.mainLayer = std::make_unique<RmlInterfaceLayer>();
+    layer = host.mainLayer.get();
+  } else if (host.mainLayer != nullptr) {
+    host.mainLayer->Forget();
+  }
+  if (visible && layer != nullptr && host.mainLayerUse == MainContextLayer::kReuse &&
+      layer->Holds(host.width, host.height) && !AnyDocumentAnimates(*host.main)) {
+    DrawContextWith(*host.main, false, layer, true);
+    return;
+  }
   host.main->Update();
-  if (visible) DrawContext(*host.main);
-  else host.mainHover = false;
+  if (visible) {
+    DrawContextWith(*host.main, false, layer, false);
+  } else {
+    host.mainHover = false;
+    if (layer != nullptr) layer->Forget();
+  }
 }
+
+void SetMainContextLayer(MainContextLayer use) { GetHostState().mainLayerUse = use; }
 
 void RenderMainContextUnderInterface() {
   HostState& host = GetHostState();
@@ -174,7 +204,11 @@ void RenderContext(const char* name) {
   if (visible) DrawContext(*slot.context);
 }
 
-void DrawContext(qx::rml::Context& context, bool underInterface) {
+void DrawContext(qx::rml::Context& context, bool underInterface) { DrawContextWith(context, underInterface, nullptr, false); }
+
+namespace {
+
+void DrawContextWith(qx::rml::Context& context, bool underInterface, RmlInterfaceLayer* layer, bool reuse) {
   HostState& host = GetHostState();
   if (host.renderInterface == nullptr || host.fonts == nullptr) return;
   // What the classic layer queued before is drawn first, so it lies under the documents.
@@ -186,10 +220,23 @@ void DrawContext(qx::rml::Context& context, bool underInterface) {
   glDisable(GL_ALPHA_TEST);
   GLint viewport[4] = {};
   glGetIntegerv(GL_VIEWPORT, viewport);
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
 
   qx::rml::RmlBatcher& batcher = host.renderInterface->Batcher();
   batcher.Begin(host.width, host.height);
   glViewport(viewport[0], viewport[1], host.width, host.height);
+  if (reuse) {
+    layer->LayOver(batcher);
+    batcher.End();
+    layer->NoteAgain();
+    return;
+  }
+  if (layer != nullptr && !layer->BeginDrawing(host.width, host.height)) {
+    glViewport(viewport[0], viewport[1], host.width, host.height);
+    layer = nullptr;
+  }
+  std::vector<std::pair<std::string, qx::text::LayoutRect>> areas;
   host.drawing = true;
   qx::rml::RmlPainter painter(batcher, *host.fonts, host.images.get());
   if (underInterface) {
@@ -208,18 +255,29 @@ void DrawContext(qx::rml::Context& context, bool underInterface) {
       float l = 0, t = 0, r = 0, b = 0;
       if (!batcher.PieceBounds(l, t, r, b)) continue;
       const int left = static_cast<int>(l / sx), top = static_cast<int>(t / sy);
-      qx::ui::NoteInterfaceArea(document->Path(), {left, top, static_cast<int>(r / sx) + 1 - left,
-                                                   static_cast<int>(b / sy) + 1 - top});
+      const qx::text::LayoutRect area{left, top, static_cast<int>(r / sx) + 1 - left, static_cast<int>(b / sy) + 1 - top};
+      qx::ui::NoteInterfaceArea(document->Path(), area);
+      if (layer != nullptr) areas.emplace_back(document->Path(), area);
     }
   }
   host.drawing = false;
-  batcher.End();
   // Drawn in a window's pass, the documents are that window's HTML face: a
   // window over its place asks for it.
   float left = 0, top = 0, right = 0, bottom = 0;
-  if (batcher.DrawnBounds(left, top, right, bottom))
-    qx::ui::AddUIDrawnDocumentRect(left, top, right - left, bottom - top);
+  const bool drewAny = batcher.DrawnBounds(left, top, right, bottom);
+  if (layer != nullptr) {
+    batcher.SetScissor({});
+    batcher.Flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(viewport[0], viewport[1], host.width, host.height);
+    layer->FinishDrawing(std::move(areas), drewAny, left, top, right, bottom);
+    layer->LayOver(batcher);
+  }
+  batcher.End();
+  if (drewAny) qx::ui::AddUIDrawnDocumentRect(left, top, right - left, bottom - top);
 }
+
+}  // namespace
 
 void Resize(int width, int height) {
   HostState& host = GetHostState();

@@ -19,6 +19,7 @@
 #include "html/RmlDataModels.h"
 #include "html/RmlDocuments.h"
 #include "html/RmlInput.h"
+#include "html/RmlInterfaceLayer.h"
 #include "html/RmlSettings.h"
 #include "platform/PlatformTypes.h"
 
@@ -34,6 +35,9 @@ bool Initialize(qx::client::platform::NativeWindowHandle window, int width, int 
 // Per frame: updates the main context, draws it when one of its documents
 // is visible (else the main context stops counting as hovered).
 void RenderMainContext();
+// How the later RenderMainContext calls use the main context's layer
+// (kNone, the start: drawn straight to the target).
+void SetMainContextLayer(MainContextLayer use);
 // Per frame, before the windows: draws the main context's documents that lie
 // under the interface (the bars over the characters' heads).
 void RenderMainContextUnderInterface();

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "html/RmlInterfaceLayer.h"
 #include "html/RmlRenderInterface.h"
 #include "html/RmlSystemInterface.h"
 #include "html/rml/RmlContext.h"
@@ -46,6 +47,9 @@ struct HostState {
   bool drawing = false;
   // The game's program, vertex array and array buffer when the current context draw began.
   int savedProgram = 0, savedVertexArray = 0, savedArrayBuffer = 0;
+  // The main context's picture kept for frames whose interface stands.
+  std::unique_ptr<RmlInterfaceLayer> mainLayer;
+  MainContextLayer mainLayerUse = MainContextLayer::kNone;
 };
 
 HostState& GetHostState();

@@ -29,6 +29,12 @@ void ClientSceneOverlayServices::RenderMainHtmlContext() {
   game::DrawAdminBoneLabels();
 }
 
+void ClientSceneOverlayServices::SetInterfaceLayer(SceneInterfaceLayer use) {
+  qxrml::SetMainContextLayer(use == SceneInterfaceLayer::kReuse  ? qxrml::MainContextLayer::kReuse
+                             : use == SceneInterfaceLayer::kDraw ? qxrml::MainContextLayer::kDraw
+                                                                 : qxrml::MainContextLayer::kNone);
+}
+
 void ClientSceneOverlayServices::RenderWorldOverlayPanels() {
   if (!qxrml::IsPanelEnabled("Enable")) return;
   game::RefreshHealthBars(true);

@@ -17,6 +17,7 @@ class ClientSceneOverlayServices final : public ISceneOverlayServices {
   void UpdateCharSelectDocument(bool active) override;
   // Updates the main HTML context and draws it while one of its documents shows.
   void RenderMainHtmlContext() override;
+  void SetInterfaceLayer(SceneInterfaceLayer use) override;
   void RenderWorldOverlayPanels() override;
   // The HTML panel pass (which also hides a character-select panel still
   // bound from the character scene).

@@ -135,6 +135,7 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   }
   void RenderSceneArt() override { RenderLoginBackground(look_, worldLoaded_); }
   void RenderWindows() override { RenderSceneHtmlUI(); }
+  void SetInterfaceLayer(SceneInterfaceLayer use) override { GetSceneOverlayServices().SetInterfaceLayer(use); }
   std::string UpdaterProgressLine() override { return GetUpdaterService().ProgressLine(); }
   void DrawProgressLine(const std::string& line) override {
     text::CUIRenderText::GetInstance().RenderText(0, 440, line, 640, 0, 3);
@@ -164,6 +165,16 @@ struct LoginPicture {
   double msSinceShown = 0.0;
 };
 LoginPicture g_picture;
+// When the documents over the video were last drawn afresh. Between two
+// video pictures they mostly stand still: the frames in between lay the kept
+// documents over the new picture again, until input reaches the window or
+// the windows' own steps are due (the bound below).
+struct LoginInterface {
+  bool drawn = false;
+  uint32_t activity = 0;
+  double msSinceDrawn = 0.0;
+};
+LoginInterface g_interface;
 // The updater failure the player was last told of (empty: none since the check began again).
 std::string g_toldUpdaterFailure;
 // The windows step on their own (a caret blinks) as well: at most this long
@@ -195,6 +206,7 @@ bool LoginSceneServicesRegistered() { return g_loginSceneServices != nullptr; }
 void InitLoginScene() {
   StartupTimer timer("LoginScene");
   g_picture = LoginPicture{};
+  g_interface = LoginInterface{};
   g_toldUpdaterFailure.clear();
   WorldReady = true;
   ILoginSceneServices& services = GetLoginSceneServices();
@@ -232,6 +244,7 @@ void LoginSceneMoveStep() {
     const double frameMs = client::runtime::GetClockService().FrameMs();
     if (services.AdvanceBackgroundVideo(frameMs * 0.001)) g_picture.videoFrameCame = true;
     g_picture.msSinceShown += frameMs;
+    g_interface.msSinceDrawn += frameMs;
   } else {
     const int look = services.LoginSceneLook();
     services.MoveLoginWorld(look);
@@ -277,7 +290,17 @@ bool LoginSceneRenderStep() {
   if (services.BackgroundVideoOpen()) services.DrawBackgroundVideo();
   else services.RenderSceneArt();
   if (!line.empty()) services.DrawProgressLine(line);
+  SceneInterfaceLayer layer = SceneInterfaceLayer::kNone;
+  if (services.BackgroundVideoOpen()) {
+    const uint32_t activity = services.WindowActivity();
+    const bool stands = g_interface.drawn && activity == g_interface.activity &&
+                        g_interface.msSinceDrawn < kLoginPictureStaleMs;
+    layer = stands ? SceneInterfaceLayer::kReuse : SceneInterfaceLayer::kDraw;
+    if (!stands) g_interface = LoginInterface{true, activity, 0.0};
+  }
+  services.SetInterfaceLayer(layer);
   services.RenderWindows();
+  services.SetInterfaceLayer(SceneInterfaceLayer::kNone);
   services.EndFrame();
   return true;
 }

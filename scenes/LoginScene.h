@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "scenes/SceneHtmlUI.h"
+
 namespace qx::scenes {
 
 class ILoginSceneServices {
@@ -67,6 +69,8 @@ class ILoginSceneServices {
   virtual void RenderSceneArt() = 0;
   // The last 2D layer: notices, HTML panels, the CUIMng windows and the cursor.
   virtual void RenderWindows() = 0;
+  // How the next RenderWindows draws the HTML documents (SceneHtmlUI.h).
+  virtual void SetInterfaceLayer(SceneInterfaceLayer) {}
   // The updater's progress line ("status percent%"), empty when there is none.
   virtual std::string UpdaterProgressLine() = 0;
   virtual void DrawProgressLine(const std::string& line) = 0;

@@ -5,6 +5,11 @@
 
 namespace qx::scenes {
 
+// How the main HTML context's documents are drawn: straight to the window,
+// drawn afresh into a kept layer that is laid over the scene, or that kept
+// layer laid over again (a frame whose interface stands).
+enum class SceneInterfaceLayer { kNone, kDraw, kReuse };
+
 // What the layer asks of the notices, the HTML host and its panels and the
 // cursor. The null service takes the path of an HTML host that is not
 // running (no panel is enabled, nothing is drawn) and draws no notices or
@@ -18,6 +23,8 @@ class ISceneOverlayServices {
   virtual void UpdateServerSelectDocument(bool active) = 0;
   virtual void UpdateCharSelectDocument(bool active) = 0;
   virtual void RenderMainHtmlContext() = 0;
+  // How the later RenderMainHtmlContext calls draw (kNone: straight).
+  virtual void SetInterfaceLayer(SceneInterfaceLayer) {}
   // The main scene's HTML documents of the world (the bars over the party
   // and the monster hit), placed for this frame and drawn with the world's
   // overlays, under the windows and panels.

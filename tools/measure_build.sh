@@ -6,9 +6,11 @@
 #   ThreadSanitizer build and runs test.sh ends with), the sanitized fuzz
 #   replay CI runs after it (its build and replays), rebuild after
 #   touching one .cpp of world/, after touching a header included across
-#   world/, after touching each of the widest headers (the character pool,
-#   the texture id table, the client log), and after touching a source of
-#   scenes/ (with the test executables that relinked: none of a floor below).
+#   world/, after touching each of the five widest headers (those the most
+#   compiled objects include, as the clean build's recorded dependencies,
+#   `ninja -t deps`, tell; QX_MEASURE_WIDE names others instead), and after
+#   touching a source of scenes/ (with the test executables that relinked:
+#   none of a floor below).
 #   tools/measure_build.sh [cores, default 2] [build folder, default build-measure]
 # The script pins itself to that many processors (the last ones, with
 # taskset), so every step, the race tests' build among them, runs on them.
@@ -19,8 +21,9 @@
 # The machine's load is printed with the figures: compare runs under like load.
 # Each figure with a target is printed beside it (on 2 cores: clean build +
 # tests 30 min, and so CI's steps with the header check; a wide header's
-# touch 2 min, one .cpp 10 s); the targets hold for 2 cores, so other core
-# counts print them for comparison only.
+# touch 2 min, one .cpp 10 s); the targets hold for 2 cores, where a missed
+# one fails the run (exit 1) after every figure is printed; other core counts
+# print them for comparison only.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/answer_usage.sh" "$0" "$@"
 cd "$(dirname "$0")/.."
@@ -28,7 +31,7 @@ cores=${1:-2}
 dir=${2:-build-measure}
 touched_cpp=${QX_MEASURE_CPP:-world/EffectSpawner.cpp}
 touched_header=${QX_MEASURE_HEADER:-world/EffectSpawner.h}
-wide_headers=${QX_MEASURE_WIDE:-world/CharacterPool.h assets/BitmapIds.h platform/ClientLog.h}
+wide_headers=${QX_MEASURE_WIDE:-}
 touched_upper=${QX_MEASURE_UPPER:-scenes/MainScene.cpp}
 [ "${QX_MEASURE_CCACHE:-0}" = 1 ] || export CCACHE_DISABLE=1
 if [ -z "${QX_MEASURE_PINNED:-}" ] && command -v taskset > /dev/null; then
@@ -54,6 +57,22 @@ timed_build() {
   seconds "$start"
 }
 cpu() { cat "$dir/last-build.cpu"; }
+# The project's five headers that the most compiled objects include, from
+# the build's recorded dependencies: "path objects" lines, widest first.
+widest_headers() {
+  local objects path relative found=0
+  ninja -C "$dir" -t deps | awk '
+    /^    / { path = $1; if (path ~ /\.(h|hh|hpp)$/ && path !~ /^\//) count[path]++ }
+    END { for (path in count) print count[path], path }' | sort -k1,1nr -k2,2 > "$dir/header-includes.txt"
+  while read -r objects path; do
+    relative=$(realpath -m --relative-to=. "$dir/$path")
+    # Headers of the system and those the build generates are not the project's own.
+    case "$relative" in ../* | "$dir"/* | /*) continue ;; esac
+    echo "$relative $objects"
+    found=$((found + 1))
+    [ "$found" -lt 5 ] || break
+  done < "$dir/header-includes.txt"
+}
 steps() { grep -c '^\[' "$dir/last-build.log" || true; }
 
 rm -rf "$dir"
@@ -108,17 +127,29 @@ header_steps=$(steps)
 header_cpu=$(cpu)
 
 wide_lines=()
-for wide in $wide_headers; do
+if [ -z "$wide_headers" ]; then
+  widest=$(widest_headers)
+  [ -n "$widest" ] || { echo "no header found in the build's recorded dependencies" >&2; exit 1; }
+else
+  widest=$(for wide in $wide_headers; do echo "$wide -"; done)
+fi
+while read -r wide objects; do
   touch "$wide"
   wide_time=$(timed_build)
-  wide_lines+=("$(printf 'touch %-20s%4d s  (%s steps, %s s of processor time)  %s' "$wide:" "$wide_time" "$(steps)" "$(cpu)" "$(target "$wide_time" 120)")")
-done
+  included="included by $objects objects"
+  [ "$objects" != - ] || included="named in QX_MEASURE_WIDE"
+  wide_lines+=("$(printf 'touch %-40s%4d s  (%s; %s steps, %s s of processor time)  %s' "$wide:" "$wide_time" \
+    "$included" "$(steps)" "$(cpu)" "$(target "$wide_time" 120)")")
+  # Each as it is measured (a long run shows its progress).
+  echo "${wide_lines[-1]}" >&2
+done <<< "$widest"
 
 touch "$touched_upper"
 upper=$(timed_build)
 upper_steps=$(steps)
 relinked=$( (grep -o 'Linking CXX executable tests/[a-z_]*' "$dir/last-build.log" || true) | sed 's|.*tests/||' | tr '\n' ' ')
 
+{
 echo "load after: $(uptime)"
 printf 'cores: %s (processors %s)\n' "$cores" "${QX_MEASURE_PINNED:-any}"
 printf 'clean build:              %4d s  (%s steps, %s s of processor time)\n' "$clean" "$clean_steps" "$clean_cpu"
@@ -141,3 +172,9 @@ printf 'touch %-20s%4d s  (%s steps, %s s of processor time)  %s\n' "$touched_cp
 printf 'touch %-20s%4d s  (%s steps, %s s of processor time)  %s\n' "$touched_header:" "$header" "$header_steps" "$header_cpu" "$(target "$header" 120)"
 for line in "${wide_lines[@]}"; do echo "$line"; done
 printf 'touch %-20s%4d s  (%s steps; tests relinked: %s)\n' "$touched_upper:" "$upper" "$upper_steps" "${relinked:-none}"
+} | tee "$dir/figures.txt"
+# Every target holds for 2 cores: there a missed one fails the run.
+if [ "$cores" = 2 ] && grep -q MISSED "$dir/figures.txt"; then
+  echo "a target was missed" >&2
+  exit 1
+fi

@@ -7,6 +7,7 @@
 // they found them; a "gltex:" region is cut out of a generated texture.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -318,6 +319,50 @@ TEST_F(RmlHostPixels, ContextsAreCreatedInOrderAndFollowTheWindowSize) {
   EXPECT_EQ(host.width, 1);
   EXPECT_EQ(host.height, 1) << "sizes are at least 1";
   EXPECT_TRUE(qxrml::IsDocumentVisible("StartDoc")) << "the start document opens and shows";
+}
+
+// The documents drawn into the kept layer and laid over a picture give the
+// picture drawn straight; laid over again, the layer shows the documents as
+// they were drawn (a model change waits for the next fresh draw), and once
+// drawn straight the layer is forgotten, so a later reuse draws afresh.
+TEST_F(RmlHostPixels, TheKeptLayerGivesThePictureDrawnStraightUntilItIsDrawnAfresh) {
+  using qxrml::MainContextLayer;
+  qxrml::Data data;
+  data["Name"] = "first";
+  ASSERT_NO_FATAL_FAILURE(Open("Layer",
+                               "<div style='background-color: rgba(200, 40, 40, 128); color: #e0f0a0; "
+                               "font-size: 20px; height: 60px;'>{{Name}}</div>",
+                               data));
+  const auto picture = [&](MainContextLayer use) {
+    qxrml::SetMainContextLayer(use);
+    target_.BindAndClear(0.1f, 0.3f, 0.5f, 1.0f);
+    qxrml::RenderMainContext();
+    std::vector<uint8_t> pixels = target_.ReadPixels();
+    target_.Unbind();
+    qxrml::SetMainContextLayer(MainContextLayer::kNone);
+    return pixels;
+  };
+  // Blending into the clear layer rounds once more than blending straight.
+  const auto nearly = [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])) > 1) return false;
+    return true;
+  };
+  const std::vector<uint8_t> straight = picture(MainContextLayer::kNone);
+  const std::vector<uint8_t> drawn = picture(MainContextLayer::kDraw);
+  EXPECT_TRUE(nearly(drawn, straight)) << "the layer laid over gives the picture drawn straight";
+  EXPECT_NE(drawn, std::vector<uint8_t>(drawn.size(), 0)) << "something was drawn";
+  EXPECT_EQ(picture(MainContextLayer::kReuse), drawn);
+  data["Name"] = "second";
+  qxrml::UpdateModel("LayerData", data);
+  EXPECT_EQ(picture(MainContextLayer::kReuse), drawn) << "the kept picture stands";
+  const std::vector<uint8_t> second = picture(MainContextLayer::kDraw);
+  EXPECT_NE(second, drawn) << "drawn afresh, the new name shows";
+  EXPECT_TRUE(nearly(second, picture(MainContextLayer::kNone)));
+  data["Name"] = "first";
+  qxrml::UpdateModel("LayerData", data);
+  EXPECT_TRUE(nearly(picture(MainContextLayer::kReuse), straight)) << "drawn straight, the layer was forgotten";
 }
 
 TEST_F(RmlHostPixels, AFailedLazyStartIsNeverTriedAgain) {

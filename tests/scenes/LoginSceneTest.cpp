@@ -223,6 +223,45 @@ TEST_F(LoginSceneTest, AnOpenVideoAdvancesByTheFrameTimeAndIsDrawnInsteadOfTheSc
 
 // While the video plays, a frame draws (and the scene frame presents) only
 // when its picture changes; the others keep the last picture on the window.
+// Over the video the documents are drawn afresh into the kept layer, and a
+// frame that only brings a new video picture lays that layer over it again,
+// until input reaches the window or the windows' own steps are due; without
+// the video they are drawn straight. The layer is let go after the windows.
+TEST_F(LoginSceneTest, OverTheVideoANewPictureAloneLaysTheKeptDocumentsOverIt) {
+  using Layer = SceneInterfaceLayer;
+  struct Case {
+    const char* name;
+    bool video;
+    uint32_t activity;
+    double frameMs;
+    Layer second;
+  };
+  const Case cases[] = {
+      {"a new video picture alone", true, 0, 40.0, Layer::kReuse},
+      {"input reached the window", true, 1, 40.0, Layer::kDraw},
+      {"the windows' own steps are due", true, 0, 100.0, Layer::kDraw},
+      {"no video: drawn straight", false, 0, 16.0, Layer::kNone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    test::FakeClockService clock;
+    clock.frameMs = 16.0;
+    services_.videoOpens = c.video;
+    services_.videoFrameComes = true;
+    services_.windowActivity = 0;
+    services_.windowsLayers.clear();
+    LoginSceneMoveStep();
+    ASSERT_TRUE(LoginSceneRenderStep());
+    services_.windowActivity = c.activity;
+    clock.frameMs = c.frameMs;
+    LoginSceneMoveStep();
+    ASSERT_TRUE(LoginSceneRenderStep());
+    EXPECT_EQ(services_.windowsLayers, (std::vector<Layer>{c.video ? Layer::kDraw : Layer::kNone, c.second}));
+    EXPECT_EQ(services_.layer, Layer::kNone);
+  }
+}
+
 // Without the video the look's world moves, so every frame draws.
 TEST_F(LoginSceneTest, AFrameDrawsWhenItsPictureChanges) {
   struct Case {

@@ -76,7 +76,14 @@ class RecordingLoginSceneServices final : public qx::scenes::ILoginSceneServices
   void ReleaseSceneArt() override { log.push_back("ReleaseSceneArt"); }
   void BeginFrame() override { log.push_back("BeginFrame"); }
   void RenderSceneArt() override { log.push_back("RenderSceneArt"); }
-  void RenderWindows() override { log.push_back("RenderWindows"); }
+  void RenderWindows() override {
+    log.push_back("RenderWindows");
+    windowsLayers.push_back(layer);
+  }
+  void SetInterfaceLayer(scenes::SceneInterfaceLayer use) override { layer = use; }
+  // How the documents were to be drawn at each RenderWindows, and now.
+  std::vector<scenes::SceneInterfaceLayer> windowsLayers;
+  scenes::SceneInterfaceLayer layer = scenes::SceneInterfaceLayer::kNone;
   std::string UpdaterProgressLine() override { return progressLine; }
   void DrawProgressLine(const std::string& line) override { log.push_back("DrawProgressLine " + line); }
   void EndFrame() override { log.push_back("EndFrame"); }
