@@ -54,7 +54,13 @@ void BeginWorldOverlays() {
 
 void NoteInterfaceArea(std::string_view name, const text::LayoutRect& rect) {
   if (rect.width <= 0 || rect.height <= 0) return;
-  Clearance().noted.push_back({std::string(name), rect});
+  std::vector<InterfaceArea>& noted = Clearance().noted;
+  // Only the world's frames take the noted panels; the login and character
+  // scenes note theirs each frame too and never take them, so the older
+  // half goes once the list is long (a frame notes a few dozen).
+  if (noted.size() >= kNotedAreaLimit)
+    noted.erase(noted.begin(), noted.begin() + static_cast<std::ptrdiff_t>(kNotedAreaLimit / 2));
+  noted.push_back({std::string(name), rect});
 }
 
 const std::vector<InterfaceArea>& WorldOverlayObstacles() { return Clearance().obstacles; }

@@ -9,6 +9,7 @@
 // over …").
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,9 @@ namespace qx::ui {
 void BeginWorldOverlays();
 // A panel the interface draws outside the window manager (the boss bar, the
 // reset panel), in UI units, noted each frame it shows: the next frame's
-// overlays keep clear of it.
+// overlays keep clear of it. At most the last kNotedAreaLimit are kept
+// until the world takes them.
+inline constexpr size_t kNotedAreaLimit = 4096;
 void NoteInterfaceArea(std::string_view name, const text::LayoutRect& rect);
 // The areas taken at the last BeginWorldOverlays.
 struct InterfaceArea {

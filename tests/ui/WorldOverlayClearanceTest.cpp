@@ -92,5 +92,18 @@ TEST_F(WorldOverlayClearanceTest, APanelNotedDuringAFrameCountsFromTheNextOne) {
   EXPECT_EQ(WorldOverlayObstacles()[0].name, "reset panel");
 }
 
+// Outside the world (the login and character scenes) panels are noted each
+// frame and never taken: the list keeps the newest and stays bounded.
+TEST_F(WorldOverlayClearanceTest, PanelsNotedOutsideTheWorldFramesStayBounded) {
+  for (int frame = 0; frame < 3000; ++frame) {
+    NoteInterfaceArea("server list", {0, 0, 10, 10});
+    NoteInterfaceArea("video panel", {frame % 700, 300, 5, 5});
+  }
+  BeginWorldOverlays();
+  EXPECT_LE(WorldOverlayObstacles().size(), kNotedAreaLimit);
+  ASSERT_FALSE(WorldOverlayObstacles().empty());
+  EXPECT_EQ(WorldOverlayObstacles().back().rect.x, 2999 % 700) << "the newest is kept";
+}
+
 }  // namespace world_overlay_clearance_test
 }  // namespace qx::ui
