@@ -362,11 +362,15 @@ void CUIWindowMgr::Update() {
     CUIBaseWindow* window = FindWindow(id);
     if (window != nullptr && IsShown(*window)) window->DoAction(0);
   }
+  HandleQueuedMessages();
+  drawnSinceUpdate = 0;
+}
+
+void CUIWindowMgr::HandleQueuedMessages() {
   while (HasMessages()) {
     PopMessage();
     HandleManagerMessage(current_);
   }
-  drawnSinceUpdate = 0;
 }
 
 bool CUIWindowMgr::EscapeClosesTopBox() {

@@ -100,6 +100,10 @@ class CUIWindowMgr : public CUIMessage {
   // closed, Escape heard while a text box holds the keyboard (as
   // EscapeClosesTopBox, then EscapeClosesFrontLetter), every shown window's
   // messages and mouse front to back, then the manager's own messages.
+  // The windows' requests queued since (a close, an activation): handled
+  // each frame, also when the mouse pass that runs Update stops short of
+  // the friend window (a box over the world takes the mouse).
+  void HandleQueuedMessages();
   void Update();
   // Which windows RenderAll draws: all of them, or apart the boxes (the
   // questions, notices and the modal window) from the rest, which lie under

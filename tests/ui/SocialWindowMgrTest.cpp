@@ -444,6 +444,31 @@ TEST_F(SocialWindowMgrTest, EscapeClosesTheQuestionFirstAndTheFriendWindowOnTheN
   CNewUISystem::Destroy();
 }
 
+// A box over the world (the welcome notice) takes the mouse pass, which
+// runs the old windows' own steps, so only the frame's update pass reaches
+// the friend window: the question Escape answered still goes that frame.
+TEST_F(SocialWindowMgrTest, AQuestionEscapeAnsweredClosesWhileABoxTakesTheMouse) {
+  test::TempGameFolder folder;
+  auto* friendWindow = LoadMainSceneWithFriendWindow();
+  ASSERT_NE(friendWindow, nullptr);
+  CNewUISystem& system = *CNewUISystem::GetInstance();
+  OwnerProbe owner;
+  system.Show(social::kFriendWindowId);
+  Manager().RegisterTabWindow(&owner);
+  const uint32_t question = Manager().AddWindow(kWindowKindQuestion, -1, -1, "Corvo quer ser seu amigo. Aceitar?",
+                                                owner.GetID(), 0);
+  ASSERT_NE(question, 0u);
+  Manager().RenderAll();
+  UpdateKeyStates();
+  GetKeyStateTable()[0x1B] = kKeyPress;
+  friendWindow->UpdateKeyEvent();
+  GetKeyStateTable()[0x1B] = kKeyNone;
+  friendWindow->Update();  // no mouse pass this frame
+  EXPECT_EQ(Manager().FindWindow(question), nullptr) << "the answered question is still drawn";
+  EXPECT_TRUE(system.IsVisible(social::kFriendWindowId)) << "the friend window stays";
+  CNewUISystem::Destroy();
+}
+
 // A letter opened from the friend window lies on top of it: Escape closes
 // the letter first, as its Close button does (a letter being written with a
 // subject asks first, and the next Escape answers that question as its

@@ -1,6 +1,7 @@
 #include "ui/guild/GuildManagerWindow.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/ClientClock.h"
@@ -19,6 +20,7 @@
 #include "ui/guild/GuildMemberPage.h"
 #include "ui/guild/GuildRankPage.h"
 #include "ui/guild/GuildRankingPage.h"
+#include "ui/social/PartyListWindow.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
@@ -99,11 +101,25 @@ void CNewUIGuildManager::Place() {
 
 void CNewUIGuildManager::Rescale(double, double) { Place(); }
 
+void CNewUIGuildManager::PlaceClearOfSideWindows() {
+  if (manager_ == nullptr) return;
+  // The manager stands over the HUD's strip, so the whole screen is its
+  // area; the party list hides under it rather than keep it away.
+  constexpr float kDrawnWidth = 564, kDrawnHeight = 468;
+  const std::array<float, 4> screen{0, 0, std::floor(client::GetScreenWidth()), std::floor(client::GetScreenHeight())};
+  float x = static_cast<float>(x_), y = static_cast<float>(y_);
+  if (!manager_->FreePlaceFor(kDrawnWidth, kDrawnHeight, screen, {kGuildManagerWindowId, social::kPartyListWindowId}, x, y))
+    return;
+  x_ = static_cast<int>(x);
+  y_ = static_cast<int>(y);
+}
+
 void CNewUIGuildManager::OpeningProcess() {
   GuildManagerState& s = GetGuildManagerState();
   if (!s.gardenOpenedByServer) s.gardenOpen = false;
   s.gardenOpenedByServer = false;
   Place();
+  PlaceClearOfSideWindows();
   s.noticePopupOpen = false;
   s.selectedMember = -1;
   s.memberScroll = 0;
@@ -170,6 +186,10 @@ void CNewUIGuildManager::RenderClassic() {
 
 bool CNewUIGuildManager::Update() {
   if (!IsVisible()) return true;
+  // A side window opened or closed while it is up (the inventory at the
+  // right) moves it clear, or back to the middle.
+  Place();
+  PlaceClearOfSideWindows();
   GuildManagerState& s = GetGuildManagerState();
   if (!HeroHasGuild() && s.currentTab != 3) s.currentTab = 3;
   if (s.confirmTick != 0 && client::GetClientTickCount() - s.confirmTick > kGuildConfirmLifetimeMs) s.confirmTick = 0;

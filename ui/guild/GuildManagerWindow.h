@@ -56,6 +56,10 @@ class CNewUIGuildManager : public CNewUIObj, public INewUIWindowSteps {
   bool DocumentInUse();
 
   CNewUIObjManager* manager_ = nullptr;
+  // In the middle, or at the free place nearest to it clear of the windows
+  // open at the sides (the inventory at the right); at its opening and on
+  // each frame, so it follows them.
+  void PlaceClearOfSideWindows();
   int x_ = 0, y_ = 0;
 };
 

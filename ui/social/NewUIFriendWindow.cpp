@@ -76,6 +76,11 @@ bool CNewUIFriendWindow::UpdateRaisedPartMouse() {
   return false;
 }
 
+bool CNewUIFriendWindow::Update() {
+  if (CUIWindowMgr* windows = CUIWindowMgr::GetInstance()) windows->HandleQueuedMessages();
+  return true;
+}
+
 bool CNewUIFriendWindow::Render() {
   if (ICommunityDocument* face = CommunityFace(); face != nullptr && face->UpdateCommunityDocument()) return true;
   if (CUIWindowMgr* windows = CUIWindowMgr::GetInstance())

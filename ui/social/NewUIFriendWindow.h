@@ -44,7 +44,8 @@ class CNewUIFriendWindow : public CNewUIObj, public INewUIWindowSteps, public IR
   void ResetSocialData();
 
   bool Render() override;
-  bool Update() override { return true; }
+  // The old windows' queued requests (a box answered by Escape closes).
+  bool Update() override;
   bool UpdateMouseEvent() override;
   bool UpdateKeyEvent() override;
   float GetLayerDepth() override { return 6.0f; }
