@@ -22,7 +22,9 @@ constexpr unsigned kRivalKey = 0x2001;
 
 class EndToEndDuelBoard : public qx::test::EndToEndRun {
  protected:
-  EndToEndDuelBoard() : EndToEndRun("duel-") {}
+  // A quiet world: the challenge goes to the figure under the pointer, and
+  // in setup.sh's crowd a monster can stand where Rival is picked.
+  EndToEndDuelBoard() : EndToEndRun("duel-") { quietWorld_ = true; }
 };
 
 TEST_F(EndToEndDuelBoard, TheChallengeShowsTheScoreWindowAndItsScoreRises) {
