@@ -8,19 +8,10 @@
 # 2. Every test CTest lists in the build tree carries a limit.
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
-set(hanging "${SCRATCH}/hanging_tests")
-file(WRITE "${hanging}" "#!/bin/sh\n"
+include("${CMAKE_CURRENT_LIST_DIR}/../ShardStandIn.cmake")
+qx_write_stand_in_shards(hanging_tests hanging
   "if [ \"$1\" = --gtest_list_tests ]; then printf 'Hang.\\n  Forever\\nEndToEndHang.\\n  Forever\\n'; exit 0; fi\n"
   "exec sleep 60\n")
-file(CHMOD "${hanging}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-execute_process(COMMAND "${CMAKE_COMMAND}" "-DTEST_EXECUTABLE=${hanging}" -DTEST_TARGET=hanging
-  "-DTEST_WORKING_DIRECTORY=${SCRATCH}" -DTESTS_PER_SHARD=40 "-DOUTPUT=${SCRATCH}/shards.cmake"
-  -DSHARD_TIMEOUT=2 -DROAD_SHARD_TIMEOUT=3 -DFILTER_RUN_TIMEOUT=4 -P "${SHARD_WRITER}"
-  RESULT_VARIABLE written OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT written EQUAL 0)
-  message(FATAL_ERROR "the shard writer failed on the stand-in:\n${output}")
-endif()
-file(WRITE "${SCRATCH}/CTestTestfile.cmake" "set(qx_test_environment \"\")\ninclude([==[${SCRATCH}/shards.cmake]==])\n")
 string(TIMESTAMP started "%s")
 # QX_TEST_FILTER of the outer run would turn the shards into one filter run.
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=QX_TEST_FILTER "${CTEST}" --test-dir "${SCRATCH}" -V -j2

@@ -44,18 +44,9 @@ endforeach()
 
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
-set(stand_in "${SCRATCH}/road_tests")
-file(WRITE "${stand_in}" "#!/bin/sh\n"
+include("${CMAKE_CURRENT_LIST_DIR}/../ShardStandIn.cmake")
+qx_write_stand_in_shards(road_tests road
   "if [ \"$1\" = --gtest_list_tests ]; then printf 'EndToEndStandIn.\\n  Walks\\n'; fi\n")
-file(CHMOD "${stand_in}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-execute_process(COMMAND "${CMAKE_COMMAND}" "-DTEST_EXECUTABLE=${stand_in}" -DTEST_TARGET=road
-  "-DTEST_WORKING_DIRECTORY=${SCRATCH}" -DTESTS_PER_SHARD=40 "-DOUTPUT=${SCRATCH}/shards.cmake"
-  -DSHARD_TIMEOUT=2 -DROAD_SHARD_TIMEOUT=3 -DFILTER_RUN_TIMEOUT=4 -P "${SHARD_WRITER}"
-  RESULT_VARIABLE written OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT written EQUAL 0)
-  message(FATAL_ERROR "the shard writer failed on the stand-in:\n${output}")
-endif()
-file(WRITE "${SCRATCH}/CTestTestfile.cmake" "set(qx_test_environment \"\")\ninclude([==[${SCRATCH}/shards.cmake]==])\n")
 
 list(LENGTH cpus available)
 set(checked "")
