@@ -426,6 +426,7 @@ void StartHeroWalk(CHARACTER& hero, OBJECT& o) {
   const int points = hero.Path.Count;
   g_state.ClickDelay = points <= 2 ? 0 : points == 3 ? 5 : 3 * points + 4;
   if (points >= 1) hero.Movement = 1;
+  ++g_state.WalksStarted;
   network::SendRequestMove(network::g_wHeroKey, o.Angle[2], points, hero.Path.X, hero.Path.Y, hero.TargetX,
                            hero.TargetY);
   services.CloseInteractionWindows();

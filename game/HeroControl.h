@@ -55,6 +55,8 @@ struct HeroControlState {
   int SkillTargetKey = -1;
   // The NPC interaction state the NPC-window answer sets (0 none).
   int NpcInteractionState = 0;
+  // Walks started so far (each order, a short walk up to a target too).
+  unsigned WalksStarted = 0;
 };
 
 HeroControlState& HeroControl();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ConfigCache.h"
+#include "game/HeroControl.h"
 #include "game/admin/AdminTarget.h"
 #include "app/FrameClock.h"
 #include "assets/GameDataTables.h"
@@ -44,13 +45,16 @@ void AppendLine(std::string& block, const char* format, ...) {
 // in after entry), the log tells where the hero stands on the window, with the
 // point 100 units above its feet for the scale, and where the others stand;
 // written again each time the hero has settled on another cell, with the
-// gate entrances of the world.
+// gate entrances of the world. A walk that ends on the cell it began on (a
+// short walk up to a target already beside the hero) logs them again too.
 void LogHeroScreenPointWhenSettled() {
   static int lastX = -1, lastY = -1, stillFrames = 0;
   static int loggedCellX = -1, loggedCellY = -1;
+  static unsigned loggedWalks = 0;
   if (world::Hero == nullptr) return;
+  const unsigned walks = game::HeroControl().WalksStarted;
   if (stillFrames < 0) {
-    if (world::Hero->PositionX == loggedCellX && world::Hero->PositionY == loggedCellY) return;
+    if (world::Hero->PositionX == loggedCellX && world::Hero->PositionY == loggedCellY && walks == loggedWalks) return;
     stillFrames = 0;
   }
   float feet[3] = {world::Hero->Object.Position[0], world::Hero->Object.Position[1], world::Hero->Object.Position[2]};
@@ -119,6 +123,7 @@ void LogHeroScreenPointWhenSettled() {
   stillFrames = -1;
   loggedCellX = world::Hero->PositionX;
   loggedCellY = world::Hero->PositionY;
+  loggedWalks = walks;
 }
 
 // True once the hero's screen point (and so the camera that follows it) has
