@@ -48,8 +48,6 @@ bool ProgramStreamIsCutShort(const std::vector<uint8_t>& d) {
 constexpr int kIoBufferSize = 32768;
 // Files are read whole; what the data files refuse is refused here too.
 constexpr std::streamoff kMaxFileBytes = INT_MAX;
-// Two frames are "due" when their times differ by less than this.
-constexpr double kDueSlack = 0.000001;
 
 bool IsPlanar420(int format) { return format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P; }
 
@@ -264,7 +262,7 @@ double FfmpegVideoDecoder::NextFrameTime() const { return static_cast<double>(fr
 void FfmpegVideoDecoder::Update(float dt) {
   if (!Ready() || !playing_ || finished_ || !(dt > 0.0f)) return;
   elapsed_ += static_cast<double>(dt);
-  while (NextFrameTime() <= elapsed_ + kDueSlack) {
+  while (NextFrameTime() <= elapsed_ + kFrameDueSlack) {
     if (!DecodeFrame(true)) {
       playing_ = false;
       finished_ = true;

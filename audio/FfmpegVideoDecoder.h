@@ -43,6 +43,12 @@ class FfmpegVideoDecoder final : public IVideoDecoder {
   double Duration() const override { return duration_; }
   bool IsFinished() const override { return finished_; }
 
+  // Decodes the next frame into Frame(), whatever the play time (a caller
+  // that keeps its own clock steps the video with it); false at the end.
+  bool DecodeNextFrame() { return DecodeFrame(true); }
+  // Frames a second.
+  double FrameRate() const { return frameRate_; }
+
  private:
   static int ReadBytes(void* opaque, uint8_t* buffer, int size);
   static int64_t SeekBytes(void* opaque, int64_t offset, int whence);

@@ -19,6 +19,9 @@ struct VideoFrame {
   double time = 0.0;  // presentation time in seconds
 };
 
+// A frame is due when its time is at most the play time plus this.
+inline constexpr double kFrameDueSlack = 0.000001;
+
 class IVideoDecoder {
  public:
   virtual ~IVideoDecoder() = default;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "audio/FfmpegVideoDecoder.h"
+#include "audio/WorkerVideoDecoder.h"
 
 namespace qx::video {
 
@@ -29,8 +30,9 @@ IVideoDecoder* Find(int handle) {
 
 void SetVideoDecoderFactory(VideoDecoderFactory factory) { DecoderFactory() = std::move(factory); }
 
-int OpenVideoPlayer(const std::string& path) {
-  std::unique_ptr<IVideoDecoder> decoder = DecoderFactory() ? DecoderFactory()(path) : CreateVideoDecoder(path);
+namespace {
+
+int StorePlayer(std::unique_ptr<IVideoDecoder> decoder) {
   if (!decoder) return 0;
   auto& players = Players();
   for (size_t i = 0; i < players.size(); ++i) {
@@ -41,6 +43,16 @@ int OpenVideoPlayer(const std::string& path) {
   }
   players.push_back(std::move(decoder));
   return static_cast<int>(players.size());
+}
+
+}  // namespace
+
+int OpenVideoPlayer(const std::string& path) {
+  return StorePlayer(DecoderFactory() ? DecoderFactory()(path) : CreateVideoDecoder(path));
+}
+
+int OpenVideoPlayerOnWorker(const std::string& path) {
+  return StorePlayer(DecoderFactory() ? DecoderFactory()(path) : CreateWorkerVideoDecoder(path));
 }
 
 void CloseVideoPlayer(int handle) {

@@ -1,6 +1,7 @@
 // The process-wide table of open video players, addressed by handles: a
 // handle is the slot index plus 1, and 0 (or any handle at or below it, or
-// beyond the table, or of an emptied slot) means no player. Main thread only.
+// beyond the table, or of an emptied slot) means no player. Main thread only
+// (a player may decode on a worker of its own behind its calls).
 #pragma once
 
 #include <functional>
@@ -19,6 +20,9 @@ void SetVideoDecoderFactory(VideoDecoderFactory factory);
 
 // Opens the file into the lowest empty slot; 0 when it cannot be opened.
 int OpenVideoPlayer(const std::string& path);
+// The same with a player that decodes and converts on a worker thread and
+// hands RGBA frames (the factory set for tests makes it as for OpenVideoPlayer).
+int OpenVideoPlayerOnWorker(const std::string& path);
 void CloseVideoPlayer(int handle);
 void CloseAllVideoPlayers();
 const VideoFrame* GetVideoFrame(int handle);

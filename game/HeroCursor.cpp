@@ -75,12 +75,16 @@ CursorChoice ChooseCursor(const CursorInputs& in) {
   return Picture(assets::BITMAP_CURSOR);
 }
 
-CursorInputs GatherCursorInputs() {
+namespace {
+
+// Everything but the walk over the windows: over the interface only when the
+// hero control already knows the mouse is there.
+CursorInputs GatherCursorInputsBesideTheWindows() {
   const HeroControlState& s = HeroControl();
   IHeroControlServices& services = HeroControlServices();
   CursorInputs in;
   in.controlHoldsInput = services.ControlHoldsInput();
-  in.pointerOverInterface = s.MouseOnInterface || services.IsPointerOverInterface();
+  in.pointerOverInterface = s.MouseOnInterface;
   in.pointedItem = s.PointedItem;
   in.pointedNpc = s.PointedNpc;
   in.pointedObject = s.PointedObject;
@@ -98,6 +102,32 @@ CursorInputs GatherCursorInputs() {
   in.clickedCellBlocked = s.ClickedCellBlocked;
   in.worldTimeMs = client::GetClockSource().NowMs();
   return in;
+}
+
+bool IsPlainPointer(const CursorChoice& c) {
+  const CursorChoice plain = Picture(assets::BITMAP_CURSOR);
+  return c.texture == plain.texture && c.dx == plain.dx && c.dy == plain.dy && c.angle == plain.angle &&
+         c.u == plain.u && c.v == plain.v && c.uw == plain.uw && c.vh == plain.vh;
+}
+
+}  // namespace
+
+CursorInputs GatherCursorInputs() {
+  CursorInputs in = GatherCursorInputsBesideTheWindows();
+  in.pointerOverInterface = in.pointerOverInterface || HeroControlServices().IsPointerOverInterface();
+  return in;
+}
+
+CursorChoice ChooseDrawnCursor() {
+  CursorInputs in = GatherCursorInputsBesideTheWindows();
+  const CursorChoice beside = ChooseCursor(in);
+  // Over the interface the picture is the plain pointer, or the hammer in
+  // repair mode: when the world's picture is the plain pointer and no repair
+  // is on, the answer changes nothing (the idle pointer over the login
+  // windows asks nothing).
+  if (in.pointerOverInterface || in.controlHoldsInput || (!in.repairMode && IsPlainPointer(beside))) return beside;
+  in.pointerOverInterface = HeroControlServices().IsPointerOverInterface();
+  return ChooseCursor(in);
 }
 
 const char* CursorWord(int texture) {
@@ -119,7 +149,7 @@ const char* CursorWord(int texture) {
 }
 
 void DrawCursor() {
-  const CursorChoice c = ChooseCursor(GatherCursorInputs());
+  const CursorChoice c = ChooseDrawnCursor();
   // The picture a person sees, named in the log when it changes.
   static int logged = -1;
   if (c.texture != logged) {

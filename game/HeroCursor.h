@@ -48,6 +48,10 @@ CursorChoice ChooseCursor(const CursorInputs& in);
 const char* CursorWord(int texture);
 // Gathers the inputs from the hero control and the windows.
 CursorInputs GatherCursorInputs();
+// The picture DrawCursor draws: the rule over the gathered inputs, where the
+// question whether the pointer is over the interface (a walk over every
+// window and panel) is asked only when its answer could change the picture.
+CursorChoice ChooseDrawnCursor();
 // Draws the chosen picture 24 x 24 at the mouse (inside a 2D pass).
 void DrawCursor();
 

@@ -169,13 +169,15 @@ void RenderMainContext() {
   } else if (host.mainLayer != nullptr) {
     host.mainLayer->Forget();
   }
-  if (visible && layer != nullptr && host.mainLayerUse == MainContextLayer::kReuse &&
-      layer->Holds(host.width, host.height) && !AnyDocumentAnimates(*host.main)) {
+  const bool changed = host.main->Update();
+  if (visible && layer != nullptr && host.mainLayerUse == MainContextLayer::kReuse && !changed &&
+      layer->Holds(host.width, host.height) && layer->Shows(host.main->VisibleDocuments()) &&
+      !AnyDocumentAnimates(*host.main)) {
     DrawContextWith(*host.main, false, layer, true);
     return;
   }
-  host.main->Update();
   if (visible) {
+    if (layer != nullptr) layer->NoteShown(host.main->VisibleDocuments());
     DrawContextWith(*host.main, false, layer, false);
   } else {
     host.mainHover = false;

@@ -14,14 +14,17 @@
 
 namespace qx::rml {
 class RmlBatcher;
+class Document;
 }
 
 namespace qxrml {
 
 // How the main context's next draws use its layer: not at all (drawn
 // straight to the target), drawn afresh into it and laid over, or the held
-// picture laid over again when it holds one of the window's size and no
-// document animates (else drawn afresh).
+// picture laid over again when it holds one of the window's size, no
+// document animates and the documents stand as they were drawn: the same
+// ones shown, in the same order, and none laid out again since (else drawn
+// afresh).
 enum class MainContextLayer { kNone, kDraw, kReuse };
 
 class RmlInterfaceLayer {
@@ -41,6 +44,9 @@ class RmlInterfaceLayer {
                      float top, float right, float bottom);
   // Whether it holds a picture of the size.
   bool Holds(int width, int height) const { return holds_ && width == width_ && height == height_; }
+  // The documents the held picture shows, bottom first.
+  void NoteShown(std::vector<const qx::rml::Document*> shown) { shown_ = std::move(shown); }
+  bool Shows(const std::vector<const qx::rml::Document*>& shown) const { return shown == shown_; }
   void Forget() { holds_ = false; }
   // Adds the layer, as one window-sized quad, to the batcher's frame.
   void LayOver(qx::rml::RmlBatcher& batcher) const;
@@ -52,6 +58,7 @@ class RmlInterfaceLayer {
   int width_ = 0, height_ = 0;
   bool holds_ = false;
   std::vector<std::pair<std::string, qx::text::LayoutRect>> areas_;
+  std::vector<const qx::rml::Document*> shown_;
   bool drewAny_ = false;
   float left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
 };

@@ -167,12 +167,12 @@ struct LoginPicture {
 LoginPicture g_picture;
 // When the documents over the video were last drawn afresh. Between two
 // video pictures they mostly stand still: the frames in between lay the kept
-// documents over the new picture again, until input reaches the window or
-// the windows' own steps are due (the bound below).
+// documents over the new picture again, until input reaches the window or a
+// document changes on its own (a new server list, the caret's blink: the
+// interface sees that itself).
 struct LoginInterface {
   bool drawn = false;
   uint32_t activity = 0;
-  double msSinceDrawn = 0.0;
 };
 LoginInterface g_interface;
 // The updater failure the player was last told of (empty: none since the check began again).
@@ -244,7 +244,6 @@ void LoginSceneMoveStep() {
     const double frameMs = client::runtime::GetClockService().FrameMs();
     if (services.AdvanceBackgroundVideo(frameMs * 0.001)) g_picture.videoFrameCame = true;
     g_picture.msSinceShown += frameMs;
-    g_interface.msSinceDrawn += frameMs;
   } else {
     const int look = services.LoginSceneLook();
     services.MoveLoginWorld(look);
@@ -293,10 +292,9 @@ bool LoginSceneRenderStep() {
   SceneInterfaceLayer layer = SceneInterfaceLayer::kNone;
   if (services.BackgroundVideoOpen()) {
     const uint32_t activity = services.WindowActivity();
-    const bool stands = g_interface.drawn && activity == g_interface.activity &&
-                        g_interface.msSinceDrawn < kLoginPictureStaleMs;
+    const bool stands = g_interface.drawn && activity == g_interface.activity;
     layer = stands ? SceneInterfaceLayer::kReuse : SceneInterfaceLayer::kDraw;
-    if (!stands) g_interface = LoginInterface{true, activity, 0.0};
+    if (!stands) g_interface = LoginInterface{true, activity};
   }
   services.SetInterfaceLayer(layer);
   services.RenderWindows();

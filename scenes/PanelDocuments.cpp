@@ -24,6 +24,11 @@ bool PushPanelModel(const char* document, const char* model, const qxrml::Data& 
   return true;
 }
 
+bool PanelModelStands(const char* document, const std::string& signature, bool bound,
+                      const std::string& lastSignature) {
+  return bound && signature == lastSignature && qxrml::PanelCalls().IsDocumentVisible(document);
+}
+
 std::string PasswordBullets(const std::string& utf8Password) {
   std::string out;
   const size_t count = qxrml::CountUtf8CodePoints(utf8Password);

@@ -20,6 +20,11 @@ namespace qx::scenes {
 // this frame (bound and lastSignature follow).
 bool PushPanelModel(const char* document, const char* model, const qxrml::Data& data, const std::string& signature,
                     const qxrml::ClickHandler& handler, bool& bound, std::string& lastSignature);
+// Whether PushPanelModel would do nothing with a model of the signature: the
+// document shows, bound, a model of the same signature (so the model need
+// not be built).
+bool PanelModelStands(const char* document, const std::string& signature, bool bound,
+                      const std::string& lastSignature);
 
 // The hidden password of a login view: one bullet (U+2022) per character.
 std::string PasswordBullets(const std::string& utf8Password);

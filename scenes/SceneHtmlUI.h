@@ -7,7 +7,8 @@ namespace qx::scenes {
 
 // How the main HTML context's documents are drawn: straight to the window,
 // drawn afresh into a kept layer that is laid over the scene, or that kept
-// layer laid over again (a frame whose interface stands).
+// layer laid over again while no input came (drawn afresh all the same when
+// a document changed on its own).
 enum class SceneInterfaceLayer { kNone, kDraw, kReuse };
 
 // What the layer asks of the notices, the HTML host and its panels and the

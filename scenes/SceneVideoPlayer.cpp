@@ -13,7 +13,11 @@ client::graphics::ImageDesc DescribeFrame(const video::VideoFrame& frame) {
   client::graphics::ImageDesc desc;
   desc.width = frame.width;
   desc.height = frame.height;
-  desc.format = client::graphics::kImageYuv420;
+  // The scene's player hands RGBA pictures converted on its worker; a
+  // player decoding on this thread hands its YUV planes.
+  desc.format = frame.pixelFormat == 1   ? client::graphics::kImageRgba
+                : frame.pixelFormat == 0 ? client::graphics::kImageRgb
+                                         : client::graphics::kImageYuv420;
   desc.plane0 = frame.yPlane;
   desc.plane1 = frame.cbPlane;
   desc.plane2 = frame.crPlane;
@@ -29,7 +33,7 @@ SceneVideoPlayer::~SceneVideoPlayer() { Close(); }
 
 bool SceneVideoPlayer::Open(const std::string& path) {
   Close();
-  player_ = video::OpenVideoPlayer(path);
+  player_ = video::OpenVideoPlayerOnWorker(path);
   if (player_ == 0) {
     // The scene takes its other background; the log says which file failed and how.
     const client::DataFileFault fault = client::FindDataFileFault(path);

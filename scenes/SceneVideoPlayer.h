@@ -1,6 +1,7 @@
 // The one video player a scene shows its full-screen background video with:
-// a player of the video table (audio/VideoPlayers) that decodes the file,
-// joined to a backend image that holds the current frame for drawing. The
+// a player of the video table (audio/VideoPlayers) that decodes the file on
+// a worker thread, joined to a backend image that holds the current frame
+// for drawing. The
 // login scene opens its background video here, loops it, advances it every
 // frame and closes it when it leaves. Main thread only (the image is a GL
 // object).

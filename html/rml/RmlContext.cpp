@@ -296,7 +296,7 @@ void Context::CloseSelectsOutside(Element* target) {
   }
 }
 
-void Context::Update() {
+bool Context::Update() {
   ForgetClosing();
   BindDataViews();
   UpdateSelects();
@@ -309,6 +309,7 @@ void Context::Update() {
     moved |= e.document->Update(*fonts_, lengths_, static_cast<float>(width_), static_cast<float>(height_));
   }
   if (moved && mouseInside_) UpdateHover(lastModifiers_);
+  return moved;
 }
 
 std::vector<const Document*> Context::VisibleDocuments() const {

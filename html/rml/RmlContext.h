@@ -72,8 +72,9 @@ class Context {
 
   // One frame: removes closed documents, binds and refreshes data views,
   // restyles and lays out what changed, and updates the hover from the
-  // last mouse position when the layout moved under it.
-  void Update();
+  // last mouse position when the layout moved under it. True when a document
+  // was laid out again (every restyle lays out again): what it shows changed.
+  bool Update();
   // Draws the visible documents, bottom first (RmlContextRender.cpp, with the
   // painter, so the input side builds without GL).
   void Render(RmlPainter& painter);

@@ -112,7 +112,7 @@ std::string FormatRoomLoad(const char* format, int load) {
 
 std::string NarrowToUtf8(const std::string& narrow) { return qxrml::EnsureUtf8(narrow.c_str()); }
 
-void BuildGroups(const ServerSelectInputs& in, qxrml::Data& data, std::string& key) {
+void BuildGroups(const ServerSelectInputs& in, qxrml::Data& data) {
   qxrml::Data& groups = data["Groups"];
   groups.MakeArray();
   for (size_t i = 0; i < in.groups.size(); ++i) {
@@ -122,12 +122,11 @@ void BuildGroups(const ServerSelectInputs& in, qxrml::Data& data, std::string& k
     entry["Key"] = "grp:" + std::to_string(i);
     entry["Name"] = NarrowToUtf8(group.name);
     entry["Selected"] = selected;
-    key += "G" + std::to_string(group.sortKey) + (selected ? "*" : "") + ",";
   }
   data["HasGroups"] = !in.groups.empty();
 }
 
-void BuildRooms(const ServerSelectInputs& in, qxrml::Data& data, std::string& key) {
+void BuildRooms(const ServerSelectInputs& in, qxrml::Data& data) {
   const int l = in.language;
   qxrml::Data& rooms = data["Rooms"];
   rooms.MakeArray();
@@ -151,21 +150,28 @@ void BuildRooms(const ServerSelectInputs& in, qxrml::Data& data, std::string& ke
     entry["Load"] = state == kRoomClosed ? std::string("0%") : std::to_string(clamped) + "%";
     entry["PopText"] = state == kRoomClosed ? std::string(kClosedText.text[l]) : FormatRoomLoad(kLoadFormat.text[l], clamped);
     entry["Selected"] = selected;
-    key += std::to_string(room.code) + ":" + std::to_string(room.load) + (selected ? "*" : "") +
-           (index == in.recommendedIndex ? "r" : "") + ",";
   }
 }
 
-void BuildLoginView(const ServerSelectInputs& in, qxrml::Data& data, std::string& key) {
+std::string LoginAccountText(const ServerSelectInputs& in) {
+  return in.loginOpen ? NarrowToUtf8(in.account) : std::string();
+}
+
+std::string LoginPasswordText(const ServerSelectInputs& in) {
+  if (!in.loginOpen) return {};
+  const std::string password = NarrowToUtf8(in.password);
+  return in.showPassword ? password : PasswordBullets(password);
+}
+
+void BuildLoginView(const ServerSelectInputs& in, qxrml::Data& data) {
   const int l = in.language;
   const bool open = in.loginOpen;
   data["LoginOpen"] = open;
   SetServerTexts(data, kLoginHeadTexts, l);
   data["LoginServer"] = NarrowToUtf8(in.serverName);
   SetServerTexts(data, kLoginFieldTexts, l);
-  const std::string account = open ? NarrowToUtf8(in.account) : std::string();
-  const std::string password = open ? NarrowToUtf8(in.password) : std::string();
-  const std::string passText = !open ? std::string() : in.showPassword ? password : PasswordBullets(password);
+  const std::string account = LoginAccountText(in);
+  const std::string passText = LoginPasswordText(in);
   data["UserText"] = account;
   data["PassText"] = passText;
   data["FocusUser"] = open && in.focusedBox == 0;
@@ -193,17 +199,9 @@ void BuildLoginView(const ServerSelectInputs& in, qxrml::Data& data, std::string
   data["ProfilesTitle"] = kProfilesTitle.text[l];
   data["ProfilesOpen"] = open && in.profilesOpen;
   SetServerTexts(data, kLoginFootTexts, l);
-
-  key += "|L" + std::string(open ? "1" : "0") + account + "|" + std::to_string(open ? in.password.size() : 0) +
-         "|" + std::to_string(Fnv1a32(passText)) + "|" + std::to_string(open ? in.focusedBox : -1);
-  key += open && in.focusedSelected ? "s" : "-";
-  key += in.caretOn ? "c" : "-";
-  key += open && in.capsLock ? "C" : "-";
-  key += in.showPassword ? "P" : "-";
-  key += in.saveAccountOn ? "R" : "-";
-  key += in.profilesOpen ? "O" : "-";
-  for (const std::string& name : in.savedAccounts) key += name + ",";
 }
+
+std::string PingText(const ServerSelectInputs& in) { return in.pingMs < 0 ? std::string("...") : std::to_string(in.pingMs); }
 
 }  // namespace
 
@@ -217,20 +215,44 @@ int PingStateOf(int pingMs) {
   return pingMs < 150 ? 1 : 2;
 }
 
+std::string ServerSelectSignature(const ServerSelectInputs& in) {
+  std::string key = PingText(in) + "|";
+  for (size_t i = 0; i < in.groups.size(); ++i)
+    key += "G" + std::to_string(in.groups[i]->sortKey) + (static_cast<int>(i) == in.groupIndex ? "*" : "") + ",";
+  for (size_t i = 0; i < in.rooms.size(); ++i) {
+    const CServerInfo& room = *in.rooms[i].room;
+    const int index = static_cast<int>(i);
+    key += std::to_string(room.code) + ":" + std::to_string(room.load) + (index == in.selectedIndex ? "*" : "") +
+           (index == in.recommendedIndex ? "r" : "") + ",";
+  }
+  key += std::string(in.visible ? "S" : "s") + (in.locked ? "L" : "l") + (in.remember ? "R" : "r") +
+         (in.connecting ? "C" : "c");
+  const bool open = in.loginOpen;
+  key += "|L" + std::string(open ? "1" : "0") + LoginAccountText(in) + "|" +
+         std::to_string(open ? in.password.size() : 0) + "|" + std::to_string(Fnv1a32(LoginPasswordText(in))) + "|" +
+         std::to_string(open ? in.focusedBox : -1);
+  key += open && in.focusedSelected ? "s" : "-";
+  key += in.caretOn ? "c" : "-";
+  key += open && in.capsLock ? "C" : "-";
+  key += in.showPassword ? "P" : "-";
+  key += in.saveAccountOn ? "R" : "-";
+  key += in.profilesOpen ? "O" : "-";
+  for (const std::string& name : in.savedAccounts) key += name + ",";
+  return key;
+}
+
 ServerSelectModel BuildServerSelectData(const ServerSelectInputs& in) {
   const int l = std::clamp(in.language, 0, 2);
   ServerSelectModel out;
   qxrml::Data& data = out.data;
-  std::string& key = out.signature;
+  out.signature = ServerSelectSignature(in);
   data["LoginView"] = !in.visible;
   data["Locked"] = in.locked;
   SetServerTexts(data, kListTexts, l);
-  const std::string ping = in.pingMs < 0 ? std::string("...") : std::to_string(in.pingMs);
-  data["PingText"] = ping;
+  data["PingText"] = PingText(in);
   data["PingState"] = PingStateOf(in.pingMs);
-  key += ping + "|";
-  BuildGroups(in, data, key);
-  BuildRooms(in, data, key);
+  BuildGroups(in, data);
+  BuildRooms(in, data);
   data["RememberOn"] = in.remember;
   data["RememberText"] = kRememberText.text[l];
   int note = kRoomClosed;
@@ -244,9 +266,7 @@ ServerSelectModel BuildServerSelectData(const ServerSelectInputs& in) {
   data["MenuText"] = "Menu";
   data["VersionText"] = "Version: 363";
   data["RulesText"] = kRulesText.text[l];
-  key += std::string(in.visible ? "S" : "s") + (in.locked ? "L" : "l") + (in.remember ? "R" : "r") +
-         (in.connecting ? "C" : "c");
-  BuildLoginView(in, data, key);
+  BuildLoginView(in, data);
   return out;
 }
 

@@ -63,5 +63,8 @@ struct ServerSelectModel {
 };
 
 ServerSelectModel BuildServerSelectData(const ServerSelectInputs& in);
+// The model's signature alone (what BuildServerSelectData signs the model
+// with): a document showing the model of an equal signature needs no new one.
+std::string ServerSelectSignature(const ServerSelectInputs& in);
 
 }  // namespace qx::scenes

@@ -375,6 +375,11 @@ void UpdateServerSelectDocument(bool loginScene) {
   }
   if (login != nullptr) in.saveAccountOn = login->IsSaveAccountOn();
   in.caretOn = (now / kCaretPhaseMs) % 2 == 0;
+  // Most frames change nothing the document shows: the model is built only
+  // for a new signature.
+  if (PanelModelStands(kServerSelectDocument, ServerSelectSignature(in), g_serverPanel.documentOpen,
+                       g_serverPanel.signature))
+    return;
   const ServerSelectModel model = BuildServerSelectData(in);
   if (PushPanelModel(kServerSelectDocument, kServerSelectModel, model.data, model.signature, ServerSelectClickHandler,
                      g_serverPanel.documentOpen, g_serverPanel.signature))

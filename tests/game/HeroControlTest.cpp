@@ -125,7 +125,10 @@ class StraightPaths final : public world::ICharacterFrameServices {
 class RecordingServices final : public IHeroControlServices {
  public:
   bool IsMouseUsedByWindow() override { return windowHasMouse; }
-  bool IsPointerOverInterface() override { return windowHasMouse || pointerOnWindow; }
+  bool IsPointerOverInterface() override {
+    ++interfaceQuestions;
+    return windowHasMouse || pointerOnWindow;
+  }
   bool IsMixWindowOpen() override { return false; }
   bool IsWindowOpen(int) override { return false; }
   void CloseInteractionWindows() override {}
@@ -157,6 +160,7 @@ class RecordingServices final : public IHeroControlServices {
   std::vector<int> talks, sounds;
   std::vector<std::string> chat;
   int markers = 0, saves = 0;
+  int interfaceQuestions = 0;
 };
 
 struct Sent {
@@ -1062,6 +1066,39 @@ TEST_F(HeroControlTest, TheCursorShowsWhatAClickWouldDo) {
   repair.repairMode = true;
   repair.leftHeld = true;
   EXPECT_FLOAT_EQ(ChooseCursor(repair).angle, 45.0f);
+}
+
+// The drawn cursor is the rule's picture over everything gathered, and the
+// walk over the windows is made only when its answer could change it: the
+// idle plain pointer asks nothing, a held button, a pointed item and the
+// repair hammer ask.
+TEST_F(HeroControlTest, TheDrawnCursorAsksAboutTheWindowsOnlyWhenTheAnswerCouldChangeIt) {
+  struct Case {
+    const char* name;
+    bool onWindow, held, item;
+    int texture;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"IdleOverAWindow", true, false, false, assets::BITMAP_CURSOR, false},
+      {"IdleOverTheWorld", false, false, false, assets::BITMAP_CURSOR, false},
+      {"HeldOverAWindow", true, true, false, assets::BITMAP_CURSOR, true},
+      {"HeldOverTheWorld", false, true, false, assets::BITMAP_CURSOR + 1, true},
+      {"ItemBehindAWindow", true, false, true, assets::BITMAP_CURSOR, true},
+      {"ItemInTheOpen", false, false, true, assets::BITMAP_CURSOR + 3, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetWorld();
+    services_.pointerOnWindow = c.onWindow;
+    client::LeftButtonDown = c.held ? 1 : 0;
+    HeroControl().PointedItem = c.item ? 3 : -1;
+    const CursorChoice drawn = ChooseDrawnCursor();
+    EXPECT_EQ(drawn.texture, c.texture);
+    EXPECT_EQ(services_.interfaceQuestions > 0, c.asked);
+    EXPECT_EQ(drawn.texture, ChooseCursor(GatherCursorInputs()).texture) << "the full rule agrees";
+  }
+  client::LeftButtonDown = 0;
 }
 
 // ---- Summon casts ----------------------------------------------------------

@@ -323,12 +323,14 @@ TEST_F(RmlHostPixels, ContextsAreCreatedInOrderAndFollowTheWindowSize) {
 
 // The documents drawn into the kept layer and laid over a picture give the
 // picture drawn straight; laid over again, the layer shows the documents as
-// they were drawn (a model change waits for the next fresh draw), and once
-// drawn straight the layer is forgotten, so a later reuse draws afresh.
+// they were drawn while they stand, a model change or a document hidden
+// draws afresh, and once drawn straight the layer is forgotten, so a later
+// reuse draws afresh.
 TEST_F(RmlHostPixels, TheKeptLayerGivesThePictureDrawnStraightUntilItIsDrawnAfresh) {
   using qxrml::MainContextLayer;
   qxrml::Data data;
   data["Name"] = "first";
+  ASSERT_NO_FATAL_FAILURE(Open("Under", "<div style='background-color: #3050e0; height: 100px;'>under</div>", data));
   ASSERT_NO_FATAL_FAILURE(Open("Layer",
                                "<div style='background-color: rgba(200, 40, 40, 128); color: #e0f0a0; "
                                "font-size: 20px; height: 60px;'>{{Name}}</div>",
@@ -354,12 +356,20 @@ TEST_F(RmlHostPixels, TheKeptLayerGivesThePictureDrawnStraightUntilItIsDrawnAfre
   EXPECT_TRUE(nearly(drawn, straight)) << "the layer laid over gives the picture drawn straight";
   EXPECT_NE(drawn, std::vector<uint8_t>(drawn.size(), 0)) << "something was drawn";
   EXPECT_EQ(picture(MainContextLayer::kReuse), drawn);
+  EXPECT_EQ(picture(MainContextLayer::kReuse), drawn) << "standing, the kept picture is laid over again";
   data["Name"] = "second";
   qxrml::UpdateModel("LayerData", data);
-  EXPECT_EQ(picture(MainContextLayer::kReuse), drawn) << "the kept picture stands";
-  const std::vector<uint8_t> second = picture(MainContextLayer::kDraw);
-  EXPECT_NE(second, drawn) << "drawn afresh, the new name shows";
+  const std::vector<uint8_t> second = picture(MainContextLayer::kReuse);
+  EXPECT_NE(second, drawn) << "the model changed: drawn afresh, the new name shows";
   EXPECT_TRUE(nearly(second, picture(MainContextLayer::kNone)));
+  EXPECT_EQ(picture(MainContextLayer::kDraw), second);
+  EXPECT_EQ(picture(MainContextLayer::kReuse), second) << "standing again";
+  qxrml::ShowDocument("Layer", false);
+  const std::vector<uint8_t> underAlone = picture(MainContextLayer::kReuse);
+  EXPECT_NE(underAlone, second) << "a hidden document leaves the kept picture";
+  EXPECT_TRUE(nearly(underAlone, picture(MainContextLayer::kNone)));
+  qxrml::ShowDocument("Layer", true);
+  EXPECT_TRUE(nearly(picture(MainContextLayer::kReuse), second)) << "shown again";
   data["Name"] = "first";
   qxrml::UpdateModel("LayerData", data);
   EXPECT_TRUE(nearly(picture(MainContextLayer::kReuse), straight)) << "drawn straight, the layer was forgotten";

@@ -224,9 +224,11 @@ TEST_F(LoginSceneTest, AnOpenVideoAdvancesByTheFrameTimeAndIsDrawnInsteadOfTheSc
 // While the video plays, a frame draws (and the scene frame presents) only
 // when its picture changes; the others keep the last picture on the window.
 // Over the video the documents are drawn afresh into the kept layer, and a
-// frame that only brings a new video picture lays that layer over it again,
-// until input reaches the window or the windows' own steps are due; without
-// the video they are drawn straight. The layer is let go after the windows.
+// frame that only brings a new video picture lays that layer over it again
+// until input reaches the window (a document that changes on its own is
+// drawn afresh by the interface itself, however long the layer stood);
+// without the video they are drawn straight. The layer is let go after the
+// windows.
 TEST_F(LoginSceneTest, OverTheVideoANewPictureAloneLaysTheKeptDocumentsOverIt) {
   using Layer = SceneInterfaceLayer;
   struct Case {
@@ -239,7 +241,7 @@ TEST_F(LoginSceneTest, OverTheVideoANewPictureAloneLaysTheKeptDocumentsOverIt) {
   const Case cases[] = {
       {"a new video picture alone", true, 0, 40.0, Layer::kReuse},
       {"input reached the window", true, 1, 40.0, Layer::kDraw},
-      {"the windows' own steps are due", true, 0, 100.0, Layer::kDraw},
+      {"long after the last fresh draw, the interface judges", true, 0, 1000.0, Layer::kReuse},
       {"no video: drawn straight", false, 0, 16.0, Layer::kNone},
   };
   for (const Case& c : cases) {
