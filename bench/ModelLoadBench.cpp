@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -199,22 +200,42 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The cheapest way the program has to see every byte of the file: viewed
+// where it lies with one byte of each page touched (the view's page faults),
+// the time from the open on, as a raw read's time is. Null view: no time.
+double ViewTouchSeconds(const std::string& path, bool& viewed) {
+  const auto start = std::chrono::steady_clock::now();
+  qx::client::data::DataFileReader file;
+  viewed = false;
+  if (!file.Open(path)) return 0.0;
+  const std::unique_ptr<qx::client::data::DataFileView> view = file.ViewWhole();
+  if (view == nullptr) return 0.0;
+  const uint8_t* data = view->Data();
+  unsigned sum = 0;
+  for (size_t at = 0; at < view->Size(); at += 4096) sum += data[at];
+  benchmark::DoNotOptimize(sum);
+  viewed = true;
+  return SecondsSince(start);
+}
+
 // Each iteration reads the file's bytes as they are (into the same vector
 // each time, which the read does not zero again first: the fastest read of
 // the file the program has), then loads the model from the same file, each
-// timed apart: "ratio" is the raw read's time over
-// the load's, both under the same load of the machine; the time reported is
-// the load's alone. Each iteration also copies the read bytes once to other
-// memory ("copy_ms"), decodes that copy in place ("decode_ms": nothing to do
-// for a plain file) and builds the quaternions of the model's rotation keys
-// from the same angles with the program's batch conversion ("keys_ms"),
-// each timed apart: "ratio_bound" is the raw read's time over the read, that
-// copy, its decoding and those quaternions, the ratio of a load that did
-// nothing with the bytes but move them once, decipher them and turn its
-// keys' angles into the quaternions it must hold (the conversion gives the
-// standard library's bits and is most of what a plain load computes). A
-// plain file is viewed where it lies instead of read; a protected file is
-// read, then decoded.
+// timed apart: "ratio" is the raw read's time over the load's, both under
+// the same load of the machine; the time reported is the load's alone.
+// "ratio_bound" is the raw read's time over the largest of the works any
+// load of the file must do, each timed apart in the same iterations:
+// bringing its bytes into memory ("bytes_ms": the faster of the raw read
+// and a view of the file with every page touched, "view_ms"), deciphering
+// them ("decode_ms", the decoding of a copy of the read bytes: nothing for a
+// plain file) and building the quaternions of the model's rotation keys
+// from their angles with the program's batch conversion ("keys_ms": the
+// conversion gives the standard library's bits and is most of what a plain
+// load computes). The larger and not the sum: a load may run these works
+// overlapped in the processor, and one did pass a bound that added them.
+// The copy the deciphering works on ("copy_ms") is a figure: a load of a
+// plain file does not copy the bytes it skips, nor a deciphering load the
+// bytes it reads in place.
 void Load(benchmark::State& state, const char* name) {
   Folder();
   const std::string path = std::string("Data\\Monster\\") + name;
@@ -227,6 +248,9 @@ void Load(benchmark::State& state, const char* name) {
   double copySeconds = 0.0;
   double decodeSeconds = 0.0;
   double keySeconds = 0.0;
+  double viewSeconds = 0.0;
+  double bytesSeconds = 0.0;
+  double floorSeconds = 0.0;
   double loadSeconds = 0.0;
   bool failed = keyAngles.empty();
   for (auto _ : state) {
@@ -234,7 +258,12 @@ void Load(benchmark::State& state, const char* name) {
     qx::assets::ReadModelFileBytes(path, bytes);
     benchmark::DoNotOptimize(bytes.data());
     benchmark::ClobberMemory();
-    readSeconds += SecondsSince(readStart);
+    const double read = SecondsSince(readStart);
+    readSeconds += read;
+    bool viewed = false;
+    const double view = ViewTouchSeconds(path, viewed);
+    viewSeconds += view;
+    const double bytesPart = viewed ? std::min(read, view) : read;
 
     const auto copyStart = std::chrono::steady_clock::now();
     std::memcpy(copy.data(), bytes.data(), std::min(copy.size(), bytes.size()));
@@ -247,13 +276,17 @@ void Load(benchmark::State& state, const char* name) {
     failed = !qx::assets::DecodeModelBody(copy.data(), copy.size(), range) || failed;
     benchmark::DoNotOptimize(copy.data());
     benchmark::ClobberMemory();
-    decodeSeconds += SecondsSince(decodeStart);
+    const double decode = SecondsSince(decodeStart);
+    decodeSeconds += decode;
 
     const auto keyStart = std::chrono::steady_clock::now();
     qx::client::EulerRadiansToQuaternions(keyAngles.data(), keyQuaternions.data(), keyAngles.size() / 3);
     benchmark::DoNotOptimize(keyQuaternions.data());
     benchmark::ClobberMemory();
-    keySeconds += SecondsSince(keyStart);
+    const double keys = SecondsSince(keyStart);
+    keySeconds += keys;
+    bytesSeconds += bytesPart;
+    floorSeconds += std::max({bytesPart, decode, keys});
 
     const auto loadStart = std::chrono::steady_clock::now();
     const bool loaded = model.Open("Data\\Monster\\", name, true);
@@ -272,9 +305,11 @@ void Load(benchmark::State& state, const char* name) {
     state.counters["copy_ms"] = 1000.0 * copySeconds / iterations;
     state.counters["decode_ms"] = 1000.0 * decodeSeconds / iterations;
     state.counters["keys_ms"] = 1000.0 * keySeconds / iterations;
+    state.counters["view_ms"] = 1000.0 * viewSeconds / iterations;
+    state.counters["bytes_ms"] = 1000.0 * bytesSeconds / iterations;
+    state.counters["read_ms"] = 1000.0 * readSeconds / iterations;
   }
-  const double boundSeconds = readSeconds + copySeconds + decodeSeconds + keySeconds;
-  if (boundSeconds > 0.0) state.counters["ratio_bound"] = readSeconds / boundSeconds;
+  if (floorSeconds > 0.0) state.counters["ratio_bound"] = readSeconds / floorSeconds;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(BenchFolder::SizeOf(name)));
 }
 

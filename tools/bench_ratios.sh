@@ -101,7 +101,9 @@ every_program = sys.argv[6] == "1"
 #     triangles rasterised in their cheapest form (placed before timing,
 #     one buffer, one draw per texture);
 #   model loads: a raw read of the file / the load, its bound the read over
-#     the read, a copy, the deciphering and the keys' quaternions;
+#     the largest of the works every load does (bringing the bytes in, the
+#     deciphering, the keys' quaternions); a deciphering load holds half its
+#     bound, the ciphers' own speeds lying fourfold apart;
 #   ground pass: the replay of the pass's own draws from its buffer / the pass;
 #   post-processed frame: the classic frame / the sample's post-processed
 #     frame at half size with FSR1 (argument 4), at least 0.5;
@@ -117,7 +119,7 @@ TARGETS = [
     (r"^BM_CompatBatching100kVertices(ThroughForwarders)?$", "at least", 0.7),
     (r"^BM_CrowdFlush$", "of bound", 0.85),
     (r"^BM_LoadPlainModel$", "at least", 0.5),
-    (r"^BM_LoadCipheredModel/\d+$", "at least", 0.1),
+    (r"^BM_LoadCipheredModel/\d+$", "of bound", 0.5),
     (r"^BM_GroundPassVsReplay$", "at least", 0.8),
     (r"^BM_PostProcessFrame/4$", "at least", 0.5),
     (r"^BM_CharacterPoseLanes/lanes:\d+$", "of bound", 0.5),
