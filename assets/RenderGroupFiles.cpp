@@ -176,6 +176,8 @@ std::vector<GroupFileLine> ParseGroupFile(std::string_view text) {
         !f.Int(r.GlowLevel))
       return;
     if (group < 0 || group > 15 || index < 0 || index > 511 || r.GroupId < 0) return;
+    // Quotes around nothing name no file: the loader would open the data folder itself.
+    if (out.textureFile.empty()) return;
     if (red > 1.0f || green < 0.0f || green > 1.0f || blue < 0.0f || blue > 1.0f) return;
     r.Type = group * 512 + index;
     r.Texture = -1;

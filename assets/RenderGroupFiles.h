@@ -53,7 +53,8 @@ struct GroupFileLine {
   GroupRecord record;
   std::string textureFile;
 };
-// The valid lines of the group file in file order; bad lines are skipped.
+// The valid lines of the group file in file order; bad lines (an empty
+// quoted texture name among them) are skipped.
 std::vector<GroupFileLine> ParseGroupFile(std::string_view text);
 
 // 0xFF000000 + blue, green and red bytes; 0 when red is below 0.

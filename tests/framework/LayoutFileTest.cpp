@@ -57,7 +57,8 @@ TEST_F(LayoutFileTest, IdsLoseOneHashAndTheLastDuplicateWins) {
   nested.Set("layout", LayoutRectObject(5, 6, 7, 8));
   JsonNode group = LayoutElement("group", "panel");
   group.Set("children", JsonNode::Array().Push(nested));
-  root.Set("children", JsonNode::Array().Push(first).Push(JsonNode::Int(3)).Push(group));
+  JsonNode doubled = LayoutElement("##mark");
+  root.Set("children", JsonNode::Array().Push(first).Push(JsonNode::Int(3)).Push(group).Push(doubled));
   const RUDELayoutDocument* document = Load(LayoutFileText(root));
   ASSERT_NE(document, nullptr);
   EXPECT_TRUE(document->loaded);
@@ -69,8 +70,13 @@ TEST_F(LayoutFileTest, IdsLoseOneHashAndTheLastDuplicateWins) {
   }
   EXPECT_NE(document->FindElement("window"), nullptr);
   EXPECT_EQ(document->FindElement("group")->type, "panel");
+  // Only one hash goes: "##mark" is found as the file wrote it, and "#mark"
+  // asks for "mark", which the file does not hold.
+  ASSERT_NE(document->FindElement("##mark"), nullptr);
+  EXPECT_EQ(document->FindElement("##mark")->id, "#mark");
+  EXPECT_EQ(document->FindElement("#mark"), nullptr);
   // The number among the children is skipped, not a child.
-  EXPECT_EQ(document->root->children.size(), 2u);
+  EXPECT_EQ(document->root->children.size(), 3u);
   // An element keeps its own members, not a second copy of its subtree.
   EXPECT_TRUE(document->root->props.isMember("id"));
   EXPECT_FALSE(document->root->props.isMember("children"));

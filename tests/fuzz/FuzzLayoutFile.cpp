@@ -2,7 +2,9 @@
 // values inside an otherwise well-formed layout so the element reader sees
 // odd values too. A load may refuse the file but never crash or throw; a
 // refused file leaves the registry without the name; every indexed
-// element is found again by its id, with or without a leading '#'.
+// element is found again by its id as the file wrote it, and without the
+// '#' the reader took off (a file's "##x" is stored as "#x", which a lookup
+// reads as "x", so a bare id counts only when it has no '#' of its own).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -29,13 +31,15 @@ using qx::fuzz::Fail;
 void CheckElement(const RUDELayoutDocument& document, const RUDELayoutElement& element, int depth) {
   if (depth > 100000) Fail("element tree deeper than any file can nest");
   if (!element.id.empty()) {
-    if (document.FindElement(element.id) == nullptr) Fail("an indexed id is not found");
-    if (document.FindElement("#" + element.id) == nullptr) Fail("an id is not found with its '#'");
+    const std::string written = "#" + element.id;
+    const RUDELayoutElement* found = document.FindElement(written);
+    if (found == nullptr) Fail("an id is not found with its '#'");
+    if (element.id[0] != '#' && document.FindElement(element.id) != found) Fail("a bare id finds another element");
     RUDELayoutRect rect;
-    if (document.GetRect(element.id, rect) != document.FindElement(element.id)->hasRect) Fail("rect answer differs");
-    document.GetInt(element.id, "rowStep", 7);
+    if (document.GetRect(written, rect) != found->hasRect) Fail("rect answer differs");
+    document.GetInt(written, "rowStep", 7);
     qx::framework::SFImagenIcon image;
-    document.GetVisual(element.id, image);
+    document.GetVisual(written, image);
   }
   for (const auto& child : element.children) {
     if (child == nullptr) Fail("null child");

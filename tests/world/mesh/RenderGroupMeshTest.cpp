@@ -3,6 +3,7 @@
 // working item only while the editor is open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,8 @@ TEST_F(RenderGroupMeshTest, GroupFileSkipsBadLinesAndTypesThePackAlreadyHas) {
   badTexture.texture = "missing.jpg";
   GroupLineFields badNumber = first;
   badNumber.luminosity = "bright";
+  GroupLineFields emptyName = first;  // quotes around nothing name no file
+  emptyName.texture = "\"\"";
   folder_.WriteText("Data/Custom/Talven21RenderMesh.txt", RenderGroupFileWriter()
                                                               .Line("// records")
                                                               .Group(packType)
@@ -97,6 +100,7 @@ TEST_F(RenderGroupMeshTest, GroupFileSkipsBadLinesAndTypesThePackAlreadyHas) {
                                                               .Group(badRange)
                                                               .Group(badTexture)
                                                               .Group(badNumber)
+                                                              .Group(emptyName)
                                                               .Line("12 30 0")
                                                               .Group(second)
                                                               .Text());
@@ -110,6 +114,7 @@ TEST_F(RenderGroupMeshTest, GroupFileSkipsBadLinesAndTypesThePackAlreadyHas) {
   EXPECT_EQ((*file)[0].Color, 0xFF007FFFu) << "red 1.0, green 0.5 truncated to 127";
   EXPECT_EQ((*file)[1].Color, 0u) << "red below 0: no colour";
   EXPECT_EQ(loaded_.front(), "Data\\Item/glow a.jpg");
+  EXPECT_EQ(std::count(loaded_.begin(), loaded_.end(), "Data\\"), 0) << "the game folder's data folder is no texture";
 
   folder_.WriteText("Data/Custom/Talven21RenderMesh.txt", RenderGroupFileWriter().Group(second).Text());
   groups_.LoadGroupFile();
