@@ -115,6 +115,32 @@ class PostProcessFramePixels : public ::testing::Test {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return rgba;
   }
+  // The enlarged picture at the window's size: the upscale target, or the
+  // four layers of the quarter target put together, output pixel p from
+  // layer (p + 1) & 1 (x, then twice y) at (p + 1) / 2.
+  std::vector<uint8_t> EnlargedPixels() {
+    const PostProcessFrameState& f = GetPostProcessFrameState();
+    if (f.upscaleQuarters.width == 0) return TargetPixels(f.upscaleTarget.framebuffer, kWindow);
+    const int w = f.upscaleQuarters.width, h = f.upscaleQuarters.height;
+    std::vector<uint8_t> layer(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    std::vector<uint8_t> picture(static_cast<size_t>(kWindow) * kWindow * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, f.upscaleQuarters.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    for (int l = 0; l < 4; ++l) {
+      glReadBuffer(static_cast<GLenum>(GL_COLOR_ATTACHMENT0 + l));
+      glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, layer.data());
+      for (int y = 0; y < kWindow; ++y)
+        for (int x = 0; x < kWindow; ++x) {
+          if (((x + 1) & 1) + 2 * ((y + 1) & 1) != l) continue;
+          const size_t from = (static_cast<size_t>((y + 1) / 2) * static_cast<size_t>(w) + (x + 1) / 2) * 4;
+          std::copy_n(layer.begin() + static_cast<ptrdiff_t>(from), 4,
+                      picture.begin() + static_cast<ptrdiff_t>((static_cast<size_t>(y) * kWindow + x) * 4));
+        }
+    }
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return picture;
+  }
   int Count(const std::string& log, const std::string& text) const {
     int count = 0;
     for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
@@ -208,34 +234,44 @@ UpscaleMatch MatchUpscale(const std::vector<uint8_t>& picture, const std::vector
 }
 
 // Each stage of the upscale against the same stage computed on the processor
-// from what it was given: the enlargement from the composite's picture at
-// half size, the sharpening from the enlarged picture at three strengths. One
-// tap weight, the lobe or the noise guard changed in a shader moves its
-// picture away from these.
+// from what it was given: the enlargement from the composite's picture at the
+// render size, the sharpening from the enlarged picture at three strengths; at
+// exactly half size (the four quarters of each block drawn at once) and at
+// two thirds. One tap weight, the lobe or the noise guard changed in a shader
+// moves its picture away from these.
 TEST_F(PostProcessFramePixels, TheUpscaleIsTheEnlargementAndSharpeningComputedOnTheProcessor) {
-  for (const char* stops : {"0", "0.6", "2"}) {
-    SCOPED_TRACE(std::string("sharpness ") + stops);
-    Settings({{"UpscaleMode", "4"}, {"FXAAEnable", "0"}, {"UpscaleSharpness", stops}});
-    ASSERT_TRUE(ShapesFrame());
-    const PostProcessFrameState& f = GetPostProcessFrameState();
-    ASSERT_TRUE(f.upscaleActive);
-    ASSERT_EQ(f.renderWidth, kWindow / 2);
-    const std::vector<uint8_t> reduced = TargetPixels(f.compositeTarget.framebuffer, kWindow / 2);
-    const std::vector<uint8_t> enlarged = TargetPixels(f.upscaleTarget.framebuffer, kWindow);
-    const std::vector<uint8_t> sharpened = Pixels();
+  struct Case {
+    const char* mode;
+    int renderSize;
+    bool quartered;
+  };
+  for (const Case& c : {Case{"4", 32, true}, Case{"2", 43, false}}) {
+    for (const char* stops : {"0", "0.6", "2"}) {
+      SCOPED_TRACE(std::string("mode ") + c.mode + " sharpness " + stops);
+      Settings({{"UpscaleMode", c.mode}, {"FXAAEnable", "0"}, {"UpscaleSharpness", stops}});
+      ASSERT_TRUE(ShapesFrame());
+      const PostProcessFrameState& f = GetPostProcessFrameState();
+      ASSERT_TRUE(f.upscaleActive);
+      ASSERT_EQ(f.renderWidth, c.renderSize);
+      EXPECT_EQ(f.upscaleQuarters.width != 0, c.quartered);
+      const std::vector<uint8_t> reduced = TargetPixels(f.compositeTarget.framebuffer, c.renderSize);
+      const std::vector<uint8_t> enlarged = EnlargedPixels();
+      const std::vector<uint8_t> sharpened = Pixels();
 
-    const UpscaleMatch edge =
-        MatchUpscale(enlarged, test::UpscaleEdgePicture(reduced, kWindow / 2, kWindow / 2, kWindow, kWindow));
-    EXPECT_LE(edge.worst, 2);
-    EXPECT_LE(edge.off * 200, kWindow * kWindow) << edge.off << " enlarged pixels are off the reference";
-    const UpscaleMatch sharp =
-        MatchUpscale(sharpened, test::UpscaleSharpenPicture(enlarged, kWindow, kWindow, std::stof(stops)));
-    EXPECT_LE(sharp.worst, 2);
-    EXPECT_LE(sharp.off * 200, kWindow * kWindow) << sharp.off << " sharpened pixels are off the reference";
-    // The sharpening does move the pixels along the edges.
-    int sharpenedEdges = 0;
-    for (size_t i = 0; i < enlarged.size(); ++i) sharpenedEdges += std::abs(enlarged[i] - sharpened[i]) > 2 ? 1 : 0;
-    EXPECT_GE(sharpenedEdges, 40);
+      const UpscaleMatch edge = MatchUpscale(
+          enlarged, test::UpscaleEdgePicture(reduced, c.renderSize, c.renderSize, kWindow, kWindow));
+      EXPECT_LE(edge.worst, 2);
+      EXPECT_LE(edge.off * 200, kWindow * kWindow) << edge.off << " enlarged pixels are off the reference";
+      const UpscaleMatch sharp =
+          MatchUpscale(sharpened, test::UpscaleSharpenPicture(enlarged, kWindow, kWindow, std::stof(stops)));
+      EXPECT_LE(sharp.worst, 2);
+      EXPECT_LE(sharp.off * 200, kWindow * kWindow) << sharp.off << " sharpened pixels are off the reference";
+      // The sharpening does move the pixels along the edges.
+      int sharpenedEdges = 0;
+      for (size_t i = 0; i < enlarged.size(); ++i) sharpenedEdges += std::abs(enlarged[i] - sharpened[i]) > 2 ? 1 : 0;
+      EXPECT_GE(sharpenedEdges, 40);
+    }
+    ShutdownPostProcessing();
   }
 }
 
