@@ -364,8 +364,10 @@ void RunUpscalePass(uint32_t inputTexture, const int rectangle[4], const PostPro
   glViewport(rectangle[0], rectangle[1], rectangle[2], rectangle[3]);
   const GLint* u = quartered ? passes.rcasQuartersUniforms : passes.rcasUniforms;
   gl::UseProgram(quartered ? passes.rcasQuartersProgram : passes.rcasProgram);
+  GLint arrayTexture = 0;
   if (quartered) {
     glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D_ARRAY, &arrayTexture);
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindTexture(GL_TEXTURE_2D_ARRAY, quarters.texture);
   } else {
@@ -376,7 +378,7 @@ void RunUpscalePass(uint32_t inputTexture, const int rectangle[4], const PostPro
   SetUniform1f(u[0], stops);
   if (u[1] >= 0) glUniform2f(u[1], static_cast<float>(rectangle[0]), static_cast<float>(rectangle[1]));
   DrawFullscreenTriangle();
-  if (quartered) glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+  if (quartered) glBindTexture(GL_TEXTURE_2D_ARRAY, static_cast<GLuint>(arrayTexture));
   MarkPostPass(PostPass::kRcas);
 }
 
