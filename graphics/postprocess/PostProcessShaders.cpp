@@ -319,12 +319,10 @@ void LoadBlock(ivec2 base) {
 // offset from the pixel turned onto the edge and scaled.
 void EasuTap(inout vec3 aC, inout float aW, vec2 v, float lob, float clp, vec3 t) {
   float d2 = min(dot(v, v), clp);
-  float wB = 0.4 * d2 - 1.0;
+  // The base 25/16 (2/5 d2 - 1)^2 - 9/16, multiplied out.
+  float wB = (0.25 * d2 - 1.25) * d2 + 1.0;
   float wA = lob * d2 - 1.0;
-  wB *= wB;
-  wA *= wA;
-  wB = 1.5625 * wB - 0.5625;
-  float w = wB * wA;
+  float w = wB * (wA * wA);
   aC += t * w;
   aW += w;
 }
