@@ -401,8 +401,9 @@ void main() {
 }
 )";
 
-// The sharpening of each output pixel from its four neighbours; Load reads
-// the enlarged picture at an output pixel, clamped at its edges.
+// The sharpening of each output pixel from its four neighbours; LoadCross
+// reads the enlarged picture at an output pixel and its four neighbours,
+// clamped at the picture's edges.
 const char* const kRcasPrelude = R"(#define FSR_RCAS_F 1
 #define FSR_RCAS_DENOISE 1
 uniform float uStops;
@@ -416,11 +417,8 @@ const char* const kRcasMain = R"(
 void main() {
   float sharpness = exp2(-uStops);
   ivec2 ip = ivec2(floor(gl_FragCoord.xy - uOutputOrigin));
-  vec3 e = Load(ip);
-  vec3 b = Load(ip + ivec2(0, -1));
-  vec3 d = Load(ip + ivec2(-1, 0));
-  vec3 f = Load(ip + ivec2(1, 0));
-  vec3 h = Load(ip + ivec2(0, 1));
+  vec3 b, d, e, f, h;
+  LoadCross(ip, b, d, e, f, h);
   float bL = b.b * 0.5 + (b.r * 0.5 + b.g);
   float dL = d.b * 0.5 + (d.r * 0.5 + d.g);
   float eL = e.b * 0.5 + (e.r * 0.5 + e.g);
@@ -447,17 +445,34 @@ void main() {
 
 const char* const kRcasLoad = R"(
 uniform sampler2D uInput;
-vec3 Load(ivec2 p) { return texelFetch(uInput, clamp(p, ivec2(0), textureSize(uInput, 0) - ivec2(1)), 0).rgb; }
+void LoadCross(ivec2 p, out vec3 b, out vec3 d, out vec3 e, out vec3 f, out vec3 h) {
+  ivec2 last = textureSize(uInput, 0) - ivec2(1);
+  ivec2 lo = max(p - ivec2(1), ivec2(0));
+  ivec2 hi = min(p + ivec2(1), last);
+  b = texelFetch(uInput, ivec2(p.x, lo.y), 0).rgb;
+  d = texelFetch(uInput, ivec2(lo.x, p.y), 0).rgb;
+  e = texelFetch(uInput, p, 0).rgb;
+  f = texelFetch(uInput, ivec2(hi.x, p.y), 0).rgb;
+  h = texelFetch(uInput, ivec2(p.x, hi.y), 0).rgb;
+}
 )";
 
 // The enlarged picture in the four layers of the quarter target: output
-// pixel p is in layer (p + 1) & 1 (x, then twice y) at (p + 1) / 2.
+// pixel p is in layer q & 1 (x, then twice y) at q / 2, where q = p + 1.
 const char* const kRcasQuartersLoad = R"(
 uniform sampler2DArray uInput;
-vec3 Load(ivec2 p) {
-  ivec2 last = 2 * (textureSize(uInput, 0).xy - ivec2(1)) - ivec2(1);
-  ivec2 q = clamp(p, ivec2(0), last) + ivec2(1);
-  return texelFetch(uInput, ivec3(q >> 1, (q.x & 1) + 2 * (q.y & 1)), 0).rgb;
+void LoadCross(ivec2 p, out vec3 b, out vec3 d, out vec3 e, out vec3 f, out vec3 h) {
+  ivec2 last = 2 * (textureSize(uInput, 0).xy - ivec2(1));
+  ivec2 q = p + ivec2(1);
+  ivec2 lo = max(q - ivec2(1), ivec2(1));
+  ivec2 hi = min(q + ivec2(1), last);
+  ivec2 at = q >> 1;
+  ivec2 layer = (q & ivec2(1)) * ivec2(1, 2);
+  b = texelFetch(uInput, ivec3(at.x, lo.y >> 1, layer.x + 2 * (lo.y & 1)), 0).rgb;
+  d = texelFetch(uInput, ivec3(lo.x >> 1, at.y, (lo.x & 1) + layer.y), 0).rgb;
+  e = texelFetch(uInput, ivec3(at, layer.x + layer.y), 0).rgb;
+  f = texelFetch(uInput, ivec3(hi.x >> 1, at.y, (hi.x & 1) + layer.y), 0).rgb;
+  h = texelFetch(uInput, ivec3(at.x, hi.y >> 1, layer.x + 2 * (hi.y & 1)), 0).rgb;
 }
 )";
 
