@@ -257,6 +257,8 @@ TEST_F(PostProcessFramePixels, TheUpscaleIsTheEnlargementAndSharpeningComputedOn
       const std::vector<uint8_t> reduced = TargetPixels(f.compositeTarget.framebuffer, c.renderSize);
       const std::vector<uint8_t> enlarged = EnlargedPixels();
       const std::vector<uint8_t> sharpened = Pixels();
+      test::WriteSnapshotPng("QX_UPSCALE_SHOT_DIR", std::string("upscale_mode") + c.mode + "_stops" + stops + ".png",
+                             sharpened, kWindow);
 
       const UpscaleMatch edge = MatchUpscale(
           enlarged, test::UpscaleEdgePicture(reduced, c.renderSize, c.renderSize, kWindow, kWindow));
