@@ -89,8 +89,11 @@ struct CompositePassState {
   GLint fxaaUniforms[6] = {};
   uint32_t easuProgram = 0;
   uint32_t rcasProgram = 0;
+  uint32_t easuQuartersProgram = 0;
+  uint32_t rcasQuartersProgram = 0;
   GLint easuUniforms[2] = {};
   GLint rcasUniforms[3] = {};
+  GLint rcasQuartersUniforms[2] = {};
   bool upscaleFailed = false;
   uint32_t sceneInput = 0;
   uint32_t bloomInput = 0;
@@ -300,22 +303,32 @@ void RunFxaaPass(int width, int height, const int rectangle[4], const PostProces
 bool EnsureUpscalePrograms() {
   CompositePassState& passes = g_compositePasses;
   if (passes.upscaleFailed) return false;
-  if (passes.easuProgram != 0 && passes.rcasProgram != 0) return true;
-  if (EnsurePostProgram(passes.easuProgram, passes.upscaleFailed, kEasuFragmentShader, "FSR1 EASU") == 0) {
-    return false;
+  if (passes.easuProgram != 0 && passes.rcasProgram != 0 && passes.easuQuartersProgram != 0 &&
+      passes.rcasQuartersProgram != 0) {
+    return true;
   }
-  if (EnsurePostProgram(passes.rcasProgram, passes.upscaleFailed, kRcasFragmentShader, "FSR1 RCAS") == 0) {
-    return false;
+  const struct {
+    uint32_t& slot;
+    const char* source;
+    const char* name;
+  } programs[] = {{passes.easuProgram, kEasuFragmentShader, "FSR1 EASU"},
+                  {passes.rcasProgram, kRcasFragmentShader, "FSR1 RCAS"},
+                  {passes.easuQuartersProgram, kEasuQuartersFragmentShader, "FSR1 EASU"},
+                  {passes.rcasQuartersProgram, kRcasQuartersFragmentShader, "FSR1 RCAS"}};
+  for (const auto& program : programs) {
+    if (EnsurePostProgram(program.slot, passes.upscaleFailed, program.source, program.name) == 0) return false;
   }
   const GLint previous = GetPostInteger(GL_CURRENT_PROGRAM);
-  for (const GLuint p : {passes.easuProgram, passes.rcasProgram}) {
-    gl::UseProgram(p);
-    SetUniform1i(glGetUniformLocation(p, "uInput"), 0);
+  for (const auto& program : programs) {
+    gl::UseProgram(program.slot);
+    SetUniform1i(glGetUniformLocation(program.slot, "uInput"), 0);
   }
   gl::UseProgram(static_cast<GLuint>(previous));
   passes.easuUniforms[0] = glGetUniformLocation(passes.easuProgram, "uOutputSize");
   passes.rcasUniforms[0] = glGetUniformLocation(passes.rcasProgram, "uStops");
   passes.rcasUniforms[1] = glGetUniformLocation(passes.rcasProgram, "uOutputOrigin");
+  passes.rcasQuartersUniforms[0] = glGetUniformLocation(passes.rcasQuartersProgram, "uStops");
+  passes.rcasQuartersUniforms[1] = glGetUniformLocation(passes.rcasQuartersProgram, "uOutputOrigin");
   return true;
 }
 
@@ -323,30 +336,49 @@ void RunUpscalePass(uint32_t inputTexture, const int rectangle[4], const PostPro
                     uint32_t targetFramebuffer) {
   CompositePassState& passes = g_compositePasses;
   if (passes.easuProgram == 0 || passes.rcasProgram == 0) return;
-  const ColorTarget& output = GetPostProcessFrameState().upscaleTarget;
+  const PostProcessFrameState& frame = GetPostProcessFrameState();
+  // The quarter target when the output is exactly twice the render size.
+  const ColorTarget& quarters = frame.upscaleQuarters;
+  const bool quartered = quarters.framebuffer != 0 && quarters.width == frame.renderWidth + 1 &&
+                         quarters.height == frame.renderHeight + 1 && rectangle[2] == 2 * frame.renderWidth &&
+                         rectangle[3] == 2 * frame.renderHeight;
+  const ColorTarget& output = quartered ? quarters : frame.upscaleTarget;
   const ScopedPostPassState state;
   glDisable(GL_BLEND);
   glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
-  glViewport(0, 0, rectangle[2], rectangle[3]);
-  gl::UseProgram(passes.easuProgram);
   BindTextureUnit(0, inputTexture);
-  if (passes.easuUniforms[0] >= 0) {
-    glUniform2f(passes.easuUniforms[0], static_cast<float>(rectangle[2]), static_cast<float>(rectangle[3]));
+  if (quartered) {
+    glViewport(0, 0, quarters.width, quarters.height);
+    gl::UseProgram(passes.easuQuartersProgram);
+  } else {
+    glViewport(0, 0, rectangle[2], rectangle[3]);
+    gl::UseProgram(passes.easuProgram);
+    if (passes.easuUniforms[0] >= 0) {
+      glUniform2f(passes.easuUniforms[0], static_cast<float>(rectangle[2]), static_cast<float>(rectangle[3]));
+    }
   }
   DrawFullscreenTriangle();
   MarkPostPass(PostPass::kEasu);
 
   glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
   glViewport(rectangle[0], rectangle[1], rectangle[2], rectangle[3]);
-  gl::UseProgram(passes.rcasProgram);
-  BindTextureUnit(0, output.texture);
+  const GLint* u = quartered ? passes.rcasQuartersUniforms : passes.rcasUniforms;
+  gl::UseProgram(quartered ? passes.rcasQuartersProgram : passes.rcasProgram);
+  GLint arrayTexture = 0;
+  if (quartered) {
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D_ARRAY, &arrayTexture);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, quarters.texture);
+  } else {
+    BindTextureUnit(0, output.texture);
+  }
   float stops = settings.UpscaleSharpness;
   stops = std::isfinite(stops) ? (stops < 0.0f ? 0.0f : (stops > 2.0f ? 2.0f : stops)) : 0.5f;
-  SetUniform1f(passes.rcasUniforms[0], stops);
-  if (passes.rcasUniforms[1] >= 0) {
-    glUniform2f(passes.rcasUniforms[1], static_cast<float>(rectangle[0]), static_cast<float>(rectangle[1]));
-  }
+  SetUniform1f(u[0], stops);
+  if (u[1] >= 0) glUniform2f(u[1], static_cast<float>(rectangle[0]), static_cast<float>(rectangle[1]));
   DrawFullscreenTriangle();
+  if (quartered) glBindTexture(GL_TEXTURE_2D_ARRAY, static_cast<GLuint>(arrayTexture));
   MarkPostPass(PostPass::kRcas);
 }
 
@@ -355,7 +387,8 @@ void ShutdownCompositePasses() {
   for (const CompositeProgram& composite : passes.composites) {
     if (composite.program != 0) glDeleteProgram(composite.program);
   }
-  for (uint32_t program : {passes.fxaaProgram, passes.easuProgram, passes.rcasProgram}) {
+  for (uint32_t program : {passes.fxaaProgram, passes.easuProgram, passes.rcasProgram, passes.easuQuartersProgram,
+                           passes.rcasQuartersProgram}) {
     if (program != 0) glDeleteProgram(program);
   }
   passes = CompositePassState{};

@@ -257,6 +257,41 @@ bool EnsureColorTarget(ColorTarget& target, int width, int height, uint32_t inte
   return ok;
 }
 
+bool EnsureQuarterTarget(ColorTarget& target, int width, int height) {
+  if (target.framebuffer != 0 && target.width == width && target.height == height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    return true;
+  }
+  if (width <= 0 || height <= 0) return false;
+  if (target.framebuffer == 0) glGenFramebuffers(1, &target.framebuffer);
+  if (target.texture == 0) glGenTextures(1, &target.texture);
+  bool ok = target.framebuffer != 0 && target.texture != 0;
+  if (ok) {
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D_ARRAY, &bound);
+    DrainGlErrors();
+    glBindTexture(GL_TEXTURE_2D_ARRAY, target.texture);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, width, height, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, static_cast<GLuint>(bound));
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    constexpr GLenum kLayers[4] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1, GL_COLOR_ATTACHMENT2,
+                                   GL_COLOR_ATTACHMENT3};
+    for (GLint layer = 0; layer < 4; ++layer) {
+      glFramebufferTextureLayer(GL_FRAMEBUFFER, kLayers[layer], target.texture, 0, layer);
+    }
+    glDrawBuffers(4, kLayers);
+    ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE && DrainGlErrors() == 0;
+  }
+  target.width = ok ? width : 0;
+  target.height = ok ? height : 0;
+  target.internalFormat = ok ? GL_RGBA8 : 0;
+  return ok;
+}
+
 bool BeginScene() {
   PostProcessFrameState& f = g_postProcessFrame;
   const PostProcessSettings s = GetEffectivePostProcessSettings();
@@ -290,11 +325,13 @@ bool BeginScene() {
     const int reducedHeight = UpscaledRenderSize(height, s.UpscaleMode);
     GLint boundTexture = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
+    const bool half = reducedWidth * 2 == width && reducedHeight * 2 == height;
     const bool ready =
         EnsureUpscalePrograms() &&
         EnsureColorTarget(f.compositeTarget, reducedWidth, reducedHeight, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE) &&
         EnsureColorTarget(f.antiAliasTarget, reducedWidth, reducedHeight, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE) &&
-        EnsureColorTarget(f.upscaleTarget, width, height, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
+        ((half && EnsureQuarterTarget(f.upscaleQuarters, reducedWidth + 1, reducedHeight + 1)) ||
+         EnsureColorTarget(f.upscaleTarget, width, height, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE));
     gl::BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundTexture));
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(f.previousFramebuffer));
     if (ready) {
@@ -452,7 +489,7 @@ void ShutdownPostProcessing() {
   if (f.sceneColorTexture != 0) glDeleteTextures(1, &f.sceneColorTexture);
   if (f.sceneDepthTexture != 0) glDeleteTextures(1, &f.sceneDepthTexture);
   if (f.sceneDepthRenderbuffer != 0) glDeleteRenderbuffers(1, &f.sceneDepthRenderbuffer);
-  for (ColorTarget* target : {&f.compositeTarget, &f.antiAliasTarget, &f.upscaleTarget}) {
+  for (ColorTarget* target : {&f.compositeTarget, &f.antiAliasTarget, &f.upscaleTarget, &f.upscaleQuarters}) {
     if (target->framebuffer != 0) glDeleteFramebuffers(1, &target->framebuffer);
     if (target->texture != 0) glDeleteTextures(1, &target->texture);
   }

@@ -58,6 +58,10 @@ struct PostProcessFrameState {
   ColorTarget compositeTarget;
   ColorTarget antiAliasTarget;
   ColorTarget upscaleTarget;
+  // At exactly twice the render size the enlarged picture lies in four
+  // layers of a 2D array texture at the render size plus one (one layer per
+  // quarter of a 2 x 2 block), and upscaleTarget is not made.
+  ColorTarget upscaleQuarters;
 };
 
 // The one frame state (main thread only).
@@ -84,6 +88,10 @@ bool CreateSceneTargets(int width, int height);
 // leaves its framebuffer bound.
 bool EnsureColorTarget(ColorTarget& target, int width, int height, uint32_t internalFormat, uint32_t format,
                        uint32_t type);
+// Makes the four-layer RGBA8 target of the enlargement at exactly twice the
+// render size, each layer on its own colour attachment, reused when
+// unchanged; leaves its framebuffer bound.
+bool EnsureQuarterTarget(ColorTarget& target, int width, int height);
 // A scene of this frame is being drawn into the scene target.
 bool IsPostProcessSceneActive();
 

@@ -1,5 +1,7 @@
 #include "graphics/postprocess/PostProcessShaders.h"
 
+#include <string>
+
 namespace qx::client::graphics {
 
 // The switches are either uniforms or, with QX_FIXED_SWITCHES, constants the
@@ -242,76 +244,96 @@ void main() {
 
 // Both upscale stages keep the header the driver check asks for, so a driver
 // without the two extensions refuses them here as well.
-const char* const kEasuFragmentShader = R"(#version 330 core
+namespace {
+
+const char* const kUpscaleHeader = R"(#version 330 core
 #extension GL_ARB_gpu_shader5 : require
 #extension GL_ARB_shading_language_packing : require
 #define A_GPU 1
 #define A_GLSL 1
-#define FSR_EASU_F 1
+)";
+
+// The enlargement around one 2 x 2 block of input texels, for any output
+// pixel whose centre falls inside the block: the twelve taps and their lumas
+// are loaded once, and so are the edge terms of the four texels' crosses;
+// only their weighting and the kernel depend on where in the block the pixel
+// lies. On a software rasteriser the taps and the divisions of the edge
+// terms are most of the cost, which the block's output pixels can share.
+const char* const kEasuBlock = R"(#define FSR_EASU_F 1
 uniform sampler2D uInput;
-uniform vec2 uOutputSize;
-out vec4 FragColor;
 
-ivec2 gInputMax;
-vec3 Tap(ivec2 base, ivec2 offset) { return texelFetch(uInput, clamp(base + offset, ivec2(0), gInputMax), 0).rgb; }
-float TapLuma(vec3 c) { return c.b * 0.5 + (c.r * 0.5 + c.g); }
+// The taps around the block f g / j k, f at the base texel:
+//     b c
+//   e f g h
+//   i j k l
+//     n o
+vec3 b, c, e, f, g, h, i, j, k, l, n, o;
+float bL, cL, eL, fL, gL, hL, iL, jL, kL, lL, nL, oL;
+// The edge terms of the crosses of f, g, j and k, and the block's range.
+vec3 fT, gT, jT, kT;
+vec3 blockLo, blockHi;
 
-// Direction and edge length of one bilinear corner, weighted by w.
-void EasuSet(inout vec2 dir, inout float len, float w, float lA, float lB, float lC, float lD, float lE) {
-  float dc = lD - lC;
-  float cb = lC - lB;
-  float lenX = max(abs(dc), abs(cb));
-  lenX = lenX > 0.0 ? 1.0 / lenX : 0.0;
+float TapLuma(vec3 t) { return t.b * 0.5 + (t.r * 0.5 + t.g); }
+
+// Direction (x, y) and edge length (z) of one texel's luma cross: the
+// difference across it, and how close that difference is to twice its
+// larger step, squared.
+vec3 CrossTerms(float lA, float lB, float lC, float lD, float lE) {
   float dirX = lD - lB;
-  dir.x += dirX * w;
-  lenX = clamp(abs(dirX) * lenX, 0.0, 1.0);
-  len += lenX * lenX * w;
-  float ec = lE - lC;
-  float ca = lC - lA;
-  float lenY = max(abs(ec), abs(ca));
-  lenY = lenY > 0.0 ? 1.0 / lenY : 0.0;
   float dirY = lE - lA;
-  dir.y += dirY * w;
-  lenY = clamp(abs(dirY) * lenY, 0.0, 1.0);
-  len += lenY * lenY * w;
+  vec2 steps = max(abs(vec2(lD - lC, lE - lC)), abs(vec2(lC - lB, lC - lA)));
+  // A cross without a step has no difference across it either: 0.
+  vec2 lens = clamp(abs(vec2(dirX, dirY)) / max(steps, vec2(1e-30)), 0.0, 1.0);
+  return vec3(dirX, dirY, dot(lens, lens));
 }
 
-// One tap of the stretched, rotated Lanczos-2 approximation.
-void EasuTap(inout vec3 aC, inout float aW, vec2 off, vec2 dir, vec2 len2, float lob, float clp, vec3 c) {
-  vec2 v = vec2(off.x * dir.x + off.y * dir.y, off.x * -dir.y + off.y * dir.x) * len2;
+// Loads the taps of the block at base, clamped at the picture's edges.
+void LoadBlock(ivec2 base) {
+  ivec2 last = textureSize(uInput, 0) - ivec2(1);
+  ivec4 xs = clamp(base.x + ivec4(-1, 0, 1, 2), ivec4(0), ivec4(last.x));
+  ivec4 ys = clamp(base.y + ivec4(-1, 0, 1, 2), ivec4(0), ivec4(last.y));
+  b = texelFetch(uInput, ivec2(xs.y, ys.x), 0).rgb;
+  c = texelFetch(uInput, ivec2(xs.z, ys.x), 0).rgb;
+  e = texelFetch(uInput, ivec2(xs.x, ys.y), 0).rgb;
+  f = texelFetch(uInput, ivec2(xs.y, ys.y), 0).rgb;
+  g = texelFetch(uInput, ivec2(xs.z, ys.y), 0).rgb;
+  h = texelFetch(uInput, ivec2(xs.w, ys.y), 0).rgb;
+  i = texelFetch(uInput, ivec2(xs.x, ys.z), 0).rgb;
+  j = texelFetch(uInput, ivec2(xs.y, ys.z), 0).rgb;
+  k = texelFetch(uInput, ivec2(xs.z, ys.z), 0).rgb;
+  l = texelFetch(uInput, ivec2(xs.w, ys.z), 0).rgb;
+  n = texelFetch(uInput, ivec2(xs.y, ys.w), 0).rgb;
+  o = texelFetch(uInput, ivec2(xs.z, ys.w), 0).rgb;
+  bL = TapLuma(b); cL = TapLuma(c); eL = TapLuma(e); fL = TapLuma(f); gL = TapLuma(g); hL = TapLuma(h);
+  iL = TapLuma(i); jL = TapLuma(j); kL = TapLuma(k); lL = TapLuma(l); nL = TapLuma(n); oL = TapLuma(o);
+  fT = CrossTerms(bL, eL, fL, gL, jL);
+  gT = CrossTerms(cL, fL, gL, hL, kL);
+  jT = CrossTerms(fL, iL, jL, kL, nL);
+  kT = CrossTerms(gL, jL, kL, lL, oL);
+  // The result is held within the four nearest texels, so no ring appears.
+  blockLo = min(min(f, g), min(j, k));
+  blockHi = max(max(f, g), max(j, k));
+}
+
+// One tap of the stretched, rotated Lanczos-2 approximation; v is the tap's
+// offset from the pixel turned onto the edge and scaled.
+void EasuTap(inout vec3 aC, inout float aW, vec2 v, float lob, float clp, vec3 t) {
   float d2 = min(dot(v, v), clp);
-  float wB = 0.4 * d2 - 1.0;
+  // The base 25/16 (2/5 d2 - 1)^2 - 9/16, multiplied out.
+  float wB = (0.25 * d2 - 1.25) * d2 + 1.0;
   float wA = lob * d2 - 1.0;
-  wB *= wB;
-  wA *= wA;
-  wB = 1.5625 * wB - 0.5625;
-  float w = wB * wA;
-  aC += c * w;
+  float w = wB * (wA * wA);
+  aC += t * w;
   aW += w;
 }
 
-void main() {
-  vec2 inputSize = vec2(textureSize(uInput, 0));
-  gInputMax = textureSize(uInput, 0) - ivec2(1);
-  vec2 scale = inputSize / uOutputSize;
-  vec2 pp = floor(gl_FragCoord.xy) * scale + (0.5 * scale - 0.5);
-  vec2 fp = floor(pp);
-  pp -= fp;
-  ivec2 base = ivec2(fp);
-  vec3 b = Tap(base, ivec2(0, -1)), c = Tap(base, ivec2(1, -1));
-  vec3 e = Tap(base, ivec2(-1, 0)), f = Tap(base, ivec2(0, 0)), g = Tap(base, ivec2(1, 0)), h = Tap(base, ivec2(2, 0));
-  vec3 i = Tap(base, ivec2(-1, 1)), j = Tap(base, ivec2(0, 1)), k = Tap(base, ivec2(1, 1)), l = Tap(base, ivec2(2, 1));
-  vec3 n = Tap(base, ivec2(0, 2)), o = Tap(base, ivec2(1, 2));
-  float bL = TapLuma(b), cL = TapLuma(c), eL = TapLuma(e), fL = TapLuma(f), gL = TapLuma(g), hL = TapLuma(h);
-  float iL = TapLuma(i), jL = TapLuma(j), kL = TapLuma(k), lL = TapLuma(l), nL = TapLuma(n), oL = TapLuma(o);
-
-  vec2 dir = vec2(0.0);
-  float len = 0.0;
-  EasuSet(dir, len, (1.0 - pp.x) * (1.0 - pp.y), bL, eL, fL, gL, jL);
-  EasuSet(dir, len, pp.x * (1.0 - pp.y), cL, fL, gL, hL, kL);
-  EasuSet(dir, len, (1.0 - pp.x) * pp.y, fL, iL, jL, kL, nL);
-  EasuSet(dir, len, pp.x * pp.y, gL, jL, kL, lL, oL);
-
+// The enlarged colour of the output pixel whose centre lies pp of the way
+// from f towards k.
+vec3 EasuAt(vec2 pp) {
+  vec3 terms = fT * ((1.0 - pp.x) * (1.0 - pp.y)) + gT * (pp.x * (1.0 - pp.y)) + jT * ((1.0 - pp.x) * pp.y) +
+               kT * (pp.x * pp.y);
+  vec2 dir = terms.xy;
+  float len = terms.z;
   float dirR = dot(dir, dir);
   bool zero = dirR < 1.0 / 32768.0;
   dirR = zero ? 1.0 : inversesqrt(dirR);
@@ -323,54 +345,80 @@ void main() {
   vec2 len2 = vec2(1.0 + (stretch - 1.0) * len, 1.0 - 0.5 * len);
   float lob = 0.5 + ((1.0 / 4.0 - 0.04) - 0.5) * len;
   float clp = 1.0 / lob;
+  // A tap's offset (x, y) turns into x * ax + y * ay.
+  vec2 ax = vec2(dir.x, -dir.y) * len2;
+  vec2 ay = vec2(dir.y, dir.x) * len2;
+  vec2 p0 = -(pp.x * ax + pp.y * ay);
 
   vec3 aC = vec3(0.0);
   float aW = 0.0;
-  EasuTap(aC, aW, vec2(0.0, -1.0) - pp, dir, len2, lob, clp, b);
-  EasuTap(aC, aW, vec2(1.0, -1.0) - pp, dir, len2, lob, clp, c);
-  EasuTap(aC, aW, vec2(-1.0, 1.0) - pp, dir, len2, lob, clp, i);
-  EasuTap(aC, aW, vec2(0.0, 1.0) - pp, dir, len2, lob, clp, j);
-  EasuTap(aC, aW, vec2(0.0, 0.0) - pp, dir, len2, lob, clp, f);
-  EasuTap(aC, aW, vec2(-1.0, 0.0) - pp, dir, len2, lob, clp, e);
-  EasuTap(aC, aW, vec2(1.0, 1.0) - pp, dir, len2, lob, clp, k);
-  EasuTap(aC, aW, vec2(2.0, 1.0) - pp, dir, len2, lob, clp, l);
-  EasuTap(aC, aW, vec2(2.0, 0.0) - pp, dir, len2, lob, clp, h);
-  EasuTap(aC, aW, vec2(1.0, 0.0) - pp, dir, len2, lob, clp, g);
-  EasuTap(aC, aW, vec2(1.0, 2.0) - pp, dir, len2, lob, clp, o);
-  EasuTap(aC, aW, vec2(0.0, 2.0) - pp, dir, len2, lob, clp, n);
-
-  // The result is held within the four nearest texels, so no ring appears.
-  vec3 lo = min(min(f, g), min(j, k));
-  vec3 hi = max(max(f, g), max(j, k));
-  vec3 pix = abs(aW) > 1e-8 ? aC / aW : f;
-  FragColor = vec4(clamp(pix, lo, hi), 1.0);
+  EasuTap(aC, aW, p0 - ay, lob, clp, b);
+  EasuTap(aC, aW, p0 + ax - ay, lob, clp, c);
+  EasuTap(aC, aW, p0 - ax + ay, lob, clp, i);
+  EasuTap(aC, aW, p0 + ay, lob, clp, j);
+  EasuTap(aC, aW, p0, lob, clp, f);
+  EasuTap(aC, aW, p0 - ax, lob, clp, e);
+  EasuTap(aC, aW, p0 + ax + ay, lob, clp, k);
+  EasuTap(aC, aW, p0 + 2.0 * ax + ay, lob, clp, l);
+  EasuTap(aC, aW, p0 + 2.0 * ax, lob, clp, h);
+  EasuTap(aC, aW, p0 + ax, lob, clp, g);
+  EasuTap(aC, aW, p0 + ax + 2.0 * ay, lob, clp, o);
+  EasuTap(aC, aW, p0 + 2.0 * ay, lob, clp, n);
+  vec3 pix = abs(aW) > 1e-8 ? aC * (1.0 / aW) : f;
+  return clamp(pix, blockLo, blockHi);
 }
 )";
 
-const char* const kRcasFragmentShader = R"(#version 330 core
-#extension GL_ARB_gpu_shader5 : require
-#extension GL_ARB_shading_language_packing : require
-#define A_GPU 1
-#define A_GLSL 1
-#define FSR_RCAS_F 1
+const char* const kEasuMain = R"(
+uniform vec2 uOutputSize;
+out vec4 FragColor;
+
+void main() {
+  vec2 scale = vec2(textureSize(uInput, 0)) / uOutputSize;
+  vec2 pp = floor(gl_FragCoord.xy) * scale + (0.5 * scale - 0.5);
+  vec2 fp = floor(pp);
+  LoadBlock(ivec2(fp));
+  FragColor = vec4(EasuAt(pp - fp), 1.0);
+}
+)";
+
+// At exactly twice the input's size, the output pixels (2x + 1, 2y + 1) to
+// (2x + 2, 2y + 2) all lie in the block of texel (x, y), a quarter of the way
+// in from its sides: one fragment per block, from (-1, -1) on, writes the four
+// into the four layers of the quarter target, each at (x + 1, y + 1).
+const char* const kEasuQuartersMain = R"(
+layout(location = 0) out vec4 Out00;
+layout(location = 1) out vec4 Out10;
+layout(location = 2) out vec4 Out01;
+layout(location = 3) out vec4 Out11;
+
+void main() {
+  LoadBlock(ivec2(gl_FragCoord.xy) - ivec2(1));
+  Out00 = vec4(EasuAt(vec2(0.25, 0.25)), 1.0);
+  Out10 = vec4(EasuAt(vec2(0.75, 0.25)), 1.0);
+  Out01 = vec4(EasuAt(vec2(0.25, 0.75)), 1.0);
+  Out11 = vec4(EasuAt(vec2(0.75, 0.75)), 1.0);
+}
+)";
+
+// The sharpening of each output pixel from its four neighbours; LoadCross
+// reads the enlarged picture at an output pixel and its four neighbours,
+// clamped at the picture's edges.
+const char* const kRcasPrelude = R"(#define FSR_RCAS_F 1
 #define FSR_RCAS_DENOISE 1
-uniform sampler2D uInput;
 uniform float uStops;
 uniform vec2 uOutputOrigin;
 out vec4 FragColor;
 
 const float kRcasLimit = 0.25 - 1.0 / 16.0;
+)";
 
-vec3 Load(ivec2 p) { return texelFetch(uInput, clamp(p, ivec2(0), textureSize(uInput, 0) - ivec2(1)), 0).rgb; }
-
+const char* const kRcasMain = R"(
 void main() {
   float sharpness = exp2(-uStops);
   ivec2 ip = ivec2(floor(gl_FragCoord.xy - uOutputOrigin));
-  vec3 b = Load(ip + ivec2(0, -1));
-  vec3 d = Load(ip + ivec2(-1, 0));
-  vec3 e = Load(ip);
-  vec3 f = Load(ip + ivec2(1, 0));
-  vec3 h = Load(ip + ivec2(0, 1));
+  vec3 b, d, e, f, h;
+  LoadCross(ip, b, d, e, f, h);
   float bL = b.b * 0.5 + (b.r * 0.5 + b.g);
   float dL = d.b * 0.5 + (d.r * 0.5 + d.g);
   float eL = e.b * 0.5 + (e.r * 0.5 + e.g);
@@ -394,5 +442,50 @@ void main() {
   FragColor = vec4(pix, 1.0);
 }
 )";
+
+const char* const kRcasLoad = R"(
+uniform sampler2D uInput;
+void LoadCross(ivec2 p, out vec3 b, out vec3 d, out vec3 e, out vec3 f, out vec3 h) {
+  ivec2 last = textureSize(uInput, 0) - ivec2(1);
+  ivec2 lo = max(p - ivec2(1), ivec2(0));
+  ivec2 hi = min(p + ivec2(1), last);
+  b = texelFetch(uInput, ivec2(p.x, lo.y), 0).rgb;
+  d = texelFetch(uInput, ivec2(lo.x, p.y), 0).rgb;
+  e = texelFetch(uInput, p, 0).rgb;
+  f = texelFetch(uInput, ivec2(hi.x, p.y), 0).rgb;
+  h = texelFetch(uInput, ivec2(p.x, hi.y), 0).rgb;
+}
+)";
+
+// The enlarged picture in the four layers of the quarter target: output
+// pixel p is in layer q & 1 (x, then twice y) at q / 2, where q = p + 1.
+const char* const kRcasQuartersLoad = R"(
+uniform sampler2DArray uInput;
+void LoadCross(ivec2 p, out vec3 b, out vec3 d, out vec3 e, out vec3 f, out vec3 h) {
+  ivec2 last = 2 * (textureSize(uInput, 0).xy - ivec2(1));
+  ivec2 q = p + ivec2(1);
+  ivec2 lo = max(q - ivec2(1), ivec2(1));
+  ivec2 hi = min(q + ivec2(1), last);
+  ivec2 at = q >> 1;
+  ivec2 layer = (q & ivec2(1)) * ivec2(1, 2);
+  b = texelFetch(uInput, ivec3(at.x, lo.y >> 1, layer.x + 2 * (lo.y & 1)), 0).rgb;
+  d = texelFetch(uInput, ivec3(lo.x >> 1, at.y, (lo.x & 1) + layer.y), 0).rgb;
+  e = texelFetch(uInput, ivec3(at, layer.x + layer.y), 0).rgb;
+  f = texelFetch(uInput, ivec3(hi.x >> 1, at.y, (hi.x & 1) + layer.y), 0).rgb;
+  h = texelFetch(uInput, ivec3(at.x, hi.y >> 1, layer.x + 2 * (hi.y & 1)), 0).rgb;
+}
+)";
+
+const std::string kEasuSource = std::string(kUpscaleHeader) + kEasuBlock + kEasuMain;
+const std::string kEasuQuartersSource = std::string(kUpscaleHeader) + kEasuBlock + kEasuQuartersMain;
+const std::string kRcasSource = std::string(kUpscaleHeader) + kRcasPrelude + kRcasLoad + kRcasMain;
+const std::string kRcasQuartersSource = std::string(kUpscaleHeader) + kRcasPrelude + kRcasQuartersLoad + kRcasMain;
+
+}  // namespace
+
+const char* const kEasuFragmentShader = kEasuSource.c_str();
+const char* const kEasuQuartersFragmentShader = kEasuQuartersSource.c_str();
+const char* const kRcasFragmentShader = kRcasSource.c_str();
+const char* const kRcasQuartersFragmentShader = kRcasQuartersSource.c_str();
 
 }  // namespace qx::client::graphics

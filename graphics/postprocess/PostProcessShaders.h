@@ -11,5 +11,9 @@ extern const char* const kCompositeFragmentShaderBody;
 extern const char* const kFxaaFragmentShader;
 extern const char* const kEasuFragmentShader;
 extern const char* const kRcasFragmentShader;
+// The same two stages at exactly twice the input's size, through a target of
+// four layers at the input's size plus one, one per quarter of each block.
+extern const char* const kEasuQuartersFragmentShader;
+extern const char* const kRcasQuartersFragmentShader;
 
 }  // namespace qx::client::graphics

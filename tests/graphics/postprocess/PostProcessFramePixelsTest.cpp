@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -20,6 +22,7 @@
 #include "platform/ClientLogFile.h"
 #include "platform/GamePathResolver.h"
 #include "tests/graphics/GLTestContext.h"
+#include "tests/graphics/postprocess/UpscalePassReferences.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/PostProcessIniWriter.h"
 
@@ -65,7 +68,79 @@ class PostProcessFramePixels : public ::testing::Test {
     EndScene();
     return begun;
   }
+  // One frame whose world is shapes with edges at many slopes over grey: a
+  // tilted white square, a thin dark bar and a triangle of red, green and
+  // blue. The triangle's luma climbs steeply along both axes: where two
+  // neighbours of different colours had the same luma, the edge test would
+  // divide a rounding error by a rounding error, and the processor and the
+  // driver round differently.
+  bool ShapesFrame() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, kWindow, kWindow);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glUseProgram(0);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    const bool begun = BeginScene();
+    glClearColor(0.35f, 0.35f, 0.35f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBegin(GL_QUADS);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    for (const float* v : {kSquare[0], kSquare[1], kSquare[2], kSquare[3]}) glVertex2f(v[0], v[1]);
+    glColor3f(0.05f, 0.1f, 0.15f);
+    for (const float* v : {kBar[0], kBar[1], kBar[2], kBar[3]}) glVertex2f(v[0], v[1]);
+    glEnd();
+    glBegin(GL_TRIANGLES);
+    glColor3f(1.0f, 0.1f, 0.0f);
+    glVertex2f(0.1f, -0.9f);
+    glColor3f(0.0f, 0.9f, 0.2f);
+    glVertex2f(0.95f, -0.6f);
+    glColor3f(0.0f, 0.05f, 0.3f);
+    glVertex2f(0.4f, 0.2f);
+    glEnd();
+    EndScene();
+    return begun;
+  }
+  static constexpr float kSquare[4][2] = {{-0.8f, -0.3f}, {-0.25f, -0.75f}, {0.2f, -0.1f}, {-0.4f, 0.35f}};
+  static constexpr float kBar[4][2] = {{-0.9f, 0.6f}, {0.9f, 0.75f}, {0.9f, 0.8f}, {-0.9f, 0.66f}};
   std::vector<uint8_t> Pixels() { return test::ReadWindowPixels(kWindow); }
+  // The RGBA8 picture of a framebuffer of size × size.
+  std::vector<uint8_t> TargetPixels(uint32_t framebuffer, int size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    std::vector<uint8_t> rgba = test::ReadWindowPixels(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return rgba;
+  }
+  // The enlarged picture at the window's size: the upscale target, or the
+  // four layers of the quarter target put together, output pixel p from
+  // layer (p + 1) & 1 (x, then twice y) at (p + 1) / 2.
+  std::vector<uint8_t> EnlargedPixels() {
+    const PostProcessFrameState& f = GetPostProcessFrameState();
+    if (f.upscaleQuarters.width == 0) return TargetPixels(f.upscaleTarget.framebuffer, kWindow);
+    const int w = f.upscaleQuarters.width, h = f.upscaleQuarters.height;
+    std::vector<uint8_t> layer(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    std::vector<uint8_t> picture(static_cast<size_t>(kWindow) * kWindow * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, f.upscaleQuarters.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    for (int l = 0; l < 4; ++l) {
+      glReadBuffer(static_cast<GLenum>(GL_COLOR_ATTACHMENT0 + l));
+      glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, layer.data());
+      for (int y = 0; y < kWindow; ++y)
+        for (int x = 0; x < kWindow; ++x) {
+          if (((x + 1) & 1) + 2 * ((y + 1) & 1) != l) continue;
+          const size_t from = (static_cast<size_t>((y + 1) / 2) * static_cast<size_t>(w) + (x + 1) / 2) * 4;
+          std::copy_n(layer.begin() + static_cast<ptrdiff_t>(from), 4,
+                      picture.begin() + static_cast<ptrdiff_t>((static_cast<size_t>(y) * kWindow + x) * 4));
+        }
+    }
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return picture;
+  }
   int Count(const std::string& log, const std::string& text) const {
     int count = 0;
     for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
@@ -135,6 +210,71 @@ TEST_F(PostProcessFramePixels, AFlatSceneKeepsItsColourThroughTheUpscaleAtEveryS
   ASSERT_TRUE(FlatFrame());
   EXPECT_FALSE(GetPostProcessFrameState().upscaleActive) << "only the main scene renders reduced";
   EXPECT_EQ(GetPostProcessFrameState().renderWidth, kWindow);
+}
+
+// How far a picture lies from its reference computed on the processor: the
+// largest difference in 8-bit steps, and the pixels more than one step off
+// (a float rounded the other way moves a few by one).
+struct UpscaleMatch {
+  int worst = 0;
+  int off = 0;
+};
+UpscaleMatch MatchUpscale(const std::vector<uint8_t>& picture, const std::vector<std::array<float, 3>>& reference) {
+  UpscaleMatch match;
+  for (size_t i = 0; i < reference.size(); ++i) {
+    int pixelWorst = 0;
+    for (size_t c = 0; c < 3; ++c) {
+      const int expected = static_cast<int>(std::lround(std::clamp(reference[i][c], 0.0f, 1.0f) * 255.0f));
+      pixelWorst = std::max(pixelWorst, std::abs(expected - picture[i * 4 + c]));
+    }
+    match.worst = std::max(match.worst, pixelWorst);
+    match.off += pixelWorst > 1 ? 1 : 0;
+  }
+  return match;
+}
+
+// Each stage of the upscale against the same stage computed on the processor
+// from what it was given: the enlargement from the composite's picture at the
+// render size, the sharpening from the enlarged picture at three strengths; at
+// exactly half size (the four quarters of each block drawn at once) and at
+// two thirds. One tap weight, the lobe or the noise guard changed in a shader
+// moves its picture away from these.
+TEST_F(PostProcessFramePixels, TheUpscaleIsTheEnlargementAndSharpeningComputedOnTheProcessor) {
+  struct Case {
+    const char* mode;
+    int renderSize;
+    bool quartered;
+  };
+  for (const Case& c : {Case{"4", 32, true}, Case{"2", 43, false}}) {
+    for (const char* stops : {"0", "0.6", "2"}) {
+      SCOPED_TRACE(std::string("mode ") + c.mode + " sharpness " + stops);
+      Settings({{"UpscaleMode", c.mode}, {"FXAAEnable", "0"}, {"UpscaleSharpness", stops}});
+      ASSERT_TRUE(ShapesFrame());
+      const PostProcessFrameState& f = GetPostProcessFrameState();
+      ASSERT_TRUE(f.upscaleActive);
+      ASSERT_EQ(f.renderWidth, c.renderSize);
+      EXPECT_EQ(f.upscaleQuarters.width != 0, c.quartered);
+      const std::vector<uint8_t> reduced = TargetPixels(f.compositeTarget.framebuffer, c.renderSize);
+      const std::vector<uint8_t> enlarged = EnlargedPixels();
+      const std::vector<uint8_t> sharpened = Pixels();
+      test::WriteSnapshotPng("QX_UPSCALE_SHOT_DIR", std::string("upscale_mode") + c.mode + "_stops" + stops + ".png",
+                             sharpened, kWindow);
+
+      const UpscaleMatch edge = MatchUpscale(
+          enlarged, test::UpscaleEdgePicture(reduced, c.renderSize, c.renderSize, kWindow, kWindow));
+      EXPECT_LE(edge.worst, 2);
+      EXPECT_LE(edge.off * 200, kWindow * kWindow) << edge.off << " enlarged pixels are off the reference";
+      const UpscaleMatch sharp =
+          MatchUpscale(sharpened, test::UpscaleSharpenPicture(enlarged, kWindow, kWindow, std::stof(stops)));
+      EXPECT_LE(sharp.worst, 2);
+      EXPECT_LE(sharp.off * 200, kWindow * kWindow) << sharp.off << " sharpened pixels are off the reference";
+      // The sharpening does move the pixels along the edges.
+      int sharpenedEdges = 0;
+      for (size_t i = 0; i < enlarged.size(); ++i) sharpenedEdges += std::abs(enlarged[i] - sharpened[i]) > 2 ? 1 : 0;
+      EXPECT_GE(sharpenedEdges, 40);
+    }
+    ShutdownPostProcessing();
+  }
 }
 
 TEST_F(PostProcessFramePixels, ThePassTimesCountOnlyThePassesThatRanAndOnlyWhileOn) {
