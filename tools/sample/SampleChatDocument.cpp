@@ -59,12 +59,14 @@ div { display: block; }
 </style>
 </head>
 <body data-model="ChatData">
-<div id="chat_system_wrap" data-if="VisibleSystemLog.size > 0">
-  <div id="chat_system_stack"><div id="chat_system_log">
-    <div data-for="line : VisibleSystemLog" data-attr-class="line.Class"><div class="chat-text">{{line.Text}}</div></div>
-  </div></div>
-</div>
 <div id="chat_root">
+  <!-- Inside the chat, so the strip's bottom counts from the chat's own and
+       it stands over the log wherever the chat is put. -->
+  <div id="chat_system_wrap" data-if="VisibleSystemLog.size > 0">
+    <div id="chat_system_stack"><div id="chat_system_log">
+      <div data-for="line : VisibleSystemLog" data-attr-class="line.Class"><div class="chat-text">{{line.Text}}</div></div>
+    </div></div>
+  </div>
   <div id="chat_log_wrap">
     <div id="chat_log_stack">
       <div id="chat_log_bg"></div>
