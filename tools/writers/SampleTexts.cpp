@@ -65,11 +65,13 @@ std::vector<TextTableRecord> SampleSkillTooltipTexts() {
 
 std::vector<TextTableRecord> SampleCharacterSheetTexts() {
   return {
-      {166, "For", {}},
-      {167, "Agi", {}},
-      {168, "Ene", {}},
-      {169, "Vit", {}},
-      {1900, "Com", {}},
+      // The stat names in full, the form the sheet's agility line (text
+      // 1702) has, so the sheet and the add-points box name all five alike.
+      {166, "Força", {}},
+      {167, "Agilidade", {}},
+      {168, "Energia", {}},
+      {169, "Vitalidade", {}},
+      {1900, "Comando", {}},
       {203, "Dano: %d~%d (%d)", {}},
       {204, "Dano: %d~%d", {}},
       {2044, "Dano PvP: %d%%", {}},
