@@ -1,7 +1,7 @@
 // The sample's chat document laid out as the chat panel places it: the
 // system lines' strip stands above the log and its tab bar wherever the
 // panel puts the chat (above the HUD's bar, so its bottom is not the
-// screen's), never over the log's lines.
+// screen's), never over the log's lines, and its lines sit at its bottom.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,7 +34,7 @@ TEST(SampleChatDocument, TheSystemStripStandsAboveTheLogWhereverThePanelPutsTheC
     ASSERT_NE(model, nullptr);
     rml::DataTree data;
     for (const char* key : {"VisibleSystemLog", "VisibleLog", "Tabs"}) data[key].kind = rml::DataTree::Kind::Array;
-    for (int i = 0; i < 5; ++i) data["VisibleSystemLog"].Append() = Line("Aviso " + std::to_string(i));
+    for (int i = 0; i < 2; ++i) data["VisibleSystemLog"].Append() = Line("Aviso " + std::to_string(i));
     for (int i = 0; i < 12; ++i) data["VisibleLog"].Append() = Line("Linha " + std::to_string(i));
     for (const char* key : {"NewMessagesVisible", "NameMenuVisible", "IgnoreConfirmVisible"})
       data[key] = rml::DataTree::Bool(false);
@@ -63,6 +63,12 @@ TEST(SampleChatDocument, TheSystemStripStandsAboveTheLogWhereverThePanelPutsTheC
     ASSERT_TRUE(strip != nullptr && log != nullptr);
     ASSERT_TRUE(strip->Box().visible);
     EXPECT_NEAR(strip->Box().y + strip->Box().height, log->Box().y - 6, 0.5f) << "the strip over the log's lines";
+    // Its lines sit at its bottom, just over the log, so the strip's empty
+    // part above them is the world's.
+    const rml::Element* lines = document->Body().FindById("chat_system_lines");
+    ASSERT_NE(lines, nullptr);
+    EXPECT_NEAR(lines->Box().y + lines->Box().height, strip->Box().y + strip->Box().height, 0.5f);
+    EXPECT_GT(lines->Box().y, strip->Box().y) << "two lines fill less than the strip";
   }
 }
 
