@@ -227,7 +227,7 @@ div { display: block; }
 .entry .class { position: absolute; left: 16px; bottom: 8px; font-size: 13px; color: #a8b8d0; }
 .entry .level { position: absolute; right: 16px; top: 8px; font-size: 15px; color: #f0c860; }
 .entry .resets { position: absolute; right: 16px; bottom: 8px; font-size: 12px; color: #a8b8d0; }
-#newchar { position: absolute; left: 64%; top: 74%; right: 4%; height: 10%; background-color: rgba(22, 38, 61, 200);
+#newchar { position: absolute; left: 64%; top: 74%; right: 4%; height: 11%; background-color: rgba(22, 38, 61, 200);
   border: 1px #c8a24a; border-radius: 6px; }
 #newchar.off { border: 1px #3a4a60; }
 #newchar .title { margin: 6px 16px 0px 16px; font-size: 16px; color: #f0c860; }
