@@ -3,6 +3,7 @@
 // line of its own in the sample's text table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -31,6 +32,12 @@ TEST(SampleCreationClasses, EveryOfferedClassHasItsOwnNameAndDescriptionLine) {
     EXPECT_TRUE(texts.count(static_cast<uint32_t>(name)) != 0) << "no name text " << name;
     const int description = scenes::CharMakeClass(c).descriptionText;
     EXPECT_TRUE(texts.count(static_cast<uint32_t>(description)) != 0) << "no description line " << description;
+    if (c > 6) {
+      // A later class's line is its list entry's second line, under its name.
+      const std::string& line = texts[static_cast<uint32_t>(description)];
+      const auto letters = std::count_if(line.begin(), line.end(), [](char b) { return (b & 0xC0) != 0x80; });
+      EXPECT_LE(letters, 30) << "\"" << line << "\" runs over its entry's line";
+    }
     const auto [owner, first] = descriptionOwner.emplace(description, c);
     EXPECT_TRUE(first) << "the line of class " << owner->second;
   }

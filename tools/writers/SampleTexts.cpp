@@ -225,13 +225,14 @@ std::vector<TextTableRecord> SampleCharacterCreationTexts() {
       {1709, "Comanda o grupo e luta com o cetro ao lado do seu corcel.", {}},
       {1690, "Invoca criaturas e enfraquece os inimigos com maldições.", {}},
       {3152, "Luta com os punhos; golpes rápidos e muita vitalidade.", {}},
-      // The later classes' lines, which their list entries show too.
-      {3178, "Avança com a lança e fere vários de uma vez.", {}},
-      {3180, "Magia rúnica que prende e enfraquece.", {}},
-      {3205, "Escudo e espada: a muralha do grupo.", {}},
-      {3204, "Flechas das sombras, rápidas e certeiras.", {}},
-      {3222, "Cura o grupo e pune com a luz.", {}},
-      {3217, "Lâmina pesada e magia das trevas.", {}},
+      // The later classes' lines, which their list entries show too: one
+      // short line each, so it stays on the entry's one line under the name.
+      {3178, "Lança ágil contra muitos.", {}},
+      {3180, "Magia rúnica que prende.", {}},
+      {3205, "Escudo e espada do grupo.", {}},
+      {3204, "Flechas rápidas das sombras.", {}},
+      {3222, "Cura o grupo com a luz.", {}},
+      {3217, "Lâmina pesada e trevas.", {}},
       {3235, "Caça com arco e armadilhas.", {}},
   };
 }
