@@ -18,10 +18,7 @@ div { display: block; }
 #chat_root { position: absolute; left: 0px; bottom: 0px; width: 400px; }
 #chat_system_wrap { position: absolute; left: 0px; bottom: 200px; width: 400px; }
 #chat_system_stack { height: 60px; }
-#chat_system_log { position: relative; height: 100%; overflow: hidden; color: #c8c8ff; }
-/* The lines sit at the strip's bottom, just over the log: above them the
-   world takes the pointer. */
-#chat_system_lines { position: absolute; left: 0px; right: 0px; bottom: 0px; }
+#chat_system_log { height: 100%; overflow: hidden; color: #c8c8ff; }
 #chat_log_wrap { position: relative; width: 400px; pointer-events: auto; }
 #chat_log_stack { position: relative; height: 180px; }
 #chat_log_bg { position: absolute; left: 0px; top: 0px; width: 100%; height: 100%; background-color: #00000060; }
@@ -62,14 +59,12 @@ div { display: block; }
 </style>
 </head>
 <body data-model="ChatData">
+<div id="chat_system_wrap" data-if="VisibleSystemLog.size > 0">
+  <div id="chat_system_stack"><div id="chat_system_log">
+    <div data-for="line : VisibleSystemLog" data-attr-class="line.Class"><div class="chat-text">{{line.Text}}</div></div>
+  </div></div>
+</div>
 <div id="chat_root">
-  <!-- Inside the chat, so the strip's bottom counts from the chat's own and
-       it stands over the log wherever the chat is put. -->
-  <div id="chat_system_wrap" data-if="VisibleSystemLog.size > 0">
-    <div id="chat_system_stack"><div id="chat_system_log"><div id="chat_system_lines">
-      <div data-for="line : VisibleSystemLog" data-attr-class="line.Class"><div class="chat-text">{{line.Text}}</div></div>
-    </div></div></div>
-  </div>
   <div id="chat_log_wrap">
     <div id="chat_log_stack">
       <div id="chat_log_bg"></div>
