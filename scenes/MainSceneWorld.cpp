@@ -38,6 +38,7 @@
 #include "scenes/SceneState.h"
 #include "scenes/SceneWorldView.h"
 #include "scenes/UIMng.h"
+#include "ui/ChatLogWindow.h"
 #include "ui/guild/GuildManagerState.h"
 #include "ui/ChatInputBox.h"
 #include "ui/NewUISystem.h"
@@ -138,9 +139,12 @@ class ClientMainSceneServices final : public IMainSceneServices {
     return true;
   }
   // The login flow's windows go, the guild cache and the guild manager's
-  // figures empty; the camera looks along the fixed yaw.
+  // figures empty, and the chat log starts empty (a hero entered after a
+  // switch reads none of the last one's lines; the tabs, filters and the
+  // typed history stay); the camera looks along the fixed yaw.
   void ResetForMainScene() override {
     CUIMng::GetInstance().ReleaseForMainScene();
+    if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow()) chat->ClearAllMessages();
     world::CGuildCache::Instance().Clear();
     game::ClearGuildEmblemCache();
     ui::guild::ResetGuildManagerState();

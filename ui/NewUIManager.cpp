@@ -278,7 +278,7 @@ std::vector<CNewUIObjManager::RaisedLayer> CNewUIObjManager::RaisedTopmostFirst(
 
 template <typename Free>
 bool CNewUIObjManager::NearestPlace(float width, float height, const std::array<float, 4>& area, const Free& free, float& x,
-                                    float& y) {
+                                    float& y) const {
   const float firstX = area[0], firstY = area[1], lastX = area[2] - width, lastY = area[3] - height;
   if (lastX < firstX || lastY < firstY) return false;
   const float wantX = std::clamp(x, firstX, lastX), wantY = std::clamp(y, firstY, lastY);
@@ -287,6 +287,7 @@ bool CNewUIObjManager::NearestPlace(float width, float height, const std::array<
     y = wantY;
     return true;
   }
+  ++gridSearches_;
   constexpr float kStep = 8;
   bool found = false;
   float bestX = 0, bestY = 0, bestDistance = 0;
@@ -367,6 +368,26 @@ bool CNewUIObjManager::PlaceClearOfWindowsFor(float width, float height, const s
                                               const std::vector<unsigned>& except, float& x, float& y) const {
   const auto freeAt = [&](float left, float top) { return ShownWindowOver(left, top, width, height, except) == nullptr; };
   return NearestPlace(width, height, area, freeAt, x, y);
+}
+
+std::vector<float> CNewUIObjManager::ShownWindowsLayout(const std::vector<unsigned>& except) const {
+  std::vector<float> layout;
+  for (INewUIBase* window : ShownTopmostFirst()) {
+    const UIWindowPlacement* r = FindUIWindowPlacement(window);
+    if (r == nullptr || r->managed == 0) continue;
+    const int id = IdOf(window);
+    if (id >= 0 && std::find(except.begin(), except.end(), static_cast<unsigned>(id)) != except.end()) continue;
+    layout.push_back(static_cast<float>(id));
+    if (r->hasRect != 0)
+      layout.insert(layout.end(), {r->left + r->offsetX, r->top + r->offsetY, r->right + r->offsetX, r->bottom + r->offsetY});
+    if (r->hasDocumentRect != 0) layout.insert(layout.end(), {r->docLeft, r->docTop, r->docRight, r->docBottom});
+  }
+  const CNewUIMessageBoxBase* box = Listed(&CNewUIMessageBoxMng::GetInstance()) ? CNewUIMessageBoxMng::GetInstance().GetTopBox()
+                                                                                : nullptr;
+  if (box != nullptr)
+    layout.insert(layout.end(), {-1.0f, static_cast<float>(box->X()), static_cast<float>(box->Y()),
+                                 static_cast<float>(box->Width()), static_cast<float>(box->Height())});
+  return layout;
 }
 
 bool CNewUIObjManager::AreaOf(INewUIBase* window, float& left, float& top, float& right, float& bottom) const {

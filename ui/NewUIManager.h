@@ -144,6 +144,13 @@ class CNewUIObjManager {
   // opens stands clear of the other windows, and the box is drawn over it.
   bool PlaceClearOfWindowsFor(float width, float height, const std::array<float, 4>& area,
                               const std::vector<unsigned>& except, float& x, float& y) const;
+  // What the free place searches above look at, but the windows of the
+  // ids: each shown window's area as it last drew it and the open message
+  // box's. Two equal layouts give the same free place, so a window that
+  // keeps clear of the others searches again only when this changes.
+  std::vector<float> ShownWindowsLayout(const std::vector<unsigned>& except) const;
+  // How many times a search went over the grid (the wanted place was taken).
+  unsigned GridSearchCount() const { return gridSearches_; }
   // The window's area as it last drew it (its classic drawing and its HTML
   // face), in UI units where it stands; false when it drew nothing yet.
   bool AreaOf(INewUIBase* window, float& left, float& top, float& right, float& bottom) const;
@@ -163,7 +170,7 @@ class CNewUIObjManager {
   // The place nearest to (x, y) inside the area where `free` holds, on a grid
   // of 8 units; false, (x, y) unchanged, when it holds nowhere.
   template <typename Free>
-  static bool NearestPlace(float width, float height, const std::array<float, 4>& area, const Free& free, float& x, float& y);
+  bool NearestPlace(float width, float height, const std::array<float, 4>& area, const Free& free, float& x, float& y) const;
   // Whether the window stands among the windows that cover what lies under
   // them (the quest tracker) and that the layout check looks at: a movable
   // window, or one of an upper layer (the options window, the menus) that no
@@ -182,6 +189,7 @@ class CNewUIObjManager {
   INewUIBase* activeKey_ = nullptr;
   bool huntingLogHasMouse_ = false;
   bool pressOnInterface_ = false;
+  mutable unsigned gridSearches_ = 0;
 };
 
 // The window being drawn, read by the text renderer's number hook; null

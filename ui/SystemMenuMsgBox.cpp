@@ -279,7 +279,9 @@ int SystemMenuOnSwitchCharacter(CNewUIMessageBoxBase* box, const sprig::xstreamb
 int SystemMenuOnOptions(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Show(kSystemMenuOptionWindowId);
   CloseSystemMenu(box);
-  return kMsgBoxHandled;
+  // The manager goes on to the close just queued, so the menu is gone in
+  // the frame the options window first draws: no frame shows both.
+  return kMsgBoxGoOn;
 }
 
 int SystemMenuOnClose(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {

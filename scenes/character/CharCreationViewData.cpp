@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "html/RmlUtf8.h"
+#include "scenes/character/CharMakeClasses.h"
 #include "scenes/character/CharSelectData.h"
 #include "scenes/character/CharacterClassNames.h"
+#include "text/GlobalText.h"
 
 namespace qx::scenes {
 
@@ -64,6 +66,15 @@ void SetCreationTexts(qxrml::Data& data, const CreationTexts (&texts)[N], int l)
 }
 
 int RowOfClass(int classIndex) { return classIndex >= 0 && classIndex <= 6 ? classIndex : 0; }
+bool HasPresentationRow(int classIndex) { return classIndex >= 0 && classIndex <= 6; }
+
+// A class past the first seven has no role of the presentation table: its
+// own description line from the text table stands in, rather than the
+// first row's role, which would give it another class's words.
+std::string RoleOf(int classIndex, const CharSelectClassRow& row, int l) {
+  if (HasPresentationRow(classIndex)) return row.role[l];
+  return qxrml::EnsureUtf8(text::GetGlobalText(CharMakeClass(classIndex).descriptionText).c_str());
+}
 
 }  // namespace
 
@@ -81,11 +92,13 @@ void BuildCreationViewData(const CreationViewInputs& in, qxrml::Data& model, std
   model["CaretOn"] = in.caretOn;
   SetCreationTexts(model, kCreationEyebrow, l);
   SetAccentKeys(model, "Cc", accent);
-  model["CcRole"] = row.role[l];
+  model["CcRole"] = RoleOf(c, row, l);
   model["CcIcon"] = row.icon;
-  model["CcDesc"] = row.description[l];
-  model["CcOrigin"] = row.origin;
-  model["CcClassName"] = kCreationClassNames[u];
+  // A later class's one line is its role; it has no longer description.
+  model["CcDesc"] = HasPresentationRow(c) ? row.description[l] : "";
+  model["CcOrigin"] = HasPresentationRow(c) ? std::string(row.origin) : qxrml::EnsureUtf8(ClassNameOf(c).c_str());
+  model["CcClassName"] =
+      HasPresentationRow(c) ? std::string(kCreationClassNames[u]) : qxrml::EnsureUtf8(ClassNameOf(c).c_str());
   model["CcMed"] = "med m" + std::to_string(u);
   SetCreationTexts(model, kCreationPick, l);
   qxrml::Data& stats = model["CcStats"];
@@ -112,7 +125,7 @@ void BuildCreationViewData(const CreationViewInputs& in, qxrml::Data& model, std
     qxrml::Data& entry = classes.Append();
     entry["Key"] = "cc:" + std::to_string(i);
     entry["Name"] = k >= 0 && k <= 6 ? std::string(kCreationClassNames[k]) : qxrml::EnsureUtf8(ClassNameOf(k).c_str());
-    entry["Sub"] = enabled ? classRow.role[l] : kLockedSub[l];
+    entry["Sub"] = enabled ? RoleOf(k, classRow, l) : std::string(kLockedSub[l]);
     entry["Icon"] = classRow.icon;
     entry["Accent"] = std::string("#") + classRow.accent;
     entry["Avatar"] = std::string("Image/CharSelect/") + classRow.image + ".jpg";

@@ -181,7 +181,7 @@ TEST_F(EndToEndRoad, TheCreationViewKeepsItsClassesAndButtonsInsideTheWindow) {
   ASSERT_NO_FATAL_FAILURE(ChooseRoom());
   ASSERT_NO_FATAL_FAILURE(LogIn());
   ASSERT_NO_FATAL_FAILURE(SelectFirstCharacter());
-  // The new-character panel under the roster (left 64 %, top 73 %, right 4 %, 11 % high).
+  // The new-character panel under the roster (left 64 %, top 74 %, right 4 %, 11 % high).
   ASSERT_TRUE(ClickUntilLogged(windowX_ + static_cast<int>(0.80 * windowWidth_),
                                windowY_ + static_cast<int>(0.785 * windowHeight_), "> Character creation shown."))
       << Log();

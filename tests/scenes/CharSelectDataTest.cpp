@@ -9,6 +9,7 @@
 #include <string>
 
 #include "scenes/character/CharCreationViewData.h"
+#include "text/GlobalText.h"
 
 namespace qx::scenes {
 namespace {
@@ -79,6 +80,27 @@ TEST(CharSelectData, TheSelectedCharacterFillsTheCardAndEveryEntryItsRow) {
   EXPECT_EQ(At(spanish.data, "BtnDelete").string, "Borrar");
 }
 
+// The ready line names a heroine as well as a hero: no word in it takes the
+// hero's gender in any of the three languages.
+TEST(CharSelectData, TheReadyLineFitsAHeroOfEitherGender) {
+  struct Case {
+    int language;
+    const char* status;
+  };
+  const Case cases[] = {
+      {0, "Brynja: tudo pronto para jogar"},
+      {1, "Brynja is ready to play"},
+      {2, "Brynja: todo listo para jugar"},
+  };
+  CharSelectInputs in;
+  in.selectedSlot = 0;
+  in.roster = {Entry(0, "Brynja", 2)};
+  for (const Case& c : cases) {
+    in.language = c.language;
+    EXPECT_EQ(At(BuildCharSelectData(in).data, "StatusText").string, c.status) << "language " << c.language;
+  }
+}
+
 TEST(CharCreationViewData, ClassesLocksAndTheSignaturePart) {
   CreationViewInputs in;
   in.open = true;
@@ -147,6 +169,33 @@ TEST(CharCreationViewData, NameLengthAndStartingStats) {
   EXPECT_EQ(At(command, "Label").string, "Command");
   EXPECT_EQ(At(command, "Value").string, "25");
   EXPECT_EQ(At(command, "Width").string, "62%");
+}
+
+// A class past the first seven has no row of the presentation table: its
+// entry and the chosen card read its own name and line from the text table,
+// never the first row's "Magia à distância".
+TEST(CharCreationViewData, ALaterClassReadsItsOwnNameAndLine) {
+  text::SetGlobalText(3175, "Lanceira");
+  text::SetGlobalText(3178, "Avança com a lança.");
+  CreationViewInputs in;
+  in.open = true;
+  in.language = 0;
+  in.chosenClass = 7;
+  in.classList = {0, 7};
+  in.enabled = {true, true};
+  qxrml::Data model;
+  std::string signature;
+  BuildCreationViewData(in, model, signature);
+  const qxrml::Data& later = At(model, "CcClasses").array.at(1);
+  EXPECT_EQ(At(later, "Name").string, "Lanceira");
+  EXPECT_EQ(At(later, "Sub").string, "Avança com a lança.");
+  EXPECT_EQ(At(At(model, "CcClasses").array.at(0), "Sub").string, "Magia à distância") << "the first seven keep their roles";
+  EXPECT_EQ(At(model, "CcClassName").string, "Lanceira");
+  EXPECT_EQ(At(model, "CcOrigin").string, "Lanceira");
+  EXPECT_EQ(At(model, "CcRole").string, "Avança com a lança.");
+  EXPECT_EQ(At(model, "CcDesc").string, "") << "no other class's description";
+  EXPECT_EQ(At(model, "CcAccent").string, "#a78bfa") << "its colours are still the first row's";
+  text::ClearGlobalTexts();
 }
 
 }  // namespace

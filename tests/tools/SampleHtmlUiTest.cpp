@@ -288,6 +288,38 @@ TEST(SampleHtmlUi, TheCreationPanelsButtonsReadTheirWordsAndTheKeysStandApart) {
   EXPECT_TRUE(k.x + k.width <= o.x || k.y >= o.y + o.height) << "clear of the create button";
 }
 
+// A full roster (the last row selected, so its border is the wide one) ends
+// above the create box: no row's bottom edge
+// lies under the box.
+TEST(SampleHtmlUi, TheCreateBoxStandsClearOfTheFifthRosterRow) {
+  for (const int selected : {0, 4}) {
+    SCOPED_TRACE(selected);
+    scenes::CharSelectInputs roster;
+    for (int slot = 0; slot < 5; ++slot) {
+      scenes::CharSelectRosterEntry e;
+      e.slot = slot;
+      e.name = "Heroi" + std::to_string(slot);
+      e.className = "Mago";
+      e.level = 10;
+      roster.roster.push_back(e);
+    }
+    roster.selectedSlot = selected;
+    ShownCharSelect shown(scenes::BuildCharSelectData(roster), scenes::CreationViewInputs());
+    ASSERT_TRUE(shown.Loaded());
+    const rml::Element* list = shown.Document()->Body().FindById("roster");
+    const rml::Element* create = shown.Document()->Body().FindById("newchar");
+    ASSERT_TRUE(list != nullptr && create != nullptr);
+    int rows = 0;
+    for (int i = 0; i < list->ChildCount(); ++i) {
+      if (list->Child(i)->IsText() || !list->Child(i)->Box().visible) continue;
+      const rml::LayoutBox& box = list->Child(i)->Box();
+      EXPECT_LE(box.y + box.height, create->Box().y) << "row " << rows << " runs under the create box";
+      ++rows;
+    }
+    EXPECT_EQ(rows, 5);
+  }
+}
+
 // The words a player reads: the texts of the laid-out elements that show.
 std::string ShownWords(const rml::Element& e) {
   if (!e.Box().visible) return {};

@@ -14,6 +14,7 @@
 #include "net/SocialState.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/ui/ShopTestSupport.h"
+#include "tests/ui/WindowTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/TextInputBox.h"
 #include "ui/TextInputMsgBox.h"
@@ -423,6 +424,49 @@ TEST_F(GuildManagerTest, UpdateForcesTheRankingTabWithoutAGuildAndLetsTheConfirm
   Frame();
   EXPECT_EQ(s.confirmTick, 0u);
   EXPECT_EQ(s.currentTab, 3);
+}
+
+// A side window over the middle of the screen moves the manager clear of
+// it; the search for that place runs when the windows around it change
+// (the side window opens, moves, closes), not on every frame in between.
+TEST_F(GuildManagerTest, TheFreePlaceIsSoughtOnlyWhenTheWindowsAroundItChange) {
+  CNewUIObjManager& windows = *System().GetWindowManager();
+  auto* manager = dynamic_cast<guild::CNewUIGuildManager*>(windows.FindUIObj(guild::kGuildManagerWindowId));
+  ASSERT_NE(manager, nullptr);
+  std::vector<std::string> log;
+  windowtest::FakeWindow side{log, "side", 5.3f};
+  constexpr unsigned kSideId = 240;  // no window of the client
+  ASSERT_TRUE(windows.AddUIObj(kSideId, &side));
+  side.Show(true);
+  const float w = client::GetScreenWidth(), h = client::GetScreenHeight();
+  // A window's drawn pieces count in a window of pixels at scale 1.
+  const unsigned savedW = client::WindowPixelWidth, savedH = client::WindowPixelHeight;
+  client::WindowPixelWidth = static_cast<unsigned>(w);
+  client::WindowPixelHeight = static_cast<unsigned>(h);
+  const auto drawSide = [&](float left) {
+    BeginUIWindowScope(&side, true);
+    AddUIDrawnRect(left, 0, 190, h - 60);
+    EndUIWindowScope(true);
+  };
+  Frame();
+  const int middleX = manager->X();
+  drawSide(250);  // the side window opens over the middle's left part
+  const unsigned before = windows.GridSearchCount();
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_EQ(windows.GridSearchCount(), before + 1) << "one search for the opened window, none on the frames after";
+  EXPECT_NE(manager->X(), middleX) << "moved clear of the side window";
+  const int clearX = manager->X();
+  drawSide(150);  // dragged further left, still over the middle
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_EQ(windows.GridSearchCount(), before + 2) << "one search for the move";
+  EXPECT_NE(manager->X(), clearX);
+  side.Show(false);  // closed: back to the middle, with no search
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_EQ(windows.GridSearchCount(), before + 2);
+  EXPECT_EQ(manager->X(), middleX);
+  windows.RemoveUIObj(&side);
+  client::WindowPixelWidth = savedW;
+  client::WindowPixelHeight = savedH;
 }
 
 }  // namespace guild_manager_test

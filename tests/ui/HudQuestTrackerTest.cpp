@@ -15,6 +15,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/ConfigCache.h"
 #include "app/Preferences.h"
+#include "app/UiFonts.h"
 #include "platform/ClientLogFile.h"
 #include "platform/GamePathResolver.h"
 #include "graphics/GL.h"
@@ -482,7 +483,7 @@ TEST_F(QuestTrackerDocumentTest, TheDocumentOpensOnceAndMergesItsModelOnlyWhenAS
   const Json::Value& title = m["Rows"][1];
   EXPECT_EQ(title["T"].asString(), "q");
   EXPECT_EQ(title["Top"].asString(), "17.0px");
-  EXPECT_EQ(title["H"].asString(), "13.0px");
+  EXPECT_EQ(title["H"].asString(), "15.0px") << "a normal line of the 12-pixel font";
   EXPECT_EQ(title["Col"].asString(), "#f0c828");
   EXPECT_EQ(m["Rows"][2]["B"].asString(), "1.500/3.000");
   EXPECT_EQ(m["Rows"][2]["Pct"].asString(), "50.00%");
@@ -498,6 +499,23 @@ TEST_F(QuestTrackerDocumentTest, TheDocumentOpensOnceAndMergesItsModelOnlyWhenAS
   EXPECT_EQ(Frame(), (Calls{"update QuestTrackerData", "render QuestTracker"})) << "a progress moved";
   EXPECT_EQ(host.lastModel["Rows"][2]["B"].asString(), "1.600/3.000");
   EXPECT_EQ(Frame(), (Calls{"render QuestTracker"}));
+}
+
+// Each row cuts what runs past its bottom edge, so it is at least a normal
+// line of the body's font: the header's "quests" and "mapa" keep their tails
+// at the UI's least font size and at a large one.
+TEST_F(QuestTrackerDocumentTest, EveryRowHoldsALineOfTheFontWithItsDescenders) {
+  const int savedFont = client::UiBaseFontPx;
+  for (const auto& [fontPx, height] : {std::pair{14, "17.0px"}, {20, "24.0px"}}) {
+    client::UiBaseFontPx = fontPx;
+    Frame();
+    const Json::Value& rows = host.lastModel["Rows"];
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["T"].asString(), "qh");
+    for (const Json::Value& row : rows) EXPECT_EQ(row["H"].asString(), height) << fontPx << " px, row " << row["T"];
+    EXPECT_EQ(host.properties["body.font-size"], std::to_string(fontPx) + "px");
+  }
+  client::UiBaseFontPx = savedFont;
 }
 
 TEST_F(QuestTrackerDocumentTest, TheLayoutPropertiesAreSetWhenThePlaceChanges) {

@@ -157,6 +157,22 @@ INSTANTIATE_TEST_SUITE_P(Buttons, SystemMenuChoiceTest,
                                            ChoiceCase{"Close", 4, {}}),
                          test::CaseName());
 
+// The options window opens in the frame whose update runs the choice: the
+// menu closes in that same update, so no frame draws the menu's buttons
+// over the options window.
+TEST_F(SystemMenuMsgBoxTest, TheMenuClosesInTheFrameTheOptionsOpen) {
+  CSystemMenuMsgBox* box = RaiseMenu();
+  ASSERT_NE(box, nullptr);
+  const CNewUIMessageBoxButton& b = box->GetButton(CSystemMenuMsgBox::kOptions);
+  MoveMouse(b.X() + b.Width() / 2, b.Y() + b.Height() / 2);
+  ASSERT_EQ(SystemMenuOnMouseRelease(box, nullptr), kMsgBoxHandled);
+  EXPECT_FALSE(Manager().IsEmpty()) << "the choice waits for the frame's update";
+  ManagerFrame();
+  EXPECT_TRUE(Manager().IsEmpty()) << "the menu is still drawn in the options' first frame";
+  EXPECT_EQ(Manager().QueuedCount(), 0u);
+  EXPECT_EQ(sounds.Ids(), std::vector<int>{25});
+}
+
 TEST_F(SystemMenuMsgBoxTest, AClickBesideTheButtonsPostsNothing) {
   CSystemMenuMsgBox* box = RaiseMenu();
   ASSERT_NE(box, nullptr);

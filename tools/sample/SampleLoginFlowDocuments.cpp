@@ -215,7 +215,8 @@ div { display: block; }
 #card .value { font-size: 15px; color: #f0c860; }
 #card .empty { margin: 40px 20px 0px 20px; font-size: 18px; color: #c0c8d8; }
 #delete { margin: 14px 20px 0px 20px; font-size: 13px; color: #f07060; }
-#roster { position: absolute; left: 64%; top: 22%; right: 4%; height: 50%; }
+/* Five rows with their borders end above the create box. */
+#roster { position: absolute; left: 64%; top: 22%; right: 4%; height: 49%; }
 #rosterhead { position: absolute; left: 64%; top: 12%; right: 4%; height: 10%; }
 #rosterhead .eyebrow { font-size: 13px; color: #c8a24a; }
 #rosterhead .title { margin-top: 4px; font-size: 24px; color: #f0c860; }
@@ -226,7 +227,7 @@ div { display: block; }
 .entry .class { position: absolute; left: 16px; bottom: 8px; font-size: 13px; color: #a8b8d0; }
 .entry .level { position: absolute; right: 16px; top: 8px; font-size: 15px; color: #f0c860; }
 .entry .resets { position: absolute; right: 16px; bottom: 8px; font-size: 12px; color: #a8b8d0; }
-#newchar { position: absolute; left: 64%; top: 73%; right: 4%; height: 11%; background-color: rgba(22, 38, 61, 200);
+#newchar { position: absolute; left: 64%; top: 74%; right: 4%; height: 11%; background-color: rgba(22, 38, 61, 200);
   border: 1px #c8a24a; border-radius: 6px; }
 #newchar.off { border: 1px #3a4a60; }
 #newchar .title { margin: 6px 16px 0px 16px; font-size: 16px; color: #f0c860; }

@@ -278,6 +278,9 @@ CustomDataPackWriter SampleCustomDataPack() {
   // the tooltip of the item on the ground under the mouse.
   pack.FeatureByte(16, 6).FeatureByte(20, 1).FeatureByte(21, 2).FeatureByte(24, 1).FeatureByte(25, 1).FeatureByte(26, 1);
   pack.FeatureByte(66, 1);
+  // The fourteen classes; the last class index names no class, so the
+  // creation window does not offer it.
+  pack.FeatureByte(kSampleNoClassIndex, 0);
   // The chat input's block list button (bit 1 of its extra buttons): in the
   // classic row, and as a padlock at the right end of the wide layout's strip.
   pack.FeatureByte(17, 2);

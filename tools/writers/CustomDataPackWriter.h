@@ -166,6 +166,9 @@ CustomDataPackWriter SampleCustomDataPack();
 // The feature block's reconnect budget (block bytes 220..223) of the sample pack.
 inline constexpr size_t kSampleReconnectBudgetOffset = 220;
 inline constexpr uint32_t kSampleReconnectBudgetMs = 60000;
+// The class availability byte the sample pack clears: the last class index,
+// whose class name is the text of no class.
+inline constexpr int kSampleNoClassIndex = 14;
 // Writes a little-endian 32-bit word into the block.
 void PutBlockWord(FeatureBlock& block, size_t offset, uint32_t value);
 // The vault page command of the sample command list (its entry 10), which

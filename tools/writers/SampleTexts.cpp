@@ -65,11 +65,13 @@ std::vector<TextTableRecord> SampleSkillTooltipTexts() {
 
 std::vector<TextTableRecord> SampleCharacterSheetTexts() {
   return {
-      {166, "For", {}},
-      {167, "Agi", {}},
-      {168, "Ene", {}},
-      {169, "Vit", {}},
-      {1900, "Com", {}},
+      // The stat names in full, the form the sheet's agility line (text
+      // 1702) has, so the sheet and the add-points box name all five alike.
+      {166, "Força", {}},
+      {167, "Agilidade", {}},
+      {168, "Energia", {}},
+      {169, "Vitalidade", {}},
+      {1900, "Comando", {}},
       {203, "Dano: %d~%d (%d)", {}},
       {204, "Dano: %d~%d", {}},
       {2044, "Dano PvP: %d%%", {}},
@@ -223,6 +225,15 @@ std::vector<TextTableRecord> SampleCharacterCreationTexts() {
       {1709, "Comanda o grupo e luta com o cetro ao lado do seu corcel.", {}},
       {1690, "Invoca criaturas e enfraquece os inimigos com maldições.", {}},
       {3152, "Luta com os punhos; golpes rápidos e muita vitalidade.", {}},
+      // The later classes' lines, which their list entries show too: one
+      // short line each, so it stays on the entry's one line under the name.
+      {3178, "Lança ágil contra muitos.", {}},
+      {3180, "Magia rúnica que prende.", {}},
+      {3205, "Escudo e espada do grupo.", {}},
+      {3204, "Flechas rápidas das sombras.", {}},
+      {3222, "Cura o grupo com a luz.", {}},
+      {3217, "Lâmina pesada e trevas.", {}},
+      {3235, "Caça com arco e armadilhas.", {}},
   };
 }
 

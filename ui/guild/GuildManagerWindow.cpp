@@ -75,6 +75,12 @@ void AskGuildPageData(int tab) {
     network::RequestGuildManagerInfo();
 }
 
+// The windows the manager may stand over: itself and the party list.
+const std::vector<unsigned>& PlacedAmongExcept() {
+  static const std::vector<unsigned> except{kGuildManagerWindowId, social::kPartyListWindowId};
+  return except;
+}
+
 }  // namespace
 
 void SetGuildManagerDocument(IGuildManagerDocument* document) { g_guildDocument = document; }
@@ -108,18 +114,32 @@ void CNewUIGuildManager::PlaceClearOfSideWindows() {
   constexpr float kDrawnWidth = 564, kDrawnHeight = 468;
   const std::array<float, 4> screen{0, 0, std::floor(client::GetScreenWidth()), std::floor(client::GetScreenHeight())};
   float x = static_cast<float>(x_), y = static_cast<float>(y_);
-  if (!manager_->FreePlaceFor(kDrawnWidth, kDrawnHeight, screen, {kGuildManagerWindowId, social::kPartyListWindowId}, x, y))
-    return;
+  if (!manager_->FreePlaceFor(kDrawnWidth, kDrawnHeight, screen, PlacedAmongExcept(), x, y)) return;
   x_ = static_cast<int>(x);
   y_ = static_cast<int>(y);
+}
+
+void CNewUIGuildManager::FollowSideWindows() {
+  if (manager_ == nullptr) return;
+  // The same windows where they were and the same screen give the same
+  // place: the search (hundreds of candidate places while a side window
+  // covers the middle) runs again only when something around it changed.
+  std::vector<float> around = manager_->ShownWindowsLayout(PlacedAmongExcept());
+  around.push_back(std::floor(client::GetScreenWidth()));
+  around.push_back(std::floor(client::GetScreenHeight()));
+  if (placedAmongKnown_ && around == placedAmong_) return;
+  Place();
+  PlaceClearOfSideWindows();
+  placedAmong_ = std::move(around);
+  placedAmongKnown_ = true;
 }
 
 void CNewUIGuildManager::OpeningProcess() {
   GuildManagerState& s = GetGuildManagerState();
   if (!s.gardenOpenedByServer) s.gardenOpen = false;
   s.gardenOpenedByServer = false;
-  Place();
-  PlaceClearOfSideWindows();
+  placedAmongKnown_ = false;
+  FollowSideWindows();
   s.noticePopupOpen = false;
   s.selectedMember = -1;
   s.memberScroll = 0;
@@ -188,8 +208,7 @@ bool CNewUIGuildManager::Update() {
   if (!IsVisible()) return true;
   // A side window opened or closed while it is up (the inventory at the
   // right) moves it clear, or back to the middle.
-  Place();
-  PlaceClearOfSideWindows();
+  FollowSideWindows();
   GuildManagerState& s = GetGuildManagerState();
   if (!HeroHasGuild() && s.currentTab != 3) s.currentTab = 3;
   if (s.confirmTick != 0 && client::GetClientTickCount() - s.confirmTick > kGuildConfirmLifetimeMs) s.confirmTick = 0;

@@ -4,6 +4,8 @@
 // art; Escape cancels a purchase, closes the notice overlay or the window.
 #pragma once
 
+#include <vector>
+
 #include "ui/StubWindows.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -57,10 +59,14 @@ class CNewUIGuildManager : public CNewUIObj, public INewUIWindowSteps {
 
   CNewUIObjManager* manager_ = nullptr;
   // In the middle, or at the free place nearest to it clear of the windows
-  // open at the sides (the inventory at the right); at its opening and on
-  // each frame, so it follows them.
+  // open at the sides (the inventory at the right).
   void PlaceClearOfSideWindows();
+  // At its opening and on each frame, so it follows them: the place is
+  // sought again only when the windows around it or the screen changed.
+  void FollowSideWindows();
   int x_ = 0, y_ = 0;
+  std::vector<float> placedAmong_;
+  bool placedAmongKnown_ = false;
 };
 
 }  // namespace qx::ui::guild

@@ -322,6 +322,16 @@ std::string WholePx(int value) { return std::to_string(value) + "px"; }
 
 float ScaleY() { return KitScaleY() > 0 ? KitScaleY() : 1.0f; }
 
+// The body's font size in pixels: the UI's base size, else the scale's.
+int TrackerFontPx() {
+  return client::UiBaseFontPx > 0 ? client::UiBaseFontPx : std::max(9, static_cast<int>(ScaleY() * 12 + 0.5f));
+}
+
+// A row's height in pixels: its units on the scale, but never less than a
+// normal line of the body's font, whose descenders (g, p, q, ç) the row
+// would cut off at its bottom edge (the rows hide what runs past them).
+float RowHeightPx(float units) { return std::max(units * ScaleY(), std::ceil(TrackerFontPx() * 1.2f)); }
+
 // The model of the rows and tab, and its signature: every field of every row.
 Json::Value BuildTrackerModel(const std::vector<QuestTrackerRow>& rows, float top, bool shut, bool tabHot,
                               std::string& signature) {
@@ -336,7 +346,7 @@ Json::Value BuildTrackerModel(const std::vector<QuestTrackerRow>& rows, float to
     Json::Value r(Json::objectValue);
     r["T"] = row.kind;
     r["Top"] = Px((row.y - top) * sy);
-    r["H"] = Px(row.height * sy);
+    r["H"] = Px(RowHeightPx(row.height));
     r["A"] = EnsureUtf8(row.a);
     r["B"] = EnsureUtf8(row.b);
     r["Col"] = row.col;
@@ -360,7 +370,7 @@ Json::Value BuildTrackerModel(const std::vector<QuestTrackerRow>& rows, float to
 void ApplyTrackerLayout(IHudDocumentHost& host, float x, float top) {
   QuestTrackerState& s = GetQuestTrackerState();
   const float sx = ScaleX(), sy = ScaleY();
-  const int fontPx = client::UiBaseFontPx > 0 ? client::UiBaseFontPx : std::max(9, static_cast<int>(sy * 12 + 0.5f));
+  const int fontPx = TrackerFontPx();
   // The panel's back spans its rows and the gaps between them: world names under it do not read through.
   const int rowsHeight = s.headerShown ? static_cast<int>(std::max(0.0f, s.drawnBottom - 2 - top) * sy + 0.5f) : 0;
   const int values[] = {static_cast<int>(x * sx),         static_cast<int>(top * sy),
