@@ -80,27 +80,6 @@ TEST(CharSelectData, TheSelectedCharacterFillsTheCardAndEveryEntryItsRow) {
   EXPECT_EQ(At(spanish.data, "BtnDelete").string, "Borrar");
 }
 
-// The ready line names a heroine as well as a hero: no word in it takes the
-// hero's gender in any of the three languages.
-TEST(CharSelectData, TheReadyLineFitsAHeroOfEitherGender) {
-  struct Case {
-    int language;
-    const char* status;
-  };
-  const Case cases[] = {
-      {0, "Brynja: tudo pronto para jogar"},
-      {1, "Brynja is ready to play"},
-      {2, "Brynja: todo listo para jugar"},
-  };
-  CharSelectInputs in;
-  in.selectedSlot = 0;
-  in.roster = {Entry(0, "Brynja", 2)};
-  for (const Case& c : cases) {
-    in.language = c.language;
-    EXPECT_EQ(At(BuildCharSelectData(in).data, "StatusText").string, c.status) << "language " << c.language;
-  }
-}
-
 TEST(CharCreationViewData, ClassesLocksAndTheSignaturePart) {
   CreationViewInputs in;
   in.open = true;

@@ -8,8 +8,6 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
-#include "assets/BitmapIdsTextures.h"
-#include "assets/GlobalBitmap.h"
 #include "net/InGameShopSystem.h"
 #include "platform/ClientLogWrite.h"
 #include "ui/NewUISystem.h"
@@ -116,20 +114,6 @@ void CNewUIInGameShop::Render3D() {
   if (preview > 0) RenderItem3DClipped(x + 276, y + 110, 150, 112, preview, 0, 0, 0, false);
 }
 
-void CNewUIInGameShop::RenderBanner() {
-  if (!bannerLoaded_) return;
-  const assets::BitmapEntry* picture = assets::CGlobalBitmap::GetInstance().FindTexture(assets::BITMAP_INGAMESHOP_BANNER);
-  if (picture == nullptr || picture->ImageWidth <= 0 || picture->ImageHeight <= 0) return;
-  // The largest size of the picture's own shape that the box holds, centred in it.
-  const float iw = static_cast<float>(picture->ImageWidth), ih = static_cast<float>(picture->ImageHeight);
-  const float scale = std::min(kShopBannerWidth / iw, kShopBannerHeight / ih);
-  const float w = iw * scale, h = ih * scale;
-  const float left = static_cast<float>(x_) + kShopBannerLeft + (kShopBannerWidth - w) / 2;
-  const float top = static_cast<float>(y_) + kShopBannerTop + (kShopBannerHeight - h) / 2;
-  KitDraw().SetColor(1, 1, 1, 1);
-  RenderImageStretched(assets::BITMAP_INGAMESHOP_BANNER, left, top, w, h);
-}
-
 void CNewUIInGameShop::RenderClassic() {
   const IKitTextRenderer& text = KitText();
   const uint32_t keptText = text.GetTextColor();
@@ -151,7 +135,6 @@ void CNewUIInGameShop::RenderClassic() {
   RenderImageScaled(31378, x + 591, y + 392, 36, 29, 0, 0, 36, 29);
   RenderDialogText(x + 20, y + 400, "Itens comprados ficam em \"Meu Baú\" até você clicar em Usar.", 400,
                    kShopAlignLeft, ShopGrey(110), kKitFontNormal);
-  RenderBanner();
   RenderPackagePopups();
   IKitTextRenderer& out = KitText();
   out.SetTextColor(keptText);

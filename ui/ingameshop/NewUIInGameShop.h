@@ -40,9 +40,6 @@ IInGameShopPanel* GetInGameShopPanel();
 inline constexpr unsigned kInGameShopWindowId = 65;
 inline constexpr int kInGameShopWidth = 640;
 inline constexpr int kInGameShopHeight = 429;
-// The banner's box in the footer, between the footer's note and the close
-// button (from the window's corner): the picture keeps its shape inside it.
-inline constexpr float kShopBannerLeft = 428, kShopBannerTop = 392, kShopBannerWidth = 158, kShopBannerHeight = 29;
 inline constexpr int kShopStorageLinesShown = 9;
 
 class CNewUI3DRenderMng;
@@ -165,8 +162,6 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps, public INew
   void RenderShopDetails();
   void RenderStorageDetails();
   void RenderPackagePopups();
-  // The kept banner, whole and scaled into its box of the footer.
-  void RenderBanner();
   // The item record of the previewed item (its tooltip), made anew when the
   // item or the option's quantity changed.
   void UpdatePreviewItem();

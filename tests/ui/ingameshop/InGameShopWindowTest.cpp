@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/BitmapIdsTextures.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "tests/ui/ingameshop/ShopTestCatalogue.h"
 #include "text/GlobalText.h"
@@ -324,35 +323,6 @@ TEST_F(InGameShopWindowTest, TheBannerPictureIsLoadedAndItsLinkKept) {
   shop_->SetBanner(path.c_str(), "http://127.0.0.1/promo");
   shop_->SetBanner(nullptr, nullptr);
   EXPECT_FALSE(shop_->BannerLoaded()) << "a null path only drops the old one";
-}
-
-// The kept banner is drawn in the footer's box beside the close button,
-// whole and in its own shape (the demo's 64 x 16 picture fills the box's
-// height, centred); without a banner the footer draws no picture.
-TEST_F(InGameShopWindowTest, TheKeptBannerIsDrawnScaledIntoItsFooterBox) {
-  ASSERT_NO_FATAL_FAILURE(Open());
-  const auto bannerQuads = [this] {
-    draw.calls.clear();
-    shop_->Render();
-    std::vector<kittest::DrawCall> quads;
-    for (const kittest::DrawCall& q : draw.Quads())
-      if (q.texture == assets::BITMAP_INGAMESHOP_BANNER) quads.push_back(q);
-    return quads;
-  };
-  EXPECT_TRUE(bannerQuads().empty()) << "no banner kept";
-  folder_.WriteFile("Data/InGameShopBanner/001.0000.000/demo-banner.jpg", test::DemoShopBannerPicture());
-  shop_->SetBanner(folder_.PathOf("Data/InGameShopBanner/001.0000.000/demo-banner.jpg").c_str(), "");
-  ASSERT_TRUE(shop_->BannerLoaded());
-  const std::vector<kittest::DrawCall> quads = bannerQuads();
-  ASSERT_EQ(quads.size(), 1u);
-  const float left = static_cast<float>(shop_->X()) + kShopBannerLeft, top = static_cast<float>(shop_->Y()) + kShopBannerTop;
-  EXPECT_FLOAT_EQ(quads[0].h, kShopBannerHeight);
-  EXPECT_FLOAT_EQ(quads[0].w, 4 * kShopBannerHeight) << "the picture's 4 : 1";
-  EXPECT_FLOAT_EQ(quads[0].y, top);
-  EXPECT_FLOAT_EQ(quads[0].x, left + (kShopBannerWidth - quads[0].w) / 2) << "centred in its box";
-  EXPECT_LE(left + kShopBannerWidth, static_cast<float>(shop_->X()) + 591) << "clear of the close button";
-  shop_->SetBanner(nullptr, nullptr);
-  EXPECT_TRUE(bannerQuads().empty()) << "a dropped banner is drawn no more";
 }
 
 TEST_F(InGameShopWindowTest, TheMouseOverTheShopNeverReachesTheWorld) {
