@@ -72,6 +72,11 @@ class CharSelMainWinPixelsTest : public text::testing::ClassicTextFixture {
       c.name = l.name;
       c.level = l.level;
       c.packedClass = l.packedClass;
+      // Every listed record names all thirteen parts (here all empty), so
+      // no option a character of the world left on this record survives,
+      // as after a real list; the compact card dresses its gear below.
+      c.appearance.fill(0xFF);
+      c.hasAppearance = true;
       ASSERT_NE(FillRosterCharacter(c), nullptr);
     }
     CUIMng::GetInstance().ResetState();

@@ -56,5 +56,39 @@ TEST_F(CharacterRosterTest, AListedCharacterWearsTheBowQuiverAndWingsOfHisRecord
   EXPECT_NE(c->BodyPart[2].Type, -1) << "an empty slot keeps the class's own body part";
 }
 
+// Back from the world (a character switch) the roster reuses the records the
+// world's characters wore: the list's words, not what those left, give every
+// option, the weapons' included, which a record's setup does not clear.
+TEST_F(CharacterRosterTest, AListAfterTheWorldWritesEveryOptionTheWorldsCharacterLeft) {
+  constexpr int kSword = 0 * 512 + 5, kHelm = 7 * 512 + 2;
+  world::CHARACTER& worn = *world::GetCharacter(1);
+  for (world::_PART_t* part : {&worn.Weapon[0], &worn.Weapon[1], &worn.BodyPart[1]}) {
+    part->ExcellentOption = 0x3F;
+    part->AncientOption = 0x03;
+  }
+  std::array<uint32_t, 13> words{};
+  words.fill(kEmpty);
+  words[0] = Word(kSword) | 9u << 15 | 0x01u << 9;  // +9, excellent
+  words[2] = Word(kHelm) | 0x01u << 7;              // ancient
+  const world::CHARACTER* c = FillRosterCharacter(Listed(words));
+  ASSERT_EQ(c, &worn) << "the roster slot is the record the world used";
+  const struct {
+    const char* what;
+    const world::_PART_t& part;
+    int type, level, excellent, ancient;
+  } cases[] = {
+      {"the excellent sword", c->Weapon[0], assets::MODEL_ITEM + kSword, 9, 0x01, 0},
+      {"the empty left hand", c->Weapon[1], -1, 0, 0, 0},
+      {"the ancient helm", c->BodyPart[1], assets::MODEL_ITEM + kHelm, 0, 0, 0x01},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    EXPECT_EQ(k.part.Type, k.type);
+    EXPECT_EQ(k.part.Level, k.level);
+    EXPECT_EQ(k.part.ExcellentOption, k.excellent);
+    EXPECT_EQ(k.part.AncientOption, k.ancient);
+  }
+}
+
 }  // namespace
 }  // namespace qx::scenes

@@ -92,7 +92,6 @@ TEST(ClientSceneFrameServicesTest, SweepDropsTheTextureLookupsNotUsedSinceTheLas
   assets::BitmapEntry entry;
   entry.Index = 31500;
   cache.Insert(&entry);
-  const size_t before = cache.RangeMapSize(1);
   ClientSceneFrameServices& services = GetClientSceneFrameServices();
   // Tick 0 stands for "no sweep yet", so the clock moves before the first sweep.
   client::GetClientTickCount();
@@ -100,7 +99,10 @@ TEST(ClientSceneFrameServicesTest, SweepDropsTheTextureLookupsNotUsedSinceTheLas
   services.SweepUnusedTextures();
   clock.Advance(1501.0);
   services.SweepUnusedTextures();
-  EXPECT_EQ(cache.RangeMapSize(1), before - 1) << "an entry nobody looked up since is dropped";
+  // Asked of the entry itself: what earlier tests of the process left in the
+  // map, unused as well, goes in the same sweep.
+  EXPECT_EQ(cache.ProbeShared(31500), nullptr) << "an entry nobody looked up since is dropped";
+  EXPECT_EQ(cache.RangeMapSize(1), 0u) << "nothing else was used since either";
   cache.Erase(31500);
 }
 

@@ -294,8 +294,10 @@ TEST_F(GuildManagerPagesTest, TheAnnouncementShowsTheNewestFiveNoticesNewestFirs
 }
 
 TEST_F(GuildManagerPagesTest, TheCardDrawsTheGuildsEmblemWhenTheEmblemCodeHasOne) {
-  static int asked = -1;
-  static bool has = false;
+  static int asked;
+  static bool has;
+  asked = -1;  // a repeat in the same process starts without an emblem too
+  has = false;
   guild::SetGuildEmblemDrawer([](int mark, float, float, float, float) {
     asked = mark;
     return has;

@@ -33,9 +33,11 @@ class HuntingLogTest : public kittest::KitFixture {
     assets::CharacterAttr = &attr;
     GetHudNeighbourHooks().helperRunning = [this] { return running; };
     Log().Start();
+    Log().SetCollapsedForTest(false);
   }
   ~HuntingLogTest() override {
     Log().Reset();
+    Log().SetCollapsedForTest(false);
     ResetHudNeighbourHooks();
     assets::CharacterAttr = savedAttr_;
   }

@@ -122,6 +122,10 @@ class QuestTrackerTest : public hudtest::HudFixture {
     client::GetClientCustomData().SetFeatureBlock(block);
     client::data::ClearPathCache();
     ResetQuestTracker();
+    // No party list nor location box unless a test places one: a party list
+    // window an earlier test left in the process would push the tracker down.
+    noPartyList_.rows = 0;
+    SetEnduranceNeighbours(&noPartyList_);
     SetQuestTrackerSource(&quests);
     SetHotKeyNeighbours(&windows);
     kittest::LoadTestTexture(kQuestTrackTexture, 64, 128);
@@ -132,6 +136,7 @@ class QuestTrackerTest : public hudtest::HudFixture {
     quests.Add(Quest(12, "A letter", 2, true, {{"Bring the letter", 1, 1}}), 2);
   }
   ~QuestTrackerTest() override {
+    SetEnduranceNeighbours(nullptr);
     SetQuestTrackerSource(nullptr);
     SetHotKeyNeighbours(nullptr);
     ResetQuestTracker();
@@ -175,6 +180,7 @@ class QuestTrackerTest : public hudtest::HudFixture {
   test::TempGameFolder folder_;
   FakeQuests quests;
   WindowsOpen windows;
+  PartyListAt noPartyList_;
 
  private:
   std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> savedFeatures_;

@@ -101,6 +101,7 @@ class HudZoneClicksTest : public kittest::KitFixture {
   }
   ~HudZoneClicksTest() override {
     CInstantHuntingLog::GetInstance().Reset();
+    CInstantHuntingLog::GetInstance().SetCollapsedForTest(false);
     overhead::SetPlayerCommandRequests(nullptr);
     ResetHudNeighbourHooks();
     for (int i : {180, 181}) world::GetCharacter(i)->Initialize();
@@ -111,6 +112,7 @@ class HudZoneClicksTest : public kittest::KitFixture {
   std::vector<Zone> Zones() {
     CInstantHuntingLog& log = CInstantHuntingLog::GetInstance();
     log.Start();
+    log.SetCollapsedForTest(false);  // as logWasCollapsed_ starts
     log.Render();
     return {
         {"helper member chooser's box",

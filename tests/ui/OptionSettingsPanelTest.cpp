@@ -45,6 +45,7 @@ class OptionSettingsPanelTest : public KitFixture {
     clientconfig::ClearConfigIntCache();
     client::ResetFrameRateTarget();
     ResetClientOptionTables();
+    savedNamesShown_ = overhead::CharacterNamesShown();
     overhead::SetCharacterNamesShown(true);
     GetWindowSystemHooks() = WindowSystemHooks{};
     GetWindowSystemHooks().saveGameOptions = [this] { blocks.push_back(network::BuildGameOptionBlock()); };
@@ -75,7 +76,7 @@ class OptionSettingsPanelTest : public KitFixture {
     clientconfig::ClearConfigIntCache();
     client::ResetFrameRateTarget();
     ResetClientOptionTables();
-    overhead::SetCharacterNamesShown(true);
+    overhead::SetCharacterNamesShown(savedNamesShown_);
     client::WindowPixelWidth = savedWidth_;
     client::WindowPixelHeight = savedHeight_;
   }
@@ -144,6 +145,7 @@ class OptionSettingsPanelTest : public KitFixture {
 
  private:
   unsigned savedWidth_, savedHeight_;
+  bool savedNamesShown_ = false;
 };
 
 // ---- The catalogue ----

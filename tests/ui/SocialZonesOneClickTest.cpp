@@ -97,7 +97,12 @@ class SocialZonesOneClickTest : public ChatFixture {
            return std::pair<float, float>(static_cast<float>(tab.GetClientLeft(0) + 5), static_cast<float>(tab.GetClientTop(0) + 9));
          },
          [] { return Window()->LettersTab().SelectAllMark(); }, [] { Window()->LettersTab().SelectAll(0); }},
-        {"letters header, sender sort", [] { ShowTab(social::kFriendTabLetters); },
+        // The letter list lives for the process: it starts in the order a new session has.
+        {"letters header, sender sort",
+         [] {
+           social::GetLetterList().SortLetters(social::kSortLettersNewestFirst);
+           ShowTab(social::kFriendTabLetters);
+         },
          [] {
            social::CUILetterBoxTabWindow& tab = Window()->LettersTab();
            return std::pair<float, float>(static_cast<float>(tab.GetClientLeft(0) + tab.ListBox().FirstColumnX() + 20),

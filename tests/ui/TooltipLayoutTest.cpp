@@ -215,7 +215,10 @@ TEST_F(TooltipDrawTest, ACustomColourCodeFromAThousandDrawsItsColour) {
   const TooltipColorCode gold = RegisterTooltipColor(228, 190, 40, 255);
   ASSERT_GE(gold, kFirstFreeTooltipColor);
   TooltipLines().Set(0, "Lendaria", gold, true);
-  TooltipLines().Set(1, "Unknown", gold + 5, false);  // no colour of that code: white
+  // The file's colours were just reset, so this code has none: white. (The
+  // client's own colours live as long as the process, so a code past gold
+  // may be one an earlier test registered.)
+  TooltipLines().Set(1, "Unknown", kFirstFreeTooltipColor + 5, false);
   DrawTooltipText(320, 100, TooltipLines().Lines(2), 3);
   ASSERT_EQ(text.calls.size(), 2u);
   EXPECT_EQ(text.calls[0].textColor, PackColor(228, 190, 40, 255));

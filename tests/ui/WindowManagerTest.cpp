@@ -535,8 +535,9 @@ TEST_F(WindowManagerTest, RepeatedIdsAndIdOperations) {
 }
 
 TEST_F(WindowManagerTest, KeysFollowTheOwnerWindowsFocus) {
-  static bool editFocused = false;
+  static bool editFocused;
   static int editHandle = 0;
+  editFocused = false;  // a repeat in the same process starts unfocused too
   client::platform::SetKeyboardFocusQuery(
       [](client::platform::NativeWindowHandle w) { return w == &editHandle && editFocused; });
   manager.AddUIObj(1, &mid);

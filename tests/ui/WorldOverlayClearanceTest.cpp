@@ -25,6 +25,8 @@ class WorldOverlayClearanceTest : public ::testing::Test {
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     client::UiScaleX = 2.0f;
     client::UiScaleY = 2.0f;
+    // What an earlier test's frames noted and no world frame took goes first.
+    BeginWorldOverlays();
     // A 50 x 20 panel at 100, 100 units: 200..300 by 200..240 pixels.
     NoteInterfaceArea("boss bar", {100, 100, 50, 20});
     BeginWorldOverlays();

@@ -80,6 +80,9 @@ class CInstantHuntingLog final : public IInstantHuntingLog {
   uint64_t Kills() const { return kills_; }
   uint64_t TotalExperience() const { return totalExperience_; }
   bool Collapsed() const { return collapsed_; }
+  // The collapse outlives a reset for the whole session; a test that clicks
+  // the header starts from the open panel the session starts with.
+  void SetCollapsedForTest(bool collapsed) { collapsed_ = collapsed; }
 
   // The header plate drawn from now on; null: the built-in one (tests give
   // a plate of their own picture).

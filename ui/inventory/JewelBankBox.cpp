@@ -279,6 +279,8 @@ void CJewelBankMsgBox::RefreshCounts() {
   bagUnits_ = bag.units;
 }
 
+void ForgetJewelBankRequestForTest() { RequestClock() = {}; }
+
 void CJewelBankMsgBox::Confirm() {
   const int b = JewelBankBundleSize(format_), a = GetAvailable(mode_, format_);
   if (a <= 0 || quantity_ < b || quantity_ > b * a || quantity_ % b != 0) return;

@@ -114,5 +114,8 @@ const char* JewelBankDocumentRml();
 // box of the class shows at a time).
 HtmlModalEventQueue& JewelBankEventQueue();
 void OnJewelBankDocumentEvent(const std::string& event, const std::vector<BoxDocumentValue>& args);
+// Forgets the last request sent, for tests whose fake clocks start over
+// where an earlier test's request would still hold the next one back.
+void ForgetJewelBankRequestForTest();
 
 }  // namespace qx::ui

@@ -27,6 +27,9 @@ class JewelBankBoxTest : public ShopWindowFixture {
     SetSize(kSoulBundle, 1, 1);
     SetBoxDocumentHost(&host_);
     DiscardBoxes();
+    // Every test's clock starts at the same tick: an earlier test's last
+    // request would fall within the gap of this one's first.
+    ForgetJewelBankRequestForTest();
     Sent();
   }
   void TearDown() override {

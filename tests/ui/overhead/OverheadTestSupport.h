@@ -19,6 +19,7 @@
 #include "tests/ui/KitTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/overhead/HeadChat.h"
+#include "ui/overhead/NameSelection.h"
 #include "ui/overhead/OverheadNeighbours.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "world/CharacterLookup.h"
@@ -39,6 +40,9 @@ class OverheadFixture : public kittest::KitFixture {
     CPersonalShopTitleMap::GetInstance()->SetDisplay(true);
     savedHero_ = world::Hero;
     world::Hero = nullptr;
+    // The names toggle starts off, as in a new session.
+    savedNamesShown_ = CharacterNamesShown();
+    SetCharacterNamesShown(false);
   }
   ~OverheadFixture() override {
     for (int index : used_) {
@@ -53,6 +57,7 @@ class OverheadFixture : public kittest::KitFixture {
     ResetOverheadNeighbourHooks();
     text::MainTextTable().Clear();
     world::Hero = savedHero_;
+    SetCharacterNamesShown(savedNamesShown_);
     client::WindowPixelWidth = savedWidth_;
     client::WindowPixelHeight = savedHeight_;
   }
@@ -87,6 +92,7 @@ class OverheadFixture : public kittest::KitFixture {
   std::vector<int> used_;
   world::CHARACTER* savedHero_ = nullptr;
   unsigned savedWidth_ = 0, savedHeight_ = 0;
+  bool savedNamesShown_ = false;
   static constexpr float kEye[3] = {1000.0f, 0.0f, 1200.0f};
   test::ScopedTestCamera camera_{800, 600, -50.0f, kEye};
 };
