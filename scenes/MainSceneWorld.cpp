@@ -141,10 +141,13 @@ class ClientMainSceneServices final : public IMainSceneServices {
   // The login flow's windows go, the guild cache and the guild manager's
   // figures empty, and the chat log starts empty (a hero entered after a
   // switch reads none of the last one's lines; the tabs, filters and the
-  // typed history stay); the camera looks along the fixed yaw.
+  // typed history stay); the panels the login and character screens noted
+  // keep no world overlay of the first frame from being drawn; the camera
+  // looks along the fixed yaw.
   void ResetForMainScene() override {
     CUIMng::GetInstance().ReleaseForMainScene();
     if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow()) chat->ClearAllMessages();
+    ui::ForgetNotedInterfaceAreas();
     world::CGuildCache::Instance().Clear();
     game::ClearGuildEmblemCache();
     ui::guild::ResetGuildManagerState();

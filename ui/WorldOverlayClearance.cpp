@@ -63,6 +63,8 @@ void NoteInterfaceArea(std::string_view name, const text::LayoutRect& rect) {
   noted.push_back({std::string(name), rect});
 }
 
+void ForgetNotedInterfaceAreas() { Clearance().noted.clear(); }
+
 const std::vector<InterfaceArea>& WorldOverlayObstacles() { return Clearance().obstacles; }
 
 bool WorldOverlayClear(float x, float y, float width, float height) {

@@ -27,6 +27,9 @@ void BeginWorldOverlays();
 // until the world takes them.
 inline constexpr size_t kNotedAreaLimit = 4096;
 void NoteInterfaceArea(std::string_view name, const text::LayoutRect& rect);
+// Forgets the panels noted so far: a world entry drops those of the login and
+// character screens, which no world frame took.
+void ForgetNotedInterfaceAreas();
 // The areas taken at the last BeginWorldOverlays.
 struct InterfaceArea {
   std::string name;

@@ -7,6 +7,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/MainSceneWorld.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/WorldOverlayClearance.h"
 
 namespace qx::scenes {
 namespace {
@@ -26,6 +27,17 @@ TEST(MainSceneEntry, AnEntryStartsWithAnEmptyChatLogAndKeepsItsSettings) {
   EXPECT_EQ(chat->Lines().size(), 1u) << "the new hero's lines come in";
   chat->SetTypeShown(ui::TYPE_GUILD_MESSAGE, true);
   chat->Clear();
+}
+
+// The character screen notes its panels each frame and no world frame takes
+// them: the first world frame's overlays keep clear of none of them.
+TEST(MainSceneEntry, TheCharacterScreensNotedPanelsHoldNoOverlayOfTheFirstWorldFrame) {
+  ui::NoteInterfaceArea("Data/UI/CharSelect.rml", {100, 100, 400, 300});
+  GetClientMainSceneServices().ResetForMainScene();
+  ui::BeginWorldOverlays();
+  for (const ui::InterfaceArea& area : ui::WorldOverlayObstacles())
+    EXPECT_NE(area.name, "Data/UI/CharSelect.rml") << "a panel of the character screen is an obstacle in the world";
+  ui::BeginWorldOverlays();
 }
 
 }  // namespace
