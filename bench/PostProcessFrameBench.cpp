@@ -28,6 +28,9 @@
 // same frame with them off: lit_us and unlit_us, ratio = unlit_us / lit_us
 // (what the per-pixel lighting, the character look and the effect pass leave
 // of the frame rate).
+//
+// With QX_SCENE_SHOT_DIR naming a folder, BM_PostProcessFrame keeps its first
+// post-processed picture there as post_frame_<argument>.png.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -108,6 +111,9 @@ void BM_PostProcessFrame(benchmark::State& state) {
   rig.Settle();
   // Both paths once before timing: the pass programs build on first use.
   rig.TimedFrame(post);
+  // With QX_SCENE_SHOT_DIR set, the post-processed picture is kept there, to
+  // compare a change of the passes against the picture before it.
+  rig.SaveShot(rig.ReadFrame(), ("post_frame_" + std::to_string(state.range(0)) + ".png").c_str());
   rig.TimedFrame(classic);
   if (gfx::GetPostProcessFrameState().frameCounter == 0) {
     state.SkipWithError("the post-processed frame did not begin");

@@ -1,6 +1,7 @@
 #include "graphics/postprocess/BloomPass.h"
 
 #include <cstdio>
+#include <string>
 
 #include "graphics/GL.h"
 #include "graphics/postprocess/EffectProfile.h"
@@ -14,17 +15,21 @@ namespace qx::client::graphics {
 
 namespace {
 
-const char* const kBloomBrightFragmentShader = R"(#version 330 core
+// With QX_LINEARIZE the scene is decoded from its gamma first; without it
+// the decoding is not compiled in at all, where a uniform switch would have
+// a software rasteriser compute the power for every pixel either way.
+const char* const kBloomBrightShaderBody = R"(
 in vec2 vUv;
 out vec4 FragColor;
 uniform sampler2D uScene;
 uniform float uThreshold;
-uniform bool uSceneLinearizeEnable;
 uniform float uGamma;
 uniform float uFxBloomClamp;
 void main() {
   vec3 color = texture(uScene, vUv).rgb;
-  if (uSceneLinearizeEnable) color = pow(max(color, vec3(0.0)), vec3(max(uGamma, 0.01)));
+#ifdef QX_LINEARIZE
+  color = pow(max(color, vec3(0.0)), vec3(max(uGamma, 0.01)));
+#endif
   float m = max(color.r, max(color.g, color.b));
   if (uFxBloomClamp > 0.0 && m > uFxBloomClamp) color *= uFxBloomClamp / m;
   float brightness = dot(color, vec3(0.2126, 0.7152, 0.0722));
@@ -32,6 +37,10 @@ void main() {
   FragColor = vec4(color * weight, 1.0);
 }
 )";
+
+const std::string kBloomBrightFragmentShader = std::string("#version 330 core\n") + kBloomBrightShaderBody;
+const std::string kLinearizedBloomBrightFragmentShader =
+    std::string("#version 330 core\n#define QX_LINEARIZE 1\n") + kBloomBrightShaderBody;
 
 // A 9-tap Gaussian folded into 5 linearly filtered taps.
 const char* const kBloomBlurFragmentShader = R"(#version 330 core
@@ -61,9 +70,8 @@ struct BloomColorFormat {
 constexpr BloomColorFormat kBloomHdrFormat = {"RGBA16F", GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT, true};
 constexpr BloomColorFormat kBloomLdrFormat = {"RGBA8", GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, false};
 
-enum BloomBrightUniform : int { kBrightScene, kBrightThreshold, kBrightLinearize, kBrightGamma, kBrightClamp, kBrightCount };
-constexpr const char* kBloomBrightUniformNames[kBrightCount] = {"uScene", "uThreshold", "uSceneLinearizeEnable",
-                                                                 "uGamma", "uFxBloomClamp"};
+enum BloomBrightUniform : int { kBrightScene, kBrightThreshold, kBrightGamma, kBrightClamp, kBrightCount };
+constexpr const char* kBloomBrightUniformNames[kBrightCount] = {"uScene", "uThreshold", "uGamma", "uFxBloomClamp"};
 enum BloomBlurUniform : int { kBlurImage, kBlurTexelSize, kBlurDirection, kBlurRadius, kBlurCount };
 constexpr const char* kBloomBlurUniformNames[kBlurCount] = {"uImage", "uTexelSize", "uDirection", "uRadius"};
 
@@ -74,8 +82,9 @@ struct BloomPassState {
   int height = 0;
   bool ready = false;
   const char* formatName = "";
-  GLuint brightProgram = 0;
-  GLint brightUniforms[kBrightCount] = {};
+  // The bright pass as it is and with the scene's decoding.
+  GLuint brightPrograms[2] = {};
+  GLint brightUniforms[2][kBrightCount] = {};
   GLuint blurProgram = 0;
   GLint blurUniforms[kBlurCount] = {};
   bool bloomDisabled = false;
@@ -207,10 +216,13 @@ bool RunBloomPass(int width, int height, uint32_t inputTexture) {
   BloomPassState& b = g_bloom;
   const PostProcessSettings s = GetEffectivePostProcessSettings();
   if (!s.BloomEnable || b.bloomDisabled) return false;
-  if (b.brightProgram == 0) {
-    b.brightProgram = BuildBloomProgram(kBloomBrightFragmentShader, kBloomBrightUniformNames, b.brightUniforms,
-                                        kBrightCount, "Bloom bright-pass shader failed; bloom disabled.");
-    if (b.brightProgram == 0) return false;
+  const int linearized = s.SceneLinearizeEnable ? 1 : 0;
+  GLuint& brightProgram = b.brightPrograms[linearized];
+  if (brightProgram == 0) {
+    const std::string& source = linearized != 0 ? kLinearizedBloomBrightFragmentShader : kBloomBrightFragmentShader;
+    brightProgram = BuildBloomProgram(source.c_str(), kBloomBrightUniformNames, b.brightUniforms[linearized],
+                                      kBrightCount, "Bloom bright-pass shader failed; bloom disabled.");
+    if (brightProgram == 0) return false;
   }
   if (b.blurProgram == 0) {
     b.blurProgram = BuildBloomProgram(kBloomBlurFragmentShader, kBloomBlurUniformNames, b.blurUniforms, kBlurCount,
@@ -229,12 +241,11 @@ bool RunBloomPass(int width, int height, uint32_t inputTexture) {
 
   glBindFramebuffer(GL_FRAMEBUFFER, b.framebuffers[0]);
   glViewport(0, 0, b.width, b.height);
-  gl::UseProgram(b.brightProgram);
+  gl::UseProgram(brightProgram);
   gl::BindTexture(GL_TEXTURE_2D, inputTexture);
-  const GLint* bu = b.brightUniforms;
+  const GLint* bu = b.brightUniforms[linearized];
   SetBloomInt(bu[kBrightScene], 0);
   SetBloomFloat(bu[kBrightThreshold], s.BloomThreshold);
-  SetBloomInt(bu[kBrightLinearize], s.SceneLinearizeEnable ? 1 : 0);
   SetBloomFloat(bu[kBrightGamma], s.Gamma);
   SetBloomFloat(bu[kBrightClamp], GetEffectProfile(s.EffectQuality, s.CinematicOstrelEnable).bloomClamp);
   DrawFullscreenTriangle();
@@ -260,7 +271,9 @@ void ShutdownBloomPass() {
   BloomPassState& b = g_bloom;
   if (b.framebuffers[0] != 0) glDeleteFramebuffers(2, b.framebuffers);
   if (b.textures[0] != 0) glDeleteTextures(2, b.textures);
-  if (b.brightProgram != 0) glDeleteProgram(b.brightProgram);
+  for (GLuint program : b.brightPrograms) {
+    if (program != 0) glDeleteProgram(program);
+  }
   if (b.blurProgram != 0) glDeleteProgram(b.blurProgram);
   b = BloomPassState{};
 }

@@ -372,6 +372,29 @@ TEST_F(ScreenSpacePassPixels, BloomGlowsAroundABrightSquareAndNotFarFromIt) {
   EXPECT_EQ(Pixel(dim, 21, 32, 0), 0) << "below the threshold nothing glows";
 }
 
+// The bright part is taken from the scene decoded from its gamma only when
+// the settings linearise the scene: a grey of 0.8 is above the threshold as
+// it is and, decoded (0.8^2.2 = 0.61), below it; the third case switches back.
+TEST_F(ScreenSpacePassPixels, BloomDecodesTheSceneBeforeItsThresholdOnlyWhenTheSceneIsLinearised) {
+  const auto greySquare = [] { Quad(0.8f, 0.8f, 0.8f, {{-0.5f, -0.5f, -2}, {0.5f, -0.5f, -2}, {0.5f, 0.5f, -2}, {-0.5f, 0.5f, -2}}); };
+  const struct {
+    const char* linearize;
+    bool glows;
+  } cases[] = {{"0", true}, {"1", false}, {"0", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("SceneLinearizeEnable ") + c.linearize);
+    Settings({{"BloomEnable", "1"}, {"BloomIntensity", "1"}, {"BloomThreshold", "0.65"}, {"BloomRadius", "1.5"},
+              {"SceneLinearizeEnable", c.linearize}, {"GammaCorrectEnable", "1"}});
+    const std::vector<uint8_t> frame = Frame(greySquare);
+    ASSERT_GT(Pixel(frame, 32, 32, 0), 190) << "the square itself keeps its grey";
+    if (c.glows) {
+      EXPECT_GT(Pixel(frame, 21, 32, 0), 10) << "the glow reaches three pixels out";
+    } else {
+      EXPECT_EQ(Pixel(frame, 21, 32, 0), 0) << "the decoded grey lies below the threshold";
+    }
+  }
+}
+
 // Bloom against the same pass computed on the processor from the scene it
 // was given: squares bright and dim, one coloured, at two radii, so the
 // threshold, a tap's weight or offset, a blur round or the read at full size
