@@ -1,8 +1,9 @@
 # check_headers: every header of the tree compiled alone, each in a
 # generated one-line source, so a header that leans on what its includer
 # happened to include first fails here by name (the unity batches would hide
-# it). Not part of the default build; CI builds it. The sources are cheap
-# (no optimisation, no debug info) and the compiler cache keeps a rerun short.
+# it). Not part of the default build; CI builds it. The sources are only
+# parsed (-fsyntax-only, cmake/syntax_only_compile.sh), and a rerun parses
+# the sources whose headers changed.
 # Called once at the end of the top-level CMakeLists, after every target.
 #
 # Most of a lone header's compile is the library headers it includes
@@ -15,6 +16,9 @@
 # ours do, and no project header defines a macro they read. A header that
 # leaves out an include it needs still fails: only what it includes is
 # precompiled for it.
+
+# The launcher beside this module that parses a check source alone.
+set(QX_HEADER_CHECK_LAUNCHER "${CMAKE_CURRENT_LIST_DIR}/syntax_only_compile.sh")
 
 # The precompiled sets, the costliest first; members apart by "|".
 set(QX_HEADER_CHECK_SETS
@@ -177,9 +181,14 @@ function(qx_add_header_check)
 
   add_custom_target(check_headers)
   _qx_header_check_settings(qx_header_check_settings)
+  # The check sources are parsed, not compiled (cmake/syntax_only_compile.sh,
+  # in place of the compiler cache, which takes no parse-only run): a third
+  # less time, and the empty objects keep a rerun to the changed headers.
+  set(launcher "${QX_HEADER_CHECK_LAUNCHER}")
   if(sources_plain)
     add_library(qx_header_check OBJECT EXCLUDE_FROM_ALL ${sources_plain})
     target_link_libraries(qx_header_check PRIVATE qx_header_check_settings)
+    set_property(TARGET qx_header_check PROPERTY CXX_COMPILER_LAUNCHER "${launcher}")
     add_dependencies(check_headers qx_header_check)
   endif()
   set(index 0)
@@ -194,6 +203,7 @@ function(qx_add_header_check)
     add_library(qx_header_check_${index} OBJECT EXCLUDE_FROM_ALL ${sources_${index}})
     target_link_libraries(qx_header_check_${index} PRIVATE qx_header_check_settings)
     target_precompile_headers(qx_header_check_${index} PRIVATE ${members})
+    set_property(TARGET qx_header_check_${index} PROPERTY CXX_COMPILER_LAUNCHER "${launcher}")
     add_dependencies(check_headers qx_header_check_${index})
   endforeach()
   list(LENGTH headers count)

@@ -11,9 +11,14 @@
 #   -D SHARD_TIMEOUT=<s>       a unit shard's time limit
 #   -D ROAD_SHARD_TIMEOUT=<s>  a road shard's time limit
 #   -D FILTER_RUN_TIMEOUT=<s>  the limit of a QX_TEST_FILTER run
+#   -D ROAD_SECONDS=<file>     optional: the measured seconds of a road of
+#                              each road suite (tests/main/RoadSeconds.txt)
 #
 # The written file reads the shards' environment from the variable
-# qx_test_environment, which the including file sets.
+# qx_test_environment, which the including file sets. With QX_TEST_REPORTS
+# naming a folder in CTest's environment, each shard writes its gtest XML
+# report there as <shard>.xml (tools/road_seconds.sh reads the roads' times
+# from them; gtest's own unique names collide between shards started at once).
 #
 # A run of one suite or test keeps that environment:
 #   QX_TEST_FILTER='Suite.*' ctest --test-dir build -R graphics_tests --output-on-failure
@@ -97,11 +102,57 @@ if(plain_total GREATER 0)
   math(EXPR shards "(${plain_total} + ${TESTS_PER_SHARD} - 1) / ${TESTS_PER_SHARD}")
   math(EXPR per_shard "(${plain_total} + ${shards} - 1) / ${shards}")
 endif()
-set(e2e_shards 0)
-if(e2e_total GREATER 0)
-  math(EXPR e2e_shards "(${e2e_total} + ${E2E_PER_SHARD} - 1) / ${E2E_PER_SHARD}")
-  math(EXPR e2e_per_shard "(${e2e_total} + ${e2e_shards} - 1) / ${e2e_shards}")
+
+# What a road of each suite takes, as measured (ROAD_SECONDS: "<suite>
+# <seconds>" lines, "#" comments); a suite the table does not name counts
+# kRoadSecondsUnmeasured. The roads last from a few seconds to more than a
+# minute, so a shard of six could take a minute or five: a shard takes the
+# roads in their order up to six, and no more once the next would lift its
+# measured seconds over ROAD_SHARD_SECONDS (a longer road has a shard of its
+# own); its COST is their sum. CTest starts tests in descending cost while no run has
+# measured them (a fresh build tree), so the longest shards go first and the
+# short ones fill the last gaps; nothing long is left to start at the end.
+set(kRoadSecondsUnmeasured 15)
+set(ROAD_SHARD_SECONDS 60)
+if(DEFINED ROAD_SECONDS AND NOT ROAD_SECONDS STREQUAL "")
+  if(NOT EXISTS "${ROAD_SECONDS}")
+    message(FATAL_ERROR "AddTestShards.cmake: the road seconds table ${ROAD_SECONDS} does not exist")
+  endif()
+  file(STRINGS "${ROAD_SECONDS}" seconds_lines)
+  foreach(line IN LISTS seconds_lines)
+    if(line MATCHES "^[ \t]*(#|$)")
+      continue()
+    elseif(line MATCHES "^([^ \t]+)[ \t]+([0-9]+)[ \t]*$")
+      set("road_seconds_${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
+    else()
+      message(FATAL_ERROR "AddTestShards.cmake: '${line}' in ${ROAD_SECONDS} is not '<suite> <seconds>'")
+    endif()
+  endforeach()
 endif()
+# The roads in their order, cut into shards: e2e_shard_<n> holds the names
+# of shard n (from 1), e2e_cost_<n> their seconds.
+set(e2e_shards 0)
+set(filled ${E2E_PER_SHARD})
+set(filled_seconds 0)
+foreach(name IN LISTS e2e_names)
+  string(REGEX REPLACE "\\.[^.]*$" "" name_suite "${name}")
+  if(DEFINED "road_seconds_${name_suite}")
+    set(seconds "${road_seconds_${name_suite}}")
+  else()
+    set(seconds ${kRoadSecondsUnmeasured})
+  endif()
+  math(EXPR with_it "${filled_seconds} + ${seconds}")
+  if(filled EQUAL E2E_PER_SHARD OR (filled GREATER 0 AND with_it GREATER ROAD_SHARD_SECONDS))
+    math(EXPR e2e_shards "${e2e_shards} + 1")
+    set("e2e_shard_${e2e_shards}" "")
+    set(filled 0)
+    set(filled_seconds 0)
+  endif()
+  list(APPEND "e2e_shard_${e2e_shards}" "${name}")
+  math(EXPR filled "${filled} + 1")
+  math(EXPR filled_seconds "${filled_seconds} + ${seconds}")
+  set("e2e_cost_${e2e_shards}" ${filled_seconds})
+endforeach()
 math(EXPR all_shards "${shards} + ${e2e_shards}")
 string(LENGTH "${all_shards}" digits)
 
@@ -166,49 +217,48 @@ string(CONCAT content "# Written by tests/AddTestShards.cmake from ${TEST_TARGET
   "  list(APPEND qx_e2e_environment \"LP_NUM_THREADS=\${qx_e2e_processors}\")\n"
   "endif()\n")
 set(index 0)
-# Appends to content the shards of the names (after extra: more test
-# properties; environment: the name of the variable holding the shards'
-# environment), at most per tests each, numbering on from index. With a
-# seconds estimate for each test, a shard's COST is their sum: CTest starts
-# tests in descending cost while no run has measured them (a fresh build
-# tree), so the long shards go first and the short ones fill the last gaps.
-function(qx_write_shards per extra environment seconds_each)
-  set(list_names ${ARGN})
-  list(LENGTH list_names list_total)
-  set(first 0)
-  while(first LESS list_total)
-    math(EXPR index "${index} + 1")
-    math(EXPR length "${list_total} - ${first}")
-    if(length GREATER per)
-      set(length ${per})
-    endif()
-    list(SUBLIST list_names ${first} ${length} shard_names)
-    math(EXPR first "${first} + ${length}")
-    qx_shard_filter(filter ${shard_names})
-    set(number "000000${index}")
-    string(LENGTH "${number}" number_length)
-    math(EXPR number_start "${number_length} - ${digits}")
-    string(SUBSTRING "${number}" ${number_start} ${digits} number)
-    set(test "${TEST_TARGET}.${number}")
-    string(APPEND content
-      "add_test([==[${test}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
-      "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIRECTORY}]==]"
-      " ENVIRONMENT \"\${${environment}}\"${extra}")
-    if(seconds_each GREATER 0)
-      math(EXPR cost "${length} * ${seconds_each}")
-      string(APPEND content " COST ${cost}")
-    endif()
-    string(APPEND content ")\n")
-  endwhile()
+# Appends to content a shard of the names (extra: more test properties;
+# environment: the name of the variable holding the shard's environment;
+# cost: its COST, none when empty), numbered on from index.
+function(qx_write_shard extra environment cost)
+  math(EXPR index "${index} + 1")
+  qx_shard_filter(filter ${ARGN})
+  set(number "000000${index}")
+  string(LENGTH "${number}" number_length)
+  math(EXPR number_start "${number_length} - ${digits}")
+  string(SUBSTRING "${number}" ${number_start} ${digits} number)
+  set(test "${TEST_TARGET}.${number}")
+  string(APPEND content
+    "add_test([==[${test}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
+    "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIRECTORY}]==]"
+    " ENVIRONMENT \"\${${environment}}\"${extra}")
+  if(NOT cost STREQUAL "")
+    string(APPEND content " COST ${cost}")
+  endif()
+  string(APPEND content ")\n"
+    "if(DEFINED ENV{QX_TEST_REPORTS})\n"
+    "  set_tests_properties([==[${test}]==] PROPERTIES ENVIRONMENT"
+    " \"\${${environment}};GTEST_OUTPUT=xml:\$ENV{QX_TEST_REPORTS}/${test}.xml\")\n"
+    "endif()\n")
   set(content "${content}" PARENT_SCOPE)
   set(index ${index} PARENT_SCOPE)
 endfunction()
 if(plain_total GREATER 0)
-  qx_write_shards(${per_shard} " TIMEOUT ${SHARD_TIMEOUT}" qx_test_environment 0 ${plain_names})
+  set(first 0)
+  while(first LESS plain_total)
+    math(EXPR length "${plain_total} - ${first}")
+    if(length GREATER per_shard)
+      set(length ${per_shard})
+    endif()
+    list(SUBLIST plain_names ${first} ${length} shard_names)
+    math(EXPR first "${first} + ${length}")
+    qx_write_shard(" TIMEOUT ${SHARD_TIMEOUT}" qx_test_environment "" ${shard_names})
+  endwhile()
 endif()
-if(e2e_total GREATER 0)
-  # A road takes 10 to 60 s; a unit shard rarely more than a few.
-  qx_write_shards(${e2e_per_shard} " PROCESSORS \${qx_e2e_processors} TIMEOUT ${ROAD_SHARD_TIMEOUT}" qx_e2e_environment 15
-    ${e2e_names})
+if(e2e_shards GREATER 0)
+  foreach(shard RANGE 1 ${e2e_shards})
+    qx_write_shard(" PROCESSORS \${qx_e2e_processors} TIMEOUT ${ROAD_SHARD_TIMEOUT}" qx_e2e_environment
+      ${e2e_cost_${shard}} ${e2e_shard_${shard}})
+  endforeach()
 endif()
 file(WRITE "${OUTPUT}" "${content}")

@@ -54,6 +54,15 @@ const std::string kHeroSettled = "[WORLD] hero on screen at";
 // processors to the tests that run beside it (some 8 % of a road's processor
 // time on 2 cores). A road's own folder preparation may set another.
 constexpr char kRoadFrameLimit[] = "25";
+// setup.sh's world opens the duel keeper's room list 4 s after the entry,
+// the friend greets 6 s in, the javelin thrower steps in at 8 s and the
+// friend question follows the greeting by 3 s; the entry step waits for all
+// of them. The roads keep the room list and the greeting where they are (a
+// client still setting up the world draws the list only once it draws, and
+// a friend window that opens before takes a place the list then covers),
+// and the thrower and the question follow the greeting a quarter second
+// apart, in setup.sh's order: the wait ends at 6.5 s, not 9.
+const char* const kRoadOpeningsSchedule[] = {"--javelins-after-ms", "6250", "--friend-request-after-ms", "250"};
 
 // Whether the log from `from` on shows the hero settled after its last walk
 // or arrival there. A walk moves the camera: the screen points logged before
@@ -479,6 +488,8 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
     const std::vector<std::string> setup = SetupScriptDemoArguments(kRoadCrowd);
     ASSERT_FALSE(setup.empty()) << "setup.sh's demo server line was not found";
     arguments.insert(arguments.end(), setup.begin(), setup.end());
+    // The same openings in setup.sh's order, the last ones sooner.
+    arguments.insert(arguments.end(), std::begin(kRoadOpeningsSchedule), std::end(kRoadOpeningsSchedule));
     // The entry step reads the server's openings from its log.
     if (std::find(serverArguments.begin(), serverArguments.end(), "--log-file") == serverArguments.end())
       arguments.insert(arguments.end(), {"--log-file", ServerLogPath()});

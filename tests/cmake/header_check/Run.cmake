@@ -1,6 +1,8 @@
 # Copies the scratch project beside this script into SCRATCH (its .h.in
 # headers as .h), builds its header check and fails unless exactly the
-# headers in EXPECTED_FAILURES failed to compile alone.
+# headers in EXPECTED_FAILURES failed to compile alone, and unless the
+# headers that compile alone were only parsed: their objects, which a
+# compile would give the inline variables they define, are empty.
 #   cmake -DSCRATCH=<folder> -DGENERATOR=<generator> -DQX_CMAKE_DIR=<cmake/>
 #         "-DEXPECTED_FAILURES=lib/A.h;lib/B.h" -P Run.cmake
 file(REMOVE_RECURSE "${SCRATCH}")
@@ -38,4 +40,15 @@ endif()
 if(expected AND built EQUAL 0)
   message(FATAL_ERROR "the header check passed with headers that do not compile alone\n${output}")
 endif()
-message(STATUS "header check: failed alone as expected: ${failed}")
+foreach(header Words Names)
+  file(GLOB_RECURSE objects "${BINARY}/CMakeFiles/*/header_check/lib/${header}.h.cpp.o")
+  list(LENGTH objects found)
+  if(NOT found EQUAL 1)
+    message(FATAL_ERROR "lib/${header}.h has ${found} objects of the header check, not one: '${objects}'")
+  endif()
+  file(SIZE "${objects}" size)
+  if(NOT size EQUAL 0)
+    message(FATAL_ERROR "lib/${header}.h was compiled, not only parsed: its object ${objects} has ${size} bytes")
+  endif()
+endforeach()
+message(STATUS "header check: failed alone as expected: ${failed}; the others parsed only")
