@@ -1,7 +1,6 @@
 #include "world/maps/WorldChangeServices.h"
 
 #include "platform/HeapReturn.h"
-
 #include "world/maps/DirectionServices.h"
 #include "world/maps/EventDirections.h"
 #include "world/maps/event/ReravorEventState.h"
