@@ -6,7 +6,7 @@ namespace qx::client::platform {
 
 namespace {
 
-constexpr int kMappedBlockBytes = 256 * 1024;
+constexpr int kMappedBlockBytes = 64 * 1024;
 constexpr int kTrimTopBytes = 1024 * 1024;
 
 }  // namespace
@@ -15,5 +15,7 @@ void FixHeapReturnThresholds() {
   mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
   mallopt(M_TRIM_THRESHOLD, kTrimTopBytes);
 }
+
+void ReturnFreedHeap() { malloc_trim(0); }
 
 }  // namespace qx::client::platform

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace qx::client::platform {
 namespace heap_return_test {
@@ -33,6 +38,74 @@ TEST(HeapReturnTest, ABlockBelowAFreedLargerOneIsStillMappedAndGivenBack) {
   EXPECT_EQ(mallinfo2().hblks, before + 1) << "the block is mapped on its own";
   std::free(block);
   EXPECT_EQ(mallinfo2().hblks, before) << "and unmapped when freed";
+}
+
+// A frame's transient blocks, from the smallest mapped on its own to one
+// just below the old threshold: once the free blocks the heap already has
+// are taken, each further one is mapped on its own instead of growing the
+// heap, and unmapped when freed.
+TEST(HeapReturnTest, AFramesTransientBlocksNeverGrowTheHeap) {
+  FixHeapReturnThresholds();
+  for (const size_t bytes : {size_t{64} << 10, size_t{100} << 10, (size_t{256} << 10) - 64}) {
+    const struct mallinfo2 before = mallinfo2();
+    std::vector<void*> blocks;
+    blocks.reserve(512);
+    while (blocks.size() < 512 && mallinfo2().hblks == before.hblks) {
+      blocks.push_back(std::malloc(bytes));
+      ASSERT_NE(blocks.back(), nullptr);
+      std::memset(blocks.back(), 4, bytes);
+      g_heapTestBlock = blocks.back();
+    }
+    EXPECT_EQ(mallinfo2().hblks, before.hblks + 1) << bytes << " bytes are mapped once the heap has no room";
+    EXPECT_LE(mallinfo2().arena, before.arena) << bytes << " bytes grew the heap";
+    for (void* block : blocks) std::free(block);
+    EXPECT_EQ(mallinfo2().hblks, before.hblks) << bytes << " bytes are unmapped when freed";
+  }
+}
+
+// Whole pages of the free block from address on that are resident (none
+// where the heap's top gave them back and they are no longer mapped).
+size_t ResidentPagesInside(const void* address, size_t bytes) {
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t first = (reinterpret_cast<uintptr_t>(address) + page - 1) / page * page;
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(address) + bytes) / page * page;
+  if (end <= first) return 0;
+  std::vector<unsigned char> resident((end - first) / page);
+  if (mincore(reinterpret_cast<void*>(first), end - first, resident.data()) != 0) return 0;
+  size_t count = 0;
+  for (unsigned char flags : resident) count += flags & 1;
+  return count;
+}
+
+// A world load frees blocks below the mapping size all over the heap, each
+// under a block that stays (the next world's, a cache entry): the heap's
+// top cannot shrink, so freeing alone leaves their pages resident, and they
+// go back only when handed back.
+TEST(HeapReturnTest, FreedBlocksUnderBlocksThatStayGiveTheirPagesBack) {
+  FixHeapReturnThresholds();
+  constexpr size_t kBlock = 48 * 1024;
+  constexpr int kBlocks = 64;
+  std::vector<void*> freed, kept;
+  for (int i = 0; i < kBlocks; ++i) {
+    void* block = std::malloc(kBlock);
+    ASSERT_NE(block, nullptr);
+    std::memset(block, 3, kBlock);
+    freed.push_back(block);
+    kept.push_back(std::malloc(64));
+    g_heapTestBlock = kept.back();
+  }
+  for (void* block : freed) std::free(block);
+  // The block's first and last pages may hold the allocator's own words.
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  size_t before = 0;
+  for (void* block : freed) before += ResidentPagesInside(static_cast<char*>(block) + page, kBlock - 2 * page);
+  ASSERT_GT(before, 0u) << "freeing alone handed the pages back already";
+
+  ReturnFreedHeap();
+  size_t after = 0;
+  for (void* block : freed) after += ResidentPagesInside(static_cast<char*>(block) + page, kBlock - 2 * page);
+  EXPECT_EQ(after, 0u) << before << " pages were resident before";
+  for (void* block : kept) std::free(block);
 }
 
 }  // namespace heap_return_test

@@ -1,5 +1,6 @@
 #include "world/maps/WorldChangeServices.h"
 
+#include "platform/HeapReturn.h"
 #include "world/maps/DirectionServices.h"
 #include "world/maps/EventDirections.h"
 #include "world/maps/event/ReravorEventState.h"
@@ -24,6 +25,8 @@ void IWorldChangeServices::ResetReravorState() {
   direction.StateKind = direction.BattleStage = direction.TowerStage = 0;
   Reravor3rdMap::ResetState();
 }
+
+void IWorldChangeServices::ReturnFreedHeap() { client::platform::ReturnFreedHeap(); }
 
 void SetWorldChangeServices(IWorldChangeServices* services) { g_worldChangeServices = services; }
 bool WorldChangeServicesRegistered() { return g_worldChangeServices != nullptr; }

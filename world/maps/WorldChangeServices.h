@@ -1,7 +1,8 @@
 // What a world change asks of the floors above the world: the start-up
 // timer, the health bars, the shop titles, the cinematic direction, the siege
-// objects, the Ruzoru terrain and the mini map. The boot registers the
-// client's; until then every step does nothing.
+// objects, the Ruzoru terrain, the mini map and the heap the load freed. The
+// boot registers the client's; until then every step does nothing but the
+// direction's, the Reravor state's and the heap's.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,11 @@ class IWorldChangeServices {
   virtual bool RuzoruTerrainSetup(int /*world*/) { return false; }
   // The mini map's world, as the decimal file number.
   virtual void SetMiniMapWorld(const std::string& /*number*/) {}
+  // Last of every load: the last world's blocks and the load's file buffers
+  // were freed all over the heap, under blocks that stay; their pages go back
+  // to the system instead of staying resident until a later frame happens to
+  // reuse them.
+  virtual void ReturnFreedHeap();
 };
 
 // Null puts the do-nothing services back.

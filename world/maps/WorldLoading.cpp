@@ -36,11 +36,16 @@ namespace qx::world {
 
 namespace {
 
-// The load phase ends on every way out of the world load.
+// The load phase ends, and the heap the load freed goes back, on every way
+// out of the world load.
 class LoadPhase {
  public:
   LoadPhase() { WorldChangeServices().BeginLoadPhase("WorldMap"); }
-  ~LoadPhase() { WorldChangeServices().EndLoadPhase(); }
+  ~LoadPhase() {
+    IWorldChangeServices& services = WorldChangeServices();
+    services.EndLoadPhase();
+    services.ReturnFreedHeap();
+  }
   LoadPhase(const LoadPhase&) = delete;
   LoadPhase& operator=(const LoadPhase&) = delete;
 };

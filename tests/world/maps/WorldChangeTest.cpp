@@ -61,6 +61,7 @@ class RecordingWorldChange final : public IWorldChangeServices {
     return ruzoruTerrain;
   }
   void SetMiniMapWorld(const std::string& number) override { calls.push_back("SetMiniMapWorld " + number); }
+  void ReturnFreedHeap() override { calls.push_back("ReturnFreedHeap"); }
 
   std::vector<std::string> calls;
   bool ruzoruTerrain = false;
@@ -144,7 +145,7 @@ TEST_F(WorldChangeTest, TheStepsRunInTheirOrder) {
             (std::vector<std::string>{"Begin WorldMap", "ClearHealthBars",
                                       "RemoveShopTitlesButHero", "ResetDirection", "ResetReravorState",
                                       "SetupSiegeWorldObjects", "RuzoruTerrainSetup 1", "SetMiniMapWorld 2",
-                                      "End"}));
+                                      "End", "ReturnFreedHeap"}));
   // The assets, then mapping, camera, attributes, objects, height, light,
   // tiles and weather.
   const std::vector<std::string> order = {"Object8\\drop01",        "Object2\\DungeonStone01.bmd",
@@ -334,6 +335,9 @@ TEST_P(UnreadableWorldFileTest, TheLookNamesTheFileTheLoadWouldStopOn) {
   Enter(1);
   EXPECT_NE(Log().find(c.named), std::string::npos) << "the load stops on the same file\n" << Log();
   EXPECT_FALSE(app_.quitRequests.empty());
+  ASSERT_GE(services_.calls.size(), 2u);
+  EXPECT_EQ(services_.calls.back(), "ReturnFreedHeap") << "the load that stopped freed the last world too";
+  EXPECT_EQ(services_.calls[services_.calls.size() - 2], "End");
 }
 
 INSTANTIATE_TEST_SUITE_P(
