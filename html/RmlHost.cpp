@@ -8,6 +8,7 @@
 #include "graphics/GL.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "html/RmlAssetFiles.h"
+#include "html/RmlBatcherStateScope.h"
 #include "html/RmlFonts.h"
 #include "html/RmlLayoutCheck.h"
 #include "html/RmlGlStateGuard.h"
@@ -215,6 +216,18 @@ void DrawContextWith(qx::rml::Context& context, bool underInterface, RmlInterfac
   if (host.renderInterface == nullptr || host.fonts == nullptr) return;
   // What the classic layer queued before is drawn first, so it lies under the documents.
   qx::client::graphics::CompatFlush();
+  qx::rml::RmlBatcher& batcher = host.renderInterface->Batcher();
+  if (reuse) {
+    // One quad of the kept picture: only the state of that one pass is kept.
+    const RmlBatcherStateScope scope;
+    const int* viewport = scope.Viewport();
+    batcher.Begin(host.width, host.height);
+    glViewport(viewport[0], viewport[1], host.width, host.height);
+    layer->LayOver(batcher);
+    batcher.End();
+    layer->NoteAgain();
+    return;
+  }
   const GlStateGuard guard;
   host.savedProgram = guard.Program();
   host.savedVertexArray = guard.VertexArray();
@@ -225,15 +238,8 @@ void DrawContextWith(qx::rml::Context& context, bool underInterface, RmlInterfac
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
 
-  qx::rml::RmlBatcher& batcher = host.renderInterface->Batcher();
   batcher.Begin(host.width, host.height);
   glViewport(viewport[0], viewport[1], host.width, host.height);
-  if (reuse) {
-    layer->LayOver(batcher);
-    batcher.End();
-    layer->NoteAgain();
-    return;
-  }
   if (layer != nullptr && !layer->BeginDrawing(host.width, host.height)) {
     glViewport(viewport[0], viewport[1], host.width, host.height);
     layer = nullptr;

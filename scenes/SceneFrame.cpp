@@ -211,9 +211,10 @@ void MainFrameTick() {
   }
 
   // A login picture that stands stays on the window as it is: no clear, no
-  // draw and no present; the limiter still paces the frame.
+  // draw and no present; the limiter still paces the frame. A login picture
+  // drawn anew is cleared by the scene's own frame start, after its pass set-up.
   const bool pictureStands = CurrentSceneId == kSceneLogin && LoginScenePictureStands();
-  if (!pictureStands) {
+  if (!pictureStands && CurrentSceneId != kSceneLogin) {
     float clearColor[4];
     ChooseClearColor(services, clearColor);
     graphics::SetGraphicsClearColor(clearColor);

@@ -179,6 +179,9 @@ int Document::UpdateStyles(const LengthContext& context) {
     body_->MarkSubtreeStale();
     laidOutContext_ = context;
   }
+  const uint64_t generation = Element::StaleGeneration();
+  if (generation == styledGeneration_) return 0;
+  styledGeneration_ = generation;
   StyleAnimationClock clock{now_, &animated_};
   const int restyled = qx::rml::UpdateStyles(*body_, sheet_, context, &clock);
   if (restyled > 0) layoutStale_ = true;

@@ -86,6 +86,9 @@ class Document {
   std::vector<ElementRef> animated_;
   float laidOutWidth_ = -1, laidOutHeight_ = -1;
   LengthContext laidOutContext_;
+  // The stale count the last restyle began at: the walk since found every
+  // mark made before it.
+  uint64_t styledGeneration_ = ~uint64_t{0};
 };
 
 // Replaces every malformed UTF-8 sequence with U+FFFD; returns how many.

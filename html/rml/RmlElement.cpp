@@ -11,9 +11,11 @@ namespace qx::rml {
 
 namespace {
 uint64_t treeGeneration = 0;
+uint64_t staleGeneration = 0;
 }  // namespace
 
 Element::Element(std::string tag) : tag_(std::move(tag)) {
+  NoteStyleStale();
   if (tag_ == "input") classes_.emplace_back("text");
 }
 
@@ -28,10 +30,13 @@ void Element::ApplyInputTypeClass(std::string_view previous) {
 }
 
 uint64_t Element::TreeGeneration() { return treeGeneration; }
+uint64_t Element::StaleGeneration() { return staleGeneration; }
+void Element::NoteStyleStale() { ++staleGeneration; }
 
 void Element::SetText(std::string text) {
   text_ = std::move(text);
   styleStale_ = true;
+  NoteStyleStale();
 }
 
 bool Element::HasClass(std::string_view name) const {
@@ -223,6 +228,7 @@ Element* Element::NextElementSibling() const {
 }
 
 void Element::MarkSubtreeStale() {
+  NoteStyleStale();
   // An explicit stack: documents may nest deeply.
   std::vector<Element*> pending{this};
   while (!pending.empty()) {

@@ -91,7 +91,10 @@ class Element {
   const ComputedStyle& Style() const { return style_; }
   ComputedStyle& MutableStyle() { return style_; }
   bool StyleStale() const { return styleStale_; }
-  void SetStyleStale(bool stale) { styleStale_ = stale; }
+  void SetStyleStale(bool stale) {
+    styleStale_ = stale;
+    if (stale) NoteStyleStale();
+  }
   const LayoutBox& Box() const { return box_; }
   LayoutBox& MutableBox() { return box_; }
 
@@ -139,6 +142,10 @@ class Element {
   // Counts every change of any tree's shape (children added or removed), so
   // a context sees cheaply whether new elements may need data bindings.
   static uint64_t TreeGeneration();
+  // Counts every element marked for restyling in any tree (made, its text or
+  // style changed), so a document whose count stands since its last restyle
+  // has nothing stale and skips the walk.
+  static uint64_t StaleGeneration();
 
   // Transitions and keyframe animations running on the element.
   std::vector<RunningAnimation>& Animations() { return animations_; }
@@ -184,6 +191,7 @@ class Element {
   Element* parent_ = nullptr;
   int indexInParent_ = 0;
   uint8_t pseudo_ = 0;
+  static void NoteStyleStale();
   bool styleStale_ = true;
   ComputedStyle style_;
   LayoutBox box_;

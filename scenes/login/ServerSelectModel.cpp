@@ -241,6 +241,10 @@ std::string ServerSelectSignature(const ServerSelectInputs& in) {
   return key;
 }
 
+bool ServerSelectCaretOn(const ServerSelectInputs& in, uint32_t nowMs, uint32_t phaseMs) {
+  return in.loginOpen && in.focusedBox >= 0 && phaseMs > 0 && (nowMs / phaseMs) % 2 == 0;
+}
+
 ServerSelectModel BuildServerSelectData(const ServerSelectInputs& in) {
   const int l = std::clamp(in.language, 0, 2);
   ServerSelectModel out;

@@ -7,6 +7,7 @@
 // password's length and hash.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -66,5 +67,9 @@ ServerSelectModel BuildServerSelectData(const ServerSelectInputs& in);
 // The model's signature alone (what BuildServerSelectData signs the model
 // with): a document showing the model of an equal signature needs no new one.
 std::string ServerSelectSignature(const ServerSelectInputs& in);
+// Whether the caret shows at the time: it blinks in phases of phaseMs while
+// a box of the open login window has the focus, and is off otherwise, so the
+// list alone keeps its model (and its picture) between two blinks nobody sees.
+bool ServerSelectCaretOn(const ServerSelectInputs& in, uint32_t nowMs, uint32_t phaseMs);
 
 }  // namespace qx::scenes

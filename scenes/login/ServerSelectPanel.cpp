@@ -374,7 +374,7 @@ void UpdateServerSelectDocument(bool loginScene) {
     in.capsLock = (client::platform::GetKeyState(client::platform::VK_CAPITAL) & 1) != 0;
   }
   if (login != nullptr) in.saveAccountOn = login->IsSaveAccountOn();
-  in.caretOn = (now / kCaretPhaseMs) % 2 == 0;
+  in.caretOn = ServerSelectCaretOn(in, now, kCaretPhaseMs);
   // Most frames change nothing the document shows: the model is built only
   // for a new signature.
   if (PanelModelStands(kServerSelectDocument, ServerSelectSignature(in), g_serverPanel.documentOpen,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "html/rml/RmlDocument.h"
@@ -157,3 +158,51 @@ TEST(RmlDocument, FixtureSamplesLoadAndOnlyTheBadSheetWarns) {
 }
 
 }  // namespace
+
+// A document restyled once stands until something in it changes: each kind of
+// change (a class, an attribute, a pseudo-class, an inline property, a text,
+// a new child) restyles it again on the next update and the new style shows,
+// and the update after that restyles nothing.
+TEST(RmlDocument, EachChangeRestylesAStandingDocument) {
+  const std::map<std::string, std::string> files = {
+      {"ui/standing.rml",
+       "<rml><head><style>div { width: 5px; } div.wide { width: 50px; } div[tall] { height: 40px; }"
+       " div:hover { height: 70px; }</style></head><body><div id='a'>text</div></body></rml>"},
+  };
+  struct Case {
+    const char* change;
+    void (*apply)(Element& a);
+    PropertyId property;
+    float expected;
+  };
+  const Case cases[] = {
+      {"class", [](Element& a) { a.SetClass("wide", true); }, PropertyId::Width, 50},
+      {"attribute", [](Element& a) { a.SetAttribute("tall", ""); }, PropertyId::Height, 40},
+      {"pseudo-class", [](Element& a) { a.SetPseudoClass(kPseudoHover, true); }, PropertyId::Height, 70},
+      {"inline property", [](Element& a) { a.SetProperty("width", "9px"); }, PropertyId::Width, 9},
+  };
+  for (const Case& c : cases) {
+    Document doc;
+    ASSERT_TRUE(doc.LoadFromFile("ui/standing.rml", MapReader(files)));
+    EXPECT_GT(doc.UpdateStyles({}), 0) << "the first update styles the document";
+    EXPECT_EQ(doc.UpdateStyles({}), 0) << "standing, nothing is restyled";
+    Element* a = doc.Body().FindById("a");
+    ASSERT_NE(a, nullptr);
+    c.apply(*a);
+    EXPECT_GT(doc.UpdateStyles({}), 0) << c.change;
+    EXPECT_FLOAT_EQ(a->Style().ResolvePx(c.property, 0, {}), c.expected) << c.change;
+    EXPECT_EQ(doc.UpdateStyles({}), 0) << c.change << ": standing again";
+  }
+  Document doc;
+  ASSERT_TRUE(doc.LoadFromFile("ui/standing.rml", MapReader(files)));
+  doc.UpdateStyles({});
+  Element* a = doc.Body().FindById("a");
+  ASSERT_NE(a, nullptr);
+  ASSERT_EQ(a->ChildCount(), 1);
+  a->Child(0)->SetText("changed");
+  EXPECT_EQ(doc.UpdateStyles({}), 1) << "a new text restyles its node";
+  Element* added = a->AppendChild(std::make_unique<Element>("div"));
+  EXPECT_GT(doc.UpdateStyles({}), 0) << "a new child is styled";
+  EXPECT_FLOAT_EQ(added->Style().ResolvePx(PropertyId::Width, 0, {}), 5);
+  EXPECT_EQ(doc.UpdateStyles({}), 0);
+}

@@ -7,6 +7,7 @@
 // they found them; a "gltex:" region is cut out of a generated texture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -694,6 +695,77 @@ TEST_F(RmlHostPixels, DrawingAContextAndAnItemCallbackLeaveTheGameGlBindingsAsTh
   EXPECT_EQ(call.request.exc, 3);
   EXPECT_FLOAT_EQ(call.request.scale, 2.5f);
   EXPECT_FALSE(call.scissor) << "nothing clips the item";
+}
+
+// Laid over again, the kept picture changes only the state of its own pass
+// and puts that back: the game's bindings, viewport, blending, tests and
+// active unit stand as they were, and the picture is the one drawn.
+TEST_F(RmlHostPixels, LayingTheKeptPictureOverPutsBackTheStateItChanged) {
+  using qxrml::MainContextLayer;
+  ASSERT_NO_FATAL_FAILURE(Open("Kept", "<div style='background-color: rgba(20, 200, 40, 160); height: 50px;'>kept</div>",
+                               qxrml::Data()));
+  struct Caps {
+    bool blend, depth, cull, scissor, alpha;
+    GLint blendFactors[4], viewport[4];
+    bool operator==(const Caps& o) const {
+      return blend == o.blend && depth == o.depth && cull == o.cull && scissor == o.scissor && alpha == o.alpha &&
+             std::equal(blendFactors, blendFactors + 4, o.blendFactors) && std::equal(viewport, viewport + 4, o.viewport);
+    }
+  };
+  const auto readCaps = [] {
+    Caps c{glIsEnabled(GL_BLEND) == GL_TRUE, glIsEnabled(GL_DEPTH_TEST) == GL_TRUE, glIsEnabled(GL_CULL_FACE) == GL_TRUE,
+           glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE, glIsEnabled(GL_ALPHA_TEST) == GL_TRUE, {}, {}};
+    const GLenum factors[4] = {GL_BLEND_SRC_RGB, GL_BLEND_DST_RGB, GL_BLEND_SRC_ALPHA, GL_BLEND_DST_ALPHA};
+    for (int i = 0; i < 4; ++i) glGetIntegerv(factors[i], &c.blendFactors[i]);
+    glGetIntegerv(GL_VIEWPORT, c.viewport);
+    return c;
+  };
+  const auto picture = [&](MainContextLayer use) {
+    qxrml::SetMainContextLayer(use);
+    target_.BindAndClear(0.1f, 0.3f, 0.5f, 1.0f);
+    qxrml::RenderMainContext();
+    std::vector<uint8_t> pixels = target_.ReadPixels();
+    target_.Unbind();
+    qxrml::SetMainContextLayer(MainContextLayer::kNone);
+    return pixels;
+  };
+  const std::vector<uint8_t> drawn = picture(MainContextLayer::kDraw);
+
+  qxrml::SetMainContextLayer(MainContextLayer::kReuse);
+  target_.BindAndClear(0.1f, 0.3f, 0.5f, 1.0f);
+  std::vector<uint8_t> laid;
+  {
+    const GameGlState game;
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE_MINUS_DST_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.9f);
+    // A scissor box and viewport the layer must neither keep out nor move.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, kWidth, kHeight);
+    glViewport(0, 0, kWidth, kHeight);
+    const GlBindings before = ReadBindings();
+    const Caps capsBefore = readCaps();
+    qx::client::graphics::GetGLStateCache().lastBoundTexture = 17;
+    qxrml::RenderMainContext();
+    const GlBindings after = ReadBindings();
+    EXPECT_TRUE(after == before) << "program " << after.program << " vs " << before.program << ", vao "
+                                 << after.vertexArray << ", buffer " << after.arrayBuffer << ", unit " << after.activeUnit
+                                 << ", texture " << after.unitZeroTexture;
+    EXPECT_TRUE(readCaps() == capsBefore) << "blending, tests and viewport as they were";
+    EXPECT_NE(qx::client::graphics::GetGLStateCache().lastBoundTexture, 17) << "the game's next bind is not skipped";
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    laid = target_.ReadPixels();
+  }
+  target_.Unbind();
+  qxrml::SetMainContextLayer(MainContextLayer::kNone);
+  EXPECT_EQ(laid, drawn) << "the kept picture laid over under the game's state is the picture drawn";
 }
 
 TEST_F(RmlHostPixels, ItemClipAndOpacityRules) {

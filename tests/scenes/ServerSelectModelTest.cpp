@@ -152,5 +152,39 @@ TEST_F(ServerSelectModelTest, TheKeyChangesWithTheCaretAndTheSelectionOnly) {
   EXPECT_EQ(base.rfind("...|G3*,5:30*,6:60,Slrc|L0", 0), 0u) << base;
 }
 
+// The caret blinks only in a focused box of the open login window: there the
+// model's key changes from one phase to the next, so the blink is drawn;
+// without a focused box (the list alone) the key stands through the phases.
+TEST_F(ServerSelectModelTest, TheCaretBlinksOnlyInAFocusedBoxOfTheOpenLogin) {
+  AddRoom(5, 30);
+  struct Case {
+    const char* shape;
+    bool loginOpen;
+    int focusedBox;
+    bool blinks;
+  };
+  const Case cases[] = {
+      {"the list alone", false, -1, false},
+      {"the login open, no box focused", true, -1, false},
+      {"the account box focused", true, 0, true},
+      {"the password box focused", true, 1, true},
+  };
+  constexpr uint32_t kPhase = 530;
+  for (const Case& c : cases) {
+    in_.loginOpen = c.loginOpen;
+    in_.focusedBox = c.focusedBox;
+    in_.caretOn = ServerSelectCaretOn(in_, 0, kPhase);
+    const std::string first = BuildServerSelectData(in_).signature;
+    const bool firstOn = in_.caretOn;
+    in_.caretOn = ServerSelectCaretOn(in_, kPhase, kPhase);
+    const ServerSelectModel second = BuildServerSelectData(in_);
+    EXPECT_EQ(first != second.signature, c.blinks) << c.shape;
+    EXPECT_EQ(firstOn != in_.caretOn, c.blinks) << c.shape;
+    EXPECT_EQ(second.data.object.at("CaretOn").AsBool(), in_.caretOn) << c.shape;
+    in_.caretOn = ServerSelectCaretOn(in_, 2 * kPhase + 1, kPhase);
+    EXPECT_EQ(in_.caretOn, firstOn) << c.shape << ": the third phase is the first again";
+  }
+}
+
 }  // namespace
 }  // namespace qx::scenes

@@ -198,7 +198,9 @@ TEST_F(ServerSelectPanelTest, ARememberedRoomIsPreselectedAfterARestartAndTheSwi
   EXPECT_EQ(clientconfig::ReadConfigIntCached("SERVERSEL", "Last", -1), 20);
 }
 
-TEST_F(ServerSelectPanelTest, TheModelIsPushedOnlyWhenItsKeyChangesOncePerCaretPhase) {
+// The list alone has no focused box, so the caret's phases pass it by; the
+// caret's own blink is held by the model's test.
+TEST_F(ServerSelectPanelTest, TheModelIsPushedOnlyWhenItsKeyChanges) {
   clock_.nowMs = 52900.0;
   PanelFrame();
   ASSERT_EQ(documents_.opens, 1);
@@ -206,13 +208,13 @@ TEST_F(ServerSelectPanelTest, TheModelIsPushedOnlyWhenItsKeyChangesOncePerCaretP
     clock_.nowMs += 100.0;
     PanelFrame();
   }
-  EXPECT_EQ(documents_.pushes, 1) << "one caret phase change in 500 ms";
+  EXPECT_EQ(documents_.pushes, 0) << "a caret phase change in 500 ms, and no box to blink in";
   clock_.nowMs += 100.0;
   PanelFrame();
-  EXPECT_EQ(documents_.pushes, 1);
+  EXPECT_EQ(documents_.pushes, 0);
   scenes::g_pingMs = 90;
   PanelFrame();
-  EXPECT_EQ(documents_.pushes, 2);
+  EXPECT_EQ(documents_.pushes, 1);
   EXPECT_EQ(Value("PingState").intValue, 1);
   EXPECT_EQ(Value("PingText").string, "90");
   EXPECT_EQ(documents_.opens, 1);
