@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/FrameStepRange.h"
-#include "app/Math3D.h"
+#include "app/Matrix34.h"
 #include "assets/AttachedParts.h"
 #include "assets/ModelIds.h"
 #include "world/character/Buff.h"

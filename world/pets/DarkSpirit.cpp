@@ -6,7 +6,6 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "app/FrameStepRange.h"
-#include "app/Math3D.h"
 #include "assets/BMD.h"
 #include "assets/BitmapIdsLoading.h"
 #include "assets/BoneAnimation.h"
