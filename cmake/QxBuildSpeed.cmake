@@ -90,9 +90,19 @@ endfunction()
 # sources that never call it. A source reaches an interface when one of its
 # own `#include` lines names it or a header of the tree that includes it,
 # directly or through other headers of the tree (found when CMake runs). The
-# batches keep their number and size: the order alone changes.
+# batches keep their number and size: the order alone changes. The small
+# headers after the effect spawner are those the most objects include: a
+# thousand sources of the world and the interface reach the matrix type
+# and the window handles, so only their order keeps a touch of them from
+# recompiling nearly every batch.
 set(QX_UNITY_APART_HEADERS
   world/EffectSpawner.h
+  app/Matrix34.h
+  platform/NativeWindowTypes.h
+  assets/ModelIds.h
+  assets/InventoryItem.h
+  app/ClientClock.h
+  platform/ClientLogWrite.h
   world/CharacterPool.h
   assets/BitmapIdsLoading.h
   platform/ClientLog.h
