@@ -2,12 +2,12 @@
 // that owns them. A run of consecutive models is the named number and the
 // ones after it: write the others as MODEL_SKILL_FURY_STRIKE + 3. Item models
 // are MODEL_ITEM + the item type. The first numbers of the item kinds, the
-// player's body and part slots and the faces are assets/ModelBases.h.
+// player's body and part slots and the faces are assets/ModelIdsBases.h.
 #pragma once
 
 #include <cstdint>
 
-#include "assets/ModelBases.h"
+#include "assets/ModelIdsBases.h"
 
 namespace qx::assets {
 

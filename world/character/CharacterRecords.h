@@ -11,7 +11,7 @@
 #include "app/FrameStepRange.h"
 #include "app/Matrix34.h"
 #include "assets/AttachedParts.h"
-#include "assets/ModelBases.h"
+#include "assets/ModelIdsBases.h"
 #include "world/character/Buff.h"
 
 namespace qx::assets {
