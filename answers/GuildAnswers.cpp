@@ -31,7 +31,7 @@ constexpr ResultText kCreateResultTexts[] = {{0, 516}, {2, 517}, {3, 518}, {4, 9
 constexpr ResultText kAssignResultTexts[] = {{0x10, 522}, {0x11, 1386}, {0x12, 1326}, {0x13, 1327}};
 constexpr int kAssignCommandTexts[] = {1374, 1375, 1376};
 constexpr char kInvalidAssign[] = "Invalid GuildAssign";
-constexpr int kGuildNameBytes = 8;
+constexpr int kGuildAnswerNameBytes = 8;
 constexpr int kUnionRecordSize = 20;
 
 void AddGuildLine(const std::string& text, int type) {
@@ -61,8 +61,8 @@ ui::GuildMarkRecord* CachedGuild(int32_t key) {
 }
 
 void CopyName(char* out, const AnswerReader& fields, int offset) {
-  std::memset(out, 0, kGuildNameBytes + 1);
-  fields.Bytes(offset, out, kGuildNameBytes);
+  std::memset(out, 0, kGuildAnswerNameBytes + 1);
+  fields.Bytes(offset, out, kGuildAnswerNameBytes);
 }
 
 uint8_t ServerOf(uint8_t raw) { return raw == 0xFF ? raw : static_cast<uint8_t>((raw & 0x7F) % 20); }
@@ -93,7 +93,7 @@ int ReceiveGuildMemberList(const uint8_t* packet, int size, bool) {
   g_nGuildScore = std::max<int32_t>(0, static_cast<int32_t>(fields.U32LE(8)));
   ISocialAnswerServices& services = SocialAnswerServices();
   if (!services.GuildWindowExists()) return 1;
-  char guildName[kGuildNameBytes + 1];
+  char guildName[kGuildAnswerNameBytes + 1];
   CopyName(guildName, fields, 13);
   services.ResetGuildWindow(guildName);
   std::vector<GuildMemberEntry> members;

@@ -12,6 +12,9 @@
 #include "app/ConfigCache.h"
 #include "app/ShellHooks.h"
 #include "platform/ExecutablePath.h"
+#include "platform/PlatformServices.h"
+#include "platform/SdlTrayNotificationService.h"
+#include "platform/SdlUserDialogService.h"
 #include "platform/TextConversion.h"
 #include "platform/WindowMessages.h"
 
@@ -247,7 +250,13 @@ ClientWindowContext& ClientWindowContext::Instance() {
   return context;
 }
 
-ClientWindowContext::ClientWindowContext() { RegisterUiMetrics(&metrics_); }
+ClientWindowContext::ClientWindowContext()
+    : ownDialogs_(std::make_unique<platform::SdlUserDialogService>()),
+      ownTray_(std::make_unique<platform::SdlTrayNotificationService>()),
+      dialogs_(ownDialogs_.get()),
+      tray_(ownTray_.get()) {
+  RegisterUiMetrics(&metrics_);
+}
 
 ClientWindowContext::~ClientWindowContext() {
   UnregisterUiMetrics(&metrics_);
@@ -258,8 +267,8 @@ ClientWindowContext::~ClientWindowContext() {
 void ClientWindowContext::SetFontReloader(FontReloader reloader) { g_fontReloader = reloader; }
 
 void ClientWindowContext::SetServices(platform::IUserDialogService* dialogs, platform::INotificationService* tray) {
-  dialogs_ = dialogs != nullptr ? dialogs : &ownDialogs_;
-  tray_ = tray != nullptr ? tray : &ownTray_;
+  dialogs_ = dialogs != nullptr ? dialogs : ownDialogs_.get();
+  tray_ = tray != nullptr ? tray : ownTray_.get();
 }
 
 platform::WindowDesc ClientWindowContext::BuildWindowDesc(platform::NativeInstanceHandle instance, int width,
@@ -297,12 +306,12 @@ void ClientWindowContext::AttachApp(platform::IPlatformApp* app) {
       g_fullscreenSize.height != 0 && window_ != nullptr)
     ApplyFullscreenDisplayMode(g_fullscreenSize.width, g_fullscreenSize.height);
   CenterWindowOnMonitor(window_);
-  ownDialogs_.SetOwner(window_);
+  ownDialogs_->SetOwner(window_);
   platform::SetPlatformApp(app);
   platform::SetUserDialogService(dialogs_);
   platform::SetNotificationService(tray_);
   if (AppHasWindow()) {
-    if (tray_ == &ownTray_) ownTray_.SetTip(title_.c_str());
+    if (tray_ == ownTray_.get()) ownTray_->SetTip(title_.c_str());
     tray_->AddTrayIcon(app_->Window());
   }
 }
@@ -313,7 +322,7 @@ void ClientWindowContext::Detach() {
   if (app_ != nullptr && &platform::GetPlatformApp() == app_) platform::SetPlatformApp(nullptr);
   app_ = nullptr;
   window_ = nullptr;
-  ownDialogs_.SetOwner(nullptr);
+  ownDialogs_->SetOwner(nullptr);
   RemoveTrayIcon();
 }
 

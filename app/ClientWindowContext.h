@@ -5,14 +5,22 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "app/ResolutionList.h"
 #include "platform/DisplayModes.h"
-#include "platform/PlatformServices.h"
-#include "platform/SdlTrayNotificationService.h"
-#include "platform/SdlUserDialogService.h"
+#include "platform/NativeWindowTypes.h"
+#include "platform/WindowDesc.h"
+
+namespace qx::client::platform {
+class IPlatformApp;
+class IUserDialogService;
+class INotificationService;
+class SdlUserDialogService;
+class SdlTrayNotificationService;
+}  // namespace qx::client::platform
 
 namespace qx::client {
 
@@ -183,10 +191,11 @@ class ClientWindowContext {
   uint8_t selectedIndex_ = 0;
   ResolutionTable table_;
   std::u16string title_;
-  platform::SdlUserDialogService ownDialogs_;
-  platform::SdlTrayNotificationService ownTray_;
-  platform::IUserDialogService* dialogs_ = &ownDialogs_;
-  platform::INotificationService* tray_ = &ownTray_;
+  // Held apart so that a user of the context needs none of the services' classes.
+  std::unique_ptr<platform::SdlUserDialogService> ownDialogs_;
+  std::unique_ptr<platform::SdlTrayNotificationService> ownTray_;
+  platform::IUserDialogService* dialogs_ = nullptr;
+  platform::INotificationService* tray_ = nullptr;
   platform::NativeWindowHandle window_ = nullptr;
   platform::NativeInstanceHandle instance_ = nullptr;
   bool resolutionSizedWindow_ = true;

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 
 namespace qx::client {
 

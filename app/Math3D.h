@@ -5,11 +5,9 @@
 
 #include <cstddef>
 
-namespace qx::client {
+#include "app/Matrix34.h"
 
-// Row-major, three rows of four: the rotation in columns 0..2, the
-// translation in column 3. A point p maps to (row · (p, 1)) for each row.
-using Matrix34 = float[3][4];
+namespace qx::client {
 
 // The single-precision degrees-to-radians factor every angle goes through.
 inline constexpr float kDegreesToRadians = 0.017453292f;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 
 namespace qx::startup {
 

@@ -7,7 +7,7 @@
 #include "graphics/WrappedImageFile.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLogWrite.h"
-#include "platform/PlatformTypes.h"
+#include "platform/DialogKinds.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/TextConversion.h"
 

@@ -6,6 +6,7 @@
 
 #include "app/FrameClock.h"
 #include "app/FrameProfiler.h"
+#include "app/Math3D.h"
 #include "app/SceneId.h"
 #include "assets/AdminMeshInspector.h"
 #include "assets/BonePose.h"

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/Math3D.h"
+#include "app/Matrix34.h"
 #include "assets/BMD.h"
 
 namespace qx::assets {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/Math3D.h"
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 

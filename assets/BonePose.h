@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/Math3D.h"
+#include "app/Matrix34.h"
 
 namespace qx::assets {
 

@@ -1,10 +1,13 @@
 // The named numbers of the model table, grouped by the loader or subsystem
 // that owns them. A run of consecutive models is the named number and the
 // ones after it: write the others as MODEL_SKILL_FURY_STRIKE + 3. Item models
-// are MODEL_ITEM + the item type.
+// are MODEL_ITEM + the item type. The first numbers of the item kinds, the
+// player's body and part slots and the faces are assets/ModelIdsBases.h.
 #pragma once
 
 #include <cstdint>
+
+#include "assets/ModelIdsBases.h"
 
 namespace qx::assets {
 
@@ -15,22 +18,6 @@ inline constexpr int32_t MODEL_CARD = 274;
 
 // ---- Item models
 inline constexpr int32_t MODEL_15GRADE_ARMOR_OBJ_ARMLEFT = 674;
-inline constexpr int32_t MODEL_ITEM = 1304;
-inline constexpr int32_t MODEL_AXE = 1816;
-inline constexpr int32_t MODEL_MACE = 2328;
-inline constexpr int32_t MODEL_SPEAR = 2840;
-inline constexpr int32_t MODEL_BOW = 3352;
-inline constexpr int32_t MODEL_STAFF = 3864;
-inline constexpr int32_t MODEL_SHIELD = 4376;
-inline constexpr int32_t MODEL_HELM = 4888;
-inline constexpr int32_t MODEL_ARMOR = 5400;
-inline constexpr int32_t MODEL_PANTS = 5912;
-inline constexpr int32_t MODEL_GLOVES = 6424;
-inline constexpr int32_t MODEL_BOOTS = 6936;
-inline constexpr int32_t MODEL_WING = 7448;
-inline constexpr int32_t MODEL_HELPER = 7960;
-inline constexpr int32_t MODEL_POTION = 8472;
-inline constexpr int32_t MODEL_ETC = 8984;
 inline constexpr int32_t MODEL_EVENT = 9522;
 
 // ---- Monster models on demand
@@ -137,7 +124,6 @@ inline constexpr int32_t MODEL_LUCKYITEM_NPC = 1294;
 
 // ---- Player body and part models
 inline constexpr int32_t MODEL_GM_CHARACTER = 312;
-inline constexpr int32_t MODEL_PLAYER = 1296;
 inline constexpr int32_t MODEL_SHADOW_BODY = 1297;
 inline constexpr int32_t MODEL_HELM2 = 9496;
 inline constexpr int32_t MODEL_ARMOR2 = 9498;
@@ -149,11 +135,6 @@ inline constexpr int32_t MODEL_ARMOR_MONK = 9510;
 inline constexpr int32_t MODEL_PANTS_MONK = 9514;
 inline constexpr int32_t MODEL_BOOTS_MONK = 9518;
 inline constexpr int32_t MODEL_MASK_HELM = 9624;
-inline constexpr int32_t MODEL_BODY_HELM = 9684;
-inline constexpr int32_t MODEL_BODY_ARMOR = 9744;
-inline constexpr int32_t MODEL_BODY_PANTS = 9804;
-inline constexpr int32_t MODEL_BODY_GLOVES = 9864;
-inline constexpr int32_t MODEL_BODY_BOOTS = 9924;
 
 // ---- Skill, effect, mount and pet models
 inline constexpr int32_t MODEL_MOONHARVEST_GAM = 330;
@@ -389,10 +370,6 @@ inline constexpr int32_t MODEL_WARP2 = 492;
 inline constexpr int32_t MODEL_WARP3 = 493;
 
 // ==== Characters and animation ================================================
-
-// ---- Character and object records
-inline constexpr int32_t MODEL_FACE = 278;
-inline constexpr int32_t MODEL_SWORD = 1304;
 
 // ---- Monster and NPC creation by type
 inline constexpr int32_t MODEL_LITTLESANTA = 1266;

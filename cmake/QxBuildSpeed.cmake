@@ -90,15 +90,34 @@ endfunction()
 # sources that never call it. A source reaches an interface when one of its
 # own `#include` lines names it or a header of the tree that includes it,
 # directly or through other headers of the tree (found when CMake runs). The
-# batches keep their number and size: the order alone changes.
+# batches keep their number and size: the order alone changes. The small
+# headers after the effect spawner are those the most objects include: a
+# thousand sources of the world and the interface reach the matrix type
+# and the window handles, so only their order keeps a touch of them from
+# recompiling nearly every batch. Those in QX_UNITY_APART_LIBRARY_HEADERS
+# order the libraries' batches only: a test executable runs its tests in
+# the order of its batches, and its shards keep the neighbours they have.
 set(QX_UNITY_APART_HEADERS
   world/EffectSpawner.h
+  app/Matrix34.h
+  platform/NativeWindowTypes.h
+  assets/ModelIds.h
+  assets/InventoryItem.h
+  app/ClientClock.h
+  platform/ClientLogWrite.h
   world/CharacterPool.h
   assets/BitmapIdsLoading.h
   platform/ClientLog.h
   assets/BitmapIdsTextures.h
   assets/BitmapIdsEffects.h
   assets/BitmapIds.h)
+set(QX_UNITY_APART_LIBRARY_HEADERS
+  app/Matrix34.h
+  platform/NativeWindowTypes.h
+  assets/ModelIds.h
+  assets/InventoryItem.h
+  app/ClientClock.h
+  platform/ClientLogWrite.h)
 
 # Sets qx_unity_apart_<n> (n from 0, one per interface above) in the caller's
 # scope: the include paths that reach the interface, as a regex alternation.
@@ -156,9 +175,16 @@ endfunction()
 # first interface form one run, those of the second two at most, and so on,
 # and the sets met in the tree (a source reaches one interface or two) give
 # each interface a run or two; the interfaces whose touch costs most come first.
-function(qx_order_for_batches sources out_sources)
+function(qx_order_for_batches sources tests out_sources)
   list(LENGTH QX_UNITY_APART_HEADERS group_count)
   math(EXPR last_group "${group_count} - 1")
+  set(groups)
+  foreach(group RANGE ${last_group})
+    list(GET QX_UNITY_APART_HEADERS ${group} interface)
+    if(NOT (tests AND interface IN_LIST QX_UNITY_APART_LIBRARY_HEADERS))
+      list(APPEND groups ${group})
+    endif()
+  endforeach()
   set(ranks)
   foreach(source IN LISTS sources)
     # The rank of the set in the Gray code order: each bit of the rank is
@@ -167,7 +193,7 @@ function(qx_order_for_batches sources out_sources)
     list(JOIN lines "\n" lines)
     set(rank 0)
     set(parity 0)
-    foreach(group RANGE ${last_group})
+    foreach(group IN LISTS groups)
       if(lines MATCHES "(^|\n)#include \"(${qx_unity_apart_${group}})\"")
         math(EXPR parity "1 - ${parity}")
       endif()
@@ -233,7 +259,11 @@ function(qx_apply_unity_batches)
     if(count LESS 2)
       continue()
     endif()
-    qx_order_for_batches("${merged}" ordered)
+    set(tests OFF)
+    if(target MATCHES "_tests$")
+      set(tests ON)
+    endif()
+    qx_order_for_batches("${merged}" ${tests} ordered)
     set(batch_size ${QX_UNITY_BATCH_SIZE})
     if(target MATCHES "_tests$" AND QX_UNITY_BATCH_SIZE GREATER 0)
       set(batch_size ${QX_TEST_UNITY_BATCH_SIZE})

@@ -18,7 +18,7 @@ constexpr int kCountColumnWidth = 72;
 constexpr uint32_t kHeaderLineColor = 0xFFFFC85Au;
 constexpr uint32_t kFooterLineColor = 0xFFAAA38Cu;
 constexpr float kSwatchShade = 0.28f;
-constexpr int kLeft = 1;
+constexpr int kListLeft = 1;
 constexpr int kRight = 4;
 
 bool HasAlpha(uint32_t color) { return (color & 0xFF000000u) != 0; }
@@ -135,7 +135,7 @@ void SFItemPreviewRenderer::Draw(const SFItemDrawContext& context) {
     const int lineY = context.y + std::max(context.h - 14, 0) / 2;
     SelectUiFont(name_font != nullptr ? name_font : client::UiFontBold);
     SetUiTextColors(nameColor, opacity, 0, 0.0f);
-    DrawUiText(textX, lineY + name_offset_y, name, nameWidth, 14, kLeft);
+    DrawUiText(textX, lineY + name_offset_y, name, nameWidth, 14, kListLeft);
     SelectUiFont(badge_font);
     SetUiTextColors(badgeColor, opacity, 0, 0.0f);
     DrawUiText(rightX, lineY + badge_offset_y, e.badge, rightWidth - 2, 14, kRight);
@@ -144,7 +144,7 @@ void SFItemPreviewRenderer::Draw(const SFItemDrawContext& context) {
   if (!twoLines) {
     SelectUiFont(client::UiFontNormal);
     SetUiTextColors(nameColor, opacity, 0, 0.0f);
-    DrawUiText(textX, context.y + 3, name, nameWidth, context.h, kLeft);
+    DrawUiText(textX, context.y + 3, name, nameWidth, context.h, kListLeft);
     SetUiTextColors(count_color, opacity, 0, 0.0f);
     DrawUiText(context.x + context.w - kCountColumnWidth, context.y + 3, "x" + std::to_string(e.count),
                kCountColumnWidth - 2, context.h, kRight);
@@ -153,18 +153,18 @@ void SFItemPreviewRenderer::Draw(const SFItemDrawContext& context) {
   const std::string right = !e.badge.empty() ? e.badge : e.count > 0 ? "x" + std::to_string(e.count) : std::string();
   SelectUiFont(client::UiFontNormal);
   SetUiTextColors(kHeaderLineColor, opacity, 0, 0.0f);
-  DrawUiText(textX, context.y + 2, e.header.empty() ? std::string("Evento") : e.header, nameWidth, 12, kLeft);
+  DrawUiText(textX, context.y + 2, e.header.empty() ? std::string("Evento") : e.header, nameWidth, 12, kListLeft);
   if (!right.empty()) {
     SetUiTextColors(badgeColor, opacity, 0, 0.0f);
     DrawUiText(rightX, context.y + 2, right, rightWidth - 2, 12, kRight);
   }
   SelectUiFont(client::UiFontBold);
   SetUiTextColors(nameColor, opacity, 0, 0.0f);
-  DrawUiText(textX, context.y + 16, name, nameWidth + rightWidth, 14, kLeft);
+  DrawUiText(textX, context.y + 16, name, nameWidth + rightWidth, 14, kListLeft);
   if (!e.footer.empty()) {
     SelectUiFont(client::UiFontNormal);
     SetUiTextColors(kFooterLineColor, opacity, 0, 0.0f);
-    DrawUiText(textX, context.y + 30, e.footer, nameWidth + rightWidth, 12, kLeft);
+    DrawUiText(textX, context.y + 30, e.footer, nameWidth + rightWidth, 12, kListLeft);
   }
 }
 

@@ -2,7 +2,7 @@
 // creation and release, presenting, clearing and the viewport.
 #pragma once
 
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 
 namespace qx::client::graphics {
 

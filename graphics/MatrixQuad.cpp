@@ -1,5 +1,6 @@
 #include "graphics/MatrixQuad.h"
 
+#include "app/Math3D.h"
 #include "graphics/GL.h"
 #include "graphics/IGLCompatibility.h"
 

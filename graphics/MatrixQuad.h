@@ -2,7 +2,7 @@
 // the model-view push with a translation that places it in the world.
 #pragma once
 
-#include "app/Math3D.h"
+#include "app/Matrix34.h"
 
 namespace qx::client::graphics {
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/Math3D.h"
+#include "app/Matrix34.h"
 
 namespace qx::client::graphics {
 

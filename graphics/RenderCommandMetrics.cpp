@@ -31,7 +31,7 @@ bool SwitchFromEnvironment() {
   return true;
 }
 
-MetricsState& State() {
+MetricsState& Metrics() {
   if (!g_metrics.initialised) {
     g_metrics.initialised = true;
     g_metrics.enabled = SwitchFromEnvironment();
@@ -56,11 +56,11 @@ void ZeroCounters(CollectorMetrics& record) {
 
 }  // namespace
 
-bool IsRenderCommandMetricsEnabled() { return State().enabled; }
+bool IsRenderCommandMetricsEnabled() { return Metrics().enabled; }
 
 CollectorMetrics& FindCollectorMetrics(const char* name) {
   if (name == nullptr) name = "unknown";
-  CollectorMetrics* records = State().records;
+  CollectorMetrics* records = Metrics().records;
   for (int i = 0; i < kCollectorMetricsCount; ++i) {
     if (records[i].name == nullptr) {
       records[i].name = name;
@@ -72,7 +72,7 @@ CollectorMetrics& FindCollectorMetrics(const char* name) {
 }
 
 void RecordMetricsFlush(const char* name, bool grouped, uint32_t batchCount, uint32_t vertexCount) {
-  if (!State().enabled) return;
+  if (!Metrics().enabled) return;
   CollectorMetrics& record = FindCollectorMetrics(name);
   ++record.flushes;
   if (grouped) {
@@ -87,7 +87,7 @@ void RecordMetricsFlush(const char* name, bool grouped, uint32_t batchCount, uin
 }
 
 void RecordMetricsBatch(const char* name, uint32_t vertexCount, bool textured) {
-  if (!State().enabled) return;
+  if (!Metrics().enabled) return;
   CollectorMetrics& record = FindCollectorMetrics(name);
   ++record.batches;
   record.batchVertices += vertexCount;
@@ -100,7 +100,7 @@ void RecordMetricsBatch(const char* name, uint32_t vertexCount, bool textured) {
 }
 
 void ReportRenderCommandMetrics() {
-  MetricsState& state = State();
+  MetricsState& state = Metrics();
   if (!state.enabled) return;
   const double nowMs = GetClockSource().NowMs();
   const double seconds = (nowMs - state.windowStartMs) / 1000.0;

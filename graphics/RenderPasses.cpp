@@ -1,5 +1,6 @@
 #include "graphics/RenderPasses.h"
 
+#include "app/Math3D.h"
 #include "graphics/Render3DBackendHolder.h"
 
 #include <algorithm>

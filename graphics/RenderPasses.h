@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-#include "app/Math3D.h"
+#include "app/Matrix34.h"
 #include "graphics/RendererCamera.h"
 
 namespace qx::client::graphics {

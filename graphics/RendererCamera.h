@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/Math3D.h"
+#include "app/Matrix34.h"
 
 namespace qx::client::graphics {
 

@@ -10,6 +10,7 @@
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/GraphicsDriverCheck.h"
 #include "graphics/MainContextHandles.h"
+#include "platform/DialogKinds.h"
 #include "platform/DisplayModes.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/ServiceShortcuts.h"

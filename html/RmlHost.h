@@ -21,7 +21,7 @@
 #include "html/RmlInput.h"
 #include "html/RmlInterfaceLayer.h"
 #include "html/RmlSettings.h"
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 
 namespace qxrml {
 

@@ -16,7 +16,7 @@
 #include "html/rml/RmlContext.h"
 #include "html/rml/RmlFontEngine.h"
 #include "html/rml/RmlPaintCache.h"
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 
 namespace qxrml {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 
 namespace qxrml {
 

@@ -3,7 +3,7 @@
 // draws only under its dedicated context.
 #pragma once
 
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 
 namespace qx::html {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "html/SciterEngine.h"
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 
 namespace qx::html {
 

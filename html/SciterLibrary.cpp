@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/DataFileHelpers.h"
-#include "platform/PlatformTypes.h"
+#include "platform/DialogKinds.h"
 #include "platform/ServiceShortcuts.h"
 
 namespace qx::html {

@@ -6,7 +6,8 @@
 #include <cstdint>
 
 #include "app/ExitPaths.h"
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
+#include "platform/PlatformEventRecord.h"
 
 namespace qx::client {
 

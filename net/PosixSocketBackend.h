@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "net/NetworkSocketBackend.h"
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 
 namespace qx::network {
 

@@ -3,7 +3,7 @@
 // Tests register a fake in the slot; the SDL service is the default.
 #pragma once
 
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 
 namespace qx::client::platform {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 
 namespace qx::client::platform {
 

@@ -2,7 +2,7 @@
 // pointer's events, also when the pointer leaves it.
 #pragma once
 
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 
 namespace qx::client::platform {
 

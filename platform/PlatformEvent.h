@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
+#include "platform/PlatformEventRecord.h"
 
 namespace qx::client::platform {
 

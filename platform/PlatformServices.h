@@ -7,7 +7,10 @@
 
 #include <string>
 
-#include "platform/PlatformTypes.h"
+#include "platform/DialogKinds.h"
+#include "platform/NativeWindowTypes.h"
+#include "platform/PlatformAppHooks.h"
+#include "platform/WindowDesc.h"
 
 namespace qx::client::platform {
 

@@ -2,7 +2,7 @@
 // for messages that carry screen positions (the mouse wheel).
 #pragma once
 
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 
 namespace qx::client::platform {
 

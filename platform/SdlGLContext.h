@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 
 namespace qx::client::platform {
 

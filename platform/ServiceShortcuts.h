@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 
 namespace qx::client::platform {
 

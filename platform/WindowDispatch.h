@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/MessageQueue.h"
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 
 namespace qx::client::platform {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/Math3D.h"
 #include "assets/BitmapIdsGraphics.h"
 #include "assets/BitmapIdsLoading.h"
 #include "assets/GlobalBitmap.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "app/Math3D.h"
+#include "app/Matrix34.h"
 #include "assets/BitmapIdsLoading.h"
 
 namespace qx::client::graphics {

@@ -12,7 +12,7 @@ namespace qx::scenes {
 
 namespace {
 
-constexpr int kKeyEscape = 27;
+constexpr int kUiEscapeKey = 27;
 constexpr int kSnapSquareHalf = 10;
 
 struct LoadingImageRow {
@@ -273,7 +273,7 @@ void CUIMng::Update(double dt) {
     front->Active(true);
     activationPending_ = 0;
   }
-  if (input.textInputFocus == 0 && ui::IsKeyPress(kKeyEscape)) escapeParity_ ^= 1;
+  if (input.textInputFocus == 0 && ui::IsKeyPress(kUiEscapeKey)) escapeParity_ ^= 1;
   cursorOnWindow_ = 0;
 
   if (input.left.pressed != 0) {

@@ -42,7 +42,7 @@ int32_t NumberAsInt(lua_State* L, int index) {
   return RoundScriptNumber(lua_tonumber(L, index));
 }
 
-bool Indexable(lua_State* L, int index) {
+bool IndexableValue(lua_State* L, int index) {
   const int type = lua_type(L, index);
   return type == LUA_TTABLE || type == LUA_TUSERDATA;
 }
@@ -145,7 +145,7 @@ std::string ScriptValueToString(lua_State* L, int index, const std::string& fall
     case LUA_TUSERDATA: break;
     default: return fallback;
   }
-  if (!Indexable(L, index)) return fallback;
+  if (!IndexableValue(L, index)) return fallback;
   // "text" wins; else the ranking form built from what is there.
   const std::string unset = std::string(1, '\0') + "unset";
   const std::string text = GetStringField(L, index, "text", unset);

@@ -16,7 +16,6 @@
 #include "graphics/GLStateCache.h"
 #include "graphics/QuadPrimitives.h"
 #include "graphics/ScissorBox.h"
-#include "platform/ClientLogWrite.h"
 #include "text/AtlasTextScope.h"
 #include "text/FreeTypeTextBackend.h"
 #include "app/FontHandle.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/XStreamBuf.h"
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 #include "ui/MessageBoxBase.h"
 #include "ui/NewUIManager.h"
 #include "ui/kit/LeftPressOrigin.h"

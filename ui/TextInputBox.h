@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 
 namespace qx::ui {
 class ITextInputEditControl;

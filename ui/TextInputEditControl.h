@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/TextEditModel.h"
 #include "platform/WindowMessages.h"
 

@@ -154,7 +154,7 @@ struct Registry {
   }
 };
 
-Registry& State() {
+Registry& Placements() {
   // Never destroyed: a window manager that ends at exit still unregisters its
   // windows here.
   static Registry* registry = new Registry;
@@ -186,7 +186,7 @@ void CloseScope(Scope& scope) {
   scope = Scope{};
 }
 
-void EndDrag() { State().drag = DragState{}; }
+void EndDrag() { Placements().drag = DragState{}; }
 
 }  // namespace
 
@@ -207,7 +207,7 @@ IUIProjectionBackend& UIProjection() {
 
 void RegisterUIWindow(INewUIBase* window, unsigned id) {
   if (window == nullptr) return;
-  Registry& s = State();
+  Registry& s = Placements();
   UIWindowPlacement* r = s.Find(window);
   if (r == nullptr) {
     s.records.emplace_back(window, UIWindowPlacement{});
@@ -227,7 +227,7 @@ void RegisterUIWindow(INewUIBase* window, unsigned id) {
 }
 
 void UnregisterUIWindow(INewUIBase* window) {
-  Registry& s = State();
+  Registry& s = Placements();
   UIWindowPlacement* r = s.Find(window);
   if (r == nullptr) return;
   if (s.windowScope.record == r) {
@@ -243,19 +243,19 @@ void UnregisterUIWindow(INewUIBase* window) {
   std::erase_if(s.records, [window](const auto& entry) { return entry.first == window; });
 }
 
-UIWindowPlacement* FindUIWindowPlacement(INewUIBase* window) { return State().Find(window); }
+UIWindowPlacement* FindUIWindowPlacement(INewUIBase* window) { return Placements().Find(window); }
 
 // ---- Order and hit testing ----------------------------------------------------
 
 void ReportUIWindowVisible(INewUIBase* window, bool visible) {
-  UIWindowPlacement* r = State().Find(window);
+  UIWindowPlacement* r = Placements().Find(window);
   if (r == nullptr || r->managed == 0) return;
   if (visible && r->wasVisible == 0) BringUIWindowToFront(window);
   r->wasVisible = visible ? 1 : 0;
 }
 
 void BringUIWindowToFront(INewUIBase* window) {
-  Registry& s = State();
+  Registry& s = Placements();
   UIWindowPlacement* r = s.Find(window);
   if (r == nullptr || r->managed == 0) return;
   if (r->frontStamp != 0 && r->frontStamp == s.frontCounter) return;
@@ -269,7 +269,7 @@ void RecomputeUIWindowDepths() {
     float layer;
   };
   std::vector<Entry> entries;
-  for (auto& [w, r] : State().records)
+  for (auto& [w, r] : Placements().records)
     if (r.managed != 0 && w != nullptr) entries.push_back({&r, w->GetLayerDepth()});
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (a.record->frontStamp != b.record->frontStamp) return a.record->frontStamp < b.record->frontStamp;
@@ -280,12 +280,12 @@ void RecomputeUIWindowDepths() {
     entries[i].record->depth = kDepthBase + static_cast<float>(i + 1) * kDepthSpan / (n + 1.0f);
 }
 
-uint32_t TakeUIFrontStamp() { return ++State().frontCounter; }
+uint32_t TakeUIFrontStamp() { return ++Placements().frontCounter; }
 
 float UIDepthForFrontStamp(uint32_t stamp, float top) {
   bool later = false;
   float below = kDepthBase;
-  for (auto& [w, r] : State().records) {
+  for (auto& [w, r] : Placements().records) {
     if (r.managed == 0 || w == nullptr || !w->IsVisible()) continue;
     if (r.frontStamp > stamp) {
       later = true;
@@ -300,21 +300,21 @@ float UIDepthForFrontStamp(uint32_t stamp, float top) {
 }
 
 float GetUIWindowDepth(INewUIBase* window) {
-  UIWindowPlacement* r = State().Find(window);
+  UIWindowPlacement* r = Placements().Find(window);
   if (r == nullptr || r->managed == 0) return window != nullptr ? window->GetLayerDepth() : 0.0f;
   if (r->depth < 0.0f) RecomputeUIWindowDepths();
   return r->depth;
 }
 
 bool IsUIWindowManaged(INewUIBase* window) {
-  const UIWindowPlacement* r = State().Find(window);
+  const UIWindowPlacement* r = Placements().Find(window);
   return r != nullptr && r->managed != 0;
 }
 
 INewUIBase* FindUIWindowAt(float x, float y) {
   INewUIBase* best = nullptr;
   float bestDepth = -1.0f;
-  for (auto& [w, r] : State().records) {
+  for (auto& [w, r] : Placements().records) {
     if (r.managed == 0 || r.hasRect == 0 || w == nullptr || !w->IsVisible()) continue;
     if (!Contains(r, x - r.offsetX, y - r.offsetY)) continue;
     if (r.depth > bestDepth) {
@@ -329,7 +329,7 @@ bool IsUIPanelDrawnAt(float x, float y) {
   const auto inside = [x, y](const std::array<float, 4>& box, float dx, float dy) {
     return x >= box[0] + dx && x <= box[2] + dx && y >= box[1] + dy && y <= box[3] + dy;
   };
-  for (const auto& [w, r] : State().records) {
+  for (const auto& [w, r] : Placements().records) {
     if (w == nullptr || !w->IsVisible()) continue;
     // Documents stand where they were drawn; a managed window's panels move with it.
     for (const auto& box : r.documents)
@@ -344,7 +344,7 @@ bool IsUIPanelDrawnAt(float x, float y) {
 // ---- Scopes -----------------------------------------------------------------
 
 void BeginUIWindowScope(INewUIBase* window, bool drawing) {
-  Registry& s = State();
+  Registry& s = Placements();
   s.windowScope = Scope{};
   s.unmanagedInScope = nullptr;
   s.unmanagedCapture = nullptr;
@@ -382,7 +382,7 @@ void BeginUIWindowScope(INewUIBase* window, bool drawing) {
 
 void BeginUIWindowScopeAddingToLast(INewUIBase* window) {
   BeginUIWindowScope(window, true);
-  Registry& s = State();
+  Registry& s = Placements();
   UIWindowPlacement* r = s.unmanagedCapture != nullptr ? s.unmanagedCapture : s.windowScope.record;
   if (r == nullptr) return;
   r->captured = r->hasRect;
@@ -397,7 +397,7 @@ void BeginUIWindowScopeAddingToLast(INewUIBase* window) {
 }
 
 void EndUIWindowScope(bool drawing) {
-  Registry& s = State();
+  Registry& s = Placements();
   s.unmanagedInScope = nullptr;
   if (UIWindowPlacement* drawn = s.unmanagedCapture; drawn != nullptr) {
     s.unmanagedCapture = nullptr;
@@ -436,7 +436,7 @@ void EndUIWindowScope(bool drawing) {
 }
 
 INewUIBase* GetUIWindowInScope() {
-  const Registry& s = State();
+  const Registry& s = Placements();
   return s.windowScope.window != nullptr ? s.windowScope.window : s.unmanagedInScope;
 }
 
@@ -505,7 +505,7 @@ void AddDrawnPiece(std::vector<std::array<float, 4>>& pieces, std::array<float, 
 }
 
 void AddUIDrawnRect(float x, float y, float width, float height) {
-  Registry& s = State();
+  Registry& s = Placements();
   UIWindowPlacement* r = s.windowScope.record != nullptr ? s.windowScope.record : s.unmanagedCapture;
   if (r == nullptr || r->capturing == 0 || s.suppression > 0) return;
   if (width < 0.0f) {
@@ -541,7 +541,7 @@ void AddUIDrawnRect(float x, float y, float width, float height) {
 }
 
 void AddUIDrawnDocumentRect(float x, float y, float width, float height) {
-  const Registry& s = State();
+  const Registry& s = Placements();
   UIWindowPlacement* r = s.windowScope.record != nullptr ? s.windowScope.record : s.unmanagedCapture;
   if (r == nullptr || r->capturing == 0 || width < 1.0f || height < 1.0f) return;
   const float sx = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
@@ -563,14 +563,14 @@ void AddUIDrawnDocumentRect(float x, float y, float width, float height) {
 }
 
 void AddUIDrawnPanelRect(float x, float y, float width, float height) {
-  const Registry& s = State();
+  const Registry& s = Placements();
   UIWindowPlacement* r = s.windowScope.record != nullptr ? s.windowScope.record : s.unmanagedCapture;
   if (r == nullptr || r->capturing == 0 || width <= 0.0f || height <= 0.0f) return;
   if (r->panelsCaptured.size() < kDocumentsKept) r->panelsCaptured.push_back({x, y, x + width, y + height});
 }
 
-void PushUICaptureSuppression() { ++State().suppression; }
-void PopUICaptureSuppression() { --State().suppression; }
+void PushUICaptureSuppression() { ++Placements().suppression; }
+void PopUICaptureSuppression() { --Placements().suppression; }
 
 // ---- Dragging ---------------------------------------------------------------
 
@@ -593,7 +593,7 @@ void ClampUIWindowOffset(UIWindowPlacement& r) {
 }
 
 bool UpdateUIWindowDrag(const std::vector<INewUIBase*>& windows) {
-  Registry& s = State();
+  Registry& s = Placements();
   const float mx = client::PointerX;
   const float my = client::PointerY;
   if (s.drag.pressed != nullptr) {
@@ -631,16 +631,16 @@ bool UpdateUIWindowDrag(const std::vector<INewUIBase*>& windows) {
   return true;
 }
 
-INewUIBase* GetDraggedUIWindow() { return State().drag.pressed; }
+INewUIBase* GetDraggedUIWindow() { return Placements().drag.pressed; }
 
 void SetUIWindowDragHandle(INewUIBase* window, float height) {
-  if (UIWindowPlacement* r = State().Find(window)) r->handleHeight = height;
+  if (UIWindowPlacement* r = Placements().Find(window)) r->handleHeight = height;
 }
 
 // ---- Drawing outside a window's own Render ----------------------------------
 
 void NoteUIObjectOwner(const void* object) {
-  Registry& s = State();
+  Registry& s = Placements();
   if (object == nullptr || s.registered.count(object) != 0) return;
   if (s.windowScope.window != nullptr) {
     if (s.noted.size() >= kNotedLimit) s.noted.clear();
@@ -651,7 +651,7 @@ void NoteUIObjectOwner(const void* object) {
 }
 
 bool BeginUIObjectScope(const void* object, bool pushProjection) {
-  Registry& s = State();
+  Registry& s = Placements();
   s.objectScope = Scope{};
   if (object == nullptr || s.windowScope.record != nullptr) return false;
   INewUIBase* window = nullptr;
@@ -679,7 +679,7 @@ bool BeginUIObjectScope(const void* object, bool pushProjection) {
 }
 
 bool BeginUIScopeAt(float x, float y) {
-  Registry& s = State();
+  Registry& s = Placements();
   if (s.windowScope.record != nullptr || s.objectScope.record != nullptr) return false;
   Scope best;
   float bestArea = 0.0f;
@@ -701,12 +701,12 @@ bool BeginUIScopeAt(float x, float y) {
 }
 
 void EndUIObjectScope() {
-  Registry& s = State();
+  Registry& s = Placements();
   if (s.objectScope.record != nullptr) CloseScope(s.objectScope);
 }
 
 bool IsUIPointCovered(float x, float y) {
-  Registry& s = State();
+  Registry& s = Placements();
   // Drawing of a window's own Render stands in that window's scope.
   const Scope& scope = s.objectScope.record != nullptr ? s.objectScope : s.windowScope;
   if (scope.record == nullptr) return false;
@@ -726,11 +726,11 @@ void PushUITranslatedProjection() {
   IUIProjectionBackend& backend = UIProjection();
   backend.Flush();
   backend.PushTranslated(GetUIOriginPixelX(), GetUIOriginPixelY());
-  ++State().translatedPushes;
+  ++Placements().translatedPushes;
 }
 
 void PopUITranslatedProjection() {
-  Registry& s = State();
+  Registry& s = Placements();
   if (s.translatedPushes <= 0) return;
   IUIProjectionBackend& backend = UIProjection();
   backend.Flush();
@@ -742,7 +742,7 @@ void PushUIProjectionMatrix() { UIProjection().PushMatrix(); }
 void PopUIProjectionMatrix() { UIProjection().PopMatrix(); }
 
 void ResetUIWindowPlacement() {
-  Registry& s = State();
+  Registry& s = Placements();
   s = Registry{};
   SetUIOrigin(0.0f, 0.0f);
 }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 
 namespace qx::world {
 

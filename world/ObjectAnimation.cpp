@@ -5,6 +5,7 @@
 
 #include "app/FrameClock.h"
 #include "app/FrameProfiler.h"
+#include "app/Math3D.h"
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "assets/BonePose.h"

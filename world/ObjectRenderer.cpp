@@ -71,13 +71,13 @@ Draw Own(const OBJECT& o) {
   return {o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, o.HiddenMesh};
 }
 
-void Body(assets::BMD& m, int flags, const Draw& d) {
+void DrawBody(assets::BMD& m, int flags, const Draw& d) {
   assets::GetMeshDrawTarget().DrawBody(m, flags, d.Alpha, d.BlendMesh, d.BlendMeshLight, d.U, d.V, d.Hidden,
                                        d.Texture);
 }
 
 // A recipe naming a mesh the loaded model lacks skips that draw.
-void Mesh(assets::BMD& m, int mesh, int flags, const Draw& d) {
+void DrawMesh(assets::BMD& m, int mesh, int flags, const Draw& d) {
   if (mesh < 0 || mesh >= m.NumMeshs) return;
   assets::GetMeshDrawTarget().DrawMesh(m, mesh, flags, d.Alpha, d.BlendMesh, d.BlendMeshLight, d.U, d.V, d.Texture);
 }
@@ -91,7 +91,7 @@ bool DrawSkyLooks(OBJECT& o, assets::BMD& m) {
     d.Hidden = -1;
     const uint8_t stream = m.StreamMesh;
     m.StreamMesh = 0;
-    Body(m, kTexture, d);
+    DrawBody(m, kTexture, d);
     m.StreamMesh = stream;
     return true;
   }
@@ -101,7 +101,7 @@ bool DrawSkyLooks(OBJECT& o, assets::BMD& m) {
     d.U = d.V = 0.0f;
     d.Hidden = -1;
     d.Texture = assets::BITMAP_LIGHT;
-    Body(m, kTexture | kAdditive, d);
+    DrawBody(m, kTexture | kAdditive, d);
     return true;
   }
   return false;
@@ -116,7 +116,7 @@ void DrawShell(OBJECT& o, assets::BMD& m) {
   d.U = o.BlendMeshTexCoordU * 8.0f;
   d.V = o.BlendMeshTexCoordV * 2.0f;
   d.Texture = assets::BITMAP_CHROME2;
-  for (int i = 0; i < m.NumMeshs; ++i) Mesh(m, i, 0x4040, d);
+  for (int i = 0; i < m.NumMeshs; ++i) DrawMesh(m, i, 0x4040, d);
 }
 
 
@@ -145,11 +145,11 @@ void DrawCapeProp(OBJECT& o, assets::BMD& m) {
   DrawCape(o);
   Draw d = Own(o);
   m.SetBodyLight(1, 1, 1);
-  for (int i = 0; i < 3; ++i) Mesh(m, i, kTexture, d);
+  for (int i = 0; i < 3; ++i) DrawMesh(m, i, kTexture, d);
   if (o.CurrentAction == 4 && o.AnimationFrame >= 2.5f) return;
-  Mesh(m, 3, kTexture, d);
+  DrawMesh(m, 3, kTexture, d);
   m.SetBodyLight(0.4f, 0.5f, 1.0f);
-  Mesh(m, 4, kTexture | kAdditive, d);
+  DrawMesh(m, 4, kTexture | kAdditive, d);
 }
 
 // The recipes that come before the map modules; true when one drew.
@@ -158,49 +158,49 @@ bool DrawFixedRecipe(OBJECT& o, assets::BMD& m) {
   Draw d = Own(o);
   if (t >= 278 && t <= 292) {
     m.SetBodyLight(4.8f, 4.8f, 4.8f);
-    Body(m, kTexture, d);
+    DrawBody(m, kTexture, d);
     m.SetBodyLight(1, 1, 1);
     return true;
   }
   switch (t) {
     case 441:
-      Body(m, kTexture, d);
+      DrawBody(m, kTexture, d);
       return true;
     case 448:
       m.SetBodyLight(o.Light);
-      Body(m, kTexture, d);
+      DrawBody(m, kTexture, d);
       m.SetBodyLight(1, 1, 1);
       return true;
     case 541:
       if (o.SubType == 0 || o.SubType == 1) m.SetBodyLight(0.1f, 0.4f, 0.6f);
       else m.SetBodyLight(0.1f, 0.2f, 0.9f);
       d.Hidden = -1;
-      Body(m, kTexture, d);
+      DrawBody(m, kTexture, d);
       return true;
     case 542:
       m.SetBodyLight(0.5f, 0.5f, 0.9f);
       d.Hidden = -1;
-      Body(m, kTexture, d);
+      DrawBody(m, kTexture, d);
       return true;
     case 543:
       m.SetBodyLight(0.4f, 0.5f, 1.0f);
       d.Hidden = -1;
-      Body(m, kTexture, d);
+      DrawBody(m, kTexture, d);
       return true;
     case 607:
-      Body(m, kUntextured, d);
+      DrawBody(m, kUntextured, d);
       return true;
     case 670:
-      Mesh(m, 0, kTexture, d);
+      DrawMesh(m, 0, kTexture, d);
       m.SetBodyLight(0.3f, 0.4f, 1.0f);
-      Mesh(m, 1, kTexture | kAdditive, d);
+      DrawMesh(m, 1, kTexture | kAdditive, d);
       return true;
     case 945:
       DrawCapeProp(o, m);
       return true;
     case 757: case 758: case 759:
       d.BlendMesh = 0;
-      Mesh(m, 0, kTexture, d);
+      DrawMesh(m, 0, kTexture, d);
       return true;
     default:
       return false;
@@ -223,7 +223,7 @@ void DrawGlow(const OBJECT& o, assets::BMD& m) {
   Draw d = Own(o);
   d.BlendMesh = -2;
   d.BlendMeshLight = 1.0f;
-  Body(m, kTexture, d);
+  DrawBody(m, kTexture, d);
 }
 
 float WorldTimeF() { return static_cast<float>(client::WorldTimeMs); }
@@ -374,10 +374,10 @@ void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
       case RecipeStep::kBody: {
         int flags = s.flags;
         if (flags & RecipeStep::kWithRenderType) flags = (flags & ~RecipeStep::kWithRenderType) | o.RenderType;
-        Body(m, flags, StepDraw(s, o));
+        DrawBody(m, flags, StepDraw(s, o));
         break;
       }
-      case RecipeStep::kMesh: Mesh(m, s.mesh, s.flags, StepDraw(s, o)); break;
+      case RecipeStep::kMesh: DrawMesh(m, s.mesh, s.flags, StepDraw(s, o)); break;
       case RecipeStep::kLight: m.SetBodyLight(s.r, s.g, s.b); break;
       case RecipeStep::kLightOfObject: m.SetBodyLight(o.Light[0] * s.r, o.Light[1] * s.r, o.Light[2] * s.r); break;
       case RecipeStep::kLightAlphaObject:
@@ -402,8 +402,8 @@ void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
         Draw flow = d;
         d.Texture = -1;
         for (int i = 0; i < m.NumMeshs; ++i) {
-          Mesh(m, i, s.flags, d);
-          Mesh(m, i, 0x44, flow);
+          DrawMesh(m, i, s.flags, d);
+          DrawMesh(m, i, 0x44, flow);
         }
         break;
       }
@@ -460,19 +460,19 @@ void DrawTrailingEffects(OBJECT& o, assets::BMD& m) {
       d.BlendMeshLight = rules::ClockSine(wt * 0.002f) * 0.3f + 0.5f;
       d.Texture = m.TextureIds.size() > 6 ? m.TextureIds[6] : -1;
       assets::GetMeshDrawTarget().BeginRender(o.Alpha);
-      if (d.Texture != -1) Mesh(m, 0, kTexture, d);
+      if (d.Texture != -1) DrawMesh(m, 0, kTexture, d);
       Draw flow = Own(o);
       flow.BlendMesh = 3;
       flow.BlendMeshLight = d.BlendMeshLight;
       flow.V = -static_cast<float>(rules::ClockTick(client::WorldTimeMs) % 100) * 0.01f;
-      Mesh(m, 3, 0x44, flow);
+      DrawMesh(m, 3, 0x44, flow);
       assets::GetMeshDrawTarget().EndRender();
       break;
     }
     case 1218: case 1219: {
       Draw d = Own(o);
       d.U = d.V = 0.0f;
-      Mesh(m, 0, 0x42, d);
+      DrawMesh(m, 0, 0x42, d);
       break;
     }
     case 442: {
@@ -490,7 +490,7 @@ void DrawTrailingEffects(OBJECT& o, assets::BMD& m) {
       Draw d = Own(o);
       d.BlendMesh = -2;
       d.BlendMeshLight = 1.0f;
-      Body(m, kTexture | kAdditive, d);
+      DrawBody(m, kTexture | kAdditive, d);
       o.Light[0] = o.Light[1] = o.Light[2] = 1.0f;
       if (!BonePoint(o, m, 1, nullptr, p)) break;
       const float orange[3] = {1.0f, 0.4f, 0.0f};
@@ -528,7 +528,7 @@ DrawEnd DrawObject(OBJECT& o, assets::BMD& m, int extraMode) {
       world::CGMRenderGroupMesh::GetInstance().RenderObjectGroups(o.RenderGroupKey, m, o, false))
     return DrawEnd::kDone;
   if (o.RenderType == kChromeRenderType) {
-    Body(m, 0x82, Own(o));
+    DrawBody(m, 0x82, Own(o));
     return DrawEnd::kDone;
   }
   if (DrawFixedRecipe(o, m)) return DrawEnd::kDone;
@@ -550,7 +550,7 @@ DrawEnd DrawObject(OBJECT& o, assets::BMD& m, int extraMode) {
     if (recipe->glow) DrawGlow(o, m);
     return DrawEnd::kTrailing;
   }
-  Body(m, kTexture, Own(o));
+  DrawBody(m, kTexture, Own(o));
   DrawGlow(o, m);
   return DrawEnd::kTrailing;
 }

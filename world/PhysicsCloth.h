@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Math3D.h"
+#include "app/Matrix34.h"
 #include "platform/Random.h"
 
 namespace qx::assets {

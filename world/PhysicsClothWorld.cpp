@@ -4,6 +4,7 @@
 
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
+#include "app/Math3D.h"
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
 #include "world/PhysicsCloth.h"

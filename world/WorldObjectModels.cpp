@@ -8,8 +8,8 @@ namespace qx::world {
 
 namespace {
 
-constexpr int kGlRepeat = 0x2901;
-constexpr int kGlNearest = 0x2600;
+constexpr int kRepeatWrap = 0x2901;
+constexpr int kNearestFilter = 0x2600;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void LoadWorldObjectModels(int world) {
   for (int i = 0; i < kWorldObjectModelCount; ++i) {
     models.OpenModel(i, dataFolder, "Object", i + 1);
     if (assets::BMD* model = models.TableRecord(i); model != nullptr && model->Loaded)
-      models.LoadModelTextures(i, textureFolder, kGlRepeat, kGlNearest, true);
+      models.LoadModelTextures(i, textureFolder, kRepeatWrap, kNearestFilter, true);
   }
 }
 

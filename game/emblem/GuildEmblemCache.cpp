@@ -45,8 +45,8 @@ void DeleteTexture(uint32_t& texture) {
   texture = 0;
 }
 
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t U32(const uint8_t* p) {
+uint16_t EmblemU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t EmblemU32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
          (static_cast<uint32_t>(p[3]) << 24);
 }
@@ -168,10 +168,10 @@ bool BindGuildEmblem(int guildIndex) {
 
 void ReceiveGuildEmblemInfo(const uint8_t* packet, int length) {
   if (packet == nullptr || length < 19) return;
-  const int32_t guildNumber = static_cast<int32_t>(U32(packet + 5));
-  const uint32_t hash = U32(packet + 9);
-  const int32_t totalSize = static_cast<int32_t>(U32(packet + 13));
-  const uint16_t partCount = U16(packet + 17);
+  const int32_t guildNumber = static_cast<int32_t>(EmblemU32(packet + 5));
+  const uint32_t hash = EmblemU32(packet + 9);
+  const int32_t totalSize = static_cast<int32_t>(EmblemU32(packet + 13));
+  const uint16_t partCount = EmblemU16(packet + 17);
   EmblemEntry& entry = g_entries[guildNumber];
   const uint32_t now = client::GetClientTickCount();
   entry.lastActivity = now;
@@ -217,11 +217,11 @@ void ReceiveGuildEmblemInfo(const uint8_t* packet, int length) {
 
 void ReceiveGuildEmblemPart(const uint8_t* packet, int length) {
   if (packet == nullptr || length < 17) return;
-  const uint16_t dataLength = U16(packet + 15);
+  const uint16_t dataLength = EmblemU16(packet + 15);
   if (dataLength == 0 || dataLength > kEmblemDownloadPartBytes || length < dataLength + 17) return;
-  const int32_t guildNumber = static_cast<int32_t>(U32(packet + 5));
-  const uint32_t hash = U32(packet + 9);
-  const uint16_t index = U16(packet + 13);
+  const int32_t guildNumber = static_cast<int32_t>(EmblemU32(packet + 5));
+  const uint32_t hash = EmblemU32(packet + 9);
+  const uint16_t index = EmblemU16(packet + 13);
   auto found = g_entries.find(guildNumber);
   if (found == g_entries.end()) return;
   EmblemEntry& entry = found->second;

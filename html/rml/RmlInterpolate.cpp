@@ -13,15 +13,15 @@ namespace {
 // Texts longer than this switch halfway instead of blending token by token.
 constexpr size_t kMaxBlendText = 4096;
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float LerpNumber(float a, float b, float t) { return a + (b - a) * t; }
 
 Colour LerpColour(Colour a, Colour b, float t) {
   // Blended premultiplied, so a fade to transparent does not darken.
   const float aa = a.a / 255.0f, ba = b.a / 255.0f;
-  const float alpha = std::clamp(Lerp(aa, ba, t), 0.0f, 1.0f);
+  const float alpha = std::clamp(LerpNumber(aa, ba, t), 0.0f, 1.0f);
   auto channel = [&](uint8_t x, uint8_t y) {
     if (alpha <= 0) return uint8_t{0};
-    const float v = Lerp(x * aa, y * ba, t) / alpha;
+    const float v = LerpNumber(x * aa, y * ba, t) / alpha;
     return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
   };
   Colour out;
@@ -33,18 +33,18 @@ Colour LerpColour(Colour a, Colour b, float t) {
 }
 
 // One piece of a raw text: a number with its unit, a colour, or anything else.
-struct Token {
+struct ValueToken {
   enum Kind { Literal, Number, Colour } kind = Literal;
   std::string text;  // a literal, or a number's unit
   float number = 0;
   qx::rml::Colour colour;
 };
 
-bool Tokenize(std::string_view text, std::vector<Token>& out) {
+bool Tokenize(std::string_view text, std::vector<ValueToken>& out) {
   if (text.size() > kMaxBlendText) return false;
   size_t i = 0;
   auto literal = [&](char c) {
-    if (out.empty() || out.back().kind != Token::Literal) out.push_back({});
+    if (out.empty() || out.back().kind != ValueToken::Literal) out.push_back({});
     out.back().text.push_back(c);
   };
   while (i < text.size()) {
@@ -58,8 +58,8 @@ bool Tokenize(std::string_view text, std::vector<Token>& out) {
         end = text.find(')', i);
         end = end == std::string_view::npos ? text.size() : end + 1;
       }
-      Token t;
-      t.kind = Token::Colour;
+      ValueToken t;
+      t.kind = ValueToken::Colour;
       if (ParseColour(text.substr(i, end - i), t.colour)) {
         out.push_back(t);
         i = end;
@@ -74,8 +74,8 @@ bool Tokenize(std::string_view text, std::vector<Token>& out) {
       while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.')) ++end;
       float v = 0;
       if (ParseNumber(text.substr(i, end - i), v)) {
-        Token t;
-        t.kind = Token::Number;
+        ValueToken t;
+        t.kind = ValueToken::Number;
         t.number = v;
         size_t unitEnd = end;
         while (unitEnd < text.size() && (std::isalpha(static_cast<unsigned char>(text[unitEnd])) || text[unitEnd] == '%')) {
@@ -108,13 +108,13 @@ std::string FormatColour(Colour c) {
 // Both texts split into tokens of the same shape: the same literals, and
 // numbers or colours in the same places (a number's unit may differ only
 // when one side is a bare 0).
-bool Matching(std::string_view a, std::string_view b, std::vector<Token>& ta, std::vector<Token>& tb) {
+bool Matching(std::string_view a, std::string_view b, std::vector<ValueToken>& ta, std::vector<ValueToken>& tb) {
   if (!Tokenize(a, ta) || !Tokenize(b, tb) || ta.size() != tb.size()) return false;
   for (size_t i = 0; i < ta.size(); ++i) {
     if (ta[i].kind != tb[i].kind) return false;
-    if (ta[i].kind == Token::Literal) {
+    if (ta[i].kind == ValueToken::Literal) {
       if (TrimSpace(ta[i].text) != TrimSpace(tb[i].text)) return false;
-    } else if (ta[i].kind == Token::Number && ta[i].text != tb[i].text) {
+    } else if (ta[i].kind == ValueToken::Number && ta[i].text != tb[i].text) {
       if (ta[i].number == 0 && ta[i].text.empty()) ta[i].text = tb[i].text;
       else if (tb[i].number == 0 && tb[i].text.empty()) tb[i].text = ta[i].text;
       else return false;
@@ -123,13 +123,13 @@ bool Matching(std::string_view a, std::string_view b, std::vector<Token>& ta, st
   return true;
 }
 
-std::string BlendTokens(const std::vector<Token>& ta, const std::vector<Token>& tb, float t) {
+std::string BlendTokens(const std::vector<ValueToken>& ta, const std::vector<ValueToken>& tb, float t) {
   std::string out;
   for (size_t i = 0; i < ta.size(); ++i) {
     switch (ta[i].kind) {
-      case Token::Literal: out += ta[i].text; break;
-      case Token::Number: out += FormatNumber(Lerp(ta[i].number, tb[i].number, t)) + ta[i].text; break;
-      case Token::Colour: out += FormatColour(LerpColour(ta[i].colour, tb[i].colour, t)); break;
+      case ValueToken::Literal: out += ta[i].text; break;
+      case ValueToken::Number: out += FormatNumber(LerpNumber(ta[i].number, tb[i].number, t)) + ta[i].text; break;
+      case ValueToken::Colour: out += FormatColour(LerpColour(ta[i].colour, tb[i].colour, t)); break;
     }
   }
   return out;
@@ -138,13 +138,13 @@ std::string BlendTokens(const std::vector<Token>& ta, const std::vector<Token>& 
 // The transform list that does nothing, with the same functions as text
 // ("none" blends with "rotate(45deg)" as "rotate(0deg)" does).
 std::string IdentityTransform(std::string_view text) {
-  std::vector<Token> tokens;
+  std::vector<ValueToken> tokens;
   if (!Tokenize(text, tokens)) return {};
   std::string out;
   std::string function;
   int argument = 0;
-  for (const Token& t : tokens) {
-    if (t.kind == Token::Literal) {
+  for (const ValueToken& t : tokens) {
+    if (t.kind == ValueToken::Literal) {
       for (char c : t.text) {
         if (std::isalpha(static_cast<unsigned char>(c))) function.push_back(c);
         else if (c == '(') argument = 0;
@@ -170,10 +170,10 @@ bool BlendRaw(PropertyId id, const std::string& a, const std::string& b, float t
     else if (TrimSpace(to) == "none" && TrimSpace(from) != "none") to = IdentityTransform(from);
     if (from.empty() || to.empty()) return false;
   }
-  std::vector<Token> ta, tb;
+  std::vector<ValueToken> ta, tb;
   if (!Matching(from, to, ta, tb)) return false;
   bool any = false;
-  for (const Token& token : ta) any |= token.kind != Token::Literal;
+  for (const ValueToken& token : ta) any |= token.kind != ValueToken::Literal;
   if (!any) return false;
   if (out != nullptr) *out = BlendTokens(ta, tb, t);
   return true;
@@ -194,11 +194,11 @@ bool CanInterpolate(PropertyId id, const Value& a, const Value& b) {
 
 Value InterpolateValue(PropertyId id, const Value& a, const Value& b, float t) {
   if (!std::isfinite(t)) t = 1;
-  if (a.kind == ValueKind::Number && b.kind == ValueKind::Number) return Value::OfNumber(Lerp(a.number, b.number, t));
+  if (a.kind == ValueKind::Number && b.kind == ValueKind::Number) return Value::OfNumber(LerpNumber(a.number, b.number, t));
   if (a.kind == ValueKind::Colour && b.kind == ValueKind::Colour) return Value::OfColour(LerpColour(a.colour, b.colour, t));
   if (a.kind == ValueKind::Length && b.kind == ValueKind::Length && CanInterpolate(id, a, b)) {
     const Unit unit = a.length.value == 0 && a.length.unit != b.length.unit ? b.length.unit : a.length.unit;
-    return Value::OfLength(Lerp(a.length.value, b.length.value, t), unit);
+    return Value::OfLength(LerpNumber(a.length.value, b.length.value, t), unit);
   }
   if (a.kind == ValueKind::String && b.kind == ValueKind::String) {
     std::string text;

@@ -1,3 +1,4 @@
+#include "app/Math3D.h"
 #include "assets/BoneAnimation.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // One name per model and texture number: no source outside the load tables
 // defines a constant of its own for a number that assets/ModelIds.h or
-// assets/BitmapIds.h names, where the constant is a model or texture (its
+// assets/BitmapIds.h (or one of their family headers) names, where the constant is a model or texture (its
 // name says Bitmap, Texture or Model, or a drawing or loading call takes it
 // as its first or second argument). Such a copy drifts from the table
 // unseen; the source writes the table's name instead.
@@ -67,24 +67,29 @@ NamedNumbers ReadTable(const fs::path& header) {
   return table;
 }
 
-// The texture table: assets/BitmapIds.h and the family headers it includes
-// (assets/BitmapIds<Family>.h).
-NamedNumbers ReadBitmapTable(const fs::path& root) {
-  NamedNumbers table = ReadTable(root / "assets/BitmapIds.h");
+// A table of numbers: assets/<stem>.h and the family headers it includes
+// (assets/<stem><Family>.h).
+NamedNumbers ReadFamilyTable(const fs::path& root, const std::string& stem) {
+  NamedNumbers table = ReadTable(root / "assets" / (stem + ".h"));
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(root / "assets", error)) {
     const std::string name = entry.path().filename().string();
-    if (name == "BitmapIds.h" || !name.starts_with("BitmapIds") || !name.ends_with(".h")) continue;
+    if (name == stem + ".h" || !name.starts_with(stem) || !name.ends_with(".h")) continue;
     for (auto& [number, names] : ReadTable(entry.path()))
       table[number].insert(table[number].end(), names.begin(), names.end());
   }
   return table;
 }
 
+// The texture table: assets/BitmapIds.h and its families.
+NamedNumbers ReadBitmapTable(const fs::path& root) { return ReadFamilyTable(root, "BitmapIds"); }
+// The model table: assets/ModelIds.h and its families.
+NamedNumbers ReadModelTable(const fs::path& root) { return ReadFamilyTable(root, "ModelIds"); }
+
 // The files that load models and textures by number, which own their
 // numbers: the tables themselves and the start-up load lists.
 bool IsLoadTable(const std::string& file) {
-  if (file == "assets/ModelIds.h" || (file.starts_with("assets/BitmapIds") && file.ends_with(".h"))) return true;
+  if ((file.starts_with("assets/ModelIds") || file.starts_with("assets/BitmapIds")) && file.ends_with(".h")) return true;
   if (!file.starts_with("world/")) return false;
   const std::string base = fs::path(file).filename().string();
   return base.find("ModelLoads") != std::string::npos || base.find("ModelTables") != std::string::npos ||
@@ -123,7 +128,7 @@ bool PassedAsId(const std::string& text, const std::string& name) {
 // is a plain number the tables name and which the source takes for a model
 // or a texture.
 std::vector<IdCopy> FindIdCopies(const fs::path& root) {
-  const NamedNumbers models = ReadTable(root / "assets/ModelIds.h");
+  const NamedNumbers models = ReadModelTable(root);
   const NamedNumbers bitmaps = ReadBitmapTable(root);
   std::vector<IdCopy> copies;
   const char* folders[] = {"platform", "app",     "graphics",  "assets", "renderer", "text",  "audio",
@@ -234,8 +239,9 @@ TEST(IdTableGuard, NoSourceKeepsACopyOfANumberTheModelOrTextureTableNames) {
 
 TEST(IdTableGuard, FindsNamedAndPassedCopiesAndLeavesTheRestAlone) {
   test::TempGameFolder folder;
-  folder.WriteText("tree/assets/ModelIds.h",
-                   "inline constexpr int32_t MODEL_PLAYER = 1296;\ninline constexpr int32_t MODEL_ITEM = 1304;\n");
+  folder.WriteText("tree/assets/ModelIds.h", "inline constexpr int32_t MODEL_PLAYER = 1296;\n");
+  // A family header of the table is read with it and owns its numbers.
+  folder.WriteText("tree/assets/ModelIdsBases.h", "inline constexpr int32_t MODEL_ITEM = 1304;\n");
   folder.WriteText("tree/assets/BitmapIds.h", "inline constexpr int32_t BITMAP_MAGIC = 32140;\n");
   folder.WriteText("tree/ui/Spinner.h",
                    "#pragma once\n"

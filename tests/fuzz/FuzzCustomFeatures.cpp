@@ -25,7 +25,7 @@ namespace {
 
 using qx::fuzz::Fail;
 
-void CheckFile(std::string_view text) {
+void CheckFeaturesFile(std::string_view text) {
   std::vector<qx::game::Npc247Config> configs;
   std::string line;
   const bool kept = qx::game::ParseNpc247Configs(text, qx::game::kNpc247ConfigPath, configs, line);
@@ -81,7 +81,7 @@ void CheckFrames(const uint8_t* data, size_t size) {
 
 QX_FUZZ_TARGET(FuzzCustomFeatures)(const uint8_t* data, size_t size) {
   if (data == nullptr || size == 0) return 0;
-  if ((data[0] & 1) == 0) CheckFile(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+  if ((data[0] & 1) == 0) CheckFeaturesFile(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
   else CheckFrames(data + 1, size - 1);
   return 0;
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint16_t kKey = 0x2C41;
 
-void Check(const std::vector<uint8_t>& file) {
+void CheckDisplayTable(const std::vector<uint8_t>& file) {
   qx::assets::ItemDisplayMap map;
   const int count = qx::assets::ParseItemDisplayTable(file.data(), file.size(), "fuzz", map);
   if (count < 0) std::abort();
@@ -30,7 +30,7 @@ QX_FUZZ_TARGET(FuzzItemDisplayTable)(const uint8_t* data, size_t size) {
   qx::assets::SetItemDisplayTableKey(kKey);
 
   std::vector<uint8_t> raw(data, data + size);
-  Check(raw);
+  CheckDisplayTable(raw);
   // The same bytes as records under a count that fits and the right check
   // value, so the record decoding is reached.
   if (size >= 32) {
@@ -40,7 +40,7 @@ QX_FUZZ_TARGET(FuzzItemDisplayTable)(const uint8_t* data, size_t size) {
     sealed.insert(sealed.end(), data, data + count * 32);
     const uint32_t check = qx::client::ComputeDataChecksum(sealed.data() + 4, count * 32, kKey);
     for (int shift = 0; shift < 32; shift += 8) sealed.push_back(static_cast<uint8_t>(check >> shift));
-    Check(sealed);
+    CheckDisplayTable(sealed);
   }
   return 0;
 }

@@ -24,8 +24,8 @@ namespace {
 
 namespace script = qx::script;
 
-constexpr size_t kFuzzMemoryLimit = size_t{32} << 20;
-constexpr int64_t kFuzzInstructionLimit = 200000;
+constexpr size_t kWindowsMemoryLimit = size_t{32} << 20;
+constexpr int64_t kWindowsInstructionLimit = 200000;
 
 using qx::fuzz::Fail;
 
@@ -46,7 +46,7 @@ QX_FUZZ_TARGET(FuzzScriptWindows)(const uint8_t* data, size_t size) {
   if (!manager.Create(&windows)) Fail("the manager was not created");
   manager.Show(true);
   manager.Enable(true);
-  manager.SetScriptLimits(kFuzzMemoryLimit, kFuzzInstructionLimit);
+  manager.SetScriptLimits(kWindowsMemoryLimit, kWindowsInstructionLimit);
   lua_State* L = manager.Lua();
   const int top = lua_gettop(L);
   switch (data[0] % 3) {

@@ -16,7 +16,6 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "platform/ClientLogFile.h"
-#include "platform/ClientLogWrite.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::test {

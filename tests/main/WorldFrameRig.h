@@ -34,7 +34,6 @@
 #include "html/RmlHost.h"
 #include "graphics/postprocess/PostProcessFrame.h"
 #include "platform/ClientLogFile.h"
-#include "platform/ClientLogWrite.h"
 #include "platform/MessageQueue.h"
 #include "platform/Random.h"
 #include "scenes/ClientLoginFlowServices.h"

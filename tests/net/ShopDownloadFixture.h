@@ -10,7 +10,6 @@
 #include "net/InGameShopSystem.h"
 #include "net/ShopFileDownloader.h"
 #include "platform/ClientLogFile.h"
-#include "platform/ClientLogWrite.h"
 #include "tests/support/TempGameFolder.h"
 #include "text/GlobalText.h"
 

@@ -20,7 +20,6 @@
 #include "net/ShopFileDownloader.h"
 #include "net/ShopListManager.h"
 #include "tests/net/ShopDownloadFixture.h"
-#include "platform/ClientLogWrite.h"
 #include "platform/ExecutablePath.h"
 #include "tests/support/TempGameFolder.h"
 #include "text/GlobalText.h"

@@ -23,7 +23,6 @@
 #include "net/ShopFileDownloader.h"
 #include "net/ShopListManager.h"
 #include "tests/net/ShopDownloadFixture.h"
-#include "platform/ClientLogWrite.h"
 #include "tests/support/TempGameFolder.h"
 #include "text/GlobalText.h"
 #include "tools/demo/DemoShopFtp.h"

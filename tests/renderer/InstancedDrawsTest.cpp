@@ -21,7 +21,6 @@
 #include "renderer/ShadowCasterCapture.h"
 #include "renderer/SkinnedModelShader.h"
 #include "platform/CurrentGLContext.h"
-#include "platform/ClientLogWrite.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/assets/MeshTestModel.h"
 #include "tests/graphics/GLTestContext.h"

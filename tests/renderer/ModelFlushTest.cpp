@@ -22,7 +22,6 @@
 #include "renderer/PoseBankRuntime.h"
 #include "graphics/ProjectionState.h"
 #include "renderer/SkinnedModelShader.h"
-#include "platform/ClientLogWrite.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/assets/MeshTestModel.h"
 #include "tests/graphics/GLTestContext.h"

@@ -24,7 +24,6 @@
 #include "renderer/ShadowCasterCapture.h"
 #include "renderer/SkinnedModelShader.h"
 #include "platform/ClientLogFile.h"
-#include "platform/ClientLogWrite.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/ClientCustomData.h"
-#include "app/Math3D.h"
 #include "app/UiFonts.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"

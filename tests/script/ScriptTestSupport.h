@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/ClientLogFile.h"
-#include "platform/ClientLogWrite.h"
 #include "script/LuaState.h"
 #include "script/ScriptDebugLog.h"
 #include "script/ScriptWindowManager.h"

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/ClientLogFile.h"
-#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/MemoryDataFileSystem.h"

@@ -21,7 +21,6 @@
 #include "platform/GamePathResolver.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLogFile.h"
-#include "platform/ClientLogWrite.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/ClientLogFile.h"
-#include "platform/ClientLogWrite.h"
 #include "platform/GamePathResolver.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"

@@ -15,11 +15,11 @@
 namespace qx::ui::hud {
 namespace {
 
-constexpr int kWidth = 640, kHeight = 480;
+constexpr int kMacroWidth = 640, kMacroHeight = 480;
 
 class MacroMainWindowPixelsTest : public pixeltest::ClassicWindowPixelFixture {
  protected:
-  MacroMainWindowPixelsTest() : ClassicWindowPixelFixture(kWidth, kHeight) {}
+  MacroMainWindowPixelsTest() : ClassicWindowPixelFixture(kMacroWidth, kMacroHeight) {}
   void SetUp() override {
     ClassicWindowPixelFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
@@ -36,7 +36,7 @@ class MacroMainWindowPixelsTest : public pixeltest::ClassicWindowPixelFixture {
     s.flags[kFlagAutoPotion] = true;
     access_.WriteMain(s);
     window_ = std::make_unique<CNewUIMacroMain>();
-    ASSERT_TRUE(window_->Create(&windows_, kWidth - kMacroMainWidth, 0));
+    ASSERT_TRUE(window_->Create(&windows_, kMacroWidth - kMacroMainWidth, 0));
     window_->Show(true);
     window_->OnOpen();
     Solid(31330, kBack);

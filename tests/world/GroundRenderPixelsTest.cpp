@@ -32,7 +32,7 @@ namespace {
 
 namespace gfx = client::graphics;
 
-constexpr int kSize = 128;       // pixels
+constexpr int kGroundSize = 128;       // pixels
 constexpr float kSpan = 1600.0f;  // 16 cells, 8 pixels each
 
 // What RenderGpuTerrain must leave as it found it.
@@ -125,14 +125,14 @@ class GroundRenderPixelsTest : public ::testing::Test {
   }
 
   // Straight down onto cells 0..15 in both matrix sets.
-  static void SetUpCamera() { testing::LookStraightDown(kSize, kSpan); }
+  static void SetUpCamera() { testing::LookStraightDown(kGroundSize, kSpan); }
   static std::vector<uint8_t> Frame() {
     glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     RenderTerrain(false);
-    std::vector<uint8_t> pixels(kSize * kSize * 4);
+    std::vector<uint8_t> pixels(kGroundSize * kGroundSize * 4);
     glFinish();
-    glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, 0, kGroundSize, kGroundSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
   }
   // The mean colour of the 4 x 4 pixels in the middle of a cell.
@@ -140,7 +140,7 @@ class GroundRenderPixelsTest : public ::testing::Test {
     std::array<int, 3> sum{};
     for (int y = cy * 8 + 2; y < cy * 8 + 6; ++y) {
       for (int x = cx * 8 + 2; x < cx * 8 + 6; ++x) {
-        for (int c = 0; c < 3; ++c) sum[static_cast<size_t>(c)] += frame[static_cast<size_t>((y * kSize + x) * 4 + c)];
+        for (int c = 0; c < 3; ++c) sum[static_cast<size_t>(c)] += frame[static_cast<size_t>((y * kGroundSize + x) * 4 + c)];
       }
     }
     for (int& s : sum) s /= 16;
@@ -154,11 +154,11 @@ class GroundRenderPixelsTest : public ::testing::Test {
     const char* dir = std::getenv("QX_GROUND_SHOT_DIR");
     if (dir == nullptr) return;
     // Four times larger, for a person to look at.
-    constexpr int kScale = 4, kOut = kSize * kScale;
+    constexpr int kScale = 4, kOut = kGroundSize * kScale;
     std::vector<uint8_t> big(static_cast<size_t>(kOut) * kOut * 4);
     for (int y = 0; y < kOut; ++y) {
       for (int x = 0; x < kOut; ++x) {
-        const size_t from = static_cast<size_t>(((y / kScale) * kSize + x / kScale) * 4);
+        const size_t from = static_cast<size_t>(((y / kScale) * kGroundSize + x / kScale) * 4);
         for (int c = 0; c < 4; ++c) big[static_cast<size_t>((y * kOut + x) * 4 + c)] = frame[from + static_cast<size_t>(c)];
       }
     }
@@ -188,7 +188,7 @@ class GroundRenderPixelsTest : public ::testing::Test {
     return n;
   }
 
-  test::GLTestContext ctx_{kSize, kSize};
+  test::GLTestContext ctx_{kGroundSize, kGroundSize};
   std::unique_ptr<testing::GroundTextures> textures_;
 };
 
@@ -275,9 +275,9 @@ TEST_F(GroundRenderPixelsTest, GpuPathMatchesTheClassicPathAndLeavesTheGLStateAs
       if (d > 40) ++far;
     }
   }
-  const double mean = static_cast<double>(total) / (kSize * kSize * 3);
+  const double mean = static_cast<double>(total) / (kGroundSize * kGroundSize * 3);
   EXPECT_LT(mean, 4.0) << "mean channel difference";
-  EXPECT_LT(far, kSize * 8) << "channels far apart (cell edges may differ by a pixel)";
+  EXPECT_LT(far, kGroundSize * 8) << "channels far apart (cell edges may differ by a pixel)";
   ExpectNear(CellColour(gpu, testing::kHoleX, testing::kHoleY), {255, 0, 255}, 2, "the hole in the GPU path");
   ExpectNear(CellColour(gpu, testing::kPondX, testing::kPondY), test::TerrainTileColours()[5], 12, "GPU water");
 }
@@ -295,9 +295,9 @@ TEST_F(GroundRenderPixelsTest, GrassStandsOnTilesWithAGrassTextureInBothPaths) {
   SaveShot(gpu, "grass_gpu.png");
   const auto changed = [&bare](const std::vector<uint8_t>& frame, int x0, int x1) {
     int n = 0;
-    for (int y = 8; y < kSize - 8; ++y) {
+    for (int y = 8; y < kGroundSize - 8; ++y) {
       for (int x = x0; x < x1; ++x) {
-        const size_t i = static_cast<size_t>((y * kSize + x) * 4);
+        const size_t i = static_cast<size_t>((y * kGroundSize + x) * 4);
         n += (frame[i] != bare[i] || frame[i + 1] != bare[i + 1] || frame[i + 2] != bare[i + 2]) ? 1 : 0;
       }
     }
@@ -306,8 +306,8 @@ TEST_F(GroundRenderPixelsTest, GrassStandsOnTilesWithAGrassTextureInBothPaths) {
   // Blades lean 48 units to -x, so keep clear of the tile boundary at column 4.
   EXPECT_GT(changed(classic, 0, 28), 100) << "classic grass on tile 0";
   EXPECT_GT(changed(gpu, 0, 28), 100) << "GPU grass on tile 0";
-  EXPECT_EQ(changed(classic, 72, kSize), 0) << "no grass texture for tile 2";
-  EXPECT_EQ(changed(gpu, 72, kSize), 0) << "no grass texture for tile 2";
+  EXPECT_EQ(changed(classic, 72, kGroundSize), 0) << "no grass texture for tile 2";
+  EXPECT_EQ(changed(gpu, 72, kGroundSize), 0) << "no grass texture for tile 2";
 }
 
 TEST_F(GroundRenderPixelsTest, LightUploadTakesOnlyTheFrameLightThisFrameCopied) {
@@ -408,7 +408,7 @@ TEST_F(GroundRenderPixelsTest, SampleWorldLooksTheSameThroughBothPaths) {
   UpdateTerrainWaves();
 
   gfx::ProjectionState state;
-  gfx::MakePerspectiveProjectionState(state, 0, 0, kSize, kSize, 55.0f, 20.0f, 20000.0f);
+  gfx::MakePerspectiveProjectionState(state, 0, 0, kGroundSize, kGroundSize, 55.0f, 20.0f, 20000.0f);
   // From (12800, 9300, 2600) looking north and 35 degrees down.
   const float c = std::cos(55.0f * 0.017453292f), s = std::sin(55.0f * 0.017453292f);
   const float rot[16] = {1, 0, 0, 0, 0, c, -s, 0, 0, s, c, 0, 0, 0, 0, 1};
@@ -437,7 +437,7 @@ TEST_F(GroundRenderPixelsTest, SampleWorldLooksTheSameThroughBothPaths) {
     ++ground;
     for (size_t k = 0; k < 3; ++k) total += std::abs(static_cast<int>(classic[i + k]) - static_cast<int>(gpu[i + k]));
   }
-  EXPECT_GT(ground, kSize * kSize / 3) << "the ground fills the lower part of the view";
+  EXPECT_GT(ground, kGroundSize * kGroundSize / 3) << "the ground fills the lower part of the view";
   EXPECT_LT(static_cast<double>(total) / (ground * 3), 12.0) << "mean channel difference";
 }
 

@@ -19,7 +19,6 @@
 #include "audio/AudioService.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLogFile.h"
-#include "platform/ClientLogWrite.h"
 #include "platform/PlatformServices.h"
 #include "tests/assets/RecordingTextureBackend.h"
 #include "tests/support/FakePlatform.h"

@@ -1,3 +1,4 @@
+#include "app/Math3D.h"
 #include "world/ObjectAnimation.h"
 
 #include <gtest/gtest.h>

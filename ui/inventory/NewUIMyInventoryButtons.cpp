@@ -23,7 +23,7 @@ namespace qx::ui {
 
 namespace {
 
-enum ButtonIndex { kClose = 0, kRepair = 1, kShop = 2, kJewelBank = 3, kExtension = 4 };
+enum ButtonIndex { kClose = 0, kRepair = 1, kShop = 2, kJewelBankButton = 3, kExtension = 4 };
 
 constexpr int32_t kCloseImage = 31378, kRepairImage = 31379, kJewelBankImage = 31380, kExtensionImage = 31381;
 constexpr int32_t kShopClosedImage = 31393, kShopOpenImage = 31394;
@@ -90,7 +90,7 @@ void CNewUIMyInventory::SetButtonInfo() {
   SetUp(buttons_[kClose], kCloseImage, text::GetGlobalText(225));
   SetUp(buttons_[kRepair], kRepairImage, text::GetGlobalText(233));
   SetUp(buttons_[kShop], kShopClosedImage, text::GetGlobalText(1125));
-  SetUp(buttons_[kJewelBank], kJewelBankImage, "Jewel Bank (J)");
+  SetUp(buttons_[kJewelBankButton], kJewelBankImage, "Jewel Bank (J)");
   SetUp(buttons_[kExtension], kExtensionImage, text::GetGlobalText(3322));
   PlaceButtons();
 }
@@ -98,7 +98,7 @@ void CNewUIMyInventory::SetButtonInfo() {
 void CNewUIMyInventory::PlaceButtons() {
   const int a = x_ + (ExtensionsOn() ? 7 : 13);
   const float y = static_cast<float>(y_ + kButtonRowY);
-  for (int n = kClose; n <= kJewelBank; ++n) buttons_[static_cast<size_t>(n)].SetPos(static_cast<float>(a + n * kButtonSpacing), y);
+  for (int n = kClose; n <= kJewelBankButton; ++n) buttons_[static_cast<size_t>(n)].SetPos(static_cast<float>(a + n * kButtonSpacing), y);
   buttons_[kExtension].SetPos(static_cast<float>(a + 4 * kButtonSpacing), y);
 }
 
@@ -169,7 +169,7 @@ bool CNewUIMyInventory::BtnProcess() {
       }
       return true;
     }
-    if (clicked[kJewelBank] && JewelBankOn()) {
+    if (clicked[kJewelBankButton] && JewelBankOn()) {
       ToggleWindow(kJewelBankWindow);
       return true;
     }
@@ -253,7 +253,7 @@ void CNewUIMyInventory::RenderButtons() {
   if (!AnyShown({12, 7, 19, 20, 9, 76, 8})) {
     if (repairAllowed_) buttons_[kRepair].Render();
     if (shopAllowed_) buttons_[kShop].Render();
-    if (JewelBankOn()) buttons_[kJewelBank].Render();
+    if (JewelBankOn()) buttons_[kJewelBankButton].Render();
   }
   buttons_[kClose].Render();
   if (ExtensionsOn()) buttons_[kExtension].Render();

@@ -2,7 +2,7 @@
 // window base and the interface of objects with 3D content.
 #pragma once
 
-#include "platform/PlatformTypes.h"
+#include "platform/NativeWindowTypes.h"
 
 namespace qx::ui {
 

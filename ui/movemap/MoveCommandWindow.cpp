@@ -31,7 +31,7 @@ namespace qx::ui {
 
 namespace {
 
-constexpr int kTitleText = 933, kStarText = 2988, kNameText = 934, kZenText = 936, kFactionText = 2987;
+constexpr int kMoveTitleText = 933, kStarText = 2988, kNameText = 934, kZenText = 936, kFactionText = 2987;
 constexpr int kCloseText = 1002, kWingMapText = 55, kSeaMapText = 37;
 constexpr int kClickSound = 25;
 constexpr int kEscapeKey = 27;
@@ -305,7 +305,7 @@ bool CNewUIMoveCommandWindow::Render() {
       0.0f, 1.0f);
   const int titleX = x_ + width_ / 2;
   text.SetFont(kKitFontBold);
-  CentreText(text, text::GetGlobalText(kTitleText), titleX, y_ + 4, kGold);
+  CentreText(text, text::GetGlobalText(kMoveTitleText), titleX, y_ + 4, kGold);
   text.SetFont(kKitFontNormal);
   const int starX = x_ + 20;
   CentreText(text, text::GetGlobalText(kStarText), starX, y_ + 24, kHeader);

@@ -9,7 +9,6 @@
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "net/requests/PartySearchRequests.h"
-#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"

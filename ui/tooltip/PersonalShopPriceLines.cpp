@@ -16,7 +16,7 @@ namespace qx::ui {
 
 namespace {
 
-constexpr int kShopFirstPosition = 214;
+constexpr int kFirstShopCell = 214;
 constexpr int kShopColumns = 8;
 constexpr int kZenPriceText = 49, kFirstCurrencyText = 54, kFirstJewelText = 61;
 constexpr int kNotEnoughMoneyLine = 423, kNoPriceLine = 1101;
@@ -53,7 +53,7 @@ std::vector<TooltipLine> PersonalShopPriceLines(const assets::ITEM& item, int pe
   const int kind = GetOpenPersonalShopWindow();
   const network::PersonalShopPriceList* list = network::GetPersonalShopPriceList(kind);
   const network::PersonalShopPrice* price =
-      list != nullptr ? list->Find(item.X + item.Y * kShopColumns + kShopFirstPosition) : nullptr;
+      list != nullptr ? list->Find(item.X + item.Y * kShopColumns + kFirstShopCell) : nullptr;
   std::vector<TooltipLine> lines;
   if (price == nullptr) {
     if (kind == network::kOwnShopPriceList) {

@@ -25,7 +25,7 @@ constexpr int kPetTooltipLeaderClass = 4;
 
 void AddPetLine(std::vector<TooltipLine>& lines, std::string text, int color) { lines.push_back({std::move(text), color, false}); }
 void AddPetBreak(std::vector<TooltipLine>& lines) { lines.push_back({"\n", 0, false}); }
-std::string PetText(int id) { return text::GetGlobalText(id); }
+std::string PetTooltipText(int id) { return text::GetGlobalText(id); }
 
 }  // namespace
 
@@ -40,32 +40,32 @@ std::vector<TooltipLine> PetItemTooltipLines(assets::ITEM& item, int personalSho
   CNewUISystem* windows = CNewUISystem::GetInstance();
   if (windows != nullptr && windows->IsVisible(kPetTooltipShopWindow)) {
     const int64_t price = world::GetPetValue(world::ViewedPetStatus()) / 300 * 100;
-    AddPetLine(lines, text::FormatTextArgs(PetText(63), {FormatGroupedInt64(price)}), 0);
+    AddPetLine(lines, text::FormatTextArgs(PetTooltipText(63), {FormatGroupedInt64(price)}), 0);
     AddPetBreak(lines);
   } else {
     for (TooltipLine& line : PersonalShopPriceLines(item, personalShopView)) lines.push_back(std::move(line));
   }
-  AddPetLine(lines, PetText(horse ? 1187 : 1214), 1);
+  AddPetLine(lines, PetTooltipText(horse ? 1187 : 1214), 1);
   AddPetBreak(lines);
   AddPetBreak(lines);
-  AddPetLine(lines, text::FormatTextArgs(PetText(201), {status.Exp, status.NextExp}), 0);
-  AddPetLine(lines, text::FormatTextArgs("%s : %d", {PetText(368), static_cast<int>(status.Level)}), 0);
+  AddPetLine(lines, text::FormatTextArgs(PetTooltipText(201), {status.Exp, status.NextExp}), 0);
+  AddPetLine(lines, text::FormatTextArgs("%s : %d", {PetTooltipText(368), static_cast<int>(status.Level)}), 0);
   if (!horse && hero != nullptr) {
-    AddPetLine(lines, text::FormatTextArgs(PetText(203), {hero->pet_stat_min, hero->pet_stat_max, hero->pet_stat_c}), 0);
-    AddPetLine(lines, text::FormatTextArgs(PetText(64), {hero->pet_stat_d}), 0);
+    AddPetLine(lines, text::FormatTextArgs(PetTooltipText(203), {hero->pet_stat_min, hero->pet_stat_max, hero->pet_stat_c}), 0);
+    AddPetLine(lines, text::FormatTextArgs(PetTooltipText(64), {hero->pet_stat_d}), 0);
   }
-  AddPetLine(lines, text::FormatTextArgs(PetText(70), {static_cast<int>(status.Life)}), 0);
+  AddPetLine(lines, text::FormatTextArgs(PetTooltipText(70), {static_cast<int>(status.Life)}), 0);
 
   // The requirement: the hero's level for the horse, command for the spirit.
   const int required = horse ? status.Level * 2 + 218 : status.Level * 15 + 185;
-  AddPetLine(lines, text::FormatTextArgs(PetText(horse ? 76 : 698), {required}), 0);
+  AddPetLine(lines, text::FormatTextArgs(PetTooltipText(horse ? 76 : 698), {required}), 0);
   if (hero != nullptr) {
     const int have = horse ? static_cast<int>(hero->level) : static_cast<int>(hero->charisma + hero->add_charisma);
-    if (have < required) AddPetLine(lines, text::FormatTextArgs(PetText(74), {required - have}), 2);
+    if (have < required) AddPetLine(lines, text::FormatTextArgs(PetTooltipText(74), {required - have}), 2);
   }
   AddPetBreak(lines);
   const bool leader = world::Hero != nullptr && world::Hero->GetBaseClass() == kPetTooltipLeaderClass;
-  AddPetLine(lines, text::FormatTextArgs(PetText(61), {PetText(24)}), leader ? 0 : 5);
+  AddPetLine(lines, text::FormatTextArgs(PetTooltipText(61), {PetTooltipText(24)}), leader ? 0 : 5);
 
   world::ApplyDarkHorseOption(item, world::ViewedPetStatus(), hero != nullptr ? hero->dexterity : 0);
   const ItemTooltipHooks& hooks = GetItemTooltipHooks();
@@ -75,8 +75,8 @@ std::vector<TooltipLine> PetItemTooltipLines(assets::ITEM& item, int personalSho
     if (!option.empty()) AddPetLine(lines, std::move(option), 1);
   }
   if (horse) {
-    AddPetLine(lines, text::FormatTextArgs(PetText(744), {(status.Level + 30) / 2}), 1);
-    AddPetLine(lines, text::FormatTextArgs(PetText(1188), {2}), 1);
+    AddPetLine(lines, text::FormatTextArgs(PetTooltipText(744), {(status.Level + 30) / 2}), 1);
+    AddPetLine(lines, text::FormatTextArgs(PetTooltipText(1188), {2}), 1);
   }
   return lines;
 }

@@ -6,7 +6,7 @@
 // registers; tests register recording fakes.
 #pragma once
 
-#include "app/Math3D.h"
+#include "app/Matrix34.h"
 
 namespace qx::assets {
 struct BMD;

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/FrameStepRange.h"
-#include "app/Math3D.h"
+#include "app/Matrix34.h"
 #include "assets/AttachedParts.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "world/character/Buff.h"
 
 namespace qx::assets {

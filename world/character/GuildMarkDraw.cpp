@@ -1,5 +1,6 @@
 #include "world/character/GuildMarkDraw.h"
 
+#include "app/Math3D.h"
 #include "assets/BitmapIdsLoading.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/IGLCompatibility.h"

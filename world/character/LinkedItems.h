@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "app/Math3D.h"
+#include "app/Matrix34.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::world {

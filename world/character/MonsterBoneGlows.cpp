@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/FrameClock.h"
-#include "app/Math3D.h"
+#include "app/Matrix34.h"
 #include "assets/BMD.h"
 #include "assets/ModelIds.h"
 #include "world/EffectSpawner.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/FrameClock.h"
-#include "app/Math3D.h"
 #include "assets/BoneAnimation.h"
 #include "assets/ModelIds.h"
 #include "assets/ModelManager.h"

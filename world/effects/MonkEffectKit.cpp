@@ -1,6 +1,6 @@
 #include "world/effects/MonkEffectKit.h"
 
-#include "app/Math3D.h"
+#include "app/Matrix34.h"
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "world/effects/EffectSharedSteps.h"

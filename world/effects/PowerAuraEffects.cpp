@@ -5,7 +5,7 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
-#include "app/Math3D.h"
+#include "app/Matrix34.h"
 #include "assets/BMD.h"
 #include "assets/BitmapIdsEffects.h"
 #include "assets/BitmapIdsLoading.h"

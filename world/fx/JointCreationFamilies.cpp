@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Math3D.h"
 #include "assets/BMD.h"
 #include "audio/AudioService.h"
 #include "world/character/CharacterRecords.h"

@@ -9,6 +9,7 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
+#include "app/Math3D.h"
 #include "assets/AdminMeshInspector.h"
 #include "world/CharacterLookup.h"
 #include "world/effects/FxProf.h"

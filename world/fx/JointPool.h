@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/Math3D.h"
+#include "app/Matrix34.h"
 #include "platform/Random.h"
 #include "world/TerrainGrid.h"
 

@@ -9,6 +9,7 @@
 #include "app/ClientClock.h"
 #include "app/ConfigCache.h"
 #include "app/FrameClock.h"
+#include "app/Math3D.h"
 #include "assets/BitmapIdsLoading.h"
 #include "graphics/NamedTimings.h"
 #include "graphics/ThreadLanePool.h"

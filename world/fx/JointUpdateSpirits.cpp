@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "app/FrameClock.h"
-#include "app/Math3D.h"
 #include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainHeight.h"

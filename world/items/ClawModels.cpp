@@ -22,7 +22,7 @@ ClawFileTable& ClawTableStorage() {
   return table;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsClawBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 // The blank-separated fields of a line; a field longer than the name
 // length is cut there and its rest is the next field.
@@ -30,9 +30,9 @@ std::vector<std::string_view> ClawFields(std::string_view line) {
   std::vector<std::string_view> fields;
   size_t at = 0;
   while (at < line.size()) {
-    while (at < line.size() && IsBlank(line[at])) ++at;
+    while (at < line.size() && IsClawBlank(line[at])) ++at;
     size_t end = at;
-    while (end < line.size() && !IsBlank(line[end]) && end - at < kClawNameLength) ++end;
+    while (end < line.size() && !IsClawBlank(line[end]) && end - at < kClawNameLength) ++end;
     if (end > at) fields.push_back(line.substr(at, end - at));
     at = end;
   }

@@ -19,11 +19,11 @@ namespace qx::world {
 
 namespace {
 
-using Rgb = std::array<float, 3>;
+using MonkRgb = std::array<float, 3>;
 
-constexpr Rgb kMonkWhite = {1.0f, 1.0f, 1.0f};
+constexpr MonkRgb kMonkWhite = {1.0f, 1.0f, 1.0f};
 // The light of the twin flashes of 265 and 269.
-constexpr Rgb kFlashLight = {0.8f, 0.9f, 1.6f};
+constexpr MonkRgb kFlashLight = {0.8f, 0.9f, 1.6f};
 
 using partdraw::IsOneOf;
 
@@ -35,13 +35,13 @@ void Spawn(int type, const float* at, const float* angle, const float* light, in
 
 // The colours of the three stance skills' groups.
 struct StanceLook {
-  Rgb ring;
+  MonkRgb ring;
   int ringSubType;
-  Rgb wave;
-  Rgb spark;
-  Rgb burst;
+  MonkRgb wave;
+  MonkRgb spark;
+  MonkRgb burst;
   int burstSubType;
-  Rgb flash;
+  MonkRgb flash;
 };
 constexpr StanceLook kStanceLooks[] = {
     {{0.2f, 0.4f, 1.0f}, 0, {0.6f, 0.65f, 1.0f}, {0.65f, 0.8f, 1.0f}, {0.5f, 0.55f, 1.0f}, 4, {0.5f, 0.55f, 0.9f}},
@@ -129,7 +129,7 @@ bool CMonkSystem::CreateSkillEffect(OBJECT& o, int skill) {
     return true;
   }
   if (IsOneOf(skill, {263, 559})) {
-    constexpr Rgb kSpark = {1.0f, 0.6f, 0.6f}, kFlash = {1.0f, 0.4f, 0.0f}, kBurst = {1.0f, 0.5f, 0.2f};
+    constexpr MonkRgb kSpark = {1.0f, 0.6f, 0.6f}, kFlash = {1.0f, 0.4f, 0.0f}, kBurst = {1.0f, 0.5f, 0.2f};
     Spawn(31766, o.Position, o.Angle, kSpark.data(), 1, &o, 1.0f);
     Spawn(32140, o.Position, o.Angle, kFlash.data(), 14, nullptr, 0.0f);
     Spawn(746, o.Position, o.Angle, kBurst.data(), 2, &o, 1.0f);
@@ -145,7 +145,7 @@ bool CMonkSystem::CreateSkillEffect(OBJECT& o, int skill) {
     return false;
   }
   if (skill == 265) {
-    constexpr Rgb kGlow = {0.7f, 0.7f, 1.0f};
+    constexpr MonkRgb kGlow = {0.7f, 0.7f, 1.0f};
     Spawn(750, o.Position, o.Angle, kGlow.data(), 0, &o, 1.0f);
     const float toward[3] = {o.Angle[0], o.Angle[1], CalcHeadingAngle(o.Position, target->Object.Position)};
     SpawnTwinFlashes(o, toward);

@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "app/FrameClock.h"
-#include "app/Math3D.h"
+#include "app/Matrix34.h"
 #include "assets/BMD.h"
 #include "assets/MeshDrawTarget.h"
 

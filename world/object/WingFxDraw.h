@@ -2,7 +2,7 @@
 // one-frame sprites, so the effect shows exactly while the wing is drawn.
 #pragma once
 
-#include "app/Math3D.h"
+#include "app/Matrix34.h"
 
 namespace qx::assets {
 struct BMD;

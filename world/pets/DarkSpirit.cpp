@@ -6,7 +6,6 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "app/FrameStepRange.h"
-#include "app/Math3D.h"
 #include "assets/BMD.h"
 #include "assets/BitmapIdsLoading.h"
 #include "assets/BoneAnimation.h"
@@ -42,8 +41,8 @@ constexpr int kLastCastBone = 65;
 
 float Tick() { return static_cast<float>(client::runtime::GetClockService().TickFactor()); }
 float Scaled(float v) { return v * Tick(); }
-bool LogicTick() { return client::runtime::GetClockService().IsLogicTick(); }
-int Rand() { return client::Rand(); }
+bool SpiritLogicTick() { return client::runtime::GetClockService().IsLogicTick(); }
+int SpiritRand() { return client::Rand(); }
 
 bool Holds(const OBJECT& o, int buff) { return o.Buffs.HasBuff(buff); }
 
@@ -132,7 +131,7 @@ void CSPetDarkSpirit::StartAttack(int targetKey, int kind) {
   if (kind == 0) {
     attackMode_ = 1;
     flyAcceleration_ = 0.5f;
-    flySpeed_ = 20.0f + static_cast<float>(Rand() % 10);
+    flySpeed_ = 20.0f + static_cast<float>(SpiritRand() % 10);
     audio::PlaySoundEffect(kDiveSound, &spirit_->Object);
   } else {
     audio::PlaySoundEffect(kCastSound, &spirit_->Object);
@@ -218,7 +217,7 @@ void CSPetDarkSpirit::Update() {
   }
 
   // Now and then, on a tick that falls on a multiple of 60, it cries.
-  if (LogicTick() && Rand() % 100 == 0 && client::GetFrameTiming().totalLogicTicks % 60 == 0)
+  if (SpiritLogicTick() && SpiritRand() % 100 == 0 && client::GetFrameTiming().totalLogicTicks % 60 == 0)
     audio::PlaySoundEffect(kCrySound, &o);
 
   // Left behind (below its owner or beyond 640 units) for over 90 ticks, it
@@ -235,18 +234,18 @@ void CSPetDarkSpirit::Update() {
 void CSPetDarkSpirit::Idle(const float reference[3]) {
   OBJECT& o = spirit_->Object;
   attackMode_ = 0;
-  if (LogicTick() && !Holds(owner_.Object, kHiddenBuff)) {
+  if (SpiritLogicTick() && !Holds(owner_.Object, kHiddenBuff)) {
     // A wisp of its plumage from a random bone.
     const float origin[3] = {0.0f, 0.0f, 0.0f};
     const float light[3] = {0.3f, 0.4f, 0.7f};
     float at[3];
-    if (BonePoint(o, Rand() % 66, origin, at)) GetEffectSpawner().SpawnParticle(assets::BITMAP_SPARK + 1, at, o.Angle, light, 5, 0.8f);
+    if (BonePoint(o, SpiritRand() % 66, origin, at)) GetEffectSpawner().SpawnParticle(assets::BITMAP_SPARK + 1, at, o.Angle, light, 5, 0.8f);
   }
   const float dx = reference[0] - o.Position[0], dy = reference[1] - o.Position[1];
   const bool far = dx * dx + dy * dy >= 22500.0f;
   if (far)
     o.Angle[2] = TurnAngleToward(o.Angle[2], CalcHeadingAngle(o.Position, reference),
-                                 Scaled(static_cast<float>(5 + Rand() % 15)));
+                                 Scaled(static_cast<float>(5 + SpiritRand() % 15)));
   Fly(o, velocity_);
   const bool mounted = owner_.Helper.Type == kDarkHorseItem + MODEL_ITEM || GetMapManager().WorldActive == 55;
   const float base = mounted ? 350.0f : 250.0f;
@@ -258,17 +257,17 @@ void CSPetDarkSpirit::Idle(const float reference[3]) {
     chance = 20;
     o.Angle[0] = std::fmin(o.Angle[0] + Scaled(2.0f), 15.0f);
   }
-  if (Rand() % chance == 0) {
+  if (SpiritRand() % chance == 0) {
     float e = 0.0f;
     if (far) {
-      e = static_cast<float>(128 + Rand() % 64);
+      e = static_cast<float>(128 + SpiritRand() % 64);
     } else {
-      e = static_cast<float>(32 + Rand() % 8);
-      o.Angle[2] += Scaled(static_cast<float>(Rand() % 60));
+      e = static_cast<float>(32 + SpiritRand() % 8);
+      o.Angle[2] += Scaled(static_cast<float>(SpiritRand() % 60));
     }
     velocity_[0] = 0.0f;
     velocity_[1] = (velocity_[1] - e * 0.1f) * 0.5f;
-    velocity_[2] = static_cast<float>(Rand() % 64 - 32) * 0.1f;
+    velocity_[2] = static_cast<float>(SpiritRand() % 64 - 32) * 0.1f;
   }
   const SpiritState next = velocity_[1] < -12.0f ? SpiritState::Idle : SpiritState::SlowIdle;
   if (next != state_) SetState(next);
@@ -348,9 +347,9 @@ void CSPetDarkSpirit::RenderAttackEffects() {
     if (attackTime_ <= 2.0 && TargetCharacter() != nullptr) {
       for (int i = 0; i < 10; ++i)
         fx.SpawnJointPaced(assets::BITMAP_LIGHT, o.Position, o.Position, o.Angle, 1, &o,
-                           static_cast<float>(20 + Rand() % 40));
+                           static_cast<float>(20 + SpiritRand() % 40));
       if (attack.Passes(1)) {
-        const float angle[3] = {45.0f, static_cast<float>(Rand() % 180 - 90), 0.0f};
+        const float angle[3] = {45.0f, static_cast<float>(SpiritRand() % 180 - 90), 0.0f};
         const float light[3] = {1.0f, 0.8f, 0.6f};
         fx.SpawnEffect(assets::MODEL_DARKLORD_SKILL, o.Position, angle, light, 3, &o);
       }
@@ -368,7 +367,7 @@ void CSPetDarkSpirit::RenderAttackEffects() {
       const float origin[3] = {0.0f, 0.0f, 0.0f};
       const float light[3] = {1.0f, 0.6f, 0.4f};
       const int bones = std::min<int>(model->NumBones, static_cast<int>(model->Bones.size()));
-      for (int b = Rand() % 2; b <= kLastCastBone && b < bones; b += 2) {
+      for (int b = SpiritRand() % 2; b <= kLastCastBone && b < bones; b += 2) {
         if (model->Bones[static_cast<size_t>(b)].EmptyBone) continue;
         float at[3];
         if (BonePoint(o, b, origin, at)) fx.SpawnParticlePaced(assets::BITMAP_LIGHT, at, o.Angle, light, 6, 1.3f);

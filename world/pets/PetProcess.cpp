@@ -25,8 +25,8 @@ std::shared_ptr<PetProcess> g_PetProcess;
 
 namespace {
 
-uint16_t g_key = 0;
-bool g_keyKnown = false;
+uint16_t g_petKey = 0;
+bool g_petKeyKnown = false;
 
 // Far above any real table; a larger file is refused before it is read.
 constexpr int kLargestPetFile = 4 << 20;
@@ -69,13 +69,13 @@ bool LoadPetTableKey(std::string& error) {
 }
 
 void SetPetTableKey(uint16_t key) {
-  g_key = key;
-  g_keyKnown = true;
+  g_petKey = key;
+  g_petKeyKnown = true;
 }
 
 void ForgetPetTableKey() {
-  g_key = 0;
-  g_keyKnown = false;
+  g_petKey = 0;
+  g_petKeyKnown = false;
 }
 
 PetProcess::~PetProcess() {
@@ -180,11 +180,11 @@ bool PetProcess::ParsePetTable(const uint8_t* data, size_t size, const std::stri
   if (records > body / recordSize || records * recordSize != body) return PetTableFail(path, "size does not match");
   std::vector<uint8_t> block(data + 12, data + 12 + records * recordSize);
   const uint32_t stored = static_cast<uint32_t>(PetI32At(data + 12 + records * recordSize));
-  if (!g_keyKnown) {
+  if (!g_petKeyKnown) {
     std::string error;
     if (!LoadPetTableKey(error)) return PetTableFail(path, "no checksum key");
   }
-  if (client::ComputeDataChecksum(block.data(), block.size(), g_key) != stored) return PetTableFail(path, "checksum");
+  if (client::ComputeDataChecksum(block.data(), block.size(), g_petKey) != stored) return PetTableFail(path, "checksum");
   std::map<int, std::shared_ptr<PetInfo>> table;
   for (int64_t r = 0; r < records; ++r) {
     uint8_t* record = block.data() + r * recordSize;

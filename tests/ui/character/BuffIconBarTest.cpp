@@ -6,7 +6,6 @@
 #include "app/ClientWindowContext.h"
 #include "app/DataFileHelpers.h"
 #include "app/InputState.h"
-#include "platform/ClientLogWrite.h"
 #include "platform/PlatformServices.h"
 #include "tools/writers/BuffTableWriter.h"
 #include "tests/support/FakePlatform.h"

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <vector>
 
-#include "app/Math3D.h"
 #include "app/UiFonts.h"
 #include "graphics/RendererCamera.h"
 #include "graphics/ScreenProjection.h"

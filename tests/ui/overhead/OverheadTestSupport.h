@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/ClientWindowContext.h"
-#include "app/Math3D.h"
 #include "graphics/RendererCamera.h"
 #include "graphics/ScreenProjection.h"
 #include "graphics/WorldScreenProjection.h"

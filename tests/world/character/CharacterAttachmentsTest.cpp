@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/FrameClock.h"
+#include "app/Math3D.h"
 #include "assets/BitmapIdsTextures.h"
 #include "assets/BoneAnimation.h"
 #include "assets/GlobalBitmap.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Math3D.h"
 #include "assets/BitmapIdsLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "tests/assets/MeshDrawSupport.h"

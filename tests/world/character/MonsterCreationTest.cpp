@@ -11,7 +11,6 @@
 #include "app/DataFileHelpers.h"
 #include "assets/GameDataTables.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLogWrite.h"
 #include "platform/PlatformServices.h"
 #include "platform/Random.h"
 #include "tools/writers/CustomDataPackWriter.h"
@@ -334,7 +333,6 @@ TEST_F(MonsterCreationTest, FullPoolAnswersTheSpareRecord) {
   EXPECT_EQ(m, CGMCharacter::GetInstance().GetSpareCharacter());
   EXPECT_EQ(m->MonsterIndex, 18);
 }
-
 
 }  // namespace monster_creation_test
 }  // namespace qx::world

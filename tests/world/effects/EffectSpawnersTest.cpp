@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/Math3D.h"
+#include "app/Matrix34.h"
 #include "tests/world/effects/EffectTestSupport.h"
 #include "world/effects/CompoundSpawners.h"
 #include "world/effects/EffectHelpers.h"

@@ -1,3 +1,4 @@
+#include "app/Math3D.h"
 #include "assets/BitmapIdsLoading.h"
 #include "world/fx/JointCreation.h"
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/FrameClock.h"
-#include "app/Math3D.h"
 #include "assets/ModelManager.h"
 #include "app/LowSpecMode.h"
 #include "platform/Random.h"

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/Math3D.h"
 #include "platform/Random.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingSounds.h"
