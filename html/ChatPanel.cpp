@@ -8,6 +8,7 @@
 #include "app/Preferences.h"
 #include "assets/InventoryItem.h"
 #include "html/ChatLineEntries.h"
+#include "html/PixelLength.h"
 #include "html/RmlUtf8.h"
 #include "ui/ChatInputBox.h"
 #include "ui/ChatLogWindow.h"
@@ -33,7 +34,6 @@ const std::vector<std::string> kChatEvents = {"SelectTab", "OpenTabMenu", "PickM
 
 bool StartsWith(const std::string& text, const char* head) { return text.rfind(head, 0) == 0; }
 
-std::string Px(int value) { return std::to_string(value) + "px"; }
 
 // The line of the id in the list, newest first; null when none.
 const ChatLine* FindLine(const ChatLineList* list, uint32_t id) {

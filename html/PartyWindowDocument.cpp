@@ -9,6 +9,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "assets/GlobalBitmap.h"
+#include "html/PixelLength.h"
 #include "html/RmlDocuments.h"
 #include "html/RmlInput.h"
 #include "html/RmlPanelCalls.h"
@@ -41,7 +42,6 @@ constexpr int32_t kHpBackBitmap = 31569, kHpFillBitmap = 31570;
 constexpr char kActionAttribute[] = "pt-act";
 
 int Nearest(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
-std::string Px(int value) { return std::to_string(value) + "px"; }
 bool BlinkOn() { return (qx::client::GetClientTickCount() / 530) % 2 == 1; }
 std::string Utf8(const std::string& text) { return qx::ui::EnsureUtf8(text); }
 std::string WorldName(int world) { return Utf8(qx::ui::social::GetPartyNeighbourHooks().worldName(world)); }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/ClientWindowContext.h"
+#include "html/PixelLength.h"
 #include "html/RmlHost.h"
 #include "html/RmlUtf8.h"
 #include "ui/UIOrigin.h"
@@ -12,7 +13,6 @@ namespace qxrml {
 
 namespace {
 
-std::string Px(int value) { return std::to_string(value) + "px"; }
 
 std::string ColorText(uint32_t c) {
   char text[16];
