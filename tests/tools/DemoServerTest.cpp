@@ -6,6 +6,7 @@
 #include "tools/demo/DemoSiegeBattle.h"
 #include "tools/writers/DemoHeroBuilds.h"
 #include "tools/demo/DemoHeroGear.h"
+#include "tools/demo/DemoSheetFigures.h"
 #include "tools/demo/DemoServer.h"
 #include "tools/demo/DemoSocial.h"
 #include "tools/writers/SiegeBattleFrameWriter.h"
@@ -1666,6 +1667,13 @@ TEST_F(DemoWorldTest, ACommandLineIsAnsweredAndNeverEchoedAsSpeech) {
     answer.stats[0] = strength, answer.stats[3] = energy;
     return test::MakeStatPointsFrame(answer);
   };
+  // Added points also bring the sheet's damage and defence the server works out from them (at full vitals).
+  const auto sheet = [&halvard](uint32_t strength, uint32_t energy) {
+    std::array<uint32_t, 5> stats = halvard.stats;
+    stats[0] = strength, stats[3] = energy;
+    return DemoSheetFiguresFrame(DemoHeroSheetFigures(0x10, stats, DemoHeroInventory("Halvard")), halvard.maxLife,
+                                 halvard.maxMana, halvard.maxLife, halvard.maxMana, halvard.shield, halvard.ag);
+  };
   struct Case {
     std::string line;
     std::vector<Bytes> answers;
@@ -1675,11 +1683,12 @@ TEST_F(DemoWorldTest, ACommandLineIsAnsweredAndNeverEchoedAsSpeech) {
   const auto n = [](uint32_t value) { return std::to_string(value); };
   // In order: each case spends what the ones before left.
   const Case cases[] = {
-      {"/forca 2", {MakeNoticeFrame(1, "2 pontos somados a forca."), statPoints(left, strength + 2, energy)},
+      {"/forca 2", {MakeNoticeFrame(1, "2 pontos somados a forca."), statPoints(left, strength + 2, energy), sheet(strength + 2, energy)},
        "chat command from Halvard: /forca 2: 2 points to forca, now " + n(strength + 2) + " with " + n(left) + " free"},
       {"/energia " + n(left + 1), {MakeNoticeFrame(1, "Pontos livres insuficientes: " + n(left) + ".")},
        "chat command from Halvard: /energia " + n(left + 1) + ": refused, " + n(left) + " free points"},
-      {"/energia " + n(left), {MakeNoticeFrame(1, n(left) + " pontos somados a energia."), statPoints(0, strength + 2, energy + left)},
+      {"/energia " + n(left), {MakeNoticeFrame(1, n(left) + " pontos somados a energia."), statPoints(0, strength + 2, energy + left),
+        sheet(strength + 2, energy + left)},
        "chat command from Halvard: /energia " + n(left) + ": " + n(left) + " points to energia, now " + n(energy + left) +
            " with 0 free"},
       {"/forca 1", {MakeNoticeFrame(1, "Pontos livres insuficientes: 0.")},
@@ -1700,7 +1709,7 @@ TEST_F(DemoWorldTest, ACommandLineIsAnsweredAndNeverEchoedAsSpeech) {
   entry_ = Ask(JoinMapBody("Halvard"));
   EXPECT_EQ(Ask(ChatRequestBody("Halvard", "/forca " + n(halvard.points))),
             (std::vector<Bytes>{MakeNoticeFrame(1, n(halvard.points) + " pontos somados a forca."),
-                                statPoints(0, strength + halvard.points, energy)}));
+                                statPoints(0, strength + halvard.points, energy), sheet(strength + halvard.points, energy)}));
 }
 
 // The client acts on a duel command and then sends its line: the line after
