@@ -293,8 +293,10 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     EXPECT_EQ(answers[optionsAt], MakeCustomOptionConfigFrame(2, 0));
     EXPECT_EQ(answers[optionsAt + 1], MakeHeroGearScoreFrame(kDemoHeroEquipmentScore, kDemoHeroGearScore));
     // Then what the server works out for the hero at the full life it enters with: the sheet's damage, defence, speeds.
-    EXPECT_EQ(answers[optionsAt + 2], MakeSampleHeroCalculatedValuesFrame(halvard.maxLife, halvard.maxMana, halvard.maxLife,
-                                                                          halvard.maxMana, halvard.shield, halvard.ag));
+    // His class, statistics and worn sword and armour give the damage and defence.
+    const DemoSheetFigures figures = DemoHeroSheetFigures(0x10, halvard.stats, DemoHeroInventory("Halvard"));
+    EXPECT_EQ(answers[optionsAt + 2], DemoSheetFiguresFrame(figures, halvard.maxLife, halvard.maxMana, halvard.maxLife,
+                                                            halvard.maxMana, halvard.shield, halvard.ag));
     EXPECT_EQ(quests, (std::vector<Bytes>{MakeQuestStatesFrame(4, {{0, 1}}), MakeQuestKillCountsFrame({{2, 2}}),
                                           MakeCurrentQuestListFrame({})}));
     // Then the cash shop's catalogue and banner versions, 1.0.0.

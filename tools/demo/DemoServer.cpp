@@ -1060,12 +1060,14 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
   return {MakeChatAnswer(speaker, chat.text)};
 }
 
-// The calculated values of the hero as he stands: his class, the server's copy of his statistics and his gear.
+// The calculated values of the hero as he stands: his class, the server's copy of his statistics and what he wears.
 Bytes DemoRequestReader::SheetFiguresFrame(uint32_t life, uint32_t mana) const {
   std::array<uint32_t, 5> stats{};
   for (int i = 0; i < 5; ++i) stats[i] = statPoints_.Stat(i);
-  return DemoSheetFiguresFrame(DemoHeroSheetFigures(heroClass_, stats, DemoHeroInventory(heroName_)), life, mana,
-                               heroBuild_.maxLife, heroBuild_.maxMana, heroBuild_.shield, heroBuild_.ag);
+  const DemoSheetFigures f = DemoHeroSheetFigures(heroClass_, stats, itemMoves_.Records());
+  log_("sheet figures of " + heroName_ + ": damage " + std::to_string(f.damageMin) + "~" + std::to_string(f.damageMax) +
+       ", defence " + std::to_string(f.defense));
+  return DemoSheetFiguresFrame(f, life, mana, heroBuild_.maxLife, heroBuild_.maxMana, heroBuild_.shield, heroBuild_.ag);
 }
 
 // A command line no other answer took: the points box's stat commands
