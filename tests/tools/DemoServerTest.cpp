@@ -295,8 +295,9 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     // Then what the server works out for the hero at the full life it enters with: the sheet's damage, defence, speeds.
     // His class, statistics and worn sword and armour give the damage and defence.
     const DemoSheetFigures figures = DemoHeroSheetFigures(0x10, halvard.stats, DemoHeroInventory("Halvard"));
-    EXPECT_EQ(answers[optionsAt + 2], DemoSheetFiguresFrame(figures, halvard.maxLife, halvard.maxMana, halvard.maxLife,
-                                                            halvard.maxMana, halvard.shield, halvard.ag));
+    EXPECT_EQ(answers[optionsAt + 2],
+              test::MakeHeroSheetValuesFrame(figures.damageMin, figures.damageMax, figures.defense, halvard.maxLife,
+                                             halvard.maxMana, halvard.maxLife, halvard.maxMana, halvard.shield, halvard.ag));
     EXPECT_EQ(quests, (std::vector<Bytes>{MakeQuestStatesFrame(4, {{0, 1}}), MakeQuestKillCountsFrame({{2, 2}}),
                                           MakeCurrentQuestListFrame({})}));
     // Then the cash shop's catalogue and banner versions, 1.0.0.
@@ -1673,8 +1674,9 @@ TEST_F(DemoWorldTest, ACommandLineIsAnsweredAndNeverEchoedAsSpeech) {
   const auto sheet = [&halvard](uint32_t strength, uint32_t energy) {
     std::array<uint32_t, 5> stats = halvard.stats;
     stats[0] = strength, stats[3] = energy;
-    return DemoSheetFiguresFrame(DemoHeroSheetFigures(0x10, stats, DemoHeroInventory("Halvard")), halvard.maxLife,
-                                 halvard.maxMana, halvard.maxLife, halvard.maxMana, halvard.shield, halvard.ag);
+    const DemoSheetFigures f = DemoHeroSheetFigures(0x10, stats, DemoHeroInventory("Halvard"));
+    return test::MakeHeroSheetValuesFrame(f.damageMin, f.damageMax, f.defense, halvard.maxLife, halvard.maxMana,
+                                          halvard.maxLife, halvard.maxMana, halvard.shield, halvard.ag);
   };
   struct Case {
     std::string line;

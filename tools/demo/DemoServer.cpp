@@ -1067,7 +1067,8 @@ Bytes DemoRequestReader::SheetFiguresFrame(uint32_t life, uint32_t mana) const {
   const DemoSheetFigures f = DemoHeroSheetFigures(heroClass_, stats, itemMoves_.Records());
   log_("sheet figures of " + heroName_ + ": damage " + std::to_string(f.damageMin) + "~" + std::to_string(f.damageMax) +
        ", defence " + std::to_string(f.defense));
-  return DemoSheetFiguresFrame(f, life, mana, heroBuild_.maxLife, heroBuild_.maxMana, heroBuild_.shield, heroBuild_.ag);
+  return test::MakeHeroSheetValuesFrame(f.damageMin, f.damageMax, f.defense, life, mana, heroBuild_.maxLife, heroBuild_.maxMana,
+                                        heroBuild_.shield, heroBuild_.ag);
 }
 
 // A command line no other answer took: the points box's stat commands

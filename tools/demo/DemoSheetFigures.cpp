@@ -50,21 +50,4 @@ DemoSheetFigures DemoHeroSheetFigures(uint8_t packedClass, const std::array<uint
   return f;
 }
 
-test::Bytes DemoSheetFiguresFrame(const DemoSheetFigures& figures, uint32_t life, uint32_t mana, uint32_t maxLife,
-                                  uint32_t maxMana, uint32_t shield, uint32_t ag) {
-  test::HeroCalculatedValues values;
-  values.life = life;
-  values.maxLife = maxLife;
-  values.mana = mana;
-  values.maxMana = maxMana;
-  values.ag = values.maxAg = ag;
-  values.shield = values.maxShield = shield;
-  values.damage[0] = figures.damageMin;
-  values.damage[1] = figures.damageMax;
-  values.attackSpeed = test::kSampleHeroAttackSpeed;
-  values.magicSpeed = test::kSampleHeroMagicSpeed;
-  values.rest[2] = figures.defense;
-  return test::MakeHeroCalculatedValuesFrame(values);
-}
-
 }  // namespace qx::demo

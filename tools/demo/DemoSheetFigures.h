@@ -1,14 +1,14 @@
 // What the demo server works out for the character sheet from the hero's
 // class, five statistics and worn gear: the damage range and the defence it
 // sends in the calculated values (0xF3/0xE1) at the world entry and after
-// every stat the points box adds, so the sheet follows the hero.
+// every stat the points box adds (test::MakeHeroSheetValuesFrame), so the
+// sheet follows the hero.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-#include "tools/writers/HeroStateFrameWriter.h"
 #include "tools/writers/ItemAnswerWriter.h"
 
 namespace qx::demo {
@@ -23,10 +23,5 @@ struct DemoSheetFigures {
 // the hands' damage and every worn piece's defence from the sample's item table.
 DemoSheetFigures DemoHeroSheetFigures(uint8_t packedClass, const std::array<uint32_t, 5>& stats,
                                       const std::vector<test::InventoryRecord>& gear);
-
-// The calculated values frame with those figures, the speeds of the sample
-// hero and the given vitals.
-test::Bytes DemoSheetFiguresFrame(const DemoSheetFigures& figures, uint32_t life, uint32_t mana, uint32_t maxLife,
-                                  uint32_t maxMana, uint32_t shield, uint32_t ag);
 
 }  // namespace qx::demo
