@@ -1716,6 +1716,33 @@ TEST_F(DemoWorldTest, ACommandLineIsAnsweredAndNeverEchoedAsSpeech) {
                                 statPoints(0, strength + halvard.points, energy), sheet(strength + halvard.points, energy)}));
 }
 
+// A character switch brings the sheet's damage and defence of the hero now
+// entered: each roster hero's come from his own class, statistics and gear,
+// and the knight, the wizard and the two elves do not all show the same.
+TEST_F(DemoWorldTest, EachHeroEntersWithTheSheetFiguresOfHisClassStatsAndGear) {
+  const auto le32 = [](const Bytes& f, size_t at) {
+    return static_cast<int32_t>(f[at] | f[at + 1] << 8 | f[at + 2] << 16 | static_cast<uint32_t>(f[at + 3]) << 24);
+  };
+  std::vector<std::array<int32_t, 3>> shown;
+  for (const DemoRosterHero& hero : kDemoRoster) {
+    SCOPED_TRACE(hero.name);
+    entry_ = Ask(JoinMapBody(hero.name));
+    const auto worked = std::find_if(entry_.begin(), entry_.end(), [](const Bytes& f) {
+      return f.size() == 172 && f[0] == 0xC1 && f[2] == 0xF3 && f[3] == 0xE1;
+    });
+    ASSERT_NE(worked, entry_.end()) << "the entry sends no worked-out values";
+    const DemoSheetFigures f =
+        DemoHeroSheetFigures(hero.packedClass, DemoRosterHeroBuild(hero.name).stats, DemoHeroInventory(hero.name));
+    EXPECT_EQ(le32(*worked, 56), f.damageMin);
+    EXPECT_EQ(le32(*worked, 60), f.damageMax);
+    EXPECT_EQ(le32(*worked, 128), f.defense);
+    EXPECT_GT(f.damageMax, 0);
+    shown.push_back({le32(*worked, 56), le32(*worked, 60), le32(*worked, 128)});
+  }
+  std::sort(shown.begin(), shown.end());
+  EXPECT_GE(std::unique(shown.begin(), shown.end()) - shown.begin(), 3) << "the heroes enter with the same figures";
+}
+
 // The client acts on a duel command and then sends its line: the line after
 // the command's request is answered by that request, a line alone gets one
 // notice, and no duel command is ever named unknown.
