@@ -176,6 +176,23 @@ TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
   EXPECT_TRUE(WaitForServerLog("5 points to forca, now " + strength + " with " + pointsLeft + " free")) << ServerLog();
   EXPECT_TRUE(WaitForLog("[SHEET] strength " + strength + ", " + pointsLeft + " free points", kStepLimit))
       << "the sheet does not show the server's strength and free points\n" << Log();
+  // The damage line follows the server's new strength: the sheet shows the figures the server worked out from
+  // the hero's class, stats and sword at the entry, then the new ones it sent with the added points.
+  const std::string figuresHead = "sheet figures of " + std::string(qx::test::kDemoRoster[0].name) + ": ";
+  const std::string entered = qx::test::TextAfterLast(ServerLog().substr(0, ServerLog().find(": /forca 5")), figuresHead);
+  const std::string pointsLine = "5 points to forca, now ";
+  const auto sentAfterPoints = [&] {
+    const std::string log = ServerLog();
+    const size_t at = log.rfind(pointsLine);
+    return at == std::string::npos ? std::string() : qx::test::TextAfterLast(log.substr(at), figuresHead);
+  };
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (sentAfterPoints().empty() && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(20ms);
+  const std::string added = sentAfterPoints();
+  ASSERT_FALSE(added.empty()) << "the server sent no new figures after the points\n" << ServerLog();
+  EXPECT_NE(entered, added) << "five strength move the knight's damage\n" << ServerLog();
+  EXPECT_NE(Log().find("[SHEET] " + entered), std::string::npos) << "the sheet did not show the entered figures\n" << Log();
+  EXPECT_TRUE(WaitForLog("[SHEET] " + added, kStepLimit)) << "the damage line does not follow the server's strength\n" << Log();
   driver_->WaitForNextFrames(6);
   CaptureStep("9b-points-added");
 

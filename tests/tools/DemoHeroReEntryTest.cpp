@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "tools/writers/DemoHeroBuilds.h"
+#include "tools/demo/DemoHeroGear.h"
 #include "tools/demo/DemoHeroSessions.h"
 #include "tools/demo/DemoPartyFrames.h"
 #include "tools/demo/DemoServer.h"
+#include "tools/demo/DemoSheetFigures.h"
 #include "tools/demo/DemoSocial.h"
 #include "tools/demo/DemoWorld.h"
 #include "tools/writers/DemoServerIni.h"
@@ -227,8 +229,11 @@ TEST_F(DemoHeroReEntryTest, TheHeroComesBackWithTheMoneyBagAndLifeHeLeftWith) {
     ASSERT_NE(worked, nullptr) << "the entry sends no worked-out values";
     EXPECT_EQ(LE32(*worked, 4), life);
     EXPECT_EQ(LE32(*worked, 8), Halvard().maxLife);
-    EXPECT_EQ(LE32(*worked, 56), static_cast<uint32_t>(kSampleHeroDamageMin));
-    EXPECT_EQ(LE32(*worked, 60), static_cast<uint32_t>(kSampleHeroDamageMax));
+    // The damage and defence his class, statistics and the worn gear give (the bought shield lies in the bag).
+    const DemoSheetFigures figures = DemoHeroSheetFigures(0x10, Halvard().stats, DemoHeroInventory("Halvard"));
+    EXPECT_EQ(LE32(*worked, 56), static_cast<uint32_t>(figures.damageMin));
+    EXPECT_EQ(LE32(*worked, 60), static_cast<uint32_t>(figures.damageMax));
+    EXPECT_EQ(LE32(*worked, 128), static_cast<uint32_t>(figures.defense));
     EXPECT_EQ(LE32(*worked, 112), kSampleHeroAttackSpeed);
   }
 

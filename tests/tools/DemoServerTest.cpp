@@ -6,6 +6,7 @@
 #include "tools/demo/DemoSiegeBattle.h"
 #include "tools/writers/DemoHeroBuilds.h"
 #include "tools/demo/DemoHeroGear.h"
+#include "tools/demo/DemoSheetFigures.h"
 #include "tools/demo/DemoServer.h"
 #include "tools/demo/DemoSocial.h"
 #include "tools/writers/SiegeBattleFrameWriter.h"
@@ -292,8 +293,11 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     EXPECT_EQ(answers[optionsAt], MakeCustomOptionConfigFrame(2, 0));
     EXPECT_EQ(answers[optionsAt + 1], MakeHeroGearScoreFrame(kDemoHeroEquipmentScore, kDemoHeroGearScore));
     // Then what the server works out for the hero at the full life it enters with: the sheet's damage, defence, speeds.
-    EXPECT_EQ(answers[optionsAt + 2], MakeSampleHeroCalculatedValuesFrame(halvard.maxLife, halvard.maxMana, halvard.maxLife,
-                                                                          halvard.maxMana, halvard.shield, halvard.ag));
+    // His class, statistics and worn sword and armour give the damage and defence.
+    const DemoSheetFigures figures = DemoHeroSheetFigures(0x10, halvard.stats, DemoHeroInventory("Halvard"));
+    EXPECT_EQ(answers[optionsAt + 2],
+              test::MakeHeroSheetValuesFrame(figures.damageMin, figures.damageMax, figures.defense, halvard.maxLife,
+                                             halvard.maxMana, halvard.maxLife, halvard.maxMana, halvard.shield, halvard.ag));
     EXPECT_EQ(quests, (std::vector<Bytes>{MakeQuestStatesFrame(4, {{0, 1}}), MakeQuestKillCountsFrame({{2, 2}}),
                                           MakeCurrentQuestListFrame({})}));
     // Then the cash shop's catalogue and banner versions, 1.0.0.
@@ -1666,6 +1670,14 @@ TEST_F(DemoWorldTest, ACommandLineIsAnsweredAndNeverEchoedAsSpeech) {
     answer.stats[0] = strength, answer.stats[3] = energy;
     return test::MakeStatPointsFrame(answer);
   };
+  // Added points also bring the sheet's damage and defence the server works out from them (at full vitals).
+  const auto sheet = [&halvard](uint32_t strength, uint32_t energy) {
+    std::array<uint32_t, 5> stats = halvard.stats;
+    stats[0] = strength, stats[3] = energy;
+    const DemoSheetFigures f = DemoHeroSheetFigures(0x10, stats, DemoHeroInventory("Halvard"));
+    return test::MakeHeroSheetValuesFrame(f.damageMin, f.damageMax, f.defense, halvard.maxLife, halvard.maxMana,
+                                          halvard.maxLife, halvard.maxMana, halvard.shield, halvard.ag);
+  };
   struct Case {
     std::string line;
     std::vector<Bytes> answers;
@@ -1675,11 +1687,12 @@ TEST_F(DemoWorldTest, ACommandLineIsAnsweredAndNeverEchoedAsSpeech) {
   const auto n = [](uint32_t value) { return std::to_string(value); };
   // In order: each case spends what the ones before left.
   const Case cases[] = {
-      {"/forca 2", {MakeNoticeFrame(1, "2 pontos somados a forca."), statPoints(left, strength + 2, energy)},
+      {"/forca 2", {MakeNoticeFrame(1, "2 pontos somados a forca."), statPoints(left, strength + 2, energy), sheet(strength + 2, energy)},
        "chat command from Halvard: /forca 2: 2 points to forca, now " + n(strength + 2) + " with " + n(left) + " free"},
       {"/energia " + n(left + 1), {MakeNoticeFrame(1, "Pontos livres insuficientes: " + n(left) + ".")},
        "chat command from Halvard: /energia " + n(left + 1) + ": refused, " + n(left) + " free points"},
-      {"/energia " + n(left), {MakeNoticeFrame(1, n(left) + " pontos somados a energia."), statPoints(0, strength + 2, energy + left)},
+      {"/energia " + n(left), {MakeNoticeFrame(1, n(left) + " pontos somados a energia."), statPoints(0, strength + 2, energy + left),
+        sheet(strength + 2, energy + left)},
        "chat command from Halvard: /energia " + n(left) + ": " + n(left) + " points to energia, now " + n(energy + left) +
            " with 0 free"},
       {"/forca 1", {MakeNoticeFrame(1, "Pontos livres insuficientes: 0.")},
@@ -1700,7 +1713,34 @@ TEST_F(DemoWorldTest, ACommandLineIsAnsweredAndNeverEchoedAsSpeech) {
   entry_ = Ask(JoinMapBody("Halvard"));
   EXPECT_EQ(Ask(ChatRequestBody("Halvard", "/forca " + n(halvard.points))),
             (std::vector<Bytes>{MakeNoticeFrame(1, n(halvard.points) + " pontos somados a forca."),
-                                statPoints(0, strength + halvard.points, energy)}));
+                                statPoints(0, strength + halvard.points, energy), sheet(strength + halvard.points, energy)}));
+}
+
+// A character switch brings the sheet's damage and defence of the hero now
+// entered: each roster hero's come from his own class, statistics and gear,
+// and the knight, the wizard and the two elves do not all show the same.
+TEST_F(DemoWorldTest, EachHeroEntersWithTheSheetFiguresOfHisClassStatsAndGear) {
+  const auto le32 = [](const Bytes& f, size_t at) {
+    return static_cast<int32_t>(f[at] | f[at + 1] << 8 | f[at + 2] << 16 | static_cast<uint32_t>(f[at + 3]) << 24);
+  };
+  std::vector<std::array<int32_t, 3>> shown;
+  for (const DemoRosterHero& hero : kDemoRoster) {
+    SCOPED_TRACE(hero.name);
+    entry_ = Ask(JoinMapBody(hero.name));
+    const auto worked = std::find_if(entry_.begin(), entry_.end(), [](const Bytes& f) {
+      return f.size() == 172 && f[0] == 0xC1 && f[2] == 0xF3 && f[3] == 0xE1;
+    });
+    ASSERT_NE(worked, entry_.end()) << "the entry sends no worked-out values";
+    const DemoSheetFigures f =
+        DemoHeroSheetFigures(hero.packedClass, DemoRosterHeroBuild(hero.name).stats, DemoHeroInventory(hero.name));
+    EXPECT_EQ(le32(*worked, 56), f.damageMin);
+    EXPECT_EQ(le32(*worked, 60), f.damageMax);
+    EXPECT_EQ(le32(*worked, 128), f.defense);
+    EXPECT_GT(f.damageMax, 0);
+    shown.push_back({le32(*worked, 56), le32(*worked, 60), le32(*worked, 128)});
+  }
+  std::sort(shown.begin(), shown.end());
+  EXPECT_GE(std::unique(shown.begin(), shown.end()) - shown.begin(), 3) << "the heroes enter with the same figures";
 }
 
 // The client acts on a duel command and then sends its line: the line after

@@ -640,8 +640,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   // The hero's Gear Score for the character sheet.
   answers.push_back(test::MakeHeroGearScoreFrame(test::kDemoHeroEquipmentScore, test::kDemoHeroGearScore));
   // What the server works out for the hero: the sheet's damage, defence and speeds.
-  answers.push_back(test::MakeSampleHeroCalculatedValuesFrame(entry.life, entry.mana, build.maxLife, build.maxMana,
-                                                              build.shield, build.ag));
+  heroClass_ = heroClass;
+  answers.push_back(SheetFiguresFrame(entry.life, entry.mana));
   // The bag's mount in use with the hero on foot; a valley player shows an item in the chat.
   for (Bytes& frame : customFeatures_.EntryFrames()) answers.push_back(std::move(frame));
   // The notice box (first), the warp chain, the server's JSON settings and the quest list.
@@ -1060,12 +1060,28 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
   return {MakeChatAnswer(speaker, chat.text)};
 }
 
+// The calculated values of the hero as he stands: his class, the server's copy of his statistics and what he wears.
+Bytes DemoRequestReader::SheetFiguresFrame(uint32_t life, uint32_t mana) const {
+  std::array<uint32_t, 5> stats{};
+  for (int i = 0; i < 5; ++i) stats[i] = statPoints_.Stat(i);
+  const DemoSheetFigures f = DemoHeroSheetFigures(heroClass_, stats, itemMoves_.Records());
+  log_("sheet figures of " + heroName_ + ": damage " + std::to_string(f.damageMin) + "~" + std::to_string(f.damageMax) +
+       ", defence " + std::to_string(f.defense));
+  return test::MakeHeroSheetValuesFrame(f.damageMin, f.damageMax, f.defense, life, mana, heroBuild_.maxLife, heroBuild_.maxMana,
+                                        heroBuild_.shield, heroBuild_.ag);
+}
+
 // A command line no other answer took: the points box's stat commands
 // ("/forca 5") spend the hero's free points (DemoStatPoints), any other
 // command is named unknown as a system line of the hero's chat (notice kind 1).
 std::vector<Bytes> DemoRequestReader::AnswerCommandLine(const std::string& speaker, const std::string& line) {
   const std::string word = line.substr(0, line.find(' '));
-  if (DemoStatPoints::Takes(line)) return statPoints_.Answer(speaker, line);
+  if (DemoStatPoints::Takes(line)) {
+    std::vector<Bytes> answers = statPoints_.Answer(speaker, line);
+    // Added points change what the server works out for the sheet.
+    if (answers.size() > 1) answers.push_back(SheetFiguresFrame(itemMoves_.Life(), itemMoves_.Mana()));
+    return answers;
+  }
   log_("chat command from " + speaker + ": " + line + ": no such command here");
   return {MakeNoticeFrame(1, "O comando " + word + " nao existe neste servidor.")};
 }

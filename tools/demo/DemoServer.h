@@ -57,6 +57,7 @@
 #include "tools/demo/DemoQuestElder.h"
 #include "tools/demo/DemoQuestGiver.h"
 #include "tools/demo/DemoMixAnswers.h"
+#include "tools/demo/DemoSheetFigures.h"
 #include "tools/demo/DemoStatPoints.h"
 #include "tools/writers/DemoHeroBuilds.h"
 #include "tools/writers/ConnectServerScript.h"
@@ -197,6 +198,7 @@ class DemoRequestReader {
   std::vector<Bytes> AnswerInWorldRequest(const Bytes& body);
   std::vector<Bytes> AnswerWhisper(const Bytes& body);
   std::vector<Bytes> AnswerCommandLine(const std::string& speaker, const std::string& line);
+  Bytes SheetFiguresFrame(uint32_t life, uint32_t mana) const;
   std::vector<Bytes> AnswerSkill(const Bytes& body);
   std::vector<Bytes> AnswerAreaSkill(const Bytes& body);
   std::vector<Bytes> AnswerSkillHits(const Bytes& body);
@@ -251,6 +253,7 @@ class DemoRequestReader {
   uint16_t heroLevel_ = 12;  // raised by each "/nivel"
   // What his class and level give the hero in the world: his maxima of life, mana, shield and AG.
   test::DemoHeroBuild heroBuild_ = test::DemoHeroBuildOf(12, 0x10);
+  uint8_t heroClass_ = 0x10;  // the entered hero's class byte of the character list
   // The hero's experience as the client holds it: the entry's (or the last
   // level up's), and the kills since then (world_.Kills() at that time).
   uint64_t heroExperience_ = test::kSampleHeroExperience;

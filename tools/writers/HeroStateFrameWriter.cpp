@@ -123,8 +123,8 @@ Bytes MakeOptionDataFrame(const std::array<uint8_t, 30>& block) {
   return StateFrame(0x30, w);
 }
 
-Bytes MakeSampleHeroCalculatedValuesFrame(uint32_t life, uint32_t mana, uint32_t maxLife, uint32_t maxMana,
-                                          uint32_t shield, uint32_t ag) {
+Bytes MakeHeroSheetValuesFrame(int32_t damageMin, int32_t damageMax, int32_t defense, uint32_t life, uint32_t mana,
+                               uint32_t maxLife, uint32_t maxMana, uint32_t shield, uint32_t ag) {
   HeroCalculatedValues values;
   values.life = life;
   values.maxLife = maxLife;
@@ -132,12 +132,18 @@ Bytes MakeSampleHeroCalculatedValuesFrame(uint32_t life, uint32_t mana, uint32_t
   values.maxMana = maxMana;
   values.ag = values.maxAg = ag;
   values.shield = values.maxShield = shield;
-  values.damage[0] = kSampleHeroDamageMin;
-  values.damage[1] = kSampleHeroDamageMax;
+  values.damage[0] = damageMin;
+  values.damage[1] = damageMax;
   values.attackSpeed = kSampleHeroAttackSpeed;
   values.magicSpeed = kSampleHeroMagicSpeed;
-  values.rest[2] = kSampleHeroDefense;
+  values.rest[2] = defense;
   return MakeHeroCalculatedValuesFrame(values);
+}
+
+Bytes MakeSampleHeroCalculatedValuesFrame(uint32_t life, uint32_t mana, uint32_t maxLife, uint32_t maxMana,
+                                          uint32_t shield, uint32_t ag) {
+  return MakeHeroSheetValuesFrame(kSampleHeroDamageMin, kSampleHeroDamageMax, kSampleHeroDefense, life, mana, maxLife,
+                                  maxMana, shield, ag);
 }
 
 std::vector<Bytes> MakeHeroEntryFrames(uint16_t level, uint32_t life, uint32_t mana) {

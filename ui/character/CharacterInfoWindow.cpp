@@ -519,6 +519,14 @@ void CNewUICharacterInfoWindow::LogShownPoints(uint32_t strength, int32_t points
   ClientLogWrite("[SHEET] strength %u, %d free points\r\n", strength, points);
 }
 
+void CNewUICharacterInfoWindow::LogShownFigures(int32_t damageMin, int32_t damageMax, int32_t defense) {
+  if (shownFigures_[0] == damageMin && shownFigures_[1] == damageMax && shownFigures_[2] == defense) return;
+  shownFigures_[0] = damageMin;
+  shownFigures_[1] = damageMax;
+  shownFigures_[2] = defense;
+  ClientLogWrite("[SHEET] damage %d~%d, defence %d\r\n", damageMin, damageMax, defense);
+}
+
 void CNewUICharacterInfoWindow::RenderStatTexts() {
   const assets::CharacterAttribute* attr = assets::CharacterAttr;
   if (attr == nullptr) return;
@@ -555,6 +563,7 @@ void CNewUICharacterInfoWindow::RenderStatTexts() {
   {
     int32_t mn = 0, mx = 0;
     a.GetPhysicalDamageRange(mn, mx);
+    LogShownFigures(mn, mx, a.defense_total);
     const std::string s = a.pvm_damage_rate > 0 ? Fill(203, {mn, mx, a.pvm_damage_rate}) : Fill(204, {mn, mx});
     uint32_t color = GetCharacterSheetHooks().weaponCombination() ? kBonusColor : kWhite;
     if (HeroBuffAny({36, 46, 80})) color = kMagenta;

@@ -134,6 +134,9 @@ class CNewUICharacterInfoWindow : public CNewUIObj, public INewUIWindowSteps {
   void LogShownPoints(uint32_t strength, int32_t points);
   uint32_t shownStrength_ = UINT32_MAX;
   int32_t shownPoints_ = -1;
+  // The damage range and defence the sheet last showed, logged when they change.
+  void LogShownFigures(int32_t damageMin, int32_t damageMax, int32_t defense);
+  int32_t shownFigures_[3] = {-1, -1, -1};
   std::vector<RelayoutLine> relayoutLines_;
   std::vector<int32_t> relayoutLineY_;
   bool relayout_ = false;
