@@ -41,7 +41,7 @@ constexpr int32_t kHpBackBitmap = 31569, kHpFillBitmap = 31570;
 constexpr char kActionAttribute[] = "pt-act";
 
 int Nearest(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
-std::string Px(int value) { return std::to_string(value) + "px"; }
+std::string PartyPx(int value) { return std::to_string(value) + "px"; }
 bool BlinkOn() { return (qx::client::GetClientTickCount() / 530) % 2 == 1; }
 std::string Utf8(const std::string& text) { return qx::ui::EnsureUtf8(text); }
 std::string WorldName(int world) { return Utf8(qx::ui::social::GetPartyNeighbourHooks().worldName(world)); }
@@ -160,14 +160,14 @@ bool PartyWindowDocument::UpdatePartyDocument(CNewUIPartyInfoWindow& window, Dat
   const float ox = qx::ui::GetUIOriginX(), oy = qx::ui::GetUIOriginY();
   const float x = static_cast<float>(window.X()), y = static_cast<float>(window.Y());
   const int left = Nearest((x + ox) * UiScaleX), top = Nearest((y + oy) * UiScaleY);
-  data["L"] = Px(left);
-  data["T"] = Px(top);
-  data["W"] = Px(Nearest((x + social::kPartyWindowWidth + ox) * UiScaleX) - left);
-  data["H"] = Px(Nearest((y + social::kPartyWindowHeight + oy) * UiScaleY) - top);
+  data["L"] = PartyPx(left);
+  data["T"] = PartyPx(top);
+  data["W"] = PartyPx(Nearest((x + social::kPartyWindowWidth + ox) * UiScaleX) - left);
+  data["H"] = PartyPx(Nearest((y + social::kPartyWindowHeight + oy) * UiScaleY) - top);
   char unit[32];
   std::snprintf(unit, sizeof unit, "%.4fpx", UiScaleY);
   data["U"] = unit;
-  data["F"] = Px(Nearest(UiScaleY * 12));
+  data["F"] = PartyPx(Nearest(UiScaleY * 12));
   data["Pv"] = false;
   const bool search = window.ViewMode() == social::kPartyViewSearch;
   const int view = !search ? 0 : window.SearchTab() == 1 ? 1 : 2;
