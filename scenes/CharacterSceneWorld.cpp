@@ -119,6 +119,13 @@ int CharacterSceneViewportX(bool htmlPanel, int windowWidth, int windowHeight) {
   return -static_cast<int>(std::trunc(windowHeight * 0.16 * 640.0 / windowWidth + 0.5));
 }
 
+SceneViewport CharacterWorldViewport(bool htmlPanel, int windowWidth, int windowHeight) {
+  // Shifted alone, a 640-wide view would leave the shift black at the right;
+  // widened as much again on the left, its middle keeps the shifted place.
+  const int shift = CharacterSceneViewportX(htmlPanel, windowWidth, windowHeight);
+  return SceneViewport{2 * shift, 25, 640 - 2 * shift, 430};
+}
+
 void CharacterSceneLookPoint(int selectedSlot, float out[3]) {
   const world::CHARACTER* chosen = IsRosterSlotOccupied(selectedSlot) ? GetRosterCharacter(selectedSlot) : nullptr;
   for (int slot = 0; chosen == nullptr && slot < kRosterSlots; ++slot)
@@ -178,10 +185,9 @@ int RenderCharacterSetting(int look, int selectedSlot, bool worldLoaded, bool pi
   static constexpr float kDefaultWorldLook[3] = {9758.0f, 18913.0f, 675.0f};
   const DebugCameraState& preset = GetSceneCameraServices().DebugCamera();
   if (look == 0 || preset.active) PlaceSceneWorldCamera(look == 0 ? kDefaultWorldLook : preset.position, camera);
-  const SceneViewport viewport{
-      CharacterSceneViewportX(IsCharSelectHtmlEnabled(), static_cast<int>(client::WindowPixelWidth),
-                              static_cast<int>(client::WindowPixelHeight)),
-      25, 640, 430};
+  const SceneViewport viewport =
+      CharacterWorldViewport(IsCharSelectHtmlEnabled(), static_cast<int>(client::WindowPixelWidth),
+                             static_cast<int>(client::WindowPixelHeight));
   BeginSceneView(viewport, camera, world::TerrainCameraScene::kCharacter);
   if (look == 4) TurnFrontSpotCharacters(selectedSlot, HighlightedCharacterSlot, client::GetTickFactor());
   if (selected != nullptr && worldLoaded) {

@@ -4,6 +4,8 @@
 // the pointer.
 #pragma once
 
+#include "scenes/SceneWorldView.h"
+
 namespace qx::scenes {
 
 // The stage's object and its camera drift state.
@@ -12,6 +14,11 @@ void CreateCharacterStage();
 // The 3D viewport's left edge: the stage moves left by 16% of the window
 // height (in virtual units) to leave room for the HTML panel.
 int CharacterSceneViewportX(bool htmlPanel, int windowWidth, int windowHeight);
+
+// The world looks' 3D viewport (virtual units): its middle stands that far
+// left, and it reaches the window's right edge however far it moves, so the
+// ground fills the window at every size.
+SceneViewport CharacterWorldViewport(bool htmlPanel, int windowWidth, int windowHeight);
 
 // Where the camera of a world look looks: the selected roster character,
 // else the first live one, else the middle of the map, on the ground.

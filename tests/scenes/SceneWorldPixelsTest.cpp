@@ -31,6 +31,7 @@
 #include "scenes/SceneCamera.h"
 #include "scenes/SceneState.h"
 #include "scenes/SceneWorldView.h"
+#include "scenes/character/CharSelMainWin.h"
 #include "scenes/character/CharacterRoster.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/FakePlatform.h"
@@ -82,6 +83,9 @@ void DrawCharacterAsBox(world::CHARACTER& character) {
 
 class SceneWorldPixelsTest : public ::testing::Test {
  protected:
+  SceneWorldPixelsTest() = default;
+  // A fixture drawing into a window of another size.
+  SceneWorldPixelsTest(int width, int height) : width_(width), height_(height) {}
   void SetUp() override {
     if (!gl_.Ready()) GTEST_FAIL() << "no OpenGL display available";
     world::testing::ResetTerrainState(kSceneLogin);
@@ -94,8 +98,8 @@ class SceneWorldPixelsTest : public ::testing::Test {
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     savedWidth_ = client::WindowPixelWidth;
     savedHeight_ = client::WindowPixelHeight;
-    client::WindowPixelWidth = kWidth;
-    client::WindowPixelHeight = kHeight;
+    client::WindowPixelWidth = width_;
+    client::WindowPixelHeight = height_;
     client::ComputeUiScale();
     SetLoginSceneServices(nullptr);
     SetCharacterSceneServices(nullptr);
@@ -135,20 +139,20 @@ class SceneWorldPixelsTest : public ::testing::Test {
 
   std::vector<uint8_t> ReadBack(const char* shot) {
     glFinish();
-    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<uint8_t> pixels(static_cast<size_t>(width_) * height_ * 4);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     if (const char* dir = std::getenv("QX_SCENE_SHOT_DIR"))
-      client::graphics::SavePng(std::string(dir) + "/" + shot, kWidth, kHeight, pixels.data(), kWidth * 4);
+      client::graphics::SavePng(std::string(dir) + "/" + shot, width_, height_, pixels.data(), width_ * 4);
     return pixels;
   }
   // Share of pixels in rows [fromRow, toRow) (counted from the bottom) that match.
   template <typename Match>
-  static double Share(const std::vector<uint8_t>& pixels, int fromRow, int toRow, Match match) {
+  double Share(const std::vector<uint8_t>& pixels, int fromRow, int toRow, Match match) {
     size_t hits = 0;
     size_t total = 0;
     for (int row = fromRow; row < toRow; ++row)
-      for (int x = 0; x < kWidth; ++x, ++total) {
-        const uint8_t* p = &pixels[(static_cast<size_t>(row) * kWidth + x) * 4];
+      for (int x = 0; x < width_; ++x, ++total) {
+        const uint8_t* p = &pixels[(static_cast<size_t>(row) * width_ + x) * 4];
         if (match(p)) ++hits;
       }
     return total > 0 ? double(hits) / double(total) : 0.0;
@@ -178,7 +182,8 @@ class SceneWorldPixelsTest : public ::testing::Test {
     return ReadBack("character_scene_world.png");
   }
 
-  test::GLTestContext gl_{kWidth, kHeight};
+  const int width_ = kWidth, height_ = kHeight;
+  test::GLTestContext gl_{width_, height_};
   test::TempGameFolder folder_;
   test::FakePlatformApp app_{test::AppSlot::kRegister};
   unsigned savedWidth_ = 0, savedHeight_ = 0;
@@ -354,6 +359,48 @@ TEST_F(SceneWorldPixelsTest, DuringATourTheLogoFadesInAtTheTopCentre) {
   world::ReleaseSceneTextures();
 }
 
+// The window sizes the client offers: with the character panel moving the
+// stage left, the world's ground still reaches the window's right edge.
+struct WindowSize {
+  int width, height;
+};
+void PrintTo(const WindowSize& size, std::ostream* os) { *os << size.width << "x" << size.height; }
+
+class CharacterWorldSizesTest : public SceneWorldPixelsTest, public ::testing::WithParamInterface<WindowSize> {
+ protected:
+  CharacterWorldSizesTest() : SceneWorldPixelsTest(GetParam().width, GetParam().height) {}
+  // Share of the column x's ground pixels (above the bottom band, below the
+  // horizon of the sample world, which has no sky) that are black.
+  double BlackShareOfColumn(const std::vector<uint8_t>& frame, int x) const {
+    int black = 0, total = 0;
+    const int bottom = 30 * height_ / 480, top = height_ / 5;
+    for (int row = bottom; row < top; ++row, ++total) black += Black(&frame[(static_cast<size_t>(row) * width_ + x) * 4]) ? 1 : 0;
+    return total > 0 ? double(black) / total : 1.0;
+  }
+};
+
+TEST_P(CharacterWorldSizesTest, TheGroundReachesTheRightEdgeWithThePanelShown) {
+  test::WriteSampleWorld(folder_.Path(), 93, 94);
+  world::testing::g_testScene = kSceneCharacterSelect;
+  CurrentSceneId = kSceneCharacterSelect;
+  CharSelectPanelEnabled() = true;
+  ICharacterSceneServices& services = GetCharacterSceneServices();
+  services.LoadSceneWorld(CharacterSceneWorldOf(4));
+  world::CreateSelectCharacter(0, 1, 0, kFrontSpot[0], kFrontSpot[1], 90.0f);
+  PlaceRosterOnFrontSpot(0);
+  Drift(200);
+  const std::vector<uint8_t> frame = DrawCharacterFrame(4, 0);
+  CharSelectPanelEnabled() = false;
+  if (const char* dir = std::getenv("QX_SCENE_SHOT_DIR"))
+    client::graphics::SavePng(std::string(dir) + "/character_world_" + std::to_string(width_) + ".png", width_, height_,
+                              frame.data(), width_ * 4);
+  EXPECT_LT(BlackShareOfColumn(frame, width_ - 1), 0.05) << "the right column is black\n" << Log();
+  EXPECT_LT(BlackShareOfColumn(frame, 0), 0.05) << "the left column is black\n" << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CharacterWorldSizesTest,
+                         ::testing::Values(WindowSize{800, 600}, WindowSize{1024, 768}, WindowSize{1280, 1024}));
+
 TEST(CharacterSceneViewportTest, TheHtmlPanelMovesTheStageLeftBySixteenPercentOfTheHeight) {
   struct Case {
     bool panel;
@@ -362,6 +409,21 @@ TEST(CharacterSceneViewportTest, TheHtmlPanelMovesTheStageLeftBySixteenPercentOf
   const Case cases[] = {{false, 1920, 1080, 0}, {true, 1920, 1080, -58}, {true, 1024, 768, -77}, {true, 0, 0, 0}};
   for (const Case& c : cases)
     EXPECT_EQ(CharacterSceneViewportX(c.panel, c.width, c.height), c.x) << c.width << "x" << c.height;
+}
+
+TEST(CharacterSceneViewportTest, TheWorldViewKeepsTheShiftedMiddleAndReachesTheRightEdge) {
+  struct Case {
+    bool panel;
+    int width, height;
+  };
+  const Case cases[] = {{false, 1024, 768}, {true, 800, 600}, {true, 1024, 768}, {true, 1280, 1024}};
+  for (const Case& c : cases) {
+    const SceneViewport v = CharacterWorldViewport(c.panel, c.width, c.height);
+    EXPECT_EQ(v.x + v.width, 640) << c.width << "x" << c.height;
+    EXPECT_EQ(v.x + v.width / 2, 320 + CharacterSceneViewportX(c.panel, c.width, c.height)) << c.width << "x" << c.height;
+    EXPECT_EQ(v.y, 25);
+    EXPECT_EQ(v.height, 430);
+  }
 }
 
 TEST(LoginStageViewportTest, TheStageViewIsCentredAndScaledByTheWindowShape) {

@@ -4,6 +4,7 @@
 // buttons of one window carry the same one, so a player tells them apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -49,7 +50,11 @@ int Count(const std::vector<bool>& mark) {
 
 const std::vector<ButtonCase>& Buttons() {
   static const std::vector<ButtonCase> buttons = {
+      {"Close", "Data/Interface/newui_exit_00.OZT", 36, 87, 3, WriteInventoryPictures},
       {"Repair", "Data/Interface/newui_repair_00.OZT", 36, 87, 3, WriteInventoryPictures},
+      {"OpenShop", "Data/Interface/newui_Bt_openshop.OZT", 36, 87, 3, WriteInventoryPictures},
+      {"ShutShop", "Data/Interface/newui_Bt_closeshop.OZT", 36, 87, 3, WriteInventoryPictures},
+      {"JewelBank", "Data/Interface/newui_bankjewell_btn.OZT", 36, 87, 3, WriteInventoryPictures},
       {"VaultDeposit", "Data/Interface/newui_Bt_money01.OZT", 36, 87, 3, WriteInventoryPictures},
       {"VaultWithdraw", "Data/Interface/newui_Bt_money02.OZT", 36, 87, 3, WriteInventoryPictures},
       {"VaultOpenLock", "Data/Interface/newui_Bt_lock02.OZT", 36, 87, 3, WriteInventoryPictures},
@@ -76,20 +81,33 @@ TEST_P(ButtonPicture, EveryFrameCarriesALightMark) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ButtonPicture, ::testing::ValuesIn(Buttons()), CaseName());
 
-// The vault's four buttons stand side by side: their marks differ.
-TEST(ButtonPictures, TheVaultButtonsCarryMarksOfTheirOwn) {
+// The first frames' marks of the named buttons, which stand side by side.
+std::vector<std::vector<bool>> MarksOf(const std::vector<std::string>& names) {
   TempGameFolder folder;
   WriteInventoryPictures(folder.Path());
   std::vector<std::vector<bool>> marks;
   for (const ButtonCase& button : Buttons()) {
-    if (std::string(button.name).rfind("Vault", 0) != 0 && std::string(button.name) != "Expansion") continue;
+    if (std::find(names.begin(), names.end(), button.name) == names.end()) continue;
     client::graphics::DecodedImage image;
-    ASSERT_TRUE(ReadWrappedPicture(folder, button.relative, image)) << button.name;
+    EXPECT_TRUE(ReadWrappedPicture(folder, button.relative, image)) << button.name;
     marks.push_back(MarkOf(image, 0, button.height / button.frames));
   }
-  ASSERT_EQ(marks.size(), 5u);
-  for (size_t a = 0; a < marks.size(); ++a)
-    for (size_t b = a + 1; b < marks.size(); ++b) EXPECT_NE(marks[a], marks[b]) << a << " and " << b;
+  return marks;
+}
+
+// Buttons that stand in one row carry marks of their own: the vault's, and
+// the inventory's bottom row with either face of the personal shop button.
+TEST(ButtonPictures, ButtonsOfOneRowCarryMarksOfTheirOwn) {
+  const std::vector<std::vector<std::string>> rows = {
+      {"VaultDeposit", "VaultWithdraw", "VaultOpenLock", "VaultShutLock", "Expansion"},
+      {"Close", "Repair", "OpenShop", "ShutShop", "JewelBank", "Expansion"},
+  };
+  for (const std::vector<std::string>& row : rows) {
+    const std::vector<std::vector<bool>> marks = MarksOf(row);
+    ASSERT_EQ(marks.size(), row.size());
+    for (size_t a = 0; a < marks.size(); ++a)
+      for (size_t b = a + 1; b < marks.size(); ++b) EXPECT_NE(marks[a], marks[b]) << row[a] << " and " << row[b];
+  }
 }
 
 }  // namespace

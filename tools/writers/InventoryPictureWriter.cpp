@@ -121,8 +121,8 @@ const std::vector<KitPictureFile>& InventoryPictureFiles() {
       {"Data/Interface/newui_item_money.OZT", 170, 26, false},
       {"Data/Interface/newui_exit_00.OZT", 36, 87, false, 3, 'x'},
       {"Data/Interface/newui_repair_00.OZT", 36, 87, false, 3, 'h'},
-      {"Data/Interface/newui_Bt_openshop.OZT", 36, 87, false, 3},
-      {"Data/Interface/newui_Bt_closeshop.OZT", 36, 87, false, 3},
+      {"Data/Interface/newui_Bt_openshop.OZT", 36, 87, false, 3, 'S'},
+      {"Data/Interface/newui_Bt_closeshop.OZT", 36, 87, false, 3, 's'},
       // The NPC shop's repair-cost bar.
       {"Data/Interface/newui_item_money2.OZT", 170, 24, false},
       // The title bars of the shops and the trade, the trade's accept and money
@@ -132,7 +132,7 @@ const std::vector<KitPictureFile>& InventoryPictureFiles() {
       {"Data/Interface/newui_Bt_accept.OZT", 36, 58, false, 2, 'v'},
       {"Data/Interface/newui_Bt_money01.OZT", 36, 87, false, 3, 'i'},
       {"Data/Interface/HUD/Button.OZT", 64, 32, false},
-      {"Data/Interface/newui_bankjewell_btn.OZT", 36, 87, false, 3},
+      {"Data/Interface/newui_bankjewell_btn.OZT", 36, 87, false, 3, 'J'},
       {"Data/Interface/newui_expansion_btn.OZT", 36, 87, false, 3, '+'},
       // The extension panel: the slot frame, the not-owned mark and the page numbers.
       {"Data/Interface/newui_item_add_table.OZT", 173, 87, false},

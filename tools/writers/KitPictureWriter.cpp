@@ -134,7 +134,19 @@ const char* const* CellGlyph(char mark) {
   // A spark: things put together.
   static constexpr const char* kSpark[] = {"#..#..#", ".#.#.#.", "..###..", "#######",
                                            "..###..", ".#.#.#.", "#..#..#", nullptr};
+  // A stall under its awning: the personal shop opened; with the awning
+  // let down over the counter, the shop shut.
+  static constexpr const char* kStallOpen[] = {"#######", "#.#.#.#", ".......", ".#...#.",
+                                               ".#...#.", "#######", "#.....#", nullptr};
+  static constexpr const char* kStallShut[] = {"#######", "#.#.#.#", "#######", "#######",
+                                               "#######", "#######", "#.....#", nullptr};
+  // A cut jewel: the jewel bank.
+  static constexpr const char* kJewel[] = {".#####.", "#.#.#.#", "#######", ".#...#.",
+                                           "..#.#..", "...#...", nullptr};
   switch (mark) {
+    case 'S': return kStallOpen;
+    case 's': return kStallShut;
+    case 'J': return kJewel;
     case '?': return kQuestion;
     case 'i': return kPutIn;
     case 'o': return kTakeOut;

@@ -19,7 +19,8 @@ struct KitPictureFile {
   bool jpeg;
   int frames = 1;  // panels stacked vertically (button strips), each a little lighter
   // The buttons' own labels: 'v' a tick, 'x' a cross, '<' '>' arrows, '?' a question mark, 'h' a hammer,
-  // 'i' an arrow into a tray, 'o' one out of it, 'L' a shut lock, 'U' an open one, '+' a plus, '*' a spark.
+  // 'i' an arrow into a tray, 'o' one out of it, 'L' a shut lock, 'U' an open one, '+' a plus, '*' a spark,
+  // 'S' an open stall, 's' a shut one, 'J' a jewel.
   char mark = 0;
   int markedFrames = 0;  // the panels from the first that carry the mark; 0: every panel
   // Rows from the top left clear inside the side edges, so what lies behind

@@ -25,6 +25,7 @@
 #include "ui/kit/WindowFrame.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "world/CharacterLookup.h"
+#include "world/items/ItemSystemServices.h"
 #include "world/items/NewUIItemMng.h"
 
 namespace qx::ui {
@@ -390,6 +391,12 @@ void CNewUIInGameShop::UpdatePreviewItem() {
   if (type > 0 && system != nullptr)
     previewItem_ = system->GetItemMng()->CreateItemFromFields(type, 0, static_cast<uint8_t>(durability), 0, 0, 0, 0,
                                                               nullptr);
+  // A package sells its item whole: without a quantity the preview shows the
+  // full durability the item table gives, never more than the item can hold.
+  if (previewItem_ != nullptr && durability == 255) {
+    const int full = world::GetItemTextHelpers().GetItemMaxDurability(*previewItem_);
+    if (full > 0 && full < 255) previewItem_->Durability = static_cast<uint8_t>(full);
+  }
 }
 
 void CNewUIInGameShop::ReleasePreviewItem() {

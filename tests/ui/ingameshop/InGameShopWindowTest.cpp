@@ -17,6 +17,8 @@
 #include "ui/ingameshop/MsgBoxIGSBuyConfirm.h"
 #include "ui/ingameshop/NewUIInGameShop.h"
 #include "ui/kit/UI3DRenderMng.h"
+#include "world/character/ItemAttributes.h"
+#include "world/items/ItemSystemServices.h"
 
 namespace qx::ui::kittest {
 namespace in_game_shop_window_test {
@@ -217,11 +219,15 @@ TEST_F(InGameShopWindowTest, TheStorageTabAsksForItsPagesAndSelectsTheBottomLine
 // The previewed item's record follows the selection: the sword of the first
 // card, a potion option with its quantity as durability, a storage line.
 TEST_F(InGameShopWindowTest, ThePreviewItemFollowsTheSelection) {
+  world::ITEM_ATTRIBUTE& sword = world::CGMItemMng::GetInstance().GetItemAttribute(1);
+  const uint8_t keptDurability = sword.Durability;
+  sword.Durability = 30;
   ASSERT_NO_FATAL_FAILURE(Open());
   shop_->Render();
   ASSERT_NE(shop_->PreviewItem(), nullptr);
   EXPECT_EQ(shop_->PreviewItemType(), 1) << "the sample folder's sword";
-  EXPECT_EQ(shop_->PreviewItem()->Durability, 255);
+  EXPECT_EQ(shop_->PreviewItem()->Durability, 30) << "the item table's full durability, never above its maximum";
+  EXPECT_EQ(world::GetItemTextHelpers().GetItemMaxDurability(*shop_->PreviewItem()), 30);
   Click(100, 112);  // the "Pacotes" sub-category and its potions
   shop_->Render();
   ASSERT_NE(shop_->PreviewItem(), nullptr);
@@ -238,6 +244,7 @@ TEST_F(InGameShopWindowTest, ThePreviewItemFollowsTheSelection) {
   shop_->AddStorageItem(SwordLine(4));
   shop_->Render();
   EXPECT_EQ(shop_->PreviewItemType(), 1) << "the selected line's item";
+  sword.Durability = keptDurability;
 }
 
 // The item models drawn over the shop: the placement in a box by the item's
