@@ -224,17 +224,31 @@ bool CreateSceneTargets(int width, int height) {
   return true;
 }
 
-bool EnsureColorTarget(ColorTarget& target, int width, int height, uint32_t internalFormat, uint32_t format,
-                       uint32_t type) {
+namespace {
+
+// True when the target already has that size and format (its framebuffer is
+// bound); otherwise names its framebuffer and texture, with ok telling
+// whether both exist and the size is drawable.
+bool ReuseOrNameTarget(ColorTarget& target, int width, int height, int32_t internalFormat, bool& ok) {
   if (target.framebuffer != 0 && target.width == width && target.height == height &&
-      target.internalFormat == static_cast<int32_t>(internalFormat)) {
+      target.internalFormat == internalFormat) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     return true;
   }
+  ok = false;
   if (width <= 0 || height <= 0) return false;
   if (target.framebuffer == 0) glGenFramebuffers(1, &target.framebuffer);
   if (target.texture == 0) glGenTextures(1, &target.texture);
-  bool ok = target.framebuffer != 0 && target.texture != 0;
+  ok = target.framebuffer != 0 && target.texture != 0;
+  return false;
+}
+
+}  // namespace
+
+bool EnsureColorTarget(ColorTarget& target, int width, int height, uint32_t internalFormat, uint32_t format,
+                       uint32_t type) {
+  bool ok = false;
+  if (ReuseOrNameTarget(target, width, height, static_cast<int32_t>(internalFormat), ok)) return true;
   if (ok) {
     gl::BindTexture(GL_TEXTURE_2D, target.texture);
     SetSceneTextureParameters(GL_LINEAR);
@@ -258,14 +272,8 @@ bool EnsureColorTarget(ColorTarget& target, int width, int height, uint32_t inte
 }
 
 bool EnsureQuarterTarget(ColorTarget& target, int width, int height) {
-  if (target.framebuffer != 0 && target.width == width && target.height == height) {
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    return true;
-  }
-  if (width <= 0 || height <= 0) return false;
-  if (target.framebuffer == 0) glGenFramebuffers(1, &target.framebuffer);
-  if (target.texture == 0) glGenTextures(1, &target.texture);
-  bool ok = target.framebuffer != 0 && target.texture != 0;
+  bool ok = false;
+  if (ReuseOrNameTarget(target, width, height, GL_RGBA8, ok)) return true;
   if (ok) {
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D_ARRAY, &bound);

@@ -93,6 +93,17 @@ class RmlHostPixels : public ::testing::Test {
                                              }));
     Frame();
   }
+  // One frame of the main context drawn through the layer use given, over a
+  // blue clear, read back.
+  std::vector<uint8_t> LayerPicture(qxrml::MainContextLayer use) {
+    qxrml::SetMainContextLayer(use);
+    target_.BindAndClear(0.1f, 0.3f, 0.5f, 1.0f);
+    qxrml::RenderMainContext();
+    std::vector<uint8_t> pixels = target_.ReadPixels();
+    target_.Unbind();
+    qxrml::SetMainContextLayer(qxrml::MainContextLayer::kNone);
+    return pixels;
+  }
   // One frame of the main context into the target.
   void Frame() {
     target_.BindAndClear(0, 0, 0, 1);
@@ -336,15 +347,7 @@ TEST_F(RmlHostPixels, TheKeptLayerGivesThePictureDrawnStraightUntilItIsDrawnAfre
                                "<div style='background-color: rgba(200, 40, 40, 128); color: #e0f0a0; "
                                "font-size: 20px; height: 60px;'>{{Name}}</div>",
                                data));
-  const auto picture = [&](MainContextLayer use) {
-    qxrml::SetMainContextLayer(use);
-    target_.BindAndClear(0.1f, 0.3f, 0.5f, 1.0f);
-    qxrml::RenderMainContext();
-    std::vector<uint8_t> pixels = target_.ReadPixels();
-    target_.Unbind();
-    qxrml::SetMainContextLayer(MainContextLayer::kNone);
-    return pixels;
-  };
+  const auto picture = [&](MainContextLayer use) { return LayerPicture(use); };
   // Blending into the clear layer rounds once more than blending straight.
   const auto nearly = [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
     if (a.size() != b.size()) return false;
@@ -720,15 +723,7 @@ TEST_F(RmlHostPixels, LayingTheKeptPictureOverPutsBackTheStateItChanged) {
     glGetIntegerv(GL_VIEWPORT, c.viewport);
     return c;
   };
-  const auto picture = [&](MainContextLayer use) {
-    qxrml::SetMainContextLayer(use);
-    target_.BindAndClear(0.1f, 0.3f, 0.5f, 1.0f);
-    qxrml::RenderMainContext();
-    std::vector<uint8_t> pixels = target_.ReadPixels();
-    target_.Unbind();
-    qxrml::SetMainContextLayer(MainContextLayer::kNone);
-    return pixels;
-  };
+  const auto picture = [&](MainContextLayer use) { return LayerPicture(use); };
   const std::vector<uint8_t> drawn = picture(MainContextLayer::kDraw);
 
   qxrml::SetMainContextLayer(MainContextLayer::kReuse);
