@@ -186,7 +186,11 @@ TEST_F(EndToEndQuestSystem, TheQuestMastersListOpensTheNpcDialogAndItsChoiceTheQ
 TEST_F(EndToEndQuestSystem, KillsOfTheValleysMonstersCountInTheTrackerAndTheQuestBook) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  // The dead stay away, so each kill is of another monster.
+  // A quiet world: setup.sh's javelin thrower and crowd step between the hero
+  // and the valley's monsters, and a blow of theirs can move the one aimed at
+  // from under the pointer. The dead stay away, so each kill is of another
+  // monster.
+  quietWorld_ = true;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(
       hero, world, {"--wander", "off", "--respawn-ms", "600000", "--log-file", ServerLogPath()}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));

@@ -694,17 +694,30 @@ bool EndToEndRun::PressOnUntil(ScreenSpot& character, const std::function<bool()
     // on the ground beside the monster, or on a panel over it, would walk the
     // hero away for as long as it is held. Where a panel (the chat log, say)
     // covers the feet, the body above them, or beside them, is aimed at.
+    // The client writes the cursor's line when its kind changes, so an
+    // "attack" left from the last aim would pass for one seen at the new
+    // spot (a slow frame has not taken the move yet): the pointer first
+    // leaves every character, and the spot counts only by a line written
+    // after the move to it.
+    const auto attacking = [](const std::string& cursor) {
+      return cursor.find("[CURSOR] attack") != std::string::npos || cursor.find("[CURSOR] siege") != std::string::npos;
+    };
+    if (attacking(LastLineWith("[CURSOR] "))) {
+      driver_->MoveTo(windowX_ + 4, windowY_ + 4);
+      for (int frames = 0; frames < 40 && attacking(LastLineWith("[CURSOR] ")); frames += 2)
+        driver_->WaitForNextFrames(2);
+    }
     bool aimed = false;
     int x = 0, y = 0;
     for (const auto& [dx, dy] : {std::pair{0, 0}, {0, -20}, {0, -40}, {20, -30}, {-20, -30}, {40, -40}, {0, -60}}) {
       x = windowX_ + character.x + dx;
       y = windowY_ + character.y + dy;
+      const size_t beforeMove = Log().size();
       driver_->MoveTo(x, y);
       driver_->WaitForNextFrames(4);
-      const std::string cursor = LastLineWith("[CURSOR] ");
-      if ((aimed = cursor.find("[CURSOR] attack") != std::string::npos ||
-                   cursor.find("[CURSOR] siege") != std::string::npos))
-        break;
+      const std::string since = Log().substr(std::min(beforeMove, Log().size()));
+      const size_t last = since.rfind("[CURSOR] ");
+      if ((aimed = last != std::string::npos && attacking(since.substr(last, since.find('\n', last) - last)))) break;
     }
     if (!aimed) continue;
     takenBefore = taken();
