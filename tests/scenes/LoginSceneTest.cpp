@@ -36,6 +36,19 @@ class LoginSceneTest : public ::testing::Test {
     CurrentSceneId = kSceneNone;
   }
   std::string LogText() { return folder_.ReadText("QxError.log"); }
+  // A fresh entry's first picture, 16 ms after the last, with or without the
+  // video, no input and no updater line; what it drew is forgotten.
+  void DrawFirstPicture(test::FakeClockService& clock, bool video) {
+    Reset();
+    clock.frameMs = 16.0;
+    services_.videoOpens = video;
+    services_.videoFrameComes = true;
+    services_.windowActivity = 0;
+    services_.progressLine.clear();
+    services_.windowsLayers.clear();
+    LoginSceneMoveStep();
+    ASSERT_TRUE(LoginSceneRenderStep()) << "the first picture";
+  }
 
   test::TempGameFolder folder_;
   test::RecordingLoginSceneServices services_;
@@ -246,15 +259,8 @@ TEST_F(LoginSceneTest, OverTheVideoANewPictureAloneLaysTheKeptDocumentsOverIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Reset();
     test::FakeClockService clock;
-    clock.frameMs = 16.0;
-    services_.videoOpens = c.video;
-    services_.videoFrameComes = true;
-    services_.windowActivity = 0;
-    services_.windowsLayers.clear();
-    LoginSceneMoveStep();
-    ASSERT_TRUE(LoginSceneRenderStep());
+    ASSERT_NO_FATAL_FAILURE(DrawFirstPicture(clock, c.video));
     services_.windowActivity = c.activity;
     clock.frameMs = c.frameMs;
     LoginSceneMoveStep();
@@ -285,15 +291,8 @@ TEST_F(LoginSceneTest, AFrameDrawsWhenItsPictureChanges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Reset();
     test::FakeClockService clock;
-    clock.frameMs = 16.0;
-    services_.videoOpens = c.video;
-    services_.videoFrameComes = true;
-    services_.windowActivity = 0;
-    services_.progressLine.clear();
-    LoginSceneMoveStep();
-    ASSERT_TRUE(LoginSceneRenderStep()) << "the first picture";
+    ASSERT_NO_FATAL_FAILURE(DrawFirstPicture(clock, c.video));
     services_.videoFrameComes = c.newVideoFrame;
     services_.windowActivity = c.activity;
     services_.progressLine = c.progressLine;
