@@ -66,8 +66,20 @@ struct SdfState {
   bool done = false;
   bool ready = false;
   std::array<SdfGlyph, 256> glyphs{};
+  // Glyphs with an outline are rendered into the atlas the first time a text
+  // needs them: FreeType's distance-field rasteriser takes milliseconds a
+  // glyph, and a world's banner and numbers use a few dozen of the 190.
+  std::array<FT_UInt, 256> pendingIndex{};
   float digitTop = 0.0f;
   float lineHeightRatio = 1.25f;
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  std::vector<uint8_t> fontBytes;  // the face reads from them
+  std::vector<uint8_t> image;      // the atlas as uploaded, rows of kAtlasSize
+  bool invert = false;
+  bool full = false;
+  int penX = 2, penY = 2, rowHeight = 0;
+  int dirtyTop = 0, dirtyBottom = 0;  // rows written since the last upload
   GLuint texture = 0;
   GLuint program = 0;
   GLuint vertexArray = 0;
@@ -83,22 +95,124 @@ SdfState& State() {
   return state;
 }
 
+void CloseFace(SdfState& s) {
+  if (s.face != nullptr) FT_Done_Face(s.face);
+  if (s.library != nullptr) FT_Done_FreeType(s.library);
+  s.face = nullptr;
+  s.library = nullptr;
+}
+
+void Forget(SdfState& s) {
+  CloseFace(s);
+  s = SdfState{};
+}
+
+// Loads a glyph's outline at the atlas size, made bold as every glyph here is.
+bool LoadBold(FT_Face face, FT_UInt index) {
+  constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+  if (FT_Load_Glyph(face, index, kLoadFlags) != 0) return false;
+  FT_GlyphSlot_Embolden(face->glyph);
+  return true;
+}
+
+// Whether the rasteriser's field is high outside the outline, found where the
+// plain rendering of '0' is fully covered; also its top, where digits stand.
+bool ReadDigitZero(SdfState& s, FT_UInt index) {
+  if (!LoadBold(s.face, index) || FT_Render_Glyph(s.face->glyph, FT_RENDER_MODE_NORMAL) != 0) return true;
+  const FT_Bitmap& normal = s.face->glyph->bitmap;
+  const int normalLeft = s.face->glyph->bitmap_left;
+  const int normalTop = s.face->glyph->bitmap_top;
+  s.digitTop = static_cast<float>(normalTop);
+  int foundRow = -1;
+  int foundColumn = -1;
+  for (unsigned row = 0; row < normal.rows && foundRow < 0; ++row) {
+    for (unsigned column = 0; column < normal.width; ++column) {
+      if (normal.buffer[row * normal.pitch + column] == 255) {
+        foundRow = static_cast<int>(row);
+        foundColumn = static_cast<int>(column);
+        break;
+      }
+    }
+  }
+  if (foundRow < 0 || !LoadBold(s.face, index)) return true;
+  if (FT_Render_Glyph(s.face->glyph, FT_RENDER_MODE_SDF) != 0) return false;
+  const FT_Bitmap& sdf = s.face->glyph->bitmap;
+  const int column = foundColumn + normalLeft - s.face->glyph->bitmap_left;
+  const int row = foundRow + s.face->glyph->bitmap_top - normalTop;
+  if (column >= 0 && row >= 0 && column < static_cast<int>(sdf.width) && row < static_cast<int>(sdf.rows)) {
+    s.invert = sdf.buffer[row * sdf.pitch + column] < 128;
+  }
+  return true;
+}
+
+// Renders a pending glyph's field into the next free place of the atlas; a
+// glyph that no longer fits, or that the rasteriser refuses, has none.
+void RenderPendingGlyph(SdfState& s, int code) {
+  SdfGlyph& glyph = s.glyphs[code];
+  const FT_UInt index = s.pendingIndex[code];
+  s.pendingIndex[code] = 0;
+  if (s.full || !LoadBold(s.face, index) || FT_Render_Glyph(s.face->glyph, FT_RENDER_MODE_SDF) != 0) {
+    glyph = SdfGlyph{};
+    return;
+  }
+  const FT_Bitmap& bitmap = s.face->glyph->bitmap;
+  const int w = static_cast<int>(bitmap.width);
+  const int h = static_cast<int>(bitmap.rows);
+  if (s.penX + w + 2 > SdfText::kAtlasSize) {
+    s.penX = 2;
+    s.penY += s.rowHeight + 2;
+    s.rowHeight = 0;
+  }
+  if (s.penY + h + 2 > SdfText::kAtlasSize) {
+    s.full = true;
+    glyph = SdfGlyph{};
+    return;
+  }
+  for (int row = 0; row < h; ++row) {
+    uint8_t* out = s.image.data() + static_cast<ptrdiff_t>(s.penY + row) * SdfText::kAtlasSize + s.penX;
+    const uint8_t* in = bitmap.buffer + row * bitmap.pitch;
+    for (int column = 0; column < w; ++column) out[column] = s.invert ? static_cast<uint8_t>(255 - in[column]) : in[column];
+  }
+  if (s.dirtyBottom <= s.dirtyTop) {
+    s.dirtyTop = s.penY;
+    s.dirtyBottom = s.penY + h;
+  } else {
+    s.dirtyTop = std::min(s.dirtyTop, s.penY);
+    s.dirtyBottom = std::max(s.dirtyBottom, s.penY + h);
+  }
+  constexpr float kInv = 1.0f / SdfText::kAtlasSize;
+  glyph.ua = s.penX * kInv;
+  glyph.va = s.penY * kInv;
+  glyph.ub = (s.penX + w) * kInv;
+  glyph.vb = (s.penY + h) * kInv;
+  glyph.width = static_cast<float>(w);
+  glyph.height = static_cast<float>(h);
+  glyph.left = static_cast<float>(s.face->glyph->bitmap_left);
+  glyph.top = static_cast<float>(s.face->glyph->bitmap_top);
+  s.penX += w + 2;
+  s.rowHeight = std::max(s.rowHeight, h);
+}
+
+const SdfGlyph& RenderedGlyph(SdfState& s, unsigned char code) {
+  if (s.pendingIndex[code] != 0) RenderPendingGlyph(s, code);
+  return s.glyphs[code];
+}
+
+// Opens the face and reads every glyph's advance; of the fields only the
+// digit zero's is rendered now (it tells whether the rasteriser works here).
 bool BuildAtlas(SdfState& s) {
-  FT_Library library = nullptr;
-  if (FT_Init_FreeType(&library) != 0) return false;
-  std::vector<uint8_t> bytes;
-  FT_Face face = nullptr;
-  if (!LoadFaceFromDataFile(library, kSdfFontPath, bytes, &face)) {
-    FT_Done_FreeType(library);
+  if (FT_Init_FreeType(&s.library) != 0) {
+    s.library = nullptr;
     return false;
   }
-  if (FT_Set_Pixel_Sizes(face, 0, SdfText::kFontPixels) != 0) {
-    FT_Done_Face(face);
-    FT_Done_FreeType(library);
+  if (!LoadFaceFromDataFile(s.library, kSdfFontPath, s.fontBytes, &s.face) ||
+      FT_Set_Pixel_Sizes(s.face, 0, SdfText::kFontPixels) != 0) {
+    CloseFace(s);
     return false;
   }
   FT_UInt spread = 10;
-  FT_Property_Set(library, "sdf", "spread", &spread);
+  FT_Property_Set(s.library, "sdf", "spread", &spread);
+  FT_Face face = s.face;
   float height = 0.0f;
   if (const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
       os2 != nullptr && os2->usWinAscent + os2->usWinDescent != 0) {
@@ -108,105 +222,33 @@ bool BuildAtlas(SdfState& s) {
   }
   if (face->units_per_EM != 0 && height > 0.0f) s.lineHeightRatio = height / static_cast<float>(face->units_per_EM);
 
-  std::vector<uint8_t> image(static_cast<size_t>(SdfText::kAtlasSize) * SdfText::kAtlasSize, 0);
-  int penX = 2;
-  int penY = 2;
-  int rowHeight = 0;
-  bool invert = false;
-  constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
-  bool full = false;
-  for (int code = 32; code <= 255 && !full; ++code) {
+  if (const FT_UInt zero = FT_Get_Char_Index(face, '0'); zero != 0 && !ReadDigitZero(s, zero)) {
+    ClientLogWrite("[SdfText] FT_RENDER_MODE_SDF indisponivel; numeros no modo antigo.\r\n");
+    CloseFace(s);
+    return false;
+  }
+  s.image.assign(static_cast<size_t>(SdfText::kAtlasSize) * SdfText::kAtlasSize, s.invert ? 255 : 0);
+  for (int code = 32; code <= 255; ++code) {
     if (code >= 127 && code <= 159) continue;
     const FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
-    if (index == 0) continue;
-    if (code == '0') {
-      if (FT_Load_Glyph(face, index, kLoadFlags) == 0) {
-        FT_GlyphSlot_Embolden(face->glyph);
-        if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
-          const FT_Bitmap& normal = face->glyph->bitmap;
-          const int normalLeft = face->glyph->bitmap_left;
-          const int normalTop = face->glyph->bitmap_top;
-          s.digitTop = static_cast<float>(normalTop);
-          int foundRow = -1;
-          int foundColumn = -1;
-          for (unsigned row = 0; row < normal.rows && foundRow < 0; ++row) {
-            for (unsigned column = 0; column < normal.width; ++column) {
-              if (normal.buffer[row * normal.pitch + column] == 255) {
-                foundRow = static_cast<int>(row);
-                foundColumn = static_cast<int>(column);
-                break;
-              }
-            }
-          }
-          if (foundRow >= 0 && FT_Load_Glyph(face, index, kLoadFlags) == 0) {
-            FT_GlyphSlot_Embolden(face->glyph);
-            if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) == 0) {
-              const FT_Bitmap& sdf = face->glyph->bitmap;
-              const int column = foundColumn + normalLeft - face->glyph->bitmap_left;
-              const int row = foundRow + face->glyph->bitmap_top - normalTop;
-              if (column >= 0 && row >= 0 && column < static_cast<int>(sdf.width) && row < static_cast<int>(sdf.rows)) {
-                invert = sdf.buffer[row * sdf.pitch + column] < 128;
-              }
-            }
-          }
-        }
-      }
-    }
-    if (FT_Load_Glyph(face, index, kLoadFlags) != 0) continue;
-    FT_GlyphSlot_Embolden(face->glyph);
+    if (index == 0 || !LoadBold(face, index)) continue;
     SdfGlyph& glyph = s.glyphs[code];
-    glyph.advance = static_cast<float>(face->glyph->advance.x) / 64.0f;
-    if (code == ' ' || face->glyph->outline.n_points == 0) {
-      glyph.valid = true;
-      continue;
-    }
-    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) {
-      ClientLogWrite("[SdfText] FT_RENDER_MODE_SDF indisponivel; numeros no modo antigo.\r\n");
-      FT_Done_Face(face);
-      FT_Done_FreeType(library);
-      return false;
-    }
-    const FT_Bitmap& bitmap = face->glyph->bitmap;
-    const int w = static_cast<int>(bitmap.width);
-    const int h = static_cast<int>(bitmap.rows);
-    if (penX + w + 2 > SdfText::kAtlasSize) {
-      penX = 2;
-      penY += rowHeight + 2;
-      rowHeight = 0;
-    }
-    if (penY + h + 2 > SdfText::kAtlasSize) {
-      full = true;
-      break;
-    }
-    for (int row = 0; row < h; ++row) {
-      std::copy_n(bitmap.buffer + row * bitmap.pitch, w,
-                  image.begin() + static_cast<ptrdiff_t>(penY + row) * SdfText::kAtlasSize + penX);
-    }
-    constexpr float kInv = 1.0f / SdfText::kAtlasSize;
     glyph.valid = true;
-    glyph.ua = penX * kInv;
-    glyph.va = penY * kInv;
-    glyph.ub = (penX + w) * kInv;
-    glyph.vb = (penY + h) * kInv;
-    glyph.width = static_cast<float>(w);
-    glyph.height = static_cast<float>(h);
-    glyph.left = static_cast<float>(face->glyph->bitmap_left);
-    glyph.top = static_cast<float>(face->glyph->bitmap_top);
-    penX += w + 2;
-    rowHeight = std::max(rowHeight, h);
+    glyph.advance = static_cast<float>(face->glyph->advance.x) / 64.0f;
+    if (code != ' ' && face->glyph->outline.n_points != 0) s.pendingIndex[code] = index;
   }
-  FT_Done_Face(face);
-  FT_Done_FreeType(library);
-  if (!s.glyphs['0'].valid || s.digitTop <= 0.0f) return false;
-  if (invert) {
-    for (uint8_t& value : image) value = static_cast<uint8_t>(255 - value);
+  RenderedGlyph(s, '0');
+  if (!s.glyphs['0'].valid || s.digitTop <= 0.0f) {
+    CloseFace(s);
+    return false;
   }
   glGenTextures(1, &s.texture);
   client::graphics::BindTexture(-static_cast<int32_t>(s.texture));
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, SdfText::kAtlasSize, SdfText::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-               image.data());
+               s.image.data());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  s.dirtyTop = s.dirtyBottom = 0;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -279,7 +321,7 @@ bool SdfText::Initialize() {
   SdfState& s = State();
   // The atlas, program and buffers went with the context they were made in;
   // in another one they are built again, their old names dropped unused.
-  if (s.done && s.context != client::platform::CurrentGLContextId()) s = SdfState{};
+  if (s.done && s.context != client::platform::CurrentGLContextId()) Forget(s);
   if (s.done) return s.ready;
   s.done = true;
   s.context = client::platform::CurrentGLContextId();
@@ -296,7 +338,7 @@ void SdfText::DrawText(const char* text, float x, float y, float size, float spa
   const float baseline = y + s.digitTop * scale / 2.0f;
   float pen = x;
   for (const char* p = text; *p != '\0'; ++p) {
-    const SdfGlyph& g = s.glyphs[static_cast<unsigned char>(*p)];
+    const SdfGlyph& g = RenderedGlyph(s, static_cast<unsigned char>(*p));
     if (!g.valid) continue;
     if (g.width > 0.0f) {
       const float x0 = pen + g.left * scale;
@@ -347,6 +389,13 @@ void SdfText::Flush() {
   BuildTextProjection(projection);
   glActiveTexture(GL_TEXTURE0);
   client::graphics::BindTexture(-static_cast<int32_t>(s.texture));
+  if (s.dirtyBottom > s.dirtyTop) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, s.dirtyTop, SdfText::kAtlasSize, s.dirtyBottom - s.dirtyTop, GL_RED,
+                    GL_UNSIGNED_BYTE, s.image.data() + static_cast<size_t>(s.dirtyTop) * SdfText::kAtlasSize);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    s.dirtyTop = s.dirtyBottom = 0;
+  }
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DEPTH_TEST);
@@ -374,10 +423,10 @@ void SdfText::Flush() {
   if (alphaTest) glEnable(GL_ALPHA_TEST);
 }
 
-const SdfGlyph& SdfText::Glyph(unsigned char byte) { return State().glyphs[byte]; }
+const SdfGlyph& SdfText::Glyph(unsigned char byte) { return RenderedGlyph(State(), byte); }
 size_t SdfText::PendingVertexCount() { return State().pending.size() / kFloatsPerVertex; }
 int SdfText::VertexCapacity() { return State().capacity; }
 float SdfText::DigitTop() { return State().digitTop; }
-void SdfText::ResetForTest() { State() = SdfState{}; }
+void SdfText::ResetForTest() { Forget(State()); }
 
 }  // namespace qx::text

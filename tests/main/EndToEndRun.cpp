@@ -679,15 +679,23 @@ bool EndToEndRun::PressOnUntil(ScreenSpot& character, const std::function<bool()
       // let go after a while and made again.
       // A press that walks the hero to the ground missed the monster: it is
       // let go at once, before the held button walks him further away.
+      // The log is read again every 10 ms: read in a tight loop it took a
+      // processor from the client it waits on.
       const bool walksAway = Log().find("[HERO] walk to ", logMark) != std::string::npos;
-      if (!walksAway && taken() == takenBefore && std::chrono::steady_clock::now() - pressed < 2s) continue;
+      if (!walksAway && taken() == takenBefore && std::chrono::steady_clock::now() - pressed < 2s) {
+        std::this_thread::sleep_for(10ms);
+        continue;
+      }
       driver_->ReleaseLeft();
       held = false;
     }
     // Once the hero walked, the camera followed: the next press waits until
     // the hero has settled and the client has logged the spots again.
     const std::string log = Log();
-    if (!SettledAfterLastWalk(log, logMark)) continue;
+    if (!SettledAfterLastWalk(log, logMark)) {
+      std::this_thread::sleep_for(10ms);
+      continue;
+    }
     for (const ScreenSpot& spot : CharactersOnScreen(log))
       if (spot.key == character.key) character = spot;
     // A press is made only where the client shows the attack cursor: a press

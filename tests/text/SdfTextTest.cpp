@@ -98,6 +98,36 @@ TEST_F(SdfTextTest, AContextMadeAfterTheFirstBuildsItsOwnAtlas) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// A glyph's field goes into the atlas the first time a text needs it: a text
+// of letters drawn after the digits were uploaded is drawn from the atlas
+// as it stands then, and a letter measures the same before and after.
+TEST_F(SdfTextTest, GlyphsFirstNeededAfterTheAtlasWasUploadedAreDrawnToo) {
+  QX_REQUIRE_GL(gl);
+  client::WindowPixelWidth = 128;
+  client::WindowPixelHeight = 64;
+  glViewport(0, 0, 128, 64);
+  ASSERT_TRUE(SdfText::Initialize());
+  const float white[4] = {1, 1, 1, 1};
+  const auto litAfterDrawing = [&](const char* text) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SdfText::DrawText(text, 4, 32, 40, 0, white, 0, 0);
+    SdfText::Flush();
+    std::vector<uint8_t> pixels(128 * 64 * 4);
+    glReadPixels(0, 0, 128, 64, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    int lit = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4) lit += pixels[i] > 200;
+    return lit;
+  };
+  EXPECT_GT(litAfterDrawing("80"), 100);
+  const float before = SdfText::MeasureText("WM", 40, 0);
+  EXPECT_GT(litAfterDrawing("WM"), 200) << "the letters' fields were never uploaded";
+  EXPECT_FLOAT_EQ(SdfText::MeasureText("WM", 40, 0), before);
+  EXPECT_GT(SdfText::Glyph('W').width, 0.0f);
+  EXPECT_NE(SdfText::Glyph('W').ua, SdfText::Glyph('M').ua);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(SdfTextTest, MeasuresFromTheTableAndSkipsBytesWithoutGlyphs) {
   QX_REQUIRE_GL(gl);
   ASSERT_TRUE(SdfText::Initialize());
