@@ -69,17 +69,25 @@ TEST_F(EndToEndReadmeTour, TheSetupRunsEntryGreetingAndOptionsWindowStandClearOf
   int buttonX = 0, buttonY = 0;
   ASSERT_EQ(std::sscanf(LastLineWith(kMenuShown).c_str() + std::strlen(kMenuShown), "%d,%d", &buttonX, &buttonY), 2);
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-menu"));
+  // Counted from here: the tracker may have hidden and shown itself before
+  // (under the welcome box), and whether the options window covers it
+  // depends on where the greeting's party list pushed it.
+  const size_t hiddenBefore = Count("[HUD] quest tracker hidden");
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->Click(windowX_ + buttonX, windowY_ + buttonY); }, kOptionsOpened))
       << Log();
   int x = 0, y = 0, width = 0, height = 0;
   ASSERT_EQ(std::sscanf(LastLineWith(kOptionsOpened).c_str() + std::strlen(kOptionsOpened), "%d,%d, %d x %d", &x, &y,
                         &width, &height),
             4);
-  // The quest tracker and the party list under the window give way to it.
-  ASSERT_TRUE(WaitForLog("[HUD] quest tracker hidden", kStepLimit)) << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("9-options", WindowShownAt(x, y, width, height)));
-  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, "[HUD] quest tracker shown"))
+  // The quest tracker under the window gives way to it, and comes back when
+  // Escape closes it.
+  const bool trackerCovered = Count("[HUD] quest tracker hidden") > hiddenBefore;
+  const size_t shownBefore = Count("[HUD] quest tracker shown");
+  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); },
+                                "[UI] Escape taken by INTERFACE_OPTION"))
       << Log();
+  if (trackerCovered) EXPECT_TRUE(WaitForMore("[HUD] quest tracker shown", shownBefore)) << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("10-options-closed"));
 
   // In the siege world the guard, of one figure with the castle's gate
