@@ -111,6 +111,45 @@ const RecordingCase kRecordingCases[] = {
        l.End();
      },
      {{0, 0, {10, 11, 12, 13, 14, 15}, 0}}},
+    {"ClearBatchesBetweenAQuadsCornersKeepsTheQuad",
+     [](IGLCompatibility& l) {
+       Primitive(l, kCompatQuads, 0, 4);
+       l.Begin(kCompatQuads);
+       Vertices(l, 10, 2);
+       l.ClearBatches();
+       Vertices(l, 12, 2);
+       l.End();
+     },
+     {{0, 0, {10, 11, 12, 10, 12, 13}, 0}}},
+    {"AStateChangeBetweenAQuadsCornersMovesTheQuadToTheNewKey",
+     [](IGLCompatibility& l) {
+       Primitive(l, kCompatQuads, 0, 4);
+       l.Begin(kCompatQuads);
+       Vertices(l, 10, 2);
+       l.SetTexture(5);
+       Vertices(l, 12, 2);
+       l.End();
+     },
+     {{0, 0, {0, 1, 2, 0, 2, 3}, 0}, {5, 0, {10, 11, 12, 10, 12, 13}, 1}}},
+    {"AnIncompleteQuadLeavesNoBatchOfItsKey",
+     [](IGLCompatibility& l) {
+       l.SetSubmitOrder(kSubmitInOrder);
+       Primitive(l, kCompatTriangles, 0, 3);
+       l.SetTexture(4);
+       Primitive(l, kCompatQuads, 10, 2);
+       l.SetTexture(6);
+       Primitive(l, kCompatTriangles, 20, 3);
+     },
+     {{0, 0, {0, 1, 2}, 0}, {6, 0, {20, 21, 22}, 1}}},
+    {"AQuadInTheLastPrimitivesBatchDiscardedLeavesThatBatch",
+     [](IGLCompatibility& l) {
+       Primitive(l, kCompatQuads, 0, 4);
+       l.Begin(kCompatQuads);
+       Vertices(l, 10, 6);
+       l.DiscardPrimitive();
+       Primitive(l, kCompatTriangles, 20, 3);
+     },
+     {{0, 0, {0, 1, 2, 0, 2, 3, 20, 21, 22}, 0}}},
     {"DiscardInsideAPrimitiveDropsItsTrianglesAndTheBatchTheyOpened",
      [](IGLCompatibility& l) {
        l.SetSubmitOrder(kSubmitInOrder);

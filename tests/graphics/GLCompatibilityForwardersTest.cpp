@@ -18,7 +18,7 @@ class ForwardingLayer final : public GLCompatibilityBaseT<VertexGPU>,
   ForwardingLayer() : GLCompatibilityBaseT<VertexGPU>("Forwarding", 256) { EnableDirectForwarding(); }
   CommandCollector& Collector() override { return *this; }
   void Collect(const RenderBatchCommand<VertexGPU>& command) override {
-    batches.push_back({command.key->texture, *command.vertices});
+    batches.push_back({command.key->texture, {command.vertices->begin(), command.vertices->end()}});
   }
   struct Got {
     int texture;
