@@ -33,12 +33,11 @@ GLCompatibilityBaseT<Vertex>::GLCompatibilityBaseT(const char* passName, size_t 
 
 template <typename Vertex>
 void GLCompatibilityBaseT<Vertex>::SetPreset(int mode, bool depthWrite, bool cull, bool fog) {
-  blendMode_ = mode;
-  stateChanged_ = true;
-  depthWrite_ = depthWrite;
-  cullFace_ = cull;
-  texture2D_ = true;
-  fog_ = fog;
+  ChangeState(blendMode_, mode);
+  ChangeState(depthWrite_, depthWrite);
+  ChangeState(cullFace_, cull);
+  ChangeState(texture2D_, true);
+  ChangeState(fog_, fog);
 }
 
 template <typename Vertex>
@@ -125,6 +124,11 @@ void GLCompatibilityBaseT<Vertex>::DetachOutput() {
     stateChanged_ = stateChanged_ || savedStateChanged_;
   }
   openOut_ = nullptr;
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::RecordQuad2DByCorners(const CompatQuadCorners2D& corners, const float* rgba) {
+  IGLCompatibility::Quad2D(corners, rgba);
 }
 
 template <typename Vertex>

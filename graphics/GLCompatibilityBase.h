@@ -65,15 +65,9 @@ class GLCompatibilityBaseT : public IGLCompatibility {
       SettleOutput();
     ClosePrimitive();
   }
-  void SetTexture(int textureIndex) override {
-    texture_ = textureIndex;
-    stateChanged_ = true;
-  }
+  void SetTexture(int textureIndex) override { ChangeState(texture_, textureIndex); }
   void FlushAndBindTexture(int textureIndex) override;
-  void SetBlendMode(int mode) override {
-    blendMode_ = mode;
-    stateChanged_ = true;
-  }
+  void SetBlendMode(int mode) override { ChangeState(blendMode_, mode); }
   int GetBlendMode() const override { return blendMode_; }
   void SetSubmitOrder(int order) override { submitOrder_ = order; }
   int GetSubmitOrder() const override { return submitOrder_; }
@@ -85,26 +79,11 @@ class GLCompatibilityBaseT : public IGLCompatibility {
   void AlphaBlend() override { SetPreset(6, false, false, true); }
   void BlendScreen() override { SetPreset(7, false, false, true); }
   void BlendMultiply() override { SetPreset(1, true, true, true); }
-  void SetDepthTest(bool on) override {
-    depthTest_ = on;
-    stateChanged_ = true;
-  }
-  void SetDepthWrite(bool on) override {
-    depthWrite_ = on;
-    stateChanged_ = true;
-  }
-  void SetCull(bool on) override {
-    cullFace_ = on;
-    stateChanged_ = true;
-  }
-  void SetTexture2D(bool on) override {
-    texture2D_ = on;
-    stateChanged_ = true;
-  }
-  void SetFog(bool on) override {
-    fog_ = on;
-    stateChanged_ = true;
-  }
+  void SetDepthTest(bool on) override { ChangeState(depthTest_, on); }
+  void SetDepthWrite(bool on) override { ChangeState(depthWrite_, on); }
+  void SetCull(bool on) override { ChangeState(cullFace_, on); }
+  void SetTexture2D(bool on) override { ChangeState(texture2D_, on); }
+  void SetFog(bool on) override { ChangeState(fog_, on); }
   void SetColor(float r, float g, float b, float a) override {
     color_[0] = r;
     color_[1] = g;
@@ -153,6 +132,32 @@ class GLCompatibilityBaseT : public IGLCompatibility {
     WriteQuadCorner(slots, corner, MakeVertex(x, y, z));
   }
   void Vertex3fv(const float* xyz) override { Vertex3f(xyz[0], xyz[1], xyz[2]); }
+  void Quad2D(const CompatQuadCorners2D& corners, const float* rgba) override { RecordQuad2D(corners, rgba); }
+  // Quad2D's work, for the forwarders to call directly: while no primitive
+  // is open and the state is that of the last primitive, its six vertices go
+  // straight to that primitive's batch; otherwise the calls it stands for.
+  __attribute__((always_inline)) void RecordQuad2D(const CompatQuadCorners2D& corners, const float* rgba) {
+    if constexpr (std::is_same_v<Vertex, VertexGPU>) {
+      BatchVertices<Vertex>* out = readyOut_;
+      if (!inPrimitive_ && !stateChanged_ && out != nullptr && out->Room() >= 6) [[likely]] {
+        if (rgba != nullptr) {
+          color_[0] = rgba[0];
+          color_[1] = rgba[1];
+          color_[2] = rgba[2];
+          color_[3] = rgba[3];
+        }
+        Vertex* slots = out->AppendInRoom(6);
+        // Field by field from the corners and the colour: a vertex built
+        // whole and then copied is read back from stores of other widths.
+        static constexpr int kCorner[6] = {0, 1, 2, 0, 2, 3};
+        for (int k = 0; k < 6; ++k) PutQuadCorner(slots[k], corners, kCorner[k]);
+        u_ = corners.uv[3][0];
+        v_ = corners.uv[3][1];
+        return;
+      }
+    }
+    RecordQuad2DByCorners(corners, rgba);
+  }
   void Flush() override;
   void Submit() override;
   void FlushInOrder() override;
@@ -203,6 +208,20 @@ class GLCompatibilityBaseT : public IGLCompatibility {
   // Takes the open primitive's n-th vertex (from 0) where it may complete
   // a triangle (of triangles or a fan; quads store their own corners).
   void CompleteVertex(const Vertex& v, size_t n);
+  // A 2D quad's corner i in the current colour; z = 1 as Vertex2f gives it.
+  __attribute__((always_inline)) void PutQuadCorner(Vertex& out, const CompatQuadCorners2D& corners, int i) const {
+    out.x = corners.xy[i][0];
+    out.y = corners.xy[i][1];
+    out.z = 1.0f;
+    out.u = corners.uv[i][0];
+    out.v = corners.uv[i][1];
+    out.r = color_[0];
+    out.g = color_[1];
+    out.b = color_[2];
+    out.a = color_[3];
+  }
+  // RecordQuad2D through the calls it stands for.
+  void RecordQuad2DByCorners(const CompatQuadCorners2D& corners, const float* rgba);
   // RecordVertex's other primitives.
   void RecordOtherVertex(float x, float y, float z);
   // RecordVertex's quad corner when its slots are not at hand: the first
@@ -247,6 +266,14 @@ class GLCompatibilityBaseT : public IGLCompatibility {
     inPrimitive_ = false;
   }
   void SetPreset(int mode, bool depthWrite, bool cull, bool fog);
+  // A state field set again to the value it holds changes nothing, so the
+  // next primitive still goes to the last one's batch without a search.
+  template <typename T>
+  void ChangeState(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    stateChanged_ = true;
+  }
   Batch& FindOrAddBatch();
   // The batch the primitive being ended goes to: the last one while no
   // state changed, else the one FindOrAddBatch finds or adds.
