@@ -5,6 +5,10 @@
 // of them, onto a plain vector with push_back, timed apart: "ratio" is the
 // push_back's time over the layer's (the aim is 0.7 or more); the time
 // reported is the layer's alone.
+// Through the interface the quads are drawn as its callers draw theirs: one
+// Quad2D call a quad, its corners and colour at once. The same quads given
+// vertex by vertex, eleven calls a quad, are the row "OneByOne" (a figure,
+// with its own bound: the calls alone take most of the time there).
 // "ratio_bound" is the push_back's time over the least any layer handing
 // over the same triangles must take, from costs timed apart in the same
 // iterations. Every such layer writes the triangles' bytes: "store_ms" is the
@@ -53,6 +57,9 @@ class CallsOnlyLayer final : public GLCompatibilityBaseT<VertexGPU>,
   void Color4f(float, float, float, float) override {}
   void TexCoord2f(float, float) override {}
   void Vertex3f(float x, float y, float z) override { benchmark::DoNotOptimize(x + y + z); }
+  void Quad2D(const CompatQuadCorners2D& corners, const float* rgba) override {
+    benchmark::DoNotOptimize(corners.xy[0][0] + rgba[0]);
+  }
   void Flush() override {}
 };
 
@@ -81,6 +88,17 @@ void RecordFrame(IGLCompatibility& layer) {
   layer.Flush();
 }
 
+// The same quads (at z = 1, a 2D quad's depth) one call each.
+void RecordFrameAsQuads(IGLCompatibility& layer) {
+  const float rgba[4] = {1.0f, 0.5f, 0.25f, 1.0f};
+  for (int q = 0; q < kQuads; ++q) {
+    if (q % kRun == 0) layer.SetTexture(1 + (q / kRun) % 4);
+    const float x = static_cast<float>(q);
+    layer.Quad2D({{{x, 0}, {x + 1, 0}, {x + 1, 1}, {x, 1}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, rgba);
+  }
+  layer.Flush();
+}
+
 void RecordFrameThroughForwarders() {
   for (int q = 0; q < kQuads; ++q) {
     if (q % kRun == 0) CompatSetTexture(1 + (q / kRun) % 4);
@@ -102,14 +120,14 @@ void RecordFrameThroughForwarders() {
 
 // The baseline: the same quads as independent triangles pushed onto one
 // vector that keeps its storage, the least any recording of them costs.
-void PushBackFrame(std::vector<VertexGPU>& out) {
+void PushBackFrame(std::vector<VertexGPU>& out, float z) {
   out.clear();
   for (int q = 0; q < kQuads; ++q) {
     const float x = static_cast<float>(q);
-    const VertexGPU a{x, 0, 0, 0, 0, 1.0f, 0.5f, 0.25f, 1.0f};
-    const VertexGPU b{x + 1, 0, 0, 1, 0, 1.0f, 0.5f, 0.25f, 1.0f};
-    const VertexGPU c{x + 1, 1, 0, 1, 1, 1.0f, 0.5f, 0.25f, 1.0f};
-    const VertexGPU d{x, 1, 0, 0, 1, 1.0f, 0.5f, 0.25f, 1.0f};
+    const VertexGPU a{x, 0, z, 0, 0, 1.0f, 0.5f, 0.25f, 1.0f};
+    const VertexGPU b{x + 1, 0, z, 1, 0, 1.0f, 0.5f, 0.25f, 1.0f};
+    const VertexGPU c{x + 1, 1, z, 1, 1, 1.0f, 0.5f, 0.25f, 1.0f};
+    const VertexGPU d{x, 1, z, 0, 1, 1.0f, 0.5f, 0.25f, 1.0f};
     out.push_back(a);
     out.push_back(b);
     out.push_back(c);
@@ -127,9 +145,9 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 template <typename Record, typename RecordCalls>
 void TimeAgainstPushBack(benchmark::State& state, CountingLayer& layer, Record record, RecordCalls recordCalls,
-                         bool callsBound) {
+                         bool callsBound, float z = 0.0f) {
   std::vector<VertexGPU> plain;
-  PushBackFrame(plain);  // warm-up: the vector reaches its steady size
+  PushBackFrame(plain, z);  // warm-up: the vector reaches its steady size
   record();              // warm-up: batch storage reaches its steady size
   layer.vertices = 0;
   // The triangles' bytes, and a buffer they are stored into that keeps its
@@ -143,7 +161,7 @@ void TimeAgainstPushBack(benchmark::State& state, CountingLayer& layer, Record r
   double storeSeconds = 0.0;
   for (auto _ : state) {
     const auto plainStart = std::chrono::steady_clock::now();
-    PushBackFrame(plain);
+    PushBackFrame(plain, z);
     plainSeconds += SecondsSince(plainStart);
 
     const auto copyStart = std::chrono::steady_clock::now();
@@ -187,9 +205,18 @@ void BM_CompatBatching100kVertices(benchmark::State& state) {
   CountingLayer layer;
   CallsOnlyLayer callsOnly;
   TimeAgainstPushBack(
-      state, layer, [&layer] { RecordFrame(layer); }, [&callsOnly] { RecordFrame(callsOnly); }, true);
+      state, layer, [&layer] { RecordFrameAsQuads(layer); }, [&callsOnly] { RecordFrameAsQuads(callsOnly); }, true,
+      1.0f);
 }
 BENCHMARK(BM_CompatBatching100kVertices)->UseManualTime();
+
+void BM_CompatBatching100kVerticesOneByOne(benchmark::State& state) {
+  CountingLayer layer;
+  CallsOnlyLayer callsOnly;
+  TimeAgainstPushBack(
+      state, layer, [&layer] { RecordFrame(layer); }, [&callsOnly] { RecordFrame(callsOnly); }, true);
+}
+BENCHMARK(BM_CompatBatching100kVerticesOneByOne)->UseManualTime();
 
 void BM_CompatBatching100kVerticesThroughForwarders(benchmark::State& state) {
   CountingLayer layer;

@@ -79,7 +79,7 @@ void SetCompatShaderUniforms(const GLBatchKey& key) {
                                      material);
 }
 
-void DrawCompatShaderBatch(const std::vector<VertexGPU>& vertices) {
+void DrawCompatShaderBatch(std::span<const VertexGPU> vertices) {
   CompatShaderState& state = CompatState();
   if (vertices.empty() || !IsCompatShaderReady()) return;
   // The program is in use since SetCompatShaderUniforms.

@@ -2,7 +2,7 @@
 // pipelines draw their fixed-path batches with on a 3.3 context.
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "graphics/GLBatchTypes.h"
 
@@ -16,7 +16,7 @@ bool IsCompatShaderReady();
 // Stores the key as the shader's current key and sets its uniforms for it.
 void SetCompatShaderUniforms(const GLBatchKey& key);
 // Streams the triangle list into the shader's buffer and draws it.
-void DrawCompatShaderBatch(const std::vector<VertexGPU>& vertices);
+void DrawCompatShaderBatch(std::span<const VertexGPU> vertices);
 // Forgets the program and buffers without deleting them, for a new context.
 void ForgetCompatShaderObjects();
 

@@ -4,7 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+
+#include "graphics/BatchVertices.h"
 
 namespace qx::client::graphics {
 
@@ -43,7 +44,7 @@ static_assert(sizeof(VertexTerrainGPU) == 48);
 template <typename Vertex>
 struct RenderBatchCommand {
   const GLBatchKey* key = nullptr;
-  const std::vector<Vertex>* vertices = nullptr;
+  const BatchVertices<Vertex>* vertices = nullptr;
   int batchIndex = 0;
 };
 

@@ -33,12 +33,11 @@ GLCompatibilityBaseT<Vertex>::GLCompatibilityBaseT(const char* passName, size_t 
 
 template <typename Vertex>
 void GLCompatibilityBaseT<Vertex>::SetPreset(int mode, bool depthWrite, bool cull, bool fog) {
-  blendMode_ = mode;
-  stateChanged_ = true;
-  depthWrite_ = depthWrite;
-  cullFace_ = cull;
-  texture2D_ = true;
-  fog_ = fog;
+  ChangeState(blendMode_, mode);
+  ChangeState(depthWrite_, depthWrite);
+  ChangeState(cullFace_, cull);
+  ChangeState(texture2D_, true);
+  ChangeState(fog_, fog);
 }
 
 template <typename Vertex>
@@ -63,14 +62,6 @@ Vertex GLCompatibilityBaseT<Vertex>::MakeTerrainVertex(float x, float y, float z
 template <typename Vertex>
 void GLCompatibilityBaseT<Vertex>::CompleteVertex(const Vertex& v, size_t n) {
   switch (primitiveType_) {
-    case kCompatQuads: {
-      std::vector<Vertex>& out = Output(6);
-      // The corners are a quad's first triangle as they stand; both
-      // triangles go in with one append, a single copy of their bytes.
-      const Vertex quad[6] = {corners_[0], corners_[1], corners_[2], corners_[0], corners_[2], v};
-      out.insert(out.end(), quad, quad + 6);
-      return;
-    }
     case kCompatTriangles:
       if (n % 3 != 2) {
         corners_[n % 3] = v;
@@ -85,34 +76,35 @@ void GLCompatibilityBaseT<Vertex>::CompleteVertex(const Vertex& v, size_t n) {
       break;
     default: return;
   }
-  std::vector<Vertex>& out = Output(3);
-  out.insert(out.end(), corners_, corners_ + 2);
+  BatchVertices<Vertex>& out = Output(3);
+  out.Append(corners_, corners_ + 2);
   out.push_back(v);
   if (primitiveType_ == kCompatTriangleFan) corners_[1] = v;
 }
 
 template <typename Vertex>
-inline std::vector<Vertex>& GLCompatibilityBaseT<Vertex>::Output(size_t extra) {
-  std::vector<Vertex>* out = openOut_;
+inline BatchVertices<Vertex>& GLCompatibilityBaseT<Vertex>::Output(size_t extra) {
+  BatchVertices<Vertex>* out = openOut_;
   if (out == nullptr) [[unlikely]]
     out = StartOutput();
   // Geometric growth, so that the appends stay linear.
-  if (out->capacity() - out->size() < extra) [[unlikely]]
+  if (out->Room() < extra) [[unlikely]]
     out->reserve(std::max(2 * out->capacity(), out->size() + extra));
   return *out;
 }
 
 template <typename Vertex>
-inline std::vector<Vertex>* GLCompatibilityBaseT<Vertex>::StartOutput() {
+inline BatchVertices<Vertex>* GLCompatibilityBaseT<Vertex>::StartOutput() {
   savedLastBatch_ = lastBatch_;
   savedLastBatchValid_ = lastBatchValid_;
   savedStateChanged_ = stateChanged_;
   const size_t usedBefore = usedBatches_;
-  std::vector<Vertex>& out = BatchForPrimitive().vertices;
+  BatchVertices<Vertex>& out = BatchForPrimitive().vertices;
+  openSelected_ = true;
   openAdded_ = usedBatches_ != usedBefore;
   openStart_ = out.size();
   if (!pending_.empty()) {
-    out.insert(out.end(), pending_.begin(), pending_.end());
+    out.Append(pending_.begin(), pending_.end());
     pending_.clear();
   }
   openOut_ = &out;
@@ -122,14 +114,57 @@ inline std::vector<Vertex>* GLCompatibilityBaseT<Vertex>::StartOutput() {
 template <typename Vertex>
 void GLCompatibilityBaseT<Vertex>::DetachOutput() {
   if (openOut_ == nullptr) return;
-  const auto start = openOut_->begin() + static_cast<std::ptrdiff_t>(openStart_);
-  pending_.insert(pending_.end(), start, openOut_->end());
-  openOut_->erase(start, openOut_->end());
-  if (openAdded_) --usedBatches_;
-  lastBatch_ = savedLastBatch_;
-  lastBatchValid_ = savedLastBatchValid_;
-  stateChanged_ = stateChanged_ || savedStateChanged_;
+  pending_.Append(openOut_->begin() + openStart_, openOut_->end());
+  openOut_->Truncate(openStart_);
+  quadSlots_ = nullptr;
+  if (openSelected_) {
+    if (openAdded_) --usedBatches_;
+    lastBatch_ = savedLastBatch_;
+    lastBatchValid_ = savedLastBatchValid_;
+    stateChanged_ = stateChanged_ || savedStateChanged_;
+  }
   openOut_ = nullptr;
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::RecordQuad2DByCorners(const CompatQuadCorners2D& corners, const float* rgba) {
+  IGLCompatibility::Quad2D(corners, rgba);
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::RecordOtherVertex(float x, float y, float z) {
+  if (!inPrimitive_) return;
+  CompleteVertex(MakeVertex(x, y, z), primitiveSize_++);
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::RecordQuadCorner(float x, float y, float z) {
+  const size_t corner = primitiveSize_ & 3;
+  Vertex* slots = nullptr;
+  if (corner == 0) {
+    slots = Output(6).AppendInRoom(6);
+    quadSlots_ = slots;
+  } else {
+    slots = quadSlots_ != nullptr ? quadSlots_ : ReopenQuad();
+  }
+  ++primitiveSize_;
+  WriteQuadCorner(slots, corner, MakeVertex(x, y, z));
+}
+
+template <typename Vertex>
+Vertex* GLCompatibilityBaseT<Vertex>::ReopenQuad() {
+  BatchVertices<Vertex>& out = Output(0);
+  quadSlots_ = out.end() - 6;
+  return quadSlots_;
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::DropOpenQuad() {
+  BatchVertices<Vertex>& from = openOut_ != nullptr ? *openOut_ : pending_;
+  from.Truncate(from.size() - 6);
+  quadSlots_ = nullptr;
+  // A quad that selected the primitive's batch leaves it unselected again.
+  if (openOut_ != nullptr && openOut_->size() == openStart_) DetachOutput();
 }
 
 template <typename Vertex>
@@ -282,6 +317,7 @@ template <typename Vertex>
 void GLCompatibilityBaseT<Vertex>::ClearBatches() {
   // The open primitive stays: its triangles wait in pending_ for its end.
   DetachOutput();
+  readyOut_ = nullptr;
   for (size_t i = 0; i < usedBatches_; ++i) batches_[i].vertices.clear();
   usedBatches_ = 0;
   lastBatch_ = 0;

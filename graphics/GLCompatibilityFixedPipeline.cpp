@@ -48,7 +48,7 @@ bool GLCompatibilityFixedPipeline::PrepareShader(const GLBatchKey& key) {
   return true;
 }
 
-void GLCompatibilityFixedPipeline::DrawBatch(const std::vector<VertexGPU>& vertices) {
+void GLCompatibilityFixedPipeline::DrawBatch(const BatchVertices<VertexGPU>& vertices) {
   if (vertices.empty()) return;
   if (IsCompatBatchingActive() && IsCompatShaderReady()) {
     DrawCompatShaderBatch(vertices);

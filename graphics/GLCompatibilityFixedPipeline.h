@@ -26,7 +26,7 @@ class GLCompatibilityFixedPipeline : public GLCompatibilityBaseT<VertexGPU>,
   // Backend path first (never for "2DUI"), then the fixed path.
   void Collect(const RenderBatchCommand<VertexGPU>& command) override;
   // Draws a triangle list.
-  virtual void DrawBatch(const std::vector<VertexGPU>& vertices);
+  virtual void DrawBatch(const BatchVertices<VertexGPU>& vertices);
   // Applies the key's GL state and readies the shared shader for it; false
   // when only the fixed-function state applies.
   virtual bool PrepareShader(const GLBatchKey& key);

@@ -93,6 +93,11 @@ inline void CompatVertex3fv(const float* xyz) {
     return layer->compat_detail::Batching::RecordVertex(xyz[0], xyz[1], xyz[2]);
   GetGLCompatibility().Vertex3fv(xyz);
 }
+// A 2D quad in one call (IGLCompatibility::Quad2D).
+inline void CompatQuad2D(const CompatQuadCorners2D& corners, const float* rgba) {
+  if (auto* layer = compat_detail::g_currentBatching) return layer->compat_detail::Batching::RecordQuad2D(corners, rgba);
+  GetGLCompatibility().Quad2D(corners, rgba);
+}
 // Draws what the current layer has recorded; the direct layer records nothing.
 void CompatFlush();
 void CompatReset();

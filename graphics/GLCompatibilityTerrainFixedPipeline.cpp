@@ -100,7 +100,7 @@ bool GLCompatibilityTerrainFixedPipeline::PrepareShader(const GLBatchKey& key) {
   return true;
 }
 
-void GLCompatibilityTerrainFixedPipeline::DrawBatch(const std::vector<VertexTerrainGPU>& vertices) {
+void GLCompatibilityTerrainFixedPipeline::DrawBatch(const BatchVertices<VertexTerrainGPU>& vertices) {
   if (vertices.empty()) return;
   const auto* base = reinterpret_cast<const char*>(vertices.data());
   constexpr GLsizei kStride = sizeof(VertexTerrainGPU);

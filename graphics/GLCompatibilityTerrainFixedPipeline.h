@@ -25,7 +25,7 @@ class GLCompatibilityTerrainFixedPipeline : public GLCompatibilityBaseT<VertexTe
   // Terrain buffer cache first, then the fixed path.
   void Collect(const RenderBatchCommand<VertexTerrainGPU>& command) override;
   // Draws a triangle list with client arrays.
-  virtual void DrawBatch(const std::vector<VertexTerrainGPU>& vertices);
+  virtual void DrawBatch(const BatchVertices<VertexTerrainGPU>& vertices);
   // Replays recorded runs from the buffer in order, those of equal state
   // that follow each other in one call: through the terrain buffer cache's
   // program when the batches would go there, otherwise with client arrays.

@@ -8,6 +8,13 @@ namespace qx::client::graphics {
 // Primitive types of Begin.
 enum CompatPrimitive : int { kCompatNone = 0, kCompatTriangles = 1, kCompatTriangleFan = 2, kCompatQuads = 3 };
 
+// The four corners of a 2D quad in drawing order: positions and texture
+// coordinates.
+struct CompatQuadCorners2D {
+  float xy[4][2];
+  float uv[4][2];
+};
+
 class IGLCompatibility {
  public:
   virtual ~IGLCompatibility() = default;
@@ -53,6 +60,19 @@ class IGLCompatibility {
   virtual void Vertex2fv(const float* xy) = 0;
   virtual void Vertex3f(float x, float y, float z) = 0;
   virtual void Vertex3fv(const float* xyz) = 0;
+  // A 2D quad in one call: Color4fv(rgba) unless rgba is null, then a
+  // triangle fan of the four corners (the triangles 0 1 2 and 0 2 3), each
+  // TexCoord2f then Vertex2f, and End; an open primitive is closed first.
+  // It records what these calls record and leaves the state they leave.
+  virtual void Quad2D(const CompatQuadCorners2D& corners, const float* rgba) {
+    if (rgba != nullptr) Color4fv(rgba);
+    Begin(kCompatTriangleFan);
+    for (int i = 0; i < 4; ++i) {
+      TexCoord2f(corners.uv[i][0], corners.uv[i][1]);
+      Vertex2f(corners.xy[i][0], corners.xy[i][1]);
+    }
+    End();
+  }
   // Submission: Flush* submit and clear, Submit* submit and keep.
   virtual void Flush() = 0;
   virtual void Submit() = 0;

@@ -51,23 +51,20 @@ Rect Stretched(Rect r, bool scalePosition, bool scaleSize) {
 
 void ReportBounds(const Rect& r) { ReportDrawBounds(r.x, r.y, r.w, r.h); }
 
-// One corner: the alpha colour before and opaque white after, when alpha is set.
-void Corner(float x, float y, float s, float t, float alpha) {
-  if (alpha > 0.0f) CompatColor4f(1.0f, 1.0f, 1.0f, alpha);
-  CompatTexCoord2f(s, t);
-  CompatVertex2f(x, y);
-  if (alpha > 0.0f) CompatColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-}
-
-// The axis-aligned fan: top-left, bottom-left, bottom-right, top-right.
+// The axis-aligned fan: top-left, bottom-left, bottom-right, top-right, in
+// white of the alpha and opaque white after when alpha is set, else in the
+// current colour.
 void TexturedFan(int32_t texture, const Rect& r, float u, float v, float uw, float vh, float alpha) {
   CompatSetTexture(texture);
-  CompatBegin(kCompatTriangleFan);
-  Corner(r.x, r.y, u, v, alpha);
-  Corner(r.x, r.y + r.h, u, v + vh, alpha);
-  Corner(r.x + r.w, r.y + r.h, u + uw, v + vh, alpha);
-  Corner(r.x + r.w, r.y, u + uw, v, alpha);
-  CompatEnd();
+  const CompatQuadCorners2D corners{{{r.x, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}},
+                                    {{u, v}, {u, v + vh}, {u + uw, v + vh}, {u + uw, v}}};
+  if (alpha > 0.0f) {
+    const float white[4] = {1.0f, 1.0f, 1.0f, alpha};
+    CompatQuad2D(corners, white);
+    CompatColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  } else {
+    CompatQuad2D(corners, nullptr);
+  }
 }
 
 void ColorRect(const Rect& r, float alpha, int colorCode) {
@@ -93,19 +90,17 @@ void RotatedFan(int32_t texture, float px, float py, const float corners[4][2], 
   EulerDegreesToMatrix(angles, m);
   const float uvs[4][2] = {{u, v}, {u, v + vh}, {u + uw, v + vh}, {u + uw, v}};
   CompatSetTexture(texture);
-  CompatBegin(kCompatTriangleFan);
+  CompatQuadCorners2D quad{};
   for (int i = 0; i < 4; ++i) {
     const float local[3] = {corners[i][0], corners[i][1], 0.0f};
     float turned[3] = {};
     RotateVector(local, m, turned);
-    if (turnUv) {
-      CompatTexCoord2f(uvs[i][1], 1.0f - uvs[i][0]);
-    } else {
-      CompatTexCoord2f(uvs[i][0], uvs[i][1]);
-    }
-    CompatVertex2f(px + turned[0], py + turned[1]);
+    quad.uv[i][0] = turnUv ? uvs[i][1] : uvs[i][0];
+    quad.uv[i][1] = turnUv ? 1.0f - uvs[i][0] : uvs[i][1];
+    quad.xy[i][0] = px + turned[0];
+    quad.xy[i][1] = py + turned[1];
   }
-  CompatEnd();
+  CompatQuad2D(quad, nullptr);
 }
 
 void CentredRotation(int32_t texture, float x, float y, float w, float h, float angle, float u, float v, float uw,
@@ -223,16 +218,9 @@ void RenderBitmapRotateCorner(int32_t texture, float x, float y, float w, float 
 void RenderBitmapTapered(int32_t texture, float x, float y, float w, float h, float u, float v, float uw, float vh) {
   const Rect r = UiScaled({x, y, w, h}, true, true);
   CompatSetTexture(texture);
-  CompatBegin(kCompatTriangleFan);
-  CompatTexCoord2f(u, v + vh * 0.25f);
-  CompatVertex2f(r.x, r.y);
-  CompatTexCoord2f(u, v + vh * 0.75f);
-  CompatVertex2f(r.x, r.y + r.h);
-  CompatTexCoord2f(u + uw, v + vh);
-  CompatVertex2f(r.x + r.w, r.y + r.h);
-  CompatTexCoord2f(u + uw, v);
-  CompatVertex2f(r.x + r.w, r.y);
-  CompatEnd();
+  CompatQuad2D({{{r.x, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}},
+                {{u, v + vh * 0.25f}, {u, v + vh * 0.75f}, {u + uw, v + vh}, {u + uw, v}}},
+               nullptr);
 }
 
 void RenderBitmapDiamondStretched(int32_t texture, float x, float y, float w, float h, float angleRadians, float u,

@@ -177,12 +177,21 @@ void CSprite::Render() const {
   if (!shown_) return;
   gfx::CompatColor4f(red_ / 255.0f, green_ / 255.0f, blue_ / 255.0f, alpha_ / 255.0f);
   gfx::CompatSetTexture2D(hasTexture_);
-  if (hasTexture_) gfx::CompatBindTexture(textureIndex_);
-  gfx::CompatBegin(gfx::kCompatTriangleFan);
-  for (int i = 0; i < 4; ++i) {
-    if (hasTexture_) gfx::CompatTexCoord2f(uvs_[i].x, uvs_[i].y);
-    gfx::CompatVertex2f(corners_[i].x * scaleX_, corners_[i].y * scaleY_);
+  if (hasTexture_) {
+    gfx::CompatBindTexture(textureIndex_);
+    gfx::CompatQuadCorners2D quad{};
+    for (int i = 0; i < 4; ++i) {
+      quad.xy[i][0] = corners_[i].x * scaleX_;
+      quad.xy[i][1] = corners_[i].y * scaleY_;
+      quad.uv[i][0] = uvs_[i].x;
+      quad.uv[i][1] = uvs_[i].y;
+    }
+    gfx::CompatQuad2D(quad, nullptr);
+    return;
   }
+  // Without a texture the corners keep the current texture coordinates.
+  gfx::CompatBegin(gfx::kCompatTriangleFan);
+  for (int i = 0; i < 4; ++i) gfx::CompatVertex2f(corners_[i].x * scaleX_, corners_[i].y * scaleY_);
   gfx::CompatEnd();
 }
 

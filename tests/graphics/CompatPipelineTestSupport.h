@@ -65,7 +65,7 @@ class ProbedPipeline final : public Pipeline {
     prepared.push_back(key);
     return false;
   }
-  void DrawBatch(const std::vector<Vertex>& vertices) override { drawn.push_back(vertices.size()); }
+  void DrawBatch(const client::graphics::BatchVertices<Vertex>& vertices) override { drawn.push_back(vertices.size()); }
 
   std::vector<client::graphics::GLBatchKey> prepared;
   std::vector<size_t> drawn;  // vertex count of each fixed-path draw

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -111,6 +112,45 @@ const RecordingCase kRecordingCases[] = {
        l.End();
      },
      {{0, 0, {10, 11, 12, 13, 14, 15}, 0}}},
+    {"ClearBatchesBetweenAQuadsCornersKeepsTheQuad",
+     [](IGLCompatibility& l) {
+       Primitive(l, kCompatQuads, 0, 4);
+       l.Begin(kCompatQuads);
+       Vertices(l, 10, 2);
+       l.ClearBatches();
+       Vertices(l, 12, 2);
+       l.End();
+     },
+     {{0, 0, {10, 11, 12, 10, 12, 13}, 0}}},
+    {"AStateChangeBetweenAQuadsCornersMovesTheQuadToTheNewKey",
+     [](IGLCompatibility& l) {
+       Primitive(l, kCompatQuads, 0, 4);
+       l.Begin(kCompatQuads);
+       Vertices(l, 10, 2);
+       l.SetTexture(5);
+       Vertices(l, 12, 2);
+       l.End();
+     },
+     {{0, 0, {0, 1, 2, 0, 2, 3}, 0}, {5, 0, {10, 11, 12, 10, 12, 13}, 1}}},
+    {"AnIncompleteQuadLeavesNoBatchOfItsKey",
+     [](IGLCompatibility& l) {
+       l.SetSubmitOrder(kSubmitInOrder);
+       Primitive(l, kCompatTriangles, 0, 3);
+       l.SetTexture(4);
+       Primitive(l, kCompatQuads, 10, 2);
+       l.SetTexture(6);
+       Primitive(l, kCompatTriangles, 20, 3);
+     },
+     {{0, 0, {0, 1, 2}, 0}, {6, 0, {20, 21, 22}, 1}}},
+    {"AQuadInTheLastPrimitivesBatchDiscardedLeavesThatBatch",
+     [](IGLCompatibility& l) {
+       Primitive(l, kCompatQuads, 0, 4);
+       l.Begin(kCompatQuads);
+       Vertices(l, 10, 6);
+       l.DiscardPrimitive();
+       Primitive(l, kCompatTriangles, 20, 3);
+     },
+     {{0, 0, {0, 1, 2, 0, 2, 3, 20, 21, 22}, 0}}},
     {"DiscardInsideAPrimitiveDropsItsTrianglesAndTheBatchTheyOpened",
      [](IGLCompatibility& l) {
        l.SetSubmitOrder(kSubmitInOrder);
@@ -403,6 +443,133 @@ TEST(GLCompatibilityBaseTest, EachVertexTakesTheAttributesCurrentWhenItIsGiven) 
   EXPECT_EQ((std::vector<float>{v[1].x, v[1].y, v[1].z, v[1].u, v[1].v, v[1].r, v[1].g, v[1].b, v[1].a}),
             (std::vector<float>{3, 4, 1, 0.7f, 0.8f, 0.1f, 0.2f, 0.3f, 0.4f}));
   EXPECT_EQ(v[2].z, 1.0f);
+}
+
+// ---- Quads in one call --------------------------------------------------------
+
+// A quad drawn by Quad2D or by the calls it stands for.
+using QuadDrawer = void (*)(IGLCompatibility& layer, const CompatQuadCorners2D& corners, const float* rgba);
+void QuadByCalls(IGLCompatibility& layer, const CompatQuadCorners2D& corners, const float* rgba) {
+  layer.IGLCompatibility::Quad2D(corners, rgba);
+}
+void QuadInOneCall(IGLCompatibility& layer, const CompatQuadCorners2D& corners, const float* rgba) {
+  layer.Quad2D(corners, rgba);
+}
+
+// Quad k lies at x = 10 k with its own texture coordinates.
+CompatQuadCorners2D QuadAt(int k) {
+  const float x = 10.0f * static_cast<float>(k);
+  const float u = 0.01f * static_cast<float>(k);
+  return {{{x, 0}, {x, 1}, {x + 1, 1}, {x + 1, 0}}, {{u, 0.1f}, {u, 0.2f}, {u + 0.5f, 0.3f}, {u + 0.5f, 0.4f}}};
+}
+
+struct QuadCallCase {
+  const char* name;
+  size_t constructionSize;
+  void (*draw)(IGLCompatibility& layer, QuadDrawer quad);
+};
+void PrintTo(const QuadCallCase& c, std::ostream* os) { *os << c.name; }
+
+const float kQuadColour[4] = {0.25f, 0.5f, 0.75f, 0.5f};
+
+const QuadCallCase kQuadCallCases[] = {
+    {"FirstQuadOfAFrame", 8192, [](IGLCompatibility& l, QuadDrawer quad) { quad(l, QuadAt(0), kQuadColour); }},
+    {"QuadsAfterAPrimitiveOfTheSameState", 8192,
+     [](IGLCompatibility& l, QuadDrawer quad) {
+       Primitive(l, kCompatTriangles, 0, 3);
+       quad(l, QuadAt(1), kQuadColour);
+       quad(l, QuadAt(2), nullptr);
+       l.Color3f(0.1f, 0.2f, 0.3f);
+       quad(l, QuadAt(3), nullptr);
+     }},
+    {"QuadsAroundStateChanges", 8192,
+     [](IGLCompatibility& l, QuadDrawer quad) {
+       l.SetSubmitOrder(kSubmitInOrder);
+       quad(l, QuadAt(0), kQuadColour);
+       l.SetTexture(3);
+       quad(l, QuadAt(1), nullptr);
+       l.SetTexture(3);
+       quad(l, QuadAt(2), nullptr);
+       l.SetBlendMode(2);
+       quad(l, QuadAt(3), nullptr);
+       l.SetBlendMode(0);
+       l.SetTexture(0);
+       quad(l, QuadAt(4), nullptr);
+     }},
+    {"AQuadClosesAnOpenPrimitive", 8192,
+     [](IGLCompatibility& l, QuadDrawer quad) {
+       Primitive(l, kCompatQuads, 0, 4);
+       l.Begin(kCompatTriangles);
+       Vertices(l, 10, 4);
+       quad(l, QuadAt(1), kQuadColour);
+       Vertices(l, 20, 3);
+       l.End();
+     }},
+    {"QuadsPastTheBatchReserve", 16,
+     [](IGLCompatibility& l, QuadDrawer quad) {
+       Primitive(l, kCompatTriangles, 0, 3);
+       for (int k = 0; k < 40; ++k) quad(l, QuadAt(k), k % 2 == 0 ? kQuadColour : nullptr);
+     }},
+    {"QuadsBetweenAFlushAndAClear", 8192,
+     [](IGLCompatibility& l, QuadDrawer quad) {
+       quad(l, QuadAt(0), kQuadColour);
+       l.Submit();
+       quad(l, QuadAt(1), nullptr);
+       l.ClearBatches();
+       quad(l, QuadAt(2), nullptr);
+     }},
+};
+
+class QuadCallTest : public ::testing::TestWithParam<QuadCallCase> {};
+
+// What the layer submits, then a probe triangle of bare vertices: it
+// carries the colour and texture coordinates the drawing left current.
+template <typename Vertex>
+std::vector<typename test::RecordingCompatLayer<Vertex>::Recorded> Submitted(const QuadCallCase& c, QuadDrawer quad) {
+  test::RecordingCompatLayer<Vertex> layer("Quads", c.constructionSize);
+  c.draw(layer, quad);
+  Primitive(layer, kCompatTriangles, 90, 3);
+  layer.Flush();
+  return layer.recorded;
+}
+
+template <typename Vertex>
+void ExpectSameSubmissions(const QuadCallCase& c) {
+  const auto byCalls = Submitted<Vertex>(c, QuadByCalls);
+  const auto inOneCall = Submitted<Vertex>(c, QuadInOneCall);
+  ASSERT_EQ(inOneCall.size(), byCalls.size());
+  ASSERT_FALSE(byCalls.empty());
+  for (size_t i = 0; i < byCalls.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(inOneCall[i].key, byCalls[i].key);
+    EXPECT_EQ(inOneCall[i].batchIndex, byCalls[i].batchIndex);
+    ASSERT_EQ(inOneCall[i].vertices.size(), byCalls[i].vertices.size());
+    EXPECT_EQ(std::memcmp(inOneCall[i].vertices.data(), byCalls[i].vertices.data(),
+                          byCalls[i].vertices.size() * sizeof(Vertex)),
+              0);
+  }
+}
+
+// The one call records what its calls record, vertex for vertex, and leaves
+// the state they leave: on the fast path (the last primitive's batch) and off it.
+TEST_P(QuadCallTest, RecordsWhatItsCallsRecord) { ExpectSameSubmissions<VertexGPU>(GetParam()); }
+
+TEST_P(QuadCallTest, TerrainLayerRecordsWhatItsCallsRecord) { ExpectSameSubmissions<VertexTerrainGPU>(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(QuadCalls, QuadCallTest, ::testing::ValuesIn(kQuadCallCases), test::CaseName());
+
+TEST(GLCompatibilityBaseTest, AQuadIsTwoTrianglesOfItsCornersInTheGivenColour) {
+  Layer layer;
+  layer.Quad2D(QuadAt(1), kQuadColour);
+  layer.Flush();
+  ASSERT_EQ(layer.recorded.size(), 1u);
+  const std::vector<VertexGPU>& v = layer.recorded[0].vertices;
+  ASSERT_EQ(v.size(), 6u);
+  std::vector<float> xs;
+  for (const VertexGPU& vertex : v) xs.push_back(vertex.x + vertex.y);
+  EXPECT_EQ(xs, (std::vector<float>{10, 11, 12, 10, 12, 11}));
+  EXPECT_EQ((std::vector<float>{v[5].z, v[5].u, v[5].v, v[5].r, v[5].g, v[5].b, v[5].a}),
+            (std::vector<float>{1, 0.51f, 0.4f, 0.25f, 0.5f, 0.75f, 0.5f}));
 }
 
 TEST(GLCompatibilityBaseTest, StartsWhiteAtTextureOriginWithEverySwitchOn) {

@@ -104,7 +104,7 @@ TEST_F(CollectorCommandTest, EmptyCommandsAreIgnored) {
   Configure("4.6.0", true, false);
   test::ProbedFixedPipeline pipeline("Joint", 8192);
   GLBatchKey key;
-  std::vector<VertexGPU> none;
+  BatchVertices<VertexGPU> none;
   pipeline.Collect({nullptr, &none, 0});
   pipeline.Collect({&key, nullptr, 0});
   pipeline.Collect({&key, &none, 0});

@@ -18,7 +18,7 @@ class ForwardingLayer final : public GLCompatibilityBaseT<VertexGPU>,
   ForwardingLayer() : GLCompatibilityBaseT<VertexGPU>("Forwarding", 256) { EnableDirectForwarding(); }
   CommandCollector& Collector() override { return *this; }
   void Collect(const RenderBatchCommand<VertexGPU>& command) override {
-    batches.push_back({command.key->texture, *command.vertices});
+    batches.push_back({command.key->texture, {command.vertices->begin(), command.vertices->end()}});
   }
   struct Got {
     int texture;
@@ -27,7 +27,7 @@ class ForwardingLayer final : public GLCompatibilityBaseT<VertexGPU>,
   std::vector<Got> batches;
 };
 
-// Every per-vertex forwarder once, over each primitive type, with a state
+// Every per-vertex forwarder and the quad's once, over each primitive type, with a state
 // change and a 2D vertex among them.
 void DrawThroughForwarders() {
   CompatSetTexture(3);
@@ -55,6 +55,8 @@ void DrawThroughForwarders() {
   CompatVertex3f(20, 0, 0);
   CompatVertex3f(21, 0, 0);
   CompatEnd();
+  const float quadColour[4] = {0.3f, 0.2f, 0.1f, 1.0f};
+  CompatQuad2D({{{30, 0}, {30, 1}, {31, 1}, {31, 0}}, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}}, quadColour);
 }
 
 std::vector<float> Floats(const std::vector<VertexGPU>& vertices) {
@@ -92,7 +94,8 @@ TEST(GLCompatibilityForwardersTest, DirectCallsRecordWhatTheVirtualCallsRecord) 
   EXPECT_EQ(direct.batches[0].texture, 3);
   EXPECT_EQ(direct.batches[0].vertices.size(), 6u);
   EXPECT_EQ(direct.batches[0].vertices[1].z, 1.0f) << "a 2D vertex lies at z = 1";
-  EXPECT_EQ(direct.batches[1].vertices.size(), 6u) << "the fan's two triangles; the lone pair gives nothing";
+  EXPECT_EQ(direct.batches[1].vertices.size(), 12u)
+      << "the fan's two triangles and the quad's; the lone pair gives nothing";
 }
 
 }  // namespace

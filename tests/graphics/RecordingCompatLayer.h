@@ -27,7 +27,7 @@ class RecordingCompatLayer final
 
   typename Base::CommandCollector& Collector() override { return *this; }
   void Collect(const client::graphics::RenderBatchCommand<Vertex>& command) override {
-    recorded.push_back({*command.key, *command.vertices, command.batchIndex});
+    recorded.push_back({*command.key, {command.vertices->begin(), command.vertices->end()}, command.batchIndex});
   }
 
   std::vector<Recorded> recorded;
