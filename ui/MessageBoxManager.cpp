@@ -82,6 +82,10 @@ void CNewUIMessageBoxMng::LoadImages() {
 }
 
 void CNewUIMessageBoxMng::Release() {
+  // With no box left the keys follow the main window again: the field of a
+  // box that went with the manager (or the window it gave them back to, as
+  // it went) holds none of them.
+  SetOwnerHandle(nullptr);
   if (windowManager_ == nullptr && !owned_ && open_.empty() && queue_.empty()) return;
   for (int32_t index : kMsgBoxPictureReleaseOrder) assets::DeleteBitmap(index, false);
   queue_.clear();
@@ -94,6 +98,7 @@ void CNewUIMessageBoxMng::Release() {
   mouseState_ = 0;
   leftPress_.Forget();
   drawnTop_ = nullptr;
+  SetOwnerHandle(nullptr);
 }
 
 void CNewUIMessageBoxMng::Adopt(CNewUIMessageBoxBase* box) {

@@ -456,5 +456,29 @@ TEST_F(MessageBoxManagerTest, TheFirstBoxTakesTheKeyboardAndTheLastOneGivesItBac
   field.SetState(kTextBoxStateHidden);
 }
 
+// The scene ends while a box whose field holds the keys is open: the field
+// goes with the manager. The next box, once the manager is made again, hears
+// its keys through the main window.
+TEST_F(MessageBoxManagerTest, AfterAReleaseWithAFieldsBoxOpenTheNextBoxHearsTheKeys) {
+  CreateManager();
+  {
+    CUITextInputBox field;
+    field.InitOnMainWindow(120, 14, 10, 0);
+    ASSERT_NE(Raise("field box"), nullptr);
+    // As a text-entry box gives its field the keys.
+    Manager().SetFocusWindow(field.GetHandle());
+    Manager().Release();
+  }
+  CreateManager();
+  RecordingBox* box = Raise("next");
+  ASSERT_NE(box, nullptr);
+  box->AddCallback(RecordAndAnswer<0>, kMsgBoxEventEnter);
+  PressKeys({13});
+  EXPECT_FALSE(windows.UpdateKeyEvent()) << "the box took Enter";
+  ReleaseKeys({13});
+  Manager().Update();
+  EXPECT_EQ(CallbackLog(), Log{"next:0/0"});
+}
+
 }  // namespace message_box_manager_test
 }  // namespace qx::ui::msgboxtest
