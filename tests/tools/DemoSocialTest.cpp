@@ -384,5 +384,29 @@ TEST(DemoChatServerAddressTest, DemosSideBySideEachHaveTheirOwnChatServer) {
   EXPECT_EQ(without.ChatPort(), 0);
 }
 
+// The client dials every room's address on 55980, so the client of a demo
+// whose chat server sits on another port dials 127.0.0.1:55980 with that
+// demo's ticket. A demo told to keep an address of its own never takes
+// 127.0.0.1, free or not: its rooms hear only the client it sent there.
+TEST(DemoChatServerAddressTest, AnAddressOfItsOwnIsNeverTheFirstLoopback) {
+  DemoServerData data;
+  std::string error;
+  ASSERT_TRUE(ReadDemoServerIni(DemoServerIniText(), data, error)) << error;
+  DemoServer::Options options;
+  options.chatPort = kDemoChatPort;
+  options.chatOwnAddress = true;
+  options.log = [](const std::string&) {};
+  std::vector<std::unique_ptr<DemoServer>> servers;
+  for (int i = 0; i < 2; ++i) {
+    servers.push_back(std::make_unique<DemoServer>(data, options));
+    ASSERT_TRUE(servers.back()->Open());
+    const std::string address = servers.back()->ChatAddress();
+    EXPECT_EQ(address.rfind("127.0.0.", 0), 0u) << address;
+    EXPECT_NE(address, "127.0.0.1");
+    EXPECT_TRUE(SocialTestListening(address, kDemoChatPort)) << address;
+  }
+  EXPECT_NE(servers[0]->ChatAddress(), servers[1]->ChatAddress());
+}
+
 }  // namespace demo_social_test
 }  // namespace qx::demo
