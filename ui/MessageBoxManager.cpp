@@ -70,6 +70,9 @@ bool CNewUIMessageBoxMng::Create(CNewUIObjManager* windowManager) {
   if (windowManager == nullptr) return false;
   windowManager_ = windowManager;
   windowManager_->AddUIObj(kMessageBoxWindowId, this);
+  // The window system's teardown hides every window it holds, this one too;
+  // made again, the manager shows (and raises) the boxes that open.
+  Show(true);
   leftPress_.Forget();
   if (!owned_) owned_ = std::make_unique<std::list<std::unique_ptr<CNewUIMessageBoxBase>>>();
   LoadImages();

@@ -52,6 +52,21 @@ TEST_F(MessageBoxManagerTest, CreateNeedsAWindowManagerAndReleaseUndoesItOnce) {
   EXPECT_TRUE(Manager().IsCreated()) << "Create may run again";
 }
 
+// The window system's teardown hides its windows, the box manager among
+// them, before it releases the manager: made again, the manager draws and
+// raises the next box over the windows.
+TEST_F(MessageBoxManagerTest, MadeAgainAfterTheWindowsWereHiddenItRaisesTheNextBox) {
+  CreateManager();
+  windows.SetAllVisible(false);
+  Manager().Release();
+  CreateManager();
+  RecordingBox* box = Raise("next");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(windows.RaisedWindow(), &Manager());
+  windows.RenderRaised();
+  EXPECT_EQ(box->renders, 1);
+}
+
 TEST_F(MessageBoxManagerTest, TheSampleFolderHoldsEveryBoxPictureAndReleaseGivesThemBack) {
   test::TempGameFolder folder;
   test::WriteKitPictures(folder.Path());
