@@ -58,7 +58,7 @@ qx::demo::DemoServer* g_demoServer = nullptr;
 constexpr const char* kUsage =
     "usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
     "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] "
-    "[--chat-port N] [--shop-port N] [--shop-ftp-port N] [--shop-banner-trickle-ms N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] "
+    "[--chat-port N] [--chat-own-address on|off] [--shop-port N] [--shop-ftp-port N] [--shop-banner-trickle-ms N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] "
     "[--quest-master on|off] [--town-crier on|off] [--event-npcs on|off] [--duel-rooms on|off] "
     "[--greet-after-ms N] [--friend-request-after-ms N] [--crowd N] [--hero-money N] [--hero-life N] [--publish-updates DIR] "
     "[--tamper-updates on|off]\n";
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   if (const auto answered = qx::tools::AnswerUsage(
           argc, argv, "demo_server", kUsage, {},
           {"--connect-port", "--game-port", "--run-for-ms", "--hold", "--wander", "--bolts", "--respawn-ms",
-           "--log-file", "--server-move-after-ms", "--move-port", "--chat-port", "--shop-port", "--shop-ftp-port", "--shop-banner-trickle-ms",
+           "--log-file", "--server-move-after-ms", "--move-port", "--chat-port", "--chat-own-address", "--shop-port", "--shop-ftp-port", "--shop-banner-trickle-ms",
            "--javelins-after-ms", "--rival", "--elder", "--quest-master", "--town-crier", "--event-npcs",
            "--duel-rooms", "--greet-after-ms", "--friend-request-after-ms", "--crowd", "--hero-money", "--hero-life", "--publish-updates",
            "--tamper-updates"}))
@@ -165,6 +165,9 @@ int main(int argc, char** argv) {
       options.townCrier = std::string(argv[i + 1]) == "on";
     } else if (option == "--event-npcs" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.eventNpcs = std::string(argv[i + 1]) == "on";
+    } else if (option == "--chat-own-address" &&
+               (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
+      options.chatOwnAddress = std::string(argv[i + 1]) == "on";
     } else if (option == "--rival" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.rival = std::string(argv[i + 1]) == "on";
     } else if (option == "--duel-rooms" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {

@@ -89,6 +89,8 @@ void CNewUIChatLogWindow::ResetFields() {
   hoveredLine_ = 0;
   slideOffset_ = 0.0f;
   for (int t = 0; t < kChatMessageTypeCount; ++t) typeShown_[t] = t == TYPE_SYSTEM_MESSAGE ? 0 : 1;
+  // Only the wide layout's trade tab shows trade lines alone; it sets that again as it is chosen.
+  tradeOnly_ = false;
 }
 
 bool CNewUIChatLogWindow::Create(CNewUIObjManager* manager, int x, int y, int lineCount) {

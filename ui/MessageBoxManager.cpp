@@ -70,6 +70,9 @@ bool CNewUIMessageBoxMng::Create(CNewUIObjManager* windowManager) {
   if (windowManager == nullptr) return false;
   windowManager_ = windowManager;
   windowManager_->AddUIObj(kMessageBoxWindowId, this);
+  // The window system's teardown hides every window it holds, this one too;
+  // made again, the manager shows (and raises) the boxes that open.
+  Show(true);
   leftPress_.Forget();
   if (!owned_) owned_ = std::make_unique<std::list<std::unique_ptr<CNewUIMessageBoxBase>>>();
   LoadImages();
@@ -82,6 +85,10 @@ void CNewUIMessageBoxMng::LoadImages() {
 }
 
 void CNewUIMessageBoxMng::Release() {
+  // With no box left the keys follow the main window again: the field of a
+  // box that went with the manager (or the window it gave them back to, as
+  // it went) holds none of them.
+  SetOwnerHandle(nullptr);
   if (windowManager_ == nullptr && !owned_ && open_.empty() && queue_.empty()) return;
   for (int32_t index : kMsgBoxPictureReleaseOrder) assets::DeleteBitmap(index, false);
   queue_.clear();
@@ -94,6 +101,7 @@ void CNewUIMessageBoxMng::Release() {
   mouseState_ = 0;
   leftPress_.Forget();
   drawnTop_ = nullptr;
+  SetOwnerHandle(nullptr);
 }
 
 void CNewUIMessageBoxMng::Adopt(CNewUIMessageBoxBase* box) {

@@ -20,6 +20,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/FriendMenu.h"
 #include "ui/NewUISystem.h"
+#include "ui/UIWindowPlacement.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/social/ChatConversationWindow.h"
@@ -93,6 +94,16 @@ void PlaceClearOfShownWindows(CUIBaseWindow& window) {
     return;
   window.SetPosition(static_cast<int>(x), static_cast<int>(y));
   window.Relayout();
+}
+
+// The friend window stands where it opened for the windows that open in
+// the same pass, before its first drawing.
+void NoteFriendWindowArea(const CUIBaseWindow& window) {
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  INewUIBase* drawn = system != nullptr ? system->GetWindowManager()->FindUIObj(social::kFriendWindowId) : nullptr;
+  if (drawn == nullptr) return;
+  const auto x = static_cast<float>(window.GetX()), y = static_cast<float>(window.GetY());
+  NoteUIWindowOpeningArea(drawn, {x, y, x + static_cast<float>(window.GetWidth()), y + static_cast<float>(window.GetHeight())});
 }
 
 }  // namespace
@@ -559,9 +570,11 @@ void CUIWindowMgr::ShowSocialWindow(int x, int y) {
   }
   audio::PlaySoundEffect(kWindowSound);
   audio::PlaySoundEffect(kSocialOpenSound);
-  if (const CUIBaseWindow* shown = friendWindowId_ != 0 ? FindWindow(friendWindowId_) : nullptr)
+  if (const CUIBaseWindow* shown = friendWindowId_ != 0 ? FindWindow(friendWindowId_) : nullptr) {
+    NoteFriendWindowArea(*shown);
     ClientLogWrite("[FRIEND] friend window open at %d,%d size %d,%d\r\n", shown->GetX(), shown->GetY(), shown->GetWidth(),
                    shown->GetHeight());
+  }
 }
 
 void CUIWindowMgr::SetFriendServiceMode(int mode) {

@@ -504,6 +504,21 @@ void AddDrawnPiece(std::vector<std::array<float, 4>>& pieces, std::array<float, 
   AddDrawnPiece(pieces, {std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[2], b[2]), std::max(a[3], b[3])});
 }
 
+void NoteUIWindowOpeningArea(INewUIBase* window, const std::array<float, 4>& area) {
+  UIWindowPlacement* r = Placements().Find(window);
+  if (r == nullptr) return;
+  // The rectangle is kept before the window's drag offset, as a drawing keeps it.
+  const float dx = r->offsetX, dy = r->offsetY;
+  r->hasRect = 1;
+  r->left = area[0] - dx;
+  r->top = area[1] - dy;
+  r->right = area[2] - dx;
+  r->bottom = area[3] - dy;
+  r->pieces.clear();
+  r->hasDocumentRect = 0;
+  r->documents.clear();
+}
+
 void AddUIDrawnRect(float x, float y, float width, float height) {
   Registry& s = Placements();
   UIWindowPlacement* r = s.windowScope.record != nullptr ? s.windowScope.record : s.unmanagedCapture;

@@ -127,6 +127,11 @@ void AddUIDrawnDocumentRect(float x, float y, float width, float height);
 // A panel in UI units where it stands that claims the pointer for the
 // drawing window (managed or not), apart from its classic area.
 void AddUIDrawnPanelRect(float x, float y, float width, float height);
+// The area (left, top, right, bottom in UI units where it stands) a window
+// that just took its place will draw in: until its next drawing replaces it,
+// the free-place search and the hit test see the window there, so a window
+// that opens in the same pass, before either drew, keeps clear of it.
+void NoteUIWindowOpeningArea(INewUIBase* window, const std::array<float, 4>& area);
 // Makes AddUIDrawnRect the quads' draw-bounds recorder (the boot's wiring).
 void RegisterUIDrawBounds();
 // Drawing that must not count as a window's area raises the count meanwhile.

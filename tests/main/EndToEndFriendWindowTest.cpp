@@ -72,7 +72,10 @@ class EndToEndFriendWindow : public qx::test::EndToEndRun {
 TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--chat-port", "55980", "--greet-after-ms", "3000"}));
+  // The room link reaches this road's chat server alone (an address of its own).
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
+                                           {"--log-file", ServerLogPath(), "--chat-port", "55980", "--chat-own-address",
+                                            "on", "--greet-after-ms", "3000"}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
 
   // The question of the second player comes first; Enter answers the front question.

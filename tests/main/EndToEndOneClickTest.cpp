@@ -1337,7 +1337,7 @@ TEST_P(EndToEndOneClickSocial, EveryButtonOfTheSocialWindowsAnswersOncePerClick)
   quietWorld_ = true;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
                                            {"--wander", "off", "--log-file", ServerLogPath(), "--greet-after-ms", "3000",
-                                            "--chat-port", "55980"}));
+                                            "--chat-port", "55980", "--chat-own-address", "on"}));
   // The notice box stays open: the question opens over it.
   ASSERT_NO_FATAL_FAILURE(FriendQuestionOverTheNoticeBox(shape, world));
   ASSERT_NO_FATAL_FAILURE(NoticeShowsOverTheFriendWindow(world, "notice-over-friends"));

@@ -27,12 +27,14 @@ class EndToEndSocial : public qx::test::EndToEndRun {
 };
 
 TEST_F(EndToEndSocial, TheFriendsInvitationJoinsHerRoomAndHerHelloIsAnnounced) {
-  // Another demo's chat server may hold 55980 on 127.0.0.1: this one then
-  // listens on an address of its own and hands the rooms out there.
+  // The chat server listens on an address of its own (never 127.0.0.1, where
+  // the clients of the roads whose chat server they cannot reach dial 55980
+  // with their demo's tickets) and hands the rooms out there.
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(
-      hero, world, {"--log-file", ServerLogPath(), "--chat-port", "55980", "--greet-after-ms", "4000"}));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
+                                           {"--log-file", ServerLogPath(), "--chat-port", "55980", "--chat-own-address",
+                                            "on", "--greet-after-ms", "4000"}));
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 
   EXPECT_TRUE(WaitForServerLog("Brisa greets Halvard", kStepLimit)) << ServerLog();

@@ -355,28 +355,38 @@ TEST_F(DemoSocialTest, WithoutAChatServerNoRoomIsHandedOut) {
 }
 
 // Demos side by side (tests running at once, the README's run beside them)
-// each listen for rooms on an address of their own.
+// each listen for rooms on an address of their own. The client dials every
+// room's address on 55980, so the client of a demo whose chat server sits on
+// another port dials 127.0.0.1:55980 with that demo's ticket: a demo told to
+// keep an address of its own never takes 127.0.0.1, free or not, and its
+// rooms hear only the client it sent there.
 TEST(DemoChatServerAddressTest, DemosSideBySideEachHaveTheirOwnChatServer) {
   DemoServerData data;
   std::string error;
   ASSERT_TRUE(ReadDemoServerIni(DemoServerIniText(), data, error)) << error;
-  DemoServer::Options options;
-  options.chatPort = kDemoChatPort;
-  options.log = [](const std::string&) {};
-  std::vector<std::unique_ptr<DemoServer>> servers;
-  for (int i = 0; i < 2; ++i) {
-    servers.push_back(std::make_unique<DemoServer>(data, options));
-    ASSERT_TRUE(servers.back()->Open());
+  for (const bool ownAddress : {false, true}) {
+    SCOPED_TRACE(ownAddress ? "an address of its own" : "the first free address");
+    DemoServer::Options options;
+    options.chatPort = kDemoChatPort;
+    options.chatOwnAddress = ownAddress;
+    options.log = [](const std::string&) {};
+    std::vector<std::unique_ptr<DemoServer>> servers;
+    for (int i = 0; i < 2; ++i) {
+      servers.push_back(std::make_unique<DemoServer>(data, options));
+      ASSERT_TRUE(servers.back()->Open());
+    }
+    ASSERT_FALSE(servers[0]->ChatAddress().empty());
+    ASSERT_FALSE(servers[1]->ChatAddress().empty());
+    EXPECT_NE(servers[0]->ChatAddress(), servers[1]->ChatAddress());
+    for (const auto& server : servers) {
+      EXPECT_EQ(server->ChatPort(), kDemoChatPort);
+      EXPECT_EQ(server->ChatAddress().rfind("127.0.0.", 0), 0u) << server->ChatAddress();
+      if (ownAddress) {
+        EXPECT_NE(server->ChatAddress(), "127.0.0.1");
+      }
+      EXPECT_TRUE(SocialTestListening(server->ChatAddress(), kDemoChatPort)) << server->ChatAddress();
+    }
   }
-  ASSERT_FALSE(servers[0]->ChatAddress().empty());
-  ASSERT_FALSE(servers[1]->ChatAddress().empty());
-  EXPECT_NE(servers[0]->ChatAddress(), servers[1]->ChatAddress());
-  for (const auto& server : servers) {
-    EXPECT_EQ(server->ChatPort(), kDemoChatPort);
-    EXPECT_EQ(server->ChatAddress().rfind("127.0.0.", 0), 0u) << server->ChatAddress();
-    EXPECT_TRUE(SocialTestListening(server->ChatAddress(), kDemoChatPort)) << server->ChatAddress();
-  }
-  servers.clear();
 
   DemoServer without(data, DemoServer::Options{});
   ASSERT_TRUE(without.Open());

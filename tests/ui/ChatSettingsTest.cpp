@@ -33,6 +33,19 @@ class ChatSettingsTest : public ChatFixture {
   }
 };
 
+// The trade tab shows the trade lines alone in the wide layout; made again
+// in a layout without tabs, the log shows every line again.
+TEST_F(ChatSettingsTest, TheTradeTabsFilterGoesWithTheWideLayout) {
+  Start(qx::test::ChatSettingsIni(45, 12, 1, 0, {{"Com\xC3\xA9rcio", static_cast<int32_t>(0x80000602u)}}));
+  ASSERT_TRUE(Log().IsTradeOnly());
+  SetLayout(0);
+  CNewUISystem::Destroy();
+  CNewUISystem::Create();
+  EXPECT_FALSE(Log().IsTradeOnly());
+  Log().AddText("Brisa", "oi", TYPE_CHAT_MESSAGE, 0, nullptr);
+  EXPECT_TRUE(Log().PassesTabFilter(Log().Lines().back())) << "a chat line is shown";
+}
+
 TEST_F(ChatSettingsTest, AnEmptySlotIsSkippedAndTheTabsAreWrittenBackPacked) {
   Start(qx::test::ChatSettingsIni(45, 12, 3, 1, {{"One", 0x7FE}, {"", 0x2}, {"Three", 0x24}}));
   EXPECT_EQ(TabNames(), (std::vector<std::string>{"One", "Three"}));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "tests/ui/ShopTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/NewUISystem.h"
+#include "ui/UIWindowMgr.h"
 #include "ui/events/DuelWatchWindows.h"
 #include "ui/events/EventWindowRegistration.h"
+#include "ui/social/NewUIFriendWindow.h"
 #include "world/session/DuelState.h"
 
 namespace qx::ui::events {
@@ -240,6 +243,58 @@ TEST_F(DuelWatchWindowsTest, TheHeadingStaysInsideTheBodyWithItsPadding) {
       EXPECT_LE(line.y + 12, bodyTop - 3) << "a line runs into the first room";
     }
   }
+}
+
+// The greeting's friend window and the duel keeper's room list open by
+// themselves at the world entry; on a slow machine both open, in either
+// order, before a frame draws either. The list then opens at the free place
+// nearest its corner; once the friend window is gone it opens in the corner.
+class DuelWatchBesideFriendWindowTest : public DuelWatchWindowsTest {
+ protected:
+  void SetUp() override {
+    social::RegisterFriendWindow();
+    DuelWatchWindowsTest::SetUp();
+    hero_.level = 50;
+  }
+  void TearDown() override {
+    DuelWatchWindowsTest::TearDown();
+    SetWindowMaker(social::kFriendWindowId, nullptr);
+  }
+  static bool Overlap(const std::array<int, 4>& a, const std::array<int, 4>& b) {
+    return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+  }
+  static std::array<int, 4> RoomList() { return {Rooms().X(), Rooms().Y(), kDuelWatchWidth, kDuelWatchHeight}; }
+};
+
+TEST_F(DuelWatchBesideFriendWindowTest, OpenedInOnePassInEitherOrderTheyDoNotOverlap) {
+  const int w = static_cast<int>(client::GetScreenWidth());
+  for (const bool friendFirst : {true, false}) {
+    SCOPED_TRACE(friendFirst ? "the friend window first" : "the room list first");
+    const std::vector<unsigned> order = friendFirst ? std::vector<unsigned>{social::kFriendWindowId, kDuelWatchWindowId}
+                                                    : std::vector<unsigned>{kDuelWatchWindowId, social::kFriendWindowId};
+    for (unsigned id : order) System().Show(id);
+    Frame();
+    ASSERT_TRUE(System().IsVisible(kDuelWatchWindowId));
+    ASSERT_TRUE(System().IsVisible(social::kFriendWindowId));
+    const CUIWindowMgr& social = *CUIWindowMgr::GetInstance();
+    const CUIBaseWindow* friendWindow = social.FindWindow(social.FriendWindowId());
+    ASSERT_NE(friendWindow, nullptr);
+    const std::array<int, 4> friends{friendWindow->GetX(), friendWindow->GetY(), friendWindow->GetWidth(),
+                                     friendWindow->GetHeight()};
+    ASSERT_TRUE(Overlap(friends, {w - kDuelWatchWidth, 0, kDuelWatchWidth, kDuelWatchHeight}))
+        << "the friend window stands in the list's corner";
+    EXPECT_FALSE(Overlap(friends, RoomList())) << "list at " << Rooms().X() << "," << Rooms().Y() << ", friend window at "
+                                               << friends[0] << "," << friends[1] << " " << friends[2] << "x" << friends[3];
+    EXPECT_LE(Rooms().X() + kDuelWatchWidth, friends[0]) << "beside it, as near the corner as there is room";
+    EXPECT_LE(Rooms().Y(), 8) << "at the top";
+    System().Hide(kDuelWatchWindowId);
+    System().Hide(social::kFriendWindowId);
+    Frame();
+  }
+  System().Show(kDuelWatchWindowId);
+  Frame();
+  EXPECT_EQ(RoomList(), (std::array<int, 4>{w - kDuelWatchWidth, 0, kDuelWatchWidth, kDuelWatchHeight}))
+      << "alone it opens in its corner again";
 }
 
 // The close box hides the list too, with the same request.

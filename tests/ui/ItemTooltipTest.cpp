@@ -861,6 +861,10 @@ TEST_F(ItemTooltipTest, ATooltipNearTheBottomMovesUpByTheOverflow) {
   const int count = tooltip_.BuildItemTooltip(&sword, false, 0);
   const float savedScale = client::UiScaleY;
   client::UiScaleY = 1.0f;
+  // The pointer at the top of the screen, above every place asked for (an
+  // earlier test may have left it anywhere).
+  const float savedPointer = client::PointerY;
+  client::PointerY = 0.0f;
   const int half = tooltip_.HalfRows();
   // 12-pixel characters: full rows 12, half rows 6, times 1.3.
   const int height = static_cast<int>(((count - half) * 12.0f + half * 6.0f) * 1.3f);
@@ -872,7 +876,6 @@ TEST_F(ItemTooltipTest, ATooltipNearTheBottomMovesUpByTheOverflow) {
 
   // The pointer on the lower half of a tall item: the tooltip starts under
   // the pointer's picture, not beneath it; near the bottom it stands above it.
-  const float savedPointer = client::PointerY;
   client::PointerY = 130.0f;
   EXPECT_EQ(tooltip_.PlaceTooltip(100, count), 154) << "24 below the pointer";
   client::PointerY = static_cast<float>(limit - 10);

@@ -52,6 +52,21 @@ TEST_F(MessageBoxManagerTest, CreateNeedsAWindowManagerAndReleaseUndoesItOnce) {
   EXPECT_TRUE(Manager().IsCreated()) << "Create may run again";
 }
 
+// The window system's teardown hides its windows, the box manager among
+// them, before it releases the manager: made again, the manager draws and
+// raises the next box over the windows.
+TEST_F(MessageBoxManagerTest, MadeAgainAfterTheWindowsWereHiddenItRaisesTheNextBox) {
+  CreateManager();
+  windows.SetAllVisible(false);
+  Manager().Release();
+  CreateManager();
+  RecordingBox* box = Raise("next");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(windows.RaisedWindow(), &Manager());
+  windows.RenderRaised();
+  EXPECT_EQ(box->renders, 1);
+}
+
 TEST_F(MessageBoxManagerTest, TheSampleFolderHoldsEveryBoxPictureAndReleaseGivesThemBack) {
   test::TempGameFolder folder;
   test::WriteKitPictures(folder.Path());
@@ -454,6 +469,30 @@ TEST_F(MessageBoxManagerTest, TheFirstBoxTakesTheKeyboardAndTheLastOneGivesItBac
   Manager().PopMsgBox();
   EXPECT_TRUE(field.HaveFocus()) << "the last box gave it back";
   field.SetState(kTextBoxStateHidden);
+}
+
+// The scene ends while a box whose field holds the keys is open: the field
+// goes with the manager. The next box, once the manager is made again, hears
+// its keys through the main window.
+TEST_F(MessageBoxManagerTest, AfterAReleaseWithAFieldsBoxOpenTheNextBoxHearsTheKeys) {
+  CreateManager();
+  {
+    CUITextInputBox field;
+    field.InitOnMainWindow(120, 14, 10, 0);
+    ASSERT_NE(Raise("field box"), nullptr);
+    // As a text-entry box gives its field the keys.
+    Manager().SetFocusWindow(field.GetHandle());
+    Manager().Release();
+  }
+  CreateManager();
+  RecordingBox* box = Raise("next");
+  ASSERT_NE(box, nullptr);
+  box->AddCallback(RecordAndAnswer<0>, kMsgBoxEventEnter);
+  PressKeys({13});
+  EXPECT_FALSE(windows.UpdateKeyEvent()) << "the box took Enter";
+  ReleaseKeys({13});
+  Manager().Update();
+  EXPECT_EQ(CallbackLog(), Log{"next:0/0"});
 }
 
 }  // namespace message_box_manager_test

@@ -67,8 +67,9 @@ class OptionSettingsPanelTest : public KitFixture {
     CNewUISystem::Create();
   }
   ~OptionSettingsPanelTest() override {
+    // The system goes with the test: a later one that finds none works
+    // without it (its windows show themselves).
     CNewUISystem::Destroy();
-    CNewUISystem::Create();
     SettingsCatalog().clear();
     network::SetGameOptionWindows(nullptr);
     GetWindowSystemHooks() = WindowSystemHooks{};

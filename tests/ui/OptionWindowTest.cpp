@@ -53,8 +53,9 @@ class OptionWindowTest : public KitFixture {
     CNewUISystem::Create();
   }
   ~OptionWindowTest() override {
+    // The system goes with the test: a later one that finds none works
+    // without it (its windows show themselves).
     CNewUISystem::Destroy();
-    CNewUISystem::Create();
     network::SetGameOptionWindows(nullptr);
     GetWindowSystemHooks() = WindowSystemHooks{};
     clientconfig::ClearConfigIntCache();

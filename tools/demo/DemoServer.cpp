@@ -1317,13 +1317,14 @@ bool DemoServer::Open() {
 // the rest still serves and no room is handed out.
 void DemoServer::OpenChatServer() {
   if (options_.chatPort == 0) return;
-  for (int n = 1; n <= kDemoChatAddresses && chatListener_ < 0; ++n) {
+  const int first = options_.chatOwnAddress ? 2 : 1;
+  for (int n = first; n <= kDemoChatAddresses && chatListener_ < 0; ++n) {
     chatListener_ = DemoOpenListener(options_.chatPort, INADDR_LOOPBACK - 1 + static_cast<uint32_t>(n));
     if (chatListener_ >= 0) chatAddress_ = "127.0.0." + std::to_string(n);
   }
   if (chatListener_ < 0) {
-    Log("no chat server: cannot listen on port " + std::to_string(options_.chatPort) + " of 127.0.0.1 to 127.0.0." +
-        std::to_string(kDemoChatAddresses));
+    Log("no chat server: cannot listen on port " + std::to_string(options_.chatPort) + " of 127.0.0." +
+        std::to_string(first) + " to 127.0.0." + std::to_string(kDemoChatAddresses));
     return;
   }
   chatPort_ = DemoPortOf(chatListener_);

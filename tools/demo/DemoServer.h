@@ -403,6 +403,10 @@ class DemoServer {
     // It listens on 127.0.0.1, or on the first free address of 127.0.0.2 and
     // up when another demo holds that port there.
     uint16_t chatPort = 0;
+    // The chat server never takes 127.0.0.1: a demo whose chat server sits on
+    // another port (out of the client's reach) still sends its client there,
+    // to 55980, with a ticket of its own. Runs side by side keep apart so.
+    bool chatOwnAddress = false;
     // Milliseconds after the world entry when the demo friend greets the hero (0: never).
     int greetAfterMs = 0;
     // Milliseconds after the greeting when the second player asks to be the hero's friend (0: never).

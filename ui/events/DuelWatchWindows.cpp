@@ -18,6 +18,8 @@
 #include "text/TextArgFormat.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/UIWindowPlacement.h"
 #include "ui/events/DuelScoreWindow.h"
 #include "ui/character/BuffIconBar.h"
 #include "ui/hud/MainFrameWindow.h"
@@ -180,6 +182,8 @@ bool CNewUIDuelWatchWindow::Create(CNewUIObjManager* manager, int x, int y) {
     button.SetNameColor(kDuelWatchDisabledCaption);
     button.Lock(true);
   }
+  homeX_ = x;
+  homeY_ = y;
   SetPos(x, y);
   Show(false);
   return true;
@@ -193,7 +197,24 @@ void CNewUIDuelWatchWindow::SetPos(int x, int y) {
 }
 
 void CNewUIDuelWatchWindow::Rescale(double oldWidth, double /*oldHeight*/) {
+  homeX_ = text::AnchorToScreen(static_cast<int>(oldWidth), homeX_, text::kAnchorRight);
   SetPos(text::AnchorToScreen(static_cast<int>(oldWidth), x_, text::kAnchorRight), y_);
+}
+
+void CNewUIDuelWatchWindow::TakeOpeningPlace() {
+  const UIWindowPlacement* record = FindUIWindowPlacement(this);
+  // Where the player dragged it, it stays.
+  if (record != nullptr && record->movedByPlayer != 0) return;
+  const float dx = record != nullptr ? record->offsetX : 0.0f, dy = record != nullptr ? record->offsetY : 0.0f;
+  // It comes up at the top right unless a window or the box that opened
+  // before it (the greeting's friend window, the notice) stands there.
+  float x = static_cast<float>(homeX_) + dx, y = static_cast<float>(homeY_) + dy;
+  const std::vector<unsigned> except{kDuelWatchWindowId};
+  if (manager_ != nullptr && (manager_->ShownWindowOver(x, y, kDuelWatchWidth, kDuelWatchHeight, except) != nullptr ||
+                              manager_->OpenBoxOver(x, y, kDuelWatchWidth, kDuelWatchHeight)))
+    TakeFreePlaceForOpening(kDuelWatchWidth, kDuelWatchHeight, except, x, y);
+  SetPos(static_cast<int>(x - dx), static_cast<int>(y - dy));
+  NoteUIWindowOpeningArea(this, {x, y, x + kDuelWatchWidth, y + kDuelWatchHeight});
 }
 
 void CNewUIDuelWatchWindow::OpeningProcess() {
@@ -212,14 +233,15 @@ void CNewUIDuelWatchWindow::LogPlace() {
 
 bool CNewUIDuelWatchWindow::ClosingProcess() {
   RecordWindowStep(kDuelWatchWindowId, false);
-  placeLogged_ = false;
+  placed_ = false;
   DuelWatchWindowServices().SendCloseWindow();
   return true;
 }
 
 bool CNewUIDuelWatchWindow::Update() {
-  if (IsVisible() && !placeLogged_) {
-    placeLogged_ = true;
+  if (IsVisible() && !placed_) {
+    placed_ = true;
+    TakeOpeningPlace();
     LogPlace();
   }
   for (int i = 0; i < kDuelWatchRooms; ++i) {

@@ -93,6 +93,9 @@ class CNewUIDuelWatchWindow final : public CNewUIObj, public INewUIWindowSteps {
   CNewUIDuelWatchWindow& operator=(const CNewUIDuelWatchWindow&) = delete;
 
   // Registers id 62 hidden and loads its images; false without a manager.
+  // (x, y) is where it opens when no other window stands there; else it
+  // opens at the free place nearest to it, as the windows that open by
+  // themselves do.
   bool Create(CNewUIObjManager* manager, int x, int y);
   void SetPos(int x, int y);
 
@@ -118,8 +121,13 @@ class CNewUIDuelWatchWindow final : public CNewUIObj, public INewUIWindowSteps {
   int y_ = 0;
   std::array<CNewUIButton, kDuelWatchRooms> watch_{};
   std::array<bool, kDuelWatchRooms> roomOpen_{};
-  // Its place goes to the client log once each time it shows.
-  bool placeLogged_ = false;
+  // Where it opens when nothing stands there: the top right corner.
+  int homeX_ = 0;
+  int homeY_ = 0;
+  // Each time it shows it takes its place once (the window system runs no
+  // opening step for it) and logs it.
+  bool placed_ = false;
+  void TakeOpeningPlace();
   void LogPlace();
 };
 
