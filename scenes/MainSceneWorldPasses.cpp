@@ -46,15 +46,27 @@ void AppendLine(std::string& block, const char* format, ...) {
 // point 100 units above its feet for the scale, and where the others stand;
 // written again each time the hero has settled on another cell, with the
 // gate entrances of the world. A walk that ends on the cell it began on (a
-// short walk up to a target already beside the hero) logs them again too.
+// short walk up to a target already beside the hero) logs them again too, and
+// so do the first others to come into view after a block that had none (the
+// hero can settle before the world's first characters reach the client).
 void LogHeroScreenPointWhenSettled() {
   static int lastX = -1, lastY = -1, stillFrames = 0;
   static int loggedCellX = -1, loggedCellY = -1;
   static unsigned loggedWalks = 0;
+  static bool loggedNoOthers = false;
   if (world::Hero == nullptr) return;
+  const auto anyOtherLive = [] {
+    for (int i = 0; i < world::kMaxCharacters; ++i) {
+      const world::CHARACTER* c = world::GetCharacter(i);
+      if (c != nullptr && c != world::Hero && c->IsLive()) return true;
+    }
+    return false;
+  };
   const unsigned walks = game::HeroControl().WalksStarted;
   if (stillFrames < 0) {
-    if (world::Hero->PositionX == loggedCellX && world::Hero->PositionY == loggedCellY && walks == loggedWalks) return;
+    if (world::Hero->PositionX == loggedCellX && world::Hero->PositionY == loggedCellY && walks == loggedWalks &&
+        !(loggedNoOthers && anyOtherLive()))
+      return;
     stillFrames = 0;
   }
   float feet[3] = {world::Hero->Object.Position[0], world::Hero->Object.Position[1], world::Hero->Object.Position[2]};
@@ -121,6 +133,7 @@ void LogHeroScreenPointWhenSettled() {
   }
   ClientLogWriteText(block);
   stillFrames = -1;
+  loggedNoOthers = !anyOtherLive();
   loggedCellX = world::Hero->PositionX;
   loggedCellY = world::Hero->PositionY;
   loggedWalks = walks;

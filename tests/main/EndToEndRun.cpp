@@ -161,6 +161,19 @@ bool EndToEndRun::WaitForLog(const std::string& text, std::chrono::milliseconds 
 }
 
 void EndToEndRun::CloseNoticeBox(ScreenPicture& world) {
+  // The hero can settle before the server's greeting reaches the client: an
+  // Escape then would open the game menu, not close the box. The box is
+  // there once the client has taken the entry's notice and drawn frames.
+  const auto noticed = [this] {
+    const std::string log = Log();
+    const size_t entered = log.rfind("[WORLD] entered world ");
+    return log.find("[NOTICE] kind 0: ", entered == std::string::npos ? 0 : entered) != std::string::npos;
+  };
+  const auto noticeLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (!noticed() && std::chrono::steady_clock::now() < noticeLimit) std::this_thread::sleep_for(20ms);
+  ASSERT_TRUE(noticed()) << "the entry's notice never came\n" << Log();
+  driver_->WaitForNextFrames(2);
+  world = driver_->Capture();
   const int bx = windowX_ + windowWidth_ / 2 - 40, by = windowY_ + windowHeight_ / 2 - 40;
   const ScreenPicture boxed = world.Region(bx, by, 80, 40);
   driver_->PressKey(XDisplayDriver::kEscape);

@@ -162,7 +162,10 @@ void XDisplayDriver::WaitForFrames(int count, std::vector<char> shown, std::chro
       ++frames;
       shown = std::move(now);
     } else {
-      std::this_thread::sleep_for(10ms);
+      // Half the 40 ms of a frame at the roads' 25 pictures a second: each
+      // look copies the whole window out of the X server, and on two
+      // processors the looks took time from the client they wait on.
+      std::this_thread::sleep_for(20ms);
     }
   }
 }
