@@ -1,5 +1,7 @@
 #include "scenes/LoginScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "app/ClientClock.h"
@@ -96,6 +98,7 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   void PlaySound(int sound) override { audio::PlaySoundEffect(sound); }
   bool BackgroundVideoOpen() override { return GetSceneVideoPlayer().IsOpen(); }
   bool AdvanceBackgroundVideo(double seconds) override { return GetSceneVideoPlayer().Update(seconds); }
+  double SecondsToNextVideoPicture() override { return GetSceneVideoPlayer().SecondsToNextPicture(); }
   uint32_t WindowActivity() override { return client::WindowActivityCount(); }
   void CreateLoginWindows() override { CUIMng::GetInstance().CreateLoginWindows(); }
   void ConnectToConnectServer() override { GetLoginRequestSender().ReturnToConnectServer(); }
@@ -180,6 +183,8 @@ std::string g_toldUpdaterFailure;
 // The windows step on their own (a caret blinks) as well: at most this long
 // between two pictures, should the video stall.
 constexpr double kLoginPictureStaleMs = 100.0;
+// The most frames the loop waits through at once (the limit above allows six at 60 a second).
+constexpr double kMostFramesStanding = 8.0;
 
 }  // namespace
 
@@ -277,6 +282,17 @@ bool LoginScenePictureStands() {
   return services.BackgroundVideoOpen() && g_picture.shown && !g_picture.videoFrameCame &&
          services.WindowActivity() == g_picture.activity && services.UpdaterProgressLine() == g_picture.progressLine &&
          g_picture.msSinceShown < kLoginPictureStaleMs;
+}
+
+int LoginSceneFramesStanding(double periodMs) {
+  if (!(periodMs > 0.0) || !LoginScenePictureStands() || !g_picture.progressLine.empty()) return 1;
+  const double videoMs = 1000.0 * GetLoginSceneServices().SecondsToNextVideoPicture();
+  if (!(videoMs > 0.0)) return 1;
+  const double ms = std::min(videoMs, kLoginPictureStaleMs - g_picture.msSinceShown);
+  // The frame that brings the picture is the first whose time reaches it;
+  // a hair below a whole period still counts as that period.
+  const double frames = std::ceil(ms / periodMs - 1e-3);
+  return frames > 1.0 ? static_cast<int>(std::min(frames, kMostFramesStanding)) : 1;
 }
 
 bool LoginSceneRenderStep() {

@@ -37,6 +37,8 @@ class ILoginSceneServices {
   virtual bool BackgroundVideoOpen() = 0;
   // Advances the video by the frame time; true when a new frame of it is up.
   virtual bool AdvanceBackgroundVideo(double seconds) = 0;
+  // Seconds of play until the video can bring its next picture; 0 when it cannot tell.
+  virtual double SecondsToNextVideoPicture() = 0;
   // The main window's activity count (input, the window shown or resized).
   virtual uint32_t WindowActivity() = 0;
   // Without the video: the look's objects and characters move one frame.
@@ -110,5 +112,11 @@ bool LoginSceneRenderStep();
 // True when the video's picture stands this frame, as the render step judges
 // it: the scene frame then neither clears nor draws.
 bool LoginScenePictureStands();
+// How many frame periods of periodMs from now the picture stands unless input
+// comes: while it stands, up to the frame that can bring the video's next
+// picture (or reach the 100 ms limit); 1, the next frame, otherwise or while
+// a progress line shows. The frame between has nothing to draw and no one to
+// answer, so the frame loop waits for input through them instead.
+int LoginSceneFramesStanding(double periodMs);
 
 }  // namespace qx::scenes

@@ -309,6 +309,51 @@ TEST_F(LoginSceneTest, AFrameDrawsWhenItsPictureChanges) {
   }
 }
 
+// A picture that stands is waited through to the frame that can bring the
+// video's next picture; whatever could change it before (input, a progress
+// line, the 100 ms limit, a video that cannot tell) keeps the next frame.
+TEST_F(LoginSceneTest, APictureThatStandsIsWaitedThroughToTheVideosNextPicture) {
+  struct Case {
+    const char* name;
+    bool video;
+    double secondsToNextPicture;
+    uint32_t activity;
+    const char* progressLine;
+    double shownMs;  // since the picture was drawn
+    int frames;      // of 20 ms
+  };
+  const Case cases[] = {
+      {"the next picture in 50 ms: the third frame", true, 0.050, 0, "", 0.0, 3},
+      {"the next picture two whole periods away", true, 0.040, 0, "", 0.0, 2},
+      {"the next picture within a period", true, 0.015, 0, "", 0.0, 1},
+      {"the video cannot tell", true, 0.0, 0, "", 0.0, 1},
+      {"input reached the window", true, 0.050, 1, "", 0.0, 1},
+      {"a progress line shows", true, 0.050, 0, "patch 40%", 0.0, 1},
+      {"the 100 ms limit comes first", true, 0.080, 0, "", 60.0, 2},
+      {"no video: the world moves every frame", false, 0.050, 0, "", 0.0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::FakeClockService clock;
+    ASSERT_NO_FATAL_FAILURE(DrawFirstPicture(clock, c.video));
+    services_.progressLine = c.progressLine;
+    if (*c.progressLine != 0) {
+      LoginSceneMoveStep();
+      ASSERT_TRUE(LoginSceneRenderStep()) << "the line is drawn";
+    }
+    services_.videoFrameComes = false;
+    if (c.shownMs > 0.0) {
+      clock.frameMs = c.shownMs;
+      LoginSceneMoveStep();
+      ASSERT_FALSE(LoginSceneRenderStep());
+    }
+    services_.windowActivity = c.activity;
+    services_.secondsToNextVideoPicture = c.secondsToNextPicture;
+    EXPECT_EQ(LoginSceneFramesStanding(20.0), c.frames);
+  }
+  EXPECT_EQ(LoginSceneFramesStanding(0.0), 1) << "no cadence, no frames to wait through";
+}
+
 // Without the video the look's world moves and the camera drifts every
 // frame; only the stage of look 1 sounds when the drift picks a new preset.
 TEST_F(LoginSceneTest, WithoutTheVideoTheWorldMovesAndTheStageSoundsOnANewCameraPreset) {
