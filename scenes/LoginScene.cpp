@@ -9,9 +9,11 @@
 #include "app/WindowActivity.h"
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
+#include "graphics/BackendImageShortcuts.h"
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/ModelColor.h"
 #include "graphics/RenderPasses.h"
+#include "graphics/UIOrigin.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/ServiceShortcuts.h"
@@ -136,6 +138,22 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
     client::graphics::ModelColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     video.Draw(rect.x, rect.y, rect.width, rect.height);
   }
+  bool OfferVideoUnderInterface() override {
+    const SceneVideoPlayer& video = GetSceneVideoPlayer();
+    const uint32_t texture = client::graphics::BackendImageTexture(video.Image());
+    const float width = static_cast<float>(client::WindowPixelWidth);
+    const float height = static_cast<float>(client::WindowPixelHeight);
+    // The interface's layer spans the window from its corner.
+    if (texture == 0 || !(width > 0.0f) || !(height > 0.0f) || client::graphics::GetUIOriginPixelX() != 0.0f ||
+        client::graphics::GetUIOriginPixelY() != 0.0f)
+      return false;
+    const VideoCoverRect rect = CoverWindowWithVideo(static_cast<int>(client::WindowPixelWidth),
+                                                     static_cast<int>(client::WindowPixelHeight), video.Width(),
+                                                     video.Height());
+    return GetSceneOverlayServices().OfferInterfaceUnderlay(texture, rect.x / width, rect.y / height,
+                                                            rect.width / width, rect.height / height);
+  }
+  bool TakeVideoUnderInterfaceDrawn() override { return GetSceneOverlayServices().TakeInterfaceUnderlayDrawn(); }
   void RenderSceneArt() override { RenderLoginBackground(look_, worldLoaded_); }
   void RenderWindows() override { RenderSceneHtmlUI(); }
   void SetInterfaceLayer(SceneInterfaceLayer use) override { GetSceneOverlayServices().SetInterfaceLayer(use); }
@@ -185,6 +203,34 @@ std::string g_toldUpdaterFailure;
 constexpr double kLoginPictureStaleMs = 100.0;
 // The most frames the loop waits through at once (the limit above allows six at 60 a second).
 constexpr double kMostFramesStanding = 8.0;
+// After a picture whose video the interface did not draw under its layer
+// (something came over the video first, or the interface drew nothing), the
+// video is drawn on its own for this many pictures before it is offered again.
+constexpr int kPicturesWithoutTheOffer = 100;
+int g_picturesWithoutTheOffer = 0;
+
+// One picture: the frame cleared, the video (offered to lie under the
+// interface in one draw with its layer, or drawn on its own) or the scene
+// art, the updater's line and the windows. False when the offered video was
+// not drawn: the picture then lacks it and is drawn again without the offer.
+bool DrawLoginPicture(ILoginSceneServices& services, const std::string& line, SceneInterfaceLayer layer,
+                      bool offerVideo) {
+  services.BeginFrame();
+  bool offered = false;
+  if (services.BackgroundVideoOpen()) {
+    offered = offerVideo && line.empty() && services.OfferVideoUnderInterface();
+    if (!offered) services.DrawBackgroundVideo();
+  } else {
+    services.RenderSceneArt();
+  }
+  if (!line.empty()) services.DrawProgressLine(line);
+  services.SetInterfaceLayer(layer);
+  services.RenderWindows();
+  services.SetInterfaceLayer(SceneInterfaceLayer::kNone);
+  const bool missed = offered && !services.TakeVideoUnderInterfaceDrawn();
+  services.EndFrame();
+  return !missed;
+}
 
 }  // namespace
 
@@ -212,6 +258,7 @@ void InitLoginScene() {
   StartupTimer timer("LoginScene");
   g_picture = LoginPicture{};
   g_interface = LoginInterface{};
+  g_picturesWithoutTheOffer = 0;
   g_toldUpdaterFailure.clear();
   WorldReady = true;
   ILoginSceneServices& services = GetLoginSceneServices();
@@ -301,10 +348,6 @@ bool LoginSceneRenderStep() {
   if (LoginScenePictureStands()) return false;
   const std::string line = services.UpdaterProgressLine();
   g_picture = LoginPicture{true, false, services.WindowActivity(), line, 0.0};
-  services.BeginFrame();
-  if (services.BackgroundVideoOpen()) services.DrawBackgroundVideo();
-  else services.RenderSceneArt();
-  if (!line.empty()) services.DrawProgressLine(line);
   SceneInterfaceLayer layer = SceneInterfaceLayer::kNone;
   if (services.BackgroundVideoOpen()) {
     const uint32_t activity = services.WindowActivity();
@@ -312,10 +355,11 @@ bool LoginSceneRenderStep() {
     layer = stands ? SceneInterfaceLayer::kReuse : SceneInterfaceLayer::kDraw;
     if (!stands) g_interface = LoginInterface{true, activity};
   }
-  services.SetInterfaceLayer(layer);
-  services.RenderWindows();
-  services.SetInterfaceLayer(SceneInterfaceLayer::kNone);
-  services.EndFrame();
+  if (g_picturesWithoutTheOffer > 0) --g_picturesWithoutTheOffer;
+  if (!DrawLoginPicture(services, line, layer, g_picturesWithoutTheOffer == 0)) {
+    g_picturesWithoutTheOffer = kPicturesWithoutTheOffer;
+    DrawLoginPicture(services, line, layer, false);
+  }
   return true;
 }
 

@@ -309,6 +309,43 @@ TEST_F(LoginSceneTest, AFrameDrawsWhenItsPictureChanges) {
   }
 }
 
+// The video's picture offered to the interface is drawn under its layer in
+// one draw; a picture whose offer the interface did not draw is drawn again
+// with the video on its own, and so are the next ones for a while; with an
+// updater line between the two the video is drawn on its own.
+TEST_F(LoginSceneTest, TheVideoGoesUnderTheInterfaceWhenItTakesItElseThePictureIsDrawnAgain) {
+  const Log offered = {"BeginFrame", "OfferVideoUnderInterface", "RenderWindows", "EndFrame"};
+  const Log alone = {"BeginFrame", "DrawBackgroundVideo", "RenderWindows", "EndFrame"};
+  test::FakeClockService clock;
+  services_.takesVideoUnderInterface = true;
+  ASSERT_NO_FATAL_FAILURE(DrawFirstPicture(clock, true));
+  const auto nextPicture = [&] {
+    LoginSceneMoveStep();
+    services_.log.clear();
+    services_.windowsLayers.clear();
+    EXPECT_TRUE(LoginSceneRenderStep()) << "a new video picture";
+    return services_.log;
+  };
+  EXPECT_EQ(nextPicture(), offered);
+  EXPECT_EQ(services_.windowsLayers, std::vector<SceneInterfaceLayer>{SceneInterfaceLayer::kReuse});
+  services_.drawsVideoUnderInterface = false;
+  Log again = offered;
+  again.insert(again.end(), alone.begin(), alone.end());
+  EXPECT_EQ(nextPicture(), again) << "the picture the interface left without its video";
+  EXPECT_EQ(services_.windowsLayers,
+            (std::vector<SceneInterfaceLayer>{SceneInterfaceLayer::kReuse, SceneInterfaceLayer::kReuse}));
+  services_.drawsVideoUnderInterface = true;
+  for (int i = 0; i < 99; ++i) ASSERT_EQ(nextPicture(), alone) << "picture " << i << " after the miss";
+  EXPECT_EQ(nextPicture(), offered) << "offered again";
+  services_.progressLine = "patch 40%";
+  EXPECT_EQ(nextPicture(), (Log{"BeginFrame", "DrawBackgroundVideo", "DrawProgressLine patch 40%", "RenderWindows",
+                                "EndFrame"}));
+  services_.progressLine.clear();
+  EXPECT_EQ(nextPicture(), offered);
+  services_.takesVideoUnderInterface = false;
+  EXPECT_EQ(nextPicture(), alone) << "an interface that takes no picture";
+}
+
 // A picture that stands is waited through to the frame that can bring the
 // video's next picture; whatever could change it before (input, a progress
 // line, the 100 ms limit, a video that cannot tell) keeps the next frame.

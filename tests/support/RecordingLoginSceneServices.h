@@ -64,6 +64,15 @@ class RecordingLoginSceneServices final : public qx::scenes::ILoginSceneServices
     videoOpen = false;
   }
   void DrawBackgroundVideo() override { log.push_back("DrawBackgroundVideo"); }
+  // Whether the interface takes the video's picture under its layer, and
+  // whether it drew it there.
+  bool takesVideoUnderInterface = false;
+  bool drawsVideoUnderInterface = true;
+  bool OfferVideoUnderInterface() override {
+    if (takesVideoUnderInterface) log.push_back("OfferVideoUnderInterface");
+    return takesVideoUnderInterface;
+  }
+  bool TakeVideoUnderInterfaceDrawn() override { return drawsVideoUnderInterface; }
   void CreateLoginWindows() override { log.push_back("CreateLoginWindows"); }
   void ConnectToConnectServer() override { log.push_back("ConnectToConnectServer"); }
   void PlayLoginMusic() override { log.push_back("PlayLoginMusic"); }
