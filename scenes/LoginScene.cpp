@@ -131,9 +131,7 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   }
   void DrawBackgroundVideo() override {
     const SceneVideoPlayer& video = GetSceneVideoPlayer();
-    const VideoCoverRect rect = CoverWindowWithVideo(static_cast<int>(client::WindowPixelWidth),
-                                                     static_cast<int>(client::WindowPixelHeight), video.Width(),
-                                                     video.Height());
+    const VideoCoverRect rect = VideoRect(video);
     client::graphics::BeginOrtho2D();
     client::graphics::ModelColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     video.Draw(rect.x, rect.y, rect.width, rect.height);
@@ -144,14 +142,17 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
     const float width = static_cast<float>(client::WindowPixelWidth);
     const float height = static_cast<float>(client::WindowPixelHeight);
     // The interface's layer spans the window from its corner.
-    if (texture == 0 || !(width > 0.0f) || !(height > 0.0f) || client::graphics::GetUIOriginPixelX() != 0.0f ||
-        client::graphics::GetUIOriginPixelY() != 0.0f)
-      return false;
-    const VideoCoverRect rect = CoverWindowWithVideo(static_cast<int>(client::WindowPixelWidth),
-                                                     static_cast<int>(client::WindowPixelHeight), video.Width(),
-                                                     video.Height());
-    return GetSceneOverlayServices().OfferInterfaceUnderlay(texture, rect.x / width, rect.y / height,
-                                                            rect.width / width, rect.height / height);
+    const bool offerable = texture != 0 && width > 0.0f && height > 0.0f &&
+                           client::graphics::GetUIOriginPixelX() == 0.0f && client::graphics::GetUIOriginPixelY() == 0.0f;
+    const VideoCoverRect rect = VideoRect(video);
+    // The rest of the frame draws in the video's pass either way.
+    client::graphics::BeginOrtho2D();
+    client::graphics::ModelColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    if (offerable && GetSceneOverlayServices().OfferInterfaceUnderlay(texture, rect.x / width, rect.y / height,
+                                                                      rect.width / width, rect.height / height))
+      return true;
+    video.Draw(rect.x, rect.y, rect.width, rect.height);
+    return false;
   }
   bool TakeVideoUnderInterfaceDrawn() override { return GetSceneOverlayServices().TakeInterfaceUnderlayDrawn(); }
   void RenderSceneArt() override { RenderLoginBackground(look_, worldLoaded_); }
@@ -167,6 +168,11 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   }
 
  private:
+  static VideoCoverRect VideoRect(const SceneVideoPlayer& video) {
+    return CoverWindowWithVideo(static_cast<int>(client::WindowPixelWidth), static_cast<int>(client::WindowPixelHeight),
+                                video.Width(), video.Height());
+  }
+
   int look_ = 0;
   bool worldLoaded_ = false;
 };
@@ -218,8 +224,8 @@ bool DrawLoginPicture(ILoginSceneServices& services, const std::string& line, Sc
   services.BeginFrame();
   bool offered = false;
   if (services.BackgroundVideoOpen()) {
-    offered = offerVideo && line.empty() && services.OfferVideoUnderInterface();
-    if (!offered) services.DrawBackgroundVideo();
+    if (offerVideo && line.empty()) offered = services.OfferVideoUnderInterface();
+    else services.DrawBackgroundVideo();
   } else {
     services.RenderSceneArt();
   }

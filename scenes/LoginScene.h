@@ -66,9 +66,14 @@ class ILoginSceneServices {
   virtual void BeginFrame() = 0;
   // The video frame covering the window (its aspect kept, the overflow cropped).
   virtual void DrawBackgroundVideo() = 0;
-  // Instead of DrawBackgroundVideo: offers the video's picture to the
-  // interface, to lie under its kept layer in one draw; false when it cannot.
-  virtual bool OfferVideoUnderInterface() { return false; }
+  // Instead of DrawBackgroundVideo: begins the video's pass as that does and
+  // offers the video's picture to the interface, to lie under its kept layer
+  // in one draw; when the interface cannot take it, draws the picture as
+  // DrawBackgroundVideo does and answers false.
+  virtual bool OfferVideoUnderInterface() {
+    DrawBackgroundVideo();
+    return false;
+  }
   // After RenderWindows: whether the offered picture was drawn there.
   virtual bool TakeVideoUnderInterfaceDrawn() { return false; }
   // Without the video: the look's 3D background and the layers over it,

@@ -69,7 +69,7 @@ class RecordingLoginSceneServices final : public qx::scenes::ILoginSceneServices
   bool takesVideoUnderInterface = false;
   bool drawsVideoUnderInterface = true;
   bool OfferVideoUnderInterface() override {
-    if (takesVideoUnderInterface) log.push_back("OfferVideoUnderInterface");
+    log.push_back(takesVideoUnderInterface ? "OfferVideoUnderInterface" : "DrawBackgroundVideo");
     return takesVideoUnderInterface;
   }
   bool TakeVideoUnderInterfaceDrawn() override { return drawsVideoUnderInterface; }
