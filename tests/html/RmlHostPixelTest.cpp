@@ -401,9 +401,11 @@ std::vector<uint8_t> UnderlayPixels(int w, int h, int number) {
 // so; one that leaves part of the window bare is not drawn either.
 TEST_F(RmlHostPixels, TheKeptLayerOverAnUnderlayInOneDrawGivesTheUnderlayDrawnFirst) {
   using qxrml::MainContextLayer;
+  qxrml::Data data;
+  data["Name"] = "over";
   ASSERT_NO_FATAL_FAILURE(Open("Over", "<div style='background-color: rgba(200, 40, 40, 128); color: #e0f0a0; "
-                                       "font-size: 20px; height: 60px;'>over</div>",
-                               qxrml::Data()));
+                                       "font-size: 20px; height: 60px;'>{{Name}}</div>",
+                               data));
   struct Case {
     const char* name;
     int width, height;       // of the underlay's picture
@@ -500,9 +502,15 @@ TEST_F(RmlHostPixels, TheKeptLayerOverAnUnderlayInOneDrawGivesTheUnderlayDrawnFi
     EXPECT_TRUE(drawn);
     EXPECT_NE(next, fresh) << "the underlay's next picture shows under the kept layer";
     EXPECT_TRUE(near(next, reference()));
+    data["Name"] = std::string("changed ") + c.name;
+    qxrml::UpdateModel("OverData", data);
+    const std::vector<uint8_t> changed = underlaid(MainContextLayer::kReuse, false, drawn);
+    EXPECT_TRUE(drawn);
+    EXPECT_NE(changed, next) << "a model change draws the documents afresh over the underlay";
+    EXPECT_TRUE(near(changed, reference()));
     const std::vector<uint8_t> late = underlaid(MainContextLayer::kReuse, true, drawn);
     EXPECT_FALSE(drawn) << "offered before another draw, the underlay would cover it";
-    EXPECT_NE(late, next);
+    EXPECT_NE(late, changed);
     qxrml::LayerUnderlay bare = under;
     bare.x = 0.1f;
     bare.width = 0.9f;
