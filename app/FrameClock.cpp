@@ -156,6 +156,13 @@ double SDKChrono::WaitForNextFrame() {
   return waited;
 }
 
+double SDKChrono::WaitForFramesOrInput(int frames) {
+  const double waited =
+      limiter_.WaitForFramesOrInput(1000.0 / GetTargetFrameRate(), frames, GetShellHooks().waitForInput);
+  frameStartMs_ = GetMonotonicMs();
+  return waited;
+}
+
 double SDKChrono::TakeFrameStart() {
   const double start = frameStartMs_;
   frameStartMs_ = GetMonotonicMs();

@@ -48,6 +48,9 @@ class SDKChrono {
   void Tick();
   // Holds the frame rate at its target; returns the milliseconds waited (0 when late).
   double WaitForNextFrame();
+  // The same through up to `frames` frames that stand, woken on the frame
+  // after input by the shell's input wait (see FrameLimiter).
+  double WaitForFramesOrInput(int frames);
 
   double FrameMs() const { return frameMs_; }
   double FrameSeconds() const { return frameMs_ * 0.001; }

@@ -1,5 +1,6 @@
 #include "app/FrameLimiter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/ClientClock.h"
@@ -33,6 +34,30 @@ double FrameLimiter::WaitForNextFrame(double periodMs) {
     now = clock.NowMs();
   }
   return now - firstNow;
+}
+
+double FrameLimiter::WaitForFramesOrInput(double periodMs, int frames, InputWait waitForInput) {
+  if (frames <= 1 || waitForInput == nullptr || !std::isfinite(periodMs) || periodMs <= 0.0)
+    return WaitForNextFrame(periodMs);
+  IClockSource& clock = GetClockSource();
+  const double firstNow = clock.NowMs();
+  const double next = (deadlineMs_ > 0.0 ? deadlineMs_ : firstNow) + periodMs;
+  if (firstNow >= next) return WaitForNextFrame(periodMs);
+  const double last = next + static_cast<double>(frames - 1) * periodMs;
+  // The input wait counts whole milliseconds and may wake a little late: it
+  // ends a millisecond short of the last deadline, which the limiter's own
+  // sleep then meets.
+  const double blockMs = std::floor(last - firstNow - 1.0);
+  const bool input = blockMs >= 1.0 && waitForInput(static_cast<int>(blockMs));
+  double target = last;
+  if (input) {
+    const double now = clock.NowMs();
+    const double periods = now > next ? std::ceil((now - next) / periodMs) : 0.0;
+    target = std::min(last, next + periods * periodMs);
+  }
+  deadlineMs_ = target - periodMs;
+  WaitForNextFrame(periodMs);
+  return clock.NowMs() - firstNow;
 }
 
 }  // namespace qx::client

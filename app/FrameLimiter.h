@@ -11,6 +11,14 @@ class FrameLimiter {
   // Waits until the next deadline, one period after the previous one; returns
   // the milliseconds waited, 0 when the frame is already late.
   double WaitForNextFrame(double periodMs);
+  // Waits through up to `frames` periods a frame stands without needing the
+  // frames between: to the last of their deadlines, unless waitForInput
+  // (handed the whole milliseconds it may block) reports input first; the
+  // wait then ends on the first deadline of the cadence after the input, so
+  // input is answered on the next frame as ever. One frame, no input wait or
+  // a late frame wait as WaitForNextFrame does; returns the milliseconds waited.
+  using InputWait = bool (*)(int timeoutMs);
+  double WaitForFramesOrInput(double periodMs, int frames, InputWait waitForInput);
   // The deadline of the frame just waited for, on the clock source's scale; 0 before the first wait.
   double DeadlineMs() const { return deadlineMs_; }
   void Reset() { deadlineMs_ = 0.0; }

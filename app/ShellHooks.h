@@ -33,6 +33,9 @@ struct ShellHooks {
   void (*sendRoundTripPing)(int sequence) = nullptr;
   // Advances every skill cooldown by whole milliseconds.
   void (*advanceSkillCooldowns)(int ms) = nullptr;
+  // Blocks up to timeoutMs for the main window's next event (left queued);
+  // true when one is there. Unset, the frame clock sleeps through frames.
+  bool (*waitForInput)(int timeoutMs) = nullptr;
 
   // ---- Exit paths -----------------------------------------------------------------------
   // Closes the connection to the game server.

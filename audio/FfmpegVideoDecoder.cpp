@@ -259,6 +259,12 @@ bool FfmpegVideoDecoder::DecodeFrame(bool changed) {
 
 double FfmpegVideoDecoder::NextFrameTime() const { return static_cast<double>(framesDecoded_) / frameRate_; }
 
+double FfmpegVideoDecoder::SecondsToNextFrame() const {
+  if (!Ready() || !playing_ || finished_ || !(frameRate_ > 0.0)) return 0.0;
+  const double due = NextFrameTime() - elapsed_;
+  return due > 0.0 ? due : 0.0;
+}
+
 void FfmpegVideoDecoder::Update(float dt) {
   if (!Ready() || !playing_ || finished_ || !(dt > 0.0f)) return;
   elapsed_ += static_cast<double>(dt);

@@ -42,6 +42,7 @@ class FfmpegVideoDecoder final : public IVideoDecoder {
   int Height() const override { return height_; }
   double Duration() const override { return duration_; }
   bool IsFinished() const override { return finished_; }
+  double SecondsToNextFrame() const override;
 
   // Decodes the next frame into Frame(), whatever the play time (a caller
   // that keeps its own clock steps the video with it); false at the end.

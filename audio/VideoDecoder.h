@@ -42,6 +42,9 @@ class IVideoDecoder {
   // Seconds; 0 when the file does not tell.
   virtual double Duration() const = 0;
   virtual bool IsFinished() const = 0;
+  // Seconds of play time until the next frame comes due; 0 when the decoder
+  // cannot tell or the video does not play (a caller then asks every frame).
+  virtual double SecondsToNextFrame() const { return 0.0; }
 };
 
 }  // namespace qx::video

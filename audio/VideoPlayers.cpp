@@ -107,4 +107,9 @@ bool IsVideoFinished(int handle) {
   return player != nullptr && player->IsFinished();
 }
 
+double GetVideoSecondsToNextFrame(int handle) {
+  IVideoDecoder* player = Find(handle);
+  return player != nullptr ? player->SecondsToNextFrame() : 0.0;
+}
+
 }  // namespace qx::video

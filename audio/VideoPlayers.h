@@ -35,5 +35,7 @@ int GetVideoWidth(int handle);
 int GetVideoHeight(int handle);
 double GetVideoDuration(int handle);
 bool IsVideoFinished(int handle);
+// Seconds of play time until the player's next frame comes due; 0 when it cannot tell.
+double GetVideoSecondsToNextFrame(int handle);
 
 }  // namespace qx::video

@@ -173,6 +173,12 @@ bool WorkerVideoDecoder::TakeFrameChanged() {
 
 const VideoFrame* WorkerVideoDecoder::Frame() const { return &frame_; }
 
+double WorkerVideoDecoder::SecondsToNextFrame() const {
+  if (!playing_ || finished_ || !(frameRate_ > 0.0)) return 0.0;
+  const double due = static_cast<double>(nextIndex_) / frameRate_ - elapsed_;
+  return due > 0.0 ? due : 0.0;
+}
+
 std::unique_ptr<IVideoDecoder> CreateWorkerVideoDecoder(const std::string& path) {
   auto decoder = std::make_unique<FfmpegVideoDecoder>();
   if (!decoder->Open(path)) return nullptr;

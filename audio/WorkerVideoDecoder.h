@@ -40,6 +40,7 @@ class WorkerVideoDecoder final : public IVideoDecoder {
   int Height() const override { return height_; }
   double Duration() const override { return duration_; }
   bool IsFinished() const override { return finished_; }
+  double SecondsToNextFrame() const override;
 
  private:
   // A converted picture, or the end of the stream where the next would be.

@@ -14,4 +14,6 @@ void DrawBackendImage(ImageHandle handle, float x, float y, float width, float h
   GetGraphicsBackendServices().DrawImage(handle, x, y, width, height);
 }
 
+uint32_t BackendImageTexture(ImageHandle handle) { return GetGraphicsBackendServices().ImageTexture(handle); }
+
 }  // namespace qx::client::graphics

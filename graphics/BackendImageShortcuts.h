@@ -10,5 +10,6 @@ ImageHandle CreateBackendImage(const ImageDesc& desc);
 void UpdateBackendImage(ImageHandle handle, const ImageDesc& desc);
 void DestroyBackendImage(ImageHandle handle);
 void DrawBackendImage(ImageHandle handle, float x, float y, float width, float height);
+uint32_t BackendImageTexture(ImageHandle handle);
 
 }  // namespace qx::client::graphics

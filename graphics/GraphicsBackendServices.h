@@ -106,6 +106,9 @@ class IGraphicsBackendServices {
   virtual void DestroyImage(ImageHandle handle) = 0;
   // Draws the whole image into the rectangle.
   virtual void DrawImage(ImageHandle handle, float x, float y, float width, float height) = 0;
+  // The GL texture that holds the image (its rows top down, clamped and
+  // filtered linearly); 0 when there is none to draw with directly.
+  virtual uint32_t ImageTexture(ImageHandle) const { return 0; }
   // Loads a texture file (a data path); false when it could not be loaded.
   virtual bool LoadTextureFile(const std::string& path, TextureFileInfo& info) = 0;
 };

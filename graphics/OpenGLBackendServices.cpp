@@ -177,6 +177,11 @@ void OpenGLBackendServices::DrawImage(ImageHandle handle, float x, float y, floa
   DrawTexturedQuad(quad);
 }
 
+uint32_t OpenGLBackendServices::ImageTexture(ImageHandle handle) const {
+  const ImageRecord* record = FindImage(handle);
+  return record != nullptr && record->inUse ? record->texture : 0;
+}
+
 const ImageRecord* OpenGLBackendServices::FindImage(ImageHandle handle) const {
   if (handle == 0 || handle > images_.size()) return nullptr;
   return &images_[handle - 1];

@@ -59,6 +59,7 @@ class OpenGLBackendServices final : public IGraphicsBackendServices {
   void UpdateImage(ImageHandle handle, const ImageDesc& desc) override;
   void DestroyImage(ImageHandle handle) override;
   void DrawImage(ImageHandle handle, float x, float y, float width, float height) override;
+  uint32_t ImageTexture(ImageHandle handle) const override;
   bool LoadTextureFile(const std::string& path, TextureFileInfo& info) override;
 
   // The record behind a handle; null for 0 or a handle beyond the table.

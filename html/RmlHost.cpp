@@ -54,8 +54,20 @@ bool AnyDocumentAnimates(const qx::rml::Context& context) {
 
 // Draws the context into the target bound now, or, with a layer, into the
 // layer and then the layer over the target; with reuse, lays the layer's
-// held picture over the target without painting.
-void DrawContextWith(qx::rml::Context& context, bool underInterface, RmlInterfaceLayer* layer, bool reuse);
+// held picture over the target without painting. With an underlay the layer
+// goes over it in one draw, and host.underlayDrawn tells whether it did.
+void DrawContextWith(qx::rml::Context& context, bool underInterface, RmlInterfaceLayer* layer, bool reuse,
+                     const LayerUnderlay* underlay = nullptr);
+
+// The underlay offered for this draw, when nothing was drawn over the frame
+// since the offer (it would cover that); the offer is used up either way.
+bool TakeUntouchedUnderlay(HostState& host, LayerUnderlay& underlay) {
+  if (!host.underlayOffered) return false;
+  host.underlayOffered = false;
+  if (qx::gl::Counters().drawCalls != host.underlayDrawCount || !qx::client::graphics::CompatIsEmpty()) return false;
+  underlay = host.underlay;
+  return true;
+}
 
 void ApplyRatio(qx::rml::Context& context, bool fixed, int height) {
   context.SetDpRatio(fixed ? 1.0f : GetDpRatio(height));
@@ -171,22 +183,41 @@ void RenderMainContext() {
     host.mainLayer->Forget();
   }
   const bool changed = host.main->Update();
+  LayerUnderlay underlay;
+  const bool under = layer != nullptr && TakeUntouchedUnderlay(host, underlay);
   if (visible && layer != nullptr && host.mainLayerUse == MainContextLayer::kReuse && !changed &&
       layer->Holds(host.width, host.height) && layer->Shows(host.main->VisibleDocuments()) &&
       !AnyDocumentAnimates(*host.main)) {
-    DrawContextWith(*host.main, false, layer, true);
+    DrawContextWith(*host.main, false, layer, true, under ? &underlay : nullptr);
     return;
   }
   if (visible) {
     if (layer != nullptr) layer->NoteShown(host.main->VisibleDocuments());
-    DrawContextWith(*host.main, false, layer, false);
+    DrawContextWith(*host.main, false, layer, false, under ? &underlay : nullptr);
   } else {
     host.mainHover = false;
     if (layer != nullptr) layer->Forget();
+    if (under) host.underlayDrawn = layer->LayOverUnderlay(underlay, false);
   }
 }
 
 void SetMainContextLayer(MainContextLayer use) { GetHostState().mainLayerUse = use; }
+
+void OfferMainContextUnderlay(const LayerUnderlay& underlay) {
+  HostState& host = GetHostState();
+  host.underlay = underlay;
+  host.underlayOffered = true;
+  host.underlayDrawCount = qx::gl::Counters().drawCalls;
+  host.underlayDrawn = false;
+}
+
+bool TakeMainContextUnderlayDrawn() {
+  HostState& host = GetHostState();
+  const bool drawn = host.underlayDrawn;
+  host.underlayOffered = false;
+  host.underlayDrawn = false;
+  return drawn;
+}
 
 void RenderMainContextUnderInterface() {
   HostState& host = GetHostState();
@@ -211,12 +242,19 @@ void DrawContext(qx::rml::Context& context, bool underInterface) { DrawContextWi
 
 namespace {
 
-void DrawContextWith(qx::rml::Context& context, bool underInterface, RmlInterfaceLayer* layer, bool reuse) {
+void DrawContextWith(qx::rml::Context& context, bool underInterface, RmlInterfaceLayer* layer, bool reuse,
+                     const LayerUnderlay* underlay) {
   HostState& host = GetHostState();
   if (host.renderInterface == nullptr || host.fonts == nullptr) return;
   // What the classic layer queued before is drawn first, so it lies under the documents.
   qx::client::graphics::CompatFlush();
   qx::rml::RmlBatcher& batcher = host.renderInterface->Batcher();
+  if (reuse && underlay != nullptr && layer->LayOverUnderlay(*underlay, true)) {
+    // The picture under and the kept one over it: one draw.
+    host.underlayDrawn = true;
+    layer->NoteAgain();
+    return;
+  }
   if (reuse) {
     // One quad of the kept picture: only the state of that one pass is kept.
     const RmlBatcherStateScope scope;
@@ -279,9 +317,10 @@ void DrawContextWith(qx::rml::Context& context, bool underInterface, RmlInterfac
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(viewport[0], viewport[1], host.width, host.height);
     layer->FinishDrawing(std::move(areas), drewAny, left, top, right, bottom);
-    layer->LayOver(batcher);
+    if (underlay == nullptr) layer->LayOver(batcher);
   }
   batcher.End();
+  if (layer != nullptr && underlay != nullptr) host.underlayDrawn = layer->LayOverUnderlay(*underlay, true);
   if (drewAny) qx::ui::AddUIDrawnDocumentRect(left, top, right - left, bottom - top);
 }
 

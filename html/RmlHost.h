@@ -38,6 +38,14 @@ void RenderMainContext();
 // How the later RenderMainContext calls use the main context's layer
 // (kNone, the start: drawn straight to the target).
 void SetMainContextLayer(MainContextLayer use);
+// Offers the picture under the main context's documents (the login video) to
+// the next RenderMainContext, which draws it with its layer over it in one
+// draw while the layer is in use and nothing was drawn since the offer.
+// Otherwise it stays undrawn: TakeMainContextUnderlayDrawn then answers
+// false, and the caller draws the frame the usual way.
+void OfferMainContextUnderlay(const LayerUnderlay& underlay);
+// Whether the underlay offered last was drawn; forgets the offer.
+bool TakeMainContextUnderlayDrawn();
 // Per frame, before the windows: draws the main context's documents that lie
 // under the interface (the bars over the characters' heads).
 void RenderMainContextUnderInterface();

@@ -50,6 +50,12 @@ struct HostState {
   // The main context's picture kept for frames whose interface stands.
   std::unique_ptr<RmlInterfaceLayer> mainLayer;
   MainContextLayer mainLayerUse = MainContextLayer::kNone;
+  // The picture offered to lie under the main context's next draw, the GL
+  // draw count when it was offered, and whether the last one offered was drawn.
+  LayerUnderlay underlay;
+  bool underlayOffered = false;
+  uint64_t underlayDrawCount = 0;
+  bool underlayDrawn = false;
 };
 
 HostState& GetHostState();

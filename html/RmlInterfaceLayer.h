@@ -27,6 +27,14 @@ namespace qxrml {
 // afresh).
 enum class MainContextLayer { kNone, kDraw, kReuse };
 
+// A picture under the layer that covers the window (the login video): the
+// texture, its rows top down, spans (x, y, width, height) in fractions of the
+// window, y down. Laid over together, the two take one draw.
+struct LayerUnderlay {
+  unsigned texture = 0;
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
 class RmlInterfaceLayer {
  public:
   RmlInterfaceLayer() = default;
@@ -52,9 +60,23 @@ class RmlInterfaceLayer {
   void LayOver(qx::rml::RmlBatcher& batcher) const;
   // Notes again what drawing the held picture noted.
   void NoteAgain() const;
+  // Draws the underlay with the held picture (none when withPicture is
+  // false) blended over it in one window-sized quad of its own program, with
+  // only the state that draw changes kept and put back; false, with nothing
+  // drawn, when the underlay leaves part of the window bare or there is no
+  // program. Needs a current context and the window's target bound.
+  bool LayOverUnderlay(const LayerUnderlay& underlay, bool withPicture);
 
  private:
+  bool MakeUnderlayProgram();
+
   unsigned framebuffer_ = 0, texture_ = 0;
+  unsigned underlayProgram_ = 0, underlayVertexArray_ = 0;
+  int underlayRectLocation_ = -1, withPictureLocation_ = -1;
+  bool underlayProgramFailed_ = false;
+  // The held picture: a copy of the texture drawn into, of copyWidth_ x copyHeight_.
+  unsigned heldCopy_ = 0;
+  int copyWidth_ = 0, copyHeight_ = 0;
   int width_ = 0, height_ = 0;
   bool holds_ = false;
   std::vector<std::pair<std::string, qx::text::LayoutRect>> areas_;

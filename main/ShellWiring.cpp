@@ -16,6 +16,7 @@
 #include "net/DeploymentNetworkKeys.h"
 #include "net/RoundTripPing.h"
 #include "net/SocketClient.h"
+#include "platform/SdlPlatformApp.h"
 #include "scenes/SavedAccountList.h"
 #include "scenes/SceneState.h"
 #include "text/GlobalRenderText.h"
@@ -65,6 +66,7 @@ void WireShellHooks() {
   hooks.inMainGame = [] { return scenes::CurrentSceneId == scenes::kSceneMainGame; };
   hooks.sendRoundTripPing = &network::SendRoundTripPingPacket;
   hooks.advanceSkillCooldowns = &game::CSkillManager::AdvanceCooldowns;
+  hooks.waitForInput = &client::platform::SdlPlatformApp::WaitForEvent;
   hooks.closeGameConnection = [] {
     // Leaving the client ends the kept login with the link, and the close is no lost link.
     ui::GetReconnectSession().OnClientExit();

@@ -77,6 +77,11 @@ void SdlPlatformApp::PumpEvents() {
   }
 }
 
+bool SdlPlatformApp::WaitForEvent(int timeoutMs) {
+  if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return false;
+  return SDL_WaitEventTimeout(nullptr, timeoutMs) == 1;
+}
+
 std::unique_ptr<SdlPlatformApp> CreateSdlPlatformApp(WindowProcedure procedure) {
   return std::unique_ptr<SdlPlatformApp>(new (std::nothrow) SdlPlatformApp(procedure));
 }

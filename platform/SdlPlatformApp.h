@@ -36,6 +36,9 @@ class SdlPlatformApp final : public IPlatformApp {
   // Moves the pending SDL events of the main window into the message queue
   // as window messages, behind what is already queued.
   void PumpEvents();
+  // Blocks up to timeoutMs until an SDL event is pending (it stays queued for
+  // PumpEvents); true when one is. False at once while SDL's events are off.
+  static bool WaitForEvent(int timeoutMs);
 
  private:
   SdlWindow window_;

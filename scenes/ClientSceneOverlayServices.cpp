@@ -35,6 +35,15 @@ void ClientSceneOverlayServices::SetInterfaceLayer(SceneInterfaceLayer use) {
                                                                  : qxrml::MainContextLayer::kNone);
 }
 
+bool ClientSceneOverlayServices::OfferInterfaceUnderlay(unsigned texture, float x, float y, float width,
+                                                        float height) {
+  if (!qxrml::IsActive()) return false;
+  qxrml::OfferMainContextUnderlay(qxrml::LayerUnderlay{texture, x, y, width, height});
+  return true;
+}
+
+bool ClientSceneOverlayServices::TakeInterfaceUnderlayDrawn() { return qxrml::TakeMainContextUnderlayDrawn(); }
+
 void ClientSceneOverlayServices::RenderWorldOverlayPanels() {
   if (!qxrml::IsPanelEnabled("Enable")) return;
   game::RefreshHealthBars(true);

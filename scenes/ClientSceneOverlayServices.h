@@ -18,6 +18,8 @@ class ClientSceneOverlayServices final : public ISceneOverlayServices {
   // Updates the main HTML context and draws it while one of its documents shows.
   void RenderMainHtmlContext() override;
   void SetInterfaceLayer(SceneInterfaceLayer use) override;
+  bool OfferInterfaceUnderlay(unsigned texture, float x, float y, float width, float height) override;
+  bool TakeInterfaceUnderlayDrawn() override;
   void RenderWorldOverlayPanels() override;
   // The HTML panel pass (which also hides a character-select panel still
   // bound from the character scene).

@@ -1,5 +1,7 @@
 #include "scenes/LoginScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "app/ClientClock.h"
@@ -7,9 +9,11 @@
 #include "app/WindowActivity.h"
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
+#include "graphics/BackendImageShortcuts.h"
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/ModelColor.h"
 #include "graphics/RenderPasses.h"
+#include "graphics/UIOrigin.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/ServiceShortcuts.h"
@@ -96,6 +100,7 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   void PlaySound(int sound) override { audio::PlaySoundEffect(sound); }
   bool BackgroundVideoOpen() override { return GetSceneVideoPlayer().IsOpen(); }
   bool AdvanceBackgroundVideo(double seconds) override { return GetSceneVideoPlayer().Update(seconds); }
+  double SecondsToNextVideoPicture() override { return GetSceneVideoPlayer().SecondsToNextPicture(); }
   uint32_t WindowActivity() override { return client::WindowActivityCount(); }
   void CreateLoginWindows() override { CUIMng::GetInstance().CreateLoginWindows(); }
   void ConnectToConnectServer() override { GetLoginRequestSender().ReturnToConnectServer(); }
@@ -126,13 +131,30 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   }
   void DrawBackgroundVideo() override {
     const SceneVideoPlayer& video = GetSceneVideoPlayer();
-    const VideoCoverRect rect = CoverWindowWithVideo(static_cast<int>(client::WindowPixelWidth),
-                                                     static_cast<int>(client::WindowPixelHeight), video.Width(),
-                                                     video.Height());
+    const VideoCoverRect rect = VideoRect(video);
     client::graphics::BeginOrtho2D();
     client::graphics::ModelColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     video.Draw(rect.x, rect.y, rect.width, rect.height);
   }
+  bool OfferVideoUnderInterface() override {
+    const SceneVideoPlayer& video = GetSceneVideoPlayer();
+    const uint32_t texture = client::graphics::BackendImageTexture(video.Image());
+    const float width = static_cast<float>(client::WindowPixelWidth);
+    const float height = static_cast<float>(client::WindowPixelHeight);
+    // The interface's layer spans the window from its corner.
+    const bool offerable = texture != 0 && width > 0.0f && height > 0.0f &&
+                           client::graphics::GetUIOriginPixelX() == 0.0f && client::graphics::GetUIOriginPixelY() == 0.0f;
+    const VideoCoverRect rect = VideoRect(video);
+    // The rest of the frame draws in the video's pass either way.
+    client::graphics::BeginOrtho2D();
+    client::graphics::ModelColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    if (offerable && GetSceneOverlayServices().OfferInterfaceUnderlay(texture, rect.x / width, rect.y / height,
+                                                                      rect.width / width, rect.height / height))
+      return true;
+    video.Draw(rect.x, rect.y, rect.width, rect.height);
+    return false;
+  }
+  bool TakeVideoUnderInterfaceDrawn() override { return GetSceneOverlayServices().TakeInterfaceUnderlayDrawn(); }
   void RenderSceneArt() override { RenderLoginBackground(look_, worldLoaded_); }
   void RenderWindows() override { RenderSceneHtmlUI(); }
   void SetInterfaceLayer(SceneInterfaceLayer use) override { GetSceneOverlayServices().SetInterfaceLayer(use); }
@@ -146,6 +168,11 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   }
 
  private:
+  static VideoCoverRect VideoRect(const SceneVideoPlayer& video) {
+    return CoverWindowWithVideo(static_cast<int>(client::WindowPixelWidth), static_cast<int>(client::WindowPixelHeight),
+                                video.Width(), video.Height());
+  }
+
   int look_ = 0;
   bool worldLoaded_ = false;
 };
@@ -180,6 +207,36 @@ std::string g_toldUpdaterFailure;
 // The windows step on their own (a caret blinks) as well: at most this long
 // between two pictures, should the video stall.
 constexpr double kLoginPictureStaleMs = 100.0;
+// The most frames the loop waits through at once (the limit above allows six at 60 a second).
+constexpr double kMostFramesStanding = 8.0;
+// After a picture whose video the interface did not draw under its layer
+// (something came over the video first, or the interface drew nothing), the
+// video is drawn on its own for this many pictures before it is offered again.
+constexpr int kPicturesWithoutTheOffer = 100;
+int g_picturesWithoutTheOffer = 0;
+
+// One picture: the frame cleared, the video (offered to lie under the
+// interface in one draw with its layer, or drawn on its own) or the scene
+// art, the updater's line and the windows. False when the offered video was
+// not drawn: the picture then lacks it and is drawn again without the offer.
+bool DrawLoginPicture(ILoginSceneServices& services, const std::string& line, SceneInterfaceLayer layer,
+                      bool offerVideo) {
+  services.BeginFrame();
+  bool offered = false;
+  if (services.BackgroundVideoOpen()) {
+    if (offerVideo && line.empty()) offered = services.OfferVideoUnderInterface();
+    else services.DrawBackgroundVideo();
+  } else {
+    services.RenderSceneArt();
+  }
+  if (!line.empty()) services.DrawProgressLine(line);
+  services.SetInterfaceLayer(layer);
+  services.RenderWindows();
+  services.SetInterfaceLayer(SceneInterfaceLayer::kNone);
+  const bool missed = offered && !services.TakeVideoUnderInterfaceDrawn();
+  services.EndFrame();
+  return !missed;
+}
 
 }  // namespace
 
@@ -207,6 +264,7 @@ void InitLoginScene() {
   StartupTimer timer("LoginScene");
   g_picture = LoginPicture{};
   g_interface = LoginInterface{};
+  g_picturesWithoutTheOffer = 0;
   g_toldUpdaterFailure.clear();
   WorldReady = true;
   ILoginSceneServices& services = GetLoginSceneServices();
@@ -279,16 +337,23 @@ bool LoginScenePictureStands() {
          g_picture.msSinceShown < kLoginPictureStaleMs;
 }
 
+int LoginSceneFramesStanding(double periodMs) {
+  if (!(periodMs > 0.0) || !LoginScenePictureStands() || !g_picture.progressLine.empty()) return 1;
+  const double videoMs = 1000.0 * GetLoginSceneServices().SecondsToNextVideoPicture();
+  if (!(videoMs > 0.0)) return 1;
+  const double ms = std::min(videoMs, kLoginPictureStaleMs - g_picture.msSinceShown);
+  // The frame that brings the picture is the first whose time reaches it;
+  // a hair below a whole period still counts as that period.
+  const double frames = std::ceil(ms / periodMs - 1e-3);
+  return frames > 1.0 ? static_cast<int>(std::min(frames, kMostFramesStanding)) : 1;
+}
+
 bool LoginSceneRenderStep() {
   if (!LoginSceneReady) return false;
   ILoginSceneServices& services = GetLoginSceneServices();
   if (LoginScenePictureStands()) return false;
   const std::string line = services.UpdaterProgressLine();
   g_picture = LoginPicture{true, false, services.WindowActivity(), line, 0.0};
-  services.BeginFrame();
-  if (services.BackgroundVideoOpen()) services.DrawBackgroundVideo();
-  else services.RenderSceneArt();
-  if (!line.empty()) services.DrawProgressLine(line);
   SceneInterfaceLayer layer = SceneInterfaceLayer::kNone;
   if (services.BackgroundVideoOpen()) {
     const uint32_t activity = services.WindowActivity();
@@ -296,10 +361,11 @@ bool LoginSceneRenderStep() {
     layer = stands ? SceneInterfaceLayer::kReuse : SceneInterfaceLayer::kDraw;
     if (!stands) g_interface = LoginInterface{true, activity};
   }
-  services.SetInterfaceLayer(layer);
-  services.RenderWindows();
-  services.SetInterfaceLayer(SceneInterfaceLayer::kNone);
-  services.EndFrame();
+  if (g_picturesWithoutTheOffer > 0) --g_picturesWithoutTheOffer;
+  if (!DrawLoginPicture(services, line, layer, g_picturesWithoutTheOffer == 0)) {
+    g_picturesWithoutTheOffer = kPicturesWithoutTheOffer;
+    DrawLoginPicture(services, line, layer, false);
+  }
   return true;
 }
 

@@ -37,6 +37,8 @@ class ILoginSceneServices {
   virtual bool BackgroundVideoOpen() = 0;
   // Advances the video by the frame time; true when a new frame of it is up.
   virtual bool AdvanceBackgroundVideo(double seconds) = 0;
+  // Seconds of play until the video can bring its next picture; 0 when it cannot tell.
+  virtual double SecondsToNextVideoPicture() = 0;
   // The main window's activity count (input, the window shown or resized).
   virtual uint32_t WindowActivity() = 0;
   // Without the video: the look's objects and characters move one frame.
@@ -64,6 +66,16 @@ class ILoginSceneServices {
   virtual void BeginFrame() = 0;
   // The video frame covering the window (its aspect kept, the overflow cropped).
   virtual void DrawBackgroundVideo() = 0;
+  // Instead of DrawBackgroundVideo: begins the video's pass as that does and
+  // offers the video's picture to the interface, to lie under its kept layer
+  // in one draw; when the interface cannot take it, draws the picture as
+  // DrawBackgroundVideo does and answers false.
+  virtual bool OfferVideoUnderInterface() {
+    DrawBackgroundVideo();
+    return false;
+  }
+  // After RenderWindows: whether the offered picture was drawn there.
+  virtual bool TakeVideoUnderInterfaceDrawn() { return false; }
   // Without the video: the look's 3D background and the layers over it,
   // ending inside a 2D pass.
   virtual void RenderSceneArt() = 0;
@@ -110,5 +122,11 @@ bool LoginSceneRenderStep();
 // True when the video's picture stands this frame, as the render step judges
 // it: the scene frame then neither clears nor draws.
 bool LoginScenePictureStands();
+// How many frame periods of periodMs from now the picture stands unless input
+// comes: while it stands, up to the frame that can bring the video's next
+// picture (or reach the 100 ms limit); 1, the next frame, otherwise or while
+// a progress line shows. The frame between has nothing to draw and no one to
+// answer, so the frame loop waits for input through them instead.
+int LoginSceneFramesStanding(double periodMs);
 
 }  // namespace qx::scenes

@@ -246,7 +246,10 @@ void MainFrameTick() {
   }
 
   phases.Restart();
-  clock.WaitForNextFrame();
+  // A login picture that stands until the video's next one needs none of the
+  // frames between: the wait goes through them unless input comes.
+  if (CurrentSceneId == kSceneLogin) clock.WaitForFramesOrInput(LoginSceneFramesStanding(clock.TargetFramePeriodMs()));
+  else clock.WaitForNextFrame();
   phases.AddTo(client::kSleepMs);
   ReportFrameProfiler();
 

@@ -26,6 +26,12 @@ class ISceneOverlayServices {
   virtual void RenderMainHtmlContext() = 0;
   // How the later RenderMainHtmlContext calls draw (kNone: straight).
   virtual void SetInterfaceLayer(SceneInterfaceLayer) {}
+  // Offers a picture (a texture spanning x, y, width, height in fractions of
+  // the window) to lie under the next RenderMainHtmlContext, drawn there in
+  // one draw with the kept layer; false when nothing takes it.
+  virtual bool OfferInterfaceUnderlay(unsigned, float, float, float, float) { return false; }
+  // Whether the picture offered last was drawn; forgets the offer.
+  virtual bool TakeInterfaceUnderlayDrawn() { return false; }
   // The main scene's HTML documents of the world (the bars over the party
   // and the monster hit), placed for this frame and drawn with the world's
   // overlays, under the windows and panels.

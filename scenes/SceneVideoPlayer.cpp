@@ -1,5 +1,7 @@
 #include "scenes/SceneVideoPlayer.h"
 
+#include <algorithm>
+
 #include "app/DataFileFault.h"
 #include "audio/VideoPlayers.h"
 #include "graphics/BackendImageShortcuts.h"
@@ -132,6 +134,14 @@ bool SceneVideoPlayer::Update(double seconds) {
     return true;
   }
   return uploaded;
+}
+
+double SceneVideoPlayer::SecondsToNextPicture() const {
+  if (!open_ || !playing_) return 0.0;
+  double next = video::GetVideoSecondsToNextFrame(player_);
+  const double duration = Duration();
+  if (loop_ && duration > 0.0) next = std::min(next, duration - elapsed_);
+  return next > 0.0 ? next : 0.0;
 }
 
 void SceneVideoPlayer::Draw(float x, float y, float width, float height) const {

@@ -39,6 +39,9 @@ class SceneVideoPlayer {
   // elapsed time reaches the duration or the player reports its end;
   // without loop it stops on its last frame.
   bool Update(double seconds);
+  // Seconds of play until Update can bring a new picture (the next frame
+  // or a loop's start); 0 when the player cannot tell or nothing plays.
+  double SecondsToNextPicture() const;
   // The current frame over the rectangle, in the current projection's units.
   void Draw(float x, float y, float width, float height) const;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "app/FrameClock.h"
@@ -118,6 +119,78 @@ TEST_F(FrameLimiterTest, NonPositivePeriodDoesNotWait) {
   EXPECT_EQ(limiter_.WaitForNextFrame(-5.0), 0.0);
   EXPECT_TRUE(clock_.sleepTargets.empty());
   EXPECT_DOUBLE_EQ(clock_.NowMs(), 1000.0);
+}
+
+// The input wait of the frames a picture stands through: blocks on the fake
+// clock up to its time-out, or until the input it is told of comes first.
+struct InputWaitScript {
+  FakeClockSource* clock = nullptr;
+  double inputAtMs = -1.0;  // below 0: no input comes
+  std::vector<int> timeouts;
+};
+InputWaitScript g_inputWait;
+
+bool ScriptedInputWait(int timeoutMs) {
+  g_inputWait.timeouts.push_back(timeoutMs);
+  FakeClockSource& clock = *g_inputWait.clock;
+  const double end = clock.NowMs() + timeoutMs;
+  if (g_inputWait.inputAtMs >= 0.0 && g_inputWait.inputAtMs <= end) {
+    if (g_inputWait.inputAtMs > clock.NowMs()) clock.Advance(g_inputWait.inputAtMs - clock.NowMs());
+    return true;
+  }
+  clock.Advance(end - clock.NowMs());
+  return false;
+}
+
+// The frames a picture stands through are slept through on the input wait,
+// to the last of their deadlines; input ends the wait on the cadence's first
+// deadline after it, so it is answered on the next frame.
+TEST_F(FrameLimiterTest, StandingFramesAreWaitedThroughUntilInputOnTheCadence) {
+  struct Case {
+    const char* what;
+    int frames;
+    double inputAtMs;
+    double deadline;
+    size_t inputWaits;
+  };
+  // The cadence stands at 1020 after the first wait; 3 ms of work follow.
+  for (const Case& c : {Case{"no input: the third deadline", 3, -1.0, 1080.0, 1},
+                        Case{"input before the first deadline: that one", 3, 1030.0, 1040.0, 1},
+                        Case{"input between: the deadline after it", 3, 1047.0, 1060.0, 1},
+                        Case{"input on a deadline: that one", 3, 1060.0, 1060.0, 1},
+                        Case{"one frame: the next deadline, no input wait", 1, -1.0, 1040.0, 0}}) {
+    SCOPED_TRACE(c.what);
+    FakeClockSource clock(1000.0);
+    g_inputWait = InputWaitScript{&clock, c.inputAtMs, {}};
+    FrameLimiter limiter;
+    limiter.WaitForNextFrame(kPeriod);
+    clock.Advance(3.0);
+    const double start = clock.NowMs();
+    const double waited = limiter.WaitForFramesOrInput(kPeriod, c.frames, &ScriptedInputWait);
+    EXPECT_DOUBLE_EQ(limiter.DeadlineMs(), c.deadline);
+    EXPECT_GE(clock.NowMs(), c.deadline);
+    EXPECT_LT(clock.NowMs(), c.deadline + 0.2) << "the frame starts on its deadline";
+    EXPECT_NEAR(waited, clock.NowMs() - start, 1e-9);
+    ASSERT_EQ(g_inputWait.timeouts.size(), c.inputWaits);
+    // The input wait ends short of the last deadline; the limiter's sleep meets it.
+    if (c.inputWaits == 1) EXPECT_EQ(g_inputWait.timeouts[0], static_cast<int>(std::floor(1080.0 - start - 1.0)));
+    // The cadence goes on from there.
+    limiter.WaitForNextFrame(kPeriod);
+    EXPECT_DOUBLE_EQ(limiter.DeadlineMs(), c.deadline + kPeriod);
+  }
+}
+
+// Without an input wait (none registered) and for a late frame, the wait is
+// that of one frame: nothing is skipped that could not be answered.
+TEST_F(FrameLimiterTest, StandingFramesWithoutAnInputWaitOrLateWaitOneFrame) {
+  limiter_.WaitForNextFrame(kPeriod);  // deadline 1020
+  limiter_.WaitForFramesOrInput(kPeriod, 4, nullptr);
+  EXPECT_DOUBLE_EQ(limiter_.DeadlineMs(), 1040.0);
+  g_inputWait = InputWaitScript{&clock_, -1.0, {}};
+  clock_.Advance(25.0);  // past the next deadline, 1060
+  EXPECT_EQ(limiter_.WaitForFramesOrInput(kPeriod, 4, &ScriptedInputWait), 0.0);
+  EXPECT_DOUBLE_EQ(limiter_.DeadlineMs(), 1060.0);
+  EXPECT_TRUE(g_inputWait.timeouts.empty());
 }
 
 TEST(FrameClockLimiterTest, WaitForNextFrameHoldsTheTargetRateAndRestartsTheFrame) {

@@ -159,8 +159,32 @@ TEST_F(WorkerVideoDecoderTest, ShowsThePicturesOfTheDecoderOnTheCallingThreadAtT
       EXPECT_EQ(worker->IsFinished(), calling.IsFinished());
       EXPECT_EQ(worker->Frame()->time, calling.Frame()->time);
       EXPECT_EQ(ShownPicture(*worker), ShownPicture(calling));
+      EXPECT_DOUBLE_EQ(worker->SecondsToNextFrame(), calling.SecondsToNextFrame());
     }
     EXPECT_GT(changes, 0);
+  }
+}
+
+// The time to the next frame is what an update needs to bring it: a little
+// less brings nothing, the rest brings it; nothing is due while paused.
+TEST_F(WorkerVideoDecoderTest, TheTimeToTheNextFrameIsWhatAnUpdateNeedsToBringIt) {
+  FfmpegVideoDecoder calling;
+  ASSERT_TRUE(calling.Open(path_));
+  std::unique_ptr<IVideoDecoder> worker = CreateWorkerVideoDecoder(path_);
+  ASSERT_NE(worker, nullptr);
+  for (IVideoDecoder* decoder : {static_cast<IVideoDecoder*>(&calling), worker.get()}) {
+    EXPECT_EQ(decoder->SecondsToNextFrame(), 0.0) << "paused on the first frame";
+    decoder->Play();
+    decoder->Update(static_cast<float>(0.3 * kFrameSeconds));
+    const double left = decoder->SecondsToNextFrame();
+    EXPECT_NEAR(left, 0.7 * kFrameSeconds, 1e-6);
+    decoder->Update(static_cast<float>(left - 0.001));
+    EXPECT_FALSE(decoder->TakeFrameChanged()) << "a millisecond short";
+    decoder->Update(0.0015f);
+    EXPECT_TRUE(decoder->TakeFrameChanged());
+    EXPECT_NEAR(decoder->SecondsToNextFrame(), kFrameSeconds - 0.0005, 1e-5);
+    decoder->Pause();
+    EXPECT_EQ(decoder->SecondsToNextFrame(), 0.0);
   }
 }
 

@@ -43,6 +43,14 @@ TEST(ImageTableTest, DestroyedHandlesAreReusedMostRecentFirst) {
   EXPECT_EQ(services.CreateImage(desc), 3u);
   EXPECT_EQ(services.CreateImage(desc), 2u);
   EXPECT_EQ(services.CreateImage(desc), 4u) << "with no free handle the table grows";
+  // The texture of a live image holds its pixels; a freed or unknown handle has none.
+  const uint32_t texture = services.ImageTexture(4);
+  ASSERT_NE(texture, 0u);
+  EXPECT_EQ(ReadTexture(texture, GL_RGB, pixels.size()), pixels);
+  services.DestroyImage(4);
+  EXPECT_EQ(services.ImageTexture(4), 0u);
+  EXPECT_EQ(services.ImageTexture(0), 0u);
+  EXPECT_EQ(services.ImageTexture(99), 0u);
 }
 
 TEST(ImageTableTest, InvalidDescriptionsAndHandlesAreIgnored) {

@@ -379,6 +379,149 @@ TEST_F(RmlHostPixels, TheKeptLayerGivesThePictureDrawnStraightUntilItIsDrawnAfre
   EXPECT_TRUE(nearly(picture(MainContextLayer::kReuse), straight)) << "drawn straight, the layer was forgotten";
 }
 
+// A picture of w x h whose pixels tell their place and the picture's number.
+std::vector<uint8_t> UnderlayPixels(int w, int h, int number) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
+      p[0] = static_cast<uint8_t>(x * 255 / (w - 1));
+      p[1] = static_cast<uint8_t>(y * 255 / (h - 1));
+      p[2] = static_cast<uint8_t>(number * 60);
+      p[3] = 255;
+    }
+  return pixels;
+}
+
+// The kept layer laid over an underlay (the login video) in one draw gives
+// the picture of the underlay drawn first and the documents straight over
+// it: drawn afresh and kept, over the underlay's next picture, and covering
+// the window or cropped as the video covers it. An underlay offered after
+// something else was drawn over the frame is not drawn, and the caller hears
+// so; one that leaves part of the window bare is not drawn either.
+TEST_F(RmlHostPixels, TheKeptLayerOverAnUnderlayInOneDrawGivesTheUnderlayDrawnFirst) {
+  using qxrml::MainContextLayer;
+  qxrml::Data data;
+  data["Name"] = "over";
+  ASSERT_NO_FATAL_FAILURE(Open("Over", "<div style='background-color: rgba(200, 40, 40, 128); color: #e0f0a0; "
+                                       "font-size: 20px; height: 60px;'>{{Name}}</div>",
+                               data));
+  struct Case {
+    const char* name;
+    int width, height;       // of the underlay's picture
+    qxrml::LayerUnderlay at;  // its place in the window (the texture set below)
+    int tolerance;           // the two ways of filtering the picture may round apart
+  };
+  const Case cases[] = {
+      {"texel for pixel", kWidth, kHeight, {0, 0.0f, 0.0f, 1.0f, 1.0f}, 1},
+      {"cropped on both sides, as a wide video covers the window", 64, 24, {0, -0.25f, 0.0f, 1.5f, 1.0f}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    qx::gl::BindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const auto upload = [&](int number) {
+      qx::gl::BindTexture(GL_TEXTURE_2D, texture);
+      const std::vector<uint8_t> pixels = UnderlayPixels(c.width, c.height, number);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, c.width, c.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+      qx::gl::BindTexture(GL_TEXTURE_2D, 0);
+    };
+    qxrml::LayerUnderlay under = c.at;
+    under.texture = texture;
+    // The underlay drawn as the video is, then the documents straight.
+    const auto reference = [&] {
+      target_.BindAndClear(0, 0, 0, 1);
+      glMatrixMode(GL_PROJECTION);
+      glLoadIdentity();
+      glOrtho(0.0, kWidth, kHeight, 0.0, -1.0, 1.0);
+      glMatrixMode(GL_MODELVIEW);
+      glLoadIdentity();
+      glEnable(GL_TEXTURE_2D);
+      qx::gl::BindTexture(GL_TEXTURE_2D, texture);
+      glColor4f(1, 1, 1, 1);
+      const float x0 = under.x * kWidth, y0 = under.y * kHeight;
+      const float x1 = (under.x + under.width) * kWidth, y1 = (under.y + under.height) * kHeight;
+      glBegin(GL_QUADS);
+      glTexCoord2f(0, 0);
+      glVertex2f(x0, y0);
+      glTexCoord2f(1, 0);
+      glVertex2f(x1, y0);
+      glTexCoord2f(1, 1);
+      glVertex2f(x1, y1);
+      glTexCoord2f(0, 1);
+      glVertex2f(x0, y1);
+      glEnd();
+      glDisable(GL_TEXTURE_2D);
+      qx::gl::BindTexture(GL_TEXTURE_2D, 0);
+      qxrml::SetMainContextLayer(MainContextLayer::kNone);
+      qxrml::RenderMainContext();
+      std::vector<uint8_t> pixels = target_.ReadPixels();
+      target_.Unbind();
+      return pixels;
+    };
+    const auto underlaid = [&](MainContextLayer use, bool drawnFirst, bool& drawn) {
+      target_.BindAndClear(0, 0, 0, 1);
+      qxrml::OfferMainContextUnderlay(under);
+      if (drawnFirst) {
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glBegin(GL_POINTS);
+        glVertex2f(0, 0);
+        glEnd();
+        qx::gl::DrawArrays(GL_POINTS, 0, 0);
+      }
+      qxrml::SetMainContextLayer(use);
+      qxrml::RenderMainContext();
+      qxrml::SetMainContextLayer(MainContextLayer::kNone);
+      drawn = qxrml::TakeMainContextUnderlayDrawn();
+      std::vector<uint8_t> pixels = target_.ReadPixels();
+      target_.Unbind();
+      return pixels;
+    };
+    const auto near = [&](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+      if (a.size() != b.size()) return false;
+      for (size_t i = 0; i < a.size(); ++i)
+        if (std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])) > c.tolerance) return false;
+      return true;
+    };
+    upload(1);
+    const std::vector<uint8_t> first = reference();
+    bool drawn = false;
+    const std::vector<uint8_t> fresh = underlaid(MainContextLayer::kDraw, false, drawn);
+    EXPECT_TRUE(drawn);
+    EXPECT_TRUE(near(fresh, first)) << "drawn afresh over the underlay";
+    EXPECT_EQ(underlaid(MainContextLayer::kReuse, false, drawn), fresh) << "the kept picture over the same underlay";
+    EXPECT_TRUE(drawn);
+    upload(2);
+    const std::vector<uint8_t> next = underlaid(MainContextLayer::kReuse, false, drawn);
+    EXPECT_TRUE(drawn);
+    EXPECT_NE(next, fresh) << "the underlay's next picture shows under the kept layer";
+    EXPECT_TRUE(near(next, reference()));
+    data["Name"] = std::string("changed ") + c.name;
+    qxrml::UpdateModel("OverData", data);
+    const std::vector<uint8_t> changed = underlaid(MainContextLayer::kReuse, false, drawn);
+    EXPECT_TRUE(drawn);
+    EXPECT_NE(changed, next) << "a model change draws the documents afresh over the underlay";
+    EXPECT_TRUE(near(changed, reference()));
+    const std::vector<uint8_t> late = underlaid(MainContextLayer::kReuse, true, drawn);
+    EXPECT_FALSE(drawn) << "offered before another draw, the underlay would cover it";
+    EXPECT_NE(late, changed);
+    qxrml::LayerUnderlay bare = under;
+    bare.x = 0.1f;
+    bare.width = 0.9f;
+    std::swap(under, bare);
+    underlaid(MainContextLayer::kReuse, false, drawn);
+    EXPECT_FALSE(drawn) << "the window's left edge would stay bare";
+    std::swap(under, bare);
+    glDeleteTextures(1, &texture);
+  }
+}
+
 TEST_F(RmlHostPixels, AFailedLazyStartIsNeverTriedAgain) {
   qxrml::Shutdown();
   qx::test::IniWriter off;

@@ -1,5 +1,6 @@
 #include "platform/SdlPlatformApp.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,6 +97,29 @@ TEST_F(SdlPlatformAppLoopTest, TheRouterReceivesMessagesOfWindowsThatAreNotSdlWi
   EXPECT_EQ(SendWindowMessage(&g_fieldTag, WM_USER, 0, 0), 1);
   SetWindowMessageRouter(nullptr);
   EXPECT_EQ(SendWindowMessage(&g_fieldTag, WM_USER, 0, 0), 0) << "without the router nobody answers";
+}
+
+// The frame clock's input wait: it ends on the first event, which stays
+// queued for the pump, or after its time-out; without SDL's events it
+// returns at once.
+TEST(SdlPlatformAppEventWaitTest, EndsOnAnEventItLeavesQueuedOrAfterItsTimeOut) {
+  EXPECT_FALSE(SdlPlatformApp::WaitForEvent(1000)) << "no events subsystem";
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  const Uint64 start = SDL_GetTicks64();
+  EXPECT_FALSE(SdlPlatformApp::WaitForEvent(40));
+  EXPECT_GE(SDL_GetTicks64() - start, 40u);
+  SDL_Event pushed{};
+  pushed.type = SDL_USEREVENT;
+  pushed.user.code = 7;
+  ASSERT_EQ(SDL_PushEvent(&pushed), 1);
+  const Uint64 before = SDL_GetTicks64();
+  EXPECT_TRUE(SdlPlatformApp::WaitForEvent(5000));
+  EXPECT_LT(SDL_GetTicks64() - before, 1000u) << "an event already queued ends the wait at once";
+  SDL_Event queued{};
+  ASSERT_EQ(SDL_PeepEvents(&queued, 1, SDL_GETEVENT, SDL_USEREVENT, SDL_USEREVENT), 1) << "left for the pump";
+  EXPECT_EQ(queued.user.code, 7);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST(CreateSdlPlatformAppTest, MakesAnAppWithoutAWindow) {

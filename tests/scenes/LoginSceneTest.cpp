@@ -309,6 +309,88 @@ TEST_F(LoginSceneTest, AFrameDrawsWhenItsPictureChanges) {
   }
 }
 
+// The video's picture offered to the interface is drawn under its layer in
+// one draw; a picture whose offer the interface did not draw is drawn again
+// with the video on its own, and so are the next ones for a while; with an
+// updater line between the two the video is drawn on its own.
+TEST_F(LoginSceneTest, TheVideoGoesUnderTheInterfaceWhenItTakesItElseThePictureIsDrawnAgain) {
+  const Log offered = {"BeginFrame", "OfferVideoUnderInterface", "RenderWindows", "EndFrame"};
+  const Log alone = {"BeginFrame", "DrawBackgroundVideo", "RenderWindows", "EndFrame"};
+  test::FakeClockService clock;
+  services_.takesVideoUnderInterface = true;
+  ASSERT_NO_FATAL_FAILURE(DrawFirstPicture(clock, true));
+  const auto nextPicture = [&] {
+    LoginSceneMoveStep();
+    services_.log.clear();
+    services_.windowsLayers.clear();
+    EXPECT_TRUE(LoginSceneRenderStep()) << "a new video picture";
+    return services_.log;
+  };
+  EXPECT_EQ(nextPicture(), offered);
+  EXPECT_EQ(services_.windowsLayers, std::vector<SceneInterfaceLayer>{SceneInterfaceLayer::kReuse});
+  services_.drawsVideoUnderInterface = false;
+  Log again = offered;
+  again.insert(again.end(), alone.begin(), alone.end());
+  EXPECT_EQ(nextPicture(), again) << "the picture the interface left without its video";
+  EXPECT_EQ(services_.windowsLayers,
+            (std::vector<SceneInterfaceLayer>{SceneInterfaceLayer::kReuse, SceneInterfaceLayer::kReuse}));
+  services_.drawsVideoUnderInterface = true;
+  for (int i = 0; i < 99; ++i) ASSERT_EQ(nextPicture(), alone) << "picture " << i << " after the miss";
+  EXPECT_EQ(nextPicture(), offered) << "offered again";
+  services_.progressLine = "patch 40%";
+  EXPECT_EQ(nextPicture(), (Log{"BeginFrame", "DrawBackgroundVideo", "DrawProgressLine patch 40%", "RenderWindows",
+                                "EndFrame"}));
+  services_.progressLine.clear();
+  EXPECT_EQ(nextPicture(), offered);
+  services_.takesVideoUnderInterface = false;
+  EXPECT_EQ(nextPicture(), alone) << "an interface that takes no picture";
+}
+
+// A picture that stands is waited through to the frame that can bring the
+// video's next picture; whatever could change it before (input, a progress
+// line, the 100 ms limit, a video that cannot tell) keeps the next frame.
+TEST_F(LoginSceneTest, APictureThatStandsIsWaitedThroughToTheVideosNextPicture) {
+  struct Case {
+    const char* name;
+    bool video;
+    double secondsToNextPicture;
+    uint32_t activity;
+    const char* progressLine;
+    double shownMs;  // since the picture was drawn
+    int frames;      // of 20 ms
+  };
+  const Case cases[] = {
+      {"the next picture in 50 ms: the third frame", true, 0.050, 0, "", 0.0, 3},
+      {"the next picture two whole periods away", true, 0.040, 0, "", 0.0, 2},
+      {"the next picture within a period", true, 0.015, 0, "", 0.0, 1},
+      {"the video cannot tell", true, 0.0, 0, "", 0.0, 1},
+      {"input reached the window", true, 0.050, 1, "", 0.0, 1},
+      {"a progress line shows", true, 0.050, 0, "patch 40%", 0.0, 1},
+      {"the 100 ms limit comes first", true, 0.080, 0, "", 60.0, 2},
+      {"no video: the world moves every frame", false, 0.050, 0, "", 0.0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::FakeClockService clock;
+    ASSERT_NO_FATAL_FAILURE(DrawFirstPicture(clock, c.video));
+    services_.progressLine = c.progressLine;
+    if (*c.progressLine != 0) {
+      LoginSceneMoveStep();
+      ASSERT_TRUE(LoginSceneRenderStep()) << "the line is drawn";
+    }
+    services_.videoFrameComes = false;
+    if (c.shownMs > 0.0) {
+      clock.frameMs = c.shownMs;
+      LoginSceneMoveStep();
+      ASSERT_FALSE(LoginSceneRenderStep());
+    }
+    services_.windowActivity = c.activity;
+    services_.secondsToNextVideoPicture = c.secondsToNextPicture;
+    EXPECT_EQ(LoginSceneFramesStanding(20.0), c.frames);
+  }
+  EXPECT_EQ(LoginSceneFramesStanding(0.0), 1) << "no cadence, no frames to wait through";
+}
+
 // Without the video the look's world moves and the camera drifts every
 // frame; only the stage of look 1 sounds when the drift picks a new preset.
 TEST_F(LoginSceneTest, WithoutTheVideoTheWorldMovesAndTheStageSoundsOnANewCameraPreset) {

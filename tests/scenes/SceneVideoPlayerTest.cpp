@@ -114,6 +114,9 @@ class ScriptedDecoder final : public video::IVideoDecoder {
   int Height() const override { return 54; }
   double Duration() const override { return script_.duration; }
   bool IsFinished() const override { return finished_; }
+  double SecondsToNextFrame() const override {
+    return playing_ && !finished_ ? (index_ + 1) * script_.frameSeconds - elapsed_ : 0.0;
+  }
 
  private:
   void Show(int index) {
@@ -334,6 +337,37 @@ TEST_F(SceneVideoPlayerTest, AtTheEndALoopingVideoStartsAgainAndAnotherStopsOnIt
     EXPECT_NEAR(player.Elapsed(), c.elapsed, 1e-9);
     EXPECT_EQ(player.IsFinished(), !c.loop);
   }
+}
+
+// The time to the next picture is the decoder's to its next frame, or to the
+// loop's start when that comes first; nothing comes while paused or closed.
+TEST_F(SceneVideoPlayerTest, TheNextPictureComesWithTheNextFrameOrTheLoopsStart) {
+  struct Case {
+    const char* name;
+    bool loop;
+    double duration;
+    bool play;
+    double seconds;  // after 0.25 s of play (frames of 0.1 s)
+  };
+  const Case cases[] = {
+      {"the next frame", false, 0.4, true, 0.05},
+      {"the loop starts before the next frame", true, 0.28, true, 0.03},
+      {"looping, the next frame first", true, 0.4, true, 0.05},
+      {"paused", true, 0.4, false, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    script.duration = c.duration;
+    ASSERT_TRUE(player.Open(kPath));
+    player.SetLoop(c.loop);
+    EXPECT_EQ(player.SecondsToNextPicture(), 0.0) << "opened paused";
+    ASSERT_TRUE(player.Play());
+    player.Update(0.25);
+    if (!c.play) player.Pause();
+    EXPECT_NEAR(player.SecondsToNextPicture(), c.seconds, 1e-6);
+  }
+  player.Close();
+  EXPECT_EQ(player.SecondsToNextPicture(), 0.0);
 }
 
 TEST_F(SceneVideoPlayerTest, RewindShowsTheFirstFramePausedAndRestartPlaysItAgain) {

@@ -31,6 +31,7 @@ class RecordingLoginSceneServices final : public qx::scenes::ILoginSceneServices
   bool driftPicksPreset = false;
   // Whether an advance brings a new video frame up, and the window activity count.
   bool videoFrameComes = true;
+  double secondsToNextVideoPicture = 0.0;
   uint32_t windowActivity = 0;
 
   void LoadSceneArt() override { log.push_back("LoadSceneArt"); }
@@ -50,6 +51,7 @@ class RecordingLoginSceneServices final : public qx::scenes::ILoginSceneServices
     advancedSeconds.push_back(seconds);
     return videoFrameComes;
   }
+  double SecondsToNextVideoPicture() override { return secondsToNextVideoPicture; }
   uint32_t WindowActivity() override { return windowActivity; }
   void MoveLoginWorld(int movedLook) override { log.push_back("MoveLoginWorld " + std::to_string(movedLook)); }
   bool DriftCamera() override {
@@ -62,6 +64,15 @@ class RecordingLoginSceneServices final : public qx::scenes::ILoginSceneServices
     videoOpen = false;
   }
   void DrawBackgroundVideo() override { log.push_back("DrawBackgroundVideo"); }
+  // Whether the interface takes the video's picture under its layer, and
+  // whether it drew it there.
+  bool takesVideoUnderInterface = false;
+  bool drawsVideoUnderInterface = true;
+  bool OfferVideoUnderInterface() override {
+    log.push_back(takesVideoUnderInterface ? "OfferVideoUnderInterface" : "DrawBackgroundVideo");
+    return takesVideoUnderInterface;
+  }
+  bool TakeVideoUnderInterfaceDrawn() override { return drawsVideoUnderInterface; }
   void CreateLoginWindows() override { log.push_back("CreateLoginWindows"); }
   void ConnectToConnectServer() override { log.push_back("ConnectToConnectServer"); }
   void PlayLoginMusic() override { log.push_back("PlayLoginMusic"); }

@@ -88,6 +88,7 @@ class RoadLoginSceneServices final : public scenes::ILoginSceneServices {
   void StopCameraTour() override {}
   bool BackgroundVideoOpen() override { return false; }
   bool AdvanceBackgroundVideo(double) override { return false; }
+  double SecondsToNextVideoPicture() override { return 0.0; }
   uint32_t WindowActivity() override { return 0; }
   void MoveLoginWorld(int) override {}
   bool DriftCamera() override { return false; }
