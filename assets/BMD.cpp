@@ -275,10 +275,8 @@ bool BMD::Open(const std::string& folder, const std::string& fileName, bool relo
   std::memcpy(FileName, fileName.data(), nameLength);
   Version = file.Data()[3];
 
-  // A viewed file is in a plain version: its body follows the header.
-  ModelBodyRange range{kModelFileHeader, file.size};
-  if ((file.view == nullptr && !DecodeModelBody(file.Writable(), file.size, range)) ||
-      !ReadBody(file.Data(), range.offset, range.bound)) {
+  ModelBodyRange range;
+  if (!DecodeModelFile(file, range) || !ReadBody(file.Data(), range.offset, range.bound)) {
     Loaded = false;
     return false;
   }

@@ -564,6 +564,28 @@ TEST_F(BMDTest, EveryLoadedValueKeepsItsBitsAndKeyQuaternionsAreTheLibrarys) {
   EXPECT_EQ(DigestOf(model), 0xf8b32c30baf46e1full);
 }
 
+// A container is deciphered from the file where it lies, its segment layer
+// undone on copies of the blocks under it: every payload cipher, on bodies
+// below and above the size where the three segments lie apart, whole blocks
+// or not, loads as the plain file does.
+TEST_F(BMDTest, ContainersOfEveryCipherAndSizeLoadAsThePlainFile) {
+  const std::vector<test::ModelSpec> specs = {test::SampleModelSpec(3, 9, 2, 20), test::SampleModelSpec(3, 9, 2, 37),
+                                              test::SampleModelSpec(3, 9, 2, 40), test::SampleModelSpec(3, 9, 2, 47),
+                                              test::SampleModelSpec(12, 40, 8, 21)};
+  for (const test::ModelSpec& spec : specs) {
+    BMD plain;
+    ASSERT_TRUE(OpenBytes(plain, test::WritePlainModelFile(spec, 10)));
+    const uint64_t want = DigestOf(plain);
+    for (int index = 0; index < 8; ++index) {
+      const std::vector<uint8_t> bytes =
+          test::WriteCipheredModelFile(spec, static_cast<uint8_t>(index), static_cast<uint8_t>(7 - index));
+      BMD model;
+      ASSERT_TRUE(OpenBytes(model, bytes)) << bytes.size() << " bytes, cipher " << index;
+      EXPECT_EQ(DigestOf(model), want) << bytes.size() << " bytes, cipher " << index;
+    }
+  }
+}
+
 TEST_F(BMDTest, FindBoneMatchesANamePrefixIgnoringCase) {
   BMD model;
   EXPECT_EQ(model.FindBone("Bone"), -1) << "no bones yet";
