@@ -151,6 +151,22 @@ void CopyFloatRecords(std::span<T> out, const uint8_t* records) {
   }
 }
 
+// CopyFloatRecords for the short runs of one action's keys, a few hundred
+// bytes each and thousands of them per model: copied in sixteen-byte steps
+// in line, where a call of the library's copy would cost as much as the copy.
+void CopyKeyRecords(std::span<Vector3> out, const uint8_t* records) {
+  if constexpr (std::endian::native == std::endian::little) {
+    uint8_t* to = reinterpret_cast<uint8_t*>(out.data());
+    const size_t size = out.size_bytes();
+    size_t at = 0;
+    for (; at + 16 <= size; at += 16)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), _mm_loadu_si128(reinterpret_cast<const __m128i*>(records + at)));
+    for (; at + 4 <= size; at += 4) std::memcpy(to + at, records + at, 4);
+  } else {
+    CopyFloatRecords(out, records);
+  }
+}
+
 template <class T>
 void LoadFloatRecords(std::vector<T>& out, const uint8_t* records, int count) {
   LoadRecords(out, records, count, sizeof(T), [](const uint8_t* p, T& value) { CopyFloatRecords(std::span<T>(&value, 1), p); });
@@ -441,9 +457,9 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
     table.Layout(keyCounts);
     for (size_t a = 0; a < table.size(); ++a) {
       const std::span<Vector3> positions = table.Positions(a);
-      CopyFloatRecords(positions, records);
+      CopyKeyRecords(positions, records);
       records += positions.size_bytes();
-      CopyFloatRecords(table.Rotations(a), records);
+      CopyKeyRecords(table.Rotations(a), records);
       records += positions.size_bytes();
     }
     // One pass over the rotations of every action.
