@@ -1,10 +1,11 @@
 // Sines and cosines of half angles for the rotation keys of models: the
 // quaternion of every key of every bone is built at load time, so this runs
 // over hundreds of thousands of angles. Each value is computed in double
-// precision and rounded to float, as the standard library's would be (the
-// two agree on every float input tried); the batch form runs eight or four
-// at once where the processor has AVX-512 or AVX2, giving the same bits as
-// one at a time.
+// precision and rounded to float, as the standard library's would be; every
+// kernel gives the library's floats for every float angle within its limit
+// (all of them were checked). The batch form runs eight or four at once
+// where the processor has AVX-512 or AVX2, giving the same bits as one at a
+// time.
 #pragma once
 
 #include <cstddef>

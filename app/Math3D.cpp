@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+
+#include <immintrin.h>
 
 #if defined(__SSE2__)
 #include <xmmintrin.h>
@@ -90,6 +93,72 @@ void QuaternionsOfHalfAngles4(const float* s, const float* c, float* out) {
 }
 #endif
 
+#define QUATERNIONS_AVX512 __attribute__((target("avx512f"), always_inline)) inline
+// The rounding forms are calls the compiler never fuses into multiply-adds,
+// which would change the bits.
+QUATERNIONS_AVX512 __m512 Mul16(__m512 a, __m512 b) { return _mm512_mul_round_ps(a, b, _MM_FROUND_CUR_DIRECTION); }
+QUATERNIONS_AVX512 __m512 Add16(__m512 a, __m512 b) { return _mm512_add_round_ps(a, b, _MM_FROUND_CUR_DIRECTION); }
+QUATERNIONS_AVX512 __m512 Sub16(__m512 a, __m512 b) { return _mm512_sub_round_ps(a, b, _MM_FROUND_CUR_DIRECTION); }
+
+// The permutes that gather one axis of sixteen keys: lane i takes float
+// 3 * i + axis of the first 32 (low), then keeps it or takes its float from
+// the last 16 (high).
+struct AxisPermute {
+  int32_t low[16];
+  int32_t high[16];
+};
+constexpr AxisPermute AxisPermuteOf(int axis) {
+  AxisPermute p{};
+  for (int i = 0; i < 16; ++i) {
+    const int at = 3 * i + axis;
+    p.low[i] = at < 32 ? at : 0;
+    p.high[i] = at < 32 ? i : 16 + at - 32;
+  }
+  return p;
+}
+constexpr AxisPermute kAxisPermutes[3] = {AxisPermuteOf(0), AxisPermuteOf(1), AxisPermuteOf(2)};
+
+// Lane i of the result is float 3 * i + axis of the 48 at keys.
+QUATERNIONS_AVX512 __m512 KeyAxis16(const float* keys, int axis) {
+  const AxisPermute& p = kAxisPermutes[axis];
+  const __m512 firstTwo = _mm512_permutex2var_ps(_mm512_loadu_ps(keys), _mm512_loadu_si512(p.low),
+                                                 _mm512_loadu_ps(keys + 16));
+  return _mm512_permutex2var_ps(firstTwo, _mm512_loadu_si512(p.high), _mm512_loadu_ps(keys + 32));
+}
+// The 64-bit pairs of a and b, low or high ones of each 128-bit lane.
+QUATERNIONS_AVX512 __m512 PairsOf(__m512 a, __m512 b, bool high) {
+  return high ? _mm512_castpd_ps(_mm512_unpackhi_pd(_mm512_castps_pd(a), _mm512_castps_pd(b)))
+              : _mm512_castpd_ps(_mm512_unpacklo_pd(_mm512_castps_pd(a), _mm512_castps_pd(b)));
+}
+#undef QUATERNIONS_AVX512
+
+// QuaternionsOfHalfAngles4 for sixteen keys, the same operations in the same order.
+__attribute__((target("avx512f"))) void QuaternionsOfHalfAngles16(const float* s, const float* c, float* out) {
+  const __m512 sx = KeyAxis16(s, 0), sy = KeyAxis16(s, 1), sz = KeyAxis16(s, 2);
+  const __m512 cx = KeyAxis16(c, 0), cy = KeyAxis16(c, 1), cz = KeyAxis16(c, 2);
+  const __m512 sxcy = Mul16(sx, cy), cxsy = Mul16(cx, sy);
+  const __m512 cxcy = Mul16(cx, cy), sxsy = Mul16(sx, sy);
+  const __m512 qx = Sub16(Mul16(sxcy, cz), Mul16(cxsy, sz));
+  const __m512 qy = Add16(Mul16(cxsy, cz), Mul16(sxcy, sz));
+  const __m512 qz = Sub16(Mul16(cxcy, sz), Mul16(sxsy, cz));
+  const __m512 qw = Add16(Mul16(cxcy, cz), Mul16(sxsy, sz));
+  // Sixteen x, y, z, w runs into sixteen quaternions, four to a register.
+  const __m512 xyLow = _mm512_unpacklo_ps(qx, qy), xyHigh = _mm512_unpackhi_ps(qx, qy);
+  const __m512 zwLow = _mm512_unpacklo_ps(qz, qw), zwHigh = _mm512_unpackhi_ps(qz, qw);
+  const __m512 q0 = PairsOf(xyLow, zwLow, false);   // keys 0, 4, 8, 12
+  const __m512 q1 = PairsOf(xyLow, zwLow, true);    // keys 1, 5, 9, 13
+  const __m512 q2 = PairsOf(xyHigh, zwHigh, false);  // keys 2, 6, 10, 14
+  const __m512 q3 = PairsOf(xyHigh, zwHigh, true);   // keys 3, 7, 11, 15
+  const __m512 u0 = _mm512_shuffle_f32x4(q0, q1, 0x44);  // 0 4 1 5
+  const __m512 u1 = _mm512_shuffle_f32x4(q2, q3, 0x44);  // 2 6 3 7
+  const __m512 u2 = _mm512_shuffle_f32x4(q0, q1, 0xEE);  // 8 12 9 13
+  const __m512 u3 = _mm512_shuffle_f32x4(q2, q3, 0xEE);  // 10 14 11 15
+  _mm512_storeu_ps(out, _mm512_shuffle_f32x4(u0, u1, 0x88));
+  _mm512_storeu_ps(out + 16, _mm512_shuffle_f32x4(u0, u1, 0xDD));
+  _mm512_storeu_ps(out + 32, _mm512_shuffle_f32x4(u2, u3, 0x88));
+  _mm512_storeu_ps(out + 48, _mm512_shuffle_f32x4(u2, u3, 0xDD));
+}
+
 }  // namespace
 
 void EulerDegreesToMatrix(const float angles[3], Matrix34 out) {
@@ -120,10 +189,13 @@ void EulerRadiansToQuaternions(const float* angles, float* out, size_t count) {
   // In chunks, so the sines and cosines stay on the stack.
   constexpr size_t kChunk = 256;
   float s[3 * kChunk], c[3 * kChunk];
+  static const bool wide = HalfAngleKernelAvailable(HalfAngleKernel::kAvx512);
   for (size_t first = 0; first < count; first += kChunk) {
     const size_t n = count - first < kChunk ? count - first : kChunk;
     HalfAngleSinCos(angles + 3 * first, s, c, 3 * n);
     size_t k = 0;
+    if (wide)
+      for (; k + 16 <= n; k += 16) QuaternionsOfHalfAngles16(s + 3 * k, c + 3 * k, out + 4 * (first + k));
 #if defined(__SSE2__)
     for (; k + 4 <= n; k += 4) QuaternionsOfHalfAngles4(s + 3 * k, c + 3 * k, out + 4 * (first + k));
 #endif

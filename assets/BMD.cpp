@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <span>
 #include <type_traits>
 
@@ -80,12 +81,59 @@ const uint8_t* TakeRecords(client::ByteReader& in, int count, size_t size) {
   return records;
 }
 
-// Fills out with count records, each filled in place by load from its bytes.
+// Walks fixed-size file records and yields each as the record type it loads
+// into, so that a vector assigned from two of these allocates once and builds
+// every element where it lies: no zeroing first, no size kept per element.
+template <class T, class Load>
+class RecordDecoder {
+ public:
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = T;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const T*;
+  using reference = T;
+
+  RecordDecoder(const uint8_t* at, size_t size, const Load* load) : at_(at), size_(size), load_(load) {}
+  T operator*() const {
+    T value;
+    (*load_)(at_, value);
+    return value;
+  }
+  RecordDecoder& operator++() {
+    at_ += size_;
+    return *this;
+  }
+  RecordDecoder operator++(int) {
+    RecordDecoder before = *this;
+    at_ += size_;
+    return before;
+  }
+  RecordDecoder& operator--() {
+    at_ -= size_;
+    return *this;
+  }
+  RecordDecoder& operator+=(difference_type n) {
+    at_ += n * static_cast<difference_type>(size_);
+    return *this;
+  }
+  RecordDecoder operator+(difference_type n) const { return RecordDecoder(*this) += n; }
+  difference_type operator-(const RecordDecoder& other) const {
+    return (at_ - other.at_) / static_cast<difference_type>(size_);
+  }
+  bool operator==(const RecordDecoder& other) const { return at_ == other.at_; }
+  bool operator<(const RecordDecoder& other) const { return at_ < other.at_; }
+
+ private:
+  const uint8_t* at_;
+  size_t size_;
+  const Load* load_;
+};
+
+// Fills out with count records, each built by load from its bytes.
 template <class T, class Load>
 void LoadRecords(std::vector<T>& out, const uint8_t* records, int count, size_t size, Load load) {
-  out.clear();
-  out.reserve(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i, records += size) load(records, out.emplace_back());
+  const RecordDecoder<T, Load> first(records, size, &load);
+  out.assign(first, first + count);
 }
 
 // Fills out from records that are nothing but little-endian floats, laid out
@@ -103,10 +151,25 @@ void CopyFloatRecords(std::span<T> out, const uint8_t* records) {
   }
 }
 
+// CopyFloatRecords for the short runs of one action's keys, a few hundred
+// bytes each and thousands of them per model: copied in sixteen-byte steps
+// in line, where a call of the library's copy would cost as much as the copy.
+void CopyKeyRecords(std::span<Vector3> out, const uint8_t* records) {
+  if constexpr (std::endian::native == std::endian::little) {
+    uint8_t* to = reinterpret_cast<uint8_t*>(out.data());
+    const size_t size = out.size_bytes();
+    size_t at = 0;
+    for (; at + 16 <= size; at += 16)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), _mm_loadu_si128(reinterpret_cast<const __m128i*>(records + at)));
+    for (; at + 4 <= size; at += 4) std::memcpy(to + at, records + at, 4);
+  } else {
+    CopyFloatRecords(out, records);
+  }
+}
+
 template <class T>
 void LoadFloatRecords(std::vector<T>& out, const uint8_t* records, int count) {
-  out.resize(static_cast<size_t>(count));
-  CopyFloatRecords(std::span<T>(out), records);
+  LoadRecords(out, records, count, sizeof(T), [](const uint8_t* p, T& value) { CopyFloatRecords(std::span<T>(&value, 1), p); });
 }
 
 // Vertex and normal records lie in memory as in the file (the two bytes after
@@ -114,11 +177,15 @@ void LoadFloatRecords(std::vector<T>& out, const uint8_t* records, int count) {
 // over whole and only its bone index is mended.
 template <class Record>
 void LoadBoneRecord(const uint8_t* p, int16_t numBones, Record& out) {
-  static_assert(std::is_trivially_copyable_v<Record> && offsetof(Record, BoneIndex) == 0);
-  std::memcpy(&out, p, sizeof(Record));
-  // From the file bytes: reading the index back from the record just stored
-  // would wait for that store.
-  out.BoneIndex = RepairIndex(LoadI16(p), numBones);
+  static_assert(std::is_trivially_copyable_v<Record> && offsetof(Record, BoneIndex) == 0 && sizeof(Record) >= 16);
+  // The mended index goes into the record's first lane in a register: a
+  // store of the index over a record just stored would stall the next load
+  // of the whole record.
+  const __m128i head = _mm_insert_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
+                                        RepairIndex(LoadI16(p), numBones), 0);
+  uint8_t* bytes = reinterpret_cast<uint8_t*>(&out);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), head);
+  if constexpr (sizeof(Record) > 16) std::memcpy(bytes + 16, p + 16, sizeof(Record) - 16);
 }
 
 void LoadVertex(const uint8_t* p, int16_t numBones, ModelVertex& out) {
@@ -224,10 +291,8 @@ bool BMD::Open(const std::string& folder, const std::string& fileName, bool relo
   std::memcpy(FileName, fileName.data(), nameLength);
   Version = file.Data()[3];
 
-  // A viewed file is in a plain version: its body follows the header.
-  ModelBodyRange range{kModelFileHeader, file.size};
-  if ((file.view == nullptr && !DecodeModelBody(file.Writable(), file.size, range)) ||
-      !ReadBody(file.Data(), range.offset, range.bound)) {
+  ModelBodyRange range;
+  if (!DecodeModelFile(file, range) || !ReadBody(file.Data(), range.offset, range.bound)) {
     Loaded = false;
     return false;
   }
@@ -392,9 +457,9 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
     table.Layout(keyCounts);
     for (size_t a = 0; a < table.size(); ++a) {
       const std::span<Vector3> positions = table.Positions(a);
-      CopyFloatRecords(positions, records);
+      CopyKeyRecords(positions, records);
       records += positions.size_bytes();
-      CopyFloatRecords(table.Rotations(a), records);
+      CopyKeyRecords(table.Rotations(a), records);
       records += positions.size_bytes();
     }
     // One pass over the rotations of every action.

@@ -313,6 +313,59 @@ int32_t QxCrypto::DecryptModel(uint8_t* output, uint8_t* container, int total) {
   return total;
 }
 
+void QxCrypto::SegmentPatchedBytes(const uint8_t* container, int begin, int end, uint8_t* out) const {
+  std::memcpy(out, container + begin, static_cast<size_t>(end - begin));
+  for (const UndoneSegment& segment : undone_) {
+    const int from = std::max(begin, segment.start);
+    const int to = std::min(end, segment.start + static_cast<int>(segment.bytes.size()));
+    if (from < to) std::memcpy(out + (from - begin), segment.bytes.data() + (from - segment.start), static_cast<size_t>(to - from));
+  }
+}
+
+int32_t QxCrypto::DecryptModelFrom(const uint8_t* container, int total, uint8_t* output) {
+  if (container == nullptr || total < kCipherContainerHeader) return 0;
+  const int payload = total - kCipherContainerHeader;
+  if (output == nullptr) return payload;
+  const int segment = CipherSegmentLength(container[1]);
+  const int block = CipherBlockSize(container[0]);
+  // The three segments and the payload blocks under each lie apart only in
+  // a payload well above four segments; a smaller container is copied and
+  // unwrapped in place.
+  if (payload < 16 * segment) {
+    patched_.assign(container, container + total);
+    DecryptModel(output, patched_.data(), total);
+    return total;
+  }
+  // In the order UndoSegments undoes them (here they do not overlap).
+  const int starts[3] = {kCipherPayloadKeyOffset + payload / 2, total - segment, kCipherPayloadKeyOffset};
+  SelectCipher(container[1], fixedKey_.data(), kCipherKeyLength);
+  for (int i = 0; i < 3; ++i) {
+    UndoneSegment& undone = undone_[static_cast<size_t>(i)];
+    undone.start = starts[i];
+    undone.bytes.assign(container + starts[i], container + starts[i] + segment);
+    cipher_->Decrypt(undone.bytes.data(), segment, undone.bytes.data());
+  }
+  uint8_t key[kCipherKeyLength];
+  SegmentPatchedBytes(container, kCipherPayloadKeyOffset, kCipherPayloadKeyOffset + kCipherKeyLength, key);
+  SelectCipher(container[0], key, kCipherKeyLength);
+  // Every whole block straight from the container, then again those under
+  // a segment, from the container's bytes with the segment undone.
+  const int whole = payload - payload % block;
+  DecipherPayload(container + kCipherContainerHeader, output, static_cast<size_t>(whole));
+  for (const UndoneSegment& undone : undone_) {
+    const int first = std::max(0, undone.start - kCipherContainerHeader) / block * block;
+    const int last = std::min(whole, (undone.start + segment - kCipherContainerHeader + block - 1) / block * block);
+    if (first >= last) continue;
+    patched_.resize(static_cast<size_t>(last - first));
+    SegmentPatchedBytes(container, kCipherContainerHeader + first, kCipherContainerHeader + last, patched_.data());
+    cipher_->DecryptBlocks(patched_.data(), static_cast<size_t>((last - first) / block), output + first);
+  }
+  // The trailing part block was never enciphered by the payload cipher.
+  if (payload > whole)
+    SegmentPatchedBytes(container, kCipherContainerHeader + whole, total, output + whole);
+  return total;
+}
+
 bool QxCrypto::DecryptFile(std::vector<uint8_t>& buffer) {
   if (buffer.size() < static_cast<size_t>(kCipherContainerHeader) || buffer.size() > 0x7FFFFFFFu) return false;
   const int total = static_cast<int>(buffer.size());

@@ -73,6 +73,13 @@ class QxCrypto {
   // Returns total; 0 when total < 34 (nothing touched); total - 34 for a
   // null output (a size query).
   int32_t DecryptModel(uint8_t* output, uint8_t* container, int total);
+  // Model form for a container that is only read (a file viewed where it
+  // lies): writes the payload, total - 34 bytes, to output, which must not
+  // overlap the container, as DecryptModel would. The payload is deciphered
+  // straight from the container and only the blocks under the segment layer
+  // again from copies with that layer undone, so the container is never
+  // copied whole. Returns like DecryptModel.
+  int32_t DecryptModelFrom(const uint8_t* container, int total, uint8_t* output);
   // File form: the buffer holds one container; unwraps it in place, moves
   // the payload to the start and drops the 34 header bytes. False (buffer
   // unchanged) when shorter than 34 bytes.
@@ -85,6 +92,9 @@ class QxCrypto {
  private:
   // Undoes the segment layer in place.
   void UndoSegments(uint8_t* container, int total);
+  // The container's bytes [begin, end) into out, with the segment layer
+  // undone where it lies over them (from undone_).
+  void SegmentPatchedBytes(const uint8_t* container, int begin, int end, uint8_t* out) const;
   // Deciphers the payload of length bytes at input under the current cipher
   // to output (any overlap); a trailing part block is moved as it is. Large
   // payloads are shared out in chunks on the model lanes.
@@ -96,6 +106,14 @@ class QxCrypto {
   // The deciphered first bytes of each chunk, written once all chunks are done.
   std::vector<uint8_t> heldBack_;
   std::array<uint8_t, kCipherKeyLength> fixedKey_{};
+  // DecryptModelFrom's segments with their layer undone: where each starts in
+  // the container, its bytes, and the bytes of the blocks it covers.
+  struct UndoneSegment {
+    int start = 0;
+    std::vector<uint8_t> bytes;
+  };
+  std::array<UndoneSegment, 3> undone_;
+  std::vector<uint8_t> patched_;
 };
 
 // The program's shared container handler.

@@ -1,5 +1,7 @@
 #include "assets/ModelFileReader.h"
 
+#include <algorithm>
+
 #include "assets/DataFileCipher.h"
 #include "platform/DataFileSystem.h"
 
@@ -80,7 +82,7 @@ bool ReadModelFile(const std::string& path, ModelFileData& data) {
   // in place and so need bytes of their own.
   uint8_t header[kModelFileHeader];
   if (!file.ReadExact(header, sizeof(header)) || !file.Seek(0, 0)) return false;
-  if (!IsProtectedModelVersion(header[3])) {
+  if (!IsProtectedModelVersion(header[3]) || header[3] == kModelVersionCipher) {
     if (auto view = file.ViewWhole(); view != nullptr && view->Size() == static_cast<size_t>(size)) {
       data.view = std::move(view);
       data.size = static_cast<size_t>(size);
@@ -93,6 +95,32 @@ bool ReadModelFile(const std::string& path, ModelFileData& data) {
     return false;
   }
   data.size = static_cast<size_t>(size);
+  return true;
+}
+
+bool DecodeModelFile(ModelFileData& data, ModelBodyRange& range) {
+  range = {};
+  if (data.view == nullptr) return DecodeModelBody(data.bytes.get(), data.size, range);
+  const uint8_t* file = data.view->Data();
+  if (data.size < kModelMinimumFileSize) return false;
+  if (file[3] != kModelVersionCipher) {
+    range.offset = kModelFileHeader;
+    range.bound = data.size;
+    return true;
+  }
+  const int32_t n = ReadInt32(file + kModelFileHeader);
+  if (n < kCipherContainerHeader || static_cast<size_t>(n) > data.size - kModelProtectedHeader) {
+    data.view.reset();
+    data.size = 0;
+    return false;
+  }
+  const size_t payload = static_cast<size_t>(n - kCipherContainerHeader);
+  data.bytes = std::make_unique_for_overwrite<uint8_t[]>(std::max<size_t>(payload, 1));
+  GetDataFileCipher().DecryptModelFrom(file + kModelProtectedHeader, n, data.bytes.get());
+  data.view.reset();
+  data.size = payload;
+  range.offset = 0;
+  range.bound = payload;
   return true;
 }
 

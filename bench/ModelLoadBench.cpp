@@ -235,7 +235,7 @@ double ViewTouchSeconds(const std::string& path, bool& viewed) {
 // overlapped in the processor, and one did pass a bound that added them.
 // The copy the deciphering works on ("copy_ms") is a figure: a load of a
 // plain file does not copy the bytes it skips, nor a deciphering load the
-// bytes it reads in place.
+// file it deciphers from its view into the body's own bytes.
 void Load(benchmark::State& state, const char* name) {
   Folder();
   const std::string path = std::string("Data\\Monster\\") + name;

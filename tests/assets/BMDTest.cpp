@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -417,6 +421,169 @@ TEST_F(BMDTest, BoneBoxesSpanTheirVerticesAndUnboundBonesKeepTheSentinel) {
   EXPECT_EQ(unbound.BoundCorners[7], (Vector3{9999.0f, 9999.0f, 9999.0f}));
   EXPECT_EQ(model.HeadBone, -1);
   EXPECT_EQ(model.StreamMesh, 255);
+}
+
+// ---- Every loaded value to the bit -------------------------------------------
+
+// FNV-1a over the loaded fields one by one (never a record's padding).
+class FieldDigest {
+ public:
+  template <class T>
+  void Add(const T& value) {
+    static_assert(std::is_arithmetic_v<T>);
+    uint8_t bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    for (const uint8_t b : bytes) hash_ = (hash_ ^ b) * 1099511628211ull;
+  }
+  template <class T, size_t N>
+  void Add(const std::array<T, N>& values) {
+    for (const T& v : values) Add(v);
+  }
+  uint64_t Value() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 14695981039346656037ull;
+};
+
+uint64_t DigestOf(const BMD& model) {
+  FieldDigest d;
+  for (int m = 0; m < model.NumMeshs; ++m) {
+    const ModelMesh& mesh = model.Meshs[static_cast<size_t>(m)];
+    d.Add(mesh.Texture);
+    for (const ModelVertex& v : mesh.Vertices) {
+      d.Add(v.BoneIndex);
+      d.Add(v.Position);
+    }
+    for (const ModelNormal& n : mesh.Normals) {
+      d.Add(n.BoneIndex);
+      d.Add(n.Normal);
+      d.Add(n.Extra);
+    }
+    for (const ModelTexCoord& t : mesh.TexCoords) {
+      d.Add(t.U);
+      d.Add(t.V);
+    }
+    for (const ModelTriangle& t : mesh.Triangles) {
+      d.Add(t.CornerCount);
+      d.Add(t.VertexIndex);
+      d.Add(t.NormalIndex);
+      d.Add(t.TexCoordIndex);
+      d.Add(t.Extra);
+    }
+  }
+  for (int a = 0; a < model.NumActions; ++a)
+    for (const Vector3& p : model.Actions[static_cast<size_t>(a)].Positions) d.Add(p);
+  for (int b = 0; b < model.NumBones; ++b) {
+    const ModelBone& bone = model.Bones[static_cast<size_t>(b)];
+    d.Add(bone.Parent);
+    d.Add(bone.HasBounds);
+    for (const Vector3& corner : bone.BoundCorners) d.Add(corner);
+    for (size_t a = 0; a < bone.BoneKeys.size(); ++a) {
+      const BoneActionKeys keys = bone.BoneKeys[a];
+      for (const Vector3& p : keys.Positions) d.Add(p);
+      for (const Vector3& r : keys.Rotations) d.Add(r);
+      for (const Vector4& q : keys.Quaternions) d.Add(q);
+    }
+  }
+  return d.Value();
+}
+
+// The quaternion of one key from the library's sines and cosines of its half
+// angles, in the loader's order of operations.
+Vector4 LibraryQuaternion(const Vector3& angles) {
+  float s[3], c[3];
+  for (int i = 0; i < 3; ++i) {
+    const double half = static_cast<double>(angles[static_cast<size_t>(i)] * 0.5f);
+    s[i] = static_cast<float>(std::sin(half));
+    c[i] = static_cast<float>(std::cos(half));
+  }
+  return {s[0] * c[1] * c[2] - c[0] * s[1] * s[2], c[0] * s[1] * c[2] + s[0] * c[1] * s[2],
+          c[0] * c[1] * s[2] - s[0] * s[1] * c[2], c[0] * c[1] * c[2] + s[0] * s[1] * s[2]};
+}
+
+// Bit for bit, any NaN matching any NaN.
+bool SameBits(const Vector4& a, const Vector4& b) {
+  for (size_t i = 0; i < a.size(); ++i)
+    if (!(std::isnan(a[i]) && std::isnan(b[i])) && std::memcmp(&a[i], &b[i], sizeof(float)) != 0) return false;
+  return true;
+}
+
+// Rotations over the whole range a file may hold: a sweep of ±60 radians,
+// zeros of both signs, tiny, huge and non-finite angles, in actions whose key
+// counts leave every tail of the batch conversion.
+test::ModelSpec VariedKeysSpec() {
+  test::ModelSpec spec = test::SampleModelSpec(4, 9, 6, 1);
+  const float odd[] = {-0.0f, 0.0f, 1.0e-30f, -3.0e-39f, 3.14159265f, -6.2831853f, 99999.0f, -1.5e5f,
+                       3.0e38f, std::numeric_limits<float>::infinity(), std::nanf("")};
+  int serial = 0;
+  for (size_t a = 0; a < spec.actions.size(); ++a) {
+    const int keys = 37 + static_cast<int>(a) * 5;
+    spec.actions[a].numKeys = static_cast<int16_t>(keys);
+    spec.actions[a].rootPositions.clear();
+    for (int k = 0; spec.actions[a].hasRootPositions && k < keys; ++k)
+      spec.actions[a].rootPositions.push_back({float(k) * 0.25f, -float(a), 1.0f / float(k + 1)});
+    for (test::ModelSpecBone& bone : spec.bones) {
+      if (bone.dummy) continue;
+      bone.positions[a].clear();
+      bone.rotations[a].clear();
+      for (int k = 0; k < keys; ++k, ++serial) {
+        bone.positions[a].push_back({float(serial), -0.5f * float(k), 3.0f});
+        test::Float3 r{};
+        for (float& angle : r) {
+          ++serial;
+          angle = serial % 29 == 0 ? odd[(serial / 29) % std::size(odd)]
+                                   : std::sin(float(serial) * 0.618f) * 60.0f + 1.0e-7f * float(serial % 11);
+        }
+        bone.rotations[a].push_back(r);
+      }
+    }
+  }
+  return spec;
+}
+
+TEST_F(BMDTest, EveryLoadedValueKeepsItsBitsAndKeyQuaternionsAreTheLibrarys) {
+  const test::ModelSpec spec = VariedKeysSpec();
+  BMD model;
+  ASSERT_TRUE(OpenBytes(model, test::WritePlainModelFile(spec, 10)));
+  ASSERT_EQ(model.NumBones, static_cast<int>(spec.bones.size()));
+  size_t keys = 0;
+  for (const ModelBone& bone : model.Bones) {
+    for (size_t a = 0; a < bone.BoneKeys.size(); ++a) {
+      const BoneActionKeys run = bone.BoneKeys[a];
+      for (size_t k = 0; k < run.Rotations.size(); ++k, ++keys) {
+        const Vector4 want = LibraryQuaternion(run.Rotations[k]);
+        const Vector4& got = run.Quaternions[k];
+        ASSERT_TRUE(SameBits(got, want)) << "key " << k << " of action " << a << " at " << run.Rotations[k][0]
+                                                 << ", " << run.Rotations[k][1] << ", " << run.Rotations[k][2];
+      }
+    }
+  }
+  EXPECT_GT(keys, 1000u);
+  // Every field of the loaded model as the loader gave it before its loops
+  // were made faster: a change of any bit anywhere changes the digest.
+  EXPECT_EQ(DigestOf(model), 0xf8b32c30baf46e1full);
+}
+
+// A container is deciphered from the file where it lies, its segment layer
+// undone on copies of the blocks under it: every payload cipher, on bodies
+// below and above the size where the three segments lie apart, whole blocks
+// or not, loads as the plain file does.
+TEST_F(BMDTest, ContainersOfEveryCipherAndSizeLoadAsThePlainFile) {
+  const std::vector<test::ModelSpec> specs = {test::SampleModelSpec(3, 9, 2, 20), test::SampleModelSpec(3, 9, 2, 37),
+                                              test::SampleModelSpec(3, 9, 2, 40), test::SampleModelSpec(3, 9, 2, 47),
+                                              test::SampleModelSpec(12, 40, 8, 21)};
+  for (const test::ModelSpec& spec : specs) {
+    BMD plain;
+    ASSERT_TRUE(OpenBytes(plain, test::WritePlainModelFile(spec, 10)));
+    const uint64_t want = DigestOf(plain);
+    for (int index = 0; index < 8; ++index) {
+      const std::vector<uint8_t> bytes =
+          test::WriteCipheredModelFile(spec, static_cast<uint8_t>(index), static_cast<uint8_t>(7 - index));
+      BMD model;
+      ASSERT_TRUE(OpenBytes(model, bytes)) << bytes.size() << " bytes, cipher " << index;
+      EXPECT_EQ(DigestOf(model), want) << bytes.size() << " bytes, cipher " << index;
+    }
+  }
 }
 
 TEST_F(BMDTest, FindBoneMatchesANamePrefixIgnoringCase) {

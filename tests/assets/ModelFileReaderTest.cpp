@@ -161,9 +161,11 @@ TEST_F(ModelFileReadTest, BytesReadIntoAgainHoldOnlyTheLastFile) {
   }
 }
 
-// On disk a plain file is viewed where it lies; a protected one gets bytes
-// of its own, since decoding rewrites them. Either way Data() is the file.
-TEST(ModelFileDiskReadTest, PlainFilesAreViewedAndProtectedFilesCopiedForDecoding) {
+// On disk a plain file and a cipher container are viewed where they lie (the
+// container is deciphered from the view into bytes of its own); a scrambled
+// one gets bytes of its own, since decoding rewrites them. Either way Data()
+// is the file.
+TEST(ModelFileDiskReadTest, PlainFilesAndContainersAreViewedAndScrambledFilesCopiedForDecoding) {
   client::data::ClearPathCache();
   test::TempGameFolder folder;
   struct Case {
@@ -173,7 +175,7 @@ TEST(ModelFileDiskReadTest, PlainFilesAreViewedAndProtectedFilesCopiedForDecodin
   };
   for (const Case& c : {Case{"Data\\Plain.bmd", kModelVersionPlain, true}, Case{"Data\\Old.bmd", 11, true},
                         Case{"Data\\ScrambleA.bmd", kModelVersionScrambleA, false},
-                        Case{"Data\\Cipher.bmd", kModelVersionCipher, false},
+                        Case{"Data\\Cipher.bmd", kModelVersionCipher, true},
                         Case{"Data\\ScrambleB.bmd", kModelVersionScrambleB, false}}) {
     std::vector<uint8_t> bytes(300);
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 5 + 3);

@@ -3,6 +3,7 @@
 // that most inputs get past the header checks. The reader must never read
 // past its bound, and every model it accepts must hold counts within the
 // limits and indices inside its own arrays; a refused model is left empty.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "assets/BMD.h"
+#include "assets/DataFileCipher.h"
 #include "assets/ModelCipherKeys.h"
 #include "assets/ModelFileReader.h"
 #include "tests/fuzz/FuzzTarget.h"
@@ -63,10 +65,26 @@ void CheckAccepted(const BMD& model) {
   }
 }
 
+// A cipher container deciphered from bytes it only reads (a viewed file)
+// gives the body its decoding in place gave; the container is copied to
+// exactly its length, so any read past it is a heap overflow.
+void CheckContainerReadInPlace(const std::vector<uint8_t>& original, const std::vector<uint8_t>& decoded,
+                               const qx::assets::ModelBodyRange& range) {
+  if (original[3] != qx::assets::kModelVersionCipher) return;
+  const size_t total = range.bound + qx::assets::kCipherContainerHeader;
+  const std::vector<uint8_t> container(original.begin() + qx::assets::kModelProtectedHeader,
+                                       original.begin() + static_cast<std::ptrdiff_t>(qx::assets::kModelProtectedHeader + total));
+  std::vector<uint8_t> body(range.bound);
+  qx::assets::GetDataFileCipher().DecryptModelFrom(container.data(), static_cast<int>(total), body.data());
+  if (!std::equal(body.begin(), body.end(), decoded.begin())) Fail("a container read in place deciphers otherwise");
+}
+
 void CheckModelFile(std::vector<uint8_t> file) {
   BMD model;
   qx::assets::ModelBodyRange range;
+  const std::vector<uint8_t> original = file;
   if (!qx::assets::DecodeModelBody(file, range)) return;
+  CheckContainerReadInPlace(original, file, range);
   if (range.bound > file.size()) Fail("the body bound lies beyond the file");
   // Parse a copy of exactly the bound, so any read past it is a heap overflow.
   std::vector<uint8_t> body(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(range.bound));
