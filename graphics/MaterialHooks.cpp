@@ -55,6 +55,8 @@ void ApplyTerrainMaterialUniforms(GLuint program, const float* projection, const
   BindTerrainMaterials(program, projection, view);
 }
 
+bool InjectedShadingOff() { return !GetMaterialFrameState().active && !GetEffectPassState().active; }
+
 bool IsMaterialTexture(int32_t texture) { return IsSurfaceTerrainTexture(texture); }
 
 int MaterialCharacterLevel() { return GetCharacterLevel(); }

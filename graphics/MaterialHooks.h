@@ -40,6 +40,9 @@ struct ModelMaterialInputs {
   int blendMode = -1;
 };
 void ApplyModelMaterialUniforms(GLuint program, const ModelMaterialInputs& model);
+// No frame has set up lights, materials or the effect pass: every injected
+// program shades exactly as its classic text (each injected term is off).
+bool InjectedShadingOff();
 // The GPU ground's lights and packed tile materials.
 void ApplyTerrainMaterialUniforms(GLuint program, const float* projection, const float* view);
 // Materials are active and the texture is a ground tile with a surface code.

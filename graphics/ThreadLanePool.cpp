@@ -11,6 +11,18 @@
 
 namespace qx::client::graphics {
 
+namespace {
+
+void PauseProcessor() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
+
+}  // namespace
+
 unsigned ChooseThreadLaneCount(unsigned hardwareThreads, int configuredLanes) {
   const unsigned hardware = hardwareThreads == 0 ? 4u : hardwareThreads;
   unsigned lanes = hardware;
@@ -123,40 +135,45 @@ bool ThreadLanePool::StartWorker(unsigned lane) {
 void ThreadLanePool::StopWorkers() {
   {
     std::lock_guard<std::mutex> lock(jobLock);
-    stopping = true;
+    stopping.store(true, std::memory_order_release);
+    generation.fetch_add(1, std::memory_order_seq_cst);
   }
-  workCondition.notify_all();
+  generation.notify_all();
   for (std::thread& worker : workers) worker.join();
   workers.clear();
-  std::lock_guard<std::mutex> lock(jobLock);
-  stopping = false;
+  stopping.store(false, std::memory_order_release);
 }
 
 // A worker that wakes late (a loaded machine) may find its job done and the
 // caller gone; it then takes nothing, since every claim names its job.
+// Workers sleep on the generation itself, not on a condition of the job
+// lock: woken, each goes to the job at once instead of queueing for the
+// lock behind the others, where a loaded machine could preempt the holder.
 void ThreadLanePool::WorkerLoop(unsigned lane) {
-  std::unique_lock<std::mutex> lock(jobLock);
   uint32_t seen = 0;
   for (;;) {
-    workCondition.wait(lock, [&] { return stopping || generation != seen; });
-    if (stopping) return;
-    seen = generation;
+    generation.wait(seen, std::memory_order_acquire);
+    std::unique_lock<std::mutex> lock(jobLock);
+    // Read under the lock: the stop may have come after the wake, and its
+    // generation must not become the one this worker waits past.
+    if (stopping.load(std::memory_order_relaxed)) return;
+    seen = generation.load(std::memory_order_relaxed);
     // The first worker up wakes the others where the submitter woke only
     // it, so the submitter goes on with its own work at once.
-    if (std::exchange(wakeOthers, false)) workCondition.notify_all();
-    if (lane >= jobLanes || jobFunction == nullptr) continue;
-
+    const bool wakeRest = std::exchange(wakeOthers, false);
+    const bool inJob = lane < jobLanes && jobFunction != nullptr;
     const ThreadLaneFunction fn = jobFunction;
     void* const user = jobUser;
     const uint32_t n = jobCount;
     const uint32_t chunk = chunkSize;
-    const uint32_t job = generation;
+    const uint32_t job = seen;
     const unsigned lanes = jobLanes;
     const std::fenv_t env = jobFloatEnv;
     lock.unlock();
+    if (wakeRest) generation.notify_all();
+    if (!inJob) continue;
     std::fesetenv(&env);
     RunChunks(job, n, chunk, lanes, fn, user);
-    lock.lock();
   }
 }
 
@@ -178,11 +195,9 @@ void ThreadLanePool::RunChunks(uint32_t job, uint32_t n, uint32_t chunk, unsigne
                                               std::memory_order_acquire));
     const uint32_t end = std::min<uint64_t>(static_cast<uint64_t>(start) + take, n);
     for (uint32_t i = start; i < end; ++i) fn(user, static_cast<int>(i));
-    // The last index done wakes the waiting submitter.
-    if (unfinished.fetch_sub(end - start, std::memory_order_acq_rel) == end - start) {
-      std::lock_guard<std::mutex> lock(jobLock);
-      doneCondition.notify_one();
-    }
+    // The last index done wakes the submitter if it sleeps; it takes no
+    // lock, so a submitter that finished last never waits for one.
+    if (unfinished.fetch_sub(end - start, std::memory_order_seq_cst) == end - start) unfinished.notify_one();
   }
 }
 
@@ -207,26 +222,35 @@ void ThreadLanePool::Publish(uint32_t n, uint32_t chunk, ThreadLaneFunction fn, 
   jobFloatEnv = env;
   chunkSize = chunk;
   jobLanes = lanes;
-  ++generation;
+  const uint32_t job = generation.load(std::memory_order_relaxed) + 1;
   // Whichever worker the submitter's one notify wakes may lie outside a job
   // of fewer lanes than the pool has, so any job with a worker in it has the
   // first one up wake the rest.
   wakeOthers = firstWakesOthers && lanes >= 2 && laneCount > 2;
   unfinished.store(n, std::memory_order_relaxed);
-  nextClaim.store(static_cast<uint64_t>(generation) << 32, std::memory_order_release);
+  nextClaim.store(static_cast<uint64_t>(job) << 32, std::memory_order_release);
+  generation.store(job, std::memory_order_seq_cst);
 }
 
 // Waits for the indices, not for the workers: a lane the machine has not run
-// yet holds nothing up.
+// yet holds nothing up. The job stays published, but a worker that comes to
+// it late finds nothing to claim (claims name their job), so the caller
+// takes no lock here. The last claims are single indices: the caller polls
+// for a short while before it sleeps, since a sleeping caller must be woken
+// and, on a loaded machine, wait for a processor again.
 void ThreadLanePool::WaitForWorkers() {
-  // Every index returned: the job stays published, but a worker that comes
-  // to it late finds nothing to claim (claims name their job), so the
-  // caller need not queue for the lock behind the workers waking up.
-  if (unfinished.load(std::memory_order_acquire) == 0) return;
-  std::unique_lock<std::mutex> lock(jobLock);
-  doneCondition.wait(lock, [&] { return unfinished.load(std::memory_order_acquire) == 0; });
-  jobFunction = nullptr;
-  jobUser = nullptr;
+  uint32_t left = unfinished.load(std::memory_order_acquire);
+  if (left == 0) return;
+  const auto pollUntil = std::chrono::steady_clock::now() + kThreadLaneDonePoll;
+  for (unsigned round = 0; left != 0; ++round) {
+    if ((round & 63u) == 63u && std::chrono::steady_clock::now() >= pollUntil) break;
+    PauseProcessor();
+    left = unfinished.load(std::memory_order_acquire);
+  }
+  while (left != 0) {
+    unfinished.wait(left, std::memory_order_acquire);
+    left = unfinished.load(std::memory_order_acquire);
+  }
 }
 
 unsigned ThreadLanePool::ParallelFor(uint32_t n, ThreadLaneFunction fn, void* user) {
@@ -255,16 +279,18 @@ unsigned ThreadLanePool::ParallelFor(uint32_t n, ThreadLaneFunction fn, void* us
   // the submitter starts on the indices at once; a long one has the
   // submitter wake them all, so the last lanes do not come a wake late.
   const bool wakeAll = slot.WakesAllAtSubmit(use, n);
+  uint32_t job = 0;
   {
     std::lock_guard<std::mutex> lock(jobLock);
     Publish(n, chunk, fn, user, use, env, !wakeAll);
+    job = generation.load(std::memory_order_relaxed);
   }
   if (wakeAll) {
-    workCondition.notify_all();
+    generation.notify_all();
   } else {
-    workCondition.notify_one();
+    generation.notify_one();
   }
-  RunChunks(generation, n, chunk, use, fn, user);
+  RunChunks(job, n, chunk, use, fn, user);
   WaitForWorkers();
 
   slot.Record(use, msPerItem());
@@ -286,7 +312,7 @@ ThreadLaneJob ThreadLanePool::Launch(uint32_t n, ThreadLaneFunction fn, void* us
     Publish(n, ThreadLaneChunkSize(n, laneCount - 1), fn, user, laneCount, env, true);
     job.active_ = true;
   }
-  workCondition.notify_one();
+  generation.notify_one();
   return job;
 }
 

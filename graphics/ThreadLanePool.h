@@ -5,7 +5,7 @@
 
 #include <atomic>
 #include <cfenv>
-#include <condition_variable>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <thread>
@@ -56,6 +56,9 @@ struct ThreadLaneJobStats {
 };
 
 inline constexpr double kThreadLaneWakeAllMs = 0.1;
+// How long a submitter whose own claims are done polls for the workers'
+// last indices before it sleeps.
+inline constexpr std::chrono::microseconds kThreadLaneDonePoll{50};
 
 class ThreadLanePool;
 
@@ -147,15 +150,16 @@ class ThreadLanePool {
   void WaitForWorkers();
 
   std::vector<std::thread> workers;
+  // Guards the job's fields below; workers sleep on generation.
   std::mutex jobLock;
   std::mutex submitLock;
-  std::condition_variable workCondition;
-  std::condition_variable doneCondition;
   ThreadLaneFunction jobFunction = nullptr;
   void* jobUser = nullptr;
   uint32_t jobCount = 0;
   uint32_t chunkSize = 1;
-  uint32_t generation = 0;
+  // The current job's number, raised under jobLock when a job (or the stop)
+  // is published; the workers wait on it.
+  std::atomic<uint32_t> generation{0};
   // The current job's generation (high half) and its next unclaimed index.
   std::atomic<uint64_t> nextClaim{0};
   // Indices of the current job not yet returned.
@@ -163,7 +167,7 @@ class ThreadLanePool {
   unsigned laneCount = 1;
   unsigned jobLanes = 1;
   unsigned lastLanes = 0;
-  bool stopping = false;
+  std::atomic<bool> stopping{false};
   // The current job still waits for its first worker to wake the others.
   bool wakeOthers = false;
   std::fenv_t jobFloatEnv{};

@@ -398,7 +398,7 @@ size_t PoseBankRuntime::DrawCrowdMDI(const CommandList& list, size_t start, bool
   qx::glmodel::IModelRenderExecutor& executor = qx::glmodel::GetModelRenderExecutor();
   SkinnedModelShader& shader = GetSkinnedModelShader();
   static const float kZero[3] = {0.0f, 0.0f, 0.0f};
-  executor.UseProgram(0);
+  executor.UseProgram(shader.MainModeFor(first->chromeMode));
   executor.SetMatrices(first->hasMatrices != 0 ? first->projection : nullptr,
                        first->hasMatrices != 0 ? first->view : nullptr);
   executor.SetDrawState(*first, kZero);

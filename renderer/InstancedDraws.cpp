@@ -258,7 +258,8 @@ bool DrawInstancedRun(PoseBankRuntime& runtime, const std::vector<ModelDrawComma
   SplitVertexScale(c0.vertexScale, hasVertexScale, vertexScale);
   InstancedDrawCleanup cleanup(bank);
   qx::glmodel::IModelRenderExecutor& executor = qx::glmodel::GetModelRenderExecutor();
-  executor.UseProgram(0);
+  const int mode = GetSkinnedModelShader().MainModeFor(c0.chromeMode);
+  executor.UseProgram(mode);
   SetRunMatrices(executor, c0);
   executor.SetDrawState(c0, kZeroOrigin);
   executor.SetUseInstanceBodyOrigin(true);
@@ -271,7 +272,7 @@ bool DrawInstancedRun(PoseBankRuntime& runtime, const std::vector<ModelDrawComma
   if (source != BoneSource::Uniform) {
     cache.valid = false;
   } else {
-    const bool reuse = cache.valid && cache.mode == 0 && cache.location == location &&
+    const bool reuse = cache.valid && cache.mode == mode && cache.location == location &&
                        cache.palette == run.palette && cache.boneCount == c0.boneCount &&
                        cache.useBodyOrigin == c0.useBodyOrigin && cache.bodyScale == c0.modelScale &&
                        cache.vertexScale == vertexScale && cache.hasVertexScale == hasVertexScale &&
@@ -287,7 +288,7 @@ bool DrawInstancedRun(PoseBankRuntime& runtime, const std::vector<ModelDrawComma
       }
       for (size_t i = 1; i < n; ++i) metrics.RecordBoneReuse(paletteSize);
       cache.valid = true;
-      cache.mode = 0;
+      cache.mode = mode;
       cache.location = location;
       cache.palette = run.palette;
       cache.boneData = bones0;

@@ -10,6 +10,7 @@
 #include "assets/GlobalBitmap.h"
 #include "graphics/GLStateCache.h"
 #include "renderer/LegacyModelMetrics.h"
+#include "renderer/SkinnedModelShader.h"
 #include "renderer/ModelGpuBuffers.h"
 #include "graphics/NamedTimings.h"
 #include "renderer/BonePalette.h"
@@ -134,7 +135,7 @@ bool DrawSingleVariant(PoseBankRuntime& runtime, const ModelDrawCommand& command
   const float* lightOrigin = command.useBodyOrigin != 0 ? origin : kZero;
 
   qx::glmodel::IModelRenderExecutor& executor = qx::glmodel::GetModelRenderExecutor();
-  const int mode = shadow ? 1 : 0;
+  const int mode = shadow ? kSkinnedShadowMode : GetSkinnedModelShader().MainModeFor(command.chromeMode);
   executor.UseProgram(mode);
   executor.SetMatrices(command.hasMatrices != 0 ? command.projection : nullptr,
                        command.hasMatrices != 0 ? command.view : nullptr);

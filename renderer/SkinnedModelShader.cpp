@@ -87,11 +87,12 @@ uniform float u_fog_start;
 uniform float u_fog_end;
 out vec4 FragColor;
 void main() {
+  vec2 uv = v_uv;
+#ifndef PLAIN_SURFACE
   int chromeMode = u_chromeMode;
   bool clampUv = false;
   if (chromeMode >= 100) { clampUv = true; chromeMode -= 100; }
   vec3 n = v_normal;
-  vec2 uv = v_uv;
   float w1 = u_wave1;
   float w2 = u_wave2;
   vec3 L = u_chromeL;
@@ -107,10 +108,14 @@ void main() {
   else if (chromeMode == 9) uv = vec2((n.z + n.x) * 0.8 + w1 * 2.0, (n.y + n.x) * 1.0 + w1 * 3.0);
   else if (chromeMode == 10) uv = vec2(n.x * v_uv.x, n.y * v_uv.y);
   else if (chromeMode != 0) uv = vec2(n.z * 0.5 + 0.2, n.y * 0.5 + 0.5);
+#endif
   uv += u_BlendMeshTexCoord;
+#ifndef PLAIN_SURFACE
   if (clampUv && (uv.x < 0.0 || uv.x > 1.0 || uv.y < 0.0 || uv.y > 1.0)) discard;
+#endif
   vec4 tex = texture(uTexture, uv);
   vec4 color = tex * v_color;
+#ifndef PLAIN_SURFACE
   if (u_fog_enabled != 0) {
     float factor;
     if (u_fog_mode == 0) factor = clamp((u_fog_end - v_fog_distance) / max(u_fog_end - u_fog_start, 0.0001), 0.0, 1.0);
@@ -118,6 +123,7 @@ void main() {
     else factor = clamp(exp(-pow(u_fog_density * v_fog_distance, 2.0)), 0.0, 1.0);
     color.rgb = mix(u_fog_color.rgb, color.rgb, factor);
   }
+#endif
   FragColor = color;
 }
 )";
@@ -222,6 +228,16 @@ GLint FindUniform(GLuint program, const char* name) { return glGetUniformLocatio
 
 }  // namespace
 
+std::string BuildPlainSurfaceSource(const char* text) {
+  if (text == nullptr) return {};
+  std::string out(text);
+  const size_t version = out.find("#version");
+  const size_t lineEnd = version == std::string::npos ? std::string::npos : out.find('\n', version);
+  if (lineEnd == std::string::npos || out.find("#ifndef PLAIN_SURFACE") == std::string::npos) return {};
+  out.insert(lineEnd + 1, "#define PLAIN_SURFACE\n");
+  return out;
+}
+
 std::string BuildPoseBankShaderSource(const char* text) {
   if (text == nullptr) return {};
   std::string out(text);
@@ -236,10 +252,10 @@ std::string BuildPoseBankShaderSource(const char* text) {
   return out;
 }
 
-GLuint PoseBankShaderCompile(GLenum stage, const char* text) {
+GLuint PoseBankShaderCompile(GLenum stage, const char* text, bool inject) {
   const GLuint shader = glCreateShader(stage);
   if (shader == 0) return 0;
-  if (!CompileInjectedShader(shader, stage, text)) {
+  if (!inject || !CompileInjectedShader(shader, stage, text)) {
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
   }
@@ -254,10 +270,10 @@ GLuint PoseBankShaderCompile(GLenum stage, const char* text) {
   return 0;
 }
 
-GLuint PoseBankShaderLink(const char* vertexText, const char* fragmentText) {
-  const GLuint vertex = PoseBankShaderCompile(GL_VERTEX_SHADER, vertexText);
+GLuint PoseBankShaderLink(const char* vertexText, const char* fragmentText, bool inject) {
+  const GLuint vertex = PoseBankShaderCompile(GL_VERTEX_SHADER, vertexText, inject);
   if (vertex == 0) return 0;
-  const GLuint fragment = PoseBankShaderCompile(GL_FRAGMENT_SHADER, fragmentText);
+  const GLuint fragment = PoseBankShaderCompile(GL_FRAGMENT_SHADER, fragmentText, inject);
   if (fragment == 0) {
     glDeleteShader(vertex);
     return 0;
@@ -301,12 +317,12 @@ void SkinnedModelShader::InitPrograms() {
 namespace {
 
 // Links the pose-bank form of vertexText, falling back to the plain text.
-GLuint LinkWithFallback(const char* vertexText, const char* fragmentText, size_t& variantBytes) {
+GLuint LinkWithFallback(const char* vertexText, const char* fragmentText, size_t& variantBytes, bool inject) {
   const std::string variant = BuildPoseBankShaderSource(vertexText);
   variantBytes = variant.size();
   GLuint program = 0;
-  if (!variant.empty()) program = PoseBankShaderLink(variant.c_str(), fragmentText);
-  if (program == 0) program = PoseBankShaderLink(vertexText, fragmentText);
+  if (!variant.empty()) program = PoseBankShaderLink(variant.c_str(), fragmentText, inject);
+  if (program == 0) program = PoseBankShaderLink(vertexText, fragmentText, inject);
   return program;
 }
 
@@ -334,8 +350,8 @@ struct PoseBankUniforms {
 
 // Links a skinned program and makes it current; 0 (logged) on failure.
 GLuint LinkSkinnedProgram(const char* vertexText, const char* fragmentText, size_t& variantBytes,
-                          PoseBankUniforms& uniforms) {
-  const GLuint program = LinkWithFallback(vertexText, fragmentText, variantBytes);
+                          PoseBankUniforms& uniforms, bool inject = true) {
+  const GLuint program = LinkWithFallback(vertexText, fragmentText, variantBytes, inject);
   if (program == 0) {
     DebugConsoleWrite(GetDebugConsole(), 5, "ERROR EN LA CARGA SHADER");
     ClientLogWrite("ERROR EN LA CARGA SHADER\r\n");
@@ -362,51 +378,98 @@ UniformLocations FindLocations(GLuint program, const UniformLookup (&lookups)[N]
 
 }  // namespace
 
-void SkinnedModelShader::PoseBankInit() {
-  mainBank_ = PoseBankRegistration{};
+namespace {
+
+// The lit program's uniforms; a plain-surface form has none of the texture
+// generation and fog uniforms, so those are looked up quietly there.
+constexpr UniformLookup kMainLookups[] = {
+    {&UniformLocations::uProj, "uProj", "ERROR EN LA CARGA loc01.ProjMatrix"},
+    {&UniformLocations::uView, "uView", "ERROR EN LA CARGA loc01.ViewMatrix"},
+    {&UniformLocations::uBones, "u_Bones", "ERROR EN LA CARGA loc01.uBones"},
+    {&UniformLocations::uBodyLight, "u_BodyLight", "ERROR EN LA CARGA loc01.BodyLight"},
+    {&UniformLocations::uLightPosition, "u_LightPosition", "ERROR EN LA CARGA loc01.LightPosition"},
+    {&UniformLocations::uBlendMeshTexCoord, "u_BlendMeshTexCoord", "ERROR EN LA CARGA loc01.uBlendTexCoord"},
+    {&UniformLocations::uEnableLight, "u_enableLight", "ERROR EN LA CARGA loc01.uEnableLight"},
+    {&UniformLocations::uBodyOrigin, "u_BodyOrigin", "ERROR EN LA CARGA loc01.uBodyOrigin"},
+    {&UniformLocations::uUseInstanceBodyOrigin, "u_UseInstanceBodyOrigin",
+     "ERROR EN LA CARGA loc01.uUseInstanceBodyOrigin"},
+    {&UniformLocations::uTexture, "uTexture", "ERROR EN LA CARGA loc01.uTexture"},
+};
+constexpr UniformLookup kSurfaceLookups[] = {
+    {&UniformLocations::uChromeMode, "u_chromeMode", "ERROR EN LA CARGA loc01.uChromeMode"},
+    {&UniformLocations::uWave1, "u_wave1", "ERROR EN LA CARGA loc01.uWave1"},
+    {&UniformLocations::uWave2, "u_wave2", "ERROR EN LA CARGA loc01.uWave2"},
+    {&UniformLocations::uChromeL, "u_chromeL", "ERROR EN LA CARGA loc01.uChromePragma"},
+    {&UniformLocations::uFogEnabled, "u_fog_enabled", "ERROR EN LA CARGA loc01.FogEnabled"},
+    {&UniformLocations::uFogMode, "u_fog_mode", "ERROR EN LA CARGA loc01.FogMode"},
+    {&UniformLocations::uFogColor, "u_fog_color", "ERROR EN LA CARGA loc01.FogColor"},
+    {&UniformLocations::uFogDensity, "u_fog_density", "ERROR EN LA CARGA loc01.FogDensity"},
+    {&UniformLocations::uFogStart, "u_fog_start", "ERROR EN LA CARGA loc01.FogStart"},
+    {&UniformLocations::uFogEnd, "u_fog_end", "ERROR EN LA CARGA loc01.FogEnd"},
+};
+
+// Links one form of the lit program and registers its pose bank, record and
+// instance light; the form's program stays 0 when the link failed.
+void LinkMainForm(SkinnedMainForm& form, const char* fragmentText, bool plainSurface) {
+  form = SkinnedMainForm{};
   size_t variantBytes = 0;
   PoseBankUniforms bank;
-  mainProgram = LinkSkinnedProgram(kSkinnedMainVertexSource, kSkinnedMainFragmentSource, variantBytes, bank);
-  if (mainProgram == 0) return;
-  ClientLogWrite("[PoseBankInit] glew330=%d variantBytes=%u program=%u mode=%d stride=%d sampler=%d\r\n",
-                      GLEW_VERSION_3_3 ? 1 : 0, static_cast<unsigned>(variantBytes), mainProgram, bank.use,
-                      bank.stride, bank.sampler);
-  RegisterPoseBank(mainBank_, mainProgram, bank.use, bank.stride, bank.sampler, bank.table);
-  if (mainBank_.program != 0 && mainBank_.poseTable >= 0) {
-    const GLint record = FindUniform(mainProgram, "u_UseRecord");
+  // The plain form is the classic text itself: it stands in only while no
+  // injected term takes part (MainModeFor).
+  form.program = LinkSkinnedProgram(kSkinnedMainVertexSource, fragmentText, variantBytes, bank, !plainSurface);
+  if (form.program == 0) return;
+  ClientLogWrite("[PoseBankInit] glew330=%d variantBytes=%u program=%u mode=%d stride=%d sampler=%d plain=%d\r\n",
+                 GLEW_VERSION_3_3 ? 1 : 0, static_cast<unsigned>(variantBytes), form.program, bank.use, bank.stride,
+                 bank.sampler, plainSurface ? 1 : 0);
+  RegisterPoseBank(form.bank, form.program, bank.use, bank.stride, bank.sampler, bank.table);
+  if (form.bank.program != 0 && form.bank.poseTable >= 0) {
+    const GLint record = FindUniform(form.program, "u_UseRecord");
     if (record >= 0) {
-      mainBank_.useRecord = record;
+      form.bank.useRecord = record;
       glUniform1i(record, 0);
     }
   }
+  form.locations = FindLocations(form.program, kMainLookups);
+  if (plainSurface) {
+    for (const UniformLookup& lookup : kSurfaceLookups) form.locations.*lookup.field = -1;
+  } else {
+    const UniformLocations surface = FindLocations(form.program, kSurfaceLookups);
+    for (const UniformLookup& lookup : kSurfaceLookups) form.locations.*lookup.field = surface.*lookup.field;
+  }
+  form.instanceLight = FindUniform(form.program, "u_UseInstanceLight");
+  if (form.instanceLight >= 0) glUniform1i(form.instanceLight, 0);
+  form.cachedInstanceLight = 0;
+}
 
-  static constexpr UniformLookup kMain[] = {
-      {&UniformLocations::uProj, "uProj", "ERROR EN LA CARGA loc01.ProjMatrix"},
-      {&UniformLocations::uView, "uView", "ERROR EN LA CARGA loc01.ViewMatrix"},
-      {&UniformLocations::uBones, "u_Bones", "ERROR EN LA CARGA loc01.uBones"},
-      {&UniformLocations::uBodyLight, "u_BodyLight", "ERROR EN LA CARGA loc01.BodyLight"},
-      {&UniformLocations::uLightPosition, "u_LightPosition", "ERROR EN LA CARGA loc01.LightPosition"},
-      {&UniformLocations::uBlendMeshTexCoord, "u_BlendMeshTexCoord", "ERROR EN LA CARGA loc01.uBlendTexCoord"},
-      {&UniformLocations::uEnableLight, "u_enableLight", "ERROR EN LA CARGA loc01.uEnableLight"},
-      {&UniformLocations::uBodyOrigin, "u_BodyOrigin", "ERROR EN LA CARGA loc01.uBodyOrigin"},
-      {&UniformLocations::uUseInstanceBodyOrigin, "u_UseInstanceBodyOrigin",
-       "ERROR EN LA CARGA loc01.uUseInstanceBodyOrigin"},
-      {&UniformLocations::uChromeMode, "u_chromeMode", "ERROR EN LA CARGA loc01.uChromeMode"},
-      {&UniformLocations::uWave1, "u_wave1", "ERROR EN LA CARGA loc01.uWave1"},
-      {&UniformLocations::uWave2, "u_wave2", "ERROR EN LA CARGA loc01.uWave2"},
-      {&UniformLocations::uChromeL, "u_chromeL", "ERROR EN LA CARGA loc01.uChromePragma"},
-      {&UniformLocations::uTexture, "uTexture", "ERROR EN LA CARGA loc01.uTexture"},
-      {&UniformLocations::uFogEnabled, "u_fog_enabled", "ERROR EN LA CARGA loc01.FogEnabled"},
-      {&UniformLocations::uFogMode, "u_fog_mode", "ERROR EN LA CARGA loc01.FogMode"},
-      {&UniformLocations::uFogColor, "u_fog_color", "ERROR EN LA CARGA loc01.FogColor"},
-      {&UniformLocations::uFogDensity, "u_fog_density", "ERROR EN LA CARGA loc01.FogDensity"},
-      {&UniformLocations::uFogStart, "u_fog_start", "ERROR EN LA CARGA loc01.FogStart"},
-      {&UniformLocations::uFogEnd, "u_fog_end", "ERROR EN LA CARGA loc01.FogEnd"},
-  };
-  mainLocations = FindLocations(mainProgram, kMain);
-  instanceLightLocation_ = FindUniform(mainProgram, "u_UseInstanceLight");
-  if (instanceLightLocation_ >= 0) glUniform1i(instanceLightLocation_, 0);
-  cachedInstanceLight = 0;
+// The plain form stands in for the full one only where it can do all the
+// full one does for a plain surface: the same pose-bank table, record and
+// instance light.
+bool SameCapabilities(const SkinnedMainForm& full, const SkinnedMainForm& plain) {
+  const auto has = [](GLint location) { return location >= 0; };
+  return plain.program != 0 && (full.bank.program != 0) == (plain.bank.program != 0) &&
+         has(full.bank.usePoseBank) == has(plain.bank.usePoseBank) &&
+         has(full.bank.poseStride) == has(plain.bank.poseStride) &&
+         has(full.bank.poseTable) == has(plain.bank.poseTable) &&
+         has(full.bank.useRecord) == has(plain.bank.useRecord) && has(full.instanceLight) == has(plain.instanceLight);
+}
+
+}  // namespace
+
+void SkinnedModelShader::PoseBankInit() {
+  LinkMainForm(main_, kSkinnedMainFragmentSource, false);
+  plain_ = SkinnedMainForm{};
+  if (main_.program != 0) {
+    // The software rasteriser runs every branch of a fragment program for
+    // every fragment, whatever its uniforms choose: a plain surface (no
+    // texture generation, no fog, no injected lighting or material) draws
+    // through a program without them.
+    const std::string plainText = BuildPlainSurfaceSource(kSkinnedMainFragmentSource);
+    if (!plainText.empty()) LinkMainForm(plain_, plainText.c_str(), true);
+    if (plain_.program != 0 && !SameCapabilities(main_, plain_)) {
+      glDeleteProgram(plain_.program);
+      plain_ = SkinnedMainForm{};
+    }
+  }
   gl::UseProgram(0);
   currentMode = -1;
 }
@@ -437,13 +500,14 @@ void SkinnedModelShader::PoseBankShadowInit() {
 // ---- Per-draw operations -----------------------------------------------------
 
 void SkinnedModelShader::UseProgram(int mode) {
+  if (mode == kSkinnedPlainMode && plain_.program == 0) mode = kSkinnedMainMode;
   if (mode == currentMode) return;
   currentMode = mode;
   cachedInstanceOrigin = -1;
   matricesValid_ = false;
   drawStateValid_ = false;
   fogSet_ = false;
-  gl::UseProgram(mode == 0 ? mainProgram : mode == 1 ? shadowProgram_ : 0);
+  gl::UseProgram(mode == kSkinnedShadowMode ? shadowProgram_ : MainForm() != nullptr ? MainForm()->program : 0);
 }
 
 void SkinnedModelShader::SetMatrices(const float* projection, const float* view) {
@@ -462,8 +526,8 @@ void SkinnedModelShader::SetMatrices(const float* projection, const float* view)
     matricesValid_ = true;
     matricesMode_ = currentMode;
   }
-  if (currentMode == 0 && (!fogSet_ || cachedFogEnabled_ != 0)) {
-    if (mainLocations.uFogEnabled >= 0) glUniform1i(mainLocations.uFogEnabled, 0);
+  if (MainForm() != nullptr && (!fogSet_ || cachedFogEnabled_ != 0)) {
+    if (MainForm()->locations.uFogEnabled >= 0) glUniform1i(MainForm()->locations.uFogEnabled, 0);
     fogSet_ = true;
     cachedFogEnabled_ = 0;
     cachedFogMode_ = 0;
@@ -502,12 +566,12 @@ void SkinnedModelShader::SetDrawState(const render3d::ModelDrawCommand& command,
   if (bodyOrigin == nullptr) bodyOrigin = kZero;
   const bool counts = drawStateValid_ && drawStateMode_ == currentMode;
   const UniformLocations& loc = ModeLocations();
-  if (currentMode == 1) {
+  if (currentMode == kSkinnedShadowMode) {
     const float light[4] = {0.0f, 0.0f, 0.0f, command.bodyLight[3]};
     SendIfChanged(counts, loc.uBodyLight, cachedBodyLight_, light);
     SendIfChanged(counts, loc.uBodyOrigin, cachedBodyOrigin_, bodyOrigin);
     SetUseInstanceBodyOrigin(0);
-  } else if (currentMode == 0) {
+  } else if (MainForm() != nullptr) {
     SendIfChanged(counts, loc.uBodyLight, cachedBodyLight_, command.bodyLight);
     SendIfChanged(counts, loc.uBodyOrigin, cachedBodyOrigin_, bodyOrigin);
     SetUseInstanceBodyOrigin(0);
@@ -558,26 +622,27 @@ void SkinnedModelShader::BindModelMaterial(const render3d::ModelDrawCommand& com
 
 void SkinnedModelShader::SetUseInstanceBodyOrigin(uint8_t on) {
   const int value = on != 0 ? 1 : 0;
-  if (value == cachedInstanceOrigin || (currentMode != 0 && currentMode != 1)) return;
+  if (value == cachedInstanceOrigin || (currentMode != kSkinnedShadowMode && MainForm() == nullptr)) return;
   cachedInstanceOrigin = value;
   const GLint location = ModeLocations().uUseInstanceBodyOrigin;
   if (location >= 0) glUniform1i(location, value);
 }
 
 bool SkinnedModelShader::SetUseInstanceLight(uint8_t on) {
-  if (currentMode != 0 || instanceLightLocation_ == -1) return false;
+  SkinnedMainForm* form = MainForm();
+  if (form == nullptr || form->instanceLight == -1) return false;
   const int value = on != 0 ? 1 : 0;
-  if (value != cachedInstanceLight) {
-    glUniform1i(instanceLightLocation_, value);
-    cachedInstanceLight = value;
+  if (value != form->cachedInstanceLight) {
+    glUniform1i(form->instanceLight, value);
+    form->cachedInstanceLight = value;
   }
   return true;
 }
 
 bool SkinnedModelShader::SetPoseBank(uint8_t enable, int stride, int tableStart) {
   if (enable != 0 && stride < 1) return false;
-  if (currentMode != 0 && currentMode != 1) return false;
-  PoseBankRegistration& bank = currentMode == 0 ? mainBank_ : shadowBank_;
+  if (currentMode != kSkinnedShadowMode && MainForm() == nullptr) return false;
+  PoseBankRegistration& bank = currentMode == kSkinnedShadowMode ? shadowBank_ : MainForm()->bank;
   if (bank.program == 0 || bank.program != ModeProgram() || bank.usePoseBank < 0 || bank.poseStride < 0) return false;
   const int table = enable != 0 ? tableStart : -1;
   if (table >= 0 || bank.poseTable >= 0) {
@@ -593,33 +658,52 @@ bool SkinnedModelShader::SetPoseBank(uint8_t enable, int stride, int tableStart)
 }
 
 bool SkinnedModelShader::SetUseRecord(uint8_t on) {
-  const PoseBankRegistration& bank = mainBank_;
-  if (currentMode != 0 || bank.program == 0 || bank.usePoseBank < 0 || bank.poseStride < 0 || bank.poseTable < 0 ||
+  SkinnedMainForm* form = MainForm();
+  if (form == nullptr) return on == 0;
+  PoseBankRegistration& bank = form->bank;
+  if (bank.program == 0 || bank.usePoseBank < 0 || bank.poseStride < 0 || bank.poseTable < 0 ||
       bank.useRecord < 0) {
     return on == 0;
   }
   const int value = on != 0 ? 1 : 0;
-  if (value != mainBank_.cachedUseRecord) {
-    glUniform1i(mainBank_.useRecord, value);
-    mainBank_.cachedUseRecord = value;
+  if (value != bank.cachedUseRecord) {
+    glUniform1i(bank.useRecord, value);
+    bank.cachedUseRecord = value;
   }
   return true;
 }
 
 int SkinnedModelShader::BonesLocation() const {
-  return currentMode == 1 ? shadowLocations_.uBones : mainLocations.uBones;
+  return ModeLocations().uBones;
 }
 
-bool SkinnedModelShader::HasInstanceLight() const { return mainProgram != 0 && instanceLightLocation_ >= 0; }
+bool SkinnedModelShader::HasInstanceLight() const { return main_.program != 0 && main_.instanceLight >= 0; }
 bool SkinnedModelShader::HasPoseBank() const {
-  return mainProgram != 0 && mainProgram == mainBank_.program && mainBank_.usePoseBank >= 0 &&
-         mainBank_.poseStride >= 0;
+  return main_.program != 0 && main_.program == main_.bank.program && main_.bank.usePoseBank >= 0 &&
+         main_.bank.poseStride >= 0;
 }
-bool SkinnedModelShader::HasPoseTable() const { return HasPoseBank() && mainBank_.poseTable >= 0; }
-bool SkinnedModelShader::HasPoseRecord() const { return HasPoseTable() && mainBank_.useRecord >= 0; }
+bool SkinnedModelShader::HasPoseTable() const { return HasPoseBank() && main_.bank.poseTable >= 0; }
+bool SkinnedModelShader::HasPoseRecord() const { return HasPoseTable() && main_.bank.useRecord >= 0; }
 bool SkinnedModelShader::HasShadowPoseBank() const {
   return shadowProgram_ != 0 && shadowProgram_ == shadowBank_.program && shadowBank_.usePoseBank >= 0 &&
          shadowBank_.poseStride >= 0;
+}
+
+int SkinnedModelShader::MainModeFor(int chromeMode) const {
+  // The skinned programs draw without fog (SetMatrices turns it off); the
+  // plain form leaves out the texture generation and the injected terms, so
+  // it draws a surface without the one while the others are all off.
+  return chromeMode == 0 && plain_.program != 0 && InjectedShadingOff() ? kSkinnedPlainMode : kSkinnedMainMode;
+}
+
+SkinnedMainForm* SkinnedModelShader::MainForm() {
+  if (currentMode == kSkinnedMainMode) return &main_;
+  if (currentMode == kSkinnedPlainMode && plain_.program != 0) return &plain_;
+  return nullptr;
+}
+
+const SkinnedMainForm* SkinnedModelShader::MainForm() const {
+  return const_cast<SkinnedModelShader*>(this)->MainForm();
 }
 
 void SkinnedModelShader::ResetForTests() {

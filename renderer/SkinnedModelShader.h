@@ -26,13 +26,18 @@ extern const char* const kSkinnedMainFragmentSource;
 extern const char* const kSkinnedShadowVertexSource;
 extern const char* const kSkinnedShadowFragmentSource;
 
+// The plain-surface form of a fragment text (its PLAIN_SURFACE guards on):
+// no texture generation, no clipped texture coordinates and no fog; empty
+// for null or a text without a version line or guards.
+std::string BuildPlainSurfaceSource(const char* text);
 // The pose-bank form of a vertex text; empty for null or a text whose bone
 // declaration or bone line is missing or present more than once.
 std::string BuildPoseBankShaderSource(const char* text);
-// Compiles one stage; 0 on failure (logged).
-GLuint PoseBankShaderCompile(GLenum stage, const char* text);
+// Compiles one stage, with the lighting and material code injected unless
+// inject is false; 0 on failure (logged).
+GLuint PoseBankShaderCompile(GLenum stage, const char* text, bool inject = true);
 // Compiles and links both stages; 0 on failure (logged).
-GLuint PoseBankShaderLink(const char* vertexText, const char* fragmentText);
+GLuint PoseBankShaderLink(const char* vertexText, const char* fragmentText, bool inject = true);
 
 // Uniform locations of one program, -1 until found.
 struct UniformLocations {
@@ -51,6 +56,25 @@ struct PoseBankRegistration {
   int cachedPoseTable = 0;
   GLint useRecord = -1;
   int cachedUseRecord = 0;
+};
+
+// The modes of SkinnedModelShader::UseProgram: the lit program, the
+// flattened shadow program and the lit program's plain-surface form (its
+// classic text without texture generation, fog or the injected lighting and
+// material terms), which draws a plain surface while those terms are off for
+// a fraction of the rasterising (MainModeFor picks it).
+inline constexpr int kSkinnedMainMode = 0;
+inline constexpr int kSkinnedShadowMode = 1;
+inline constexpr int kSkinnedPlainMode = 2;
+
+// One form of the lit program with its locations, pose-bank registration and
+// instance-light switch.
+struct SkinnedMainForm {
+  GLuint program = 0;
+  UniformLocations locations;
+  PoseBankRegistration bank;
+  GLint instanceLight = -1;
+  int cachedInstanceLight = -1;
 };
 
 // What the character renderer and the attached-part renderer set around the
@@ -73,8 +97,12 @@ class SkinnedModelShader {
   // ---- Per-draw operations ----
   void SetEnabled(uint8_t on) { enabled_ = on; }
   uint8_t IsEnabled() const { return enabled_; }
-  // 0 main, 1 shadow, anything else no program.
+  // kSkinnedMainMode, kSkinnedShadowMode, kSkinnedPlainMode (the main mode
+  // when the plain form is missing); anything else no program.
   void UseProgram(int mode);
+  // The lit program's mode for a draw of chromeMode: the plain form for a
+  // plain surface when it linked, else the main mode.
+  int MainModeFor(int chromeMode) const;
   int CurrentMode() const { return currentMode; }
   // Either null takes both from the current projection state.
   void SetMatrices(const float* projection, const float* view);
@@ -93,9 +121,10 @@ class SkinnedModelShader {
   bool HasPoseRecord() const;
   bool HasShadowPoseBank() const;
 
-  GLuint MainProgram() const { return mainProgram; }
+  GLuint MainProgram() const { return main_.program; }
+  GLuint PlainProgram() const { return plain_.program; }
   GLuint ShadowProgram() const { return shadowProgram_; }
-  const UniformLocations& MainLocations() const { return mainLocations; }
+  const UniformLocations& MainLocations() const { return main_.locations; }
   const UniformLocations& ShadowLocations() const { return shadowLocations_; }
 
   // ---- Upload queue ----
@@ -111,17 +140,25 @@ class SkinnedModelShader {
   void ResetForTests();
 
  private:
-  const UniformLocations& ModeLocations() const { return currentMode == 1 ? shadowLocations_ : mainLocations; }
+  // The current lit form, null in the shadow mode or none.
+  SkinnedMainForm* MainForm();
+  const SkinnedMainForm* MainForm() const;
+  const UniformLocations& ModeLocations() const {
+    if (currentMode == kSkinnedShadowMode) return shadowLocations_;
+    return MainForm() != nullptr ? MainForm()->locations : main_.locations;
+  }
   // The material layer's choice for a main-pass draw.
   void BindModelMaterial(const render3d::ModelDrawCommand& command);
-  GLuint ModeProgram() const { return currentMode == 1 ? shadowProgram_ : mainProgram; }
+  GLuint ModeProgram() const {
+    if (currentMode == kSkinnedShadowMode) return shadowProgram_;
+    return MainForm() != nullptr ? MainForm()->program : main_.program;
+  }
 
   uint8_t enabled_ = 0;
   int currentMode = -1;
   int cachedInstanceOrigin = -1;
-  int cachedInstanceLight = -1;
-  GLint instanceLightLocation_ = -1;
-  GLuint mainProgram = 0;
+  SkinnedMainForm main_;
+  SkinnedMainForm plain_;
   GLuint shadowProgram_ = 0;
 
   bool matricesValid_ = false;
@@ -146,9 +183,7 @@ class SkinnedModelShader {
   int cachedFogEnabled_ = 0;
   int cachedFogMode_ = 0;
 
-  UniformLocations mainLocations;
   UniformLocations shadowLocations_;
-  PoseBankRegistration mainBank_;
   PoseBankRegistration shadowBank_;
 
   std::deque<assets::BMD*> uploadQueue;

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "graphics/postprocess/MaterialFrame.h"
 #include "renderer/CrowdMDI.h"
 #include "renderer/CrowdSwitches.h"
+#include "renderer/SkinnedModelShader.h"
 #include "platform/ClientLogFile.h"
 #include "tests/renderer/CrowdSceneSupport.h"
 #include "tests/graphics/GLTestContext.h"
@@ -191,6 +193,28 @@ TEST_F(CrowdFlushScene, DriverWithoutMultiDrawIndirectIsLoggedOnceAndKeepsTheIma
   const std::string log = Log();
   EXPECT_EQ(Occurrences(log, kNoMdiLine), 1u) << log;
   EXPECT_EQ(log.find("[CrowdMDI] ligado"), std::string::npos) << log;
+}
+
+// Outside a lit frame the crowd's plain surfaces draw through the classic
+// text without texture generation or injected terms; inside one, with every
+// term off, through the full program: both give the same pixels exactly,
+// along the single draws and along the crowd paths.
+TEST_F(CrowdFlushScene, PlainSurfacesOutsideALitFrameDrawTheFullProgramsPixels) {
+  SkinnedModelShader& shader = GetSkinnedModelShader();
+  ASSERT_NE(shader.PlainProgram(), 0u) << Log();
+  EXPECT_EQ(shader.MainModeFor(1), kSkinnedMainMode) << "texture generation needs the full program";
+  for (const CrowdSwitchKeys& keys : {test::AllCrowdPathsOff(), CrowdSwitchKeys{}}) {
+    GetMaterialFrameState().active = true;
+    ASSERT_EQ(shader.MainModeFor(0), kSkinnedMainMode) << "a lit frame's draws may take injected terms";
+    std::vector<uint8_t> full;
+    Render(keys, 0, full);
+    GetMaterialFrameState() = MaterialFrameState{};
+    ASSERT_EQ(shader.MainModeFor(0), kSkinnedPlainMode);
+    std::vector<uint8_t> plain;
+    Render(keys, 0, plain);
+    EXPECT_TRUE(plain == full) << "crowd paths " << (keys.crowdInstancing ? "on" : "off") << ": "
+                               << SameImage(plain, full).message();
+  }
 }
 
 }  // namespace

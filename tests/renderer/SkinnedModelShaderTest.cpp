@@ -58,6 +58,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PoseBankSource, NullTextGivesAnEmptyForm) { EXPECT_TRUE(BuildPoseBankShaderSource(nullptr).empty()); }
 
+TEST(PlainSurfaceSource, MainFragmentTextDefinesTheGuardRightAfterItsVersion) {
+  const std::string out = BuildPlainSurfaceSource(kSkinnedMainFragmentSource);
+  ASSERT_FALSE(out.empty());
+  EXPECT_NE(out.find("#version 330 core\n#define PLAIN_SURFACE\n"), std::string::npos);
+  EXPECT_EQ(Count(out, "#define PLAIN_SURFACE"), 1u);
+  // The classic lines the lighting injection looks for stay, so the texts
+  // keep one shape.
+  EXPECT_EQ(Count(out, "vec4 color = tex * v_color;"), 1u);
+  EXPECT_EQ(Count(out, "FragColor = color;"), 1u);
+}
+
+TEST(PlainSurfaceSource, TextWithoutVersionOrGuardsGivesAnEmptyForm) {
+  EXPECT_TRUE(BuildPlainSurfaceSource(nullptr).empty());
+  EXPECT_TRUE(BuildPlainSurfaceSource("#ifndef PLAIN_SURFACE\n#endif\nvoid main() {}\n").empty());
+  EXPECT_TRUE(BuildPlainSurfaceSource(kSkinnedShadowFragmentSource).empty()) << "no guards";
+}
+
 }  // namespace
 }  // namespace qx::client::graphics
 
