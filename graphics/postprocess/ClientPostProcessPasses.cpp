@@ -33,8 +33,9 @@ struct ScreenSpacePass {
 uint32_t g_occlusionForOutline = 0;
 bool g_separateOcclusionDraw = false;
 
+// At no intensity (or below) every factor is 1: the pass would change nothing.
 bool SsaoWanted(const PostProcessSettings& s, const PostProcessFrameState& f) {
-  return s.SSAOEnable && f.sceneDepthTexture != 0;
+  return s.SSAOEnable && s.SSAOIntensity > 0.0f && f.sceneDepthTexture != 0;
 }
 bool OutlineWanted(const PostProcessSettings& s, const PostProcessFrameState&) { return s.OutlineEnable; }
 

@@ -309,6 +309,9 @@ bool RunOutlinePass(int width, int height, const PostProcessSettings& settings, 
   OutlineState& o = g_outline;
   if (!o.outlineRequested) return false;
   o.outlineRequested = false;
+  // Without focus marks and at no intensity the halo is nothing: neither
+  // its blurs nor its draw would change the picture.
+  if (!o.focusDrawn && settings.OutlineIntensity <= 0.0f) return false;
   if (EnsurePostProgram(o.blurProgram, o.outlineFailed, kOutlineBlurFragmentShader.c_str(), "ObjectOutlineBlur") ==
       0) {
     return false;

@@ -141,26 +141,34 @@ const std::string kSsaoFragmentShader = std::string("#version 330 core\n") + kSs
 const std::string kPerspectiveSsaoFragmentShader =
     std::string("#version 330 core\n#define QX_PERSPECTIVE 1\n") + kSsaoShaderBody;
 
+// The five-tap kernel across and down in one square of 5 x 5 taps: one draw
+// where a blur across and a blur down were two, each having a software
+// rasteriser's threads meet. Each row's blur across is rounded to the 8 bits
+// a target of its own would have kept, so the square gives the two draws'
+// picture. Every tap lies on a texel centre, where filtering gives the texel
+// itself: the taps are fetched, a fraction of a filtered read's work.
 const char* const kSsaoBlurFragmentShader = R"(#version 330 core
 in vec2 vUv;
 out vec4 FragColor;
 uniform sampler2D u_AOTexture;
-uniform vec2 u_TexelSize;
-uniform vec2 u_Direction;
-// Every tap lies on a texel centre, where filtering gives the texel itself:
-// the taps are fetched, a fraction of a filtered read's work.
-ivec2 gTexel;
-ivec2 gTexelMax;
-float AoAt(ivec2 step) { return texelFetch(u_AOTexture, clamp(gTexel + step, ivec2(0), gTexelMax), 0).r; }
+const float kWeights[5] = float[5](0.1353, 0.3829, 1.0, 0.3829, 0.1353);
+const float kNorm = 1.0 + 2.0 * 0.3829 + 2.0 * 0.1353;
 void main() {
   ivec2 size = textureSize(u_AOTexture, 0);
-  gTexelMax = size - ivec2(1);
-  gTexel = clamp(ivec2(vUv * vec2(size)), ivec2(0), gTexelMax);
-  ivec2 stepTexel = ivec2(u_Direction);
-  float sum = AoAt(ivec2(0));
-  sum += (AoAt(stepTexel) + AoAt(-stepTexel)) * 0.3829;
-  sum += (AoAt(stepTexel * 2) + AoAt(-stepTexel * 2)) * 0.1353;
-  FragColor = vec4(vec3(sum / (1.0 + 2.0 * 0.3829 + 2.0 * 0.1353)), 1.0);
+  ivec2 texelMax = size - ivec2(1);
+  ivec2 texel = clamp(ivec2(vUv * vec2(size)), ivec2(0), texelMax);
+  int columns[5];
+  for (int d = 0; d < 5; ++d) columns[d] = clamp(texel.x + d - 2, 0, texelMax.x);
+  float sum = 0.0;
+  for (int down = 0; down < 5; ++down) {
+    int y = clamp(texel.y + down - 2, 0, texelMax.y);
+    float row = 0.0;
+    for (int across = 0; across < 5; ++across) {
+      row += texelFetch(u_AOTexture, ivec2(columns[across], y), 0).r * kWeights[across];
+    }
+    sum += round(row / kNorm * 255.0) / 255.0 * kWeights[down];
+  }
+  FragColor = vec4(vec3(sum / kNorm), 1.0);
 }
 )";
 
@@ -228,7 +236,6 @@ enum SsaoUniform : int {
   kUBias,
   kUStrength,
   kUAOTexture,
-  kUDirection,
   kUFrustumScale,
   kUFrustumShift,
   kUFrustumDepth,
@@ -236,7 +243,7 @@ enum SsaoUniform : int {
 };
 constexpr const char* kSsaoUniformNames[kSsaoUniformCount] = {
     "u_Depth",     "u_Noise",      "u_Kernel",   "u_Projection", "u_ProjInverse", "u_TexelSize",
-    "u_NoiseScale", "u_Radius",    "u_Bias",     "u_Strength",   "u_AOTexture",   "u_Direction",
+    "u_NoiseScale", "u_Radius",    "u_Bias",     "u_Strength",   "u_AOTexture",
     "u_FrustumScale", "u_FrustumShift", "u_FrustumDepth"};
 
 // A program's uniform locations, looked up once after its build.
@@ -354,18 +361,11 @@ uint32_t RunSsaoOcclusion(int width, int height, const PostProcessSettings& sett
   DrawFullscreenTriangle();
 
   gl::UseProgram(p.blurProgram);
-  const GLint* b = g_blurUniforms.For(p.blurProgram);
-  SetSsaoInt(b[kUAOTexture], 0);
-  SetSsaoVec2(b[kUTexelSize], 1.0f / static_cast<float>(hw), 1.0f / static_cast<float>(hh));
+  SetSsaoInt(g_blurUniforms.For(p.blurProgram)[kUAOTexture], 0);
   glBindFramebuffer(GL_FRAMEBUFFER, p.aoBlurTarget.framebuffer);
   BindTextureUnit(0, p.aoTarget.texture);
-  SetSsaoVec2(b[kUDirection], 1.0f, 0.0f);
   DrawFullscreenTriangle();
-  glBindFramebuffer(GL_FRAMEBUFFER, p.aoTarget.framebuffer);
-  BindTextureUnit(0, p.aoBlurTarget.texture);
-  SetSsaoVec2(b[kUDirection], 0.0f, 1.0f);
-  DrawFullscreenTriangle();
-  return p.aoTarget.texture;
+  return p.aoBlurTarget.texture;
 }
 
 void MultiplySceneByOcclusion(uint32_t occlusion, int width, int height) {

@@ -1,6 +1,7 @@
 // Screen-space ambient occlusion: creases and contact areas darkened from the
 // scene depth alone, computed at half size with a 16-sample hemisphere kernel
-// turned by a 4x4 noise texture, blurred twice and multiplied into the scene.
+// turned by a 4x4 noise texture, blurred across and down (in one draw) and
+// multiplied into the scene.
 #pragma once
 
 #include <array>
