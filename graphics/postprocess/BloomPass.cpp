@@ -16,17 +16,20 @@ namespace qx::client::graphics {
 namespace {
 
 // The bloom's blurs: a 9-tap Gaussian folded into 5 linearly filtered taps,
-// once across and once down, two rounds. Each draw has a software
-// rasteriser's threads meet, whatever its size, so the passes that read only
-// what the one before wrote are folded into it, for the same picture:
+// across and down, two rounds. Each draw has a software rasteriser's threads
+// meet, whatever its size, so the passes that read only what the one before
+// wrote are folded into it, for the same picture:
 // - QX_BRIGHT: the first blur across works out the bright part of the scene
 //   at each texel its taps read (the scene's bilinear read at the texel's
 //   centre, as a bright pass of its own drew it) and filters between the
 //   two as the read of that pass's target would;
-// - QX_SQUARE: the blur down of a round and the blur across of the next are
-//   one square of 5 x 5 filtered taps, each the product of the two taps'
-//   weights (a filtered read is linear in each direction, so the square's
-//   tap is the across tap of the down taps' texels).
+// - QX_SQUARE: the first round's blur down and the second's across are one
+//   square of 5 x 5 filtered taps, each the product of the two taps' weights
+//   (a filtered read is linear in each direction, so the square's tap is the
+//   across tap of the down taps' texels).
+// The last blur down stays a draw of its own: the composite reads the bloom
+// at the render size, where the blur's five taps would cost more than the
+// draw.
 // With QX_LINEARIZE the scene is decoded from its gamma before its bright
 // part is taken; without it the decoding is not compiled in at all, where a
 // uniform switch would have the rasteriser compute the power either way.
@@ -311,16 +314,15 @@ bool RunBloomPass(int width, int height, uint32_t inputTexture) {
     SetBloomFloat(u[kBlurGamma], s.Gamma);
     SetBloomFloat(u[kBlurClamp], bloomClamp);
   }
-  // Across with the bright part, down, across and down again.
+  // Across with the bright part, down and across again in one square, down.
   DrawBloomBlur(bright, 1, inputTexture, 1.0f, 0.0f);
-  DrawBloomBlur(kLineBlur, 0, b.textures[1], 0.0f, 1.0f);
-  DrawBloomBlur(kLineBlur, 1, b.textures[0], 1.0f, 0.0f);
-  DrawBloomBlur(kLineBlur, 0, b.textures[1], 0.0f, 1.0f);
+  DrawBloomBlur(kSquareBlur, 0, b.textures[1], 0.0f, 0.0f);
+  DrawBloomBlur(kLineBlur, 1, b.textures[0], 0.0f, 1.0f);
   gl::BindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
   return true;
 }
 
-uint32_t BloomTexture() { return g_bloom.textures[0]; }
+uint32_t BloomTexture() { return g_bloom.textures[1]; }
 
 void ShutdownBloomPass() {
   BloomPassState& b = g_bloom;
