@@ -141,22 +141,21 @@ const std::string kSsaoFragmentShader = std::string("#version 330 core\n") + kSs
 const std::string kPerspectiveSsaoFragmentShader =
     std::string("#version 330 core\n#define QX_PERSPECTIVE 1\n") + kSsaoShaderBody;
 
+}  // namespace
+
 // The five-tap kernel across and down in one square of 5 x 5 taps: one draw
 // where a blur across and a blur down were two, each having a software
 // rasteriser's threads meet. Each row's blur across is rounded to the 8 bits
 // a target of its own would have kept, so the square gives the two draws'
 // picture. Every tap lies on a texel centre, where filtering gives the texel
 // itself: the taps are fetched, a fraction of a filtered read's work.
-const char* const kSsaoBlurFragmentShader = R"(#version 330 core
-in vec2 vUv;
-out vec4 FragColor;
-uniform sampler2D u_AOTexture;
-const float kWeights[5] = float[5](0.1353, 0.3829, 1.0, 0.3829, 0.1353);
-const float kNorm = 1.0 + 2.0 * 0.3829 + 2.0 * 0.1353;
-void main() {
-  ivec2 size = textureSize(u_AOTexture, 0);
+const char* const kSsaoBlurFunction = R"(
+const float kSsaoWeights[5] = float[5](0.1353, 0.3829, 1.0, 0.3829, 0.1353);
+const float kSsaoNorm = 1.0 + 2.0 * 0.3829 + 2.0 * 0.1353;
+float SsaoBlurAt(sampler2D occlusion, vec2 uv) {
+  ivec2 size = textureSize(occlusion, 0);
   ivec2 texelMax = size - ivec2(1);
-  ivec2 texel = clamp(ivec2(vUv * vec2(size)), ivec2(0), texelMax);
+  ivec2 texel = clamp(ivec2(uv * vec2(size)), ivec2(0), texelMax);
   int columns[5];
   for (int d = 0; d < 5; ++d) columns[d] = clamp(texel.x + d - 2, 0, texelMax.x);
   float sum = 0.0;
@@ -164,12 +163,22 @@ void main() {
     int y = clamp(texel.y + down - 2, 0, texelMax.y);
     float row = 0.0;
     for (int across = 0; across < 5; ++across) {
-      row += texelFetch(u_AOTexture, ivec2(columns[across], y), 0).r * kWeights[across];
+      row += texelFetch(occlusion, ivec2(columns[across], y), 0).r * kSsaoWeights[across];
     }
-    sum += round(row / kNorm * 255.0) / 255.0 * kWeights[down];
+    sum += round(row / kSsaoNorm * 255.0) / 255.0 * kSsaoWeights[down];
   }
-  FragColor = vec4(vec3(sum / kNorm), 1.0);
+  return sum / kSsaoNorm;
 }
+)";
+
+namespace {
+
+const std::string kSsaoBlurFragmentShader = std::string(R"(#version 330 core
+in vec2 vUv;
+out vec4 FragColor;
+uniform sampler2D u_AOTexture;
+)") + kSsaoBlurFunction + R"(
+void main() { FragColor = vec4(vec3(SsaoBlurAt(u_AOTexture, vUv)), 1.0); }
 )";
 
 const char* const kSsaoCompositeFragmentShader = R"(#version 330 core
@@ -314,17 +323,17 @@ void RunSsaoPass(int width, int height, const PostProcessSettings& settings) {
   if (occlusion != 0) MultiplySceneByOcclusion(occlusion, width, height);
 }
 
-uint32_t RunSsaoOcclusion(int width, int height, const PostProcessSettings& settings) {
+SsaoFactors RunUnblurredSsaoOcclusion(int width, int height, const PostProcessSettings& settings) {
   SsaoPassState& p = g_ssao;
   PostProcessFrameState& f = GetPostProcessFrameState();
   const bool perspective = IsPerspectiveFrustum(f.projectionMatrix);
   uint32_t& occlusionSlot = perspective ? p.perspectiveOcclusionProgram : p.occlusionProgram;
   const std::string& occlusionSource = perspective ? kPerspectiveSsaoFragmentShader : kSsaoFragmentShader;
-  if (EnsurePostProgram(occlusionSlot, p.failed, occlusionSource.c_str(), "SSAO") == 0) return 0;
-  if (EnsurePostProgram(p.blurProgram, p.failed, kSsaoBlurFragmentShader, "SSAOBlur") == 0) return 0;
-  if (EnsurePostProgram(p.compositeProgram, p.failed, kSsaoCompositeFragmentShader, "SSAOComposite") == 0) return 0;
+  if (EnsurePostProgram(occlusionSlot, p.failed, occlusionSource.c_str(), "SSAO") == 0) return {};
+  if (EnsurePostProgram(p.blurProgram, p.failed, kSsaoBlurFragmentShader.c_str(), "SSAOBlur") == 0) return {};
+  if (EnsurePostProgram(p.compositeProgram, p.failed, kSsaoCompositeFragmentShader, "SSAOComposite") == 0) return {};
   Matrix4 inverse{};
-  if (!InvertMatrix4(f.projectionMatrix, inverse)) return 0;
+  if (!InvertMatrix4(f.projectionMatrix, inverse)) return {};
   CreateSsaoKernel();
   const int hw = SsaoTargetSize(width);
   const int hh = SsaoTargetSize(height);
@@ -333,7 +342,7 @@ uint32_t RunSsaoOcclusion(int width, int height, const PostProcessSettings& sett
   const bool targets = EnsureColorTarget(p.aoTarget, hw, hh, GL_R8, GL_RED, GL_UNSIGNED_BYTE) &&
                        EnsureColorTarget(p.aoBlurTarget, hw, hh, GL_R8, GL_RED, GL_UNSIGNED_BYTE);
   gl::BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
-  if (!targets) return 0;
+  if (!targets) return {};
 
   glDisable(GL_BLEND);
   glBindFramebuffer(GL_FRAMEBUFFER, p.aoTarget.framebuffer);
@@ -360,12 +369,24 @@ uint32_t RunSsaoOcclusion(int width, int height, const PostProcessSettings& sett
   SetSsaoFloat(u[kUStrength], settings.SSAOIntensity);
   DrawFullscreenTriangle();
 
+  return {p.aoTarget.texture, p.aoBlurTarget.texture};
+}
+
+uint32_t BlurSsaoOcclusion(const SsaoFactors& factors) {
+  SsaoPassState& p = g_ssao;
+  if (factors.occlusion == 0 || p.blurProgram == 0) return 0;
+  glDisable(GL_BLEND);
+  glBindFramebuffer(GL_FRAMEBUFFER, p.aoBlurTarget.framebuffer);
+  glViewport(0, 0, p.aoBlurTarget.width, p.aoBlurTarget.height);
   gl::UseProgram(p.blurProgram);
   SetSsaoInt(g_blurUniforms.For(p.blurProgram)[kUAOTexture], 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, p.aoBlurTarget.framebuffer);
-  BindTextureUnit(0, p.aoTarget.texture);
+  BindTextureUnit(0, factors.occlusion);
   DrawFullscreenTriangle();
-  return p.aoBlurTarget.texture;
+  return factors.blurred;
+}
+
+uint32_t RunSsaoOcclusion(int width, int height, const PostProcessSettings& settings) {
+  return BlurSsaoOcclusion(RunUnblurredSsaoOcclusion(width, height, settings));
 }
 
 void MultiplySceneByOcclusion(uint32_t occlusion, int width, int height) {

@@ -545,9 +545,10 @@ TEST_F(ScreenSpacePassPixels, TheOutlinesDrawAppliesTheOcclusionAsItsOwnDrawWoul
 
 // Each fullscreen draw has a software rasteriser's threads meet, so every
 // pass draws as few times as its picture needs: the occlusion's blur across
-// and down is one draw, the bloom's first blur takes the bright part in its
-// own draw and its next blurs down and across are one square, and a pass at
-// no strength does not draw at all and leaves the picture as it was.
+// and down is one draw, and the outline's blur down takes it where both run,
+// the bloom's first blur takes the bright part in its own draw and its next
+// blurs down and across are one square, and a pass at no strength does not
+// draw at all and leaves the picture as it was.
 TEST_F(ScreenSpacePassPixels, EachPassDrawsOnlyTheFullscreenDrawsItsPictureNeeds) {
   const auto marked = [] {
     FloorAndWall();
@@ -576,6 +577,8 @@ TEST_F(ScreenSpacePassPixels, EachPassDrawsOnlyTheFullscreenDrawsItsPictureNeeds
       {"bloom at no intensity", {{"OutlineEnable", "0"}, {"BloomEnable", "1"}, {"BloomIntensity", "0"}}, 1, true},
       {"outline: two blurs and its draw", {{"OutlineEnable", "1"}, {"OutlineIntensity", "2.2"}}, 4, false},
       {"outline at no intensity", {{"OutlineEnable", "1"}, {"OutlineIntensity", "0"}}, 1, true},
+      {"outline with the occlusion: occlusion, the blurs taking the occlusion's, its draw",
+       {{"OutlineEnable", "1"}, {"OutlineIntensity", "2.2"}, {"SSAOEnable", "1"}, {"SSAOIntensity", "4"}}, 5, false},
       {"outline at no intensity with the occlusion",
        {{"OutlineEnable", "1"}, {"OutlineIntensity", "0"}, {"SSAOEnable", "1"}, {"SSAOIntensity", "4"}}, 4, false},
   };
