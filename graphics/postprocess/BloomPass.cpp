@@ -17,19 +17,13 @@ namespace {
 
 // The bloom's blurs: a 9-tap Gaussian folded into 5 linearly filtered taps,
 // across and down, two rounds. Each draw has a software rasteriser's threads
-// meet, whatever its size, so the passes that read only what the one before
-// wrote are folded into it, for the same picture:
-// - QX_BRIGHT: the first blur across works out the bright part of the scene
-//   at each texel its taps read (the scene's bilinear read at the texel's
-//   centre, as a bright pass of its own drew it) and filters between the
-//   two as the read of that pass's target would;
-// - QX_SQUARE: the first round's blur down and the second's across are one
-//   square of 5 x 5 filtered taps, each the product of the two taps' weights
-//   (a filtered read is linear in each direction, so the square's tap is the
-//   across tap of the down taps' texels).
-// The last blur down stays a draw of its own: the composite reads the bloom
-// at the render size, where the blur's five taps would cost more than the
-// draw.
+// meet, whatever its size, so with QX_BRIGHT the first blur across takes the
+// bright pass into its own draw, for the same picture: it works out the
+// bright part of the scene at each texel its taps read (the scene's bilinear
+// read at the texel's centre, as the bright pass drew it) and filters between
+// the two as the read of that pass's target would. The next blurs stay draws
+// of their own: folded, a blur down and a blur across would read 5 x 5 taps
+// where two draws read 5 + 5, more work than the draw they save.
 // With QX_LINEARIZE the scene is decoded from its gamma before its bright
 // part is taken; without it the decoding is not compiled in at all, where a
 // uniform switch would have the rasteriser compute the power either way.
@@ -72,23 +66,9 @@ vec3 Tap(float offset) { return texture(uImage, vUv + uDirection * uTexelSize * 
 #endif
 void main() {
   float r = max(uRadius, 0.01);
-#ifdef QX_SQUARE
-  vec2 o = vec2(kNear, kFar) * r;
-  float offsets[5] = float[5](0.0, o.x, -o.x, o.y, -o.y);
-  float weights[5] = float[5](kWeights.x, kWeights.y, kWeights.y, kWeights.z, kWeights.z);
-  vec3 color = vec3(0.0);
-  for (int down = 0; down < 5; ++down) {
-    vec3 row = vec3(0.0);
-    for (int across = 0; across < 5; ++across) {
-      row += texture(uImage, vUv + vec2(offsets[across], offsets[down]) * uTexelSize).rgb * weights[across];
-    }
-    color += row * weights[down];
-  }
-#else
   vec3 color = Tap(0.0) * kWeights.x;
   color += (Tap(kNear * r) + Tap(-kNear * r)) * kWeights.y;
   color += (Tap(kFar * r) + Tap(-kFar * r)) * kWeights.z;
-#endif
   FragColor = vec4(color, 1.0);
 }
 )";
@@ -98,8 +78,6 @@ const std::string kBloomBrightFragmentShader =
 const std::string kLinearizedBloomBrightFragmentShader =
     std::string("#version 330 core\n#define QX_BRIGHT 1\n#define QX_LINEARIZE 1\n") + kBloomBlurShaderBody;
 const std::string kBloomBlurFragmentShader = std::string("#version 330 core\n") + kBloomBlurShaderBody;
-const std::string kBloomSquareFragmentShader =
-    std::string("#version 330 core\n#define QX_SQUARE 1\n") + kBloomBlurShaderBody;
 
 struct BloomColorFormat {
   const char* name;
@@ -126,8 +104,8 @@ constexpr const char* kBloomBlurUniformNames[kBlurCount] = {"uImage",  "uTexelSi
                                                             "uThreshold", "uGamma",   "uFxBloomClamp"};
 
 // The programs: the first blur with the bright part, as it is and with the
-// scene's decoding, a blur in one direction, and the square.
-enum BloomProgram : int { kBrightBlur, kLinearizedBrightBlur, kLineBlur, kSquareBlur, kBloomProgramCount };
+// scene's decoding, and the other blurs.
+enum BloomProgram : int { kBrightBlur, kLinearizedBrightBlur, kLineBlur, kBloomProgramCount };
 
 struct BloomPassState {
   GLuint framebuffers[2] = {};
@@ -281,8 +259,7 @@ bool RunBloomPass(int width, int height, uint32_t inputTexture) {
   } builds[] = {
       {bright, bright == kBrightBlur ? kBloomBrightFragmentShader : kLinearizedBloomBrightFragmentShader,
        "Bloom bright-pass shader failed; bloom disabled."},
-      {kLineBlur, kBloomBlurFragmentShader, "Bloom blur shader failed; bloom disabled."},
-      {kSquareBlur, kBloomSquareFragmentShader, "Bloom blur shader failed; bloom disabled."}};
+      {kLineBlur, kBloomBlurFragmentShader, "Bloom blur shader failed; bloom disabled."}};
   for (const auto& build : builds) {
     GLuint& program = b.programs[build.program];
     if (program != 0) continue;
@@ -302,7 +279,7 @@ bool RunBloomPass(int width, int height, uint32_t inputTexture) {
 
   glViewport(0, 0, b.width, b.height);
   const float bloomClamp = GetEffectProfile(s.EffectQuality, s.CinematicOstrelEnable).bloomClamp;
-  for (const int program : {bright, static_cast<int>(kLineBlur), static_cast<int>(kSquareBlur)}) {
+  for (const int program : {bright, static_cast<int>(kLineBlur)}) {
     gl::UseProgram(b.programs[program]);
     const GLint* u = b.uniforms[program];
     SetBloomInt(u[kBlurImage], 0);
@@ -314,15 +291,16 @@ bool RunBloomPass(int width, int height, uint32_t inputTexture) {
     SetBloomFloat(u[kBlurGamma], s.Gamma);
     SetBloomFloat(u[kBlurClamp], bloomClamp);
   }
-  // Across with the bright part, down and across again in one square, down.
+  // Across with the bright part, down, across and down again.
   DrawBloomBlur(bright, 1, inputTexture, 1.0f, 0.0f);
-  DrawBloomBlur(kSquareBlur, 0, b.textures[1], 0.0f, 0.0f);
-  DrawBloomBlur(kLineBlur, 1, b.textures[0], 0.0f, 1.0f);
+  DrawBloomBlur(kLineBlur, 0, b.textures[1], 0.0f, 1.0f);
+  DrawBloomBlur(kLineBlur, 1, b.textures[0], 1.0f, 0.0f);
+  DrawBloomBlur(kLineBlur, 0, b.textures[1], 0.0f, 1.0f);
   gl::BindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
   return true;
 }
 
-uint32_t BloomTexture() { return g_bloom.textures[1]; }
+uint32_t BloomTexture() { return g_bloom.textures[0]; }
 
 void ShutdownBloomPass() {
   BloomPassState& b = g_bloom;
