@@ -373,6 +373,10 @@ bool RunOutlinePass(int width, int height, const PostProcessSettings& settings, 
   // blurred by the blur down through its second output.
   const bool haloOnly = !o.focusDrawn;
   const bool blursOcclusion = occluded && blurredOcclusion != 0 && OcclusionTargetMatches(blurredOcclusion, hw, hh);
+  if (occluded && blurredOcclusion != 0 && !blursOcclusion) {
+    // Of another size the factors are blurred by a draw of their own.
+    occlusion = BlurSsaoOcclusion(SsaoFactors{occlusion, blurredOcclusion});
+  }
   const int across = haloOnly ? kBlurHaloOnly : 0;
   const int down = across | (blursOcclusion ? kBlurOcclusion : 0);
   for (const int variant : {across, down}) {
