@@ -15,69 +15,52 @@ namespace qx::client::graphics {
 
 namespace {
 
-// The bloom's blurs: a 9-tap Gaussian folded into 5 linearly filtered taps,
-// across and down, two rounds. Each draw has a software rasteriser's threads
-// meet, whatever its size, so with QX_BRIGHT the first blur across takes the
-// bright pass into its own draw, for the same picture: it works out the
-// bright part of the scene at each texel its taps read (the scene's bilinear
-// read at the texel's centre, as the bright pass drew it) and filters between
-// the two as the read of that pass's target would. The next blurs stay draws
-// of their own: folded, a blur down and a blur across would read 5 x 5 taps
-// where two draws read 5 + 5, more work than the draw they save.
-// With QX_LINEARIZE the scene is decoded from its gamma before its bright
-// part is taken; without it the decoding is not compiled in at all, where a
-// uniform switch would have the rasteriser compute the power either way.
-const char* const kBloomBlurShaderBody = R"(
+// With QX_LINEARIZE the scene is decoded from its gamma first; without it
+// the decoding is not compiled in at all, where a uniform switch would have
+// a software rasteriser compute the power for every pixel either way.
+const char* const kBloomBrightShaderBody = R"(
 in vec2 vUv;
 out vec4 FragColor;
-uniform sampler2D uImage;
-uniform vec2 uTexelSize;
-uniform vec2 uDirection;
-uniform float uRadius;
+uniform sampler2D uScene;
 uniform float uThreshold;
 uniform float uGamma;
 uniform float uFxBloomClamp;
-const float kNear = 1.384615;
-const float kFar = 3.230769;
-const vec3 kWeights = vec3(0.227027, 0.316216, 0.070270);
-#ifdef QX_BRIGHT
-vec3 Bright(vec2 uv) {
-  vec3 color = texture(uImage, uv).rgb;
+void main() {
+  vec3 color = texture(uScene, vUv).rgb;
 #ifdef QX_LINEARIZE
   color = pow(max(color, vec3(0.0)), vec3(max(uGamma, 0.01)));
 #endif
   float m = max(color.r, max(color.g, color.b));
   if (uFxBloomClamp > 0.0 && m > uFxBloomClamp) color *= uFxBloomClamp / m;
   float brightness = dot(color, vec3(0.2126, 0.7152, 0.0722));
-  return color * smoothstep(uThreshold, uThreshold + 0.35, brightness);
-}
-// The bright part of the texel steps texels along the direction, clamped to
-// the target as its read would be.
-vec3 BrightAt(float steps) {
-  vec2 texel = clamp(floor(gl_FragCoord.xy) + uDirection * steps, vec2(0.0), 1.0 / uTexelSize - 1.0);
-  return Bright((texel + 0.5) * uTexelSize);
-}
-vec3 Tap(float offset) {
-  float lower = floor(offset);
-  return mix(BrightAt(lower), BrightAt(lower + 1.0), offset - lower);
-}
-#else
-vec3 Tap(float offset) { return texture(uImage, vUv + uDirection * uTexelSize * offset).rgb; }
-#endif
-void main() {
-  float r = max(uRadius, 0.01);
-  vec3 color = Tap(0.0) * kWeights.x;
-  color += (Tap(kNear * r) + Tap(-kNear * r)) * kWeights.y;
-  color += (Tap(kFar * r) + Tap(-kFar * r)) * kWeights.z;
-  FragColor = vec4(color, 1.0);
+  float weight = smoothstep(uThreshold, uThreshold + 0.35, brightness);
+  FragColor = vec4(color * weight, 1.0);
 }
 )";
 
-const std::string kBloomBrightFragmentShader =
-    std::string("#version 330 core\n#define QX_BRIGHT 1\n") + kBloomBlurShaderBody;
+const std::string kBloomBrightFragmentShader = std::string("#version 330 core\n") + kBloomBrightShaderBody;
 const std::string kLinearizedBloomBrightFragmentShader =
-    std::string("#version 330 core\n#define QX_BRIGHT 1\n#define QX_LINEARIZE 1\n") + kBloomBlurShaderBody;
-const std::string kBloomBlurFragmentShader = std::string("#version 330 core\n") + kBloomBlurShaderBody;
+    std::string("#version 330 core\n#define QX_LINEARIZE 1\n") + kBloomBrightShaderBody;
+
+// A 9-tap Gaussian folded into 5 linearly filtered taps. The bright pass and
+// the blurs stay draws of their own: folded into the next blur, each would
+// read 9 or 25 taps where the draws read 1 + 5 or 5 + 5, processor time
+// that costs more than the draw it saves.
+const char* const kBloomBlurFragmentShader = R"(#version 330 core
+in vec2 vUv;
+out vec4 FragColor;
+uniform sampler2D uImage;
+uniform vec2 uTexelSize;
+uniform vec2 uDirection;
+uniform float uRadius;
+void main() {
+  vec2 stepUv = uTexelSize * uDirection * max(uRadius, 0.01);
+  vec3 color = texture(uImage, vUv).rgb * 0.227027;
+  color += (texture(uImage, vUv + stepUv * 1.384615).rgb + texture(uImage, vUv - stepUv * 1.384615).rgb) * 0.316216;
+  color += (texture(uImage, vUv + stepUv * 3.230769).rgb + texture(uImage, vUv - stepUv * 3.230769).rgb) * 0.070270;
+  FragColor = vec4(color, 1.0);
+}
+)";
 
 struct BloomColorFormat {
   const char* name;
@@ -90,22 +73,10 @@ struct BloomColorFormat {
 constexpr BloomColorFormat kBloomHdrFormat = {"RGBA16F", GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT, true};
 constexpr BloomColorFormat kBloomLdrFormat = {"RGBA8", GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, false};
 
-enum BloomBlurUniform : int {
-  kBlurImage,
-  kBlurTexelSize,
-  kBlurDirection,
-  kBlurRadius,
-  kBlurThreshold,
-  kBlurGamma,
-  kBlurClamp,
-  kBlurCount
-};
-constexpr const char* kBloomBlurUniformNames[kBlurCount] = {"uImage",  "uTexelSize", "uDirection",   "uRadius",
-                                                            "uThreshold", "uGamma",   "uFxBloomClamp"};
-
-// The programs: the first blur with the bright part, as it is and with the
-// scene's decoding, and the other blurs.
-enum BloomProgram : int { kBrightBlur, kLinearizedBrightBlur, kLineBlur, kBloomProgramCount };
+enum BloomBrightUniform : int { kBrightScene, kBrightThreshold, kBrightGamma, kBrightClamp, kBrightCount };
+constexpr const char* kBloomBrightUniformNames[kBrightCount] = {"uScene", "uThreshold", "uGamma", "uFxBloomClamp"};
+enum BloomBlurUniform : int { kBlurImage, kBlurTexelSize, kBlurDirection, kBlurRadius, kBlurCount };
+constexpr const char* kBloomBlurUniformNames[kBlurCount] = {"uImage", "uTexelSize", "uDirection", "uRadius"};
 
 struct BloomPassState {
   GLuint framebuffers[2] = {};
@@ -114,8 +85,11 @@ struct BloomPassState {
   int height = 0;
   bool ready = false;
   const char* formatName = "";
-  GLuint programs[kBloomProgramCount] = {};
-  GLint uniforms[kBloomProgramCount][kBlurCount] = {};
+  // The bright pass as it is and with the scene's decoding.
+  GLuint brightPrograms[2] = {};
+  GLint brightUniforms[2][kBrightCount] = {};
+  GLuint blurProgram = 0;
+  GLint blurUniforms[kBlurCount] = {};
   bool bloomDisabled = false;
   bool forceTargetFailure = false;
 };
@@ -180,14 +154,11 @@ void SetBloomFloat(GLint location, float value) {
   if (location >= 0) glUniform1f(location, value);
 }
 
-// One draw of a blur program from one target into the other; no target is
-// cleared first: each draw covers all of it with blending off.
-void DrawBloomBlur(int program, int target, uint32_t source, float dx, float dy) {
-  const GLint* u = g_bloom.uniforms[program];
-  gl::UseProgram(g_bloom.programs[program]);
+// No target is cleared first: each draw covers all of it with blending off.
+void DrawBloomBlur(int target, int source, float dx, float dy) {
   glBindFramebuffer(GL_FRAMEBUFFER, g_bloom.framebuffers[target]);
-  gl::BindTexture(GL_TEXTURE_2D, source);
-  if (u[kBlurDirection] >= 0) glUniform2f(u[kBlurDirection], dx, dy);
+  gl::BindTexture(GL_TEXTURE_2D, g_bloom.textures[source]);
+  if (g_bloom.blurUniforms[kBlurDirection] >= 0) glUniform2f(g_bloom.blurUniforms[kBlurDirection], dx, dy);
   DrawFullscreenTriangle();
 }
 
@@ -251,21 +222,18 @@ bool RunBloomPass(int width, int height, uint32_t inputTexture) {
   // At no intensity the composite would add nothing; only the debug view
   // that shows the bloom itself still needs it.
   if (s.BloomIntensity == 0.0f && s.PostProcessDebugMode != 2) return false;
-  const int bright = s.SceneLinearizeEnable ? kLinearizedBrightBlur : kBrightBlur;
-  const struct {
-    int program;
-    const std::string& source;
-    const char* failureLine;
-  } builds[] = {
-      {bright, bright == kBrightBlur ? kBloomBrightFragmentShader : kLinearizedBloomBrightFragmentShader,
-       "Bloom bright-pass shader failed; bloom disabled."},
-      {kLineBlur, kBloomBlurFragmentShader, "Bloom blur shader failed; bloom disabled."}};
-  for (const auto& build : builds) {
-    GLuint& program = b.programs[build.program];
-    if (program != 0) continue;
-    program = BuildBloomProgram(build.source.c_str(), kBloomBlurUniformNames, b.uniforms[build.program], kBlurCount,
-                                build.failureLine);
-    if (program == 0) return false;
+  const int linearized = s.SceneLinearizeEnable ? 1 : 0;
+  GLuint& brightProgram = b.brightPrograms[linearized];
+  if (brightProgram == 0) {
+    const std::string& source = linearized != 0 ? kLinearizedBloomBrightFragmentShader : kBloomBrightFragmentShader;
+    brightProgram = BuildBloomProgram(source.c_str(), kBloomBrightUniformNames, b.brightUniforms[linearized],
+                                      kBrightCount, "Bloom bright-pass shader failed; bloom disabled.");
+    if (brightProgram == 0) return false;
+  }
+  if (b.blurProgram == 0) {
+    b.blurProgram = BuildBloomProgram(kBloomBlurFragmentShader, kBloomBlurUniformNames, b.blurUniforms, kBlurCount,
+                                      "Bloom blur shader failed; bloom disabled.");
+    if (b.blurProgram == 0) return false;
   }
   if (!CreateBloomTargets(width, height)) return false;
 
@@ -277,25 +245,28 @@ bool RunBloomPass(int width, int height, uint32_t inputTexture) {
   glDisable(GL_BLEND);
   glActiveTexture(GL_TEXTURE0);
 
+  glBindFramebuffer(GL_FRAMEBUFFER, b.framebuffers[0]);
   glViewport(0, 0, b.width, b.height);
-  const float bloomClamp = GetEffectProfile(s.EffectQuality, s.CinematicOstrelEnable).bloomClamp;
-  for (const int program : {bright, static_cast<int>(kLineBlur)}) {
-    gl::UseProgram(b.programs[program]);
-    const GLint* u = b.uniforms[program];
-    SetBloomInt(u[kBlurImage], 0);
-    if (u[kBlurTexelSize] >= 0) {
-      glUniform2f(u[kBlurTexelSize], 1.0f / static_cast<float>(b.width), 1.0f / static_cast<float>(b.height));
-    }
-    SetBloomFloat(u[kBlurRadius], s.BloomRadius);
-    SetBloomFloat(u[kBlurThreshold], s.BloomThreshold);
-    SetBloomFloat(u[kBlurGamma], s.Gamma);
-    SetBloomFloat(u[kBlurClamp], bloomClamp);
+  gl::UseProgram(brightProgram);
+  gl::BindTexture(GL_TEXTURE_2D, inputTexture);
+  const GLint* bu = b.brightUniforms[linearized];
+  SetBloomInt(bu[kBrightScene], 0);
+  SetBloomFloat(bu[kBrightThreshold], s.BloomThreshold);
+  SetBloomFloat(bu[kBrightGamma], s.Gamma);
+  SetBloomFloat(bu[kBrightClamp], GetEffectProfile(s.EffectQuality, s.CinematicOstrelEnable).bloomClamp);
+  DrawFullscreenTriangle();
+
+  gl::UseProgram(b.blurProgram);
+  const GLint* lu = b.blurUniforms;
+  SetBloomInt(lu[kBlurImage], 0);
+  if (lu[kBlurTexelSize] >= 0) {
+    glUniform2f(lu[kBlurTexelSize], 1.0f / static_cast<float>(b.width), 1.0f / static_cast<float>(b.height));
   }
-  // Across with the bright part, down, across and down again.
-  DrawBloomBlur(bright, 1, inputTexture, 1.0f, 0.0f);
-  DrawBloomBlur(kLineBlur, 0, b.textures[1], 0.0f, 1.0f);
-  DrawBloomBlur(kLineBlur, 1, b.textures[0], 1.0f, 0.0f);
-  DrawBloomBlur(kLineBlur, 0, b.textures[1], 0.0f, 1.0f);
+  SetBloomFloat(lu[kBlurRadius], s.BloomRadius);
+  for (int round = 0; round < 2; ++round) {
+    DrawBloomBlur(1, 0, 1.0f, 0.0f);
+    DrawBloomBlur(0, 1, 0.0f, 1.0f);
+  }
   gl::BindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
   return true;
 }
@@ -306,9 +277,10 @@ void ShutdownBloomPass() {
   BloomPassState& b = g_bloom;
   if (b.framebuffers[0] != 0) glDeleteFramebuffers(2, b.framebuffers);
   if (b.textures[0] != 0) glDeleteTextures(2, b.textures);
-  for (GLuint program : b.programs) {
+  for (GLuint program : b.brightPrograms) {
     if (program != 0) glDeleteProgram(program);
   }
+  if (b.blurProgram != 0) glDeleteProgram(b.blurProgram);
   b = BloomPassState{};
 }
 

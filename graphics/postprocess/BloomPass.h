@@ -11,9 +11,8 @@ int BloomTargetSize(int renderSize);
 // Makes (or resizes) the two half-size targets, RGBA16F first and RGBA8 when
 // the driver refuses it; false once bloom is off for the run.
 bool CreateBloomTargets(int width, int height);
-// Blurs the bright part of the input texture across and down twice, in four
-// draws (the first blur takes the bright part itself); true when the bloom
-// texture (BloomTexture) was rendered this frame.
+// Runs the bright pass and two blur rounds over the input texture; true when
+// the bloom texture (BloomTexture) was rendered this frame.
 bool RunBloomPass(int width, int height, uint32_t inputTexture);
 // The texture the composite reads.
 uint32_t BloomTexture();

@@ -546,8 +546,8 @@ TEST_F(ScreenSpacePassPixels, TheOutlinesDrawAppliesTheOcclusionAsItsOwnDrawWoul
 // Each fullscreen draw has a software rasteriser's threads meet, so every
 // pass draws as few times as its picture needs: the occlusion's blur across
 // and down is one draw, and the outline's blur down takes it where both run,
-// the bloom's first blur takes the bright part in its own draw, and a pass at
-// no strength does not draw at all and leaves the picture as it was.
+// and a pass at no strength does not draw at all and leaves the picture as it
+// was.
 TEST_F(ScreenSpacePassPixels, EachPassDrawsOnlyTheFullscreenDrawsItsPictureNeeds) {
   const auto marked = [] {
     FloorAndWall();
@@ -571,8 +571,8 @@ TEST_F(ScreenSpacePassPixels, EachPassDrawsOnlyTheFullscreenDrawsItsPictureNeeds
       {"occlusion: occlusion, blur, multiply", {{"OutlineEnable", "0"}, {"SSAOEnable", "1"}, {"SSAOIntensity", "4"}},
        4, false},
       {"occlusion at no intensity", {{"OutlineEnable", "0"}, {"SSAOEnable", "1"}, {"SSAOIntensity", "0"}}, 1, true},
-      {"bloom: across with the bright part, down, across, down",
-       {{"OutlineEnable", "0"}, {"BloomEnable", "1"}, {"BloomIntensity", "1"}}, 5, false},
+      {"bloom: the bright part, across, down, across, down",
+       {{"OutlineEnable", "0"}, {"BloomEnable", "1"}, {"BloomIntensity", "1"}}, 6, false},
       {"bloom at no intensity", {{"OutlineEnable", "0"}, {"BloomEnable", "1"}, {"BloomIntensity", "0"}}, 1, true},
       {"outline: two blurs and its draw", {{"OutlineEnable", "1"}, {"OutlineIntensity", "2.2"}}, 4, false},
       {"outline at no intensity", {{"OutlineEnable", "1"}, {"OutlineIntensity", "0"}}, 1, true},
