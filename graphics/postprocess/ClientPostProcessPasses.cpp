@@ -41,9 +41,9 @@ bool OutlineWanted(const PostProcessSettings& s, const PostProcessFrameState&) {
 
 uint32_t RunSsaoOverScene(uint32_t input, int width, int height, const PostProcessSettings& s) {
   // The occlusion is multiplied into the scene target itself: blurred by the
-  // outline's blur and multiplied by its draw where one follows this frame
-  // (a draw at half size and one over the whole render size saved), else by
-  // draws of its own.
+  // outline's blurs and multiplied by its draw where one follows this frame
+  // (two draws at half size and one over the whole render size saved), else
+  // by draws of its own.
   if (!g_separateOcclusionDraw && OutlineWanted(s, GetPostProcessFrameState()) && IsOutlinePending()) {
     g_occlusionForOutline = RunUnblurredSsaoOcclusion(width, height, s);
   } else {
@@ -57,7 +57,7 @@ uint32_t RunOutlineOverScene(uint32_t input, int width, int height, const PostPr
   const SsaoFactors occlusion = g_occlusionForOutline;
   g_occlusionForOutline = SsaoFactors{};
   if (!RunOutlinePass(width, height, s, GetPostProcessFrameState().sceneFramebuffer, 0, 0, occlusion.occlusion,
-                      occlusion.blurred) &&
+                      occlusion.across) &&
       occlusion.occlusion != 0) {
     const uint32_t blurred = BlurSsaoOcclusion(occlusion);
     if (blurred != 0) MultiplySceneByOcclusion(blurred, width, height);

@@ -58,14 +58,15 @@ void main() {
 #endif
   FragColor = vec4(red, green, red, 1.0);
 #ifdef QX_OCCLUSION_BLUR
-  OcclusionColor = vec4(vec3(SsaoBlurAt(u_Occlusion, vUv)), 1.0);
+  OcclusionColor = vec4(vec3(SsaoBlurAlong(u_Occlusion, vUv, ivec2(u_Direction))), 1.0);
 #endif
 }
 )";
 
 // The blur programs by what they blur: bit 0 the halo alone, bit 1 the
-// ambient occlusion's factors with it through the second output, so the
-// occlusion's blur, at the same half size, is no draw of its own.
+// ambient occlusion's factors with it, in the same direction, through the
+// second output, so the occlusion's blurs, at the same half size, are no
+// draws of their own.
 constexpr int kBlurHaloOnly = 1;
 constexpr int kBlurOcclusion = 2;
 constexpr int kBlurVariants = 4;
@@ -349,7 +350,7 @@ void RunStandaloneFocusGlow() {
 bool IsOutlinePending() { return g_outline.outlineRequested && !g_outline.outlineFailed; }
 
 bool RunOutlinePass(int width, int height, const PostProcessSettings& settings, uint32_t outputFramebuffer, int x,
-                    int y, uint32_t occlusion, uint32_t blurredOcclusion) {
+                    int y, uint32_t occlusion, uint32_t occlusionAcross) {
   OutlineState& o = g_outline;
   if (!o.outlineRequested) return false;
   o.outlineRequested = false;
@@ -369,24 +370,23 @@ bool RunOutlinePass(int width, int height, const PostProcessSettings& settings, 
 
   // Without focus marks this frame the green channel goes unread: the
   // selection's halo alone is blurred. The occlusion's factors, given
-  // unblurred with the texture of their blur at the blur targets' size, are
-  // blurred by the blur down through its second output.
+  // unblurred with the target their blur across goes to, both of the blur
+  // targets' size, are blurred by the mask's blurs through their second
+  // output: across into that target, down back into the factors' own.
   const bool haloOnly = !o.focusDrawn;
-  const bool blursOcclusion = occluded && blurredOcclusion != 0 && OcclusionTargetMatches(blurredOcclusion, hw, hh);
-  if (occluded && blurredOcclusion != 0 && !blursOcclusion) {
-    // Of another size the factors are blurred by a draw of their own.
-    occlusion = BlurSsaoOcclusion(SsaoFactors{occlusion, blurredOcclusion});
+  const bool blursOcclusion = occluded && occlusionAcross != 0 && OcclusionTargetMatches(occlusion, hw, hh) &&
+                              OcclusionTargetMatches(occlusionAcross, hw, hh);
+  if (occluded && occlusionAcross != 0 && !blursOcclusion) {
+    // Of another size the factors are blurred by draws of their own.
+    occlusion = BlurSsaoOcclusion(SsaoFactors{occlusion, occlusionAcross});
   }
-  const int across = haloOnly ? kBlurHaloOnly : 0;
-  const int down = across | (blursOcclusion ? kBlurOcclusion : 0);
-  for (const int variant : {across, down}) {
-    if (OutlineBlurProgram(variant, "ObjectOutlineBlur") == 0) return false;
-    if (o.blurUniformsOf[variant] != o.blurPrograms[variant]) {
-      for (int i = 0; i < 7; ++i) {
-        o.blurUniforms[variant][i] = glGetUniformLocation(o.blurPrograms[variant], kOutlineBlurUniformNames[i]);
-      }
-      o.blurUniformsOf[variant] = o.blurPrograms[variant];
-    }
+  const int variant = (haloOnly ? kBlurHaloOnly : 0) | (blursOcclusion ? kBlurOcclusion : 0);
+  const GLuint blurProgram = OutlineBlurProgram(variant, "ObjectOutlineBlur");
+  if (blurProgram == 0) return false;
+  GLint* const bu = o.blurUniforms[variant];
+  if (o.blurUniformsOf[variant] != blurProgram) {
+    for (int i = 0; i < 7; ++i) bu[i] = glGetUniformLocation(blurProgram, kOutlineBlurUniformNames[i]);
+    o.blurUniformsOf[variant] = blurProgram;
   }
   const GLuint composite = compositeSlot;
   GLint* const cu = o.compositeUniforms[occluded ? 1 : 0];
@@ -398,40 +398,41 @@ bool RunOutlinePass(int width, int height, const PostProcessSettings& settings, 
 
   glDisable(GL_BLEND);
   glViewport(0, 0, hw, hh);
-  for (const int variant : {across, down}) {
-    const GLint* bu = o.blurUniforms[variant];
-    gl::UseProgram(o.blurPrograms[variant]);
-    glUniform1i(bu[kBlurTexture], 0);
-    glUniform2f(bu[kBlurTexelSize], 1.0f / static_cast<float>(hw), 1.0f / static_cast<float>(hh));
-    glUniform1f(bu[kBlurScale], settings.OutlineWidth);
-    glUniform1f(bu[kBlurFocusScale], FocusGlowBlurScale(height));
-  }
-  const GLint* bu = o.blurUniforms[across];
-  gl::UseProgram(o.blurPrograms[across]);
-  glBindFramebuffer(GL_FRAMEBUFFER, o.blurA.framebuffer);
-  BindTextureUnit(0, o.mask.texture);
-  glUniform2f(bu[kBlurDirection], 1.0f, 0.0f);
-  glUniform1f(bu[kBlurBinary], 1.0f);
-  DrawFullscreenTriangle();
-  bu = o.blurUniforms[down];
-  gl::UseProgram(o.blurPrograms[down]);
-  glBindFramebuffer(GL_FRAMEBUFFER, o.blurB.framebuffer);
-  BindTextureUnit(0, o.blurA.texture);
-  glUniform2f(bu[kBlurDirection], 0.0f, 1.0f);
-  glUniform1f(bu[kBlurBinary], 0.0f);
-  if (blursOcclusion) {
-    BindTextureUnit(1, occlusion);
-    glUniform1i(bu[kBlurOcclusionTexture], 1);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, blurredOcclusion, 0);
-    constexpr GLenum kBoth[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
-    glDrawBuffers(2, kBoth);
-  }
-  DrawFullscreenTriangle();
-  if (blursOcclusion) {
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, 0, 0);
-    const GLenum first = GL_COLOR_ATTACHMENT0;
-    glDrawBuffers(1, &first);
-    occlusion = blurredOcclusion;
+  gl::UseProgram(blurProgram);
+  glUniform1i(bu[kBlurTexture], 0);
+  glUniform2f(bu[kBlurTexelSize], 1.0f / static_cast<float>(hw), 1.0f / static_cast<float>(hh));
+  glUniform1f(bu[kBlurScale], settings.OutlineWidth);
+  glUniform1f(bu[kBlurFocusScale], FocusGlowBlurScale(height));
+  if (blursOcclusion) glUniform1i(bu[kBlurOcclusionTexture], 1);
+  // Across from the mask (and the factors into the target between), then
+  // down (and the factors back into their own).
+  const struct {
+    const ColorTarget& target;
+    uint32_t source;
+    float dx;
+    float dy;
+    float binary;
+    uint32_t occlusionSource;
+    uint32_t occlusionTarget;
+  } blurs[2] = {{o.blurA, o.mask.texture, 1.0f, 0.0f, 1.0f, occlusion, occlusionAcross},
+                {o.blurB, o.blurA.texture, 0.0f, 1.0f, 0.0f, occlusionAcross, occlusion}};
+  for (const auto& blur : blurs) {
+    glBindFramebuffer(GL_FRAMEBUFFER, blur.target.framebuffer);
+    BindTextureUnit(0, blur.source);
+    glUniform2f(bu[kBlurDirection], blur.dx, blur.dy);
+    glUniform1f(bu[kBlurBinary], blur.binary);
+    if (blursOcclusion) {
+      BindTextureUnit(1, blur.occlusionSource);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, blur.occlusionTarget, 0);
+      constexpr GLenum kBoth[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+      glDrawBuffers(2, kBoth);
+    }
+    DrawFullscreenTriangle();
+    if (blursOcclusion) {
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, 0, 0);
+      const GLenum first = GL_COLOR_ATTACHMENT0;
+      glDrawBuffers(1, &first);
+    }
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);

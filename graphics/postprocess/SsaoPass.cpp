@@ -143,31 +143,20 @@ const std::string kPerspectiveSsaoFragmentShader =
 
 }  // namespace
 
-// The five-tap kernel across and down in one square of 5 x 5 taps: one draw
-// where a blur across and a blur down were two, each having a software
-// rasteriser's threads meet. Each row's blur across is rounded to the 8 bits
-// a target of its own would have kept, so the square gives the two draws'
-// picture. Every tap lies on a texel centre, where filtering gives the texel
-// itself: the taps are fetched, a fraction of a filtered read's work.
+// The five-tap kernel along one direction. Every tap lies on a texel
+// centre, where filtering gives the texel itself: the taps are fetched, a
+// fraction of a filtered read's work.
 const char* const kSsaoBlurFunction = R"(
-const float kSsaoWeights[5] = float[5](0.1353, 0.3829, 1.0, 0.3829, 0.1353);
-const float kSsaoNorm = 1.0 + 2.0 * 0.3829 + 2.0 * 0.1353;
-float SsaoBlurAt(sampler2D occlusion, vec2 uv) {
+float SsaoBlurAlong(sampler2D occlusion, vec2 uv, ivec2 direction) {
   ivec2 size = textureSize(occlusion, 0);
   ivec2 texelMax = size - ivec2(1);
   ivec2 texel = clamp(ivec2(uv * vec2(size)), ivec2(0), texelMax);
-  int columns[5];
-  for (int d = 0; d < 5; ++d) columns[d] = clamp(texel.x + d - 2, 0, texelMax.x);
-  float sum = 0.0;
-  for (int down = 0; down < 5; ++down) {
-    int y = clamp(texel.y + down - 2, 0, texelMax.y);
-    float row = 0.0;
-    for (int across = 0; across < 5; ++across) {
-      row += texelFetch(occlusion, ivec2(columns[across], y), 0).r * kSsaoWeights[across];
-    }
-    sum += round(row / kSsaoNorm * 255.0) / 255.0 * kSsaoWeights[down];
-  }
-  return sum / kSsaoNorm;
+  float sum = texelFetch(occlusion, texel, 0).r;
+  sum += (texelFetch(occlusion, clamp(texel + direction, ivec2(0), texelMax), 0).r +
+          texelFetch(occlusion, clamp(texel - direction, ivec2(0), texelMax), 0).r) * 0.3829;
+  sum += (texelFetch(occlusion, clamp(texel + 2 * direction, ivec2(0), texelMax), 0).r +
+          texelFetch(occlusion, clamp(texel - 2 * direction, ivec2(0), texelMax), 0).r) * 0.1353;
+  return sum / (1.0 + 2.0 * 0.3829 + 2.0 * 0.1353);
 }
 )";
 
@@ -177,8 +166,9 @@ const std::string kSsaoBlurFragmentShader = std::string(R"(#version 330 core
 in vec2 vUv;
 out vec4 FragColor;
 uniform sampler2D u_AOTexture;
+uniform vec2 u_Direction;
 )") + kSsaoBlurFunction + R"(
-void main() { FragColor = vec4(vec3(SsaoBlurAt(u_AOTexture, vUv)), 1.0); }
+void main() { FragColor = vec4(vec3(SsaoBlurAlong(u_AOTexture, vUv, ivec2(u_Direction))), 1.0); }
 )";
 
 const char* const kSsaoCompositeFragmentShader = R"(#version 330 core
@@ -245,6 +235,7 @@ enum SsaoUniform : int {
   kUBias,
   kUStrength,
   kUAOTexture,
+  kUDirection,
   kUFrustumScale,
   kUFrustumShift,
   kUFrustumDepth,
@@ -252,7 +243,7 @@ enum SsaoUniform : int {
 };
 constexpr const char* kSsaoUniformNames[kSsaoUniformCount] = {
     "u_Depth",     "u_Noise",      "u_Kernel",   "u_Projection", "u_ProjInverse", "u_TexelSize",
-    "u_NoiseScale", "u_Radius",    "u_Bias",     "u_Strength",   "u_AOTexture",
+    "u_NoiseScale", "u_Radius",    "u_Bias",     "u_Strength",   "u_AOTexture",   "u_Direction",
     "u_FrustumScale", "u_FrustumShift", "u_FrustumDepth"};
 
 // A program's uniform locations, looked up once after its build.
@@ -376,13 +367,19 @@ uint32_t BlurSsaoOcclusion(const SsaoFactors& factors) {
   SsaoPassState& p = g_ssao;
   if (factors.occlusion == 0 || p.blurProgram == 0) return 0;
   glDisable(GL_BLEND);
-  glBindFramebuffer(GL_FRAMEBUFFER, p.aoBlurTarget.framebuffer);
-  glViewport(0, 0, p.aoBlurTarget.width, p.aoBlurTarget.height);
+  glViewport(0, 0, p.aoTarget.width, p.aoTarget.height);
   gl::UseProgram(p.blurProgram);
-  SetSsaoInt(g_blurUniforms.For(p.blurProgram)[kUAOTexture], 0);
+  const GLint* b = g_blurUniforms.For(p.blurProgram);
+  SetSsaoInt(b[kUAOTexture], 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, p.aoBlurTarget.framebuffer);
   BindTextureUnit(0, factors.occlusion);
+  SetSsaoVec2(b[kUDirection], 1.0f, 0.0f);
   DrawFullscreenTriangle();
-  return factors.blurred;
+  glBindFramebuffer(GL_FRAMEBUFFER, p.aoTarget.framebuffer);
+  BindTextureUnit(0, factors.across);
+  SetSsaoVec2(b[kUDirection], 0.0f, 1.0f);
+  DrawFullscreenTriangle();
+  return factors.occlusion;
 }
 
 uint32_t RunSsaoOcclusion(int width, int height, const PostProcessSettings& settings) {

@@ -544,10 +544,9 @@ TEST_F(ScreenSpacePassPixels, TheOutlinesDrawAppliesTheOcclusionAsItsOwnDrawWoul
 }
 
 // Each fullscreen draw has a software rasteriser's threads meet, so every
-// pass draws as few times as its picture needs: the occlusion's blur across
-// and down is one draw, and the outline's blur down takes it where both run,
-// and a pass at no strength does not draw at all and leaves the picture as it
-// was.
+// pass draws as few times as its picture needs: where the outline follows
+// the occlusion, its blurs across and down take the occlusion's, and a pass
+// at no strength does not draw at all and leaves the picture as it was.
 TEST_F(ScreenSpacePassPixels, EachPassDrawsOnlyTheFullscreenDrawsItsPictureNeeds) {
   const auto marked = [] {
     FloorAndWall();
@@ -568,8 +567,8 @@ TEST_F(ScreenSpacePassPixels, EachPassDrawsOnlyTheFullscreenDrawsItsPictureNeeds
     bool unchanged;  // the picture is the plain one
   } cases[] = {
       {"no pass", {{"OutlineEnable", "0"}}, 1, true},
-      {"occlusion: occlusion, blur, multiply", {{"OutlineEnable", "0"}, {"SSAOEnable", "1"}, {"SSAOIntensity", "4"}},
-       4, false},
+      {"occlusion: occlusion, two blurs, multiply",
+       {{"OutlineEnable", "0"}, {"SSAOEnable", "1"}, {"SSAOIntensity", "4"}}, 5, false},
       {"occlusion at no intensity", {{"OutlineEnable", "0"}, {"SSAOEnable", "1"}, {"SSAOIntensity", "0"}}, 1, true},
       {"bloom: the bright part, across, down, across, down",
        {{"OutlineEnable", "0"}, {"BloomEnable", "1"}, {"BloomIntensity", "1"}}, 6, false},
@@ -579,7 +578,7 @@ TEST_F(ScreenSpacePassPixels, EachPassDrawsOnlyTheFullscreenDrawsItsPictureNeeds
       {"outline with the occlusion: occlusion, the blurs taking the occlusion's, its draw",
        {{"OutlineEnable", "1"}, {"OutlineIntensity", "2.2"}, {"SSAOEnable", "1"}, {"SSAOIntensity", "4"}}, 5, false},
       {"outline at no intensity with the occlusion",
-       {{"OutlineEnable", "1"}, {"OutlineIntensity", "0"}, {"SSAOEnable", "1"}, {"SSAOIntensity", "4"}}, 4, false},
+       {{"OutlineEnable", "1"}, {"OutlineIntensity", "0"}, {"SSAOEnable", "1"}, {"SSAOIntensity", "4"}}, 5, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
