@@ -13,8 +13,8 @@
 // with the pass timing on (graphics/postprocess/PostPassTimes.h) and give
 // each pass's share as <pass>_ms ("scene_ms", "ssao_ms", "bloom_ms", ...)
 // and its processor time as <pass>_cpu_ms, and post_draws the fullscreen
-// draws of a frame: where the frame's time goes, each
-// pass waited for, so they add up to more than post_us. post_cpu_us and classic_cpu_us are the processor time of
+// draws of a frame: where the frame's time goes, each pass waited for, so
+// they add up to more than post_us. post_cpu_us and classic_cpu_us are the processor time of
 // the whole process (the driver's rasterising threads with it) in each
 // frame: the work each frame asks of the machine, which the machine's load
 // moves less than the time to the end of rasterising.

@@ -40,8 +40,9 @@ struct SsaoFactors {
 // occlusion into across, then down from across into occlusion; both 0 when a
 // program, the projection or a target is missing.
 SsaoFactors RunUnblurredSsaoOcclusion(int width, int height, const PostProcessSettings& settings);
-// The blur across and down by draws of their own; the blurred factors
-// (factors.occlusion), 0 without factors.
+// The blur across and down, by draws of their own, of the factors the last
+// RunUnblurredSsaoOcclusion gave; the blurred factors (factors.occlusion), 0
+// without factors.
 uint32_t BlurSsaoOcclusion(const SsaoFactors& factors);
 // GLSL: float SsaoBlurAlong(sampler2D occlusion, vec2 uv, ivec2 direction),
 // the occlusion's five-tap blur at uv of a target of its size, along the
