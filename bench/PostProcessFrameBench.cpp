@@ -12,8 +12,9 @@
 // rasteriser). After the timed frames, a few more post-processed frames run
 // with the pass timing on (graphics/postprocess/PostPassTimes.h) and give
 // each pass's share as <pass>_ms ("scene_ms", "ssao_ms", "bloom_ms", ...)
-// and its processor time as <pass>_cpu_ms: where the frame's time goes, each
-// pass waited for, so they add up to more than post_us. post_cpu_us and classic_cpu_us are the processor time of
+// and its processor time as <pass>_cpu_ms, and post_draws the fullscreen
+// draws of a frame: where the frame's time goes, each pass waited for, so
+// they add up to more than post_us. post_cpu_us and classic_cpu_us are the processor time of
 // the whole process (the driver's rasterising threads with it) in each
 // frame: the work each frame asks of the machine, which the machine's load
 // moves less than the time to the end of rasterising.
@@ -87,6 +88,7 @@ void AddPassTimes(benchmark::State& state, PostProcessRig& rig, const gfx::PostP
   const gfx::PostPassTotals totals = gfx::GetPostPassTotals();
   gfx::SetPostPassTiming(false);
   if (totals.frames == 0) return;
+  state.counters["post_draws"] = static_cast<double>(totals.draws) / totals.frames;
   for (int p = 0; p < gfx::kPostPassCount; ++p) {
     const double seconds = totals.seconds[static_cast<size_t>(p)];
     if (seconds <= 0.0) continue;

@@ -42,7 +42,10 @@ const std::string kBloomBrightFragmentShader = std::string("#version 330 core\n"
 const std::string kLinearizedBloomBrightFragmentShader =
     std::string("#version 330 core\n#define QX_LINEARIZE 1\n") + kBloomBrightShaderBody;
 
-// A 9-tap Gaussian folded into 5 linearly filtered taps.
+// A 9-tap Gaussian folded into 5 linearly filtered taps. The bright pass and
+// the blurs stay draws of their own: folded into the next blur, each would
+// read 9 or 25 taps where the draws read 1 + 5 or 5 + 5, processor time
+// that costs more than the draw it saves.
 const char* const kBloomBlurFragmentShader = R"(#version 330 core
 in vec2 vUv;
 out vec4 FragColor;
@@ -216,6 +219,9 @@ bool RunBloomPass(int width, int height, uint32_t inputTexture) {
   BloomPassState& b = g_bloom;
   const PostProcessSettings s = GetEffectivePostProcessSettings();
   if (!s.BloomEnable || b.bloomDisabled) return false;
+  // At no intensity the composite would add nothing; only the debug view
+  // that shows the bloom itself still needs it.
+  if (s.BloomIntensity == 0.0f && s.PostProcessDebugMode != 2) return false;
   const int linearized = s.SceneLinearizeEnable ? 1 : 0;
   GLuint& brightProgram = b.brightPrograms[linearized];
   if (brightProgram == 0) {

@@ -28,22 +28,24 @@ struct ScreenSpacePass {
   uint32_t (*run)(uint32_t input, int width, int height, const PostProcessSettings& settings);
 };
 
-// The occlusion the outline's draw is to multiply into the scene, between
-// the two passes of a frame.
-uint32_t g_occlusionForOutline = 0;
+// The occlusion the outline's draws are to blur and multiply into the
+// scene, between the two passes of a frame.
+SsaoFactors g_occlusionForOutline;
 bool g_separateOcclusionDraw = false;
 
+// At no intensity (or below) every factor is 1: the pass would change nothing.
 bool SsaoWanted(const PostProcessSettings& s, const PostProcessFrameState& f) {
-  return s.SSAOEnable && f.sceneDepthTexture != 0;
+  return s.SSAOEnable && s.SSAOIntensity > 0.0f && f.sceneDepthTexture != 0;
 }
 bool OutlineWanted(const PostProcessSettings& s, const PostProcessFrameState&) { return s.OutlineEnable; }
 
 uint32_t RunSsaoOverScene(uint32_t input, int width, int height, const PostProcessSettings& s) {
-  // The occlusion is multiplied into the scene target itself: by the
-  // outline's draw where one follows this frame (a draw over the whole render
-  // size saved), else by a draw of its own.
+  // The occlusion is multiplied into the scene target itself: blurred by the
+  // outline's blurs and multiplied by its draw where one follows this frame
+  // (two draws at half size and one over the whole render size saved), else
+  // by draws of its own.
   if (!g_separateOcclusionDraw && OutlineWanted(s, GetPostProcessFrameState()) && IsOutlinePending()) {
-    g_occlusionForOutline = RunSsaoOcclusion(width, height, s);
+    g_occlusionForOutline = RunUnblurredSsaoOcclusion(width, height, s);
   } else {
     RunSsaoPass(width, height, s);
   }
@@ -52,11 +54,13 @@ uint32_t RunSsaoOverScene(uint32_t input, int width, int height, const PostProce
 
 uint32_t RunOutlineOverScene(uint32_t input, int width, int height, const PostProcessSettings& s) {
   // The halo and the focus glow are blended into the scene target.
-  const uint32_t occlusion = g_occlusionForOutline;
-  g_occlusionForOutline = 0;
-  if (!RunOutlinePass(width, height, s, GetPostProcessFrameState().sceneFramebuffer, 0, 0, occlusion) &&
-      occlusion != 0) {
-    MultiplySceneByOcclusion(occlusion, width, height);
+  const SsaoFactors occlusion = g_occlusionForOutline;
+  g_occlusionForOutline = SsaoFactors{};
+  if (!RunOutlinePass(width, height, s, GetPostProcessFrameState().sceneFramebuffer, 0, 0, occlusion.occlusion,
+                      occlusion.across) &&
+      occlusion.occlusion != 0) {
+    const uint32_t blurred = BlurSsaoOcclusion(occlusion);
+    if (blurred != 0) MultiplySceneByOcclusion(blurred, width, height);
   }
   return input;
 }

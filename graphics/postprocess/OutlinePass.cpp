@@ -10,6 +10,7 @@
 #include "graphics/postprocess/PostPassHelpers.h"
 #include "graphics/postprocess/PostProcessFrame.h"
 #include "graphics/postprocess/PostProcessSettingsStore.h"
+#include "graphics/postprocess/SsaoPass.h"
 
 namespace qx::client::graphics {
 
@@ -20,7 +21,11 @@ namespace {
 // reads.
 const char* const kOutlineBlurShaderBody = R"(
 in vec2 vUv;
-out vec4 FragColor;
+layout(location = 0) out vec4 FragColor;
+#ifdef QX_OCCLUSION_BLUR
+layout(location = 1) out vec4 OcclusionColor;
+uniform sampler2D u_Occlusion;
+#endif
 uniform sampler2D u_Texture;
 uniform vec2 u_TexelSize;
 uniform vec2 u_Direction;
@@ -52,12 +57,26 @@ void main() {
   green /= weightSum;
 #endif
   FragColor = vec4(red, green, red, 1.0);
+#ifdef QX_OCCLUSION_BLUR
+  OcclusionColor = vec4(vec3(SsaoBlurAlong(u_Occlusion, vUv, ivec2(u_Direction))), 1.0);
+#endif
 }
 )";
 
-const std::string kOutlineBlurFragmentShader = std::string("#version 330 core\n") + kOutlineBlurShaderBody;
-const std::string kHaloBlurFragmentShader =
-    std::string("#version 330 core\n#define QX_HALO_ONLY 1\n") + kOutlineBlurShaderBody;
+// The blur programs by what they blur: bit 0 the halo alone, bit 1 the
+// ambient occlusion's factors with it, in the same direction, through the
+// second output, so the occlusion's blurs, at the same half size, are no
+// draws of their own.
+constexpr int kBlurHaloOnly = 1;
+constexpr int kBlurOcclusion = 2;
+constexpr int kBlurVariants = 4;
+
+std::string OutlineBlurSource(int variant) {
+  std::string source = "#version 330 core\n";
+  if ((variant & kBlurHaloOnly) != 0) source += "#define QX_HALO_ONLY 1\n";
+  if ((variant & kBlurOcclusion) != 0) source += std::string("#define QX_OCCLUSION_BLUR 1\n") + kSsaoBlurFunction;
+  return source + kOutlineBlurShaderBody;
+}
 
 // The halo is blended over the scene and the focus glow added to it in one
 // draw: the second output is the blend's factor for what the target holds
@@ -109,13 +128,12 @@ struct OutlineState {
   int savedFramebuffer = 0;
   std::array<int, 4> savedViewport{};
   bool outlineFailed = false;
-  uint32_t blurProgram = 0;
-  uint32_t haloBlurProgram = 0;
+  uint32_t blurPrograms[kBlurVariants] = {};
   uint32_t compositeProgram = 0;
   uint32_t occludedCompositeProgram = 0;
   // The programs' uniform locations, looked up when each was built.
-  uint32_t blurUniformsOf[2] = {};
-  GLint blurUniforms[2][6] = {};
+  uint32_t blurUniformsOf[kBlurVariants] = {};
+  GLint blurUniforms[kBlurVariants][7] = {};
   uint32_t compositeUniformsOf[2] = {};
   GLint compositeUniforms[2][7] = {};
 };
@@ -127,9 +145,11 @@ enum OutlineBlurUniform : int {
   kBlurFocusScale,
   kBlurDirection,
   kBlurBinary,
+  kBlurOcclusionTexture,
 };
-constexpr const char* kOutlineBlurUniformNames[6] = {"u_Texture",   "u_TexelSize", "u_BlurScale",
-                                                     "u_FocusBlurScale", "u_Direction", "u_Binary"};
+constexpr const char* kOutlineBlurUniformNames[7] = {"u_Texture",   "u_TexelSize", "u_BlurScale",
+                                                     "u_FocusBlurScale", "u_Direction", "u_Binary",
+                                                     "u_Occlusion"};
 enum OutlineCompositeUniform : int {
   kCompositeBlurred,
   kCompositeOriginal,
@@ -144,6 +164,17 @@ constexpr const char* kOutlineCompositeUniformNames[7] = {"u_BlurredMask", "u_Or
                                                           "u_Focus"};
 
 OutlineState g_outline;
+
+// The blur program of a variant, built on first use; 0 once the pass failed.
+GLuint OutlineBlurProgram(int variant, const char* name) {
+  OutlineState& o = g_outline;
+  uint32_t& slot = o.blurPrograms[variant];
+  if (slot == 0) {
+    const std::string source = OutlineBlurSource(variant);
+    EnsurePostProgram(slot, o.outlineFailed, source.c_str(), name);
+  }
+  return slot;
+}
 
 void FlushDrawsBeforeOutlineMask() {
   CompatFlush();
@@ -162,6 +193,20 @@ bool EnsureOutlineTarget(ColorTarget& target, int width, int height) {
   const bool ok = EnsureColorTarget(target, width, height, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
   gl::BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
   return ok;
+}
+
+// The occlusion's blur texture has the blur targets' size: the second output
+// of their draw covers it all.
+bool OcclusionTargetMatches(uint32_t texture, int width, int height) {
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  gl::BindTexture(GL_TEXTURE_2D, texture);
+  GLint w = 0;
+  GLint h = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+  gl::BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+  return w == width && h == height;
 }
 
 bool OpenObjectMask() {
@@ -271,7 +316,7 @@ void PrepareFocusGlow(bool wanted) {
   EnsureFullscreenTriangle();
   gl::BindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
   const bool programs =
-      EnsurePostProgram(o.blurProgram, o.outlineFailed, kOutlineBlurFragmentShader.c_str(), "FocusGlowBlur") != 0 &&
+      OutlineBlurProgram(0, "FocusGlowBlur") != 0 &&
       EnsurePostProgram(o.compositeProgram, o.outlineFailed, kOutlineCompositeFragmentShader.c_str(),
                         "FocusGlowComposite") != 0;
   const int hw = (viewport[2] + 1) / 2;
@@ -305,14 +350,14 @@ void RunStandaloneFocusGlow() {
 bool IsOutlinePending() { return g_outline.outlineRequested && !g_outline.outlineFailed; }
 
 bool RunOutlinePass(int width, int height, const PostProcessSettings& settings, uint32_t outputFramebuffer, int x,
-                    int y, uint32_t occlusion) {
+                    int y, uint32_t occlusion, uint32_t occlusionAcross) {
   OutlineState& o = g_outline;
   if (!o.outlineRequested) return false;
   o.outlineRequested = false;
-  if (EnsurePostProgram(o.blurProgram, o.outlineFailed, kOutlineBlurFragmentShader.c_str(), "ObjectOutlineBlur") ==
-      0) {
-    return false;
-  }
+  // Without focus marks and at no intensity the halo is nothing: neither
+  // its blurs nor its draw would change the picture.
+  if (!o.focusDrawn && settings.OutlineIntensity <= 0.0f) return false;
+  if (OutlineBlurProgram(0, "ObjectOutlineBlur") == 0) return false;
   const bool occluded = occlusion != 0;
   uint32_t& compositeSlot = occluded ? o.occludedCompositeProgram : o.compositeProgram;
   const std::string& compositeSource = occluded ? kOccludedOutlineCompositeFragmentShader : kOutlineCompositeFragmentShader;
@@ -324,18 +369,24 @@ bool RunOutlinePass(int width, int height, const PostProcessSettings& settings, 
   if (!EnsureOutlineTarget(o.blurA, hw, hh) || !EnsureOutlineTarget(o.blurB, hw, hh)) return false;
 
   // Without focus marks this frame the green channel goes unread: the
-  // selection's halo alone is blurred.
+  // selection's halo alone is blurred. The occlusion's factors, given
+  // unblurred with the target their blur across goes to, both of the blur
+  // targets' size, are blurred by the mask's blurs through their second
+  // output: across into that target, down back into the factors' own.
   const bool haloOnly = !o.focusDrawn;
-  if (haloOnly && EnsurePostProgram(o.haloBlurProgram, o.outlineFailed, kHaloBlurFragmentShader.c_str(),
-                                    "ObjectOutlineBlur") == 0) {
-    return false;
+  const bool blursOcclusion = occluded && occlusionAcross != 0 && OcclusionTargetMatches(occlusion, hw, hh) &&
+                              OcclusionTargetMatches(occlusionAcross, hw, hh);
+  if (occluded && occlusionAcross != 0 && !blursOcclusion) {
+    // Of another size the factors are blurred by draws of their own.
+    occlusion = BlurSsaoOcclusion(SsaoFactors{occlusion, occlusionAcross});
   }
-  const GLuint blur = haloOnly ? o.haloBlurProgram : o.blurProgram;
-  GLint* const bu = o.blurUniforms[haloOnly ? 1 : 0];
-  uint32_t& blurLookedUp = o.blurUniformsOf[haloOnly ? 1 : 0];
-  if (blurLookedUp != blur) {
-    for (int i = 0; i < 6; ++i) bu[i] = glGetUniformLocation(blur, kOutlineBlurUniformNames[i]);
-    blurLookedUp = blur;
+  const int variant = (haloOnly ? kBlurHaloOnly : 0) | (blursOcclusion ? kBlurOcclusion : 0);
+  const GLuint blurProgram = OutlineBlurProgram(variant, "ObjectOutlineBlur");
+  if (blurProgram == 0) return false;
+  GLint* const bu = o.blurUniforms[variant];
+  if (o.blurUniformsOf[variant] != blurProgram) {
+    for (int i = 0; i < 7; ++i) bu[i] = glGetUniformLocation(blurProgram, kOutlineBlurUniformNames[i]);
+    o.blurUniformsOf[variant] = blurProgram;
   }
   const GLuint composite = compositeSlot;
   GLint* const cu = o.compositeUniforms[occluded ? 1 : 0];
@@ -347,21 +398,42 @@ bool RunOutlinePass(int width, int height, const PostProcessSettings& settings, 
 
   glDisable(GL_BLEND);
   glViewport(0, 0, hw, hh);
-  gl::UseProgram(blur);
+  gl::UseProgram(blurProgram);
   glUniform1i(bu[kBlurTexture], 0);
   glUniform2f(bu[kBlurTexelSize], 1.0f / static_cast<float>(hw), 1.0f / static_cast<float>(hh));
   glUniform1f(bu[kBlurScale], settings.OutlineWidth);
   glUniform1f(bu[kBlurFocusScale], FocusGlowBlurScale(height));
-  glBindFramebuffer(GL_FRAMEBUFFER, o.blurA.framebuffer);
-  BindTextureUnit(0, o.mask.texture);
-  glUniform2f(bu[kBlurDirection], 1.0f, 0.0f);
-  glUniform1f(bu[kBlurBinary], 1.0f);
-  DrawFullscreenTriangle();
-  glUniform1f(bu[kBlurBinary], 0.0f);
-  glBindFramebuffer(GL_FRAMEBUFFER, o.blurB.framebuffer);
-  BindTextureUnit(0, o.blurA.texture);
-  glUniform2f(bu[kBlurDirection], 0.0f, 1.0f);
-  DrawFullscreenTriangle();
+  if (blursOcclusion) glUniform1i(bu[kBlurOcclusionTexture], 1);
+  // Across from the mask (and the factors into the target between), then
+  // down (and the factors back into their own).
+  const struct {
+    const ColorTarget& target;
+    uint32_t source;
+    float dx;
+    float dy;
+    float binary;
+    uint32_t occlusionSource;
+    uint32_t occlusionTarget;
+  } blurs[2] = {{o.blurA, o.mask.texture, 1.0f, 0.0f, 1.0f, occlusion, occlusionAcross},
+                {o.blurB, o.blurA.texture, 0.0f, 1.0f, 0.0f, occlusionAcross, occlusion}};
+  for (const auto& blur : blurs) {
+    glBindFramebuffer(GL_FRAMEBUFFER, blur.target.framebuffer);
+    BindTextureUnit(0, blur.source);
+    glUniform2f(bu[kBlurDirection], blur.dx, blur.dy);
+    glUniform1f(bu[kBlurBinary], blur.binary);
+    if (blursOcclusion) {
+      BindTextureUnit(1, blur.occlusionSource);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, blur.occlusionTarget, 0);
+      constexpr GLenum kBoth[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+      glDrawBuffers(2, kBoth);
+    }
+    DrawFullscreenTriangle();
+    if (blursOcclusion) {
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, 0, 0);
+      const GLenum first = GL_COLOR_ATTACHMENT0;
+      glDrawBuffers(1, &first);
+    }
+  }
 
   glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
   glViewport(x, y, width, height);
@@ -399,7 +471,10 @@ void ShutdownOutlinePass() {
     if (target->framebuffer != 0) glDeleteFramebuffers(1, &target->framebuffer);
     if (target->texture != 0) glDeleteTextures(1, &target->texture);
   }
-  for (uint32_t program : {o.blurProgram, o.haloBlurProgram, o.compositeProgram, o.occludedCompositeProgram}) {
+  for (uint32_t program : o.blurPrograms) {
+    if (program != 0) glDeleteProgram(program);
+  }
+  for (uint32_t program : {o.compositeProgram, o.occludedCompositeProgram}) {
     if (program != 0) glDeleteProgram(program);
   }
   o = OutlineState{};

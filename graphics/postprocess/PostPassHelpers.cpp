@@ -5,6 +5,7 @@
 
 #include "graphics/GL.h"
 #include "graphics/ProjectionState.h"
+#include "graphics/postprocess/PostPassTimes.h"
 #include "graphics/postprocess/PostProcessFrame.h"
 #include "graphics/postprocess/PostProcessShaderBuild.h"
 #include "platform/ClientLogWrite.h"
@@ -87,6 +88,7 @@ void DeleteFullscreenTriangle() {
 void DrawFullscreenTriangle() {
   gl::BindVertexArray(g_fullscreenVao);
   gl::DrawArrays(GL_TRIANGLES, 0, 3);
+  CountPostDraw();
 }
 
 void PostPassStateGuard::Save() {

@@ -59,6 +59,11 @@ void MarkPostPass(PostPass pass) {
   t.lastCpu = cpu;
 }
 
+void CountPostDraw() {
+  PostPassTiming& t = g_postPassTiming;
+  if (t.on && t.started) ++t.totals.draws;
+}
+
 void EndPostPassTimes() {
   PostPassTiming& t = g_postPassTiming;
   if (!t.on || !t.started) return;

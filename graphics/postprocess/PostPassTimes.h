@@ -36,6 +36,9 @@ struct PostPassTotals {
   // threads with it): the pass's work, which the machine's load moves less.
   std::array<double, kPostPassCount> cpuSeconds{};
   uint32_t frames = 0;  // the frames whose EndScene finished while timing
+  // The fullscreen draws of those frames: on a software rasteriser each one
+  // has its threads meet, whatever its size, so fewer draws is time saved.
+  uint32_t draws = 0;
 };
 
 // Switches the timing on or off; either way the totals start again.
@@ -45,6 +48,8 @@ bool PostPassTimingOn();
 void StartPostPassTimes();
 // The end of a pass: its time since the previous mark.
 void MarkPostPass(PostPass pass);
+// One fullscreen draw of the frame (counted while the timing is on).
+void CountPostDraw();
 // The end of the frame's last pass (counts the frame).
 void EndPostPassTimes();
 const PostPassTotals& GetPostPassTotals();

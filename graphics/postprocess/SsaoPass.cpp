@@ -141,27 +141,34 @@ const std::string kSsaoFragmentShader = std::string("#version 330 core\n") + kSs
 const std::string kPerspectiveSsaoFragmentShader =
     std::string("#version 330 core\n#define QX_PERSPECTIVE 1\n") + kSsaoShaderBody;
 
-const char* const kSsaoBlurFragmentShader = R"(#version 330 core
+}  // namespace
+
+// The five-tap kernel along one direction. Every tap lies on a texel
+// centre, where filtering gives the texel itself: the taps are fetched, a
+// fraction of a filtered read's work.
+const char* const kSsaoBlurFunction = R"(
+float SsaoBlurAlong(sampler2D occlusion, vec2 uv, ivec2 direction) {
+  ivec2 size = textureSize(occlusion, 0);
+  ivec2 texelMax = size - ivec2(1);
+  ivec2 texel = clamp(ivec2(uv * vec2(size)), ivec2(0), texelMax);
+  float sum = texelFetch(occlusion, texel, 0).r;
+  sum += (texelFetch(occlusion, clamp(texel + direction, ivec2(0), texelMax), 0).r +
+          texelFetch(occlusion, clamp(texel - direction, ivec2(0), texelMax), 0).r) * 0.3829;
+  sum += (texelFetch(occlusion, clamp(texel + 2 * direction, ivec2(0), texelMax), 0).r +
+          texelFetch(occlusion, clamp(texel - 2 * direction, ivec2(0), texelMax), 0).r) * 0.1353;
+  return sum / (1.0 + 2.0 * 0.3829 + 2.0 * 0.1353);
+}
+)";
+
+namespace {
+
+const std::string kSsaoBlurFragmentShader = std::string(R"(#version 330 core
 in vec2 vUv;
 out vec4 FragColor;
 uniform sampler2D u_AOTexture;
-uniform vec2 u_TexelSize;
 uniform vec2 u_Direction;
-// Every tap lies on a texel centre, where filtering gives the texel itself:
-// the taps are fetched, a fraction of a filtered read's work.
-ivec2 gTexel;
-ivec2 gTexelMax;
-float AoAt(ivec2 step) { return texelFetch(u_AOTexture, clamp(gTexel + step, ivec2(0), gTexelMax), 0).r; }
-void main() {
-  ivec2 size = textureSize(u_AOTexture, 0);
-  gTexelMax = size - ivec2(1);
-  gTexel = clamp(ivec2(vUv * vec2(size)), ivec2(0), gTexelMax);
-  ivec2 stepTexel = ivec2(u_Direction);
-  float sum = AoAt(ivec2(0));
-  sum += (AoAt(stepTexel) + AoAt(-stepTexel)) * 0.3829;
-  sum += (AoAt(stepTexel * 2) + AoAt(-stepTexel * 2)) * 0.1353;
-  FragColor = vec4(vec3(sum / (1.0 + 2.0 * 0.3829 + 2.0 * 0.1353)), 1.0);
-}
+)") + kSsaoBlurFunction + R"(
+void main() { FragColor = vec4(vec3(SsaoBlurAlong(u_AOTexture, vUv, ivec2(u_Direction))), 1.0); }
 )";
 
 const char* const kSsaoCompositeFragmentShader = R"(#version 330 core
@@ -307,17 +314,17 @@ void RunSsaoPass(int width, int height, const PostProcessSettings& settings) {
   if (occlusion != 0) MultiplySceneByOcclusion(occlusion, width, height);
 }
 
-uint32_t RunSsaoOcclusion(int width, int height, const PostProcessSettings& settings) {
+SsaoFactors RunUnblurredSsaoOcclusion(int width, int height, const PostProcessSettings& settings) {
   SsaoPassState& p = g_ssao;
   PostProcessFrameState& f = GetPostProcessFrameState();
   const bool perspective = IsPerspectiveFrustum(f.projectionMatrix);
   uint32_t& occlusionSlot = perspective ? p.perspectiveOcclusionProgram : p.occlusionProgram;
   const std::string& occlusionSource = perspective ? kPerspectiveSsaoFragmentShader : kSsaoFragmentShader;
-  if (EnsurePostProgram(occlusionSlot, p.failed, occlusionSource.c_str(), "SSAO") == 0) return 0;
-  if (EnsurePostProgram(p.blurProgram, p.failed, kSsaoBlurFragmentShader, "SSAOBlur") == 0) return 0;
-  if (EnsurePostProgram(p.compositeProgram, p.failed, kSsaoCompositeFragmentShader, "SSAOComposite") == 0) return 0;
+  if (EnsurePostProgram(occlusionSlot, p.failed, occlusionSource.c_str(), "SSAO") == 0) return {};
+  if (EnsurePostProgram(p.blurProgram, p.failed, kSsaoBlurFragmentShader.c_str(), "SSAOBlur") == 0) return {};
+  if (EnsurePostProgram(p.compositeProgram, p.failed, kSsaoCompositeFragmentShader, "SSAOComposite") == 0) return {};
   Matrix4 inverse{};
-  if (!InvertMatrix4(f.projectionMatrix, inverse)) return 0;
+  if (!InvertMatrix4(f.projectionMatrix, inverse)) return {};
   CreateSsaoKernel();
   const int hw = SsaoTargetSize(width);
   const int hh = SsaoTargetSize(height);
@@ -326,7 +333,7 @@ uint32_t RunSsaoOcclusion(int width, int height, const PostProcessSettings& sett
   const bool targets = EnsureColorTarget(p.aoTarget, hw, hh, GL_R8, GL_RED, GL_UNSIGNED_BYTE) &&
                        EnsureColorTarget(p.aoBlurTarget, hw, hh, GL_R8, GL_RED, GL_UNSIGNED_BYTE);
   gl::BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
-  if (!targets) return 0;
+  if (!targets) return {};
 
   glDisable(GL_BLEND);
   glBindFramebuffer(GL_FRAMEBUFFER, p.aoTarget.framebuffer);
@@ -353,19 +360,30 @@ uint32_t RunSsaoOcclusion(int width, int height, const PostProcessSettings& sett
   SetSsaoFloat(u[kUStrength], settings.SSAOIntensity);
   DrawFullscreenTriangle();
 
+  return {p.aoTarget.texture, p.aoBlurTarget.texture};
+}
+
+uint32_t BlurSsaoOcclusion(const SsaoFactors& factors) {
+  SsaoPassState& p = g_ssao;
+  if (factors.occlusion == 0 || p.blurProgram == 0) return 0;
+  glDisable(GL_BLEND);
+  glViewport(0, 0, p.aoTarget.width, p.aoTarget.height);
   gl::UseProgram(p.blurProgram);
   const GLint* b = g_blurUniforms.For(p.blurProgram);
   SetSsaoInt(b[kUAOTexture], 0);
-  SetSsaoVec2(b[kUTexelSize], 1.0f / static_cast<float>(hw), 1.0f / static_cast<float>(hh));
   glBindFramebuffer(GL_FRAMEBUFFER, p.aoBlurTarget.framebuffer);
-  BindTextureUnit(0, p.aoTarget.texture);
+  BindTextureUnit(0, factors.occlusion);
   SetSsaoVec2(b[kUDirection], 1.0f, 0.0f);
   DrawFullscreenTriangle();
   glBindFramebuffer(GL_FRAMEBUFFER, p.aoTarget.framebuffer);
-  BindTextureUnit(0, p.aoBlurTarget.texture);
+  BindTextureUnit(0, factors.across);
   SetSsaoVec2(b[kUDirection], 0.0f, 1.0f);
   DrawFullscreenTriangle();
-  return p.aoTarget.texture;
+  return factors.occlusion;
+}
+
+uint32_t RunSsaoOcclusion(int width, int height, const PostProcessSettings& settings) {
+  return BlurSsaoOcclusion(RunUnblurredSsaoOcclusion(width, height, settings));
 }
 
 void MultiplySceneByOcclusion(uint32_t occlusion, int width, int height) {

@@ -1,6 +1,7 @@
 // Screen-space ambient occlusion: creases and contact areas darkened from the
 // scene depth alone, computed at half size with a 16-sample hemisphere kernel
-// turned by a 4x4 noise texture, blurred twice and multiplied into the scene.
+// turned by a 4x4 noise texture, blurred across and down and multiplied into
+// the scene.
 #pragma once
 
 #include <array>
@@ -26,6 +27,27 @@ void RunSsaoPass(int width, int height, const PostProcessSettings& settings);
 // size), for a pass that lays itself over the scene to apply in its own draw;
 // 0 when a program, the projection or a target is missing.
 uint32_t RunSsaoOcclusion(int width, int height, const PostProcessSettings& settings);
+
+// The occlusion's textures: its factors, as the occlusion drew them and as
+// they are after its blur down, and the target of the size between that the
+// blur across goes to.
+struct SsaoFactors {
+  uint32_t occlusion = 0;
+  uint32_t across = 0;
+};
+// The occlusion alone, for a pass at its size that takes the blur into draws
+// of its own: through a second output with SsaoBlurAlong, across from
+// occlusion into across, then down from across into occlusion; both 0 when a
+// program, the projection or a target is missing.
+SsaoFactors RunUnblurredSsaoOcclusion(int width, int height, const PostProcessSettings& settings);
+// The blur across and down, by draws of their own, of the factors the last
+// RunUnblurredSsaoOcclusion gave; the blurred factors (factors.occlusion), 0
+// without factors.
+uint32_t BlurSsaoOcclusion(const SsaoFactors& factors);
+// GLSL: float SsaoBlurAlong(sampler2D occlusion, vec2 uv, ivec2 direction),
+// the occlusion's five-tap blur at uv of a target of its size, along the
+// texel step direction.
+extern const char* const kSsaoBlurFunction;
 // Multiplies the scene target by an occlusion texture (bound at the end).
 void MultiplySceneByOcclusion(uint32_t occlusion, int width, int height);
 // Deletes the targets, the noise and the programs and forgets a failure.

@@ -287,6 +287,7 @@ TEST_F(PostProcessFramePixels, ThePassTimesCountOnlyThePassesThatRanAndOnlyWhile
   const PostPassTotals totals = GetPostPassTotals();
   SetPostPassTiming(false);
   EXPECT_EQ(totals.frames, 2u);
+  EXPECT_EQ(totals.draws, 2u * 4u) << "the composite, FXAA, the enlargement and the sharpening";
   // The frame's own passes; no client pass is registered here, and bloom
   // and the screen-space passes are off.
   for (PostPass ran : {PostPass::kScene, PostPass::kComposite, PostPass::kFxaa, PostPass::kEasu, PostPass::kRcas}) {
@@ -300,6 +301,7 @@ TEST_F(PostProcessFramePixels, ThePassTimesCountOnlyThePassesThatRanAndOnlyWhile
   EXPECT_EQ(GetPostPassTotals().frames, 0u) << "switching the timing starts the totals again";
   ASSERT_TRUE(FlatFrame());
   EXPECT_EQ(GetPostPassTotals().frames, 0u);
+  EXPECT_EQ(GetPostPassTotals().draws, 0u);
   EXPECT_EQ(GetPostPassTotals().seconds[static_cast<size_t>(PostPass::kScene)], 0.0);
 }
 

@@ -24,6 +24,7 @@
 #include "graphics/postprocess/EffectProfile.h"
 #include "graphics/postprocess/OutlinePass.h"
 #include "graphics/postprocess/PostMatrix.h"
+#include "graphics/postprocess/PostPassTimes.h"
 #include "graphics/postprocess/PostProcessFrame.h"
 #include "graphics/postprocess/PostProcessPassServices.h"
 #include "graphics/postprocess/PostProcessSettingsStore.h"
@@ -540,6 +541,60 @@ TEST_F(ScreenSpacePassPixels, TheOutlinesDrawAppliesTheOcclusionAsItsOwnDrawWoul
   EXPECT_GT(Pixel(shared, 32, 49, 0), Pixel(plain, 32, 49, 0) + 30) << "the halo above the band";
   EXPECT_GT(Pixel(shared, 22, 16, 0), Pixel(plain, 22, 16, 0) + 10) << "the glow beside the focus mark";
   EXPECT_EQ(Pixel(shared, 32, 44, 0), Pixel(separate, 32, 44, 0)) << "never over the band";
+}
+
+// Each fullscreen draw has a software rasteriser's threads meet, so every
+// pass draws as few times as its picture needs: where the outline follows
+// the occlusion, its blurs across and down take the occlusion's, and a pass
+// at no strength does not draw at all and leaves the picture as it was.
+TEST_F(ScreenSpacePassPixels, EachPassDrawsOnlyTheFullscreenDrawsItsPictureNeeds) {
+  const auto marked = [] {
+    FloorAndWall();
+    BrightSquare();
+    glDisable(GL_DEPTH_TEST);
+    if (BeginObjectOutlineMask(1.0f, 0.15f, 0.1f)) {
+      Quad(1.0f, 0.0f, 0.0f, {{-1, 0.5f, -4}, {1, 0.5f, -4}, {1, 2, -4}, {-1, 2, -4}});
+      EndOutlineMask();
+    }
+    glEnable(GL_DEPTH_TEST);
+  };
+  Settings({{"OutlineEnable", "0"}});
+  const std::vector<uint8_t> plain = Frame(marked);
+  const struct {
+    const char* name;
+    test::PostProcessIniKeys keys;
+    uint32_t draws;  // the composite's with the passes'
+    bool unchanged;  // the picture is the plain one
+  } cases[] = {
+      {"no pass", {{"OutlineEnable", "0"}}, 1, true},
+      {"occlusion: occlusion, two blurs, multiply",
+       {{"OutlineEnable", "0"}, {"SSAOEnable", "1"}, {"SSAOIntensity", "4"}}, 5, false},
+      {"occlusion at no intensity", {{"OutlineEnable", "0"}, {"SSAOEnable", "1"}, {"SSAOIntensity", "0"}}, 1, true},
+      {"bloom: the bright part, across, down, across, down",
+       {{"OutlineEnable", "0"}, {"BloomEnable", "1"}, {"BloomIntensity", "1"}}, 6, false},
+      {"bloom at no intensity", {{"OutlineEnable", "0"}, {"BloomEnable", "1"}, {"BloomIntensity", "0"}}, 1, true},
+      {"outline: two blurs and its draw", {{"OutlineEnable", "1"}, {"OutlineIntensity", "2.2"}}, 4, false},
+      {"outline at no intensity", {{"OutlineEnable", "1"}, {"OutlineIntensity", "0"}}, 1, true},
+      {"outline with the occlusion: occlusion, the blurs taking the occlusion's, its draw",
+       {{"OutlineEnable", "1"}, {"OutlineIntensity", "2.2"}, {"SSAOEnable", "1"}, {"SSAOIntensity", "4"}}, 5, false},
+      {"outline at no intensity with the occlusion",
+       {{"OutlineEnable", "1"}, {"OutlineIntensity", "0"}, {"SSAOEnable", "1"}, {"SSAOIntensity", "4"}}, 5, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings(c.keys);
+    SetPostPassTiming(true);
+    const std::vector<uint8_t> picture = Frame(marked);
+    const PostPassTotals totals = GetPostPassTotals();
+    SetPostPassTiming(false);
+    ASSERT_EQ(totals.frames, 1u);
+    EXPECT_EQ(totals.draws, c.draws);
+    if (c.unchanged) {
+      EXPECT_EQ(WorstDifference(picture, plain), 0);
+    } else {
+      EXPECT_GT(WorstDifference(picture, plain), 10) << "the pass does change the picture";
+    }
+  }
 }
 
 TEST_F(ScreenSpacePassPixels, FocusedMonstersGlowWithoutPostProcessing) {
