@@ -24,7 +24,12 @@ using namespace std::chrono_literals;
 
 class EndToEndQuest : public qx::test::EndToEndRun {
  protected:
-  EndToEndQuest() : EndToEndRun("quest-") {}
+  EndToEndQuest() : EndToEndRun("quest-") {
+    // A quiet world: the road's presses go on Lia beside the smith, and in
+    // setup.sh's world the javelin thrower and the crowd step in front of
+    // her (a press on her feet walked the hero up to the thrower instead).
+    quietWorld_ = true;
+  }
 
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
   // The point after the marker on the newest line holding the prefix.
@@ -52,7 +57,7 @@ TEST_F(EndToEndQuest, TalkingToTheQuestGiverAcceptsHerQuestWhichTheQuestBookList
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
-  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
 
   const std::string dialogue = "[QUEST] NPC 243 dialogue 0:";
   // She stands behind the chat log, whose presses are the interface's: the
