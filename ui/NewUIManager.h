@@ -5,13 +5,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
 
 #include "ui/kit/NewUIWindow.h"
-#include "ui/PanelOverlapCheck.h"
 
 namespace qx::ui {
 
@@ -29,6 +29,7 @@ namespace qx::ui {
 // part that holds a box of its own (the friend window's question) takes a
 // box's place: over a raised window whose box opened before it, under one
 // whose box opened after (a part without a stamp lies under every box).
+struct PanelArea;
 struct UIWindowPlacement;
 
 class IRaisedWindow {

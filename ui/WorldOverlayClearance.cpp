@@ -5,6 +5,7 @@
 #include "app/ClientWindowContext.h"
 #include "ui/NewUISystem.h"
 #include "ui/NewUIManager.h"
+#include "ui/PanelOverlapCheck.h"
 
 namespace qx::ui {
 
