@@ -5,6 +5,7 @@
 #include "net/PosixSocketBackend.h"
 #include "net/SocketClient.h"
 #include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/PeerCipher.h"
 
 namespace qx::network::testing {
 

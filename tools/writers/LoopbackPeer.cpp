@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <chrono>
 
+#include "tools/writers/PeerCipher.h"
+
 namespace qx::test {
 
 namespace {

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/writers/PeerCipher.h"
-
 namespace qx::test {
+
+struct PeerCipherKeys;
 
 using Bytes = std::vector<uint8_t>;
 
