@@ -22,7 +22,11 @@
 #include "ui/ChatInputBox.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/HelpWindow.h"
+#include "ui/OptionWindow.h"
 #include "ui/SettingsCatalog.h"
+#include "ui/SlideWindow.h"
+#include "ui/StubWindows.h"
+#include "ui/kit/UI3DRenderMng.h"
 #include "ui/hud/HeroPositionInfo.h"
 #include "ui/hud/ItemEnduranceInfo.h"
 #include "ui/map/MiniMap.h"
@@ -54,6 +58,7 @@
 #include "ui/WindowSystemNeighbours.h"
 #include "text/ScreenAnchors.h"
 #include "ui/MessageBoxManager.h"
+#include "world/items/NewUIItemMng.h"
 
 namespace qx::ui {
 
@@ -156,6 +161,15 @@ bool IsClientFeatureOn(ClientFeature feature) {
   return false;
 }
 
+CNewUISystem::CNewUISystem()
+    : optionWindow_(std::make_unique<CNewUIOptionWindow>()),
+      renderMng_(std::make_unique<CNewUI3DRenderMng>()),
+      itemMng_(std::make_unique<world::CNewUIItemMng>()) {
+  renderMng_->Create(&windowManager_);
+}
+
+CNewUISystem::~CNewUISystem() = default;
+
 CNewUISystem* CNewUISystem::GetInstance() { return Instance(); }
 
 void CNewUISystem::Create() {
@@ -169,7 +183,7 @@ void CNewUISystem::Create() {
   const int screenHeight = static_cast<int>(client::GetScreenHeight());
   if (!ui::GetChatLogWindow()->Create(system.GetWindowManager(), 0, screenHeight - 480 + 383, 6)) return;
   system.chatLog_ = ui::GetChatLogWindow();
-  if (!system.optionWindow_.Create(system.GetWindowManager(),
+  if (!system.optionWindow_->Create(system.GetWindowManager(),
                                    static_cast<int>(text::CenterOnScreenX(kOptionWindowWidth)), 70))
     return;
   system.slideWindow_ = std::make_unique<CNewUISlideWindow>();
@@ -217,7 +231,7 @@ void CNewUISystem::Release() {
   windows_.clear();
   CNewUIMessageBoxMng::GetInstance().Release();
   slideWindow_.reset();
-  optionWindow_.Unregister();
+  optionWindow_->Unregister();
   if (chatLog_ != nullptr) chatLog_->Unregister();
   chatLog_ = nullptr;
   windowManager_.RemoveAll();
@@ -253,7 +267,7 @@ bool CNewUISystem::LoadMainSceneInterface() {
       auto frame = std::make_unique<hud::CNewUIMainFrameWindow>();
       hud::CNewUIMainFrameWindow* created = frame.get();
       windows_[id] = std::move(frame);
-      createdOk = created->Create(&windowManager_, &renderMng_);
+      createdOk = created->Create(&windowManager_, renderMng_.get());
     } else if (id == hud::kMacroGaugeWindowId) {
       auto gauge = std::make_unique<hud::CNewUIMacroGaugeBar>();
       hud::CNewUIMacroGaugeBar* created = gauge.get();
@@ -299,36 +313,36 @@ bool CNewUISystem::LoadMainSceneInterface() {
       auto list = std::make_unique<hud::CNewUISkillList>();
       hud::CNewUISkillList* created = list.get();
       windows_[id] = std::move(list);
-      createdOk = created->Create(&windowManager_, &renderMng_);
+      createdOk = created->Create(&windowManager_, renderMng_.get());
     } else if (id == kInventory) {
       auto inventory = std::make_unique<CNewUIMyInventory>();
       CNewUIMyInventory* created = inventory.get();
       windows_[id] = std::move(inventory);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, renderMng_.get(), itemMng_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - kInventoryWindowWidth, 0);
     } else if (id == kPurchaseShopWindowId) {
       auto shop = std::make_unique<CNewUIPurchaseShopInventory>();
       CNewUIPurchaseShopInventory* created = shop.get();
       windows_[id] = std::move(shop);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, renderMng_.get(), itemMng_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kMyShopWindowId) {
       auto shop = std::make_unique<CNewUIMyShopInventory>();
       CNewUIMyShopInventory* created = shop.get();
       windows_[id] = std::move(shop);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, renderMng_.get(), itemMng_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kTradeWindowId) {
       auto trade = std::make_unique<CNewUITrade>();
       CNewUITrade* created = trade.get();
       windows_[id] = std::move(trade);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, renderMng_.get(), itemMng_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kStorageWindowId) {
       auto vault = std::make_unique<CNewUIStorageInventory>();
       CNewUIStorageInventory* created = vault.get();
       windows_[id] = std::move(vault);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, renderMng_.get(), itemMng_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kStorageExpansionWindowId) {
       auto expansion = std::make_unique<CNewUIStorageExpansion>();
@@ -350,7 +364,7 @@ bool CNewUISystem::LoadMainSceneInterface() {
       auto market = std::make_unique<CNewUIUnitedMarketPlaceWindow>();
       CNewUIUnitedMarketPlaceWindow* created = market.get();
       windows_[id] = std::move(market);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_,
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, renderMng_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - kInventoryWindowWidth, 0);
     } else if (id == kPetInfoWindowId) {
       auto pets = std::make_unique<CNewUIPetInfoWindow>();
@@ -362,7 +376,7 @@ bool CNewUISystem::LoadMainSceneInterface() {
       auto shop = std::make_unique<CNewUINPCShop>();
       CNewUINPCShop* created = shop.get();
       windows_[id] = std::move(shop);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, renderMng_.get(), itemMng_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kCommandWindow) {
       auto command = std::make_unique<overhead::CNewUICommandWindow>();
@@ -375,13 +389,13 @@ bool CNewUISystem::LoadMainSceneInterface() {
       auto mix = std::make_unique<CNewUIMixInventory>();
       CNewUIMixInventory* created = mix.get();
       windows_[id] = std::move(mix);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, renderMng_.get(), itemMng_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kLuckyItemWindowId) {
       auto lucky = std::make_unique<CNewUILuckyItemWnd>();
       CNewUILuckyItemWnd* created = lucky.get();
       windows_[id] = std::move(lucky);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, renderMng_.get(), itemMng_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kInvenExpansion) {
       auto panel = std::make_unique<CNewUIInvenExpansion>();
@@ -430,7 +444,7 @@ bool CNewUISystem::LoadMainSceneInterface() {
                           id);
       return false;
     }
-    if (id == kChatInput) BuildSettingsCatalog(optionWindow_);
+    if (id == kChatInput) BuildSettingsCatalog(*optionWindow_);
   }
   // The script window manager is shown once it exists.
   windowManager_.ShowInterface(95, true);
@@ -438,7 +452,7 @@ bool CNewUISystem::LoadMainSceneInterface() {
 }
 
 CNewUIObj* CNewUISystem::GetWindow(unsigned id) {
-  if (id == kOptionWindowId) return released_ ? nullptr : &optionWindow_;
+  if (id == kOptionWindowId) return released_ ? nullptr : optionWindow_.get();
   if (id == kChatLogWindowId) return chatLog_;
   const auto it = windows_.find(id);
   return it == windows_.end() ? nullptr : it->second.get();
@@ -881,7 +895,7 @@ bool CNewUISystem::IsItemLockingWindowOpen() const {
 // ---- The frame --------------------------------------------------------------------------------
 
 bool CNewUISystem::Update() {
-  itemMng_.Update();
+  itemMng_->Update();
   windowManager_.UpdateMouseEvent();
   windowManager_.UpdateKeyEvent();
   return windowManager_.Update();

@@ -21,6 +21,8 @@
 #include "ui/HelpWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/SlideHelpMgr.h"
+#include "ui/SlideWindow.h"
+#include "ui/StubWindows.h"
 #include "ui/mix/NewUIMixInventory.h"
 #include "tools/writers/ItemAnswerWriter.h"
 #include "world/character/ItemAttributes.h"

@@ -14,6 +14,7 @@
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/ShopWindowServices.h"
 #include "world/CharacterLookup.h"
+#include "world/items/NewUIItemMng.h"
 
 namespace qx::ui::kittest {
 namespace purchase_shop_window_test {
