@@ -6,6 +6,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/NewUIManager.h"
 #include "ui/PanelOverlapCheck.h"
+#include "text/LayoutCheck.h"
 
 namespace qx::ui {
 
