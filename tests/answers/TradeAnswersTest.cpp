@@ -12,6 +12,7 @@
 #include "answers/ItemAnswerServices.h"
 #include "tests/answers/NpcAnswerFixture.h"
 #include "tools/writers/ItemAnswerWriter.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::network {
 namespace trade_answers_test {

@@ -6,6 +6,7 @@
 #include "net/SocketClient.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/PeerCipher.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::network::testing {
 

@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "tools/writers/PeerCipher.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::test {
 
