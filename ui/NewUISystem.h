@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 
-#include "ui/NewUIManager.h"
 #include "ui/WindowIds.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -16,6 +15,7 @@ class CNewUIItemMng;
 namespace qx::ui {
 
 class CNewUIChatInputBox;
+class CNewUIObjManager;
 class CNewUIChatLogWindow;
 class CNewUIOptionWindow;
 class CNewUISlideWindow;
@@ -76,7 +76,7 @@ class CNewUISystem {
   CNewUIPlainWindow* GetMyShopInventory() { return &myShop_; }
   CNewUIPlainWindow* GetPurchaseShopInventory() { return &purchaseShop_; }
   // The window registration and the 3D item cameras registered with it.
-  CNewUIObjManager* GetWindowManager() { return &windowManager_; }
+  CNewUIObjManager* GetWindowManager() { return windowManager_.get(); }
   CNewUI3DRenderMng* Get3DRenderMng() { return renderMng_.get(); }
   // The item records of the windows' grids and of the cursor item.
   world::CNewUIItemMng* GetItemMng() { return itemMng_.get(); }
@@ -117,9 +117,7 @@ class CNewUISystem {
   bool IsMixWindowOpen() const;
   bool IsItemLockingWindowOpen() const;
   // A window took the mouse this frame, or the held left button went down over the interface.
-  bool IsMouseUsedByWindow() const {
-    return windowManager_.GetActiveMouseUIObj() != nullptr || windowManager_.InterfaceHoldsPress();
-  }
+  bool IsMouseUsedByWindow() const;
 
   // Teardown of the fast exit: every window hidden, the main scene's windows
   // deleted (the mini map first), the box manager released, the window list
@@ -127,7 +125,7 @@ class CNewUISystem {
   void Release();
   bool IsReleased() const { return released_; }
   // After a change of the UI scale.
-  void Rescale(double scaleX, double scaleY) { windowManager_.RescaleAll(scaleX, scaleY); }
+  void Rescale(double scaleX, double scaleY);
 
   // The frame: the window manager's mouse, key and update passes; the draw
   // of the windows (a raised one, an open box, left out) with the tooltips
@@ -144,7 +142,7 @@ class CNewUISystem {
  private:
   void OpenStep(unsigned id);
   bool CloseStep(unsigned id);
-  void SetFlag(unsigned id, bool visible) { windowManager_.ShowInterface(id, visible); }
+  void SetFlag(unsigned id, bool visible);
   void RunShowSteps(unsigned id);
   // False when a closing step refused.
   bool RunHideSteps(unsigned id);
@@ -155,7 +153,7 @@ class CNewUISystem {
   CNewUIChatLogWindow* chatLog_ = nullptr;
   CNewUIPlainWindow myShop_;
   CNewUIPlainWindow purchaseShop_;
-  CNewUIObjManager windowManager_;
+  std::unique_ptr<CNewUIObjManager> windowManager_;
   // These three are held behind pointers (made by the constructor), so that a
   // user of the system needs their classes only where it calls them.
   // After the manager: it leaves the manager when destroyed.

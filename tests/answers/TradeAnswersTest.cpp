@@ -13,6 +13,7 @@
 #include "tests/answers/NpcAnswerFixture.h"
 #include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/PeerFrames.h"
+#include "ui/NewUIManager.h"
 
 namespace qx::network {
 namespace trade_answers_test {

@@ -20,6 +20,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/HelpWindow.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/NewUIManager.h"
 #include "ui/SlideHelpMgr.h"
 #include "ui/SlideWindow.h"
 #include "ui/StubWindows.h"

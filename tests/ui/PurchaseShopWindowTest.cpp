@@ -11,6 +11,7 @@
 
 #include "platform/VirtualKeys.h"
 #include "tests/ui/ShopTestSupport.h"
+#include "ui/NewUIManager.h"
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/ShopWindowServices.h"
 #include "world/CharacterLookup.h"
