@@ -19,6 +19,7 @@
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
+#include "ui/OptionWindow.h"
 #include "ui/SlideHelpMgr.h"
 #include "ui/SlideWindow.h"
 #include "world/CharacterLookup.h"

@@ -10,12 +10,15 @@
 
 #include "app/ClientCustomData.h"
 #include "app/ConfigCache.h"
+#include "app/ResolutionList.h"
 #include "app/ShellHooks.h"
+#include "platform/DisplayModes.h"
 #include "platform/ExecutablePath.h"
 #include "platform/PlatformServices.h"
 #include "platform/SdlTrayNotificationService.h"
 #include "platform/SdlUserDialogService.h"
 #include "platform/TextConversion.h"
+#include "platform/WindowDesc.h"
 #include "platform/WindowMessages.h"
 
 namespace qx::client {
@@ -251,7 +254,8 @@ ClientWindowContext& ClientWindowContext::Instance() {
 }
 
 ClientWindowContext::ClientWindowContext()
-    : ownDialogs_(std::make_unique<platform::SdlUserDialogService>()),
+    : table_(std::make_unique<ResolutionTable>()),
+      ownDialogs_(std::make_unique<platform::SdlUserDialogService>()),
       ownTray_(std::make_unique<platform::SdlTrayNotificationService>()),
       dialogs_(ownDialogs_.get()),
       tray_(ownTray_.get()) {
@@ -263,6 +267,12 @@ ClientWindowContext::~ClientWindowContext() {
   if (&platform::GetNotificationService() == tray_) platform::SetNotificationService(nullptr);
   if (&platform::GetUserDialogService() == dialogs_) platform::SetUserDialogService(nullptr);
 }
+
+int ClientWindowContext::FindResolutionIndex(const std::string& name) const { return table_->FindIndexByName(name); }
+
+const ResolutionInfo& ClientWindowContext::SelectedResolution() const { return table_->FindByIndex(selectedIndex_); }
+
+void ClientWindowContext::ReloadResolutions() { table_->Load(); }
 
 void ClientWindowContext::SetFontReloader(FontReloader reloader) { g_fontReloader = reloader; }
 
@@ -328,9 +338,9 @@ void ClientWindowContext::Detach() {
 
 void ClientWindowContext::ApplyResolution(int index, bool skipPlacement) {
   selectedIndex_ = static_cast<uint8_t>(index);
-  ResolutionInfo& entry = table_.FindByIndex(selectedIndex_);
+  ResolutionInfo& entry = table_->FindByIndex(selectedIndex_);
   ApplyDisplayAndWindowSize(entry.width, entry.height);
-  if (g_fontReloader != nullptr) g_fontReloader(entry.fontSize, table_.FontName(), entry);
+  if (g_fontReloader != nullptr) g_fontReloader(entry.fontSize, table_->FontName(), entry);
   if (skipPlacement || !AppHasWindow()) return;
 
   NativeHandle();
@@ -345,7 +355,7 @@ void ClientWindowContext::ApplyResolution(int index, bool skipPlacement) {
 }
 
 void ClientWindowContext::ReloadFonts(int fontSize) {
-  if (g_fontReloader != nullptr) g_fontReloader(fontSize, table_.FontName(), table_.FindByIndex(selectedIndex_));
+  if (g_fontReloader != nullptr) g_fontReloader(fontSize, table_->FontName(), table_->FindByIndex(selectedIndex_));
 }
 
 void ClientWindowContext::ApplyDisplayAndWindowSize(int width, int height) {

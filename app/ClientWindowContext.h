@@ -9,12 +9,11 @@
 #include <string>
 #include <utility>
 
-#include "app/ResolutionList.h"
-#include "platform/DisplayModes.h"
 #include "platform/NativeWindowTypes.h"
-#include "platform/WindowDesc.h"
 
 namespace qx::client::platform {
+struct ScreenRect;
+struct WindowDesc;
 class IPlatformApp;
 class IUserDialogService;
 class INotificationService;
@@ -23,6 +22,9 @@ class SdlTrayNotificationService;
 }  // namespace qx::client::platform
 
 namespace qx::client {
+
+struct ResolutionInfo;
+class ResolutionTable;
 
 // ---- Window size, display mode and UI scale (main thread) -------------------
 
@@ -138,12 +140,12 @@ class ClientWindowContext {
   void ApplyResolution(int index, bool skipPlacement);
   // Re-creates the fonts of the selected resolution with the font size.
   void ReloadFonts(int fontSize);
-  int FindResolutionIndex(const std::string& name) const { return table_.FindIndexByName(name); }
+  int FindResolutionIndex(const std::string& name) const;
   int SelectedResolutionIndex() const { return selectedIndex_; }
-  const ResolutionInfo& SelectedResolution() const { return table_.FindByIndex(selectedIndex_); }
-  const ResolutionTable& Resolutions() const { return table_; }
+  const ResolutionInfo& SelectedResolution() const;
+  const ResolutionTable& Resolutions() const { return *table_; }
   // Reads the resolution table again (the file changed).
-  void ReloadResolutions() { table_.Load(); }
+  void ReloadResolutions();
   // The virtual UI size record, registered for GetScreenWidth/GetScreenHeight.
   UiMetrics& Metrics() { return metrics_; }
 
@@ -189,7 +191,8 @@ class ClientWindowContext {
   platform::IPlatformApp* app_ = nullptr;
   UiMetrics metrics_;
   uint8_t selectedIndex_ = 0;
-  ResolutionTable table_;
+  // Held apart so that a user of the context needs the table's class only where it reads the table.
+  std::unique_ptr<ResolutionTable> table_;
   std::u16string title_;
   // Held apart so that a user of the context needs none of the services' classes.
   std::unique_ptr<platform::SdlUserDialogService> ownDialogs_;

@@ -10,6 +10,7 @@
 #include "app/ConfigCache.h"
 #include "app/FontRegistry.h"
 #include "app/IniFile.h"
+#include "app/ResolutionList.h"
 #include "app/ShellHooks.h"
 #include "platform/ClientLogWrite.h"
 

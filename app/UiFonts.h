@@ -7,9 +7,10 @@
 #include <string>
 
 #include "app/FontRegistry.h"
-#include "app/ResolutionList.h"
 
 namespace qx::client {
+
+struct ResolutionInfo;
 
 // What the font-handle layer (app/FontHandle) loads for a font on first use.
 struct UiFontFace;

@@ -22,6 +22,7 @@
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
+#include "ui/OptionWindow.h"
 #include "ui/character/CharacterSheetHooks.h"
 #include "ui/hud/MacroGaugeBar.h"
 #include "ui/inventory/NewUIMyInventory.h"

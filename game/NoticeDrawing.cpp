@@ -13,6 +13,7 @@
 #include "game/Notices.h"
 #include "answers/SiegeBattleAnswers.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/events/CursedTempleSystem.h"
 #include "ui/events/MatchFactory.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "graphics/GL.h"
+#include "graphics/GLTypes.h"
 
 namespace qx::client::graphics {
 

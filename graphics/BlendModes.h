@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "graphics/GL.h"
+#include "graphics/GLTypes.h"
 
 namespace qx::client::graphics {
 

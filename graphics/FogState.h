@@ -2,7 +2,7 @@
 // into their uniforms.
 #pragma once
 
-#include "graphics/GL.h"
+#include "graphics/GLTypes.h"
 
 namespace qx::client::graphics {
 

@@ -3,10 +3,10 @@
 // the counted wrappers below, so the benchmark's counters see all GL work.
 #pragma once
 
-#include <GL/glew.h>
-
 #include <array>
 #include <cstdint>
+
+#include "graphics/GLTypes.h"
 
 namespace qx::gl {
 

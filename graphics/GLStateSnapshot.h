@@ -2,7 +2,7 @@
 // without going through the GL state cache (which stays as it was).
 #pragma once
 
-#include "graphics/GL.h"
+#include "graphics/GLTypes.h"
 
 namespace qx::client::graphics {
 

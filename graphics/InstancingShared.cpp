@@ -2,6 +2,7 @@
 
 #include "app/ConfigCache.h"
 #include "graphics/CompatFront.h"
+#include "graphics/GL.h"
 #include "graphics/MaterialHooks.h"
 
 namespace qx::client::graphics {

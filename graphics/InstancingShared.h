@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "graphics/BasicShader.h"
-#include "graphics/GL.h"
+#include "graphics/GLTypes.h"
 #include "graphics/GLBatchTypes.h"
 #include "graphics/IGLCompatibility.h"
 

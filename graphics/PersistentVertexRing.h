@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "graphics/GL.h"
+#include "graphics/GLTypes.h"
 
 namespace qx::client::graphics {
 

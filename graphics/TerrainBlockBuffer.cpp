@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/CurrentGLContext.h"
+#include "graphics/GL.h"
 
 namespace qx::client::graphics {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "graphics/GL.h"
+#include "graphics/GLTypes.h"
 #include "graphics/GLBatchTypes.h"
 
 namespace qx::client::graphics {

@@ -3,7 +3,7 @@
 // built only when a level above 1 first reaches it.
 #pragma once
 
-#include "graphics/GL.h"
+#include "graphics/GLTypes.h"
 
 namespace qx::client::graphics {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "graphics/DdsReader.h"
-#include "graphics/GL.h"
+#include "graphics/GLTypes.h"
 
 namespace qx::client::graphics {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "text/LayoutCheck.h"
+#include "text/LayoutRect.h"
 
 namespace qx::rml {
 class RmlBatcher;

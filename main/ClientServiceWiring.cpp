@@ -34,6 +34,7 @@
 #include "game/ItemLinkBoard.h"
 #include "game/emblem/GuildEmblemWiring.h"
 #include "platform/FileChooser.h"
+#include "ui/OptionWindow.h"
 #include "ui/guild/GuildManagerCanvas.h"
 #include "ui/kit/GuildEmblemHooks.h"
 #include "ui/social/EmblemPathBox.h"

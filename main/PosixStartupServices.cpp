@@ -50,6 +50,7 @@
 #include "script/ScriptPageEngineLoader.h"
 #include "scenes/LoadingScreen.h"
 #include "ui/NewUISystem.h"
+#include "ui/OptionWindow.h"
 #include "ui/TextInputBox.h"
 #include "world/Input.h"
 

@@ -21,6 +21,7 @@
 #include "scenes/SceneState.h"
 #include "text/GlobalRenderText.h"
 #include "text/TextFontSettings.h"
+#include "ui/OptionWindow.h"
 #include "ui/ReconnectSession.h"
 #include "ui/NewUISystem.h"
 #include "ui/SystemMenuMsgBox.h"

@@ -11,6 +11,7 @@
 #include "renderer/CrowdGrouping.h"
 #include "renderer/CrowdSwitches.h"
 #include "renderer/CrowdTable.h"
+#include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "renderer/LegacyModelMetrics.h"
 #include "renderer/ModelGpuBuffers.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "graphics/GL.h"
+#include "graphics/GLTypes.h"
 
 namespace qx::client::graphics {
 

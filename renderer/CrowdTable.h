@@ -9,7 +9,7 @@
 
 #include "renderer/BonePalette.h"
 #include "renderer/CrowdGrouping.h"
-#include "graphics/GL.h"
+#include "graphics/GLTypes.h"
 #include "renderer/ModelDrawCommand.h"
 
 namespace qx::client::graphics {

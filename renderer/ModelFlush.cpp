@@ -14,6 +14,7 @@
 #include "renderer/CrowdMDI.h"
 #include "renderer/CrowdSwitches.h"
 #include "renderer/CrowdTable.h"
+#include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "renderer/LegacyModelMetrics.h"
 #include "renderer/ModelEffectsOption.h"

@@ -8,6 +8,7 @@
 #include "assets/ModelManager.h"
 #include "renderer/LegacyModelMetrics.h"
 #include "platform/ClientLogWrite.h"
+#include "graphics/GL.h"
 
 namespace qx::client::graphics {
 

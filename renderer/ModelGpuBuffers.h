@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "graphics/GL.h"
+#include "graphics/GLTypes.h"
 
 namespace qx::assets {
 struct BMD;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "renderer/BonePalette.h"
-#include "graphics/GL.h"
+#include "graphics/GLTypes.h"
 #include "renderer/ModelDrawCommand.h"
 
 namespace qx::assets {

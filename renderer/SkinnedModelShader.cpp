@@ -11,6 +11,7 @@
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
 #include "graphics/BlendModes.h"
+#include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/MaterialHooks.h"
 #include "renderer/ModelDrawCommand.h"

@@ -8,7 +8,7 @@
 #include <deque>
 #include <string>
 
-#include "graphics/GL.h"
+#include "graphics/GLTypes.h"
 
 namespace qx::assets {
 struct BMD;

@@ -3,7 +3,7 @@
 // and shades both passes. Its resources are made once; a failure is final.
 #pragma once
 
-#include "graphics/GL.h"
+#include "graphics/GLTypes.h"
 
 namespace qx::client::graphics {
 

@@ -39,6 +39,7 @@
 #include "scenes/SceneWorldView.h"
 #include "scenes/UIMng.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/OptionWindow.h"
 #include "ui/guild/GuildManagerState.h"
 #include "ui/ChatInputBox.h"
 #include "ui/NewUISystem.h"

@@ -5,7 +5,7 @@
 // already set. Everything is put back when the scope ends.
 #pragma once
 
-#include "graphics/GL.h"
+#include "graphics/GLTypes.h"
 
 namespace qx::client::graphics {
 class IGLCompatibility;

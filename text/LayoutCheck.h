@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/LayoutRect.h"
+
 namespace qx::text {
 
 // [Debug] LayoutCheck of the custom config file, read once.
@@ -58,11 +60,6 @@ class LayoutScrolledViewScope {
 };
 
 // ---- What the drawing paths report -------------------------------------------
-
-// A place in pixels.
-struct LayoutRect {
-  int x = 0, y = 0, width = 0, height = 0;
-};
 
 // A text drawn: its missing text numbers and raw format conversions.
 void CheckShownText(std::string_view text);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "graphics/GL.h"
+#include "graphics/GLTypes.h"
 
 namespace qx::text {
 

@@ -13,7 +13,7 @@
 
 #include "app/UiFonts.h"
 #include "text/LanguageService.h"
-#include "text/LayoutCheck.h"
+#include "text/LayoutRect.h"
 #include "text/TextDeviceContext.h"
 
 namespace qx::text {

@@ -20,12 +20,14 @@
 #include "app/XStreamBuf.h"
 #include "platform/NativeWindowTypes.h"
 #include "ui/MessageBoxBase.h"
-#include "ui/NewUIManager.h"
+#include "ui/RaisedWindow.h"
 #include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIWindow.h"
 #include "ui/kit/ShownKeyGate.h"
 
 namespace qx::ui {
+
+class CNewUIObjManager;
 
 inline constexpr unsigned kMessageBoxWindowId = 48;
 

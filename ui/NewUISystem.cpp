@@ -22,7 +22,12 @@
 #include "ui/ChatInputBox.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/HelpWindow.h"
+#include "ui/NewUIManager.h"
+#include "ui/OptionWindow.h"
 #include "ui/SettingsCatalog.h"
+#include "ui/SlideWindow.h"
+#include "ui/StubWindows.h"
+#include "ui/kit/UI3DRenderMng.h"
 #include "ui/hud/HeroPositionInfo.h"
 #include "ui/hud/ItemEnduranceInfo.h"
 #include "ui/map/MiniMap.h"
@@ -54,6 +59,7 @@
 #include "ui/WindowSystemNeighbours.h"
 #include "text/ScreenAnchors.h"
 #include "ui/MessageBoxManager.h"
+#include "world/items/NewUIItemMng.h"
 
 namespace qx::ui {
 
@@ -156,6 +162,24 @@ bool IsClientFeatureOn(ClientFeature feature) {
   return false;
 }
 
+CNewUISystem::CNewUISystem()
+    : windowManager_(std::make_unique<CNewUIObjManager>()),
+      optionWindow_(std::make_unique<CNewUIOptionWindow>()),
+      renderMng_(std::make_unique<CNewUI3DRenderMng>()),
+      itemMng_(std::make_unique<world::CNewUIItemMng>()) {
+  renderMng_->Create(windowManager_.get());
+}
+
+CNewUISystem::~CNewUISystem() = default;
+
+bool CNewUISystem::IsMouseUsedByWindow() const {
+  return windowManager_->GetActiveMouseUIObj() != nullptr || windowManager_->InterfaceHoldsPress();
+}
+
+void CNewUISystem::Rescale(double scaleX, double scaleY) { windowManager_->RescaleAll(scaleX, scaleY); }
+
+void CNewUISystem::SetFlag(unsigned id, bool visible) { windowManager_->ShowInterface(id, visible); }
+
 CNewUISystem* CNewUISystem::GetInstance() { return Instance(); }
 
 void CNewUISystem::Create() {
@@ -169,7 +193,7 @@ void CNewUISystem::Create() {
   const int screenHeight = static_cast<int>(client::GetScreenHeight());
   if (!ui::GetChatLogWindow()->Create(system.GetWindowManager(), 0, screenHeight - 480 + 383, 6)) return;
   system.chatLog_ = ui::GetChatLogWindow();
-  if (!system.optionWindow_.Create(system.GetWindowManager(),
+  if (!system.optionWindow_->Create(system.GetWindowManager(),
                                    static_cast<int>(text::CenterOnScreenX(kOptionWindowWidth)), 70))
     return;
   system.slideWindow_ = std::make_unique<CNewUISlideWindow>();
@@ -212,15 +236,15 @@ void CNewUISystem::Destroy() {
 void CNewUISystem::Release() {
   if (released_) return;
   released_ = true;
-  windowManager_.SetAllVisible(false);
+  windowManager_->SetAllVisible(false);
   windows_.erase(kMiniMap);
   windows_.clear();
   CNewUIMessageBoxMng::GetInstance().Release();
   slideWindow_.reset();
-  optionWindow_.Unregister();
+  optionWindow_->Unregister();
   if (chatLog_ != nullptr) chatLog_->Unregister();
   chatLog_ = nullptr;
-  windowManager_.RemoveAll();
+  windowManager_->RemoveAll();
   WindowNeighbours().ClearLayouts();
 }
 
@@ -242,203 +266,203 @@ bool CNewUISystem::LoadMainSceneInterface() {
       auto help = std::make_unique<CNewUIHelpWindow>();
       CNewUIHelpWindow* created = help.get();
       windows_[id] = std::move(help);
-      createdOk = created->Create(&windowManager_, 0, 0);
+      createdOk = created->Create(windowManager_.get(), 0, 0);
     } else if (id == kWindowMenuId) {
       auto menu = std::make_unique<CNewUIWindowMenu>();
       CNewUIWindowMenu* created = menu.get();
       windows_[id] = std::move(menu);
-      createdOk = created->Create(&windowManager_, static_cast<int>(client::GetScreenWidth()) - kWindowMenuWidth,
+      createdOk = created->Create(windowManager_.get(), static_cast<int>(client::GetScreenWidth()) - kWindowMenuWidth,
                                   static_cast<int>(client::GetScreenHeight()) - 51);
     } else if (id == hud::kMainFrameWindowId) {
       auto frame = std::make_unique<hud::CNewUIMainFrameWindow>();
       hud::CNewUIMainFrameWindow* created = frame.get();
       windows_[id] = std::move(frame);
-      createdOk = created->Create(&windowManager_, &renderMng_);
+      createdOk = created->Create(windowManager_.get(), renderMng_.get());
     } else if (id == hud::kMacroGaugeWindowId) {
       auto gauge = std::make_unique<hud::CNewUIMacroGaugeBar>();
       hud::CNewUIMacroGaugeBar* created = gauge.get();
       windows_[id] = std::move(gauge);
       const int look = hud::CurrentHudLook();
-      createdOk = created->Create(&windowManager_, 0, look == 1 || look == 2 ? 2 : 14);
+      createdOk = created->Create(windowManager_.get(), 0, look == 1 || look == 2 ? 2 : 14);
     } else if (id == hud::kMacroMainWindowId) {
       auto settings = std::make_unique<hud::CNewUIMacroMain>();
       hud::CNewUIMacroMain* created = settings.get();
       windows_[id] = std::move(settings);
-      createdOk = created->Create(&windowManager_, static_cast<int>(client::GetScreenWidth()) - hud::kMacroMainWidth, 0);
+      createdOk = created->Create(windowManager_.get(), static_cast<int>(client::GetScreenWidth()) - hud::kMacroMainWidth, 0);
     } else if (id == hud::kMacroSubWindowId) {
       auto sub = std::make_unique<hud::CNewUIMacroSub>();
       hud::CNewUIMacroSub* created = sub.get();
       windows_[id] = std::move(sub);
-      createdOk = created->Create(&windowManager_, static_cast<int>(client::GetScreenWidth()) - 570, 0);
+      createdOk = created->Create(windowManager_.get(), static_cast<int>(client::GetScreenWidth()) - 570, 0);
     } else if (id == hud::kHotKeyWindowId) {
       auto router = std::make_unique<hud::CNewUIHotKey>();
       hud::CNewUIHotKey* created = router.get();
       windows_[id] = std::move(router);
-      createdOk = created->Create(&windowManager_);
+      createdOk = created->Create(windowManager_.get());
     } else if (id == hud::kMasterSkillTreeWindowId) {
       auto tree = std::make_unique<hud::CNewUIMasterSkillTree>();
       hud::CNewUIMasterSkillTree* created = tree.get();
       windows_[id] = std::move(tree);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_);
+      createdOk = !IsFailingWindowId(id) && created->Create(windowManager_.get());
     } else if (id == hud::kHeroPositionWindowId) {
       auto box = std::make_unique<hud::CNewUIHeroPositionInfo>();
       hud::CNewUIHeroPositionInfo* created = box.get();
       windows_[id] = std::move(box);
-      createdOk = created->Create(&windowManager_, 0, 0);
+      createdOk = created->Create(windowManager_.get(), 0, 0);
     } else if (id == hud::kItemEnduranceWindowId) {
       auto box = std::make_unique<hud::CNewUIItemEnduranceInfo>();
       hud::CNewUIItemEnduranceInfo* created = box.get();
       windows_[id] = std::move(box);
-      createdOk = created->Create(&windowManager_, 2, 26);
+      createdOk = created->Create(windowManager_.get(), 2, 26);
     } else if (id == map::kMiniMapWindowId) {
       auto miniMap = std::make_unique<map::CNewUIMiniMap>();
       map::CNewUIMiniMap* created = miniMap.get();
       windows_[id] = std::move(miniMap);
-      createdOk = created->Create(&windowManager_, 0, 0);
+      createdOk = created->Create(windowManager_.get(), 0, 0);
     } else if (id == hud::kSkillListWindowId) {
       auto list = std::make_unique<hud::CNewUISkillList>();
       hud::CNewUISkillList* created = list.get();
       windows_[id] = std::move(list);
-      createdOk = created->Create(&windowManager_, &renderMng_);
+      createdOk = created->Create(windowManager_.get(), renderMng_.get());
     } else if (id == kInventory) {
       auto inventory = std::make_unique<CNewUIMyInventory>();
       CNewUIMyInventory* created = inventory.get();
       windows_[id] = std::move(inventory);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+      createdOk = !IsFailingWindowId(id) && created->Create(windowManager_.get(), renderMng_.get(), itemMng_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - kInventoryWindowWidth, 0);
     } else if (id == kPurchaseShopWindowId) {
       auto shop = std::make_unique<CNewUIPurchaseShopInventory>();
       CNewUIPurchaseShopInventory* created = shop.get();
       windows_[id] = std::move(shop);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+      createdOk = !IsFailingWindowId(id) && created->Create(windowManager_.get(), renderMng_.get(), itemMng_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kMyShopWindowId) {
       auto shop = std::make_unique<CNewUIMyShopInventory>();
       CNewUIMyShopInventory* created = shop.get();
       windows_[id] = std::move(shop);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+      createdOk = !IsFailingWindowId(id) && created->Create(windowManager_.get(), renderMng_.get(), itemMng_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kTradeWindowId) {
       auto trade = std::make_unique<CNewUITrade>();
       CNewUITrade* created = trade.get();
       windows_[id] = std::move(trade);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+      createdOk = !IsFailingWindowId(id) && created->Create(windowManager_.get(), renderMng_.get(), itemMng_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kStorageWindowId) {
       auto vault = std::make_unique<CNewUIStorageInventory>();
       CNewUIStorageInventory* created = vault.get();
       windows_[id] = std::move(vault);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+      createdOk = !IsFailingWindowId(id) && created->Create(windowManager_.get(), renderMng_.get(), itemMng_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kStorageExpansionWindowId) {
       auto expansion = std::make_unique<CNewUIStorageExpansion>();
       CNewUIStorageExpansion* created = expansion.get();
       windows_[id] = std::move(expansion);
       createdOk = !IsFailingWindowId(id) &&
-                  created->Create(&windowManager_, static_cast<int>(client::GetScreenWidth()) - 3 * kInventoryWindowWidth, 0);
+                  created->Create(windowManager_.get(), static_cast<int>(client::GetScreenWidth()) - 3 * kInventoryWindowWidth, 0);
     } else if (id == kItemExplanationWindowId) {
       auto explanation = std::make_unique<CNewUIItemExplanationWindow>();
       CNewUIItemExplanationWindow* created = explanation.get();
       windows_[id] = std::move(explanation);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_);
+      createdOk = !IsFailingWindowId(id) && created->Create(windowManager_.get());
     } else if (id == kSetItemExplanationWindowId) {
       auto explanation = std::make_unique<CNewUISetItemExplanation>();
       CNewUISetItemExplanation* created = explanation.get();
       windows_[id] = std::move(explanation);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, 0, 0);
+      createdOk = !IsFailingWindowId(id) && created->Create(windowManager_.get(), 0, 0);
     } else if (id == kMarketPlaceWindowId) {
       auto market = std::make_unique<CNewUIUnitedMarketPlaceWindow>();
       CNewUIUnitedMarketPlaceWindow* created = market.get();
       windows_[id] = std::move(market);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_,
+      createdOk = !IsFailingWindowId(id) && created->Create(windowManager_.get(), renderMng_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - kInventoryWindowWidth, 0);
     } else if (id == kPetInfoWindowId) {
       auto pets = std::make_unique<CNewUIPetInfoWindow>();
       CNewUIPetInfoWindow* created = pets.get();
       windows_[id] = std::move(pets);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_,
+      createdOk = !IsFailingWindowId(id) && created->Create(windowManager_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kNpcShopWindowId) {
       auto shop = std::make_unique<CNewUINPCShop>();
       CNewUINPCShop* created = shop.get();
       windows_[id] = std::move(shop);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+      createdOk = !IsFailingWindowId(id) && created->Create(windowManager_.get(), renderMng_.get(), itemMng_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kCommandWindow) {
       auto command = std::make_unique<overhead::CNewUICommandWindow>();
       overhead::CNewUICommandWindow* created = command.get();
       windows_[id] = std::move(command);
       createdOk = !IsFailingWindowId(id) &&
-                  created->Create(&windowManager_,
+                  created->Create(windowManager_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - overhead::kCommandWindowWidth, 0);
     } else if (id == kMixInventory) {
       auto mix = std::make_unique<CNewUIMixInventory>();
       CNewUIMixInventory* created = mix.get();
       windows_[id] = std::move(mix);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+      createdOk = !IsFailingWindowId(id) && created->Create(windowManager_.get(), renderMng_.get(), itemMng_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kLuckyItemWindowId) {
       auto lucky = std::make_unique<CNewUILuckyItemWnd>();
       CNewUILuckyItemWnd* created = lucky.get();
       windows_[id] = std::move(lucky);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+      createdOk = !IsFailingWindowId(id) && created->Create(windowManager_.get(), renderMng_.get(), itemMng_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kInvenExpansion) {
       auto panel = std::make_unique<CNewUIInvenExpansion>();
       CNewUIInvenExpansion* created = panel.get();
       windows_[id] = std::move(panel);
-      createdOk = created->Create(&windowManager_,
+      createdOk = created->Create(windowManager_.get(),
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kQuickCommandWindowId) {
       auto menu = std::make_unique<CNewUIQuickCommandWindow>();
       CNewUIQuickCommandWindow* created = menu.get();
       windows_[id] = std::move(menu);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_);
+      createdOk = !IsFailingWindowId(id) && created->Create(windowManager_.get());
     } else if (id == kMoveCommand) {
       auto warps = std::make_unique<CNewUIMoveCommandWindow>();
       CNewUIMoveCommandWindow* created = warps.get();
       windows_[id] = std::move(warps);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, 1, 19);
+      createdOk = !IsFailingWindowId(id) && created->Create(windowManager_.get(), 1, 19);
     } else if (id == kCharacterInfo) {
       auto sheet = std::make_unique<character::CNewUICharacterInfoWindow>();
       character::CNewUICharacterInfoWindow* created = sheet.get();
       windows_[id] = std::move(sheet);
       createdOk = !IsFailingWindowId(id) &&
-                  created->Create(&windowManager_, static_cast<int>(client::GetScreenWidth()) - 380, 0);
+                  created->Create(windowManager_.get(), static_cast<int>(client::GetScreenWidth()) - 380, 0);
     } else if (id == character::kBuffBarWindowId) {
       auto bar = std::make_unique<character::CNewUIBuffList>();
       character::CNewUIBuffList* created = bar.get();
       windows_[id] = std::move(bar);
-      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, 0, character::kBuffBarDefaultRow);
+      createdOk = !IsFailingWindowId(id) && created->Create(windowManager_.get(), 0, character::kBuffBarDefaultRow);
     } else if (id == kChatInput && chatLog_ != nullptr) {
       auto input = std::make_unique<CNewUIChatInputBox>();
       CNewUIChatInputBox* created = input.get();
       windows_[id] = std::move(input);
-      createdOk = created->Create(&windowManager_, chatLog_, 0, static_cast<int>(client::GetScreenHeight()) - 480 + 383);
+      createdOk = created->Create(windowManager_.get(), chatLog_, 0, static_cast<int>(client::GetScreenHeight()) - 480 + 383);
     } else if (const WindowMaker* maker = FindWindowMaker(id)) {
-      std::unique_ptr<CNewUIObj> window = (*maker)(&windowManager_, createdOk);
+      std::unique_ptr<CNewUIObj> window = (*maker)(windowManager_.get(), createdOk);
       createdOk = createdOk && window != nullptr;
       if (window) windows_[id] = std::move(window);
     } else {
       auto window = std::make_unique<CNewUIStubWindow>(*record);
       CNewUIStubWindow* created = window.get();
       windows_[id] = std::move(window);
-      createdOk = created->Create(&windowManager_);
+      createdOk = created->Create(windowManager_.get());
     }
     if (!createdOk) {
       ClientLogWrite("[UI] %s (%u) failed its create step; later windows are not created\r\n", step.className,
                           id);
       return false;
     }
-    if (id == kChatInput) BuildSettingsCatalog(optionWindow_);
+    if (id == kChatInput) BuildSettingsCatalog(*optionWindow_);
   }
   // The script window manager is shown once it exists.
-  windowManager_.ShowInterface(95, true);
+  windowManager_->ShowInterface(95, true);
   return true;
 }
 
 CNewUIObj* CNewUISystem::GetWindow(unsigned id) {
-  if (id == kOptionWindowId) return released_ ? nullptr : &optionWindow_;
+  if (id == kOptionWindowId) return released_ ? nullptr : optionWindow_.get();
   if (id == kChatLogWindowId) return chatLog_;
   const auto it = windows_.find(id);
   return it == windows_.end() ? nullptr : it->second.get();
@@ -454,7 +478,7 @@ CNewUIHelpWindow* CNewUISystem::GetHelpWindow() { return dynamic_cast<CNewUIHelp
 
 // ---- Opening and closing -----------------------------------------------------------------
 
-bool CNewUISystem::IsVisible(unsigned id) const { return windowManager_.IsVisible(id); }
+bool CNewUISystem::IsVisible(unsigned id) const { return windowManager_->IsVisible(id); }
 
 void CNewUISystem::Toggle(unsigned id) {
   if (IsVisible(id))
@@ -881,15 +905,15 @@ bool CNewUISystem::IsItemLockingWindowOpen() const {
 // ---- The frame --------------------------------------------------------------------------------
 
 bool CNewUISystem::Update() {
-  itemMng_.Update();
-  windowManager_.UpdateMouseEvent();
-  windowManager_.UpdateKeyEvent();
-  return windowManager_.Update();
+  itemMng_->Update();
+  windowManager_->UpdateMouseEvent();
+  windowManager_->UpdateKeyEvent();
+  return windowManager_->Update();
 }
 
 bool CNewUISystem::Render() {
   client::graphics::BeginOrtho2D();
-  const bool result = windowManager_.Render();
+  const bool result = windowManager_->Render();
   // Tooltips and pop-up texts the windows queued lie above all of them.
   RunDeferredDraws();
   client::graphics::EndOrtho2D();
@@ -898,7 +922,7 @@ bool CNewUISystem::Render() {
 
 void CNewUISystem::RenderTopLayer() {
   client::graphics::BeginOrtho2D();
-  windowManager_.RenderRaised();
+  windowManager_->RenderRaised();
   RunDeferredDraws();
   client::graphics::EndOrtho2D();
   RenderPickedItem();

@@ -5,18 +5,23 @@
 #include <map>
 #include <memory>
 
-#include "ui/ChatLogWindow.h"
-#include "ui/NewUIManager.h"
-#include "ui/OptionWindow.h"
-#include "ui/SlideWindow.h"
-#include "ui/StubWindows.h"
+#include "ui/WindowIds.h"
 #include "ui/kit/NewUIWindow.h"
-#include "ui/kit/UI3DRenderMng.h"
-#include "world/items/NewUIItemMng.h"
+
+namespace qx::world {
+class CNewUIItemMng;
+}  // namespace qx::world
 
 namespace qx::ui {
 
 class CNewUIChatInputBox;
+class CNewUIObjManager;
+class CNewUIChatLogWindow;
+class CNewUIOptionWindow;
+class CNewUISlideWindow;
+class CNewUIStubWindow;
+class INewUIWindowSteps;
+class CNewUI3DRenderMng;
 
 // A window whose drawing is not built yet: only its visibility.
 class CNewUIPlainWindow {
@@ -62,7 +67,7 @@ class CNewUISystem {
   // First-stage set-up: the layout registry, the chat log (41), options (35)
   // and slide (46) windows and the message-box manager.
   static void Create();
-  CNewUIOptionWindow* GetOptionWindow() { return &optionWindow_; }
+  CNewUIOptionWindow* GetOptionWindow() { return optionWindow_.get(); }
   // The chat log window (it outlives the system; registered by Create).
   CNewUIChatLogWindow* GetChatLogWindow() { return chatLog_; }
   // The chat input line (window 33) once the main scene's windows exist.
@@ -71,11 +76,14 @@ class CNewUISystem {
   CNewUIPlainWindow* GetMyShopInventory() { return &myShop_; }
   CNewUIPlainWindow* GetPurchaseShopInventory() { return &purchaseShop_; }
   // The window registration and the 3D item cameras registered with it.
-  CNewUIObjManager* GetWindowManager() { return &windowManager_; }
-  CNewUI3DRenderMng* Get3DRenderMng() { return &renderMng_; }
+  CNewUIObjManager* GetWindowManager() { return windowManager_.get(); }
+  CNewUI3DRenderMng* Get3DRenderMng() { return renderMng_.get(); }
   // The item records of the windows' grids and of the cursor item.
-  world::CNewUIItemMng* GetItemMng() { return &itemMng_; }
-  CNewUISystem() { renderMng_.Create(&windowManager_); }
+  world::CNewUIItemMng* GetItemMng() { return itemMng_.get(); }
+  CNewUISystem();
+  ~CNewUISystem();
+  CNewUISystem(const CNewUISystem&) = delete;
+  CNewUISystem& operator=(const CNewUISystem&) = delete;
   // Destroys the singleton (shutdown and tests).
   static void Destroy();
 
@@ -109,9 +117,7 @@ class CNewUISystem {
   bool IsMixWindowOpen() const;
   bool IsItemLockingWindowOpen() const;
   // A window took the mouse this frame, or the held left button went down over the interface.
-  bool IsMouseUsedByWindow() const {
-    return windowManager_.GetActiveMouseUIObj() != nullptr || windowManager_.InterfaceHoldsPress();
-  }
+  bool IsMouseUsedByWindow() const;
 
   // Teardown of the fast exit: every window hidden, the main scene's windows
   // deleted (the mini map first), the box manager released, the window list
@@ -119,7 +125,7 @@ class CNewUISystem {
   void Release();
   bool IsReleased() const { return released_; }
   // After a change of the UI scale.
-  void Rescale(double scaleX, double scaleY) { windowManager_.RescaleAll(scaleX, scaleY); }
+  void Rescale(double scaleX, double scaleY);
 
   // The frame: the window manager's mouse, key and update passes; the draw
   // of the windows (a raised one, an open box, left out) with the tooltips
@@ -136,7 +142,7 @@ class CNewUISystem {
  private:
   void OpenStep(unsigned id);
   bool CloseStep(unsigned id);
-  void SetFlag(unsigned id, bool visible) { windowManager_.ShowInterface(id, visible); }
+  void SetFlag(unsigned id, bool visible);
   void RunShowSteps(unsigned id);
   // False when a closing step refused.
   bool RunHideSteps(unsigned id);
@@ -147,12 +153,14 @@ class CNewUISystem {
   CNewUIChatLogWindow* chatLog_ = nullptr;
   CNewUIPlainWindow myShop_;
   CNewUIPlainWindow purchaseShop_;
-  CNewUIObjManager windowManager_;
+  std::unique_ptr<CNewUIObjManager> windowManager_;
+  // These three are held behind pointers (made by the constructor), so that a
+  // user of the system needs their classes only where it calls them.
   // After the manager: it leaves the manager when destroyed.
-  CNewUIOptionWindow optionWindow_;
-  CNewUI3DRenderMng renderMng_;
+  std::unique_ptr<CNewUIOptionWindow> optionWindow_;
+  std::unique_ptr<CNewUI3DRenderMng> renderMng_;
   // Before the windows: their grids release their records to it.
-  world::CNewUIItemMng itemMng_;
+  std::unique_ptr<world::CNewUIItemMng> itemMng_;
   std::map<unsigned, std::unique_ptr<CNewUIObj>> windows_;
   std::unique_ptr<CNewUISlideWindow> slideWindow_;
   bool released_ = false;

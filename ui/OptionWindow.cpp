@@ -15,6 +15,7 @@
 #include "app/LowSpecMode.h"
 #include "app/Preferences.h"
 #include "app/RegistryKeys.h"
+#include "app/ResolutionList.h"
 #include "app/UiFonts.h"
 #include "audio/AudioService.h"
 #include "platform/ClientLogWrite.h"

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "text/LayoutCheck.h"
+
 namespace qx::ui {
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "text/LayoutCheck.h"
+#include "text/LayoutRect.h"
 
 namespace qx::ui {
 

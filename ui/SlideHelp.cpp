@@ -11,6 +11,7 @@
 #include "platform/TextConversion.h"
 #include "text/TranslationTable.h"
 #include "ui/NewUISystem.h"
+#include "ui/OptionWindow.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "world/TerrainGrid.h"

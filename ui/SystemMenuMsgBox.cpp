@@ -15,6 +15,7 @@
 #include "ui/BoxDocumentHost.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KitDrawLayer.h"

@@ -19,6 +19,7 @@
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/FriendMenu.h"
+#include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIWindowPlacement.h"
 #include "ui/hud/HudMetrics.h"

@@ -5,6 +5,8 @@
 #include "app/ClientWindowContext.h"
 #include "ui/NewUISystem.h"
 #include "ui/NewUIManager.h"
+#include "ui/PanelOverlapCheck.h"
+#include "text/LayoutCheck.h"
 
 namespace qx::ui {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/LayoutCheck.h"
+#include "text/LayoutRect.h"
 
 namespace qx::ui {
 

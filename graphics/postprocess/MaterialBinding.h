@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "graphics/GL.h"
+#include "graphics/GLTypes.h"
 
 namespace qx::client::graphics {
 

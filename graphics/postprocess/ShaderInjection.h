@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/GL.h"
+#include "graphics/GLTypes.h"
 
 namespace qx::client::graphics {
 

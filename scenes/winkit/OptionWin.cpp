@@ -8,6 +8,7 @@
 #include "scenes/winkit/SystemWindowParts.h"
 #include "text/GlobalText.h"
 #include "ui/NewUISystem.h"
+#include "ui/OptionWindow.h"
 #include "ui/kit/KeyStates.h"
 #include "world/Input.h"
 

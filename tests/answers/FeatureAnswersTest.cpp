@@ -12,6 +12,7 @@
 #include "tests/answers/LoginFlowAnswerTest.h"
 #include "tests/answers/RecordingWorldPopulation.h"
 #include "tools/writers/FeatureFrameWriter.h"
+#include "tools/writers/PeerFrames.h"
 #include "world/CharacterLookup.h"
 
 namespace qx::network {

@@ -20,6 +20,7 @@
 #include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/maps/event/CursedTemple.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::network {
 namespace helper_event_answers_test {

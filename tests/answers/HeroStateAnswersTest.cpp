@@ -44,6 +44,7 @@
 #include "world/items/GearScore.h"
 #include "world/items/MixRecipeMgr.h"
 #include "tools/writers/ItemTooltipJsonWriter.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::network {
 namespace hero_state_answers_test {

@@ -15,6 +15,7 @@
 #include "tests/answers/LoginFlowAnswerTest.h"
 #include "tests/answers/RecordingWorldPopulation.h"
 #include "text/GlobalText.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::network {
 namespace in_game_shop_answers_test {

@@ -18,6 +18,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/answers/RecordingItemWindows.h"
 #include "tools/writers/ItemAnswerWriter.h"
+#include "tools/writers/PeerFrames.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/support/TestCaseName.h"
 #include "ui/ChatLogWindow.h"

@@ -14,6 +14,7 @@
 #include "net/requests/ItemRequests.h"
 #include "tests/answers/RecordingItemWindows.h"
 #include "tools/writers/ItemAnswerWriter.h"
+#include "tools/writers/PeerFrames.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/world/character/CharacterTestSupport.h"

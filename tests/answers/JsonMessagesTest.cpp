@@ -14,6 +14,7 @@
 #include "answers/HeroStateServices.h"
 #include "tests/net/NetTestSupport.h"
 #include "tools/writers/FeatureFrameWriter.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::network {
 namespace json_messages_test {

@@ -19,6 +19,7 @@
 #include "tests/answers/RecordingMoveCombat.h"
 #include "tests/answers/RecordingWorldPopulation.h"
 #include "tools/writers/MoveCombatFrameWriter.h"
+#include "tools/writers/PeerFrames.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/character/CharacterFrameFixture.h"
 #include "tests/answers/WorldEntryFixture.h"

@@ -10,6 +10,7 @@
 #include "answers/NpcShopAnswers.h"
 #include "tests/answers/NpcAnswerFixture.h"
 #include "tools/writers/NpcShopFrameWriter.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::network {
 namespace npc_shop_answers_test {

@@ -12,6 +12,8 @@
 #include "net/requests/PersonalShopPrices.h"
 #include "tests/answers/NpcAnswerFixture.h"
 #include "tools/writers/NpcShopFrameWriter.h"
+#include "tools/writers/PeerFrames.h"
+#include "ui/NewUIManager.h"
 
 namespace qx::network {
 namespace personal_shop_mix_answers_test {

@@ -14,6 +14,7 @@
 #include "tests/answers/RecordingWorldPopulation.h"
 #include "text/GlobalText.h"
 #include "tools/demo/DemoPetStatus.h"
+#include "tools/writers/PeerFrames.h"
 #include "ui/ChatLogWindow.h"
 #include "world/CharacterLookup.h"
 #include "world/pets/PetStatus.h"

@@ -15,6 +15,7 @@
 #include "tests/answers/LoginFlowAnswerTest.h"
 #include "tests/answers/RecordingWorldPopulation.h"
 #include "tools/writers/FeatureFrameWriter.h"
+#include "tools/writers/PeerFrames.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/CommonMessageBox.h"

@@ -30,6 +30,7 @@
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/NewUIManager.h"
 #include "ui/SystemMenuRequests.h"
 #include "ui/NewUISystem.h"
 #include "ui/OptionWindow.h"

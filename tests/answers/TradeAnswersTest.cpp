@@ -12,6 +12,8 @@
 #include "answers/ItemAnswerServices.h"
 #include "tests/answers/NpcAnswerFixture.h"
 #include "tools/writers/ItemAnswerWriter.h"
+#include "tools/writers/PeerFrames.h"
+#include "ui/NewUIManager.h"
 
 namespace qx::network {
 namespace trade_answers_test {

@@ -8,6 +8,7 @@
 #include "answers/GamePacketDispatcher.h"
 #include "net/LoginFlowState.h"
 #include "tests/answers/RecordingWorldPopulation.h"
+#include "tools/writers/PeerFrames.h"
 #include "tools/writers/ViewportFrameWriter.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/CharacterLookup.h"

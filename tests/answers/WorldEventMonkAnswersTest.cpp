@@ -17,6 +17,7 @@
 #include "world/CharacterLookup.h"
 #include "world/creatures/BoidPool.h"
 #include "world/items/MonkSystem.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::network {
 namespace world_event_monk_answers_test {

@@ -16,6 +16,7 @@
 #include "tests/answers/RecordingWorldPopulation.h"
 #include "tools/writers/GameServerScript.h"
 #include "tools/writers/LoopbackPeer.h"
+#include "tools/writers/PeerFrames.h"
 #include "tools/writers/ViewportFrameWriter.h"
 #include "tests/answers/WorldEntryFixture.h"
 #include "world/CharacterPool.h"

@@ -24,6 +24,7 @@
 #include "tests/answers/RecordingNpcWindows.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterRecords.h"

@@ -12,6 +12,7 @@
 #include "app/FrameRateTarget.h"
 #include "app/IniFile.h"
 #include "app/Preferences.h"
+#include "app/ResolutionList.h"
 #include "app/UiFonts.h"
 #include "platform/RegistryStore.h"
 #include "tests/fuzz/FuzzFolder.h"

@@ -27,6 +27,7 @@
 #include "text/ScreenAnchors.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIWindowPlacement.h"
 

@@ -13,6 +13,7 @@
 #include "platform/ClientLogFile.h"
 #include "platform/TextConversion.h"
 #include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/PacketKeyFileWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 

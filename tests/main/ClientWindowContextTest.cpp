@@ -7,8 +7,10 @@
 
 #include "app/ClientCustomData.h"
 #include "app/DataFileHelpers.h"
+#include "app/ResolutionList.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLogFile.h"
+#include "platform/DisplayModes.h"
 #include "platform/PlatformServices.h"
 #include "tools/writers/ConnectRecordWriter.h"
 #include "tools/writers/CustomDataPackWriter.h"

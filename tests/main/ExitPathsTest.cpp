@@ -27,6 +27,7 @@
 #include "tests/support/TestCaseName.h"
 #include "tests/support/TempRegistry.h"
 #include "ui/NewUISystem.h"
+#include "ui/OptionWindow.h"
 
 namespace qx::client {
 namespace {

@@ -18,6 +18,7 @@
 #include "app/FontHandle.h"
 #include "app/FontRegistry.h"
 #include "app/IniFile.h"
+#include "app/ResolutionList.h"
 #include "platform/ClientLogFile.h"
 #include "platform/GamePathResolver.h"
 #include "tools/writers/FontFaceNamer.h"

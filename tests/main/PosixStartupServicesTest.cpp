@@ -11,6 +11,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/RegistryStore.h"
 #include "ui/NewUISystem.h"
+#include "ui/OptionWindow.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TestCaseName.h"
 

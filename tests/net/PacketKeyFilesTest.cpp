@@ -10,6 +10,7 @@
 #include "platform/DataFileSystem.h"
 
 #include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/PacketKeyFileWriter.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::network {

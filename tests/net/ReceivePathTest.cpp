@@ -13,6 +13,7 @@
 #include "answers/ChatServerDispatcher.h"
 #include "tests/net/NetTestSupport.h"
 #include "tools/writers/LoopbackPeer.h"
+#include "tools/writers/PeerCipher.h"
 #include "tools/writers/PeerFrames.h"
 #include "tests/support/TestCaseName.h"
 

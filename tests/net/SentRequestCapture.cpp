@@ -5,6 +5,8 @@
 #include "net/PosixSocketBackend.h"
 #include "net/SocketClient.h"
 #include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/PeerCipher.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::network::testing {
 

@@ -9,7 +9,7 @@
 
 #include "net/MemorySocketBackend.h"
 #include "tests/net/NetTestSupport.h"
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 
 namespace qx::network::testing {
 

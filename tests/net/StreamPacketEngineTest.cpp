@@ -8,6 +8,7 @@
 #include "net/RequestFilterTable.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/PeerFrames.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::network {

@@ -30,6 +30,7 @@
 #include "tools/writers/GameServerScript.h"
 #include "tools/writers/LoopbackPeer.h"
 #include "tools/writers/MoveCombatFrameWriter.h"
+#include "tools/writers/PeerFrames.h"
 #include "tools/writers/ViewportFrameWriter.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"

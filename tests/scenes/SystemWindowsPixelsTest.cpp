@@ -24,6 +24,7 @@
 #include "text/GlobalText.h"
 #include "text/UIRenderText.h"
 #include "ui/NewUISystem.h"
+#include "ui/OptionWindow.h"
 #include "ui/kit/KitClassicText.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "world/Input.h"

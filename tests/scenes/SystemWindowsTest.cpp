@@ -19,6 +19,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "text/GlobalText.h"
 #include "ui/NewUISystem.h"
+#include "ui/OptionWindow.h"
 
 namespace qx::scenes {
 namespace system_windows_test {

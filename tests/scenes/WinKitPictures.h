@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "assets/GlobalBitmap.h"
-#include "graphics/GL.h"
+#include "graphics/GLTypes.h"
 #include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::scenes::winkit_pictures {

@@ -10,6 +10,7 @@
 #include "script/ScriptKeyNames.h"
 #include "tests/framework/FrameworkTestSupport.h"
 #include "tests/script/ScriptTestSupport.h"
+#include "ui/NewUIManager.h"
 #include "ui/ScriptWindowManager.h"
 #include "ui/kit/KeyStates.h"
 #include "world/CharacterLookup.h"

@@ -14,6 +14,7 @@
 
 #include "app/ConfigCache.h"
 #include "app/FontHandle.h"
+#include "app/ResolutionList.h"
 #include "app/UiFonts.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/text/ClassicTextFixture.h"

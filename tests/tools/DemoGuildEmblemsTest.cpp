@@ -8,6 +8,7 @@
 
 #include "tools/demo/DemoGuildEmblems.h"
 #include "tools/demo/DemoSocial.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::demo {
 namespace {

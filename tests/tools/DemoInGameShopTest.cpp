@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/demo/DemoInGameShop.h"
+#include "tools/writers/PeerFrames.h"
 #include "tools/writers/ShopCatalogueWriter.h"
 
 namespace qx::demo {

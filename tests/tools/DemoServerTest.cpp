@@ -9,6 +9,7 @@
 #include "tools/demo/DemoSheetFigures.h"
 #include "tools/demo/DemoServer.h"
 #include "tools/demo/DemoSocial.h"
+#include "tools/writers/PeerFrames.h"
 #include "tools/writers/SiegeBattleFrameWriter.h"
 #include "tools/writers/HelperFrameWriter.h"
 

@@ -20,6 +20,7 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/GameServerScript.h"
 #include "tools/demo/DemoServer.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::demo {
 namespace demo_social_test {

@@ -6,6 +6,7 @@
 
 #include "tests/support/TestCaseName.h"
 #include "tests/ui/ChatTestSupport.h"
+#include "ui/OptionWindow.h"
 
 namespace qx::ui::kittest {
 namespace chat_log_store_test {

@@ -16,6 +16,7 @@
 #include "tests/ui/ShopTestSupport.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "text/GlobalText.h"
+#include "ui/NewUIManager.h"
 #include "ui/TextInputBox.h"
 #include "ui/TextInputMsgBox.h"
 #include "ui/guild/GuildManagerActions.h"

@@ -21,6 +21,7 @@
 #include "tests/ui/RecordingHotKeyNeighbours.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/SystemMenuMsgBox.h"
 #include "ui/hud/HotKeyRouter.h"

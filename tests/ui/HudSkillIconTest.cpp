@@ -20,6 +20,7 @@
 #include "tests/ui/KitSnapshot.h"
 #include "tests/ui/RecordingHotKeyNeighbours.h"
 #include "tests/ui/RecordingHudDocumentHost.h"
+#include "ui/NewUIManager.h"
 #include "ui/hud/HudDocumentHost.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/SkillList.h"

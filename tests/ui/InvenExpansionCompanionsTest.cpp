@@ -12,6 +12,7 @@
 #include "tests/ui/WindowStepLog.h"
 #include "app/ClientCustomData.h"
 #include "tests/ui/KitTestSupport.h"
+#include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/WindowSystemNeighbours.h"
 #include "ui/inventory/NewUIInvenExpansion.h"

@@ -18,6 +18,7 @@
 #include "tests/graphics/GLTestContext.h"
 #include "tests/ui/KitSnapshot.h"
 #include "tests/ui/KitTestSupport.h"
+#include "ui/NewUIManager.h"
 #include "ui/kit/ClassicButton.h"
 #include "ui/kit/MacroUIItems.h"
 #include "ui/kit/PanelFrames.h"

@@ -15,6 +15,7 @@
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/OptionWindow.h"
 #include "ui/WindowIds.h"

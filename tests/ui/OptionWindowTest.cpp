@@ -16,6 +16,7 @@
 #include "app/InputState.h"
 #include "app/Preferences.h"
 #include "app/RegistryKeys.h"
+#include "app/ResolutionList.h"
 #include "app/UiFonts.h"
 #include "net/requests/GameOptionRequests.h"
 #include "platform/RegistryStore.h"

@@ -25,6 +25,7 @@
 #include "tools/writers/PartyIconWriter.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/social/PartyIcons.h"

@@ -11,9 +11,11 @@
 
 #include "platform/VirtualKeys.h"
 #include "tests/ui/ShopTestSupport.h"
+#include "ui/NewUIManager.h"
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/ShopWindowServices.h"
 #include "world/CharacterLookup.h"
+#include "world/items/NewUIItemMng.h"
 
 namespace qx::ui::kittest {
 namespace purchase_shop_window_test {

@@ -10,6 +10,7 @@
 #include "tests/ui/WindowTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/GMResetManager.h"
+#include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/WindowMenu.h"
 #include "ui/kit/DeferredDraws.h"

@@ -17,6 +17,7 @@
 #include "platform/VirtualKeys.h"
 #include "platform/WindowDispatch.h"
 #include "tests/support/TestCaseName.h"
+#include "ui/NewUIManager.h"
 #include "ui/TextInputBox.h"
 
 namespace qx::ui {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/NewUIManager.h"
+
 namespace qx::ui {
 namespace ui3d_test {
 

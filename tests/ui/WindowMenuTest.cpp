@@ -18,6 +18,7 @@
 #include "ui/GMResetManager.h"
 #include "ui/HelpWindow.h"
 #include "ui/MakeRenderMessageBox.h"
+#include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/SystemMenuMsgBox.h"
 #include "ui/kit/PanelFrames.h"

@@ -18,6 +18,7 @@
 #include "tests/support/TestCaseName.h"
 #include "tests/ui/KitTestSupport.h"
 #include "net/requests/ItemRequests.h"
+#include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/WindowSystemNeighbours.h"
 #include "ui/character/CharacterInfoWindow.h"

@@ -12,6 +12,7 @@
 
 #include "platform/ClientLogFile.h"
 #include "tools/writers/ConnectServerScript.h"
+#include "tools/writers/PeerFrames.h"
 #include "tools/writers/SignedFileListWriter.h"
 #include "tests/support/TempGameFolder.h"
 

@@ -16,6 +16,7 @@
 #include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/ConnectServerScript.h"
+#include "tools/writers/PeerFrames.h"
 #include "tools/writers/SignedFileListWriter.h"
 #include "updater/UpdateCheck.h"
 #include "updater/UpdateStaging.h"

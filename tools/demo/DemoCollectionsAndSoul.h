@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tools/writers/CollectionsAndSoulFrameWriter.h"
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 #include "tools/writers/SampleArmourSets.h"
 
 namespace qx::demo {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tools/writers/DailyRewardFrameWriter.h"
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 
 namespace qx::demo {
 

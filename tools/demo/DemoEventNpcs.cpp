@@ -4,6 +4,7 @@
 
 #include "net/requests/EventEntryRequests.h"
 #include "tools/writers/NpcShopFrameWriter.h"
+#include "tools/writers/PeerFrames.h"
 #include "tools/writers/ViewportFrameWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
 #include "tools/demo/DemoRequestFields.h"

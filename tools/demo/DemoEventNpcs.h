@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 
 namespace qx::demo {
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "tools/demo/DemoSocial.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::demo {
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "tools/writers/PeerFrames.h"
 #include "tools/writers/ShopCatalogueWriter.h"
 
 namespace qx::demo {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "tools/writers/PeerFrames.h"
+
 namespace qx::demo {
 
 DemoInventoryExtensions::DemoInventoryExtensions(std::function<void(const std::string&)> log) : log_(std::move(log)) {}

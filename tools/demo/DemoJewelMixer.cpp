@@ -7,6 +7,7 @@
 #include "tools/writers/MonsterModelFixtures.h"
 #include "tools/writers/NpcShopFrameWriter.h"
 #include "tools/demo/DemoRequestFields.h"
+#include "tools/writers/PeerFrames.h"
 #include "world/items/GemTable.h"
 
 namespace qx::demo {

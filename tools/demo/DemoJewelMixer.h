@@ -20,7 +20,7 @@
 
 #include "tools/demo/DemoItemMoves.h"
 #include "tools/demo/DemoWorld.h"
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 
 namespace qx::demo {
 

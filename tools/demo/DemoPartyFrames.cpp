@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tools/writers/PeerFrames.h"
+
 namespace qx::demo {
 
 namespace {

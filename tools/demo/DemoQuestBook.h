@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 #include "tools/writers/QuestDataWriter.h"
 #include "tools/writers/QuestSystemFrameWriter.h"
 

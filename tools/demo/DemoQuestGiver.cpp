@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "tools/writers/FeatureFrameWriter.h"
+#include "tools/writers/PeerFrames.h"
 
 
 namespace qx::demo {

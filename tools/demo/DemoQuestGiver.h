@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "tools/demo/DemoWorld.h"
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 #include "tools/writers/QuestDataWriter.h"
 
 namespace qx::demo {

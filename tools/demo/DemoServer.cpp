@@ -1,6 +1,7 @@
 #include "tools/demo/DemoPvpRecords.h"
 #include "tools/demo/DemoSkillDetails.h"
 #include "tools/demo/DemoServer.h"
+#include "tools/writers/PeerFrames.h"
 
 #include "tools/demo/DemoHeroGear.h"
 #include "tools/writers/DemoHeroBuilds.h"

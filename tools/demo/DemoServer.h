@@ -63,7 +63,7 @@
 #include "tools/writers/ConnectServerScript.h"
 #include "tools/writers/GameServerNpcShop.h"
 #include "tools/writers/GameServerScript.h"
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 #include "tools/demo/DemoSocial.h"
 #include "tools/demo/DemoUpdatePublication.h"
 #include "tools/demo/DemoWorld.h"

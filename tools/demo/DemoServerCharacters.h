@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tools/writers/GameServerScript.h"
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 
 namespace qx::demo {
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "tools/demo/DemoSocial.h"
+#include "tools/writers/PeerFrames.h"
 #include "tools/writers/SiegeBattleFrameWriter.h"
 
 namespace qx::demo {

@@ -7,6 +7,7 @@
 #include "tools/demo/DemoWorld.h"
 #include "tools/demo/DemoPartyFrames.h"
 #include "tools/demo/DemoRequestFields.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::demo {
 

@@ -25,7 +25,7 @@
 #include "tools/demo/DemoPartyFrames.h"
 #include "tools/writers/GameServerScript.h"
 #include "tools/writers/HeroStateFrameWriter.h"
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 
 namespace qx::demo {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tools/writers/DemoHeroBuilds.h"
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 
 namespace qx::demo {
 

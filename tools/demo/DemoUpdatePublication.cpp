@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "tools/writers/ConnectServerScript.h"
+#include "tools/writers/PeerFrames.h"
 #include "tools/writers/SignedFileListWriter.h"
 
 namespace qx::demo {

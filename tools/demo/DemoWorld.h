@@ -17,7 +17,7 @@
 #include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/MoveCommandFileWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 #include "tools/writers/SampleMonsterRecords.h"
 #include "tools/writers/SamplePlaces.h"
 #include "tools/writers/TerrainFileWriter.h"

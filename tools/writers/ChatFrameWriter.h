@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 
 namespace qx::test {
 

@@ -1,4 +1,5 @@
 #include "tools/writers/ConnectServerScript.h"
+#include "tools/writers/PeerFrames.h"
 
 #define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
 #include <cryptopp/md5.h>

@@ -4,6 +4,7 @@
 
 #include "tools/writers/ByteWriter.h"
 #include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::test {
 

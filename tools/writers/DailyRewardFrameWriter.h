@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 
 namespace qx::test {
 

@@ -1,4 +1,5 @@
 #include "tools/writers/EventStateFrameWriter.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::test {
 

@@ -5,6 +5,7 @@
 
 #include "tools/writers/ByteWriter.h"
 #include "tools/writers/JsonTextWriter.h"
+#include "tools/writers/PeerFrames.h"
 #include "tools/writers/QuestDataWriter.h"
 
 namespace qx::test {

@@ -25,6 +25,7 @@
 #include "tools/writers/DemoServerIni.h"
 #include "tools/writers/GameDataTableWriter.h"
 #include "tools/writers/MixRecipeWriter.h"
+#include "tools/writers/PacketKeyFileWriter.h"
 #include "tools/writers/IniWriter.h"
 #include "tools/writers/FontFaceNamer.h"
 #include "tools/writers/FrameworkPictureWriter.h"

@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-
-#include "tools/writers/PacketKeyFileWriter.h"
+#include <vector>
 
 namespace qx::test {
 
 // Our own deployment values for tests and the sample folder.
-const KeyWords4& TestPacketKeyMask();
+// The mask of the packet key files (a KeyWords4 of tools/writers/PacketKeyFileWriter.h).
+const std::array<uint32_t, 4>& TestPacketKeyMask();
 const std::array<uint8_t, 3>& TestXorMask3();
 // The packet cipher's check seed and length mask.
 uint8_t TestCipherCheckSeed();

@@ -4,6 +4,7 @@
 
 #include "tools/writers/GameServerScript.h"
 #include "tools/writers/PeerCipher.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::test {
 

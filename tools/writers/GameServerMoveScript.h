@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tools/writers/LoopbackPeer.h"
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 
 namespace qx::test {
 

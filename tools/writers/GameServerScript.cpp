@@ -7,6 +7,7 @@
 #include "tools/writers/FeatureFrameWriter.h"
 #include "tools/writers/GameServerInventory.h"
 #include "tools/writers/HeroStateFrameWriter.h"
+#include "tools/writers/PeerFrames.h"
 #include "tools/writers/ViewportFrameWriter.h"
 
 namespace qx::test {

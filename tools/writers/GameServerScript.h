@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tools/writers/LoopbackPeer.h"
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 
 namespace qx::test {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "tools/writers/PeerFrames.h"
+
 namespace qx::test {
 
 namespace {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "tools/writers/ByteWriter.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::test {
 

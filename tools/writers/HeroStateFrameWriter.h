@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 
 namespace qx::test {
 

@@ -1,4 +1,5 @@
 #include "tools/writers/ItemAnswerWriter.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::test {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::test {
 

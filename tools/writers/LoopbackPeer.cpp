@@ -10,6 +10,9 @@
 #include <cerrno>
 #include <chrono>
 
+#include "tools/writers/PeerCipher.h"
+#include "tools/writers/PeerFrames.h"
+
 namespace qx::test {
 
 namespace {

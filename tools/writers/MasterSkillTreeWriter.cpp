@@ -6,6 +6,7 @@
 #include "tools/writers/DataFileScrambler.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/KitPictureWriter.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::test {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tools/writers/GameDataTableWriter.h"
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 #include "tools/writers/TextTableWriter.h"
 
 namespace qx::test {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "tools/writers/PeerFrames.h"
+
 namespace qx::test {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "tools/writers/PeerFrames.h"
+
 namespace qx::test {
 
 namespace {

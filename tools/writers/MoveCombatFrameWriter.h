@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 
 namespace qx::test {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/writers/GameServerScript.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::test {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tools/writers/ItemAnswerWriter.h"
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 
 namespace qx::test {
 

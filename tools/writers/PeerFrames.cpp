@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/PeerCipher.h"
 
 namespace qx::test {
 

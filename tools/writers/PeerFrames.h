@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/writers/PeerCipher.h"
+#include "tools/writers/PeerFrameTypes.h"
 
 namespace qx::test {
 
-using Bytes = std::vector<uint8_t>;
+struct PeerCipherKeys;
 
 // A count or size field of one byte holding value; throws std::length_error
 // naming what when value does not fit (a frame writer never wraps a field).
@@ -34,16 +34,6 @@ Bytes EncipherFrame(const PeerCipherKeys& keys, const Bytes& plainFrame, uint8_t
 // The stream scramble of the test deployment, both directions.
 void ScrambleBytes(Bytes& bytes);
 void UnscrambleBytes(uint8_t* bytes, size_t count);
-
-// A frame cut from a received stream; for C3/C4 the deciphered serial and
-// [head, data...] are filled in when deciphering worked.
-struct PeerFrame {
-  Bytes wire;
-  bool enciphered = false;
-  bool deciphered = false;
-  uint8_t serial = 0;
-  Bytes body;  // head code and data
-};
 
 // Cuts every complete frame from the front of stream (removing them); false
 // on a byte that starts no frame or a size outside 1..16384.

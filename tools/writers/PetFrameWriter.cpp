@@ -1,5 +1,7 @@
 #include "tools/writers/PetFrameWriter.h"
 
+#include "tools/writers/PeerFrames.h"
+
 namespace qx::test {
 
 Bytes MakePetStatusAnswer(const PetStatusFields& fields) {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 
 namespace qx::test {
 

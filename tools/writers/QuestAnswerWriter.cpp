@@ -1,6 +1,7 @@
 #include "tools/writers/QuestAnswerWriter.h"
 
 #include "tools/writers/ByteWriter.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::test {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 
 namespace qx::test {
 

@@ -1,6 +1,7 @@
 #include "tools/writers/RoomSwitchFrames.h"
 
 #include "net/requests/RequestSubCodes.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::test {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/writers/PeerFrames.h"
+#include "tools/writers/PeerFrameTypes.h"
 
 namespace qx::test {
 

@@ -1,5 +1,7 @@
 #include "tools/writers/SiegeBattleFrameWriter.h"
 
+#include "tools/writers/PeerFrames.h"
+
 namespace qx::test {
 
 namespace {

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "tools/writers/PeerFrames.h"
+
 namespace qx::test {
 
 namespace {

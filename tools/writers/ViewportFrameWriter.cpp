@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tools/writers/PeerFrames.h"
+
 namespace qx::test {
 
 namespace viewport_frame_writer {

@@ -10,6 +10,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxFactory.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/SystemMenuMsgBox.h"
 #include "ui/TextFieldFocus.h"

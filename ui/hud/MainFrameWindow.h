@@ -10,7 +10,7 @@
 
 #include "ui/hud/ItemHotKey.h"
 #include "ui/hud/MainFrameInput.h"
-#include "ui/NewUIManager.h"
+#include "ui/RaisedWindow.h"
 #include "ui/kit/LeftClickZoneArm.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"

@@ -27,6 +27,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "world/maps/MapManager.h"
+#include "text/LayoutCheck.h"
 
 namespace qx::ui::hud {
 

@@ -50,7 +50,7 @@ namespace qx::ui {
 
 namespace {
 
-CNewUIMyInventory*& Instance() {
+CNewUIMyInventory*& MyInventoryInstance() {
   static CNewUIMyInventory* instance = nullptr;
   return instance;
 }
@@ -213,7 +213,7 @@ static network::IInventoryWindows*& WindowsBefore() {
   return windows;
 }
 
-CNewUIMyInventory* GetMyInventory() { return Instance(); }
+CNewUIMyInventory* GetMyInventory() { return MyInventoryInstance(); }
 
 void SetInventoryWindowsBeforeWindow(network::IInventoryWindows* windows) { WindowsBefore() = windows; }
 
@@ -278,7 +278,7 @@ bool CNewUIMyInventory::Create(CNewUIObjManager* manager, CNewUI3DRenderMng* ren
     TakeOverItems(*previous_);
     network::SetInventoryWindows(this);
   }
-  Instance() = this;
+  MyInventoryInstance() = this;
   SetEquipmentReturn([this](int slot, const assets::ITEM& item) {
     if (assets::ITEM* record = HeroRecord(slot)) {
       *record = item;
@@ -306,7 +306,7 @@ void CNewUIMyInventory::Release() {
   SetEquipmentReturn(nullptr);
   if (&network::InventoryWindows() == this) network::SetInventoryWindows(previous_);
   previous_ = nullptr;
-  if (Instance() == this) Instance() = nullptr;
+  if (MyInventoryInstance() == this) MyInventoryInstance() = nullptr;
   if (renderMng_ != nullptr) {
     renderMng_->DeleteUI2DEffect(this);
     renderMng_->Delete3DRenderObj(this);

@@ -4,6 +4,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "graphics/UIItem3DPass.h"
+#include "ui/NewUIManager.h"
 #include "ui/UIWindowPlacement.h"
 
 namespace qx::ui {

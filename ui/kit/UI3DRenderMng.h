@@ -9,10 +9,11 @@
 #include <memory>
 #include <vector>
 
-#include "ui/NewUIManager.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
+
+class CNewUIObjManager;
 
 inline constexpr int kFirstCameraWindowId = 96;
 inline constexpr int kLastCameraWindowId = 119;

@@ -5,7 +5,7 @@
 // the HTML community face switched on, the face takes its frames.
 #pragma once
 
-#include "ui/NewUIManager.h"
+#include "ui/RaisedWindow.h"
 #include "ui/StubWindows.h"
 #include "ui/kit/NewUIWindow.h"
 

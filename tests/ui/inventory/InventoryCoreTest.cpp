@@ -9,6 +9,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
 #include "platform/ClientLogFile.h"
+#include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 
 namespace qx::ui {

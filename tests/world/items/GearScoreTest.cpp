@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/writers/ItemTooltipJsonWriter.h"
+#include "tools/writers/PeerFrames.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::world {
