@@ -93,6 +93,10 @@ GLuint CompileBasicShader() {
     if (fragment != 0) glDeleteShader(fragment);
     return 0;
   }
+  return LinkShaderStages(vertex, fragment);
+}
+
+GLuint LinkShaderStages(GLuint vertex, GLuint fragment) {
   const GLuint program = glCreateProgram();
   if (program == 0) {
     glDeleteShader(vertex);
@@ -107,7 +111,7 @@ GLuint CompileBasicShader() {
   glDeleteShader(fragment);
   GLint status = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &status);
-  if (status != 1) {
+  if (status != GL_TRUE) {
     glDeleteProgram(program);
     return 0;
   }

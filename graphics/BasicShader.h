@@ -45,6 +45,10 @@ extern const char* const kBasicFragmentShaderSource;
 // (at most 1024 bytes) in *log when asked. Logs nothing itself. An injectable
 // stage may be built in the post-processing hooks' extended form.
 GLuint CompileShaderStage(GLenum type, const char* source, std::string* log = nullptr, bool injectable = true);
+// Links a program of the two compiled stages and deletes the stages (the
+// program keeps them while it lives); 0 when it does not link, with nothing
+// left behind. Logs nothing itself.
+GLuint LinkShaderStages(GLuint vertex, GLuint fragment);
 // Compiles and links both stages; 0 on any failure.
 GLuint CompileBasicShader();
 // Caches the material uniforms, then looks up the twelve basic names.

@@ -29,23 +29,8 @@ bool BuildInstancingProgram(const char* vertexSource, int attributeCount, Instan
     if (fragment != 0) glDeleteShader(fragment);
     return false;
   }
-  const GLuint program = glCreateProgram();
-  if (program == 0) {
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    return false;
-  }
-  glAttachShader(program, vertex);
-  glAttachShader(program, fragment);
-  glLinkProgram(program);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  GLint linked = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (linked != GL_TRUE) {
-    glDeleteProgram(program);
-    return false;
-  }
+  const GLuint program = LinkShaderStages(vertex, fragment);
+  if (program == 0) return false;
   InstancingProgram built;
   built.program = program;
   GetBasicShaderUniforms(program, built.uniforms);

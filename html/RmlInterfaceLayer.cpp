@@ -69,17 +69,9 @@ bool RmlInterfaceLayer::MakeUnderlayProgram() {
     if (fs != 0) glDeleteShader(fs);
     return false;
   }
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint linked = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (linked == 0) {
+  const GLuint program = qx::client::graphics::LinkShaderStages(vs, fs);
+  if (program == 0) {
     ::ClientLogWrite("[RML] the underlay's shader program does not link\r\n");
-    glDeleteProgram(program);
     return false;
   }
   GLint previous = 0;

@@ -53,18 +53,9 @@ bool RmlBatcher::Initialise() {
   const unsigned vs = Compile(GL_VERTEX_SHADER, kVertexShader);
   const unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
   if (vs == 0 || fs == 0) return false;
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (ok == 0) {
+  program_ = client::graphics::LinkShaderStages(vs, fs);
+  if (program_ == 0) {
     ClientLogWrite("[RML] shader program does not link\r\n");
-    glDeleteProgram(program_);
-    program_ = 0;
     return false;
   }
   projectionLocation_ = glGetUniformLocation(program_, "targetSize");
