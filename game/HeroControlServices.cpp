@@ -30,6 +30,7 @@
 #include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainClassicRender.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 #include "world/character/CharacterClasses.h"
 

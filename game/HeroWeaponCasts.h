@@ -6,7 +6,11 @@
 #pragma once
 
 #include "assets/InventoryItem.h"
-#include "world/character/CharacterRecords.h"
+
+namespace qx::world {
+class CHARACTER;
+class OBJECT;
+}
 
 namespace qx::game {
 

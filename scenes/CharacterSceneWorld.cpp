@@ -26,6 +26,7 @@
 #include "world/TerrainDecals.h"
 #include "world/TerrainHeight.h"
 #include "world/Input.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/EffectHelpers.h"
 
 namespace qx::scenes {

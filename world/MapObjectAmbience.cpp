@@ -14,6 +14,7 @@
 #include "world/MapObjectRuleHelpers.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainLight.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

@@ -7,6 +7,7 @@
 #include "assets/ModelIds.h"
 #include "world/MapObjectRuleHelpers.h"
 #include "world/ObjectBlocks.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

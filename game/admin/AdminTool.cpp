@@ -23,6 +23,7 @@
 #include "ui/BoxDocumentHost.h"
 #include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::game {
 

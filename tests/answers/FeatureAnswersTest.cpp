@@ -13,6 +13,7 @@
 #include "tests/answers/RecordingWorldPopulation.h"
 #include "tools/writers/FeatureFrameWriter.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::network {
 namespace feature_answers_test {

@@ -16,6 +16,7 @@
 #include "tools/demo/DemoPetStatus.h"
 #include "ui/ChatLogWindow.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/pets/PetStatus.h"
 
 namespace qx::network {

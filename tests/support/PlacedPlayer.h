@@ -9,6 +9,10 @@
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
+namespace qx::world {
+class CHARACTER;
+}
+
 namespace qx::test {
 
 inline world::CHARACTER* PlacePlayer(int index, const char* name, float x) {

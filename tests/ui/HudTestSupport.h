@@ -30,6 +30,7 @@
 #include "ui/hud/HudNeighbours.h"
 #include "ui/kit/DeferredDraws.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/items/ItemStackTable.h"
 
 namespace qx::ui::hudtest {

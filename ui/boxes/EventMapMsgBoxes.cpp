@@ -15,6 +15,7 @@
 #include "ui/inventory/NewUIMyInventory.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/RirUrazState.h"
 #include "world/session/ClassicQuests.h"
 

@@ -25,6 +25,7 @@
 #include "ui/social/PhotoViewer.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemBytes.h"
 

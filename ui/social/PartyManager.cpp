@@ -6,6 +6,7 @@
 #include "assets/ModelIds.h"
 #include "net/SocialState.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui::social {
 

@@ -7,9 +7,10 @@
 #include <functional>
 
 #include "assets/ModelIds.h"
-#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
+
+class CHARACTER;
 
 // The angel companion's type and model.
 inline constexpr int kAngelMonsterType = 32513;

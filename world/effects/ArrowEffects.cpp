@@ -14,6 +14,7 @@
 #include "world/TerrainGrid.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterEffectServices.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/CompoundSpawners.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"

@@ -11,6 +11,7 @@
 #include "world/CameraShake.h"
 #include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"

@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "world/CameraShake.h"
 #include "world/EffectSpawner.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/DebrisMotion.h"
 #include "world/effects/EffectPool.h"

@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterEffectServices.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/ArrowFeatherEffects.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"

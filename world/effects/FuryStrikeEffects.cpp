@@ -10,6 +10,7 @@
 #include "world/EffectSpawner.h"
 #include "world/RuzoruWorlds.h"
 #include "world/CameraShake.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"

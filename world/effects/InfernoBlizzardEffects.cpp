@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "assets/BMD.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/EffectPool.h"

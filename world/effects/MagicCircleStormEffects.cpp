@@ -9,6 +9,7 @@
 #include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/SiegeState.h"
 #include "world/CameraShake.h"
 #include "world/effects/ClassicEffectKit.h"

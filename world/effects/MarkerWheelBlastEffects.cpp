@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/RuzoruWorlds.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"

@@ -10,6 +10,7 @@
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/CompoundSpawners.h"
 #include "world/effects/EffectPool.h"

@@ -18,6 +18,7 @@
 #include "world/TerrainFiles.h"
 #include "world/WorldFolders.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterRecords.h"
 #include "world/fx/WeatherParticle.h"
 #include "world/maps/EventDirections.h"
 #include "world/maps/MapManager.h"

@@ -9,6 +9,8 @@
 
 namespace qx::world {
 
+class OBJECT;
+
 // Spawn passes that MODEL_GOLEM_STONE makes at most in one call.
 inline constexpr int kGolemStoneMaxPasses = 20;
 // BITMAP_LIGHT sub-type 1 spawns only on every this-many-th polygon.

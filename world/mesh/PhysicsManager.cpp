@@ -7,6 +7,7 @@
 #include "assets/ModelIds.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLogWrite.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

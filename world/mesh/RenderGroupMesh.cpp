@@ -12,6 +12,7 @@
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/GamePathResolver.h"
+#include "world/character/CharacterRecords.h"
 #include "world/mesh/ItemSpecialRenderer.h"
 #include "world/mesh/MeshDrawRecipes.h"
 

@@ -4,7 +4,11 @@
 #pragma once
 
 #include "assets/ModelIds.h"
-#include "world/character/CharacterRecords.h"
+
+namespace qx::world {
+class CHARACTER;
+class OBJECT;
+}
 
 namespace qx::assets {
 struct BMD;

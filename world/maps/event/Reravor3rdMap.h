@@ -4,8 +4,12 @@
 #pragma once
 
 #include "assets/ModelIds.h"
-#include "world/character/CharacterRecords.h"
 #include "world/maps/event/ReravorEventState.h"
+
+namespace qx::world {
+class CHARACTER;
+class OBJECT;
+}
 
 namespace qx::assets {
 struct BMD;
