@@ -5,7 +5,9 @@
 // hand their casts to these.
 #pragma once
 
-#include "assets/InventoryItem.h"
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 class CHARACTER;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/InventoryItem.h"
 #include "assets/ModelIds.h"
 
 namespace qx::world {
