@@ -9,6 +9,7 @@
 #include "assets/ModelIds.h"
 #include "scenes/character/CharacterRoster.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterCreation.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::scenes {
