@@ -105,7 +105,7 @@ set(QX_UNITY_APART_HEADERS
   world/character/CharacterRecords.h
   app/Matrix34.h
   platform/NativeWindowTypes.h
-  assets/ModelIds.h
+  assets/ModelIdsAssets.h
   assets/InventoryItem.h
   app/ClientClock.h
   platform/ClientLogWrite.h
@@ -119,7 +119,7 @@ set(QX_UNITY_APART_LIBRARY_HEADERS
   world/character/CharacterRecords.h
   app/Matrix34.h
   platform/NativeWindowTypes.h
-  assets/ModelIds.h
+  assets/ModelIdsAssets.h
   assets/InventoryItem.h
   app/ClientClock.h
   platform/ClientLogWrite.h)

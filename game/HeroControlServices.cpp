@@ -2,7 +2,7 @@
 
 #include "app/ClientClock.h"
 #include "assets/CharacterAttribute.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "audio/AudioService.h"
 #include "game/AmmunitionReload.h"
 #include "game/AttackPermission.h"

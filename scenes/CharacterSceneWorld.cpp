@@ -6,7 +6,7 @@
 #include "app/FrameClock.h"
 #include "assets/BitmapIdsLoading.h"
 #include "assets/GlobalBitmap.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/ModelColor.h"

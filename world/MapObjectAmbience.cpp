@@ -7,7 +7,7 @@
 #include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapIdsTerrain.h"
 #include "assets/BitmapIdsTextures.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsEffects.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"

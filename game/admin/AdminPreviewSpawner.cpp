@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "assets/BMD.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "game/admin/AdminEffectCatalogue.h"
 #include "game/admin/AdminEffectTester.h"

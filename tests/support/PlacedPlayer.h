@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "assets/CharacterAttribute.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "audio/AudioService.h"
 #include "net/SocialState.h"
 #include "net/requests/EventEntryRequests.h"

@@ -7,7 +7,7 @@
 #include "app/InputState.h"
 #include "assets/BMD.h"
 #include "assets/InventoryItem.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"

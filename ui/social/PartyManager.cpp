@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "net/SocialState.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 
 namespace qx::world {
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "assets/BitmapIdsLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsEffects.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/CameraShake.h"

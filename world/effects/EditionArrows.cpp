@@ -6,7 +6,7 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "assets/CharacterAttribute.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterEffectServices.h"

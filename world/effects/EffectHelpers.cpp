@@ -7,7 +7,7 @@
 #include "assets/BMD.h"
 #include "assets/BitmapIdsLoading.h"
 #include "assets/BoneAnimation.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "audio/AudioService.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"

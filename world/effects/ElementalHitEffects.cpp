@@ -5,7 +5,9 @@
 
 #include "app/FrameClock.h"
 #include "assets/BitmapIdsLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsBases.h"
+#include "assets/ModelIdsEffects.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/CharacterLookup.h"

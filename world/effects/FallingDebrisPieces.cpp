@@ -4,7 +4,8 @@
 
 #include "app/FrameClock.h"
 #include "assets/BitmapIdsLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsEffects.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterRecords.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/FrameClock.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"

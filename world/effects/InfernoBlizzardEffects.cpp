@@ -5,7 +5,7 @@
 
 #include "app/ClientClock.h"
 #include "assets/BitmapIdsLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"

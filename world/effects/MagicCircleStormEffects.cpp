@@ -6,7 +6,7 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "assets/BitmapIdsLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterRecords.h"

@@ -6,7 +6,7 @@
 #include "app/FrameClock.h"
 #include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapIdsParticles.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "assets/InventoryItem.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 
 namespace qx::world {
 

@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-#include "assets/ModelIds.h"
-
 namespace qx::assets {
 struct ITEM;
 }

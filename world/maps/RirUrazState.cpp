@@ -7,7 +7,7 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "assets/BitmapIdsLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsEffects.h"
 #include "audio/AudioService.h"
 #include "app/Math3D.h"
 #include "platform/ClientLogWrite.h"

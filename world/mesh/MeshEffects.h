@@ -4,7 +4,7 @@
 #pragma once
 
 #include "assets/BMD.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "world/CharacterLookup.h"
 
 namespace qx::world {

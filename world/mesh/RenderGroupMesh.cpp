@@ -7,7 +7,7 @@
 #include "app/FrameClock.h"
 #include "assets/BitmapIdsTextures.h"
 #include "assets/GlobalBitmap.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/RenderEffectTable.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLogWrite.h"

@@ -3,8 +3,6 @@
 // opening sequence, and the world's music.
 #pragma once
 
-#include "assets/ModelIds.h"
-
 namespace qx::world {
 class CHARACTER;
 class OBJECT;

@@ -3,7 +3,6 @@
 // Maya's storm, meteors and death sequence in step with the direction.
 #pragma once
 
-#include "assets/ModelIds.h"
 #include "world/maps/event/ReravorEventState.h"
 
 namespace qx::world {
