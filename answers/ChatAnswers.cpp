@@ -23,6 +23,7 @@
 #include "ui/SlideHelpMgr.h"
 #include "ui/SlideWindow.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::network {
 

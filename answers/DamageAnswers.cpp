@@ -7,8 +7,9 @@
 
 #include "app/Preferences.h"
 #include "assets/CharacterAttribute.h"
-#include "assets/ModelIds.h"
 #include "answers/AnswerReader.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsBases.h"
 #include "net/LoginFlowState.h"
 #include "answers/WorldEntryGuard.h"
 #include "answers/WorldPopulationServices.h"

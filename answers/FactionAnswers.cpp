@@ -7,6 +7,7 @@
 #include "assets/BitmapIdsEffects.h"
 #include "ui/social/GensRankingWindow.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::network {
 

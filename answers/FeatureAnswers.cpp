@@ -8,6 +8,7 @@
 #include "net/requests/FeatureRequests.h"
 #include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/event/ReravorEventState.h"
 #include "world/maps/event/ThornvaleMap.h"

@@ -15,6 +15,7 @@
 #include "ui/NewUISystem.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterRecords.h"
 #include "world/items/MixRecipeMgr.h"
 #include "world/maps/RirUrazState.h"
 #include "world/maps/event/EmpireGuardian1Map.h"

@@ -14,6 +14,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/kit/GuildMarks.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::network {
 

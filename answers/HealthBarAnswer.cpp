@@ -9,6 +9,7 @@
 #include "answers/HeroStateServices.h"
 #include "platform/ClientLogWrite.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::network {
 

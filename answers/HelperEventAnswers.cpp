@@ -14,6 +14,7 @@
 #include "ui/MessageBoxManager.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/maps/event/CursedTemple.h"
 

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "assets/InventoryItem.h"
 #include "net/requests/InventoryWindows.h"
 
 namespace qx::network {

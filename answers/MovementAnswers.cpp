@@ -6,12 +6,12 @@
 
 #include "app/DebugConsole.h"
 #include "assets/BitmapIdsLoading.h"
-#include "assets/ModelIds.h"
 #include "answers/AnswerReader.h"
 #include "answers/MoveCombatAnswers.h"
 #include "answers/MoveCombatServices.h"
 #include "answers/WorldPopulationServices.h"
 #include "answers/WorldEntryGuard.h"
+#include "assets/ModelIdsAssets.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"

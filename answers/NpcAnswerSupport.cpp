@@ -11,6 +11,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::network::npc {
 

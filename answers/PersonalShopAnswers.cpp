@@ -15,6 +15,7 @@
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::network {
 

@@ -13,6 +13,7 @@
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterEquipment.h"
+#include "world/character/CharacterRecords.h"
 #include "world/pets/PetStatus.h"
 #include "world/session/ClassicQuests.h"
 

@@ -18,6 +18,7 @@
 #include "ui/kit/MessageBoxHelpers.h"
 #include "world/CharacterLookup.h"
 #include "world/TerrainHeight.h"
+#include "world/character/CharacterRecords.h"
 #include "world/items/ItemBytes.h"
 
 namespace qx::network {

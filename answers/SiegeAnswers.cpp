@@ -7,6 +7,7 @@
 #include "answers/WorldPopulationServices.h"
 #include "ui/MessageBoxManager.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/SiegeState.h"
 
 namespace qx::network {

@@ -16,6 +16,7 @@
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/SiegeState.h"
 
 namespace qx::network {

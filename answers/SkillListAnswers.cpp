@@ -6,6 +6,7 @@
 #include "answers/HeroStateServices.h"
 #include "net/requests/GameOptionRequests.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::network {
 

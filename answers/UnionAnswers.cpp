@@ -16,6 +16,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/kit/GuildMarks.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::network {
 

@@ -3,6 +3,7 @@
 #include "net/LoginFlowState.h"
 #include "platform/ClientLogWrite.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::network {
 

@@ -1,7 +1,8 @@
 #include "assets/AttachedParts.h"
 
 #include "assets/BitmapIdsParticles.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsWorld.h"
 
 namespace qx::assets {
 

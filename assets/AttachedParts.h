@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "assets/PartCarrier.h"
 
 namespace qx::assets {
 
@@ -36,8 +37,6 @@ struct PartObject {
   bool KeepOwnAngle = false;
   const void* OwnerLink = nullptr;
 };
-
-struct PartCarrier;
 
 // What the parts ask of the character, model, sprite and siege code.
 class IPartServices {
@@ -80,20 +79,6 @@ class CSParts2D : public CSIPartsMDL {
  public:
   CSParts2D(int type, int frame, int bone, float x, float y, float z);
   void Render(PartCarrier& owner, IPartServices& services) override;
-};
-
-// The character fields the parts use, until the character record carries them.
-struct PartCarrier {
-  uint8_t PartKind = 0;
-  std::unique_ptr<CSIPartsMDL> Primary;
-  std::unique_ptr<CSIPartsMDL> Second;
-  uint8_t ControlCode = 0;
-  uint8_t GuildStatus = 0;
-  int GuildMarkIndex = -1;
-  float Position[3] = {};
-  float Angle[3] = {};
-  float Scale = 1.0f;
-  float YawCorrection = 0.0f;
 };
 
 // Keeps the primary part in line with the part kind (administrators get the mark).

@@ -16,7 +16,7 @@ namespace qx::assets {
 namespace {
 
 constexpr size_t kMaxPathLength = 255;
-constexpr const char* kCaption = "ErrorCheckBox";
+constexpr const char* kLoadErrorCaption = "ErrorCheckBox";
 
 std::string DataPath(const std::string& name) {
   std::string path = "Data\\" + name;
@@ -80,10 +80,10 @@ bool LoadImageAsFloatRGB(const std::string& name, std::vector<float>& out) {
 
 bool ShowErrorCheckBox(const std::string& text, bool messageOnly) {
   if (messageOnly) {
-    client::platform::ShowMessageBoxS(text, kCaption, client::platform::kDialogError);
+    client::platform::ShowMessageBoxS(text, kLoadErrorCaption, client::platform::kDialogError);
     return false;
   }
-  return client::platform::AskYesNoS(text, kCaption, client::platform::kDialogError);
+  return client::platform::AskYesNoS(text, kLoadErrorCaption, client::platform::kDialogError);
 }
 
 }  // namespace qx::assets

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "assets/BitmapLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 
 namespace qx::assets {

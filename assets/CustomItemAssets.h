@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/CustomDataRecords.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 
 namespace qx::assets {
 

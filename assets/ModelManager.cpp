@@ -6,7 +6,7 @@
 #include "app/DataFileFault.h"
 #include "app/ExitPaths.h"
 #include "assets/GlobalBitmap.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "platform/CurrentGLContext.h"
 #include "platform/DataFileSystem.h"

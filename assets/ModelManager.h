@@ -12,7 +12,7 @@
 
 #include "assets/BMD.h"
 #include "assets/ModelCatalog.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 
 namespace qx::assets {
 

@@ -90,8 +90,11 @@ endfunction()
 # sources that never call it. A source reaches an interface when one of its
 # own `#include` lines names it or a header of the tree that includes it,
 # directly or through other headers of the tree (found when CMake runs). The
-# batches keep their number and size: the order alone changes. The small
-# headers after the effect spawner are those the most objects include: a
+# batches keep their number and size: the order alone changes. The
+# character record after the effect spawner is what most of the world holds
+# (its parts, buffs and frame steps with it), and a thousand sources hold it
+# by value or read its fields: gathered first, its users fill the fewest
+# batches. The small headers after it are those the most objects include: a
 # thousand sources of the world and the interface reach the matrix type
 # and the window handles, so only their order keeps a touch of them from
 # recompiling nearly every batch. Those in QX_UNITY_APART_LIBRARY_HEADERS
@@ -99,9 +102,10 @@ endfunction()
 # the order of its batches, and its shards keep the neighbours they have.
 set(QX_UNITY_APART_HEADERS
   world/EffectSpawner.h
+  world/character/CharacterRecords.h
   app/Matrix34.h
   platform/NativeWindowTypes.h
-  assets/ModelIds.h
+  assets/ModelIdsAssets.h
   assets/InventoryItem.h
   app/ClientClock.h
   platform/ClientLogWrite.h
@@ -112,9 +116,10 @@ set(QX_UNITY_APART_HEADERS
   assets/BitmapIdsEffects.h
   assets/BitmapIds.h)
 set(QX_UNITY_APART_LIBRARY_HEADERS
+  world/character/CharacterRecords.h
   app/Matrix34.h
   platform/NativeWindowTypes.h
-  assets/ModelIds.h
+  assets/ModelIdsAssets.h
   assets/InventoryItem.h
   app/ClientClock.h
   platform/ClientLogWrite.h)

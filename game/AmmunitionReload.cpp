@@ -12,6 +12,7 @@
 #include "ui/inventory/NewUIPickedItem.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::game {

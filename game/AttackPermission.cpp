@@ -6,6 +6,7 @@
 #include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterNeighbours.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/SideMatchStates.h"
 #include "world/items/HeroCombatHelpers.h"
 #include "world/maps/SiegeState.h"

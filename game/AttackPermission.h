@@ -8,7 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class CHARACTER;
+}
 
 namespace qx::game {
 

@@ -1,7 +1,7 @@
 #include "game/CastEffect.h"
 
 #include "assets/BitmapIdsLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "audio/AudioService.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterRecords.h"

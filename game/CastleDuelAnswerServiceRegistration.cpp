@@ -14,6 +14,7 @@
 #include "game/SiegeSkillShift.h"
 #include "platform/ClientLogWrite.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/EffectPool.h"
 #include "world/items/HeroCombatHelpers.h"
 #include "world/maps/MapManager.h"

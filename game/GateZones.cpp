@@ -15,6 +15,7 @@
 #include "text/TextArgFormat.h"
 #include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::game {

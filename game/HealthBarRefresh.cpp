@@ -13,6 +13,7 @@
 #include "platform/ClientLogWrite.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::game {
 

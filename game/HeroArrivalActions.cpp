@@ -6,7 +6,8 @@
 #include <cstdlib>
 
 #include "assets/CharacterAttribute.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsBases.h"
 #include "game/HeroControl.h"
 #include "game/HeroControlServices.h"
 #include "net/LoginFlowState.h"

@@ -2,7 +2,9 @@
 // read by the arrival action and by the cursor.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class CHARACTER;
+}
 
 namespace qx::game {
 

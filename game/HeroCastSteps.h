@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::game::cast_steps {

@@ -27,7 +27,7 @@ using world::OBJECT;
 namespace {
 
 constexpr int kNoKey = 0xFFFF;
-constexpr int kPlayerKind = 1;
+constexpr int kCastTargetPlayerKind = 1;
 constexpr int kSiegeWorldNumber = 30;
 
 const assets::ITEM* Hand(int slot) {
@@ -166,7 +166,7 @@ void CastClass2Skill(CHARACTER& hero, int skill, float distance) {
     if (pointed != nullptr) {
       constexpr int kApproached[] = {78, 413, 415, 419, 425, 426, 428, 429, 430, 433, 518, 520};
       const bool attackable = services.CanAttackCharacter(s.PointedCharacter);
-      const bool player = pointed->Object.Kind == kPlayerKind;
+      const bool player = pointed->Object.Kind == kCastTargetPlayerKind;
       // Players are approached when attackable or for the heals and buffs;
       // other characters only when attackable, and never for a heal.
       const bool approach = player ? attackable || OneOf(skill, kApproached) || Within(skill, 26, 28)
@@ -184,7 +184,7 @@ void CastClass2Skill(CHARACTER& hero, int skill, float distance) {
   if (pointed != nullptr &&
       services.IsLineOfSightClear(hero.PositionX, hero.PositionY, pointed->PositionX, pointed->PositionY)) {
     constexpr int kArrows[] = {46, 51, 424, 427, 434};
-    if (pointed->Object.Kind == kPlayerKind && heal) {
+    if (pointed->Object.Kind == kCastTargetPlayerKind && heal) {
       CastTargetSkill(hero, o, skill);
       castOnTarget = true;
     } else if (OneOf(skill, kArrows) && services.CanAttackCharacter(s.PointedCharacter) && IsPlayerBody(o) &&
@@ -212,7 +212,7 @@ void CastClass2Skill(CHARACTER& hero, int skill, float distance) {
   } else if (skill == 234) {
     EffectAtHero(hero, 32292, 0.0f);
     world::SetObjectAction(o, 246, 0);
-    const bool player = pointed != nullptr && pointed->Object.Kind == kPlayerKind;
+    const bool player = pointed != nullptr && pointed->Object.Kind == kCastTargetPlayerKind;
     network::SendRequestSkill(skill, player ? pointed->Key : hero.Key);
   } else if (skill == 235 || skill == 411 || skill == 431) {
     if (!services.HasRequiredAmmunition() || !HeroHasRangedWeapon() || !WithinUnitsOfTarget(hero, distance)) return;
@@ -386,7 +386,7 @@ void CastSummonSkill(CHARACTER& hero, int skill) {
     if (s.PointedCharacter != -1) {
       const CHARACTER* pointed = Pointed();
       if (pointed == nullptr) return;
-      if (skill == 70 && pointed->Object.Kind != kPlayerKind) return;
+      if (skill == 70 && pointed->Object.Kind != kCastTargetPlayerKind) return;
       key = pointed->Key;
     }
     network::SendRequestSkill(skill, key);

@@ -5,7 +5,10 @@
 // current skill to the routine of the hero's base class.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class CHARACTER;
+class OBJECT;
+}
 
 namespace qx::game {
 

@@ -7,7 +7,7 @@
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "game/emblem/GuildEmblemUpload.h"
 #include "game/GateZones.h"
 #include "game/HeroArrivalActions.h"

@@ -6,7 +6,10 @@
 // answers read and write.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class CHARACTER;
+class OBJECT;
+}
 
 namespace qx::game {
 

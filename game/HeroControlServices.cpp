@@ -2,7 +2,7 @@
 
 #include "app/ClientClock.h"
 #include "assets/CharacterAttribute.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "audio/AudioService.h"
 #include "game/AmmunitionReload.h"
 #include "game/AttackPermission.h"
@@ -30,6 +30,7 @@
 #include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainClassicRender.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 #include "world/character/CharacterClasses.h"
 

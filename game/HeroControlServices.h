@@ -8,8 +8,12 @@
 #include <string>
 
 #include "world/CharacterLookup.h"
-#include "world/character/CharacterRecords.h"
 #include "world/maps/SiegeState.h"
+
+namespace qx::world {
+class CHARACTER;
+class OBJECT;
+}
 
 namespace qx::game {
 

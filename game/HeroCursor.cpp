@@ -13,6 +13,7 @@
 #include "world/CharacterLookup.h"
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::game {
 

@@ -7,7 +7,10 @@
 // CastPendingSkillStep when a walk toward a cast target arrives.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class CHARACTER;
+class OBJECT;
+}
 
 namespace qx::game {
 

@@ -4,7 +4,10 @@
 // request. Registered with the summon system at start-up.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class CHARACTER;
+class OBJECT;
+}
 
 namespace qx::game {
 

@@ -5,8 +5,14 @@
 // hand their casts to these.
 #pragma once
 
-#include "assets/InventoryItem.h"
-#include "world/character/CharacterRecords.h"
+namespace qx::assets {
+struct ITEM;
+}
+
+namespace qx::world {
+class CHARACTER;
+class OBJECT;
+}
 
 namespace qx::game {
 

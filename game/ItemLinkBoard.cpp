@@ -19,6 +19,7 @@
 #include "net/requests/FeatureRequests.h"
 #include "platform/ClientLogWrite.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/items/ItemBytes.h"
 #include "world/items/ItemSystemServices.h"
 

@@ -5,6 +5,7 @@
 #include "game/HeroControl.h"
 #include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::game {
 

@@ -1,7 +1,7 @@
 #include "game/ModelEffectTable.h"
 
 #include "app/PackSections.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "world/character/CharacterRecords.h"
 #include "world/items/MonkSystem.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/ClientClock.h"
 #include "assets/CharacterAttribute.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "audio/AudioService.h"
 #include "net/requests/ActionRequestNeighbours.h"
 #include "platform/ClientLogWrite.h"

@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <string>
 
-#include "assets/InventoryItem.h"
 #include "ui/inventory/InventoryActionHooks.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 class CHARACTER;

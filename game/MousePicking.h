@@ -4,7 +4,9 @@
 // control's pointed values for the next frame's clicks and the cursor.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class OBJECT;
+}
 
 namespace qx::game {
 

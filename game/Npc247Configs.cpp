@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/DataFileHelpers.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/DiskFileStatus.h"

@@ -9,6 +9,7 @@
 #include "platform/VirtualKeys.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterEffectServices.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::game {
 

@@ -17,6 +17,10 @@
 #include "html/RmlData.h"
 #include "html/RmlPanelCalls.h"
 
+namespace qx::assets {
+struct ITEM;
+}
+
 namespace qxrml {
 
 inline constexpr const char* kOverviewDocument = "Overview";

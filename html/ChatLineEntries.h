@@ -6,9 +6,12 @@
 
 #include <cstdint>
 
-#include "assets/InventoryItem.h"
 #include "html/RmlData.h"
 #include "ui/ChatLine.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qxrml {
 

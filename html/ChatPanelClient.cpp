@@ -18,6 +18,7 @@
 #include "ui/ChatNeighbours.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
+#include "world/character/CharacterRecords.h"
 #include "world/items/ItemBytes.h"
 #include "world/CharacterLookup.h"
 

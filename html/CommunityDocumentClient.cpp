@@ -14,6 +14,7 @@
 #include "ui/FriendMenu.h"
 #include "ui/NewUISystem.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qxrml {
 

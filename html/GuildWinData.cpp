@@ -15,6 +15,7 @@
 #include "ui/guild/GuildManagerState.h"
 #include "ui/guild/GuildMemberOrder.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qxrml {
 

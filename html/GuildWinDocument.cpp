@@ -20,6 +20,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/social/GuildActions.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qxrml {

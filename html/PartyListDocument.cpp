@@ -13,6 +13,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/social/PartyManager.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qxrml {
 

@@ -29,6 +29,7 @@
 #include "ui/social/PartyNeighbours.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qxrml {
 

@@ -9,6 +9,7 @@
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
+#include "world/character/CharacterRecords.h"
 #include "world/items/ItemBytes.h"
 #include "world/maps/MapManager.h"
 

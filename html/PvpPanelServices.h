@@ -8,7 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "assets/InventoryItem.h"
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qxrml {
 

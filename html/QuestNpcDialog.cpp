@@ -12,6 +12,7 @@
 #include "ui/StubWindows.h"
 #include "ui/quest/QuestSystemState.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qxrml {
 

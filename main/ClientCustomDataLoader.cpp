@@ -12,7 +12,7 @@
 #include "app/DeploymentSettings.h"
 #include "app/PackSections.h"
 #include "assets/CustomItemAssets.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/MonsterManager.h"
 #include "game/ItemEffectTable.h"
 #include "game/ModelEffectTable.h"

@@ -8,6 +8,7 @@
 #include "platform/GamePathResolver.h"
 #include "text/GlobalText.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::client {
 

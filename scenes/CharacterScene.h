@@ -9,8 +9,6 @@
 
 #include <string>
 
-#include "assets/ModelIds.h"
-
 namespace qx::scenes {
 
 inline constexpr int kCharacterListWaitCode = 51;

@@ -6,7 +6,7 @@
 #include "app/FrameClock.h"
 #include "assets/BitmapIdsLoading.h"
 #include "assets/GlobalBitmap.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/ModelColor.h"
@@ -26,6 +26,7 @@
 #include "world/TerrainDecals.h"
 #include "world/TerrainHeight.h"
 #include "world/Input.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/EffectHelpers.h"
 
 namespace qx::scenes {

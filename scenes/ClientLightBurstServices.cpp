@@ -7,6 +7,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/TerrainLight.h"
 #include "world/character/CharacterDrawServices.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/EffectDrawing.h"
 #include "world/effects/EffectPool.h"
 #include "world/fx/SpritePool.h"

@@ -19,6 +19,7 @@
 #include "ui/ReconnectSession.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/ServerLostMessageBox.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/Weather.h"
 #include "world/CharacterLookup.h"
 #include "world/PhysicsCloth.h"

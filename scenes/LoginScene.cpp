@@ -34,6 +34,7 @@
 #include "text/UIRenderText.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/Weather.h"
 #include "world/CameraTour.h"
 #include "world/CharacterLookup.h"

@@ -5,6 +5,7 @@
 #include "graphics/RendererCamera.h"
 #include "scenes/SceneState.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::scenes {
 

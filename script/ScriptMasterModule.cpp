@@ -15,6 +15,7 @@
 #include "ui/hud/MasterSkillTreeScriptView.h"
 #include "ui/hud/MasterSkillTreeWindow.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::script {
 

@@ -31,6 +31,7 @@
 #include "ui/movemap/MoveCommandWindow.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui {
 

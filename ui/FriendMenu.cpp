@@ -14,6 +14,7 @@
 #include "ui/social/LetterStore.h"
 #include "ui/social/SocialWindowSet.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui {
 

@@ -7,7 +7,7 @@
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "ui/MessageBoxManager.h"

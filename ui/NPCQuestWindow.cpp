@@ -30,6 +30,7 @@
 #include "ui/shop/ShopItemServices.h"
 #include "ui/tooltip/ItemNames.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/session/ClassicQuests.h"
 
 namespace qx::ui {

@@ -24,6 +24,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/kit/PanelFrames.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui {
 

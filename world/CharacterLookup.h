@@ -4,9 +4,9 @@
 // includes this one; a change there recompiles only the sources that use them.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class CHARACTER;
 
 inline constexpr int kMaxCharacters = 400;
 // Pool index 400 stands for no character in every look-up.

@@ -1,4 +1,3 @@
-#include "assets/ModelIds.h"
 #include "world/items/ItemTypeRanges.h"
 #include "world/DroppedItems.h"
 
@@ -8,6 +7,7 @@
 #include <string>
 
 #include "assets/GameDataTables.h"
+#include "assets/ModelIdsBases.h"
 #include "audio/AudioService.h"
 #include "text/GlobalText.h"
 #include "world/DroppedItemPoses.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/PackSections.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"

@@ -6,7 +6,7 @@
 
 #include "app/PackSections.h"
 #include "assets/BMD.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "platform/ClientLogWrite.h"
 #include "world/ItemWings.h"

@@ -7,13 +7,14 @@
 #include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapIdsTerrain.h"
 #include "assets/BitmapIdsTextures.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsEffects.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/MapObjectRuleHelpers.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainLight.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

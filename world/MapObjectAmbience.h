@@ -11,6 +11,8 @@
 
 namespace qx::world {
 
+class OBJECT;
+
 struct ObjectEffectCommand {
   enum : uint8_t { kFire = 0, kEffect = 1, kParticle = 2, kTerrainLight = 3, kStreamMesh = 4, kSound = 5 };
   uint8_t Kind = 0;

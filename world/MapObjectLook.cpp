@@ -6,6 +6,7 @@
 #include "app/FrameClock.h"
 #include "platform/Random.h"
 #include "world/MapObjectRuleHelpers.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

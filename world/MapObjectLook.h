@@ -9,6 +9,8 @@
 
 namespace qx::world {
 
+class OBJECT;
+
 struct ObjectAmbienceContext {
   int32_t World = 0;
   int32_t Scene = 0;

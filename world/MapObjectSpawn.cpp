@@ -4,9 +4,11 @@
 #include <initializer_list>
 #include <optional>
 
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsEffects.h"
+#include "assets/ModelIdsWorld.h"
 #include "world/MapObjectRuleHelpers.h"
 #include "world/ObjectBlocks.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

@@ -10,6 +10,8 @@
 
 namespace qx::world {
 
+class OBJECT;
+
 struct ObjectBlock;
 
 // The arguments of one effect spawn, in the order of the call.

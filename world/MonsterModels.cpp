@@ -4,7 +4,7 @@
 
 #include "assets/BitmapLoading.h"
 #include "assets/BMD.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "platform/ClientLogWrite.h"

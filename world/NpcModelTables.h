@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "world/MonsterModelTables.h"
 
 namespace qx::world {

@@ -6,7 +6,8 @@
 #include <cstring>
 
 #include "assets/BMD.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsWorld.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "world/MonsterModels.h"

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

@@ -12,6 +12,7 @@
 #include "world/TerrainFrustum.h"
 #include "world/TerrainGrid.h"
 #include "world/WorldObjectFile.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapProcess.h"
 #include "world/maps/WorldModuleChains.h"
 

@@ -12,6 +12,8 @@
 
 namespace qx::world {
 
+class OBJECT;
+
 struct WorldObjectRecord;
 
 struct ObjectBlock {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "app/ExitPaths.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"

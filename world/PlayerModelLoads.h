@@ -2,8 +2,6 @@
 // part textures.
 #pragma once
 
-#include "assets/ModelIds.h"
-
 namespace qx::world {
 
 inline constexpr int kPlayerHeadBone = 20;

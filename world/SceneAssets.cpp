@@ -2,7 +2,8 @@
 
 #include "app/ClientCustomData.h"
 #include "assets/BitmapLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "world/DroppedItems.h"
 #include "world/LoginSceneArt.h"

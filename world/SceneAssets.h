@@ -3,8 +3,6 @@
 // left: fixed number ranges of textures, models and sounds.
 #pragma once
 
-#include "assets/ModelIds.h"
-
 namespace qx::world {
 
 inline constexpr int kFaceSlots = 15;

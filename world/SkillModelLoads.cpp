@@ -1,7 +1,7 @@
 #include "world/SkillModelLoads.h"
 
 #include "assets/BitmapLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "assets/ModelManager.h"
 #include "world/StartupLoadServices.h"
 #include "world/StartupLoadTables.h"

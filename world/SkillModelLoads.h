@@ -4,8 +4,6 @@
 
 #include <span>
 
-#include "assets/ModelIds.h"
-
 namespace qx::world {
 
 // The Skill texture pass runs over these model numbers.

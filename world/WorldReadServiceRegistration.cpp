@@ -9,6 +9,7 @@
 #include "world/RuzoruWorlds.h"
 #include "world/TerrainHeight.h"
 #include "world/TerrainNormalHook.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/session/GuildCache.h"
 
 namespace qx::framework {

@@ -15,7 +15,10 @@
 #include "assets/BitmapIdsTerrain.h"
 #include "assets/BitmapIdsTextures.h"
 #include "assets/BitmapIdsWorldMaps.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsBases.h"
+#include "assets/ModelIdsEffects.h"
+#include "assets/ModelIdsWorld.h"
 
 namespace qx::game {
 

@@ -15,6 +15,7 @@
 #include "platform/ClientLogWrite.h"
 #include "platform/UserCacheFiles.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/EffectPool.h"
 #include "world/fx/JointPool.h"
 #include "world/fx/ParticlePool.h"

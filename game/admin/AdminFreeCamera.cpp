@@ -13,6 +13,7 @@
 #include "ui/NewUISystem.h"
 #include "world/CharacterLookup.h"
 #include "world/TerrainHeight.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::game {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "assets/BMD.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "game/admin/AdminEffectCatalogue.h"
 #include "game/admin/AdminEffectTester.h"
@@ -26,7 +26,7 @@ namespace qx::game {
 
 namespace {
 
-constexpr int kItemTypes = 8192;
+constexpr int kPreviewItemTypes = 8192;
 constexpr int kMonsterTypes = 1024;
 
 constexpr float kPreviewRise = 120.0f;
@@ -56,7 +56,7 @@ void RebuildAdminSearchRows() {
   if (text.size() < 2) return;
   if (s.searchKind == 0) {
     world::CGMItemMng& items = world::CGMItemMng::GetInstance();
-    for (int type = 0; type < kItemTypes && s.searchRows.size() < kAdminMaxSearchRows; ++type) {
+    for (int type = 0; type < kPreviewItemTypes && s.searchRows.size() < kAdminMaxSearchRows; ++type) {
       const world::ITEM_ATTRIBUTE& attribute = items.GetItemAttribute(type);
       const std::string name(attribute.Name, strnlen(attribute.Name, sizeof attribute.Name));
       if (name.empty() || LowerText(name).find(text) == std::string::npos) continue;
@@ -169,7 +169,7 @@ bool HandleAdminInspectorAction(const std::string& action, std::string& hint) {
     const long id = std::strtol(action.c_str() + 4, &end, 10);
     if (end == action.c_str() + 4 || *end != '\0') return true;
     if (s.searchKind == 1 && id >= 0 && id < kMonsterTypes) SpawnAdminPreviewNpc(static_cast<int>(id), hint);
-    if (s.searchKind == 0 && id >= 0 && id < kItemTypes) SpawnAdminPreviewItem(static_cast<int>(id));
+    if (s.searchKind == 0 && id >= 0 && id < kPreviewItemTypes) SpawnAdminPreviewItem(static_cast<int>(id));
   } else {
     return false;
   }

@@ -26,6 +26,7 @@
 #include "ui/kit/KitText.h"
 #include "world/CharacterLookup.h"
 #include "world/ObjectBlocks.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::game {

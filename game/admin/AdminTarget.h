@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class CHARACTER;
+class OBJECT;
+}
 
 namespace qx::assets {
 class BMD;

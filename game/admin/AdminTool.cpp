@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "app/ClientClock.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "game/admin/AdminEffectCatalogue.h"
 #include "game/admin/AdminEffectTester.h"
 #include "game/admin/AdminFreeCamera.h"
@@ -23,6 +23,7 @@
 #include "ui/BoxDocumentHost.h"
 #include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::game {
 

@@ -25,6 +25,7 @@
 #include "ui/daily/DailyRewardState.h"
 #include "ui/daily/NewUIDailyReward.h"
 #include "ui/quest/QuestHudServices.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::game {
 

@@ -20,6 +20,7 @@
 #include "ui/movemap/MoveCommandWindow.h"
 #include "ui/overhead/NameSelection.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 #include "script/ScriptWindowManager.h"
 #include "world/CharacterLookup.h"

@@ -5,7 +5,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "assets/BMD.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "graphics/GL.h"
 #include "graphics/GraphicsPresenter.h"

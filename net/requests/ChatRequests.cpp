@@ -9,6 +9,7 @@
 #include "platform/TextConversion.h"
 #include "text/GlobalText.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::network {
 

@@ -8,7 +8,9 @@
 
 #include <cstdint>
 
-#include "assets/InventoryItem.h"
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::network {
 

@@ -4,6 +4,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ExitDiagEvents.h"
+#include "assets/InventoryItem.h"
 #include "audio/AudioService.h"
 #include "net/StreamPacketEngine.h"
 #include "net/requests/InventoryWindows.h"

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
-#include "assets/InventoryItem.h"
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::network {
 

@@ -10,6 +10,7 @@
 #include "net/StreamPacketEngine.h"
 #include "net/requests/RequestSubCodes.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/ArrowVolleys.h"
 
 namespace qx::network {

@@ -5,7 +5,7 @@
 #include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "audio/AudioService.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLogWrite.h"

@@ -12,7 +12,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "assets/ModelIds.h"
 #include "scenes/character/CharMakeClasses.h"
 #include "scenes/winkit/Button.h"
 #include "scenes/winkit/Sprite.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 
 namespace qx::world {
 class CHARACTER;

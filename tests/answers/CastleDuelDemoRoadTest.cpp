@@ -23,6 +23,7 @@
 #include "tools/writers/GameServerScript.h"
 #include "tools/demo/DemoServer.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/session/DuelState.h"
 #include "ui/events/MatchFactory.h"
 #include "world/maps/MapManager.h"

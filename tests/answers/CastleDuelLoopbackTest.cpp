@@ -22,6 +22,7 @@
 #include "tools/writers/GameServerScript.h"
 #include "tools/writers/LoopbackPeer.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/session/DuelState.h"
 
 namespace qx::network {

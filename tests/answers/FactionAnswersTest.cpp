@@ -12,6 +12,7 @@
 #include "tools/writers/CastleDuelFrameWriter.h"
 #include "tools/writers/PeerFrames.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::network {
 namespace faction_answers_test {

@@ -14,6 +14,7 @@
 #include "tools/writers/FeatureFrameWriter.h"
 #include "tools/writers/PeerFrames.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::network {
 namespace feature_answers_test {

@@ -17,6 +17,7 @@
 #include "tools/writers/PeerFrames.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
+#include "world/character/CharacterRecords.h"
 #include "world/items/MixRecipeMgr.h"
 #include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"

@@ -21,6 +21,7 @@
 #include "ui/kit/GuildMarks.h"
 #include "ui/NewUIManager.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::network {
 namespace guild_war_union_answers_test {

@@ -16,6 +16,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/kit/GuildMarks.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::network {
 namespace party_guild_answers_test {

@@ -17,6 +17,7 @@
 #include "tools/writers/PeerFrames.h"
 #include "ui/ChatLogWindow.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/pets/PetStatus.h"
 
 namespace qx::network {

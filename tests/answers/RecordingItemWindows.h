@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "answers/ItemAnswerServices.h"
+#include "assets/InventoryItem.h"
 #include "net/requests/InventoryWindows.h"
 #include "world/items/ItemBytes.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "answers/NpcAnswerServices.h"
+#include "assets/InventoryItem.h"
 #include "net/requests/NpcWindowServices.h"
 #include "world/items/ItemBytes.h"
 

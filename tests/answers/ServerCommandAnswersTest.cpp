@@ -22,6 +22,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::network {

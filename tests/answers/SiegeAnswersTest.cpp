@@ -14,6 +14,7 @@
 #include "tools/writers/PeerFrames.h"
 #include "tests/support/RecordingSounds.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/SiegeState.h"
 
 namespace qx::network {

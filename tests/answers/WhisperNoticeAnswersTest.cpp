@@ -18,6 +18,7 @@
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::network {
 namespace whisper_notice_answers_test {

@@ -6,6 +6,7 @@
 
 #include "net/LoginFlowState.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::test {
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "assets/AttachedParts.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsWorld.h"
 
 namespace qx::assets {
 namespace {

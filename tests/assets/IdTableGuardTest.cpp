@@ -221,7 +221,7 @@ std::string Describe(const IdCopy& copy) {
 
 TEST(IdTableGuard, NoSourceKeepsACopyOfANumberTheModelOrTextureTableNames) {
   const fs::path tree = QX_SOURCE_TREE;
-  ASSERT_FALSE(ReadTable(tree / "assets/ModelIds.h").empty());
+  ASSERT_FALSE(ReadModelTable(tree).empty());
   ASSERT_FALSE(ReadBitmapTable(tree).empty());
   size_t lowerFound = 0;
   for (const IdCopy& copy : FindIdCopies(tree)) {

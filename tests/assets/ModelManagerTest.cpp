@@ -1,4 +1,3 @@
-#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "assets/GlobalBitmap.h"
+#include "assets/ModelIdsBases.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLogFile.h"

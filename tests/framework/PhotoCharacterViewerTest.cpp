@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/InputState.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "framework/CharacterViewer.h"
 #include "tests/world/character/CharacterTestSupport.h"
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "assets/InventoryItem.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "ui/mix/MixExpansionState.h"
 #include "world/items/NewUIItemMng.h"

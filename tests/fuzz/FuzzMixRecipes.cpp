@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
+#include "assets/InventoryItem.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "world/items/MixRecipeMgr.h"
 

@@ -16,6 +16,7 @@
 
 #include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/SiegeState.h"
 
 namespace qx::game {

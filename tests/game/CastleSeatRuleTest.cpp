@@ -6,6 +6,7 @@
 
 #include "game/HeroControlServices.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/SiegeState.h"
 
 namespace qx::game {

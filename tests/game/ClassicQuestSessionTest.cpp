@@ -16,6 +16,7 @@
 #include "tools/writers/PeerFrames.h"
 #include "tools/writers/QuestFileWriter.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/session/ClassicQuests.h"
 
 namespace qx::game {

@@ -25,6 +25,7 @@
 #include "ui/events/DuelWatchWindows.h"
 #include "ui/events/EventWindowRegistration.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/session/DuelState.h"
 
 namespace qx::game {

@@ -7,6 +7,7 @@
 #include "game/CastleDuelAnswerServiceRegistration.h"
 #include "answers/FactionAnswers.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/EffectPool.h"
 
 namespace qx::game {

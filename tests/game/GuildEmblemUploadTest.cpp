@@ -19,6 +19,7 @@
 #include "tests/net/SentRequestCapture.h"
 #include "tools/writers/WrappedImageWriter.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/session/GuildCache.h"
 
 namespace qx::game {

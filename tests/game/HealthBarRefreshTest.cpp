@@ -13,6 +13,7 @@
 #include "net/SocialState.h"
 #include "tests/support/RecordingPanelDocuments.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::game {
 namespace health_bar_refresh_test {

@@ -4,7 +4,6 @@
 // are read back as the server reads them. Clicks are the mouse globals the
 // platform layer writes; the clock is the injectable one.
 #include "assets/BitmapIdsLoading.h"
-#include "assets/ModelIds.h"
 #include "game/HeroControl.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +22,8 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
 #include "assets/InventoryItem.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "game/GateZones.h"
 #include "game/HeroArrivalActions.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "assets/BMD.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "game/icons/GlIconRenderer.h"
 #include "platform/DataFileSystem.h"

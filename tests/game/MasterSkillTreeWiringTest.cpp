@@ -15,6 +15,7 @@
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/MasterSkillTree.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/MasterSkillValues.h"
 
 namespace qx::game {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "game/Npc247Configs.h"
 #include "platform/ClientLogFile.h"

@@ -26,6 +26,7 @@
 #include "ui/boxes/SiegeMsgBoxes.h"
 #include "net/requests/CastleRequests.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/RirUrazState.h"
 #include "world/character/CharacterClasses.h"

@@ -25,6 +25,7 @@
 #include "tests/support/RecordingSounds.h"
 #include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"
 #include "world/effects/SiegeCatapultStones.h"

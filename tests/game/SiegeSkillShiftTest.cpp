@@ -13,6 +13,7 @@
 #include "platform/VirtualKeys.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterEffectServices.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::game {
 namespace siege_skill_shift_test {

@@ -30,6 +30,7 @@
 #include "ui/siege/SiegeWarfare.h"
 #include "ui/siege/UIGateKeeper.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 

@@ -26,6 +26,7 @@
 #include "ui/kit/GuildMarks.h"
 #include "ui/kit/KeyStates.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qxrml {
 namespace guild_win_document_test {

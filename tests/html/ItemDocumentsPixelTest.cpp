@@ -16,6 +16,7 @@
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "assets/GlobalBitmap.h"
+#include "assets/InventoryItem.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/GraphicsBackendServices.h"

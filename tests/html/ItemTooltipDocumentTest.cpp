@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ClientWindowContext.h"
+#include "assets/InventoryItem.h"
 #include "tests/support/RecordingPanelDocuments.h"
 #include "ui/tooltip/TooltipLineStore.h"
 

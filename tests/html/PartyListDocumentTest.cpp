@@ -18,6 +18,7 @@
 #include "ui/NewUIManager.h"
 #include "ui/social/PartyManager.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qxrml {
 namespace party_list_document_test {

@@ -26,6 +26,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/PartyIconWriter.h"
 #include "ui/social/PartyIcons.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qxrml {
 namespace party_window_document_test {

@@ -19,6 +19,7 @@
 #include "tools/writers/QuestSystemFrameWriter.h"
 #include "ui/quest/QuestSystemState.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qxrml {
 namespace {

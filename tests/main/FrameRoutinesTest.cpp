@@ -10,6 +10,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "text/GlobalText.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::client {
 namespace {

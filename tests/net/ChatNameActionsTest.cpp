@@ -16,6 +16,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUIManager.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::network {
 namespace chat_name_actions_test {

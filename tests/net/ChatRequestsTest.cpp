@@ -12,6 +12,7 @@
 #include "tests/net/SentRequestCapture.h"
 #include "text/GlobalText.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::network {
 namespace chat_requests_test {

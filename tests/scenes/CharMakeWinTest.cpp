@@ -2,7 +2,6 @@
 // player choose, where it lays them out, the name rules that decide between
 // the creation request and its popups, the keys and buttons that close it,
 // and where the class preview stands.
-#include "assets/ModelIds.h"
 #include "scenes/character/CharMakeWin.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "app/ClientCustomData.h"
+#include "assets/ModelIdsBases.h"
 #include "net/LoginFlowState.h"
 #include "platform/ClientLogFile.h"
 #include "scenes/LoginFlowServices.h"

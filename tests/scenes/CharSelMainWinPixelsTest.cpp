@@ -12,7 +12,7 @@
 #include "assets/BitmapIdsFeatureWindows.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "graphics/GL.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"

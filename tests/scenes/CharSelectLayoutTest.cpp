@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "scenes/character/CharSelectLayout.h"
 #include "scenes/character/CharacterRoster.h"
 

@@ -6,9 +6,10 @@
 #include <cstdint>
 
 #include "answers/LoginFlowServices.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "scenes/character/CharacterRoster.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterCreation.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::scenes {

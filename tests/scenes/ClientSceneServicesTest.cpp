@@ -22,6 +22,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "tools/writers/CameraFileWriter.h"
+#include "world/character/CharacterRecords.h"
 #include "world/fx/SpritePool.h"
 #include "world/CameraPresets.h"
 #include "world/CameraShake.h"

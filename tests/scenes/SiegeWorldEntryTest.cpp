@@ -8,6 +8,7 @@
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/QuietMonsterModels.h"
 #include "world/ObjectBlocks.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 

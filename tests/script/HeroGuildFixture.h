@@ -10,6 +10,7 @@
 #include "framework/providers/SFDataGuildInfo.h"
 #include "tests/script/ScriptTestSupport.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/session/GuildCache.h"
 
 namespace qx::script::test {

@@ -13,6 +13,7 @@
 #include "script/ScriptHeroTables.h"
 #include "tests/script/ScriptTestSupport.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::script::test {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "assets/BMD.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "framework/CharacterViewer.h"
 #include "framework/PhotoCharacterViewer.h"

@@ -31,6 +31,7 @@
 #include "tools/writers/ProviderFrameWriter.h"
 #include "tools/writers/WindowScriptTexts.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 #include "world/session/GuildCache.h"
 

@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <cstring>
 
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
+
+namespace qx::world {
+class CHARACTER;
+}
 
 namespace qx::test {
 

@@ -5,6 +5,7 @@
 #include "app/FrameClock.h"
 #include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::test {
 

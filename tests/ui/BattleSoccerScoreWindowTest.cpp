@@ -14,6 +14,7 @@
 #include "ui/events/BattleSoccerScoreWindow.h"
 #include "ui/events/DuelScoreWindow.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/session/GuildCache.h"
 
 namespace qx::ui::events {

@@ -8,6 +8,7 @@
 #include "tests/ui/KitTestSupport.h"
 #include "ui/map/BossBar.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui::map {
 namespace boss_bar_test {

@@ -37,6 +37,7 @@
 #include "ui/TextInputBox.h"
 #include "ui/TextInputEditControl.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui::kittest {
 

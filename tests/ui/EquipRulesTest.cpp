@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/InventoryItem.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::ui {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "assets/InventoryItem.h"
 #include "tests/support/ItemTooltipJsonFixture.h"
 #include "ui/kit/GroupedNumbers.h"
 #include "ui/tooltip/TooltipLineStore.h"

@@ -17,6 +17,7 @@
 #include "ui/social/GuildInfoWindow.h"
 #include "ui/social/GuildSheet.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui::social {
 namespace guild_sheet_pixels_test {

@@ -16,7 +16,6 @@
 #include "app/ConfigCache.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
-#include "assets/InventoryItem.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/GraphicsBackendServices.h"
@@ -30,7 +29,12 @@
 #include "ui/hud/HudNeighbours.h"
 #include "ui/kit/DeferredDraws.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/items/ItemStackTable.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::ui::hudtest {
 

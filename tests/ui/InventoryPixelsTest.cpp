@@ -12,6 +12,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "assets/GlobalBitmap.h"
+#include "assets/InventoryItem.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/GraphicsBackendServices.h"

@@ -9,6 +9,7 @@
 
 #include "app/InputState.h"
 #include "app/ClientWindowContext.h"
+#include "assets/InventoryItem.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/GraphicsBackendServices.h"

@@ -36,6 +36,7 @@
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
 #include "text/TranslationTable.h"
+#include "world/character/CharacterRecords.h"
 #include "world/items/ItemBytes.h"
 #include "ui/HelpWindow.h"
 #include "ui/NewUISystem.h"

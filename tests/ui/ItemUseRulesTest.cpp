@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "assets/InventoryItem.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::ui {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/DataFileHelpers.h"
+#include "assets/InventoryItem.h"
 #include "platform/ByteReader.h"
 #include "text/GlobalText.h"
 #include "tools/writers/CustomDataPackWriter.h"

@@ -26,6 +26,7 @@
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/tooltip/ItemNames.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/session/ClassicQuests.h"
 
 namespace qx::ui {

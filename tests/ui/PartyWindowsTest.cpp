@@ -13,7 +13,7 @@
 #include "app/ClientCustomData.h"
 #include "app/ConfigCache.h"
 #include "assets/GlobalBitmap.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "net/SocialState.h"
 #include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"

@@ -13,6 +13,7 @@
 #include "assets/InventoryItem.h"
 #include "text/GlobalText.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/pets/PetStatus.h"
 
 namespace qx::ui {

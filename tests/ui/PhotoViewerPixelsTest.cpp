@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "assets/BMD.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "graphics/RenderPasses.h"
 #include "tests/assets/MeshDrawSupport.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/InputState.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "ui/social/PhotoPoses.h"
 #include "world/character/CharacterClasses.h"

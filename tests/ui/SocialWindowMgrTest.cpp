@@ -33,6 +33,7 @@
 #include "ui/social/NewUIFriendWindow.h"
 #include "ui/social/QuestionWindow.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui {
 namespace social_window_mgr_test {

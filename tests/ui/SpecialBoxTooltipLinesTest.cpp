@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/InventoryItem.h"
 #include "ui/tooltip/TooltipLineStore.h"
 
 namespace qx::ui {

@@ -18,6 +18,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "world/CharacterLookup.h"
 #include "world/StartupLoadServices.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 namespace {

@@ -12,7 +12,7 @@
 #include "app/SceneId.h"
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"

@@ -3,7 +3,6 @@
 // hidden owner, the duel's one recall, the frozen owner, attack reports, the
 // command buttons' requests, the attacks' effects, and making and removing
 // spirits.
-#include "assets/ModelIds.h"
 #include "world/pets/DarkSpirit.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +11,8 @@
 #include <tuple>
 #include <vector>
 
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/RecordingEffectSpawner.h"

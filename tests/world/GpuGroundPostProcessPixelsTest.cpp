@@ -37,6 +37,7 @@
 #include "world/TerrainClassicRender.h"
 #include "world/TerrainLight.h"
 #include "world/WorldObjectModels.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 namespace gpu_ground_post_process_pixels_test {

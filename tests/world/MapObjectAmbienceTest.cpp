@@ -9,6 +9,7 @@
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/TerrainTestScene.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Random.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 namespace {

@@ -1,4 +1,3 @@
-#include "assets/ModelIds.h"
 #include "world/MonsterModelTables.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ModelIdsAssets.h"
 #include "world/NpcModelTables.h"
 
 namespace qx::world {

@@ -7,7 +7,8 @@
 #include <strings.h>
 
 #include "assets/BitmapIdsLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsBases.h"
 #include "graphics/QuadPrimitives.h"
 #include "world/NpcModelTables.h"
 #include "world/SkillModelLoads.h"

@@ -1,4 +1,3 @@
-#include "assets/ModelIds.h"
 #include "world/NpcModels.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ModelIdsBases.h"
 #include "tools/writers/ModelFileWriter.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/world/MonsterNpcModelScene.h"

@@ -18,6 +18,7 @@
 #include "world/CustomMapTable.h"
 #include "world/TerrainCamera.h"
 #include "world/WorldObjectFile.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapProcess.h"
 #include "world/object/WorldObjectLists.h"
 

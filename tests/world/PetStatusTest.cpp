@@ -11,6 +11,7 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/InventoryItem.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/items/ItemSystemServices.h"
 
 namespace qx::world {

@@ -1,6 +1,5 @@
 // The pet table over Pet.bmd fixtures: records, first-wins keys, aliases,
 // custom pets and collect ranges, and the files the client refuses.
-#include "assets/ModelIds.h"
 #include "world/pets/PetProcess.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
+#include "assets/ModelIdsBases.h"
 #include "platform/ClientLogFile.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"

@@ -10,7 +10,7 @@
 
 #include "app/ClientCustomData.h"
 #include "assets/GlobalBitmap.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "assets/ModelManager.h"
 #include "platform/DataFileSystem.h"
 #include "tests/assets/MeshDrawSupport.h"

@@ -1,4 +1,3 @@
-#include "assets/ModelIds.h"
 #include "world/SceneAssets.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +10,8 @@
 
 #include "app/ClientCustomData.h"
 #include "assets/BitmapLoading.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsBases.h"
 #include "tools/writers/SceneArtFixtures.h"
 #include "tests/world/MonsterNpcModelScene.h"
 #include "world/LoginSceneArt.h"

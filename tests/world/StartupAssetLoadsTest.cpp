@@ -10,7 +10,7 @@
 #include "app/CustomDataRecords.h"
 #include "app/DataFileHelpers.h"
 #include "assets/CustomItemAssets.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/StartupAssetFixtures.h"

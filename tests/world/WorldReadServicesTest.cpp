@@ -7,6 +7,7 @@
 #include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 namespace world_read_services_test {

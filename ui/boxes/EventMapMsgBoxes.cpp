@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "assets/CharacterAttribute.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "audio/AudioService.h"
 #include "net/SocialState.h"
 #include "net/requests/EventEntryRequests.h"
@@ -15,6 +15,7 @@
 #include "ui/inventory/NewUIMyInventory.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/RirUrazState.h"
 #include "world/session/ClassicQuests.h"
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/ModelIds.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxFactory.h"
 

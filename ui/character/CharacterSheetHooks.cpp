@@ -11,6 +11,7 @@
 #include "ui/character/CharacterInfoWindow.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/items/CustomOptionConfig.h"
 #include "world/items/HeroCombatHelpers.h"
 #include "world/items/SetItemOptions.h"

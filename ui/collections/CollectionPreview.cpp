@@ -1,5 +1,6 @@
 #include "ui/collections/CollectionPreview.h"
-#include "assets/ModelIds.h"
+
+#include "assets/ModelIdsBases.h"
 
 
 namespace qx::ui::collections {

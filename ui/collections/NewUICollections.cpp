@@ -7,7 +7,7 @@
 #include "app/InputState.h"
 #include "assets/BMD.h"
 #include "assets/InventoryItem.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
@@ -25,6 +25,7 @@
 #include "ui/social/PhotoViewer.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemBytes.h"
 

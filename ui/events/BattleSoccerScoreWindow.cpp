@@ -11,6 +11,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/session/GuildCache.h"
 #include "world/session/GuildMarkTexture.h"
 

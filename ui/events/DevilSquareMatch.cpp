@@ -19,6 +19,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/kit/WindowFrame.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui::events {
 

@@ -26,6 +26,7 @@
 #include "ui/kit/PanelFrames.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui::events {
 

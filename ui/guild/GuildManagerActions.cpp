@@ -17,6 +17,7 @@
 #include "ui/social/GuildPasswordBox.h"
 #include "ui/social/GuildSelection.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui::guild {
 

@@ -9,6 +9,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/kit/GuildMarks.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui::guild {
 

@@ -15,6 +15,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/social/GuildActions.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui::guild {
 

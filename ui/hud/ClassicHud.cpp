@@ -29,6 +29,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/kit/UI3DRenderMng.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui::hud {
 

@@ -10,6 +10,7 @@
 #include "ui/social/PartyManager.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterNeighbours.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemSystemServices.h"
 

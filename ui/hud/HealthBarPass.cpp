@@ -16,6 +16,7 @@
 #include "ui/WorldOverlayClearance.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterNeighbours.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::ui::hud {

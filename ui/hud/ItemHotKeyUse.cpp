@@ -17,6 +17,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui::hud {
 

@@ -7,6 +7,7 @@
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "assets/InventoryItem.h"
 #include "audio/AudioService.h"
 #include "assets/BitmapLoading.h"
 #include "net/requests/InventoryWindows.h"

@@ -24,6 +24,7 @@
 #include "ui/kit/UI3DRenderMng.h"
 #include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui::hud {
 

@@ -25,6 +25,7 @@
 #include "ui/kit/WindowFrame.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/NewUIItemMng.h"
 

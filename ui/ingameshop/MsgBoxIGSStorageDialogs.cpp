@@ -17,6 +17,7 @@
 #include "ui/kit/KitText.h"
 #include "world/CharacterLookup.h"
 #include "world/buffs/BuffStateSystem.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui {
 

@@ -5,7 +5,9 @@
 // worlds where mounts and pets are not allowed.
 #pragma once
 
-#include "assets/InventoryItem.h"
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 struct ITEM_ATTRIBUTE;

@@ -4,8 +4,11 @@
 // answers as the comment says.
 #pragma once
 
-#include "assets/InventoryItem.h"
 #include "ui/inventory/ItemUseRules.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::ui {
 

@@ -13,7 +13,7 @@
 #include "app/SceneId.h"
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/GraphicsPresenter.h"

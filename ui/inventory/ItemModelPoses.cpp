@@ -1,6 +1,7 @@
 #include "ui/inventory/ItemModelPoses.h"
 
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsBases.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui {

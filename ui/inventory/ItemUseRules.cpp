@@ -1,5 +1,7 @@
 #include "ui/inventory/ItemUseRules.h"
 
+#include "assets/InventoryItem.h"
+
 namespace qx::ui {
 
 namespace {

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
-#include "assets/InventoryItem.h"
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::ui {
 

@@ -8,9 +8,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "assets/InventoryItem.h"
 #include "ui/kit/ItemPressArm.h"
 #include "ui/kit/NewUIWindow.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 class CNewUIItemMng;

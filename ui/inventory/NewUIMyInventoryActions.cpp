@@ -32,6 +32,7 @@
 #include "ui/mix/NewUILuckyItemWnd.h"
 #include "ui/mix/NewUIMixInventory.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/items/CustomExcellentOptions.h"
 #include "world/items/ItemStackTable.h"
 #include "world/JewelOfAction.h"

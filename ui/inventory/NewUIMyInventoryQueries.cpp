@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/InputState.h"
+#include "assets/InventoryItem.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/kit/TextListBox.h"

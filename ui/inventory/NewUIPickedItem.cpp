@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "assets/InventoryItem.h"
 #include "net/requests/ItemRequests.h"
 #include "platform/ClientLogWrite.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"

@@ -5,8 +5,11 @@
 
 #include <functional>
 
-#include "assets/InventoryItem.h"
 #include "ui/kit/NewUIWindow.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 class CNewUIItemMng;

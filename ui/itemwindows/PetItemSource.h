@@ -5,7 +5,9 @@
 // the item (the personal shops' cell + 214).
 #pragma once
 
-#include "assets/InventoryItem.h"
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::ui {
 

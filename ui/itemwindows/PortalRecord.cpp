@@ -1,6 +1,7 @@
 #include "ui/itemwindows/PortalRecord.h"
 
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::ui {

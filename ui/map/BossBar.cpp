@@ -14,6 +14,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/WorldOverlayClearance.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui::map {
 

@@ -35,6 +35,7 @@
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterNeighbours.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::ui::map {

@@ -14,6 +14,7 @@
 #include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui::map {
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "assets/InventoryItem.h"
 #include "platform/ClientLogWrite.h"
 #include "ui/tooltip/ItemNames.h"
 #include "world/items/ItemStackTable.h"

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "assets/InventoryItem.h"
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 class CNewUIItemMng;

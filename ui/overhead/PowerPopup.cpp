@@ -6,6 +6,7 @@
 #include "ui/NewUIRenderNumber.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui::overhead {
 

@@ -8,6 +8,7 @@
 #include "ui/party/PartySearchState.h"
 #include "ui/social/PartyManager.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::ui::party {

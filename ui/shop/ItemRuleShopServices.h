@@ -6,8 +6,11 @@
 
 #include <cstdint>
 
-#include "assets/InventoryItem.h"
 #include "ui/shop/ShopItemServices.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::ui {
 

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 
-#include "assets/InventoryItem.h"
 #include "ui/StubWindows.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
 #include "ui/kit/ItemPressArm.h"
@@ -17,6 +16,10 @@
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 #include "ui/shop/ShopPageSelector.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 class CNewUIItemMng;

@@ -7,12 +7,15 @@
 
 #include <string>
 
-#include "assets/InventoryItem.h"
 #include "ui/StubWindows.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
 #include "ui/kit/LeftClickArm.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 class CNewUIItemMng;

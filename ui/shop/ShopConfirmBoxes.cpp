@@ -28,6 +28,7 @@
 #include "net/requests/FactionConfirmRequests.h"
 #include "net/requests/FeatureRequests.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/items/GambleSystem.h"
 #include "world/items/ItemPrices.h"
 

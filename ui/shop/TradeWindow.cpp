@@ -34,6 +34,7 @@
 #include "ui/shop/TradeCoinMsgBox.h"
 #include "world/CharacterLookup.h"
 #include "world/JewelOfAction.h"
+#include "world/character/CharacterRecords.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/session/GuildCache.h"
 #include "world/session/GuildMarkTexture.h"

@@ -19,6 +19,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/siege/SiegeWindowFrame.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/EffectUpdate.h"
 
 namespace qx::ui {

@@ -26,6 +26,7 @@
 #include "ui/siege/SiegeWindowFrame.h"
 #include "ui/siege/UIGuardsMan.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui {
 

@@ -16,6 +16,7 @@
 #include "ui/kit/KitText.h"
 #include "world/CharacterLookup.h"
 #include "world/WorldFolders.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/SiegeState.h"
 
 namespace qx::ui {

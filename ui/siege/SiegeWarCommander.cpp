@@ -13,6 +13,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/siege/SiegeWarViews.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui {
 

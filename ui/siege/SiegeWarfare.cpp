@@ -16,6 +16,7 @@
 #include "ui/siege/SiegeWarCommander.h"
 #include "ui/siege/SiegeWarViews.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 

@@ -6,6 +6,7 @@
 #include "ui/inventory/NewUIInventoryCtrl.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui {
 

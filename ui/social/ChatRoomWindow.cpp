@@ -10,6 +10,7 @@
 #include "ui/ChatWordFilter.h"
 #include "ui/social/FriendList.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui::social {
 

@@ -19,6 +19,7 @@
 #include "ui/social/GuildPasswordBox.h"
 #include "ui/social/GuildSelection.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/session/GuildMarkTexture.h"
 
 namespace qx::ui::social {

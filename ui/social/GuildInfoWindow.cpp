@@ -29,6 +29,7 @@
 #include "ui/social/GuildSelection.h"
 #include "ui/social/GuildSheet.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/session/GuildMarkTexture.h"
 
 namespace qx::ui::social {

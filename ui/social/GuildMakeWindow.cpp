@@ -25,6 +25,7 @@
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/kit/PanelFrames.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/session/GuildMarkTexture.h"
 
 namespace qx::ui::social {

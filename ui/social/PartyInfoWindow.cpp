@@ -25,6 +25,7 @@
 #include "ui/social/PartyNeighbours.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui::social {
 

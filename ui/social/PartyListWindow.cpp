@@ -27,6 +27,7 @@
 #include "ui/social/PartyManager.h"
 #include "ui/social/PartyNeighbours.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui::social {
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "net/SocialState.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::ui::social {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "app/InputState.h"
-#include "assets/ModelIds.h"
 #include "assets/BMD.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "graphics/RenderPasses.h"
 #include "platform/Random.h"

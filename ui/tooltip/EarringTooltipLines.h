@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "assets/InventoryItem.h"
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::ui {
 

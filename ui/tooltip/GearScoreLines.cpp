@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "assets/InventoryItem.h"
 #include "text/TextArgFormat.h"
 #include "ui/kit/GroupedNumbers.h"
 #include "ui/tooltip/ItemTooltipJson.h"

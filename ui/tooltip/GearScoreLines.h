@@ -2,7 +2,9 @@
 // Score", each in its colour and bold, from the server's rating rules.
 #pragma once
 
-#include "assets/InventoryItem.h"
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::ui {
 

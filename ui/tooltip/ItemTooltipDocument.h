@@ -5,7 +5,9 @@
 // text tooltip.
 #pragma once
 
-#include "assets/InventoryItem.h"
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::ui {
 

@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "assets/InventoryItem.h"
 #include "ui/tooltip/ItemTooltipTables.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::ui {
 

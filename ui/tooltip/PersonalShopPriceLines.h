@@ -7,8 +7,11 @@
 
 #include <vector>
 
-#include "assets/InventoryItem.h"
 #include "ui/HelpWindow.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::ui {
 

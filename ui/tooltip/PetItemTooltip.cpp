@@ -13,6 +13,7 @@
 #include "ui/tooltip/PersonalShopPriceLines.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/pets/PetStatus.h"
 

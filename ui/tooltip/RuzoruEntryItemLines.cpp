@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "assets/InventoryItem.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/tooltip/TooltipLineStore.h"

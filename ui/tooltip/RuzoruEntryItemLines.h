@@ -3,7 +3,9 @@
 // requirement line, and the piece counter of the collectable.
 #pragma once
 
-#include "assets/InventoryItem.h"
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::ui::RuzoruMap {
 

@@ -6,7 +6,9 @@
 
 #include <string>
 
-#include "assets/InventoryItem.h"
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 class CSItemOption;

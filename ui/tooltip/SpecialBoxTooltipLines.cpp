@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "assets/InventoryItem.h"
 #include "text/TextArgFormat.h"
 #include "ui/tooltip/TooltipLineStore.h"
 

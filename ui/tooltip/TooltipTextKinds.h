@@ -6,8 +6,11 @@
 
 #include <string>
 
-#include "assets/InventoryItem.h"
 #include "world/character/ItemAttributes.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::ui {
 

@@ -12,13 +12,16 @@
 #include <functional>
 #include <utility>
 
-#include "assets/InventoryItem.h"
 #include "ui/vault/VaultDocument.h"
 #include "ui/StubWindows.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
 #include "ui/kit/LeftClickArm.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 class CNewUIItemMng;

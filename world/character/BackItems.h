@@ -3,9 +3,10 @@
 // and its extra part, the part of appearance slot 12 and the helper 7961.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
 
 // The hand weapons are put away: in the safe zone (unless running in), in
 // actions 187..218, and in actions 24 and 33 of worlds 7, 67 and the Ruzoru

@@ -2,6 +2,7 @@
 
 #include "assets/BoneAnimation.h"
 #include "assets/ModelManager.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

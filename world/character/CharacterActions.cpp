@@ -19,6 +19,7 @@
 #include "world/character/CharacterGround.h"
 #include "world/character/CharacterMotion.h"
 #include "world/character/CharacterNeighbours.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::world {

@@ -3,9 +3,10 @@
 // model's actions, the animation step and the idle variations.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
 
 // Nothing for a missing model, an action the model lacks or the current action.
 void SetObjectAction(OBJECT& object, int action, int keepPriorFrame);

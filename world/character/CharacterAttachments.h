@@ -4,9 +4,10 @@
 // Until those are built each step draws nothing.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
 
 // The guild mark on a player's back (body-part path only).
 void RenderCharacterGuildMark(CHARACTER& character, OBJECT& object);

@@ -2,7 +2,7 @@
 
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "text/GlobalText.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"

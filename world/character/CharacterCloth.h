@@ -8,10 +8,12 @@
 #include <functional>
 #include <vector>
 
-#include "world/character/CharacterRecords.h"
 #include "world/character/ClothJobs.h"
 
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
 
 // Set by the character draw pass while its frame batch is open: cape steps
 // are queued instead of run inline.

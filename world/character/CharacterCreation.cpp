@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "assets/AttachedParts.h"
 #include "assets/ModelManager.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/Random.h"

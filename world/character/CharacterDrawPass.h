@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class CHARACTER;
 
 // The characters queued this frame, in pool order.
 extern std::vector<CHARACTER*> CharacterDrawList;

@@ -3,9 +3,10 @@
 // effects, in ordered phases that the frame profiler times by label.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
 
 // object is the character's own Object; glowMode 0 none, 1 the selection
 // outline, 2 and 3 the larger glow shells, 4 the red outline of a marked

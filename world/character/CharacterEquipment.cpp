@@ -6,6 +6,7 @@
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterNeighbours.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

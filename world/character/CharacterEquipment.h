@@ -6,9 +6,11 @@
 
 #include <cstdint>
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
+class _PART_t;
 
 inline constexpr int kAppearanceSlots = 13;
 // The empty item type of a packed value (6593..6608 count as empty too).

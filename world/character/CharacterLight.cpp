@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "assets/BMD.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsBases.h"
 #include "world/CharacterLookup.h"
 #include "world/RuzoruWorlds.h"
 #include "world/TerrainLight.h"

@@ -4,7 +4,6 @@
 // player body.
 #pragma once
 
-#include "assets/ModelIds.h"
 #include "world/character/CharacterDrawFrame.h"
 
 namespace qx::world {

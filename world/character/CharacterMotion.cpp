@@ -7,6 +7,7 @@
 #include "assets/BitmapIdsLoading.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

@@ -3,9 +3,10 @@
 // map modules monster set-up asks.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
 
 // One frame of a body thrown along FlightAngle from StartPosition.
 void UpdateEventDeathFlight(CHARACTER& character, OBJECT& object);

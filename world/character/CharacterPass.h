@@ -4,9 +4,10 @@
 // for those in view, their per-model visuals.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
 
 // Every live character of the pool, then the blur pool's ageing.
 void MoveCharacters();

@@ -5,6 +5,7 @@
 #include "assets/BMD.h"
 #include "assets/BonePose.h"
 #include "graphics/ThreadLanePool.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

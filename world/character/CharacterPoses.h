@@ -5,7 +5,9 @@
 
 #include <vector>
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class CHARACTER;
+}
 
 namespace qx::client::graphics {
 class ThreadLanePool;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/ClientClock.h"
+#include "assets/AttachedParts.h"
 #include "assets/BonePose.h"
 #include "assets/ModelManager.h"
 #include "world/CharacterLookup.h"

@@ -10,8 +10,8 @@
 
 #include "app/FrameStepRange.h"
 #include "app/Matrix34.h"
-#include "assets/AttachedParts.h"
 #include "assets/ModelIdsBases.h"
+#include "assets/PartCarrier.h"
 #include "world/character/Buff.h"
 
 namespace qx::assets {

@@ -4,7 +4,10 @@
 // character records own at shutdown.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class CHARACTER;
+class OBJECT;
+}
 
 namespace qx::assets {
 struct BMD;

@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "app/FrameClock.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsBases.h"
 #include "world/EffectSpawner.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterActions.h"

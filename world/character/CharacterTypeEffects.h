@@ -7,9 +7,10 @@
 // Until those effects are built each step draws nothing.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
 
 // The effects of the character's model; fullSet is the frame's armour-set test.
 void RenderCharacterTypeEffects(CHARACTER& character, OBJECT& object, bool fullSet);

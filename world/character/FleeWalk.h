@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class CHARACTER;
 
 // The answer body after the 4-byte header: flee cell x, y (bytes 4, 5) and
 // the duration in ms (bytes 6-7, little-endian, 1..15000). Anything else is

@@ -5,9 +5,11 @@
 #include <cstdint>
 
 #include "app/Matrix34.h"
-#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
 
 // The guild index that is always drawable.
 inline constexpr int kReservedGuildMark = 1999;

@@ -4,9 +4,11 @@
 // along the blades.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
+class _PART_t;
 
 // The effect of buffs 5 and 149 at each hand, paced by WeaponBuffTimer;
 // false when the link bone of a hand it needs is missing.

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class CHARACTER;
 
 // Degrees from (x1, y1) toward (x2, y2): 0 toward -y, 90 toward +x, 180
 // toward +y, 270 toward -x.

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "world/PathFinding.h"
-#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
 
 class HeroLongMoveController : public CPathFinding {
  public:

@@ -1,5 +1,7 @@
 #include "world/character/HeroWalkServices.h"
 
+#include "world/character/CharacterRecords.h"
+
 namespace qx::world {
 
 namespace {

@@ -3,9 +3,10 @@
 // control registers the implementation; tests register fakes.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
 
 class IHeroWalkServices {
  public:

@@ -2,7 +2,10 @@
 // add on the bones of the freshly posed linked item.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class CHARACTER;
+class OBJECT;
+}
 
 namespace qx::assets {
 struct BMD;

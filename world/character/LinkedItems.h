@@ -8,9 +8,12 @@
 #include <cstdint>
 
 #include "app/Matrix34.h"
-#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
+class _PART_t;
 
 // One record per model number: the model table's size.
 inline constexpr int kLinkObjectCount = 12033;

@@ -3,9 +3,9 @@
 // the beams of the two beam skills toward the target.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class CHARACTER;
 
 // Points kept by the drawing of monster 77 (slots 0 and 2 are read here),
 // world space.

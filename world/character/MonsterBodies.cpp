@@ -56,7 +56,7 @@ const MonsterTintRow* FindTintRow(int monsterIndex) {
   return nullptr;
 }
 
-bool IsOneOf(int v, std::initializer_list<int> list) {
+bool IsMonsterOneOf(int v, std::initializer_list<int> list) {
   for (int x : list)
     if (x == v) return true;
   return false;
@@ -133,7 +133,7 @@ void RenderMonster73(CharacterDrawFrame& f) {
     float p[3];
     const bool has = BonePoint(f.model, f.object, bone, 0.0f, 0.0f, 0.0f, p);
     if (has) GetEffectSpawner().SpawnSprite(32002, p, 0.8f, blue, &f.object, 0.0f, 0);
-    if (has && hasPrevious && IsOneOf(bone, {14, 15, 16, 23}))
+    if (has && hasPrevious && IsMonsterOneOf(bone, {14, 15, 16, 23}))
       GetEffectSpawner().SpawnJoint(32134, previous, p, f.object.Angle, 7, &f.object, 20.0f);
     if (has) CopyVector(p, previous);
     hasPrevious = has;
@@ -187,7 +187,7 @@ void ObjectPass(CharacterDrawFrame& f) {
   OBJECT& o = f.object;
   if (c.MonsterIndex == 360 && o.CurrentAction == 4) {
     RenderObjectGhosts(o, 1, f.glowMode);
-  } else if (IsOneOf(c.MonsterIndex, {67, 74, 75, 135, 136, 137, 300, 301, 302, 303, 314, 315, 316, 317, 318, 319})) {
+  } else if (IsMonsterOneOf(c.MonsterIndex, {67, 74, 75, 135, 136, 137, 300, 301, 302, 303, 314, 315, 316, 317, 318, 319})) {
     AnimateAndRenderObject(o, 1, f.glowMode, c.MonsterIndex);
   } else {
     AnimateAndRenderObject(o, 1, f.glowMode, 0);
@@ -197,7 +197,7 @@ void ObjectPass(CharacterDrawFrame& f) {
 void MonsterShadow(CharacterDrawFrame& f) {
   CHARACTER& c = f.character;
   OBJECT& o = f.object;
-  if (o.Type == MODEL_PLAYER || o.Kind == 8 || IsOneOf(c.MonsterIndex, {22, 25, 42, 59, 63, 152, 242}) ||
+  if (o.Type == MODEL_PLAYER || o.Kind == 8 || IsMonsterOneOf(c.MonsterIndex, {22, 25, 42, 59, 63, 152, 242}) ||
       CurrentWorld() == 10 || o.Alpha < 0.3f)
     return;
   SettleDyingEventObject(c, o);
@@ -342,7 +342,7 @@ void RenderModel1262(CharacterDrawFrame& f) {
 
 }  // namespace
 
-bool IsClothCreature(int monsterIndex) { return IsOneOf(monsterIndex, {89, 95, 112, 118, 124, 130, 143}); }
+bool IsClothCreature(int monsterIndex) { return IsMonsterOneOf(monsterIndex, {89, 95, 112, 118, 124, 130, 143}); }
 
 void RenderClothCreature(CharacterDrawFrame& f) {
   CHARACTER& c = f.character;

@@ -5,7 +5,7 @@
 #include "app/FrameClock.h"
 #include "app/Matrix34.h"
 #include "assets/BMD.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterEffectPoints.h"
 

@@ -7,7 +7,8 @@
 
 #include "app/ClientCustomData.h"
 #include "assets/GameDataTables.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "assets/MonsterManager.h"
 #include "platform/Random.h"

@@ -6,10 +6,11 @@
 
 #include <functional>
 
-#include "assets/ModelIds.h"
-#include "world/character/CharacterRecords.h"
+#include "assets/ModelIdsAssets.h"
 
 namespace qx::world {
+
+class CHARACTER;
 
 // The angel companion's type and model.
 inline constexpr int kAngelMonsterType = 32513;

@@ -2,9 +2,9 @@
 // modules and the current map) and the hero's step sound for the ground.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class OBJECT;
 
 // Plays the sound of the object's current action; true when a sound rule handled the object.
 bool PlayMonsterSound(OBJECT& object);

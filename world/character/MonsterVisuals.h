@@ -4,9 +4,10 @@
 // the hero's step sounds.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
 
 // Runs once per frame for a character inside the view (and for standalone previews).
 void UpdateMonsterVisuals(CHARACTER& character, OBJECT& object);

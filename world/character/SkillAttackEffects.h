@@ -4,9 +4,10 @@
 // with arrows, blood and target effects, and the hit sound).
 #pragma once
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
 
 // The per-frame part, run while AttackTimer is at least 1: sets AttackTime
 // (CharacterUpdate.h; the class rule of ClassAttackTimeOf, 15 for skill 57),

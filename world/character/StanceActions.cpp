@@ -1,6 +1,7 @@
 #include "world/character/StanceActions.h"
 
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

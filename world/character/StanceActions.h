@@ -2,9 +2,10 @@
 // from the items in its hands and its base class.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
 
 // Each sets the chosen action (the old frame kept as the prior one) when the
 // object's model has it; an action already current is left alone.

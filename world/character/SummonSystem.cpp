@@ -4,7 +4,8 @@
 
 #include "app/FrameClock.h"
 #include "assets/BoneAnimation.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"

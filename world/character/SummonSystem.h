@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <map>
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
 
 // The hero's own part of a summon cast, which the hero control gives: the
 // skill target, the permission, the record of the cast, the range test and

@@ -6,7 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class OBJECT;
+class _PART_t;
+}
 
 namespace qx::assets {
 struct BMD;

@@ -2,7 +2,7 @@
 
 #include "assets/BitmapIdsLoading.h"
 #include "assets/CharacterAttribute.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "world/EffectSpawner.h"
 #include "world/MapObjectLook.h"
 #include "world/ObjectBlocks.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "assets/BitmapIdsLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
 #include "world/CharacterLookup.h"

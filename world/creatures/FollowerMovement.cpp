@@ -9,7 +9,7 @@
 #include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapIdsTextures.h"
 #include "assets/BoneAnimation.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "assets/ModelManager.h"
 #include "renderer/WaterSurface.h"
 #include "platform/Random.h"

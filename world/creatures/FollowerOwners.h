@@ -2,9 +2,10 @@
 // object just made, and the riding actions each mount kind shows under.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
 
 class CHARACTER;
 

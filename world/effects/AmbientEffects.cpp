@@ -5,7 +5,7 @@
 #include "app/FrameClock.h"
 #include "app/SceneId.h"
 #include "assets/BitmapIdsLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsEffects.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainHeight.h"

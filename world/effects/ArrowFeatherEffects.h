@@ -5,6 +5,10 @@
 
 #include "world/CharacterLookup.h"
 
+namespace qx::world {
+class OBJECT;
+}
+
 namespace qx::world::effects {
 
 // A piercing shot: the arrow carries a piercing glow (430) of its own and

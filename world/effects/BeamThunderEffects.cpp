@@ -5,7 +5,7 @@
 #include "assets/BMD.h"
 #include "assets/BitmapIdsEffects.h"
 #include "assets/BitmapIdsLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/effects/ClassicEffectKit.h"

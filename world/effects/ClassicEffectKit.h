@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class OBJECT;
+}
 
 namespace qx::world::effects {
 

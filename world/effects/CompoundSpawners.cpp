@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/EffectPool.h"
 
 namespace qx::world::effects {

@@ -8,6 +8,10 @@
 
 #include "world/CharacterLookup.h"
 
+namespace qx::world {
+class OBJECT;
+}
+
 namespace qx::world::effects {
 
 // Sparks (and a flash) 80 units above the point, coloured by kind.

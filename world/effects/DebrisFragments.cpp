@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "assets/BitmapIdsLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsEffects.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/CameraShake.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/DebrisMotion.h"
 #include "world/effects/EffectPool.h"

@@ -5,7 +5,9 @@
 // per-subtype variants.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class OBJECT;
+}
 
 namespace qx::world::effects {
 

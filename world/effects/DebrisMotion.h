@@ -6,7 +6,9 @@
 // an amount that shrinks with its life, sliding and fading on the ground).
 #pragma once
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class OBJECT;
+}
 
 namespace qx::world::effects {
 

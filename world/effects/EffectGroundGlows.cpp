@@ -10,6 +10,7 @@
 #include "world/RuzoruWorlds.h"
 #include "world/TerrainDecals.h"
 #include "world/TerrainFrustum.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/EffectHelpers.h"
 #include "world/effects/EffectPool.h"
 #include "world/fx/ParticleDrawing.h"

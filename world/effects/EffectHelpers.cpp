@@ -7,7 +7,7 @@
 #include "assets/BMD.h"
 #include "assets/BitmapIdsLoading.h"
 #include "assets/BoneAnimation.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "audio/AudioService.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
@@ -15,6 +15,7 @@
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterEffectServices.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/EffectPool.h"
 
 namespace qx::world::effects {

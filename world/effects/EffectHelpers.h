@@ -6,6 +6,11 @@
 
 #include "world/CharacterLookup.h"
 
+namespace qx::world {
+class CHARACTER;
+class OBJECT;
+}
+
 namespace qx::world::effects {
 
 // A band of 12 quads rising from the inner circle at the centre's height to

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class OBJECT;
+}
 
 namespace qx::world::effects {
 

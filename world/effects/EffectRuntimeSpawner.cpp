@@ -1,5 +1,6 @@
 #include "world/effects/EffectRuntimeSpawner.h"
 
+#include "world/character/CharacterRecords.h"
 #include "world/effects/ArrowVolleys.h"
 #include "world/effects/CompoundSpawners.h"
 #include "world/effects/EffectHelpers.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::assets {
 struct BMD;

@@ -11,7 +11,7 @@
 #include "assets/BMD.h"
 #include "assets/BitmapIdsLoading.h"
 #include "assets/BoneAnimation.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "platform/Random.h"
 #include "world/SkillEffectPool.h"
 #include "world/TerrainHeight.h"

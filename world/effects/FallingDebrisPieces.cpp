@@ -4,9 +4,11 @@
 
 #include "app/FrameClock.h"
 #include "assets/BitmapIdsLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsEffects.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/DebrisMotion.h"
 

@@ -5,11 +5,12 @@
 
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterEffectServices.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"

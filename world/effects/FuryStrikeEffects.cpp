@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "app/FrameClock.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/RuzoruWorlds.h"
 #include "world/CameraShake.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"

@@ -5,11 +5,12 @@
 
 #include "app/ClientClock.h"
 #include "assets/BitmapIdsLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "assets/BMD.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/EffectPool.h"

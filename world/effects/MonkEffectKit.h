@@ -7,6 +7,11 @@
 
 #include "world/CharacterLookup.h"
 
+namespace qx::world {
+class CHARACTER;
+class OBJECT;
+}
+
 namespace qx::world::effects {
 
 // The owner's target: the live character at the pool index in the owner's

@@ -1,5 +1,6 @@
 #include "world/effects/RockMonsterDebris.h"
 
+#include "world/character/CharacterRecords.h"
 #include "world/effects/DebrisMotion.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"

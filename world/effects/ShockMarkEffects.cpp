@@ -4,6 +4,7 @@
 
 #include "assets/BitmapIdsEffects.h"
 #include "assets/BitmapIdsLoading.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"

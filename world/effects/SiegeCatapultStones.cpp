@@ -4,7 +4,7 @@
 
 #include "assets/BitmapIdsEffects.h"
 #include "assets/BitmapIdsLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
@@ -12,6 +12,7 @@
 #include "world/EffectSpawner.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainLight.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/DebrisMotion.h"
 #include "world/effects/EffectPool.h"

@@ -10,7 +10,7 @@
 #include "assets/BitmapIdsEffects.h"
 #include "assets/BitmapIdsLoading.h"
 #include "assets/BoneAnimation.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/CharacterLookup.h"

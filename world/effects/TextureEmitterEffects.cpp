@@ -8,7 +8,7 @@
 #include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapIdsTerrain.h"
 #include "assets/BoneAnimation.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/effects/ClassicEffectKit.h"

@@ -2,6 +2,7 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/EffectPool.h"
 
 namespace qx::world::effects {

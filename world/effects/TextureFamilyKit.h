@@ -4,7 +4,9 @@
 // child effect made with a scale.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class OBJECT;
+}
 
 namespace qx::world::effects {
 

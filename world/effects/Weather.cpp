@@ -13,6 +13,7 @@
 #include "world/EffectSpawner.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainHeight.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/RirUrazState.h"
 #include "world/maps/WorldModuleChains.h"

@@ -11,6 +11,7 @@
 #include "graphics/RenderPasses.h"
 #include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/Weather.h"
 #include "world/fx/ParticleDrawing.h"
 #include "world/maps/MapManager.h"

@@ -8,7 +8,7 @@
 #include "app/Math3D.h"
 #include "assets/BitmapIdsLoading.h"
 #include "assets/BoneAnimation.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "world/CharacterLookup.h"
 #include "world/PlayerModelLoads.h"
 #include "world/TerrainGrid.h"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/fx/ParticleRuleFamilies.h"
 
 namespace qx::world::fx {

@@ -4,6 +4,7 @@
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/fx/ParticleRuleFamilies.h"
 
 namespace qx::world::fx {

@@ -7,6 +7,7 @@
 #include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainLight.h"
+#include "world/character/CharacterRecords.h"
 #include "world/fx/ParticleRuleFamilies.h"
 
 namespace qx::world::fx {

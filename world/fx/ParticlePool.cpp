@@ -8,6 +8,7 @@
 #include "assets/AdminMeshInspector.h"
 #include "platform/Random.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/FxProf.h"
 #include "world/fx/ParticleRuleFamilies.h"
 

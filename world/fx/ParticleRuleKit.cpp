@@ -10,6 +10,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainHeight.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world::fx {
 

@@ -4,6 +4,7 @@
 
 #include "app/ClientClock.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/fx/ParticleRuleFamilies.h"
 #include "world/fx/SpritePool.h"
 

@@ -6,6 +6,7 @@
 #include "assets/BoneAnimation.h"
 #include "world/CharacterLookup.h"
 #include "world/character/BoneLinks.h"
+#include "world/character/CharacterRecords.h"
 #include "world/fx/ParticleRuleFamilies.h"
 
 namespace qx::world::fx {

@@ -4,8 +4,9 @@
 
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/fx/ParticleRuleFamilies.h"
 
 namespace qx::world::fx {

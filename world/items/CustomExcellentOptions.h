@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <string>
 
-#include "assets/InventoryItem.h"
 #include "world/items/ItemSystemServices.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "platform/DataFileSystem.h"
 #include "world/items/MonkSystem.h"
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/CustomExcellentOptions.h"
 #include "world/items/ItemSystemServices.h"

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "assets/ModelIds.h"
+#include "assets/InventoryItem.h"
+#include "assets/ModelIdsBases.h"
 
 namespace qx::world {
 

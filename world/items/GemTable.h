@@ -6,8 +6,9 @@
 
 #include <cstdint>
 
-#include "assets/InventoryItem.h"
-#include "assets/ModelIds.h"
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 

@@ -2,6 +2,7 @@
 
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemSystemServices.h"
 

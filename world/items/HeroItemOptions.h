@@ -7,7 +7,10 @@
 #include <cstdint>
 
 #include "assets/CharacterAttribute.h"
-#include "assets/InventoryItem.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 

@@ -9,7 +9,7 @@ namespace qx::world {
 namespace {
 
 constexpr uint8_t kNoMoreSockets = 0xFF;
-constexpr uint8_t kEmptySocket = 0xFE;
+constexpr uint8_t kEmptySocketByte = 0xFE;
 constexpr uint8_t kNoSocketOption = 255;
 
 }  // namespace
@@ -42,7 +42,7 @@ void ApplyItemBytes(assets::ITEM& item, const ITEM_ATTRIBUTE& attr, int type, ui
         item.SocketCount = static_cast<uint8_t>(i);
         break;
       }
-      if (v == kEmptySocket) {
+      if (v == kEmptySocketByte) {
         item.SocketOption[i] = kNoSocketOption;
         item.SocketLevel[i] = 0;
       } else {

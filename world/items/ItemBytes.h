@@ -8,8 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "assets/InventoryItem.h"
 #include "world/character/ItemAttributes.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 

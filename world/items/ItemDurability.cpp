@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "assets/InventoryItem.h"
 #include "world/items/ItemStackTable.h"
 
 namespace qx::world {

@@ -5,8 +5,11 @@
 
 #include <cstdint>
 
-#include "assets/InventoryItem.h"
 #include "world/character/ItemAttributes.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 

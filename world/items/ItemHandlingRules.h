@@ -9,8 +9,11 @@
 
 #include <vector>
 
-#include "assets/InventoryItem.h"
 #include "world/items/ItemFlagProfiles.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 

@@ -1,6 +1,7 @@
 #include "world/items/ItemStackTable.h"
 
 #include "app/PackSections.h"
+#include "assets/InventoryItem.h"
 
 namespace qx::world {
 

@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "assets/InventoryItem.h"
 #include "platform/ByteReader.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 

@@ -11,7 +11,10 @@
 #include <string>
 
 #include "assets/CharacterAttribute.h"
-#include "assets/InventoryItem.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 

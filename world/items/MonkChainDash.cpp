@@ -8,6 +8,7 @@
 #include "app/Math3D.h"
 #include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/items/MonkSystem.h"
 #include "world/object/PartObject.h"

@@ -10,6 +10,7 @@
 #include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/fx/DamagePoints.h"
 #include "world/items/MonkSystem.h"

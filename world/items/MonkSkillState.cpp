@@ -2,6 +2,7 @@
 // timer, the chain of skill 263 and the combo's damage queue.
 #include "audio/AudioService.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/items/MonkSystem.h"
 
 namespace qx::world {

@@ -4,7 +4,8 @@
 
 #include "app/ConfigCache.h"
 #include "assets/CharacterAttribute.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "world/character/CharacterRecords.h"
 #include "world/object/PartObject.h"

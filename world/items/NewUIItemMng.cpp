@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ClientClock.h"
+#include "assets/InventoryItem.h"
 #include "world/items/ItemBytes.h"
 #include "world/items/ItemValueConversion.h"
 

@@ -8,7 +8,9 @@
 #include <list>
 #include <memory>
 
-#include "assets/InventoryItem.h"
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 

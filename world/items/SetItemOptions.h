@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "assets/CharacterAttribute.h"
-#include "assets/InventoryItem.h"
 #include "world/items/ItemSystemServices.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 

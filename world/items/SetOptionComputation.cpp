@@ -3,6 +3,7 @@
 
 #include "assets/GameDataTables.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/SetItemOptions.h"
 

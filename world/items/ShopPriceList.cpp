@@ -1,5 +1,7 @@
 #include "world/items/ShopPriceList.h"
 
+#include "assets/InventoryItem.h"
+
 namespace qx::world {
 
 ShopPriceList& ShopPriceList::Instance() {

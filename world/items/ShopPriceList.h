@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "assets/InventoryItem.h"
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::world {
 

@@ -6,7 +6,7 @@
 #include "app/DataFileHelpers.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "platform/ByteReader.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"

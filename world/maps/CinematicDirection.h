@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "app/Singleton.h"
-#include "world/character/CharacterRecords.h"
 #include "world/maps/DirectionServices.h"
 
 namespace qx::world {
+
+class CHARACTER;
 
 class CDirection final : public IDirectionServices, public client::Singleton<CDirection> {
  public:

@@ -14,6 +14,7 @@
 #include "world/EffectSpawner.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainLight.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 #include "world/object/PartDrawHelpers.h"
 #include "world/object/WorldAssetRelease.h"

@@ -14,6 +14,7 @@
 #include "assets/MeshDrawTarget.h"
 #include "assets/MeshRenderFlags.h"
 #include "platform/Random.h"
+#include "world/character/CharacterRecords.h"
 #include "world/mesh/ItemSpecialRecipeTable.h"
 
 namespace qx::world {

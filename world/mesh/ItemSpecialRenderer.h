@@ -10,6 +10,8 @@
 
 namespace qx::world {
 
+class OBJECT;
+
 inline constexpr int32_t kItemSpecialRecipeCount = 106;
 inline constexpr int32_t kItemSpecialStaffRecipe = 1001;
 

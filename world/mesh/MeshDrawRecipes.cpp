@@ -1,6 +1,7 @@
 #include "world/mesh/MeshDrawRecipes.h"
 
 #include "assets/MeshDrawTarget.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

@@ -12,6 +12,8 @@
 
 namespace qx::world {
 
+class OBJECT;
+
 struct MeshDrawRecipe {
   std::span<const int32_t> recipeNumbers;
   std::span<const int32_t> meshes;

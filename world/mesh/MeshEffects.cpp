@@ -8,6 +8,7 @@
 #include "assets/BoneAnimation.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "assets/BMD.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "world/CharacterLookup.h"
 
 namespace qx::world {
+
+class OBJECT;
 
 // Spawn passes that MODEL_GOLEM_STONE makes at most in one call.
 inline constexpr int kGolemStoneMaxPasses = 20;

@@ -4,9 +4,10 @@
 
 #include "app/PackSections.h"
 #include "assets/BitmapLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLogWrite.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

@@ -15,7 +15,6 @@
 #include "assets/CapeCloth.h"
 #include "assets/CapeList.h"
 #include "assets/MeshDrawTarget.h"
-#include "assets/ModelIds.h"
 #include "platform/ByteReader.h"
 #include "world/CharacterLookup.h"
 #include "world/PhysicsCloth.h"

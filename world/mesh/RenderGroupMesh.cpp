@@ -7,11 +7,12 @@
 #include "app/FrameClock.h"
 #include "assets/BitmapIdsTextures.h"
 #include "assets/GlobalBitmap.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/RenderEffectTable.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/GamePathResolver.h"
+#include "world/character/CharacterRecords.h"
 #include "world/mesh/ItemSpecialRenderer.h"
 #include "world/mesh/MeshDrawRecipes.h"
 

@@ -18,6 +18,8 @@
 
 namespace qx::world {
 
+class OBJECT;
+
 // Light and texture-coordinate offsets of one record at a world time.
 struct GroupAnimation {
   float light = 1.0f;

@@ -6,6 +6,7 @@
 #include "assets/BoneAnimation.h"
 #include "world/CharacterLookup.h"
 #include "world/MapFxTextures.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

@@ -15,6 +15,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterEffectServices.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/WorldModuleChains.h"
 #include "world/object/FlameEmitters.h"
 #include "world/object/ObjectHookChains.h"

@@ -5,6 +5,7 @@
 #include "world/CharacterLookup.h"
 #include "world/ObjectBlocks.h"
 #include "world/character/CharacterClasses.h"
+#include "world/character/CharacterRecords.h"
 #include "world/items/MonkSystem.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/MapProcess.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "world/object/PartDrawHelpers.h"
 #include "world/object/PartDrawServices.h"
 

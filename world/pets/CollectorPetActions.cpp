@@ -5,7 +5,7 @@
 #include "app/ClientClock.h"
 #include "app/Math3D.h"
 #include "assets/BitmapIdsLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsEffects.h"
 #include "audio/AudioService.h"
 #include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"

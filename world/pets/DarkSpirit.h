@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 
-#include "assets/ModelIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/pets/PetStatus.h"
 

@@ -6,7 +6,7 @@
 #include "app/Math3D.h"
 #include "assets/BitmapIdsEffects.h"
 #include "assets/BitmapIdsLoading.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/HeadingHelpers.h"

@@ -7,7 +7,7 @@
 #include "app/DataFileHelpers.h"
 #include "app/DeploymentSettings.h"
 #include "app/ExitPaths.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "platform/ByteReader.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"

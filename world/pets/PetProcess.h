@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/ModelIds.h"
-
 namespace qx::world {
 
 class CHARACTER;

@@ -3,6 +3,7 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/InventoryItem.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

@@ -14,6 +14,7 @@
 #include "text/TextWrap.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

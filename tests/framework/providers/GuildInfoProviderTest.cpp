@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/session/GuildCache.h"
 
 namespace qx::framework {

@@ -22,6 +22,7 @@
 #include "platform/UserCacheFiles.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/EffectPool.h"
 
 namespace qx::game {

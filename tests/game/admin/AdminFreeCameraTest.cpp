@@ -16,6 +16,7 @@
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::game {

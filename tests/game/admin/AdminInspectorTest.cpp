@@ -15,6 +15,7 @@
 #include "game/admin/AdminPreviewSpawner.h"
 #include "game/admin/AdminTarget.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/fx/ParticlePool.h"
 
 namespace qx::game {

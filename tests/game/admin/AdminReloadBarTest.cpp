@@ -13,6 +13,7 @@
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/RecordingPanelDocuments.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::game {
 namespace {

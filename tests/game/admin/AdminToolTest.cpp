@@ -23,6 +23,7 @@
 #include "tests/support/RecordingPanelDocuments.h"
 #include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::game {

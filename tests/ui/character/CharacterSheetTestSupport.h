@@ -22,6 +22,10 @@
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
+namespace qx::world {
+class CHARACTER;
+}
+
 namespace qx::ui::character::sheettest {
 
 inline constexpr int kHeroPoolIndex = 170;

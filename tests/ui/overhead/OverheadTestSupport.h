@@ -24,6 +24,10 @@
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
+namespace qx::world {
+class CHARACTER;
+}
+
 namespace qx::ui::overhead::overheadtest {
 
 class OverheadFixture : public kittest::KitFixture {

@@ -8,7 +8,8 @@
 
 #include "assets/AttachedParts.h"
 #include "assets/BitmapIdsParticles.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsBases.h"
 #include "tests/support/EffectBench.h"
 #include "world/character/AttachedPartDrawing.h"
 #include "world/character/CharacterCreation.h"

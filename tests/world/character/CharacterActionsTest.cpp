@@ -1,10 +1,10 @@
-#include "assets/ModelIds.h"
 #include "world/character/CharacterActions.h"
 
 #include <gtest/gtest.h>
 
 #include "app/FrameClock.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/MonsterSkillTable.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockSource.h"

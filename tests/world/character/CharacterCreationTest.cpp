@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/AttachedParts.h"
 #include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/TerrainFileWriter.h"

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/AttachedParts.h"
 #include "assets/BoneAnimation.h"
 #include "graphics/ThreadLanePool.h"
 #include "tests/support/RecordingEffectSpawner.h"

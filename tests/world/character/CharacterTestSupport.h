@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/BMD.h"
+#include "assets/InventoryItem.h"
 #include "assets/ModelManager.h"
 #include "tests/support/RecordingSounds.h"
 #include "world/CharacterPool.h"

@@ -1,4 +1,3 @@
-#include "assets/ModelIds.h"
 #include "world/character/HeadingHelpers.h"
 
 #include <cmath>
@@ -6,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/ModelIdsBases.h"
 #include "platform/Random.h"
 #include "tests/world/character/CharacterFrameFixture.h"
 #include "world/CharacterLookup.h"

@@ -17,7 +17,7 @@
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
 #include "assets/CharacterAttribute.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "tests/world/effects/EffectFamilyTestSupport.h"
 #include "world/effects/BowShieldEffects.h"
 #include "world/effects/EffectPool.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsEffects.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/ImageFileWriters.h"

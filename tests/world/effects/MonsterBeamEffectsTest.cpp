@@ -12,7 +12,7 @@
 #include <map>
 
 #include "app/ClientClock.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "tests/world/effects/EffectFamilyTestSupport.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/FissureWarpEffects.h"

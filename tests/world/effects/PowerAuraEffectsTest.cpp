@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <map>
 
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "tests/world/effects/EffectFamilyTestSupport.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/PowerAuraEffects.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/FrameClock.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
 #include "platform/Random.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/effects/EffectFamilyTestSupport.h"

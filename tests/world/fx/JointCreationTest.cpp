@@ -10,6 +10,7 @@
 #include "app/LowSpecMode.h"
 #include "platform/Random.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world::fx {
 namespace joint_creation_test {

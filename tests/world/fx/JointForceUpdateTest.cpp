@@ -8,7 +8,7 @@
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
 #include "assets/BoneAnimation.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
 #include "tests/assets/MeshTestModel.h"

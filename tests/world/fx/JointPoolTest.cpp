@@ -15,6 +15,7 @@
 #include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world::fx {
 namespace joint_pool_test {

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "assets/InventoryItem.h"
 #include "tools/writers/ItemTooltipJsonWriter.h"
 #include "tools/writers/PeerFrames.h"
 #include "world/character/ItemAttributes.h"

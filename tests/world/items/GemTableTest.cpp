@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/InventoryItem.h"
+
 namespace qx::world {
 namespace {
 

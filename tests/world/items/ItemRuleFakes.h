@@ -13,6 +13,7 @@
 #include "world/CharacterLookup.h"
 #include "world/ItemWings.h"
 #include "world/JewelOfAction.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/HeroAttributeRules.h"
 #include "world/items/ItemSystemServices.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
+#include "assets/InventoryItem.h"
 #include "tools/writers/CustomDataPackWriter.h"
 #include "tools/writers/DataFileScrambler.h"
 #include "tools/writers/GameFolderWriter.h"

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "app/ClientClock.h"
+#include "assets/InventoryItem.h"
 #include "tests/support/FakeClockSource.h"
 #include "world/character/ItemAttributes.h"
 

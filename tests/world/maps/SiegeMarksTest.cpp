@@ -13,6 +13,7 @@
 #include "assets/BitmapIdsParticles.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 

@@ -19,6 +19,7 @@
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::assets {
 namespace {

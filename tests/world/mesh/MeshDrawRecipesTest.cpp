@@ -8,6 +8,7 @@
 
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/TestCaseName.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::assets {
 namespace {

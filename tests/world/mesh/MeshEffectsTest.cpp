@@ -13,6 +13,7 @@
 #include "tests/assets/RecordingAdminInspector.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/TestCaseName.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::assets {
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/ClientLogFile.h"
 #include "tools/writers/RenderGroupFileWriter.h"
 #include "tests/support/TempGameFolder.h"
+#include "world/character/CharacterRecords.h"
 #include "world/mesh/RenderGroupMesh.h"
 
 namespace qx::assets {

@@ -11,6 +11,7 @@
 #include "tests/world/object/PartDrawTestModels.h"
 #include "world/CharacterLookup.h"
 #include "world/MapFxTextures.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 namespace flame_emitters_test {

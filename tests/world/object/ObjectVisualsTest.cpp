@@ -15,6 +15,7 @@
 #include "tests/world/object/PartDrawTestModels.h"
 #include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
+#include "world/character/CharacterRecords.h"
 #include "world/object/FlameEmitters.h"
 #include "world/object/ObjectHookChains.h"
 

@@ -7,7 +7,9 @@
 // answer false, so the other hooks still see its objects.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class OBJECT;
+}
 
 namespace qx::assets {
 struct BMD;

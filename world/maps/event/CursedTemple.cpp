@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/FrameClock.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "audio/MusicTrackTable.h"

@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "assets/ModelIds.h"
-
 namespace qx::assets {
 struct BMD;
 }

@@ -1,8 +1,6 @@
 // The model numbers of the temple's characters.
 #pragma once
 
-#include "assets/ModelIds.h"
-
 namespace qx::world::cursed_temple {
 
 inline constexpr int kLightningPhantom = 900;

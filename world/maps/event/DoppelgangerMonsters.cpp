@@ -7,7 +7,8 @@
 
 #include "app/ClientClock.h"
 #include "assets/BMD.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsBases.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/maps/event/EmpireGuardianKit.h"

@@ -8,7 +8,7 @@
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "assets/MeshDrawTarget.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsWorld.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"

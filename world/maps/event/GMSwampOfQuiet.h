@@ -5,8 +5,12 @@
 // screen. The module keeps no state.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
 #include "world/maps/WorldModuleChains.h"
+
+namespace qx::world {
+class CHARACTER;
+class OBJECT;
+}
 
 namespace qx::assets {
 struct BMD;

@@ -3,7 +3,8 @@
 #include <cstring>
 
 #include "assets/BMD.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
 #include "world/CharacterLookup.h"

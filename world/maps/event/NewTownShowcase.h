@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class OBJECT;
+}
 
 namespace qx::world::GMNewTown {
 

@@ -3,7 +3,9 @@
 // position, the dust of heavy walkers and the smoke of a break-apart death.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class OBJECT;
+}
 
 namespace qx::assets {
 struct BMD;

@@ -3,8 +3,10 @@
 // opening sequence, and the world's music.
 #pragma once
 
-#include "assets/ModelIds.h"
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class CHARACTER;
+class OBJECT;
+}
 
 namespace qx::assets {
 struct BMD;

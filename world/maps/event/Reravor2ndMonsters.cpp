@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "app/ClientClock.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "audio/MusicTrackTable.h"

@@ -3,9 +3,12 @@
 // Maya's storm, meteors and death sequence in step with the direction.
 #pragma once
 
-#include "assets/ModelIds.h"
-#include "world/character/CharacterRecords.h"
 #include "world/maps/event/ReravorEventState.h"
+
+namespace qx::world {
+class CHARACTER;
+class OBJECT;
+}
 
 namespace qx::assets {
 struct BMD;

@@ -2,7 +2,7 @@
 
 #include "app/FrameStepRange.h"
 #include "assets/BitmapIdsEffects.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"

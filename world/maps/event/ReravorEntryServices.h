@@ -5,9 +5,9 @@
 // nothing stands in.
 #pragma once
 
-#include "world/character/CharacterRecords.h"
-
 namespace qx::world {
+
+class OBJECT;
 
 class IReravorEntryServices {
  public:

@@ -4,6 +4,7 @@
 #include "graphics/RendererCamera.h"
 #include "platform/Random.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 #include "world/fx/WeatherParticle.h"
 
 namespace qx::world {

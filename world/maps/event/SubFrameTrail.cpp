@@ -3,6 +3,7 @@
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "world/BlurPool.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 

@@ -5,7 +5,10 @@
 
 #include <initializer_list>
 
-#include "world/character/CharacterRecords.h"
+namespace qx::world {
+class CHARACTER;
+class OBJECT;
+}
 
 namespace qx::assets {
 struct BMD;

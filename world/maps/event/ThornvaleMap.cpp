@@ -5,7 +5,9 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "assets/BitmapIdsEffects.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsEffects.h"
+#include "assets/ModelIdsWorld.h"
 #include "audio/AudioService.h"
 #include "audio/MusicTrackTable.h"
 #include "platform/Random.h"
@@ -36,7 +38,7 @@ float RandF(int n) { return static_cast<float>(client::Rand() % n); }
 
 void Sound(int id) { audio::PlaySoundEffect(id, nullptr, false); }
 
-void Effect(int type, const float* position, const float* angle, const float* light, float scale) {
+void ScaledEffect(int type, const float* position, const float* angle, const float* light, float scale) {
   effects::SpawnEffect(type, position, angle, light, 2, nullptr, -1, 0, 0, 0, scale, -1);
 }
 
@@ -158,12 +160,12 @@ void CGM_Thornvale::SpawnQuakeDebris() {
     for (int burst = 0; burst < 5; ++burst) {
       const float white[3] = {1.0f, 1.0f, 1.0f};
       Around(hero, 1600, 100, 600, p);
-      Effect(assets::MODEL_EFFECT_BROKEN_ICE0, p, hero.Angle, white, RandF(20) / 5.0f + 2.0f);
+      ScaledEffect(assets::MODEL_EFFECT_BROKEN_ICE0, p, hero.Angle, white, RandF(20) / 5.0f + 2.0f);
       Around(hero, 1600, 100, 600, p);
-      Effect(assets::MODEL_EFFECT_BROKEN_ICE2, p, hero.Angle, white, RandF(10) / 5.0f + 0.5f);
+      ScaledEffect(assets::MODEL_EFFECT_BROKEN_ICE2, p, hero.Angle, white, RandF(10) / 5.0f + 0.5f);
       const float stone[3] = {1.0f, 0.8f, 0.8f};
       Around(hero, 1600, 100, 600, p);
-      Effect(assets::MODEL_FALL_STONE_EFFECT, p, hero.Angle, stone, RandF(10) / 200.0f + 0.005f);
+      ScaledEffect(assets::MODEL_FALL_STONE_EFFECT, p, hero.Angle, stone, RandF(10) / 200.0f + 0.005f);
       const float shower[3] = {0.4f, 0.4f, 0.5f};
       client::Rand();
       for (int i = 0; i < 3; ++i) {
@@ -178,12 +180,12 @@ void CGM_Thornvale::SpawnQuakeDebris() {
   const float blue[3] = {0.3f, 0.5f, 1.0f};
   SetCameraShake(static_cast<float>(client::Rand() % 2 - 2) * 0.5f);
   Around(hero, 2000, 100, 500, p);
-  Effect(assets::MODEL_EFFECT_BROKEN_ICE1, p, hero.Angle, blue, RandF(20) / 5.0f + 2.0f);
+  ScaledEffect(assets::MODEL_EFFECT_BROKEN_ICE1, p, hero.Angle, blue, RandF(20) / 5.0f + 2.0f);
   Around(hero, 2000, 100, 500, p);
-  Effect(assets::MODEL_EFFECT_BROKEN_ICE3, p, hero.Angle, blue, RandF(10) / 5.0f + 0.5f);
+  ScaledEffect(assets::MODEL_EFFECT_BROKEN_ICE3, p, hero.Angle, blue, RandF(10) / 5.0f + 0.5f);
   const float stone[3] = {1.0f, 0.8f, 0.8f};
   Around(hero, 2000, 100, 500, p);
-  Effect(assets::MODEL_FALL_STONE_EFFECT, p, hero.Angle, stone, RandF(10) / 20.0f + 0.05f);
+  ScaledEffect(assets::MODEL_FALL_STONE_EFFECT, p, hero.Angle, stone, RandF(10) / 20.0f + 0.05f);
 }
 
 }  // namespace TALVEN4A

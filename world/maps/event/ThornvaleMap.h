@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-#include "assets/ModelIds.h"
 #include "world/maps/BaseMap.h"
 
 namespace qx::world {

@@ -1,7 +1,8 @@
 #include <string>
 
 #include "app/ClientClock.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsBases.h"
+#include "assets/ModelIdsWorld.h"
 #include "text/GlobalText.h"
 #include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"

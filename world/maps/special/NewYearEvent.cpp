@@ -1,4 +1,4 @@
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsEffects.h"
 #include "platform/Random.h"
 #include "audio/AudioService.h"
 #include "world/EffectSpawner.h"

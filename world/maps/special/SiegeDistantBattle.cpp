@@ -1,6 +1,6 @@
 #include "world/maps/special/SiegeDistantBattle.h"
 
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 

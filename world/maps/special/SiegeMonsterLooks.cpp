@@ -8,7 +8,7 @@
 #include "assets/BitmapIdsTextures.h"
 #include "assets/BoneAnimation.h"
 #include "assets/MeshDrawTarget.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "graphics/GLStateCache.h"

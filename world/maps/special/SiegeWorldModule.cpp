@@ -4,10 +4,11 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
-#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 
+#include "assets/ModelIdsAssets.h"
+#include "assets/ModelIdsBases.h"
 #include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/ObjectBlocks.h"

@@ -20,6 +20,7 @@
 #include "tests/world/TerrainTestScene.h"
 #include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/event/CursedTemple.h"
 #include "world/maps/event/CursedTempleServices.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/FrameClock.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/RecordingEffectSpawner.h"

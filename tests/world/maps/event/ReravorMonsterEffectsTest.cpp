@@ -9,7 +9,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/GameDataTables.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "platform/Random.h"
 #include "tests/support/RecordingBlurPool.h"
 #include "tests/support/ParticleOwnerChecks.h"

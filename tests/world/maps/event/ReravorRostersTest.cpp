@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "assets/GameDataTables.h"
-#include "assets/ModelIds.h"
+#include "assets/ModelIdsAssets.h"
 #include "platform/Random.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMonsterLoads.h"
