@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/ClientCustomData.h"
+#include "assets/InventoryItem.h"
 #include "audio/AudioService.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
