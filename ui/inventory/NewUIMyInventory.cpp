@@ -202,7 +202,7 @@ assets::ITEM* HeroRecord(int position) {
   return nullptr;
 }
 
-bool FeatureOn(int byte) { return client::GetClientCustomData().FeatureByte(byte) != 0; }
+bool EquipmentFeatureOn(int byte) { return client::GetClientCustomData().FeatureByte(byte) != 0; }
 
 int WireOf(int inventoryPosition) { return inventoryPosition + kWirePositionOffset; }
 
@@ -221,10 +221,10 @@ CNewUIMyInventory::CNewUIMyInventory() {
   Show(false);
   for (int slot = 0; slot < kEquipmentSlotCount; ++slot) {
     bool shown = true;
-    if (slot == 13 && !FeatureOn(43)) shown = false;
-    if ((slot == 15 || slot == 16) && !FeatureOn(40)) shown = false;
-    if (slot == 17 && !FeatureOn(41)) shown = false;
-    if (slot == 18 && !FeatureOn(42)) shown = false;
+    if (slot == 13 && !EquipmentFeatureOn(43)) shown = false;
+    if ((slot == 15 || slot == 16) && !EquipmentFeatureOn(40)) shown = false;
+    if (slot == 17 && !EquipmentFeatureOn(41)) shown = false;
+    if (slot == 18 && !EquipmentFeatureOn(42)) shown = false;
     slots_[static_cast<size_t>(slot)].enabled = shown ? 1 : 0;
     if (shown) enabledSlots_.push_back(slot);
   }
