@@ -118,6 +118,18 @@ bool NoticeDocument::Render(uint32_t now) {
   return true;
 }
 
+bool NoticeDocument::KeepEmptyBoard() {
+  if (!shown_ || snap_ || !placedTop_.empty() || !placedHeight_.empty()) return false;
+  for (const std::string& content : content_)
+    if (!content.empty()) return false;
+  PumpNoticeQueue();
+  if (!PendingNotices().empty()) return false;
+  qxrml::IRmlPanelCalls& calls = qxrml::PanelCalls();
+  if (!calls.IsPanelEnabled(kNoticeDocument) || !calls.IsDocumentVisible(kNoticeDocument)) return false;
+  shownPass_ = calls.GetUiReloadCount();
+  return true;
+}
+
 void NoticeDocument::PlaceBoard(const std::string& top, const std::string& height) {
   if (!shown_ || (top == placedTop_ && height == placedHeight_)) return;
   placedTop_ = top;
