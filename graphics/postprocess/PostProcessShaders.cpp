@@ -149,11 +149,15 @@ void main() {
   gTexelMax = size - ivec2(1);
   gTexel = clamp(ivec2(vUv * vec2(size)), ivec2(0), gTexelMax);
   vec3 centre = TexelAt(0, 0);
+  vec3 colourN = TexelAt(0, 1);
+  vec3 colourS = TexelAt(0, -1);
+  vec3 colourE = TexelAt(1, 0);
+  vec3 colourW = TexelAt(-1, 0);
   float lumaM = LumaOf(centre);
-  float lumaN = LumaOf(TexelAt(0, 1));
-  float lumaS = LumaOf(TexelAt(0, -1));
-  float lumaE = LumaOf(TexelAt(1, 0));
-  float lumaW = LumaOf(TexelAt(-1, 0));
+  float lumaN = LumaOf(colourN);
+  float lumaS = LumaOf(colourS);
+  float lumaE = LumaOf(colourE);
+  float lumaW = LumaOf(colourW);
   float lumaMin = min(lumaM, min(min(lumaN, lumaS), min(lumaE, lumaW)));
   float lumaMax = max(lumaM, max(max(lumaN, lumaS), max(lumaE, lumaW)));
   float range = lumaMax - lumaMin;
@@ -191,19 +195,29 @@ void main() {
     ivec2 acrossTexel = (horizontal ? ivec2(0, 1) : ivec2(1, 0)) * (steep1 ? -1 : 1);
     ivec2 texel1 = gTexel - alongTexel;
     ivec2 texel2 = gTexel + alongTexel;
-    float end1 = 0.0;
-    float end2 = 0.0;
-    bool done1 = false;
-    bool done2 = false;
+    // The first pair of probes lies beside the centre, between texels whose
+    // lumas are already known: the rasteriser runs the edge branch for a
+    // block of pixels even where none of them lies on an edge, so the first
+    // round reads nothing.
+    float end1 = (horizontal ? 0.5 * (lumaW + (steep1 ? lumaSW : lumaNW))
+                             : 0.5 * (lumaS + (steep1 ? lumaSW : lumaSE))) - localAverage;
+    float end2 = (horizontal ? 0.5 * (lumaE + (steep1 ? lumaSE : lumaNE))
+                             : 0.5 * (lumaN + (steep1 ? lumaNW : lumaNE))) - localAverage;
+    bool done1 = abs(end1) >= gradientScaled;
+    bool done2 = abs(end2) >= gradientScaled;
+    if (!done1) {
+      uv1 -= along;
+      texel1 -= alongTexel;
+    }
+    if (!done2) {
+      uv2 += along;
+      texel2 += alongTexel;
+    }
     // The bound is one the compiler cannot see through, so the search stays a
     // loop: unrolled, a software rasteriser would run all of its probes for
     // every pixel, where the loop ends once the pixels it shades are done.
-    // Its first round reads the first pair of probes: the rasteriser runs a
-    // loop's first round, and the edge branch, for a block of pixels even
-    // where none of them lies on an edge, so that block reads one pair of
-    // probes where it read two.
     int searchEnd = 12 + min(0, textureSize(u_SceneTexture, 0).x);
-    for (int i = 1; i < searchEnd && !(done1 && done2); ++i) {
+    for (int i = 2; i < searchEnd && !(done1 && done2); ++i) {
       if (!done1) end1 = ProbeLuma(texel1, acrossTexel) - localAverage;
       if (!done2) end2 = ProbeLuma(texel2, acrossTexel) - localAverage;
       done1 = abs(end1) >= gradientScaled;
@@ -230,7 +244,8 @@ void main() {
     s = (-2.0 * s + 3.0) * s * s;
     float subPixel = s * s * u_SubpixelQuality;
     finalOffset = max(finalOffset, subPixel);
-    color = mix(centre, TexelOf(gTexel + acrossTexel), finalOffset);
+    vec3 across = horizontal ? (steep1 ? colourS : colourN) : (steep1 ? colourW : colourE);
+    color = mix(centre, across, finalOffset);
   }
   if (u_Sharpness > 0.001) {
     float blurred = (lumaN + lumaS + lumaE + lumaW) * 0.25;
