@@ -46,42 +46,18 @@ const std::string kLinearizedBloomBrightFragmentShader =
 // the blurs stay draws of their own: folded into the next blur, each would
 // read 9 or 25 taps where the draws read 1 + 5 or 5 + 5, processor time
 // that costs more than the draw it saves.
-//
-// Each draw covers its target, the size of the image it reads, so a pixel's
-// centre is a texel's: the middle tap is that texel, and a tap offset along
-// the axis by o texels filters the texels floor(o) and floor(o) + 1 away
-// with weights 1 - fract(o) and fract(o), the same for every pixel. They
-// are fetched and weighted here, two fetches where a filtered read took
-// four (the filter knows no axis) on a software rasteriser; the texels
-// outside are the edge's, as the filter clamps them.
 const char* const kBloomBlurFragmentShader = R"(#version 330 core
+in vec2 vUv;
 out vec4 FragColor;
 uniform sampler2D uImage;
+uniform vec2 uTexelSize;
 uniform vec2 uDirection;
 uniform float uRadius;
-
-ivec2 gTexel;
-ivec2 gAxis;
-ivec2 gLast;
-vec3 TexelAlong(int offset) {
-  return texelFetch(uImage, clamp(gTexel + gAxis * offset, ivec2(0), gLast), 0).rgb;
-}
-// The filtered taps at +o and -o texels along the axis, summed.
-vec3 TapPair(float o) {
-  float whole = floor(o);
-  float f = o - whole;
-  int i = int(whole);
-  return (TexelAlong(i) + TexelAlong(-i)) * (1.0 - f) + (TexelAlong(i + 1) + TexelAlong(-i - 1)) * f;
-}
-
 void main() {
-  gTexel = ivec2(gl_FragCoord.xy);
-  gAxis = ivec2(uDirection);
-  gLast = textureSize(uImage, 0) - ivec2(1);
-  float radius = max(uRadius, 0.01);
-  vec3 color = TexelAlong(0) * 0.227027;
-  color += TapPair(radius * 1.384615) * 0.316216;
-  color += TapPair(radius * 3.230769) * 0.070270;
+  vec2 stepUv = uTexelSize * uDirection * max(uRadius, 0.01);
+  vec3 color = texture(uImage, vUv).rgb * 0.227027;
+  color += (texture(uImage, vUv + stepUv * 1.384615).rgb + texture(uImage, vUv - stepUv * 1.384615).rgb) * 0.316216;
+  color += (texture(uImage, vUv + stepUv * 3.230769).rgb + texture(uImage, vUv - stepUv * 3.230769).rgb) * 0.070270;
   FragColor = vec4(color, 1.0);
 }
 )";
@@ -99,8 +75,8 @@ constexpr BloomColorFormat kBloomLdrFormat = {"RGBA8", GL_RGBA8, GL_RGBA, GL_UNS
 
 enum BloomBrightUniform : int { kBrightScene, kBrightThreshold, kBrightGamma, kBrightClamp, kBrightCount };
 constexpr const char* kBloomBrightUniformNames[kBrightCount] = {"uScene", "uThreshold", "uGamma", "uFxBloomClamp"};
-enum BloomBlurUniform : int { kBlurImage, kBlurDirection, kBlurRadius, kBlurCount };
-constexpr const char* kBloomBlurUniformNames[kBlurCount] = {"uImage", "uDirection", "uRadius"};
+enum BloomBlurUniform : int { kBlurImage, kBlurTexelSize, kBlurDirection, kBlurRadius, kBlurCount };
+constexpr const char* kBloomBlurUniformNames[kBlurCount] = {"uImage", "uTexelSize", "uDirection", "uRadius"};
 
 struct BloomPassState {
   GLuint framebuffers[2] = {};
@@ -283,6 +259,9 @@ bool RunBloomPass(int width, int height, uint32_t inputTexture) {
   gl::UseProgram(b.blurProgram);
   const GLint* lu = b.blurUniforms;
   SetBloomInt(lu[kBlurImage], 0);
+  if (lu[kBlurTexelSize] >= 0) {
+    glUniform2f(lu[kBlurTexelSize], 1.0f / static_cast<float>(b.width), 1.0f / static_cast<float>(b.height));
+  }
   SetBloomFloat(lu[kBlurRadius], s.BloomRadius);
   for (int round = 0; round < 2; ++round) {
     DrawBloomBlur(1, 0, 1.0f, 0.0f);
