@@ -95,6 +95,15 @@ struct CompositePassState {
   GLint rcasUniforms[3] = {};
   GLint rcasQuartersUniforms[2] = {};
   bool upscaleFailed = false;
+  // The sharpening by blocks and the framebuffer without attachments its
+  // fragments run in, at the render size; off for the run once either failed.
+  uint32_t rcasBlocksProgram = 0;
+  GLint rcasBlocksUniforms[2] = {};
+  bool rcasBlocksFailed = false;
+  bool rcasBlocksOff = false;
+  uint32_t blocksFramebuffer = 0;
+  int blocksWidth = 0;
+  int blocksHeight = 0;
   uint32_t sceneInput = 0;
   uint32_t bloomInput = 0;
 };
@@ -332,6 +341,53 @@ bool EnsureUpscalePrograms() {
   return true;
 }
 
+bool UpscaleBlocksSupported() {
+  const CompositePassState& passes = g_compositePasses;
+  return !passes.rcasBlocksFailed && !passes.rcasBlocksOff &&
+         (GLEW_VERSION_4_3 || (GLEW_ARB_shader_image_load_store && GLEW_ARB_framebuffer_no_attachments));
+}
+
+namespace {
+
+// The sharpening by blocks, its program and its framebuffer at the render
+// size made now; false (and the quarters' sharpening for the run) when
+// either cannot be.
+bool EnsureRcasBlocks(int width, int height) {
+  CompositePassState& passes = g_compositePasses;
+  if (!UpscaleBlocksSupported()) return false;
+  if (passes.rcasBlocksProgram == 0) {
+    const GLuint p =
+        EnsurePostProgram(passes.rcasBlocksProgram, passes.rcasBlocksFailed, kRcasBlocksFragmentShader, "FSR1 RCAS");
+    if (p == 0) return false;
+    const GLint previous = GetPostInteger(GL_CURRENT_PROGRAM);
+    gl::UseProgram(p);
+    SetUniform1i(glGetUniformLocation(p, "uInput"), 0);
+    SetUniform1i(glGetUniformLocation(p, "uOutput"), 0);
+    gl::UseProgram(static_cast<GLuint>(previous));
+    passes.rcasBlocksUniforms[0] = glGetUniformLocation(p, "uStops");
+  }
+  if (passes.blocksFramebuffer == 0) glGenFramebuffers(1, &passes.blocksFramebuffer);
+  if (passes.blocksFramebuffer == 0) {
+    passes.rcasBlocksFailed = true;
+    return false;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, passes.blocksFramebuffer);
+  if (passes.blocksWidth != width || passes.blocksHeight != height) {
+    DrainGlErrors();
+    glFramebufferParameteri(GL_FRAMEBUFFER, GL_FRAMEBUFFER_DEFAULT_WIDTH, width);
+    glFramebufferParameteri(GL_FRAMEBUFFER, GL_FRAMEBUFFER_DEFAULT_HEIGHT, height);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE || DrainGlErrors() != 0) {
+      passes.rcasBlocksFailed = true;
+      return false;
+    }
+    passes.blocksWidth = width;
+    passes.blocksHeight = height;
+  }
+  return true;
+}
+
+}  // namespace
+
 void RunUpscalePass(uint32_t inputTexture, const int rectangle[4], const PostProcessSettings& settings,
                     uint32_t targetFramebuffer) {
   CompositePassState& passes = g_compositePasses;
@@ -360,24 +416,41 @@ void RunUpscalePass(uint32_t inputTexture, const int rectangle[4], const PostPro
   DrawFullscreenTriangle();
   MarkPostPass(PostPass::kEasu);
 
-  glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
-  glViewport(rectangle[0], rectangle[1], rectangle[2], rectangle[3]);
-  const GLint* u = quartered ? passes.rcasQuartersUniforms : passes.rcasUniforms;
-  gl::UseProgram(quartered ? passes.rcasQuartersProgram : passes.rcasProgram);
+  float stops = settings.UpscaleSharpness;
+  stops = std::isfinite(stops) ? (stops < 0.0f ? 0.0f : (stops > 2.0f ? 2.0f : stops)) : 0.5f;
   GLint arrayTexture = 0;
   if (quartered) {
     glActiveTexture(GL_TEXTURE0);
     glGetIntegerv(GL_TEXTURE_BINDING_2D_ARRAY, &arrayTexture);
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindTexture(GL_TEXTURE_2D_ARRAY, quarters.texture);
-  } else {
-    BindTextureUnit(0, output.texture);
   }
-  float stops = settings.UpscaleSharpness;
-  stops = std::isfinite(stops) ? (stops < 0.0f ? 0.0f : (stops > 2.0f ? 2.0f : stops)) : 0.5f;
-  SetUniform1f(u[0], stops);
-  if (u[1] >= 0) glUniform2f(u[1], static_cast<float>(rectangle[0]), static_cast<float>(rectangle[1]));
-  DrawFullscreenTriangle();
+  // From the quarters, a fragment for each block stores its four pixels into
+  // the output-sized target, which a copy puts into the target framebuffer.
+  const ColorTarget& sharpened = frame.upscaleTarget;
+  if (quartered && sharpened.width == rectangle[2] && sharpened.height == rectangle[3] &&
+      EnsureRcasBlocks(frame.renderWidth, frame.renderHeight)) {
+    glViewport(0, 0, frame.renderWidth, frame.renderHeight);
+    gl::UseProgram(passes.rcasBlocksProgram);
+    SetUniform1f(passes.rcasBlocksUniforms[0], stops);
+    glBindImageTexture(0, sharpened.texture, 0, GL_FALSE, 0, GL_WRITE_ONLY, GL_RGBA8);
+    DrawFullscreenTriangle();
+    glBindImageTexture(0, 0, 0, GL_FALSE, 0, GL_WRITE_ONLY, GL_RGBA8);
+    glMemoryBarrier(GL_FRAMEBUFFER_BARRIER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sharpened.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targetFramebuffer);
+    glBlitFramebuffer(0, 0, rectangle[2], rectangle[3], rectangle[0], rectangle[1], rectangle[0] + rectangle[2],
+                      rectangle[1] + rectangle[3], GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
+    glViewport(rectangle[0], rectangle[1], rectangle[2], rectangle[3]);
+    const GLint* u = quartered ? passes.rcasQuartersUniforms : passes.rcasUniforms;
+    gl::UseProgram(quartered ? passes.rcasQuartersProgram : passes.rcasProgram);
+    if (!quartered) BindTextureUnit(0, output.texture);
+    SetUniform1f(u[0], stops);
+    if (u[1] >= 0) glUniform2f(u[1], static_cast<float>(rectangle[0]), static_cast<float>(rectangle[1]));
+    DrawFullscreenTriangle();
+  }
   if (quartered) glBindTexture(GL_TEXTURE_2D_ARRAY, static_cast<GLuint>(arrayTexture));
   MarkPostPass(PostPass::kRcas);
 }
@@ -388,14 +461,17 @@ void ShutdownCompositePasses() {
     if (composite.program != 0) glDeleteProgram(composite.program);
   }
   for (uint32_t program : {passes.fxaaProgram, passes.easuProgram, passes.rcasProgram, passes.easuQuartersProgram,
-                           passes.rcasQuartersProgram}) {
+                           passes.rcasQuartersProgram, passes.rcasBlocksProgram}) {
     if (program != 0) glDeleteProgram(program);
   }
+  if (passes.blocksFramebuffer != 0) glDeleteFramebuffers(1, &passes.blocksFramebuffer);
   passes = CompositePassState{};
 }
 
 void ForceCompositeSourceFailure() { g_compositePasses.forceCompositeFailure = true; }
 
 void UseGenericCompositeForTest(bool generic) { g_compositePasses.genericComposite = generic; }
+
+void UseUpscaleBlocksForTest(bool blocks) { g_compositePasses.rcasBlocksOff = !blocks; }
 
 }  // namespace qx::client::graphics

@@ -29,6 +29,10 @@ void RunFxaaPass(int width, int height, const int rectangle[4], const PostProces
 // Both upscale programs exist or are built now; false (for the run) once
 // either failed.
 bool EnsureUpscalePrograms();
+// Whether the driver can sharpen the quarter target by blocks (image stores
+// and a framebuffer without attachments); then the upscale target is made
+// beside the quarters for the blocks to store into.
+bool UpscaleBlocksSupported();
 // EASU of the input into the upscale target, then RCAS into the target
 // framebuffer (0 for the window) over the rectangle.
 void RunUpscalePass(uint32_t inputTexture, const int rectangle[4], const PostProcessSettings& settings,
@@ -41,5 +45,8 @@ void ForceCompositeSourceFailure();
 // With generic on, the composite reads its switches as uniforms from one
 // program (the picture the compiled-in switches must give).
 void UseGenericCompositeForTest(bool generic);
+// With blocks off, the quarter target is sharpened a pixel a fragment as on a
+// driver without image stores (until the passes shut down).
+void UseUpscaleBlocksForTest(bool blocks);
 
 }  // namespace qx::client::graphics

@@ -334,12 +334,17 @@ bool BeginScene() {
     GLint boundTexture = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
     const bool half = reducedWidth * 2 == width && reducedHeight * 2 == height;
-    const bool ready =
+    bool ready =
         EnsureUpscalePrograms() &&
         EnsureColorTarget(f.compositeTarget, reducedWidth, reducedHeight, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE) &&
-        EnsureColorTarget(f.antiAliasTarget, reducedWidth, reducedHeight, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE) &&
-        ((half && EnsureQuarterTarget(f.upscaleQuarters, reducedWidth + 1, reducedHeight + 1)) ||
-         EnsureColorTarget(f.upscaleTarget, width, height, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE));
+        EnsureColorTarget(f.antiAliasTarget, reducedWidth, reducedHeight, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
+    if (ready) {
+      const bool quarters = half && EnsureQuarterTarget(f.upscaleQuarters, reducedWidth + 1, reducedHeight + 1);
+      // The sharpening by blocks stores into the full-size target.
+      const bool full = (!quarters || UpscaleBlocksSupported()) &&
+                        EnsureColorTarget(f.upscaleTarget, width, height, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
+      ready = quarters || full;
+    }
     gl::BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundTexture));
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(f.previousFramebuffer));
     if (ready) {

@@ -60,7 +60,8 @@ struct PostProcessFrameState {
   ColorTarget upscaleTarget;
   // At exactly twice the render size the enlarged picture lies in four
   // layers of a 2D array texture at the render size plus one (one layer per
-  // quarter of a 2 x 2 block), and upscaleTarget is not made.
+  // quarter of a 2 x 2 block); upscaleTarget then holds the sharpened
+  // picture where the driver sharpens by blocks, and is not made otherwise.
   ColorTarget upscaleQuarters;
 };
 

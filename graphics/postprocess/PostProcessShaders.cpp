@@ -149,11 +149,15 @@ void main() {
   gTexelMax = size - ivec2(1);
   gTexel = clamp(ivec2(vUv * vec2(size)), ivec2(0), gTexelMax);
   vec3 centre = TexelAt(0, 0);
+  vec3 colourN = TexelAt(0, 1);
+  vec3 colourS = TexelAt(0, -1);
+  vec3 colourE = TexelAt(1, 0);
+  vec3 colourW = TexelAt(-1, 0);
   float lumaM = LumaOf(centre);
-  float lumaN = LumaOf(TexelAt(0, 1));
-  float lumaS = LumaOf(TexelAt(0, -1));
-  float lumaE = LumaOf(TexelAt(1, 0));
-  float lumaW = LumaOf(TexelAt(-1, 0));
+  float lumaN = LumaOf(colourN);
+  float lumaS = LumaOf(colourS);
+  float lumaE = LumaOf(colourE);
+  float lumaW = LumaOf(colourW);
   float lumaMin = min(lumaM, min(min(lumaN, lumaS), min(lumaE, lumaW)));
   float lumaMax = max(lumaM, max(max(lumaN, lumaS), max(lumaE, lumaW)));
   float range = lumaMax - lumaMin;
@@ -191,19 +195,29 @@ void main() {
     ivec2 acrossTexel = (horizontal ? ivec2(0, 1) : ivec2(1, 0)) * (steep1 ? -1 : 1);
     ivec2 texel1 = gTexel - alongTexel;
     ivec2 texel2 = gTexel + alongTexel;
-    float end1 = 0.0;
-    float end2 = 0.0;
-    bool done1 = false;
-    bool done2 = false;
+    // The first pair of probes lies beside the centre, between texels whose
+    // lumas are already known: the rasteriser runs the edge branch for a
+    // block of pixels even where none of them lies on an edge, so the first
+    // round reads nothing.
+    float end1 = (horizontal ? 0.5 * (lumaW + (steep1 ? lumaSW : lumaNW))
+                             : 0.5 * (lumaS + (steep1 ? lumaSW : lumaSE))) - localAverage;
+    float end2 = (horizontal ? 0.5 * (lumaE + (steep1 ? lumaSE : lumaNE))
+                             : 0.5 * (lumaN + (steep1 ? lumaNW : lumaNE))) - localAverage;
+    bool done1 = abs(end1) >= gradientScaled;
+    bool done2 = abs(end2) >= gradientScaled;
+    if (!done1) {
+      uv1 -= along;
+      texel1 -= alongTexel;
+    }
+    if (!done2) {
+      uv2 += along;
+      texel2 += alongTexel;
+    }
     // The bound is one the compiler cannot see through, so the search stays a
     // loop: unrolled, a software rasteriser would run all of its probes for
     // every pixel, where the loop ends once the pixels it shades are done.
-    // Its first round reads the first pair of probes: the rasteriser runs a
-    // loop's first round, and the edge branch, for a block of pixels even
-    // where none of them lies on an edge, so that block reads one pair of
-    // probes where it read two.
     int searchEnd = 12 + min(0, textureSize(u_SceneTexture, 0).x);
-    for (int i = 1; i < searchEnd && !(done1 && done2); ++i) {
+    for (int i = 2; i < searchEnd && !(done1 && done2); ++i) {
       if (!done1) end1 = ProbeLuma(texel1, acrossTexel) - localAverage;
       if (!done2) end2 = ProbeLuma(texel2, acrossTexel) - localAverage;
       done1 = abs(end1) >= gradientScaled;
@@ -230,7 +244,8 @@ void main() {
     s = (-2.0 * s + 3.0) * s * s;
     float subPixel = s * s * u_SubpixelQuality;
     finalOffset = max(finalOffset, subPixel);
-    color = mix(centre, TexelOf(gTexel + acrossTexel), finalOffset);
+    vec3 across = horizontal ? (steep1 ? colourS : colourN) : (steep1 ? colourW : colourE);
+    color = mix(centre, across, finalOffset);
   }
   if (u_Sharpness > 0.001) {
     float blurred = (lumaN + lumaS + lumaE + lumaW) * 0.25;
@@ -401,24 +416,14 @@ void main() {
 }
 )";
 
-// The sharpening of each output pixel from its four neighbours; LoadCross
-// reads the enlarged picture at an output pixel and its four neighbours,
-// clamped at the picture's edges.
+// The sharpening of one output pixel e from its four neighbours b, d, f, h.
 const char* const kRcasPrelude = R"(#define FSR_RCAS_F 1
 #define FSR_RCAS_DENOISE 1
 uniform float uStops;
-uniform vec2 uOutputOrigin;
-out vec4 FragColor;
 
 const float kRcasLimit = 0.25 - 1.0 / 16.0;
-)";
 
-const char* const kRcasMain = R"(
-void main() {
-  float sharpness = exp2(-uStops);
-  ivec2 ip = ivec2(floor(gl_FragCoord.xy - uOutputOrigin));
-  vec3 b, d, e, f, h;
-  LoadCross(ip, b, d, e, f, h);
+vec3 RcasPixel(vec3 b, vec3 d, vec3 e, vec3 f, vec3 h, float sharpness) {
   float bL = b.b * 0.5 + (b.r * 0.5 + b.g);
   float dL = d.b * 0.5 + (d.r * 0.5 + d.g);
   float eL = e.b * 0.5 + (e.r * 0.5 + e.g);
@@ -438,8 +443,21 @@ void main() {
   float lobe = max(-kRcasLimit, min(max(lobeRgb.r, max(lobeRgb.g, lobeRgb.b)), 0.0)) * sharpness;
   lobe *= nz;
   float rcpL = 1.0 / (4.0 * lobe + 1.0);
-  vec3 pix = (lobe * (b + d + f + h) + e) * rcpL;
-  FragColor = vec4(pix, 1.0);
+  return (lobe * (b + d + f + h) + e) * rcpL;
+}
+)";
+
+// One output pixel a fragment; LoadCross reads the enlarged picture at an
+// output pixel and its four neighbours, clamped at the picture's edges.
+const char* const kRcasMain = R"(
+uniform vec2 uOutputOrigin;
+out vec4 FragColor;
+
+void main() {
+  ivec2 ip = ivec2(floor(gl_FragCoord.xy - uOutputOrigin));
+  vec3 b, d, e, f, h;
+  LoadCross(ip, b, d, e, f, h);
+  FragColor = vec4(RcasPixel(b, d, e, f, h, exp2(-uStops)), 1.0);
 }
 )";
 
@@ -476,10 +494,53 @@ void LoadCross(ivec2 p, out vec3 b, out vec3 d, out vec3 e, out vec3 f, out vec3
 }
 )";
 
+// One fragment a 2 x 2 block of output pixels, from the quarter target into
+// an image at the output's size: the block and its eight neighbours across
+// its sides are twelve fetches where four fragments fetched twenty, and a
+// software rasteriser's cost of a fragment is paid once for four pixels.
+// Fragment a writes output pixels 2a to 2a + 1, which are q = 2a + 1 and
+// 2a + 2: the odd quarter of texel a and the even one of texel a + 1. Its
+// columns and rows q = 2a .. 2a + 3 are held (texel, quarter) in c0 .. c3
+// and r0 .. r3, clamped at the picture's edges as the cross is.
+const char* const kRcasBlocksMain = R"(
+uniform sampler2DArray uInput;
+layout(rgba8) writeonly uniform image2D uOutput;
+
+vec3 Quarter(ivec2 column, ivec2 row) {
+  return texelFetch(uInput, ivec3(column.x, row.x, column.y + 2 * row.y), 0).rgb;
+}
+
+void main() {
+  float sharpness = exp2(-uStops);
+  ivec2 a = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(uInput, 0).xy - ivec2(1);
+  ivec2 c0 = a.x > 0 ? ivec2(a.x, 0) : ivec2(0, 1);
+  ivec2 c1 = ivec2(a.x, 1);
+  ivec2 c2 = ivec2(a.x + 1, 0);
+  ivec2 c3 = a.x + 1 < last.x ? ivec2(a.x + 1, 1) : c2;
+  ivec2 r0 = a.y > 0 ? ivec2(a.y, 0) : ivec2(0, 1);
+  ivec2 r1 = ivec2(a.y, 1);
+  ivec2 r2 = ivec2(a.y + 1, 0);
+  ivec2 r3 = a.y + 1 < last.y ? ivec2(a.y + 1, 1) : r2;
+  vec3 t10 = Quarter(c1, r0), t20 = Quarter(c2, r0);
+  vec3 t01 = Quarter(c0, r1), t11 = Quarter(c1, r1), t21 = Quarter(c2, r1), t31 = Quarter(c3, r1);
+  vec3 t02 = Quarter(c0, r2), t12 = Quarter(c1, r2), t22 = Quarter(c2, r2), t32 = Quarter(c3, r2);
+  vec3 t13 = Quarter(c1, r3), t23 = Quarter(c2, r3);
+  ivec2 p = 2 * a;
+  imageStore(uOutput, p, vec4(RcasPixel(t10, t01, t11, t21, t12, sharpness), 1.0));
+  imageStore(uOutput, p + ivec2(1, 0), vec4(RcasPixel(t20, t11, t21, t31, t22, sharpness), 1.0));
+  imageStore(uOutput, p + ivec2(0, 1), vec4(RcasPixel(t11, t02, t12, t22, t13, sharpness), 1.0));
+  imageStore(uOutput, p + ivec2(1, 1), vec4(RcasPixel(t21, t12, t22, t32, t23, sharpness), 1.0));
+}
+)";
+
 const std::string kEasuSource = std::string(kUpscaleHeader) + kEasuBlock + kEasuMain;
 const std::string kEasuQuartersSource = std::string(kUpscaleHeader) + kEasuBlock + kEasuQuartersMain;
 const std::string kRcasSource = std::string(kUpscaleHeader) + kRcasPrelude + kRcasLoad + kRcasMain;
 const std::string kRcasQuartersSource = std::string(kUpscaleHeader) + kRcasPrelude + kRcasQuartersLoad + kRcasMain;
+const std::string kRcasBlocksSource = std::string(kUpscaleHeader) +
+                                      "#extension GL_ARB_shader_image_load_store : require\n" + kRcasPrelude +
+                                      kRcasBlocksMain;
 
 }  // namespace
 
@@ -487,5 +548,6 @@ const char* const kEasuFragmentShader = kEasuSource.c_str();
 const char* const kEasuQuartersFragmentShader = kEasuQuartersSource.c_str();
 const char* const kRcasFragmentShader = kRcasSource.c_str();
 const char* const kRcasQuartersFragmentShader = kRcasQuartersSource.c_str();
+const char* const kRcasBlocksFragmentShader = kRcasBlocksSource.c_str();
 
 }  // namespace qx::client::graphics

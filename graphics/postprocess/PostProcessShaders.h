@@ -15,5 +15,8 @@ extern const char* const kRcasFragmentShader;
 // four layers at the input's size plus one, one per quarter of each block.
 extern const char* const kEasuQuartersFragmentShader;
 extern const char* const kRcasQuartersFragmentShader;
+// The sharpening from the quarter target a 2 x 2 block of output pixels a
+// fragment, stored into an RGBA8 image at the output's size (uOutput).
+extern const char* const kRcasBlocksFragmentShader;
 
 }  // namespace qx::client::graphics

@@ -16,6 +16,7 @@
 
 #include "app/SceneId.h"
 #include "graphics/PostProcessViewport.h"
+#include "graphics/postprocess/CompositePasses.h"
 #include "graphics/postprocess/PostPassHelpers.h"
 #include "graphics/postprocess/PostPassTimes.h"
 #include "graphics/postprocess/PostProcessSettingsStore.h"
@@ -236,24 +237,30 @@ UpscaleMatch MatchUpscale(const std::vector<uint8_t>& picture, const std::vector
 // Each stage of the upscale against the same stage computed on the processor
 // from what it was given: the enlargement from the composite's picture at the
 // render size, the sharpening from the enlarged picture at three strengths; at
-// exactly half size (the four quarters of each block drawn at once) and at
-// two thirds. One tap weight, the lobe or the noise guard changed in a shader
-// moves its picture away from these.
+// exactly half size (the four quarters of each block drawn at once, and
+// sharpened by blocks into the upscale target or, as without image stores, a
+// pixel a fragment) and at two thirds. One tap weight, the lobe or the noise
+// guard changed in a shader moves its picture away from these.
 TEST_F(PostProcessFramePixels, TheUpscaleIsTheEnlargementAndSharpeningComputedOnTheProcessor) {
   struct Case {
     const char* mode;
     int renderSize;
     bool quartered;
+    bool blocks;
   };
-  for (const Case& c : {Case{"4", 32, true}, Case{"2", 43, false}}) {
+  for (const Case& c : {Case{"4", 32, true, true}, Case{"4", 32, true, false}, Case{"2", 43, false, false}}) {
     for (const char* stops : {"0", "0.6", "2"}) {
-      SCOPED_TRACE(std::string("mode ") + c.mode + " sharpness " + stops);
+      SCOPED_TRACE(std::string("mode ") + c.mode + " sharpness " + stops + (c.blocks ? " by blocks" : ""));
       Settings({{"UpscaleMode", c.mode}, {"FXAAEnable", "0"}, {"UpscaleSharpness", stops}});
+      UseUpscaleBlocksForTest(c.blocks);
       ASSERT_TRUE(ShapesFrame());
       const PostProcessFrameState& f = GetPostProcessFrameState();
       ASSERT_TRUE(f.upscaleActive);
       ASSERT_EQ(f.renderWidth, c.renderSize);
       EXPECT_EQ(f.upscaleQuarters.width != 0, c.quartered);
+      if (c.quartered) {
+        EXPECT_EQ(f.upscaleTarget.width != 0, c.blocks);
+      }
       const std::vector<uint8_t> reduced = TargetPixels(f.compositeTarget.framebuffer, c.renderSize);
       const std::vector<uint8_t> enlarged = EnlargedPixels();
       const std::vector<uint8_t> sharpened = Pixels();
