@@ -20,6 +20,7 @@ class NullHtmlPanelHooks final : public IHtmlPanelHooks {
   void UpdateSolsticeMenuPanel() override {}
   void UpdateReconnectPanel() override {}
   void UpdateSkillPanelDocument() override {}
+  void HideStaleQuestTracker() override {}
   void ReleaseSettingsDocumentIfStale() override {}
   void UpdateChatPanels() override {}
   void CloseStaleItemTooltipDocument() override {}
@@ -66,6 +67,7 @@ void UpdateHtmlPanels() {
   hooks.UpdateSolsticeMenuPanel();
   hooks.UpdateReconnectPanel();
   hooks.UpdateSkillPanelDocument();
+  hooks.HideStaleQuestTracker();
   hooks.ReleaseSettingsDocumentIfStale();
   hooks.UpdateChatPanels();
   hooks.CloseStaleItemTooltipDocument();

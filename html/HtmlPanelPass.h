@@ -40,6 +40,9 @@ class IHtmlPanelHooks {
   virtual void UpdateReconnectPanel() = 0;
   // "SkillPanel": the skill list's document.
   virtual void UpdateSkillPanelDocument() = 0;
+  // "QuestTracker": the HUD's quest tracker document, hidden when no frame
+  // drew it since the last pass.
+  virtual void HideStaleQuestTracker() = 0;
   // "Settings": the options window's document.
   virtual void ReleaseSettingsDocumentIfStale() = 0;
   // "Chat", "Overview" and "KillLog".

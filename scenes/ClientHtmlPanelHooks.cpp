@@ -22,6 +22,7 @@
 #include "ui/CommonMessageBox.h"
 #include "ui/SystemMenuMsgBox.h"
 #include "ui/hud/MainMenuDocument.h"
+#include "ui/hud/QuestTracker.h"
 #include "ui/hud/SkillList.h"
 #include "ui/map/MiniMap.h"
 #include "world/CharacterLookup.h"
@@ -53,6 +54,8 @@ void ClientHtmlPanelHooks::UpdateReconnectPanel() { qxrml::UpdateReconnectPanelC
 void ClientHtmlPanelHooks::UpdateSkillPanelDocument() {
   if (ui::hud::CNewUISkillList* list = ui::hud::GetSkillList()) list->CloseSkillPanelOnReload();
 }
+
+void ClientHtmlPanelHooks::HideStaleQuestTracker() { ui::hud::HideStaleQuestTracker(); }
 
 void ClientHtmlPanelHooks::ReleaseSettingsDocumentIfStale() { qxrml::ReleaseSettingsDocumentIfStale(); }
 

@@ -22,6 +22,7 @@ class ClientHtmlPanelHooks final : public qxrml::IHtmlPanelHooks {
   void UpdateReconnectPanel() override;
   // Nothing without the skill list window.
   void UpdateSkillPanelDocument() override;
+  void HideStaleQuestTracker() override;
   void ReleaseSettingsDocumentIfStale() override;
   void UpdateChatPanels() override;
   void CloseStaleItemTooltipDocument() override;

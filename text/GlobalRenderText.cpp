@@ -198,7 +198,7 @@ bool GlobalRenderText::DropObjectsOfEndedContext() {
   // Deleting these names now would delete the new context's objects.
   program_ = vertexArray_ = vertexBuffer_ = 0;
   capacity_ = 0;
-  locProjection_ = locColour_ = locAtlas_ = locMode_ = -1;
+  locProjection_ = locAtlas_ = locMode_ = -1;
   programFailed_ = false;
   if (pages_.empty()) return false;
   for (AtlasPage& page : pages_) page.texture = 0;

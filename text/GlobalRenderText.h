@@ -165,7 +165,9 @@ class GlobalRenderText {
   // ---- Drawing ----
   void TextOut(std::u16string_view text, int x, int y, bool shadowPass);
   void FlushPage(int page);
-  bool DrawPageShader(int page, const float colour[4]);
+  // Draws the pending quads of one page with the text program, each vertex
+  // in the colour it was queued with; false when the program cannot draw.
+  bool DrawPageShader(int page);
   void DrawPageFixed(int page);
   bool EnsureTextProgram();
   void ReleaseTextProgram();
@@ -237,7 +239,9 @@ class GlobalRenderText {
   // when the fixed pipeline draws), one pass of a text in the current text
   // colour, and the undoing of the set-up.
   bool BeginImmediate();
-  void DrawImmediatePass(std::u16string_view text, int x, int y, bool shadowPass);
+  // A pass leaves its last page's quads pending without flushAtEnd, for the
+  // next pass to continue in the same draw.
+  void DrawImmediatePass(std::u16string_view text, int x, int y, bool shadowPass, bool flushAtEnd);
   void EndImmediate(bool fixed);
 
   int pixelSize_ = 14;
@@ -264,7 +268,6 @@ class GlobalRenderText {
   uint32_t vertexBuffer_ = 0;
   int capacity_ = 0;
   int locProjection_ = -1;
-  int locColour_ = -1;
   int locAtlas_ = -1;
   int locMode_ = -1;
 
@@ -277,8 +280,15 @@ class GlobalRenderText {
   // Unbinds the text program, its vertex array and buffer when bound.
   void ReleaseShaderBinding();
 
+  void ClearPending();
+
+  // Position, atlas coordinates and RGBA colour of each vertex drawn.
+  static constexpr int kTextVertexFloats = 8;
+  // The queued quads (six vertices each) of pendingPage_, with each vertex's colour.
   std::vector<float> pendingPositions_;
   std::vector<float> pendingTexCoords_;
+  std::vector<float> pendingColours_;
+  int pendingPage_ = -1;
   std::vector<float> interleaved_;
 };
 

@@ -20,31 +20,36 @@ namespace gfx = client::graphics;
 
 constexpr int kOutlineVertexCapacity = 6144;
 
+// Each vertex carries its text's colour (flat: the value reaches the
+// fragments unchanged), so a shadow pass and its text share one draw.
 const char* const kTextVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
 uniform mat4 u_projection;
 out vec2 v_uv;
+flat out vec4 v_color;
 void main() {
   v_uv = a_uv;
+  v_color = a_color;
   gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
 }
 )";
 
 const char* const kTextFragmentShader = R"(#version 330 core
 uniform sampler2D u_text_atlas;
-uniform vec4 u_text_color;
 uniform int u_atlas_mode;
 in vec2 v_uv;
+flat in vec4 v_color;
 out vec4 frag_color;
 void main() {
   vec4 s = texture(u_text_atlas, v_uv);
   vec4 c;
   if (u_atlas_mode == 1) {
-    c = vec4(s.rgb, s.a * u_text_color.a);
+    c = vec4(s.rgb, s.a * v_color.a);
   } else {
     float coverage = u_atlas_mode == 2 ? s.r : s.a;
-    c = vec4(u_text_color.rgb, u_text_color.a * coverage);
+    c = vec4(v_color.rgb, v_color.a * coverage);
   }
   if (c.a <= 0.001) discard;
   frag_color = c;
@@ -135,6 +140,13 @@ void UnpackColour(uint32_t packed, float out[4]) {
 }
 
 bool SameColour(const float a[4], const float b[4]) { return std::memcmp(a, b, sizeof(float) * 4) == 0; }
+
+// Whether every vertex of a run of RGBA colours has the first one's.
+bool OneColour(const std::vector<float>& colours) {
+  for (size_t i = 4; i + 4 <= colours.size(); i += 4)
+    if (!SameColour(&colours[i], colours.data())) return false;
+  return true;
+}
 
 // Builds a program from two sources; 0 when it fails, with compileFailed
 // telling a compile failure from a link failure.
@@ -271,10 +283,12 @@ void GlobalRenderText::TextOutWithShadow(std::u16string_view text, int x, int y,
   const uint32_t colour = facade.GetTextColor();
   if (const uint32_t shadowColour = ShadowColour(colour); shadowColour != 0) {
     facade.SetTextColor(shadowColour);
-    DrawImmediatePass(text, x + 1, y + 1, true);
+    // With the text program the shadow's last page stays pending: the
+    // text's quads follow it in the same draw while they lie on that page.
+    DrawImmediatePass(text, x + 1, y + 1, true, fixed);
     facade.SetTextColor(colour);
   }
-  DrawImmediatePass(text, x, y, false);
+  DrawImmediatePass(text, x, y, false, true);
   EndImmediate(fixed);
 }
 
@@ -372,26 +386,31 @@ bool GlobalRenderText::BeginImmediate() {
   return fixed;
 }
 
-void GlobalRenderText::DrawImmediatePass(std::u16string_view text, int x, int y, bool shadowPass) {
+void GlobalRenderText::DrawImmediatePass(std::u16string_view text, int x, int y, bool shadowPass, bool flushAtEnd) {
   const uint32_t packed = CUIRenderText::GetInstance().GetTextColor();
   if (packed != 0xFFFFFFFFu) {
     glColor4ub(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF, packed >> 24);
   }
+  float colour[4];
+  UnpackColour(packed, colour);
   const TextLayout* layout = GetLayout(text, 0, 0, 1, shadowPass ? 1 : 0);
-  int current = -1;
   if (layout != nullptr) {
     WalkQuads(*layout, x, y, shadowPass, [&](const GlyphQuad& quad) {
-      if (quad.glyph->page != current) {
-        FlushPage(current);
-        current = quad.glyph->page;
+      if (quad.glyph->page != pendingPage_) {
+        FlushPage(pendingPage_);
+        pendingPage_ = quad.glyph->page;
       }
       const GlyphInfo& g = *quad.glyph;
       AppendQuad(pendingPositions_, quad.x0, quad.y0, quad.x1, quad.y1);
       AppendQuad(pendingTexCoords_, g.leftU, g.topV, g.leftU + g.uWidth, g.topV + g.vHeight);
+      for (int v = 0; v < 6; ++v) pendingColours_.insert(pendingColours_.end(), colour, colour + 4);
       return true;
     });
   }
-  FlushPage(current);
+  if (flushAtEnd) {
+    FlushPage(pendingPage_);
+    pendingPage_ = -1;
+  }
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
@@ -406,36 +425,59 @@ void GlobalRenderText::EndImmediate(bool fixed) {
 
 void GlobalRenderText::DrawImmediate(std::u16string_view text, int x, int y, bool shadowPass) {
   const bool fixed = BeginImmediate();
-  DrawImmediatePass(text, x, y, shadowPass);
+  DrawImmediatePass(text, x, y, shadowPass, true);
   EndImmediate(fixed);
 }
 
 // ---- Page draws ------------------------------------------------------------------------
 
 void GlobalRenderText::FlushPage(int page) {
-  if (pendingPositions_.empty() || page < 0) return;
-  float colour[4];
-  UnpackColour(CUIRenderText::GetInstance().GetTextColor(), colour);
-  if (DrawPageShader(page, colour)) {
-    pendingPositions_.clear();
-    pendingTexCoords_.clear();
-  } else {
-    // The fixed pipeline draws only with no program bound.
+  if (pendingPositions_.empty() || page < 0) {
+    ClearPending();
+    return;
+  }
+  if (!DrawPageShader(page)) {
+    // The fixed pipeline draws only with no program bound, each run of one
+    // colour in that colour (a shadow left pending draws in its own).
     ReleaseShaderBinding();
     DrawPageFixed(page);
   }
+  ClearPending();
+}
+
+void GlobalRenderText::ClearPending() {
+  pendingPositions_.clear();
+  pendingTexCoords_.clear();
+  pendingColours_.clear();
 }
 
 void GlobalRenderText::DrawPageFixed(int page) {
-  if (pendingPositions_.empty() || page < 0 || page >= static_cast<int>(pages_.size())) return;
+  if (pendingPositions_.empty() || page < 0 || page >= static_cast<int>(pages_.size())) {
+    ClearPending();
+    return;
+  }
   BindPage(pages_[page].texture);
   glVertexPointer(2, GL_FLOAT, 0, pendingPositions_.data());
   glTexCoordPointer(2, GL_FLOAT, 0, pendingTexCoords_.data());
   const bool alphaTest = glIsEnabled(GL_ALPHA_TEST) == GL_TRUE;
   if (alphaTest) glDisable(GL_ALPHA_TEST);
-  gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(pendingPositions_.size() / 2));
-  pendingPositions_.clear();
-  pendingTexCoords_.clear();
+  const size_t count = pendingPositions_.size() / 2;
+  // One draw in the current colour while the pending vertices hold one
+  // colour; otherwise each run in its own.
+  size_t first = 0;
+  const bool runs = pendingColours_.size() == count * 4 && !OneColour(pendingColours_);
+  while (first < count) {
+    size_t last = first + 1;
+    if (runs) {
+      while (last < count && SameColour(&pendingColours_[last * 4], &pendingColours_[first * 4])) ++last;
+      glColor4fv(&pendingColours_[first * 4]);
+    } else {
+      last = count;
+    }
+    gl::DrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(last - first));
+    first = last;
+  }
+  ClearPending();
   if (alphaTest) glEnable(GL_ALPHA_TEST);
 }
 
@@ -456,19 +498,26 @@ void BuildTextProjection(float m[16]) {
   m[15] = 1.0f;
 }
 
-bool GlobalRenderText::DrawPageShader(int page, const float colour[4]) {
+bool GlobalRenderText::DrawPageShader(int page) {
   if (pendingPositions_.empty() || page < 0 || page >= static_cast<int>(pages_.size()) ||
-      pendingPositions_.size() != pendingTexCoords_.size() || !EnsureTextProgram() || pages_[page].texture == 0) {
+      pendingPositions_.size() != pendingTexCoords_.size() || pendingColours_.size() != pendingPositions_.size() * 2 ||
+      !EnsureTextProgram() || pages_[page].texture == 0) {
     return false;
   }
   const float alpha = ApplyTooltipTransform(pendingPositions_);
   const size_t count = pendingPositions_.size() / 2;
-  interleaved_.resize(count * 4);
+  interleaved_.resize(count * kTextVertexFloats);
   for (size_t i = 0; i < count; ++i) {
-    interleaved_[i * 4] = pendingPositions_[i * 2];
-    interleaved_[i * 4 + 1] = pendingPositions_[i * 2 + 1];
-    interleaved_[i * 4 + 2] = pendingTexCoords_[i * 2];
-    interleaved_[i * 4 + 3] = pendingTexCoords_[i * 2 + 1];
+    float* v = &interleaved_[i * kTextVertexFloats];
+    const float* c = &pendingColours_[i * 4];
+    v[0] = pendingPositions_[i * 2];
+    v[1] = pendingPositions_[i * 2 + 1];
+    v[2] = pendingTexCoords_[i * 2];
+    v[3] = pendingTexCoords_[i * 2 + 1];
+    v[4] = c[0];
+    v[5] = c[1];
+    v[6] = c[2];
+    v[7] = c[3] * alpha;
   }
   glActiveTexture(GL_TEXTURE0);
   BindPage(pages_[page].texture);
@@ -483,9 +532,8 @@ bool GlobalRenderText::DrawPageShader(int page, const float colour[4]) {
     gl::BindVertexArray(vertexArray_);
     shaderBound_ = true;
   }
-  if (locColour_ != -1) glUniform4f(locColour_, colour[0], colour[1], colour[2], colour[3] * alpha);
   if (locMode_ != -1) glUniform1i(locMode_, pages_[page].colour ? 1 : 0);
-  WriteStream(vertexBuffer_, capacity_, static_cast<int>(count), 16, interleaved_.data());
+  WriteStream(vertexBuffer_, capacity_, static_cast<int>(count), kTextVertexFloats * 4, interleaved_.data());
   gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
   if (!holdShader_) ReleaseShaderBinding();
   return true;
@@ -515,7 +563,6 @@ bool GlobalRenderText::EnsureTextProgram() {
     return false;
   }
   locProjection_ = glGetUniformLocation(program_, "u_projection");
-  locColour_ = glGetUniformLocation(program_, "u_text_color");
   locAtlas_ = glGetUniformLocation(program_, "u_text_atlas");
   locMode_ = glGetUniformLocation(program_, "u_atlas_mode");
   GLuint names[2] = {0, 0};
@@ -532,11 +579,14 @@ bool GlobalRenderText::EnsureTextProgram() {
   capacity_ = kTextVertexCapacity;
   gl::BindVertexArray(vertexArray_);
   gl::BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_) * 16, nullptr, GL_DYNAMIC_DRAW);
+  constexpr GLsizei stride = kTextVertexFloats * 4;
+  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_) * stride, nullptr, GL_DYNAMIC_DRAW);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<const void*>(0));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<const void*>(8));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(8));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(16));
   gl::BindVertexArray(0);
   gl::BindBuffer(GL_ARRAY_BUFFER, 0);
   NoteOnce("Text shader330 ready");
@@ -549,7 +599,7 @@ void GlobalRenderText::ReleaseTextProgram() {
   if (vertexArray_ != 0) glDeleteVertexArrays(1, &vertexArray_);
   if (program_ != 0) glDeleteProgram(program_);
   vertexBuffer_ = vertexArray_ = program_ = 0;
-  locProjection_ = locColour_ = locAtlas_ = locMode_ = -1;
+  locProjection_ = locAtlas_ = locMode_ = -1;
   capacity_ = 0;
 }
 
@@ -691,9 +741,12 @@ void GlobalRenderText::FlushBatches() {
       continue;
     }
     GlobalRenderText& owner = *entry.owner;
+    owner.ClearPending();
     entry.positions.swap(owner.pendingPositions_);
     entry.texCoords.swap(owner.pendingTexCoords_);
-    if (!owner.DrawPageShader(entry.page, entry.colour)) {
+    for (size_t v = 0; v < owner.pendingPositions_.size() / 2; ++v)
+      owner.pendingColours_.insert(owner.pendingColours_.end(), entry.colour, entry.colour + 4);
+    if (!owner.DrawPageShader(entry.page)) {
       glEnableClientState(GL_VERTEX_ARRAY);
       glEnableClientState(GL_TEXTURE_COORD_ARRAY);
       glColor4f(entry.colour[0], entry.colour[1], entry.colour[2], entry.colour[3]);
@@ -701,8 +754,7 @@ void GlobalRenderText::FlushBatches() {
       glDisableClientState(GL_VERTEX_ARRAY);
       glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     }
-    owner.pendingPositions_.clear();
-    owner.pendingTexCoords_.clear();
+    owner.ClearPending();
   }
   batch.entries.clear();
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "app/ClientCustomData.h"
 #include "app/FrameProfiler.h"
@@ -112,6 +113,19 @@ class RenderWindowGuard {
  private:
   INewUIBase* saved_;
 };
+
+// Sorts windows by their depth, keeping the order of equal depths: each
+// window's depth is looked up once, not at every comparison (the list holds
+// every window of the interface and is sorted several times a frame).
+void SortByDepth(std::vector<INewUIBase*>& windows, bool topmostFirst) {
+  std::vector<std::pair<float, INewUIBase*>> keyed;
+  keyed.reserve(windows.size());
+  for (INewUIBase* window : windows) keyed.emplace_back(GetUIWindowDepth(window), window);
+  std::stable_sort(keyed.begin(), keyed.end(), [topmostFirst](const auto& a, const auto& b) {
+    return topmostFirst ? a.first > b.first : a.first < b.first;
+  });
+  for (size_t i = 0; i < keyed.size(); ++i) windows[i] = keyed[i].second;
+}
 
 }  // namespace
 
@@ -411,8 +425,7 @@ std::vector<INewUIBase*> CNewUIObjManager::ShownTopmostFirst() const {
   std::vector<INewUIBase*> shown;
   for (INewUIBase* window : list_)
     if (window->IsVisible()) shown.push_back(window);
-  std::stable_sort(shown.begin(), shown.end(),
-                   [](INewUIBase* a, INewUIBase* b) { return GetUIWindowDepth(a) > GetUIWindowDepth(b); });
+  SortByDepth(shown, true);
   return shown;
 }
 
@@ -486,8 +499,7 @@ bool CNewUIObjManager::RouteMouseEvent() {
   }
 
   std::vector<INewUIBase*> byDepth = list_;
-  std::stable_sort(byDepth.begin(), byDepth.end(),
-                   [](INewUIBase* a, INewUIBase* b) { return GetUIWindowDepth(a) > GetUIWindowDepth(b); });
+  SortByDepth(byDepth, true);
   if (!UpdateUIWindowDrag(byDepth)) {
     activeMouse_ = GetDraggedUIWindow();
     return false;
@@ -571,8 +583,7 @@ bool CNewUIObjManager::Render() {
       if (Listed(window)) ReportUIWindowVisible(window, window->IsVisible());
   }
   RecomputeUIWindowDepths();
-  std::stable_sort(list_.begin(), list_.end(),
-                   [](INewUIBase* a, INewUIBase* b) { return GetUIWindowDepth(a) < GetUIWindowDepth(b); });
+  SortByDepth(list_, false);
   IUIProjectionBackend& projection = UIProjection();
   projection.SetAlphaReference(0.0f);
   const bool profiling = ProfilerOn();

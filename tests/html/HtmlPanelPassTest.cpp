@@ -34,6 +34,7 @@ class RecordingHooks final : public IHtmlPanelHooks {
   void UpdateSolsticeMenuPanel() override { calls.push_back("SolsticeMenu"); }
   void UpdateReconnectPanel() override { calls.push_back("Reconnect"); }
   void UpdateSkillPanelDocument() override { calls.push_back("SkillPanel"); }
+  void HideStaleQuestTracker() override { calls.push_back("QuestTracker"); }
   void ReleaseSettingsDocumentIfStale() override { calls.push_back("Settings"); }
   void UpdateChatPanels() override { calls.push_back("Chat"); }
   void CloseStaleItemTooltipDocument() override { calls.push_back("ItemTooltip"); }
@@ -94,7 +95,7 @@ class HtmlPanelPassTest : public ::testing::Test {
 std::vector<std::string> PassOrder(const char* healthBar, bool miniMap) {
   std::vector<std::string> order = {"AutoStatus",  "HealthBar",   "AdminTool",  "QuestNpcDialog",
                                     "MessageBox",  "EscMenu",     "SolsticeMenu", "Reconnect", "SkillPanel",
-                                    "Settings",    "Chat",        "ItemTooltip", "Community",
+                                    "QuestTracker", "Settings",    "Chat",        "ItemTooltip", "Community",
                                     "DailyStreak", "CharInfo",    "SkillDetail", "MonsterDieNotice", "SkillTooltip",
                                     "ServerSelect inactive", "CharSelect inactive"};
   order[1] = healthBar;
@@ -144,6 +145,7 @@ TEST_F(HtmlPanelPassTest, TheHooksSeeTheCountOfThePassBefore) {
     void UpdateSolsticeMenuPanel() override {}
     void UpdateReconnectPanel() override {}
     void UpdateSkillPanelDocument() override {}
+    void HideStaleQuestTracker() override {}
     void ReleaseSettingsDocumentIfStale() override {}
     void UpdateChatPanels() override {}
     void CloseStaleItemTooltipDocument() override {}

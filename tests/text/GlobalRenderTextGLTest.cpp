@@ -150,14 +150,17 @@ TEST_F(AtlasDrawTest, FixedPipelineDrawsTheSameTextWhenTheProgramFails) {
 }
 
 // The immediate route draws a shadowed text in one set-up of its GL state,
-// the text program bound from the first page's draw to the last: the same
-// pixels as the shadow pass and the text drawn apart, and afterwards no
-// program or vertex array bound and the alpha test on as it was.
+// the text program bound from the first page's draw to the last and the
+// shadow in the same draw as the text's quads of its page: the same pixels
+// as the shadow pass and the text drawn apart, one draw fewer, and
+// afterwards no program or vertex array bound and the alpha test on as it was.
 TEST_F(AtlasDrawTest, AShadowedTextDrawsAsItsTwoPassesApartAndLeavesTheStateAsItFoundIt) {
   const char* text = "Sombra caf\xC3\xA9 \xF0\x9F\x98\x80!";
   glEnable(GL_ALPHA_TEST);
   glAlphaFunc(GL_GREATER, 0.0f);
+  const uint64_t drawsBefore = gl::Counters().drawCalls;
   text_->RenderText(10, 20, text, 0, 0, 1, nullptr, true);
+  const uint64_t drawsTogether = gl::Counters().drawCalls - drawsBefore;
   EXPECT_TRUE(glIsEnabled(GL_ALPHA_TEST));
   GLint program = -1, vertexArray = -1;
   glGetIntegerv(GL_CURRENT_PROGRAM, &program);
@@ -169,10 +172,16 @@ TEST_F(AtlasDrawTest, AShadowedTextDrawsAsItsTwoPassesApartAndLeavesTheStateAsIt
   Clear();
   CUIRenderText& facade = CUIRenderText::GetInstance();
   facade.SetTextColor(229u << 24);  // black in 90 % of white's alpha
+  const uint64_t drawsApartBefore = gl::Counters().drawCalls;
   text_->TextOut(Wide(text), 11, 21, true);
   facade.SetTextColor(0xFFFFFFFFu);
   text_->TextOut(Wide(text), 10, 20, false);
+  const uint64_t drawsApart = gl::Counters().drawCalls - drawsApartBefore;
   const std::vector<uint8_t> apart = ReadWindow();
+  // Apart: the shadow's page, then the text's three runs (letters, the
+  // colour glyph, the '!'); together the shadow joins the letters' draw.
+  EXPECT_EQ(drawsApart, 4u);
+  EXPECT_EQ(drawsTogether, 3u);
   glDisable(GL_ALPHA_TEST);
 
   int lit = 0;

@@ -458,11 +458,15 @@ class QuestTrackerDocumentTest : public QuestTrackerTest {
     RenderQuestTrackerFrame();
   }
   ~QuestTrackerDocumentTest() override { SetHudDocumentHost(nullptr); }
-  // One frame of the look-6 HUD's tracker step; the host calls it made.
+  // One frame as the client runs it: the HTML pass's tracker step, the pass
+  // counted (the real host counts every pass), then the look-6 HUD's tracker
+  // step; the host calls they made.
   std::vector<std::string> Frame() {
     host.calls.clear();
     tooltips.clear();
     ClearDeferredDraws();
+    HideStaleQuestTracker();
+    ++host.reloads;
     RenderQuestTrackerFrame();
     RunDeferredDraws();
     return host.calls;
@@ -620,6 +624,7 @@ TEST_F(QuestTrackerDocumentTest, ShutTheDocumentKeepsOnlyItsTabInsideTheScreenWi
 
 TEST_F(QuestTrackerDocumentTest, ARebuildHidesTheDocumentWhichOpensAgainWithItsModel) {
   Frame();
+  // A pass in which no frame drew the tracker (a rebuild closes the documents).
   ++host.reloads;
   host.open.clear();
   EXPECT_EQ(Frame(), (Calls{"hide QuestTracker", "open QuestTracker QuestTrackerData", "show QuestTracker",
@@ -635,6 +640,21 @@ TEST_F(QuestTrackerDocumentTest, ARebuildHidesTheDocumentWhichOpensAgainWithItsM
   quests.worlds.clear();
   EXPECT_EQ(Frame(), (Calls{"hide QuestTracker"}));
   EXPECT_EQ(Frame(), (Calls{})) << "nothing to hide twice";
+}
+
+// The client counts an HTML pass every frame: frames that draw the tracker
+// keep its document open (neither bound nor styled again), and a pass that
+// finds no frame drew it since the last one hides it.
+TEST_F(QuestTrackerDocumentTest, OnlyAPassWithNoFrameDrawingTheTrackerSinceTheLastHidesTheDocument) {
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Frame(), (Calls{"render QuestTracker"})) << frame;
+  host.calls.clear();
+  HideStaleQuestTracker();
+  ++host.reloads;
+  EXPECT_EQ(host.calls, (Calls{})) << "the frame before drew it";
+  HideStaleQuestTracker();
+  EXPECT_EQ(host.calls, (Calls{"hide QuestTracker"})) << "no frame drew it since the last pass";
+  EXPECT_EQ(Frame(), (Calls{"open QuestTracker QuestTrackerData", "show QuestTracker", "render QuestTracker"}));
+  EXPECT_EQ(Frame(), (Calls{"render QuestTracker"}));
 }
 
 TEST_F(QuestTrackerDocumentTest, WithThePanelOffOrADocumentThatFailedTheClassicTrackerDraws) {

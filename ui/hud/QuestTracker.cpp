@@ -467,7 +467,7 @@ void HideQuestTrackerDocument() {
   s.docShown = false;
 }
 
-void CloseQuestTrackerOnReload() {
+void HideStaleQuestTracker() {
   const QuestTrackerState& s = GetQuestTrackerState();
   if (s.docShown && HudDocumentHost().GetUiReloadCount() != s.reloadCount) HideQuestTrackerDocument();
 }
@@ -569,7 +569,6 @@ void NoteQuestTrackerPanel(float x, float top) {
 }  // namespace
 
 void RenderQuestTrackerFrame() {
-  CloseQuestTrackerOnReload();
   QuestTrackerState& s = GetQuestTrackerState();
   s.headerShown = false;
   s.rowCount = 0;

@@ -123,8 +123,12 @@ bool UpdateQuestTrackerDocument(float x, float top);
 // The classic drawing; the y below the last row.
 float RenderQuestTracker(float x, float top);
 void HideQuestTrackerDocument();
-// Hides the shown document once the HTML UI was rebuilt; the next frame opens it again.
-void CloseQuestTrackerOnReload();
+// The HTML pass's step, run before the pass is counted: hides the shown
+// document when no frame drew it since the previous pass (the HUD stopped
+// drawing the tracker, or the HTML UI was rebuilt); the next frame that draws
+// the tracker opens it again with its model. A frame that draws it keeps it
+// open, so the document is neither bound nor styled again while it shows.
+void HideStaleQuestTracker();
 // The look-6 HUD's step of each frame.
 void RenderQuestTrackerFrame();
 // The main frame's mouse step; true when the tracker took the mouse.
