@@ -44,9 +44,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND QX_GCC_HEAP_FLOOR_MB GREATER 0)
 endif()
 
 # Test batches compile in a pool of their own, as many at once as the
-# machine's memory holds at 2 GB each, whatever -j asks for.
+# machine's memory holds at 3 GB each (a batch of 64 test sources peaks near
+# 2.5 GB), whatever -j asks for.
 cmake_host_system_information(RESULT memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
-math(EXPR QX_TEST_COMPILE_JOBS "${memory_mb} / 2048")
+math(EXPR QX_TEST_COMPILE_JOBS "${memory_mb} / 3072")
 if(QX_TEST_COMPILE_JOBS LESS 1)
   set(QX_TEST_COMPILE_JOBS 1)
 endif()

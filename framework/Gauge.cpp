@@ -17,7 +17,7 @@ namespace {
 constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kRingStartDegrees = -90.0f;
 
-void CopyRect(float (&to)[4], const float* from) {
+void CopyGaugeRect(float (&to)[4], const float* from) {
   for (int i = 0; i < 4; ++i) to[i] = from != nullptr ? from[i] : 0.0f;
 }
 
@@ -74,12 +74,12 @@ float SFControlGauge::GetValue() const {
 
 void SFControlGauge::SetTrackImage(int32_t texture, const float source[4]) {
   trackTexture_ = texture;
-  CopyRect(trackSource_, source);
+  CopyGaugeRect(trackSource_, source);
 }
 
 void SFControlGauge::SetFillImage(int32_t texture, const float source[4]) {
   fillTexture_ = texture;
-  CopyRect(fillSource_, source);
+  CopyGaugeRect(fillSource_, source);
 }
 
 void SFControlGauge::Render() {

@@ -14,7 +14,7 @@ namespace qx::framework {
 
 namespace {
 
-void CopyRect(float (&to)[4], const float* from) {
+void CopyTabRect(float (&to)[4], const float* from) {
   for (int i = 0; i < 4; ++i) to[i] = from != nullptr ? from[i] : 0.0f;
 }
 
@@ -33,9 +33,9 @@ void SFTabs::SetTextColors(uint32_t normal, uint32_t selected) {
 void SFTabs::SetTextures(int32_t texture, const float source[4], int32_t selectedTexture,
                          const float selectedSource[4]) {
   texture_ = texture;
-  CopyRect(texture_source_, source);
+  CopyTabRect(texture_source_, source);
   selected_texture_ = selectedTexture;
-  CopyRect(selected_texture_source_, selectedSource);
+  CopyTabRect(selected_texture_source_, selectedSource);
 }
 
 void SFTabs::BindPage(int value, SFControl* page) {

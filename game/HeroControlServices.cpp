@@ -45,7 +45,7 @@ constexpr int kPartySkills[] = {15,  16,  26,  27,  28,  403, 404, 406, 413, 415
                                 419, 420, 422, 423, 425, 426, 428, 429, 430, 433};
 
 IHeroControlServices g_plainServices;
-IHeroControlServices* g_services = &g_plainServices;
+IHeroControlServices* g_heroServices = &g_plainServices;
 
 }  // namespace
 
@@ -172,10 +172,10 @@ void IHeroControlServices::SaveOptionsAndMacros() {
   text::SaveMacroFile("Data\\Macro.txt");
 }
 
-IHeroControlServices& HeroControlServices() { return *g_services; }
-bool HeroControlServicesRegistered() { return g_services != &g_plainServices; }
+IHeroControlServices& HeroControlServices() { return *g_heroServices; }
+bool HeroControlServicesRegistered() { return g_heroServices != &g_plainServices; }
 void SetHeroControlServices(IHeroControlServices* services) {
-  g_services = services != nullptr ? services : &g_plainServices;
+  g_heroServices = services != nullptr ? services : &g_plainServices;
 }
 
 }  // namespace qx::game

@@ -3,7 +3,7 @@
 namespace qx::client::graphics {
 
 namespace {
-TextureNameReader g_reader = nullptr;
+TextureNameReader g_textureNameReader = nullptr;
 TextureFileNameReader g_fileNameReader = nullptr;
 TextureChannelsReader g_channelsReader = nullptr;
 }  // namespace
@@ -26,14 +26,14 @@ TextureFileNameReader SetTextureFileNameReader(TextureFileNameReader reader) {
   return previous;
 }
 
-uint32_t GLTextureNameOf(int32_t number) { return g_reader != nullptr ? g_reader(number) : 0; }
+uint32_t GLTextureNameOf(int32_t number) { return g_textureNameReader != nullptr ? g_textureNameReader(number) : 0; }
 
 TextureNameReader SetTextureNameReader(TextureNameReader reader) {
-  const TextureNameReader previous = g_reader;
-  g_reader = reader;
+  const TextureNameReader previous = g_textureNameReader;
+  g_textureNameReader = reader;
   return previous;
 }
 
-bool TextureNameReaderRegistered() { return g_reader != nullptr; }
+bool TextureNameReaderRegistered() { return g_textureNameReader != nullptr; }
 
 }  // namespace qx::client::graphics

@@ -7,7 +7,10 @@
 # less processor time than at -Og (world/ 221 s against 270 s), while the
 # replays take some 20 s of processor time more (120 s against 101 s), and
 # the checks lose nothing unoptimised; the replay program's own sources keep
-# the tests' -Og. Every target then replays its generated inputs and its
+# the tests' -Og. Nothing rebuilds this build a source at a time, so its
+# floors' unity batches are twice the default build's (24 sources): a batch
+# pays its headers once for twice the code (world/ 64 s of processor time
+# against 75 s). Every target then replays its generated inputs and its
 # corpus (tests/fuzz/corpus/<target>) once, as in the normal suite; a
 # sanitizer report, a leak or a crash fails the run.
 #   tools/fuzz_replay_sanitized.sh [--build-only] [build folder, default build]
@@ -28,6 +31,7 @@ out="${1:-build}/fuzz-sanitized"
 # integer that cannot hold it (clang's fuzz build has it): it is asked for.
 flags="-O0 -g -DNDEBUG -fsanitize=float-cast-overflow"
 cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_SANITIZE=ON -DQX_BUILD_BENCH=OFF \
+  -DQX_UNITY_BATCH_SIZE=24 \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$flags" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$flags" > /dev/null
 cmake --build "$out" --target fuzz_tests
 [ "$build_only" = 1 ] && exit 0

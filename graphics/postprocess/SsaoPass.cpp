@@ -224,21 +224,21 @@ void CreateSsaoKernel() {
 }
 
 enum SsaoUniform : int {
-  kUDepth,
-  kUNoise,
-  kUKernel,
-  kUProjection,
-  kUProjInverse,
-  kUTexelSize,
-  kUNoiseScale,
-  kURadius,
-  kUBias,
-  kUStrength,
-  kUAOTexture,
-  kUDirection,
-  kUFrustumScale,
-  kUFrustumShift,
-  kUFrustumDepth,
+  kSsaoDepth,
+  kSsaoNoise,
+  kSsaoKernel,
+  kSsaoProjection,
+  kSsaoProjInverse,
+  kSsaoTexelSize,
+  kSsaoNoiseScale,
+  kSsaoRadius,
+  kSsaoBias,
+  kSsaoStrength,
+  kSsaoAOTexture,
+  kSsaoDirection,
+  kSsaoFrustumScale,
+  kSsaoFrustumShift,
+  kSsaoFrustumDepth,
   kSsaoUniformCount
 };
 constexpr const char* kSsaoUniformNames[kSsaoUniformCount] = {
@@ -342,22 +342,22 @@ SsaoFactors RunUnblurredSsaoOcclusion(int width, int height, const PostProcessSe
   const GLint* u = (perspective ? g_perspectiveUniforms : g_occlusionUniforms).For(occlusionSlot);
   BindTextureUnit(0, f.sceneDepthTexture);
   BindTextureUnit(1, p.noiseTexture);
-  SetSsaoInt(u[kUDepth], 0);
-  SetSsaoInt(u[kUNoise], 1);
-  if (u[kUKernel] >= 0) glUniform3fv(u[kUKernel], 16, p.kernel.samples[0].data());
-  SetSsaoMatrix(u[kUProjection], f.projectionMatrix);
-  SetSsaoMatrix(u[kUProjInverse], inverse);
+  SetSsaoInt(u[kSsaoDepth], 0);
+  SetSsaoInt(u[kSsaoNoise], 1);
+  if (u[kSsaoKernel] >= 0) glUniform3fv(u[kSsaoKernel], 16, p.kernel.samples[0].data());
+  SetSsaoMatrix(u[kSsaoProjection], f.projectionMatrix);
+  SetSsaoMatrix(u[kSsaoProjInverse], inverse);
   if (perspective) {
     const Matrix4& m = f.projectionMatrix;
-    if (u[kUFrustumScale] >= 0) glUniform4f(u[kUFrustumScale], m[0], m[5], 1.0f / m[0], 1.0f / m[5]);
-    SetSsaoVec2(u[kUFrustumShift], m[8], m[9]);
-    SetSsaoVec2(u[kUFrustumDepth], m[10], m[14]);
+    if (u[kSsaoFrustumScale] >= 0) glUniform4f(u[kSsaoFrustumScale], m[0], m[5], 1.0f / m[0], 1.0f / m[5]);
+    SetSsaoVec2(u[kSsaoFrustumShift], m[8], m[9]);
+    SetSsaoVec2(u[kSsaoFrustumDepth], m[10], m[14]);
   }
-  SetSsaoVec2(u[kUTexelSize], 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
-  SetSsaoVec2(u[kUNoiseScale], static_cast<float>(hw) * 0.25f, static_cast<float>(hh) * 0.25f);
-  SetSsaoFloat(u[kURadius], settings.SSAORadius);
-  SetSsaoFloat(u[kUBias], settings.SSAOBias * settings.SSAORadius);
-  SetSsaoFloat(u[kUStrength], settings.SSAOIntensity);
+  SetSsaoVec2(u[kSsaoTexelSize], 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+  SetSsaoVec2(u[kSsaoNoiseScale], static_cast<float>(hw) * 0.25f, static_cast<float>(hh) * 0.25f);
+  SetSsaoFloat(u[kSsaoRadius], settings.SSAORadius);
+  SetSsaoFloat(u[kSsaoBias], settings.SSAOBias * settings.SSAORadius);
+  SetSsaoFloat(u[kSsaoStrength], settings.SSAOIntensity);
   DrawFullscreenTriangle();
 
   return {p.aoTarget.texture, p.aoBlurTarget.texture};
@@ -370,14 +370,14 @@ uint32_t BlurSsaoOcclusion(const SsaoFactors& factors) {
   glViewport(0, 0, p.aoTarget.width, p.aoTarget.height);
   gl::UseProgram(p.blurProgram);
   const GLint* b = g_blurUniforms.For(p.blurProgram);
-  SetSsaoInt(b[kUAOTexture], 0);
+  SetSsaoInt(b[kSsaoAOTexture], 0);
   glBindFramebuffer(GL_FRAMEBUFFER, p.aoBlurTarget.framebuffer);
   BindTextureUnit(0, factors.occlusion);
-  SetSsaoVec2(b[kUDirection], 1.0f, 0.0f);
+  SetSsaoVec2(b[kSsaoDirection], 1.0f, 0.0f);
   DrawFullscreenTriangle();
   glBindFramebuffer(GL_FRAMEBUFFER, p.aoTarget.framebuffer);
   BindTextureUnit(0, factors.across);
-  SetSsaoVec2(b[kUDirection], 0.0f, 1.0f);
+  SetSsaoVec2(b[kSsaoDirection], 0.0f, 1.0f);
   DrawFullscreenTriangle();
   return factors.occlusion;
 }
@@ -395,7 +395,7 @@ void MultiplySceneByOcclusion(uint32_t occlusion, int width, int height) {
   glBlendFunc(GL_ZERO, GL_SRC_COLOR);
   gl::UseProgram(p.compositeProgram);
   BindTextureUnit(0, occlusion);
-  SetSsaoInt(g_compositeUniforms.For(p.compositeProgram)[kUAOTexture], 0);
+  SetSsaoInt(g_compositeUniforms.For(p.compositeProgram)[kSsaoAOTexture], 0);
   DrawFullscreenTriangle();
   glDisable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -45,7 +45,7 @@ std::vector<std::string> Words(std::string_view text) {
   return {words, words + std::min(count, 13)};
 }
 
-std::string_view Unquote(std::string_view text) {
+std::string_view UnquoteWord(std::string_view text) {
   if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front()) {
     return text.substr(1, text.size() - 2);
   }
@@ -197,7 +197,7 @@ bool ParseImage(std::string_view args, Decorator& d) {
   d.kind = DecoratorKind::Image;
   const std::vector<std::string> words = Words(args);
   if (words.empty() || words.size() > 5) return false;
-  d.source = Unquote(words[0]);
+  d.source = UnquoteWord(words[0]);
   // A name holding quotes was not quoted whole.
   if (d.source.empty() || d.source.find_first_of("\"'") != std::string::npos) return false;
   int aligned = 0;
@@ -225,8 +225,8 @@ bool ParseNinePatch(std::string_view args, Decorator& d) {
   d.kind = DecoratorKind::NinePatch;
   const std::vector<std::string_view> parts = SplitTopLevel(args, ',');
   if (parts.size() != 2 && parts.size() != 3) return false;
-  d.outerSprite = Unquote(parts[0]);
-  d.innerSprite = Unquote(parts[1]);
+  d.outerSprite = UnquoteWord(parts[0]);
+  d.innerSprite = UnquoteWord(parts[1]);
   if (d.outerSprite.empty() || d.innerSprite.empty()) return false;
   if (parts.size() == 3 && (!ParseNumber(parts[2], d.scale) || !(d.scale > 0.0f) || d.scale > 64.0f)) return false;
   return true;
@@ -238,7 +238,7 @@ bool ParseTiled(std::string_view args, DecoratorKind kind, Decorator& d) {
   const size_t want = kind == DecoratorKind::TiledBox ? 9 : 3;
   if (parts.size() != want) return false;
   for (std::string_view part : parts) {
-    std::string sprite(Unquote(part));
+    std::string sprite(UnquoteWord(part));
     if (sprite.empty()) return false;
     d.tiles.push_back(std::move(sprite));
   }
@@ -334,11 +334,11 @@ std::string ResolveDecoratorSources(std::string_view text, std::string_view from
     std::string words[6];
     int count = 0;
     SplitValueWords(args, words, 6, count);
-    if (count == 0 || count > 6 || !IsFileSource(Unquote(words[0]))) {
+    if (count == 0 || count > 6 || !IsFileSource(UnquoteWord(words[0]))) {
       out += part;
       continue;
     }
-    const std::string resolved = ResolveRelativePath(fromFile, Unquote(words[0]));
+    const std::string resolved = ResolveRelativePath(fromFile, UnquoteWord(words[0]));
     if (resolved.empty()) {  // "/" names no file; left as written, drawn as nothing
       out += part;
       continue;

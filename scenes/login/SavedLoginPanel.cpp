@@ -16,8 +16,8 @@ namespace qx::scenes {
 namespace {
 
 constexpr int kPanelClickSound = 25;
-constexpr int kAlignLeft = 1;
-constexpr int kAlignCentre = 3;
+constexpr int kLoginAlignLeft = 1;
+constexpr int kLoginAlignCentre = 3;
 
 int EntryCount() { return std::min(GetSavedAccounts().Count(), kSavedPanelMaxRows); }
 
@@ -129,11 +129,11 @@ void RenderSavedLoginList(float anchorX, float anchorY, const char* subtitle) {
   text.SetBgColor(0);
   text.SetFont(TitleFont());
   text.SetTextColor(Packed(238, 206, 138, 255));
-  DrawPixelText(l.x + 8, l.y + 7, l.width - 16, 15, "Logins Salvos", kAlignLeft);
+  DrawPixelText(l.x + 8, l.y + 7, l.width - 16, 15, "Logins Salvos", kLoginAlignLeft);
   if (hasSubtitle) {
     text.SetFont(SubtitleFont());
     text.SetTextColor(Packed(178, 166, 138, 240));
-    DrawPixelText(l.x + 8, l.y + 22, l.width - 16, 13, subtitle, kAlignLeft);
+    DrawPixelText(l.x + 8, l.y + 22, l.width - 16, 13, subtitle, kLoginAlignLeft);
   }
   text.SetFont(TitleFont());
   for (int i = 0; i < count; ++i) {
@@ -142,9 +142,9 @@ void RenderSavedLoginList(float anchorX, float anchorY, const char* subtitle) {
     const bool onBox = box.Holds(input.x, input.y);
     const bool onRow = row.Holds(input.x, input.y) && !onBox;
     text.SetTextColor(onRow ? Packed(255, 244, 214, 255) : Packed(232, 226, 212, 255));
-    DrawPixelText(row.x + 9, row.y, row.w - 33, 24, entries[static_cast<size_t>(i)].account.c_str(), kAlignLeft);
+    DrawPixelText(row.x + 9, row.y, row.w - 33, 24, entries[static_cast<size_t>(i)].account.c_str(), kLoginAlignLeft);
     text.SetTextColor(onBox ? Packed(255, 232, 232, 255) : Packed(172, 152, 122, 225));
-    DrawPixelText(box.x, row.y, 18, 24, "x", kAlignCentre);
+    DrawPixelText(box.x, row.y, 18, 24, "x", kLoginAlignCentre);
   }
   text.SetTextColor(0xFFFFFFFFu);
   text.SetFont(ui::kKitFontFixed);

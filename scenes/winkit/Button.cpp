@@ -18,8 +18,8 @@ CButton* PressedButton = nullptr;
 namespace {
 constexpr int kButtonClickSound = 25;
 constexpr int kUtf8CodePage = 65001;
-constexpr int kAlignCentreInBox = 3;
-constexpr int kAlignCentreOnX = 8;
+constexpr int kButtonAlignCentreInBox = 3;
+constexpr int kButtonAlignCentreOnX = 8;
 }  // namespace
 
 CButton::~CButton() {
@@ -135,7 +135,7 @@ void CButton::RenderText() const {
     const float x = Left() / scaleX;
     const float y = (Top() + (Height() - static_cast<float>(extent.cy)) / 2.0f) / scaleY + textOffsetY_;
     renderer.RenderText(static_cast<int>(x), static_cast<int>(y), text_.c_str(),
-                        static_cast<int>(Width() / scaleX), 0, kAlignCentreInBox);
+                        static_cast<int>(Width() / scaleX), 0, kButtonAlignCentreInBox);
     return;
   }
   std::string utf8 = text_;
@@ -146,7 +146,7 @@ void CButton::RenderText() const {
   text::GlobalRenderText* atlas = text::GlobalRenderText::GetForScale(globalTextScale);
   if (atlas == nullptr) return;
   const int top = atlas->AlignTextTop(Top() + Height() / 2.0f + textOffsetY_ * scaleY);
-  atlas->RenderText(static_cast<int>(Left() + Width() / 2.0f), top, utf8.c_str(), 0, 0, kAlignCentreOnX, nullptr,
+  atlas->RenderText(static_cast<int>(Left() + Width() / 2.0f), top, utf8.c_str(), 0, 0, kButtonAlignCentreOnX, nullptr,
                     true);
 }
 

@@ -21,6 +21,7 @@ using qx::client::graphics::DdsResult;
 using qx::client::graphics::DdsTexture;
 using qx::client::graphics::ReadDds;
 
+using qx::fuzz::ByteAt;
 using qx::fuzz::Fail;
 
 void CheckDdsFile(const std::vector<uint8_t>& file) {
@@ -53,8 +54,6 @@ void CheckDdsFile(const std::vector<uint8_t>& file) {
 const char* const kFourCCs[] = {"DXT1", "DXT3", "DXT5", "ATI1", "ATI2", "BC4S", "BC5U", "DX10", "DXT9", ""};
 const uint32_t kDxgiFormats[] = {71, 72, 74, 77, 80, 83, 95, 96, 98, 99, 0, 28, 97};
 
-uint8_t At(const uint8_t* data, size_t size, size_t index) { return index < size ? data[index] : 0; }
-
 }  // namespace
 
 QX_FUZZ_TARGET(FuzzDdsReader)(const uint8_t* data, size_t size) {
@@ -62,26 +61,26 @@ QX_FUZZ_TARGET(FuzzDdsReader)(const uint8_t* data, size_t size) {
   CheckDdsFile(std::vector<uint8_t>(data, data + size));
 
   qx::test::DdsSpec spec;
-  spec.fourCC = kFourCCs[At(data, size, 0) % std::size(kFourCCs)];
-  spec.dxgiFormat = kDxgiFormats[At(data, size, 1) % std::size(kDxgiFormats)];
+  spec.fourCC = kFourCCs[ByteAt(data, size, 0) % std::size(kFourCCs)];
+  spec.dxgiFormat = kDxgiFormats[ByteAt(data, size, 1) % std::size(kDxgiFormats)];
   // Mostly sizes whose levels fit in a short input; now and then a large one.
-  spec.width = 1u + At(data, size, 2) % 16u;
-  spec.height = 1u + At(data, size, 3) % 16u;
-  if ((At(data, size, 4) & 0x80) != 0) spec.width <<= 12;
-  spec.mipCount = At(data, size, 4) % 6u;
-  spec.mipCountFlag = (At(data, size, 5) & 1) != 0;
-  spec.caps2 = (At(data, size, 5) & 2) != 0 ? 0x200u : 0u;
-  spec.dx10ArraySize = (At(data, size, 5) & 4) != 0 ? 2u : 1u;
+  spec.width = 1u + ByteAt(data, size, 2) % 16u;
+  spec.height = 1u + ByteAt(data, size, 3) % 16u;
+  if ((ByteAt(data, size, 4) & 0x80) != 0) spec.width <<= 12;
+  spec.mipCount = ByteAt(data, size, 4) % 6u;
+  spec.mipCountFlag = (ByteAt(data, size, 5) & 1) != 0;
+  spec.caps2 = (ByteAt(data, size, 5) & 2) != 0 ? 0x200u : 0u;
+  spec.dx10ArraySize = (ByteAt(data, size, 5) & 4) != 0 ? 2u : 1u;
   // Header only: the rest of the input is the level data.
   spec.levels.assign(std::max<uint32_t>(spec.mipCount, 1), {});
   std::vector<uint8_t> file = qx::test::WriteDds(spec);
   const size_t headerEnd = file.size();
   // Sometimes damage one header byte.
-  if ((At(data, size, 5) & 8) != 0) file[At(data, size, 6) % headerEnd] = At(data, size, 7);
+  if ((ByteAt(data, size, 5) & 8) != 0) file[ByteAt(data, size, 6) % headerEnd] = ByteAt(data, size, 7);
   if (size > 8) file.insert(file.end(), data + 8, data + size);
   CheckDdsFile(file);
   // And the same file cut anywhere, the header included.
-  file.resize(At(data, size, 6) % (file.size() + 1));
+  file.resize(ByteAt(data, size, 6) % (file.size() + 1));
   CheckDdsFile(file);
   return 0;
 }

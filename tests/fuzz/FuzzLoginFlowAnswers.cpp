@@ -21,7 +21,7 @@
 
 namespace {
 
-const qx::network::GamePacketRouter& Router() {
+const qx::network::GamePacketRouter& LoginFlowRouter() {
   static const qx::network::GamePacketRouter router{qx::network::LoginFlowAnswerRoutes()};
   return router;
 }
@@ -56,7 +56,7 @@ QX_FUZZ_TARGET(FuzzLoginFlowAnswers)(const uint8_t* data, size_t size) {
   if (hasSub && at < frameSize) frame[at++] = static_cast<uint8_t>(row.sub);
   if (at < frameSize) std::memcpy(frame.get() + at, data + 2, frameSize - at);
 
-  const int result = Router().Dispatch(row.head, frame.get(), static_cast<int>(frameSize), false);
+  const int result = LoginFlowRouter().Dispatch(row.head, frame.get(), static_cast<int>(frameSize), false);
   if (result != 0 && result != 1) std::abort();
   if (qx::network::g_wServerPort != 0) std::abort();  // no address answer without a choice connects
   return 0;

@@ -21,9 +21,8 @@ namespace {
 
 constexpr int kFuzzClothModel = 5930;
 
+using qx::fuzz::ByteAt;
 using qx::fuzz::Fail;
-
-uint8_t At(const uint8_t* data, size_t size, size_t index) { return index < size ? data[index] : 0; }
 
 void CheckCloth(const qx::world::CPhysicsCloth& cloth) {
   for (int s = 0; s < cloth.SpringCount(); ++s) {
@@ -52,19 +51,19 @@ QX_FUZZ_TARGET(FuzzMeshCloth)(const uint8_t* data, size_t size) {
   static qx::world::OBJECT owner;
   owner.Type = kFuzzClothModel;
   if (owner.BoneBufferCount() == 0) owner.AllocateBoneTransform(4);
-  const int mesh = static_cast<int8_t>(At(data, size, 0)) % 3;
+  const int mesh = static_cast<int8_t>(ByteAt(data, size, 0)) % 3;
   qx::world::GetClothFrame() = qx::world::ClothFrame{};
 
   qx::world::CPhysicsClothMesh onMesh;
-  if (onMesh.CreateOnMesh(&owner, mesh, At(data, size, 1) % 4, 0, kFuzzClothModel) == 1) {
+  if (onMesh.CreateOnMesh(&owner, mesh, ByteAt(data, size, 1) % 4, 0, kFuzzClothModel) == 1) {
     if (onMesh.VertexCount() != model->Meshs[static_cast<size_t>(mesh)].NumVertices) Fail("vertex count differs");
     CheckCloth(onMesh);
     (void)onMesh.Simulate(0.005f, 2);
     onMesh.Render(nullptr);
   }
   qx::world::CPhysicsClothMesh onGrid;
-  const int columns = At(data, size, 2) % 8;
-  const int rows = At(data, size, 3) % 8;
+  const int columns = ByteAt(data, size, 2) % 8;
+  const int rows = ByteAt(data, size, 3) % 8;
   if (onGrid.CreateGridOnMesh(&owner, mesh, 1, 0, 0, 0, columns, rows, 30, 30, 1, 1, 0, kFuzzClothModel) == 1) {
     CheckCloth(onGrid);
     (void)onGrid.Simulate(0.005f, 2);

@@ -20,6 +20,7 @@ namespace {
 
 using namespace qx::audio;
 
+using qx::fuzz::ByteAt;
 using qx::fuzz::Fail;
 
 void Check(const std::vector<uint8_t>& bytes, int rate) {
@@ -35,8 +36,6 @@ void Check(const std::vector<uint8_t>& bytes, int rate) {
     if (!(s >= -1.0001f && s <= 1.0001f)) Fail("a sample outside -1..1");
 }
 
-uint8_t At(const uint8_t* data, size_t size, size_t index) { return index < size ? data[index] : 0; }
-
 }  // namespace
 
 QX_FUZZ_TARGET(FuzzSoundFile)(const uint8_t* data, size_t size) {
@@ -46,9 +45,9 @@ QX_FUZZ_TARGET(FuzzSoundFile)(const uint8_t* data, size_t size) {
 
   qx::test::WavSpec spec;
   const int rates[] = {8000, 11025, 22050, 44100, 48000, 96000, 1, 0};
-  spec.sampleRate = rates[At(data, size, 0) % 8];
-  spec.channels = 1 + At(data, size, 1) % 3;
-  spec.declaredFrames = (At(data, size, 2) & 1) != 0 ? 0xFFFFFFFFu / 8 : 0;
+  spec.sampleRate = rates[ByteAt(data, size, 0) % 8];
+  spec.channels = 1 + ByteAt(data, size, 1) % 3;
+  spec.declaredFrames = (ByteAt(data, size, 2) & 1) != 0 ? 0xFFFFFFFFu / 8 : 0;
   std::vector<uint8_t> wav = qx::test::WriteWav(spec);
   if (size > 3) wav.insert(wav.end(), data + 3, data + size);
   Check(wav, 44100);

@@ -27,7 +27,7 @@ constexpr char16_t kPalette[] = {
     0x0E01, 0x0E2F, 0x0E30, 0x0E3A, 0xD83D, 0xDE00, 0xDBFF, 0xDC00, 8, 3, 22, 24, 13, 10, 9, 1, 0x7F, 0x20AC,
 };
 
-constexpr unsigned kKeys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END, VK_PRIOR,
+constexpr unsigned kEditKeys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END, VK_PRIOR,
                               VK_NEXT, VK_DELETE, VK_INSERT, VK_A, VK_BACK, VK_RETURN};
 
 class ByteSource {
@@ -142,7 +142,7 @@ QX_FUZZ_TARGET(FuzzTextEditModel)(const uint8_t* data, size_t size) {
       }
       case 3: {
         const uint8_t modifiers = in.Next();
-        const unsigned key = kKeys[in.Next() % (sizeof(kKeys) / sizeof(kKeys[0]))];
+        const unsigned key = kEditKeys[in.Next() % (sizeof(kEditKeys) / sizeof(kEditKeys[0]))];
         model.HandleKey(key, (modifiers & 1) != 0, (modifiers & 2) != 0, clipboard);
         break;
       }

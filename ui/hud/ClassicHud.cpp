@@ -35,9 +35,9 @@ namespace qx::ui::hud {
 
 namespace {
 
-constexpr int32_t kBar1 = 31291, kBar2 = 31292, kBar3 = 31293, kSide = 31294, kSecondPage = 31295;
+constexpr int32_t kBar1 = 31291, kBar2 = 31292, kBar3 = 31293, kSide = 31294, kClassicSecondPage = 31295;
 // Looks 1 and 2 load the helper buttons' cells into the second-page picture's number.
-constexpr int32_t kHelperButtons = kSecondPage;
+constexpr int32_t kHelperButtons = kClassicSecondPage;
 constexpr int32_t kMana = 31296, kPoison = 31297, kLife = 31298, kAg = 31299, kSd = 31300;
 constexpr int32_t kInfoStrip = 31802;
 
@@ -146,7 +146,7 @@ void CNewUIMainFrameWindow::RenderFrame() {
     RenderImageScaled(kBar1, fx, y, 256, 51, 0, 0, 256, 51);
     RenderImageScaled(kBar2, fx + 256, y, 128, 51, 0, 0, 128, 51);
     RenderImageScaled(kBar3, fx + 384, y, 256, 51, 0, 0, 256, 51);
-    if (secondPage) RenderImageScaled(kSecondPage, fx + 222, y, 160, 40, 0, 0, 160, 40);
+    if (secondPage) RenderImageScaled(kClassicSecondPage, fx + 222, y, 160, 40, 0, 0, 160, 40);
     return;
   }
   if (look_ == 1 || look_ == 2) {
@@ -403,8 +403,8 @@ void CNewUIMainFrameWindow::RenderClassicHud() {
     RenderLook5Orbs();
     RenderImageScaled(kBar1, fx + 95, h - 86, 450, 80, 0, 4, 988, 176);
     RenderImageScaled(kBar2, fx, h - 9, 640, 9, 0, 0, 1024, 24);
-    RenderImageScaled(kSecondPage, fx + 2, h - 27, 60, 20, 120, 0, -120, 39);
-    RenderImageScaled(kSecondPage, fx + 578, h - 27, 60, 20, 0, 0, 120, 39);
+    RenderImageScaled(kClassicSecondPage, fx + 2, h - 27, 60, 20, 120, 0, -120, 39);
+    RenderImageScaled(kClassicSecondPage, fx + 578, h - 27, 60, 20, 0, 0, 120, 39);
     RenderLook5Numbers();
     overlays();
     RenderLook5Gauges();

@@ -79,7 +79,7 @@ constexpr int kMacroClickSound = 25;
 constexpr int kMacroRightButton = 2;
 constexpr int kComboNeedsSkillsText = 3565, kComboClearedText = 3566, kNoNameText = 3567, kNameRefusedText = 3568;
 constexpr int kOfflineCommand = 86;
-constexpr uint32_t kBoxColour = 0xFFFFFFFF;
+constexpr uint32_t kMacroBoxColour = 0xFFFFFFFF;
 
 // ---- The pages of the class-specific controls ----
 constexpr int kAll = kMacroAllPages;
@@ -98,7 +98,7 @@ CNewUIMacroMain* g_macroMain = nullptr;
 
 std::string Text(int id) { return text::GetGlobalText(id); }
 
-void ShowText(int id) { CreateCommonMessageBox(Text(id), kBoxColour); }
+void ShowText(int id) { CreateCommonMessageBox(Text(id), kMacroBoxColour); }
 
 // Decimal digits at the start of the text; 0 for none.
 int DecimalPrefix(const std::string& text) {
