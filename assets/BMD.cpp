@@ -38,6 +38,41 @@ Vector3 PositionLanes(__m128 lanes) {
   return {all[1], all[2], all[3]};
 }
 
+// Boxes of bones bones, each empty: lo above and hi below every position.
+void ResetBoxes(int bones, __m128* lo, __m128* hi, uint16_t* count) {
+  for (int b = 0; b < bones; ++b) {
+    lo[b] = _mm_set1_ps(9999.0f);
+    hi[b] = _mm_set1_ps(-9999.0f);
+    count[b] = 0;
+  }
+}
+
+// Widens each bone's box by the positions of its vertices.
+void WidenBoxes(const std::vector<ModelVertex>& vertices, int bones, __m128* lo, __m128* hi, uint16_t* count) {
+  for (const ModelVertex& v : vertices) {
+    const int b = v.BoneIndex;
+    if (b < 0 || b >= bones) continue;
+    // The order of the operands keeps std::min and std::max: the bound
+    // stays where a comparison with the position is false (NaN, equal zeros).
+    const __m128 position = _mm_loadu_ps(reinterpret_cast<const float*>(&v));
+    lo[b] = _mm_min_ps(position, lo[b]);
+    hi[b] = _mm_max_ps(position, hi[b]);
+    ++count[b];
+  }
+}
+
+// Widens the boxes by boxes that were widened from empty by later vertices,
+// giving the bits that widening by those vertices would: a bound stays where
+// the later one equals it or is NaN, as it stays for such a position.
+void WidenBoxesByBoxes(int bones, const __m128* laterLo, const __m128* laterHi, const uint16_t* laterCount, __m128* lo,
+                       __m128* hi, uint16_t* count) {
+  for (int b = 0; b < bones; ++b) {
+    lo[b] = _mm_min_ps(laterLo[b], lo[b]);
+    hi[b] = _mm_max_ps(laterHi[b], hi[b]);
+    count[b] = static_cast<uint16_t>(count[b] + laterCount[b]);
+  }
+}
+
 // Skin placeholders that the texture loader never acquired for the model.
 bool IsUnreleasedSkinPlaceholder(int32_t texture) {
   return texture == 30501 || texture == 30623 || texture == 30684 || texture == 30745;
@@ -343,11 +378,10 @@ bool BMD::Open(const std::string& folder, const std::string& fileName, bool relo
   Version = file.Data()[3];
 
   ModelBodyRange range;
-  if (!DecodeModelFile(file, range) || !ReadBody(file.Data(), range.offset, range.bound)) {
+  if (!DecodeModelFile(file, range) || !ReadBodyOf(file.Data(), range.offset, range.bound, true)) {
     Loaded = false;
     return false;
   }
-  CreateBoundingBox();
   Loaded = true;
   GpuState = 1;
   return true;
@@ -491,7 +525,9 @@ bool BMD::ReadKeyedParts(client::ByteReader& in, int16_t bones, bool report, std
   return true;
 }
 
-bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
+bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) { return ReadBodyOf(data, offset, bound, false); }
+
+bool BMD::ReadBodyOf(const uint8_t* data, size_t offset, size_t bound, bool boxes) {
   ClearBody();
   if (data == nullptr || offset > bound) return false;
   client::ByteReader in(data + offset, bound - offset);
@@ -534,10 +570,19 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
   if (bound - offset >= kBodyBytesReadOnTwoLanes && SkipMeshes(keyed, meshes, meshStarts) &&
       ReadKeyedParts(keyed, bones, false, keyRecords)) {
     std::vector<int> corners(static_cast<size_t>(meshes), -1);
+    // Each mesh's own boxes, widened where its vertices are read.
+    const size_t boxCount = boxes ? static_cast<size_t>(meshes) * static_cast<size_t>(bones) : 0;
+    std::vector<__m128> meshLo(boxCount), meshHi(boxCount);
+    std::vector<uint16_t> meshCount(boxCount);
     auto part = [&](int index) {
       if (index < meshes) {
-        client::ByteReader at = meshStarts[static_cast<size_t>(index)];
-        corners[static_cast<size_t>(index)] = ReadMesh(at, index, meshes, bones, false);
+        const size_t m = static_cast<size_t>(index);
+        client::ByteReader at = meshStarts[m];
+        corners[m] = ReadMesh(at, index, meshes, bones, false);
+        if (boxCount == 0 || corners[m] < 0) return;
+        const size_t first = m * static_cast<size_t>(bones);
+        ResetBoxes(bones, &meshLo[first], &meshHi[first], &meshCount[first]);
+        WidenBoxes(Meshs[m].Vertices, bones, &meshLo[first], &meshHi[first], &meshCount[first]);
       } else {
         const size_t bone = static_cast<size_t>(index - meshes);
         FillBoneKeys(Bones[bone], keyRecords[bone]);
@@ -546,10 +591,20 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
     client::graphics::GetModelLoadLanePool().ParallelFor(static_cast<uint32_t>(meshes + bones), part);
     for (int i = 0; i < meshes; ++i)
       if (corners[static_cast<size_t>(i)] < 0 || !CornersFit(i, corners[static_cast<size_t>(i)])) return FailRead();
+    if (boxCount != 0) {
+      ResetBoxes(bones, BoundsMin, BoundsMax, BoundsVertexCount);
+      for (size_t first = 0; first < boxCount; first += static_cast<size_t>(bones))
+        WidenBoxesByBoxes(bones, &meshLo[first], &meshHi[first], &meshCount[first], BoundsMin, BoundsMax,
+                          BoundsVertexCount);
+      StoreBoundingBoxes();
+    } else if (boxes) {
+      CreateBoundingBox();
+    }
     return true;
   }
   if (!ReadMeshes(in, meshes, bones) || !ReadKeyedParts(in, bones, true, keyRecords)) return FailRead();
   for (size_t b = 0; b < keyRecords.size(); ++b) FillBoneKeys(Bones[b], keyRecords[b]);
+  if (boxes) CreateBoundingBox();
   return true;
 }
 
@@ -569,27 +624,18 @@ void BMD::Release() {
 }
 
 void BMD::CreateBoundingBox() {
+  const int bones = std::clamp<int>(NumBones, 0, kMaxModelBones);
+  ResetBoxes(bones, BoundsMin, BoundsMax, BoundsVertexCount);
+  for (int m = 0; m < NumMeshs; ++m)
+    WidenBoxes(Meshs[static_cast<size_t>(m)].Vertices, bones, BoundsMin, BoundsMax, BoundsVertexCount);
+  StoreBoundingBoxes();
+}
+
+void BMD::StoreBoundingBoxes() {
   ReadResetValue = 0;
   HeadBone = -1;
   StreamMesh = 255;
   const int bones = std::clamp<int>(NumBones, 0, kMaxModelBones);
-  for (int b = 0; b < bones; ++b) {
-    BoundsMin[b] = _mm_set1_ps(9999.0f);
-    BoundsMax[b] = _mm_set1_ps(-9999.0f);
-    BoundsVertexCount[b] = 0;
-  }
-  for (int m = 0; m < NumMeshs; ++m) {
-    for (const ModelVertex& v : Meshs[static_cast<size_t>(m)].Vertices) {
-      const int b = v.BoneIndex;
-      if (b < 0 || b >= bones) continue;
-      // The order of the operands keeps std::min and std::max: the bound
-      // stays where a comparison with the position is false (NaN, equal zeros).
-      const __m128 position = _mm_loadu_ps(reinterpret_cast<const float*>(&v));
-      BoundsMin[b] = _mm_min_ps(position, BoundsMin[b]);
-      BoundsMax[b] = _mm_max_ps(position, BoundsMax[b]);
-      ++BoundsVertexCount[b];
-    }
-  }
   for (int b = 0; b < bones; ++b) {
     ModelBone& bone = Bones[static_cast<size_t>(b)];
     bone.HasBounds = BoundsVertexCount[b] != 0 ? 1 : 0;

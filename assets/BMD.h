@@ -217,6 +217,10 @@ struct BMD {
   // Frees the arrays of the body without touching textures or GPU records.
   void ClearBody();
   bool FailRead();
+  // ReadBody, and with boxes the bones' boxes as CreateBoundingBox builds them.
+  bool ReadBodyOf(const uint8_t* data, size_t offset, size_t bound, bool boxes);
+  // The bones' boxes from the shared scratch CreateBoundingBox widens.
+  void StoreBoundingBoxes();
   // Mesh i's records from in; its corner count, or -1 when it does not fit
   // (report logs a count beyond its limit).
   int ReadMesh(client::ByteReader& in, int i, int16_t meshes, int16_t bones, bool report);

@@ -589,15 +589,23 @@ TEST_F(BMDTest, ContainersOfEveryCipherAndSizeLoadAsThePlainFile) {
 // ---- A large body, read on two lanes -----------------------------------------
 
 // Above the size from which meshes and bone keys are read on two lanes: six
-// meshes of 3 000 vertices and 30 keyed bones of 24 actions of 40 keys.
+// meshes of 3 000 vertices and 30 keyed bones of 24 actions of 40 keys. The
+// vertices of bone 39 lie on zeros of either sign, so its box keeps the
+// first of equal bounds only when every mesh's vertices come in the file's
+// order.
 test::ModelSpec LargeBodySpec() {
   test::ModelSpec spec = test::SampleModelSpec(6, 40, 24, 40);
   for (size_t m = 0; m < spec.meshes.size(); ++m) {
     std::vector<test::ModelSpecVertex>& vertices = spec.meshes[m].vertices;
     vertices.clear();
-    for (int v = 0; v < 3000; ++v)
-      vertices.push_back({static_cast<int16_t>((v * 7 + static_cast<int>(m)) % 40),
-                          {float(v) * 0.5f - float(m), float(static_cast<int>(m) * 3000 + v) * 0.01f, -float(v % 97)}});
+    for (int v = 0; v < 3000; ++v) {
+      const int16_t bone = static_cast<int16_t>((v * 7 + static_cast<int>(m)) % 40);
+      const float zero = (m + static_cast<size_t>(v / 40)) % 2 == 0 ? 0.0f : -0.0f;
+      vertices.push_back({bone, bone == 39 ? test::Float3{zero, -zero, float(v % 5)}
+                                           : test::Float3{float(v) * 0.5f - float(m),
+                                                          float(static_cast<int>(m) * 3000 + v) * 0.01f,
+                                                          -float(v % 97)}});
+    }
   }
   return spec;
 }
@@ -614,18 +622,19 @@ TEST_F(BMDTest, ALargeBodyLoadsAsWrittenWithTheLibrarysQuaternionsAndItsBonesBox
         ASSERT_TRUE(SameBits(bone.BoneKeys[a].Quaternions[k], LibraryQuaternion(bone.BoneKeys[a].Rotations[k])))
             << "key " << k << " of action " << a;
   EXPECT_EQ(keys, 30u * 24u * 40u);
+  // Each bound moves only to a position beyond it, as the vertices come.
   for (int b = 0; b < 40; ++b) {
     Vector3 lo{9999.0f, 9999.0f, 9999.0f}, hi{-9999.0f, -9999.0f, -9999.0f};
     for (const test::ModelSpecMesh& mesh : spec.meshes)
       for (const test::ModelSpecVertex& v : mesh.vertices)
         for (size_t c = 0; v.bone == b && c < 3; ++c) {
-          lo[c] = std::min(lo[c], v.position[c]);
-          hi[c] = std::max(hi[c], v.position[c]);
+          if (v.position[c] < lo[c]) lo[c] = v.position[c];
+          if (v.position[c] > hi[c]) hi[c] = v.position[c];
         }
     const ModelBone& bone = model.Bones[static_cast<size_t>(b)];
     EXPECT_EQ(bone.HasBounds, 1) << b;
-    EXPECT_EQ(bone.BoundCorners[0], hi) << b;
-    EXPECT_EQ(bone.BoundCorners[7], lo) << b;
+    EXPECT_EQ(std::memcmp(bone.BoundCorners[0].data(), hi.data(), sizeof(hi)), 0) << b;
+    EXPECT_EQ(std::memcmp(bone.BoundCorners[7].data(), lo.data(), sizeof(lo)), 0) << b;
   }
 }
 
