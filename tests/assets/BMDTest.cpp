@@ -14,6 +14,7 @@
 
 #include "assets/ModelCipherKeys.h"
 #include "assets/TextureNameFlags.h"
+#include "tests/assets/BMDTestFixture.h"
 #include "platform/ClientLogFile.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/ModelFileWriter.h"
@@ -22,90 +23,6 @@
 
 namespace qx::assets {
 namespace {
-
-constexpr const char* kFolder = "Data\\Monster\\";
-constexpr const char* kFile = "Sample.bmd";
-constexpr const char* kDiskPath = "Data/Monster/Sample.bmd";
-
-// A game folder with the test deployment keys applied and a client log.
-class BMDTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_.WriteText("Data/Custom/deployment.ini", test::DeploymentIniText());
-    ASSERT_TRUE(LoadModelCipherKeys());
-    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
-  }
-  void TearDown() override { ClientLogClose(); }
-
-  bool OpenBytes(BMD& model, const std::vector<uint8_t>& bytes) {
-    folder_.WriteFile(kDiskPath, bytes);
-    return model.Open(kFolder, kFile, true);
-  }
-  std::string Log() const { return folder_.ReadText("QxError.log"); }
-
-  test::TempGameFolder folder_;
-};
-
-std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
-
-std::vector<Vector3> KeysOf(KeyRun<Vector3> run) { return {run.begin(), run.end()}; }
-
-// Counts, names, vertices, triangles, actions and bone keys equal what was written.
-void ExpectModelEquals(const BMD& model, const test::ModelSpec& spec) {
-  ASSERT_EQ(model.NumMeshs, static_cast<int>(spec.meshes.size()));
-  ASSERT_EQ(model.NumBones, static_cast<int>(spec.bones.size()));
-  ASSERT_EQ(model.NumActions, static_cast<int>(spec.actions.size()));
-  EXPECT_EQ(FieldText(model.Name, sizeof(model.Name)), spec.name);
-  for (size_t m = 0; m < spec.meshes.size(); ++m) {
-    const ModelMesh& mesh = model.Meshs[m];
-    const test::ModelSpecMesh& want = spec.meshes[m];
-    ASSERT_EQ(mesh.NumVertices, static_cast<int>(want.vertices.size())) << m;
-    ASSERT_EQ(mesh.NumNormals, static_cast<int>(want.normals.size())) << m;
-    ASSERT_EQ(mesh.NumTexCoords, static_cast<int>(want.texCoords.size())) << m;
-    ASSERT_EQ(mesh.NumTriangles, static_cast<int>(want.triangles.size())) << m;
-    EXPECT_EQ(mesh.Texture, want.texture) << m;
-    EXPECT_EQ(std::string(model.Textures[m].data()), want.textureName) << m;
-    for (size_t v = 0; v < want.vertices.size(); ++v) {
-      EXPECT_EQ(mesh.Vertices[v].BoneIndex, want.vertices[v].bone);
-      EXPECT_EQ(mesh.Vertices[v].Position, want.vertices[v].position);
-    }
-    for (size_t n = 0; n < want.normals.size(); ++n) {
-      EXPECT_EQ(mesh.Normals[n].BoneIndex, want.normals[n].bone);
-      EXPECT_EQ(mesh.Normals[n].Normal, want.normals[n].normal);
-      EXPECT_EQ(mesh.Normals[n].Extra, want.normals[n].extra);
-    }
-    for (size_t t = 0; t < want.texCoords.size(); ++t) {
-      EXPECT_EQ(mesh.TexCoords[t].U, want.texCoords[t][0]);
-      EXPECT_EQ(mesh.TexCoords[t].V, want.texCoords[t][1]);
-    }
-    for (size_t t = 0; t < want.triangles.size(); ++t) {
-      EXPECT_EQ(mesh.Triangles[t].CornerCount, want.triangles[t].corners);
-      EXPECT_EQ(mesh.Triangles[t].VertexIndex, want.triangles[t].vertex);
-      EXPECT_EQ(mesh.Triangles[t].NormalIndex, want.triangles[t].normal);
-      EXPECT_EQ(mesh.Triangles[t].TexCoordIndex, want.triangles[t].texCoord);
-      EXPECT_EQ(mesh.Triangles[t].Extra, want.triangles[t].extra);
-    }
-  }
-  for (size_t a = 0; a < spec.actions.size(); ++a) {
-    EXPECT_EQ(model.Actions[a].NumKeys, spec.actions[a].numKeys);
-    EXPECT_EQ(model.Actions[a].HasRootPositions != 0, spec.actions[a].hasRootPositions);
-    EXPECT_EQ(model.Actions[a].Positions, spec.actions[a].rootPositions);
-  }
-  for (size_t b = 0; b < spec.bones.size(); ++b) {
-    const ModelBone& bone = model.Bones[b];
-    const test::ModelSpecBone& want = spec.bones[b];
-    ASSERT_EQ(bone.EmptyBone != 0, want.dummy) << b;
-    if (want.dummy) continue;
-    EXPECT_EQ(FieldText(bone.Name, sizeof(bone.Name)), want.name);
-    EXPECT_EQ(bone.Parent, want.parent);
-    ASSERT_EQ(bone.BoneKeys.size(), std::max<size_t>(spec.actions.size(), 1));
-    for (size_t a = 0; a < want.positions.size(); ++a) {
-      EXPECT_EQ(KeysOf(bone.BoneKeys[a].Positions), want.positions[a]) << b << "/" << a;
-      EXPECT_EQ(KeysOf(bone.BoneKeys[a].Rotations), want.rotations[a]) << b << "/" << a;
-      ASSERT_EQ(bone.BoneKeys[a].Quaternions.size(), want.rotations[a].size());
-    }
-  }
-}
 
 const test::ModelSpec& SampleSpec() {
   static const test::ModelSpec spec = test::SampleModelSpec(5, 9, 4, 6);
@@ -488,26 +405,6 @@ uint64_t DigestOf(const BMD& model) {
   return d.Value();
 }
 
-// The quaternion of one key from the library's sines and cosines of its half
-// angles, in the loader's order of operations.
-Vector4 LibraryQuaternion(const Vector3& angles) {
-  float s[3], c[3];
-  for (int i = 0; i < 3; ++i) {
-    const double half = static_cast<double>(angles[static_cast<size_t>(i)] * 0.5f);
-    s[i] = static_cast<float>(std::sin(half));
-    c[i] = static_cast<float>(std::cos(half));
-  }
-  return {s[0] * c[1] * c[2] - c[0] * s[1] * s[2], c[0] * s[1] * c[2] + s[0] * c[1] * s[2],
-          c[0] * c[1] * s[2] - s[0] * s[1] * c[2], c[0] * c[1] * c[2] + s[0] * s[1] * s[2]};
-}
-
-// Bit for bit, any NaN matching any NaN.
-bool SameBits(const Vector4& a, const Vector4& b) {
-  for (size_t i = 0; i < a.size(); ++i)
-    if (!(std::isnan(a[i]) && std::isnan(b[i])) && std::memcmp(&a[i], &b[i], sizeof(float)) != 0) return false;
-  return true;
-}
-
 // Rotations over the whole range a file may hold: a sweep of ±60 radians,
 // zeros of both signs, tiny, huge and non-finite angles, in actions whose key
 // counts leave every tail of the batch conversion.
@@ -583,93 +480,6 @@ TEST_F(BMDTest, ContainersOfEveryCipherAndSizeLoadAsThePlainFile) {
       ASSERT_TRUE(OpenBytes(model, bytes)) << bytes.size() << " bytes, cipher " << index;
       EXPECT_EQ(DigestOf(model), want) << bytes.size() << " bytes, cipher " << index;
     }
-  }
-}
-
-// ---- A large body, read on two lanes -----------------------------------------
-
-// Above the size from which meshes and bone keys are read on two lanes: six
-// meshes of 3 000 vertices and 30 keyed bones of 24 actions of 40 keys. The
-// vertices of bone 39 lie on zeros of either sign, so its box keeps the
-// first of equal bounds only when every mesh's vertices come in the file's
-// order.
-test::ModelSpec LargeBodySpec() {
-  test::ModelSpec spec = test::SampleModelSpec(6, 40, 24, 40);
-  for (size_t m = 0; m < spec.meshes.size(); ++m) {
-    std::vector<test::ModelSpecVertex>& vertices = spec.meshes[m].vertices;
-    vertices.clear();
-    for (int v = 0; v < 3000; ++v) {
-      const int16_t bone = static_cast<int16_t>((v * 7 + static_cast<int>(m)) % 40);
-      const float zero = (m + static_cast<size_t>(v / 40)) % 2 == 0 ? 0.0f : -0.0f;
-      vertices.push_back({bone, bone == 39 ? test::Float3{zero, -zero, float(v % 5)}
-                                           : test::Float3{float(v) * 0.5f - float(m),
-                                                          float(static_cast<int>(m) * 3000 + v) * 0.01f,
-                                                          -float(v % 97)}});
-    }
-  }
-  return spec;
-}
-
-TEST_F(BMDTest, ALargeBodyLoadsAsWrittenWithTheLibrarysQuaternionsAndItsBonesBoxes) {
-  const test::ModelSpec spec = LargeBodySpec();
-  BMD model;
-  ASSERT_TRUE(OpenBytes(model, test::WritePlainModelFile(spec, 10)));
-  ExpectModelEquals(model, spec);
-  size_t keys = 0;
-  for (const ModelBone& bone : model.Bones)
-    for (size_t a = 0; a < bone.BoneKeys.size(); ++a)
-      for (size_t k = 0; k < bone.BoneKeys[a].Rotations.size(); ++k, ++keys)
-        ASSERT_TRUE(SameBits(bone.BoneKeys[a].Quaternions[k], LibraryQuaternion(bone.BoneKeys[a].Rotations[k])))
-            << "key " << k << " of action " << a;
-  EXPECT_EQ(keys, 30u * 24u * 40u);
-  // Each bound moves only to a position beyond it, as the vertices come.
-  for (int b = 0; b < 40; ++b) {
-    Vector3 lo{9999.0f, 9999.0f, 9999.0f}, hi{-9999.0f, -9999.0f, -9999.0f};
-    for (const test::ModelSpecMesh& mesh : spec.meshes)
-      for (const test::ModelSpecVertex& v : mesh.vertices)
-        for (size_t c = 0; v.bone == b && c < 3; ++c) {
-          if (v.position[c] < lo[c]) lo[c] = v.position[c];
-          if (v.position[c] > hi[c]) hi[c] = v.position[c];
-        }
-    const ModelBone& bone = model.Bones[static_cast<size_t>(b)];
-    EXPECT_EQ(bone.HasBounds, 1) << b;
-    EXPECT_EQ(std::memcmp(bone.BoundCorners[0].data(), hi.data(), sizeof(hi)), 0) << b;
-    EXPECT_EQ(std::memcmp(bone.BoundCorners[7].data(), lo.data(), sizeof(lo)), 0) << b;
-  }
-}
-
-// Faults of a large body are reported as the file's order meets them, once:
-// a fault among the keys behind a mesh's fault goes unsaid, as when the body
-// is read in order.
-TEST_F(BMDTest, ALargeBodysFaultsAreReportedOnceInTheFilesOrder) {
-  struct Case {
-    const char* name;
-    bool cornersBeyondInMeshTwo;
-    bool keysBeyondInActionFive;
-    const char* logged;
-    const char* unsaid;
-  };
-  const Case cases[] = {
-      {"corners", true, false, "mesh 2 draws 45004 corners", "keys"},
-      {"keys", false, true, "action 5 holds 4097 keys", "corners"},
-      {"both", true, true, "mesh 2 draws 45004 corners", "keys"},
-  };
-  for (const Case& c : cases) {
-    test::ModelSpec spec = LargeBodySpec();
-    if (c.cornersBeyondInMeshTwo) spec.meshes[2].triangles.assign(11251, test::ModelSpecTriangle{4, {}, {}, {}, {}});
-    if (c.keysBeyondInActionFive) spec.actions[5].numKeys = kMaxActionKeys + 1;
-    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
-    BMD model;
-    EXPECT_FALSE(OpenBytes(model, test::WritePlainModelFile(spec, 10))) << c.name;
-    EXPECT_EQ(model.NumMeshs, 0) << c.name;
-    EXPECT_EQ(model.NumBones, 0) << c.name;
-    ClientLogClose();
-    const std::string log = Log();
-    const size_t at = log.find(c.logged);
-    EXPECT_NE(at, std::string::npos) << c.name << ": " << log;
-    EXPECT_EQ(log.find("[BMD]", log.find("[BMD]") + 1), std::string::npos) << c.name << ": " << log;
-    EXPECT_EQ(log.find(c.unsaid), std::string::npos) << c.name << ": " << log;
-    std::filesystem::remove(folder_.PathOf("QxError.log"));
   }
 }
 
