@@ -16,6 +16,7 @@
 #include "assets/ModelFileReader.h"
 #include "assets/TextureNameFlags.h"
 #include "graphics/Render3DBackendHolder.h"
+#include "graphics/ThreadLanePool.h"
 #include "platform/ByteReader.h"
 #include "platform/ClientLogWrite.h"
 
@@ -35,6 +36,41 @@ Vector3 PositionLanes(__m128 lanes) {
   float all[4];
   _mm_storeu_ps(all, lanes);
   return {all[1], all[2], all[3]};
+}
+
+// Boxes of bones bones, each empty: lo above and hi below every position.
+void ResetBoxes(int bones, __m128* lo, __m128* hi, uint16_t* count) {
+  for (int b = 0; b < bones; ++b) {
+    lo[b] = _mm_set1_ps(9999.0f);
+    hi[b] = _mm_set1_ps(-9999.0f);
+    count[b] = 0;
+  }
+}
+
+// Widens each bone's box by the positions of its vertices.
+void WidenBoxes(const std::vector<ModelVertex>& vertices, int bones, __m128* lo, __m128* hi, uint16_t* count) {
+  for (const ModelVertex& v : vertices) {
+    const int b = v.BoneIndex;
+    if (b < 0 || b >= bones) continue;
+    // The order of the operands keeps std::min and std::max: the bound
+    // stays where a comparison with the position is false (NaN, equal zeros).
+    const __m128 position = _mm_loadu_ps(reinterpret_cast<const float*>(&v));
+    lo[b] = _mm_min_ps(position, lo[b]);
+    hi[b] = _mm_max_ps(position, hi[b]);
+    ++count[b];
+  }
+}
+
+// Widens the boxes by boxes that were widened from empty by later vertices,
+// giving the bits that widening by those vertices would: a bound stays where
+// the later one equals it or is NaN, as it stays for such a position.
+void WidenBoxesByBoxes(int bones, const __m128* laterLo, const __m128* laterHi, const uint16_t* laterCount, __m128* lo,
+                       __m128* hi, uint16_t* count) {
+  for (int b = 0; b < bones; ++b) {
+    lo[b] = _mm_min_ps(laterLo[b], lo[b]);
+    hi[b] = _mm_max_ps(laterHi[b], hi[b]);
+    count[b] = static_cast<uint16_t>(count[b] + laterCount[b]);
+  }
 }
 
 // Skin placeholders that the texture loader never acquired for the model.
@@ -254,6 +290,56 @@ int LoadTriangle(const uint8_t* p, const TriangleBounds& bounds, ModelTriangle& 
   return cornerCount;
 }
 
+// Bodies from this size on are read on two lanes, mesh by mesh and bone by
+// bone: below it, waking a lane costs more than it takes off the load.
+constexpr size_t kBodyBytesReadOnTwoLanes = 512 * 1024;
+
+bool MeshCountsFit(int vertices, int normals, int texCoords, int triangles) {
+  return vertices <= kMaxMeshVertices && normals <= kMaxMeshNormals && texCoords <= kMaxMeshTexCoords &&
+         triangles <= kMaxMeshTriangles;
+}
+
+// Steps over the meshes by their headers, every count within its limit and
+// every record inside the body, keeping where each mesh starts; false where
+// reading them would fail.
+bool SkipMeshes(client::ByteReader& in, int meshes, std::vector<client::ByteReader>& starts) {
+  starts.clear();
+  for (int i = 0; i < meshes; ++i) {
+    starts.push_back(in);
+    if (!in.CanHold(1, kMeshHeaderSize)) return false;
+    int16_t counts[5] = {};
+    for (int16_t& count : counts) in.I16(count);
+    const int16_t vertices = counts[0], normals = counts[1], texCoords = counts[2], triangles = counts[3];
+    if (vertices < 0 || normals < 0 || texCoords < 0 || triangles < 0 ||
+        !MeshCountsFit(vertices, normals, texCoords, triangles))
+      return false;
+    if (TakeRecords(in, vertices, kFileVertexSize) == nullptr || TakeRecords(in, normals, kFileNormalSize) == nullptr ||
+        TakeRecords(in, texCoords, kFileTexCoordSize) == nullptr ||
+        TakeRecords(in, triangles, kFileTriangleSize) == nullptr || !in.Skip(sizeof(TextureName)))
+      return false;
+  }
+  return true;
+}
+
+// Copies a keyed bone's positions and rotations from its records (for each
+// action all its positions, then all its rotations) into its laid-out table
+// and builds the quaternions in one pass over the rotations of every action.
+void FillBoneKeys(ModelBone& bone, const uint8_t* records) {
+  static_assert(sizeof(Vector3) == kFileKeySize && sizeof(Vector4) == 4 * sizeof(float));
+  if (records == nullptr) return;
+  BoneKeyTable& table = bone.BoneKeys;
+  for (size_t a = 0; a < table.size(); ++a) {
+    const std::span<Vector3> positions = table.Positions(a);
+    CopyKeyRecords(positions, records);
+    records += positions.size_bytes();
+    CopyKeyRecords(table.Rotations(a), records);
+    records += positions.size_bytes();
+  }
+  if (table.KeyCount() > 0)
+    client::EulerRadiansToQuaternions(table.AllRotations().front().data(), table.AllQuaternions().front().data(),
+                                      table.KeyCount());
+}
+
 }  // namespace
 
 ModelMesh::ModelMesh() = default;
@@ -292,11 +378,10 @@ bool BMD::Open(const std::string& folder, const std::string& fileName, bool relo
   Version = file.Data()[3];
 
   ModelBodyRange range;
-  if (!DecodeModelFile(file, range) || !ReadBody(file.Data(), range.offset, range.bound)) {
+  if (!DecodeModelFile(file, range) || !ReadBodyOf(file.Data(), range.offset, range.bound, true)) {
     Loaded = false;
     return false;
   }
-  CreateBoundingBox();
   Loaded = true;
   GpuState = 1;
   return true;
@@ -327,7 +412,122 @@ bool BMD::FailRead() {
   return false;
 }
 
-bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
+int BMD::ReadMesh(client::ByteReader& in, int i, int16_t meshes, int16_t bones, bool report) {
+  ModelMesh& mesh = Meshs[static_cast<size_t>(i)];
+  if (!in.CanHold(1, kMeshHeaderSize)) return -1;
+  int16_t counts[4] = {};
+  for (int16_t& count : counts) in.I16(count);
+  in.I16(mesh.Texture);
+  const int16_t vertices = counts[0], normals = counts[1], texCoords = counts[2], triangles = counts[3];
+  if (vertices < 0 || normals < 0 || texCoords < 0 || triangles < 0) return -1;
+  if (!MeshCountsFit(vertices, normals, texCoords, triangles)) {
+    if (report)
+      ClientLogWrite("[BMD] %s: mesh %d holds %d vertices, %d normals, %d texture coordinates, %d polygons; "
+                     "the limits are %d, %d, %d, %d\r\n",
+                     FileName, i, vertices, normals, texCoords, triangles, kMaxMeshVertices, kMaxMeshNormals,
+                     kMaxMeshTexCoords, kMaxMeshTriangles);
+    return -1;
+  }
+  if (mesh.Texture < 0 || mesh.Texture >= meshes) mesh.Texture = static_cast<int16_t>(i);
+  mesh.ChromeOff = 0;
+  mesh.NumVertices = vertices;
+  mesh.NumNormals = normals;
+  mesh.NumTexCoords = texCoords;
+  mesh.NumTriangles = triangles;
+
+  const uint8_t* records = TakeRecords(in, vertices, kFileVertexSize);
+  if (records == nullptr) return -1;
+  LoadRecords(mesh.Vertices, records, vertices, kFileVertexSize,
+              [bones](const uint8_t* p, ModelVertex& v) { LoadVertex(p, bones, v); });
+
+  if ((records = TakeRecords(in, normals, kFileNormalSize)) == nullptr) return -1;
+  LoadRecords(mesh.Normals, records, normals, kFileNormalSize,
+              [bones](const uint8_t* p, ModelNormal& n) { LoadNormal(p, bones, n); });
+
+  if ((records = TakeRecords(in, texCoords, kFileTexCoordSize)) == nullptr) return -1;
+  static_assert(sizeof(ModelTexCoord) == kFileTexCoordSize);
+  LoadFloatRecords(mesh.TexCoords, records, texCoords);
+
+  // Only the first 36 bytes of each 64-byte polygon record are kept.
+  if ((records = TakeRecords(in, triangles, kFileTriangleSize)) == nullptr) return -1;
+  const TriangleBounds bounds = BoundsOfMesh(mesh);
+  int corners = 0;
+  LoadRecords(mesh.Triangles, records, triangles, kFileTriangleSize,
+              [&bounds, &corners](const uint8_t* p, ModelTriangle& t) { corners += LoadTriangle(p, bounds, t); });
+  TextureName& name = Textures[static_cast<size_t>(i)];
+  if (!in.Bytes(name.data(), name.size())) return -1;
+  name.back() = '\0';
+  // The parser takes a zeroed six-byte record; the sixth byte says whether
+  // the mesh keeps it.
+  assets::TextureFlags flags{};
+  if (ParseTextureFlags(name.data(), flags)) mesh.TextureFlags = std::make_unique<assets::TextureFlags>(flags);
+  return corners;
+}
+
+bool BMD::ReadMeshes(client::ByteReader& in, int16_t meshes, int16_t bones) {
+  for (int i = 0; i < meshes; ++i) {
+    const int corners = ReadMesh(in, i, meshes, bones, true);
+    if (corners < 0 || !CornersFit(i, corners)) return false;
+  }
+  return true;
+}
+
+bool BMD::CornersFit(int mesh, int corners) const {
+  if (corners <= kMaxMeshCorners) return true;
+  ClientLogWrite("[BMD] %s: mesh %d draws %d corners; the limit is %d\r\n", FileName, mesh, corners,
+                 kMaxMeshCorners);
+  return false;
+}
+
+bool BMD::ReadKeyedParts(client::ByteReader& in, int16_t bones, bool report, std::vector<const uint8_t*>& keyRecords) {
+  const char* file = FileName;
+  keyRecords.assign(Bones.size(), nullptr);
+  for (int a = 0; a < NumActions; ++a) {
+    ModelAction& action = Actions[static_cast<size_t>(a)];
+    action.HoldLastKey = 0;
+    if (!in.I16(action.NumKeys) || !in.U8(action.HasRootPositions)) return false;
+    if (action.NumKeys < 0) {
+      action.NumKeys = 0;
+      return false;
+    }
+    if (action.NumKeys > kMaxActionKeys) {
+      if (report)
+        ClientLogWrite("[BMD] %s: action %d holds %d keys; the limit is %d\r\n", file, a, action.NumKeys,
+                       kMaxActionKeys);
+      return false;
+    }
+    if (action.HasRootPositions != 0) {
+      const uint8_t* records = TakeRecords(in, action.NumKeys, kFileKeySize);
+      if (records == nullptr) return false;
+      LoadFloatRecords(action.Positions, records, action.NumKeys);
+    }
+  }
+
+  // Every keyed bone holds the keys of every action (a model without actions
+  // still gives each bone one empty entry).
+  std::vector<int> keyCounts(Actions.size());
+  int keysPerBone = 0;
+  for (size_t a = 0; a < Actions.size(); ++a) keysPerBone += keyCounts[a] = Actions[a].NumKeys;
+  for (int b = 0; b < bones; ++b) {
+    ModelBone& bone = Bones[static_cast<size_t>(b)];
+    if (!in.U8(bone.EmptyBone)) return false;
+    if (bone.EmptyBone != 0) continue;
+    if (!in.CanHold(1, sizeof(bone.Name) + 2)) return false;
+    in.Bytes(bone.Name, sizeof(bone.Name));
+    in.I16(bone.Parent);
+    if (bone.Parent < -1 || bone.Parent >= bones) bone.Parent = -1;
+    // For each action all its positions, then all its rotations.
+    const uint8_t* records = TakeRecords(in, keysPerBone, 2 * kFileKeySize);
+    if (records == nullptr) return false;
+    bone.BoneKeys.Layout(keyCounts);
+    keyRecords[static_cast<size_t>(b)] = records;
+  }
+  return true;
+}
+
+bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) { return ReadBodyOf(data, offset, bound, false); }
+
+bool BMD::ReadBodyOf(const uint8_t* data, size_t offset, size_t bound, bool boxes) {
   ClearBody();
   if (data == nullptr || offset > bound) return false;
   client::ByteReader in(data + offset, bound - offset);
@@ -359,114 +559,52 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
   TextureIds.assign(meshSlots, 0);
   SkinKind.assign(meshSlots, 0);
 
-  for (int i = 0; i < meshes; ++i) {
-    ModelMesh& mesh = Meshs[static_cast<size_t>(i)];
-    if (!in.CanHold(1, kMeshHeaderSize)) return FailRead();
-    int16_t counts[4] = {};
-    for (int16_t& count : counts) in.I16(count);
-    in.I16(mesh.Texture);
-    const int16_t vertices = counts[0], normals = counts[1], texCoords = counts[2], triangles = counts[3];
-    if (vertices < 0 || normals < 0 || texCoords < 0 || triangles < 0) return FailRead();
-    if (vertices > kMaxMeshVertices || normals > kMaxMeshNormals || texCoords > kMaxMeshTexCoords ||
-        triangles > kMaxMeshTriangles) {
-      ClientLogWrite("[BMD] %s: mesh %d holds %d vertices, %d normals, %d texture coordinates, %d polygons; "
-                          "the limits are %d, %d, %d, %d\r\n",
-                          file, i, vertices, normals, texCoords, triangles, kMaxMeshVertices, kMaxMeshNormals,
-                          kMaxMeshTexCoords, kMaxMeshTriangles);
-      return FailRead();
+  // A large body is read on two lanes, its meshes and its bones' keys taken
+  // one by one: the keys' part lies after the meshes, found from their
+  // headers alone, and is laid out first without a word, so that a fault
+  // anywhere is reported as the file's order meets it (by the reading in
+  // order below).
+  std::vector<const uint8_t*> keyRecords;
+  std::vector<client::ByteReader> meshStarts;
+  client::ByteReader keyed = in;
+  if (bound - offset >= kBodyBytesReadOnTwoLanes && SkipMeshes(keyed, meshes, meshStarts) &&
+      ReadKeyedParts(keyed, bones, false, keyRecords)) {
+    std::vector<int> corners(static_cast<size_t>(meshes), -1);
+    // Each mesh's own boxes, widened where its vertices are read.
+    const size_t boxCount = boxes ? static_cast<size_t>(meshes) * static_cast<size_t>(bones) : 0;
+    std::vector<__m128> meshLo(boxCount), meshHi(boxCount);
+    std::vector<uint16_t> meshCount(boxCount);
+    auto part = [&](int index) {
+      if (index < meshes) {
+        const size_t m = static_cast<size_t>(index);
+        client::ByteReader at = meshStarts[m];
+        corners[m] = ReadMesh(at, index, meshes, bones, false);
+        if (boxCount == 0 || corners[m] < 0) return;
+        const size_t first = m * static_cast<size_t>(bones);
+        ResetBoxes(bones, &meshLo[first], &meshHi[first], &meshCount[first]);
+        WidenBoxes(Meshs[m].Vertices, bones, &meshLo[first], &meshHi[first], &meshCount[first]);
+      } else {
+        const size_t bone = static_cast<size_t>(index - meshes);
+        FillBoneKeys(Bones[bone], keyRecords[bone]);
+      }
+    };
+    client::graphics::GetModelLoadLanePool().ParallelFor(static_cast<uint32_t>(meshes + bones), part);
+    for (int i = 0; i < meshes; ++i)
+      if (corners[static_cast<size_t>(i)] < 0 || !CornersFit(i, corners[static_cast<size_t>(i)])) return FailRead();
+    if (boxCount != 0) {
+      ResetBoxes(bones, BoundsMin, BoundsMax, BoundsVertexCount);
+      for (size_t first = 0; first < boxCount; first += static_cast<size_t>(bones))
+        WidenBoxesByBoxes(bones, &meshLo[first], &meshHi[first], &meshCount[first], BoundsMin, BoundsMax,
+                          BoundsVertexCount);
+      StoreBoundingBoxes();
+    } else if (boxes) {
+      CreateBoundingBox();
     }
-    if (mesh.Texture < 0 || mesh.Texture >= meshes) mesh.Texture = static_cast<int16_t>(i);
-    mesh.ChromeOff = 0;
-    mesh.NumVertices = vertices;
-    mesh.NumNormals = normals;
-    mesh.NumTexCoords = texCoords;
-    mesh.NumTriangles = triangles;
-
-    const uint8_t* records = TakeRecords(in, vertices, kFileVertexSize);
-    if (records == nullptr) return FailRead();
-    LoadRecords(mesh.Vertices, records, vertices, kFileVertexSize,
-                [bones](const uint8_t* p, ModelVertex& v) { LoadVertex(p, bones, v); });
-
-    if ((records = TakeRecords(in, normals, kFileNormalSize)) == nullptr) return FailRead();
-    LoadRecords(mesh.Normals, records, normals, kFileNormalSize,
-                [bones](const uint8_t* p, ModelNormal& n) { LoadNormal(p, bones, n); });
-
-    if ((records = TakeRecords(in, texCoords, kFileTexCoordSize)) == nullptr) return FailRead();
-    static_assert(sizeof(ModelTexCoord) == kFileTexCoordSize);
-    LoadFloatRecords(mesh.TexCoords, records, texCoords);
-
-    // Only the first 36 bytes of each 64-byte polygon record are kept.
-    if ((records = TakeRecords(in, triangles, kFileTriangleSize)) == nullptr) return FailRead();
-    const TriangleBounds bounds = BoundsOfMesh(mesh);
-    int corners = 0;
-    LoadRecords(mesh.Triangles, records, triangles, kFileTriangleSize,
-                [&bounds, &corners](const uint8_t* p, ModelTriangle& t) { corners += LoadTriangle(p, bounds, t); });
-    if (corners > kMaxMeshCorners) {
-      ClientLogWrite("[BMD] %s: mesh %d draws %d corners; the limit is %d\r\n", file, i, corners,
-                          kMaxMeshCorners);
-      return FailRead();
-    }
-
-    TextureName& name = Textures[static_cast<size_t>(i)];
-    if (!in.Bytes(name.data(), name.size())) return FailRead();
-    name.back() = '\0';
-    // The parser takes a zeroed six-byte record; the sixth byte says whether
-    // the mesh keeps it.
-    assets::TextureFlags flags{};
-    if (ParseTextureFlags(name.data(), flags)) mesh.TextureFlags = std::make_unique<assets::TextureFlags>(flags);
+    return true;
   }
-
-  for (int a = 0; a < actions; ++a) {
-    ModelAction& action = Actions[static_cast<size_t>(a)];
-    action.HoldLastKey = 0;
-    if (!in.I16(action.NumKeys) || !in.U8(action.HasRootPositions)) return FailRead();
-    if (action.NumKeys < 0) {
-      action.NumKeys = 0;
-      return FailRead();
-    }
-    if (action.NumKeys > kMaxActionKeys) {
-      ClientLogWrite("[BMD] %s: action %d holds %d keys; the limit is %d\r\n", file, a, action.NumKeys,
-                          kMaxActionKeys);
-      return FailRead();
-    }
-    if (action.HasRootPositions != 0) {
-      const uint8_t* records = TakeRecords(in, action.NumKeys, kFileKeySize);
-      if (records == nullptr) return FailRead();
-      LoadFloatRecords(action.Positions, records, action.NumKeys);
-    }
-  }
-
-  // Every keyed bone holds the keys of every action (a model without actions
-  // still gives each bone one empty entry).
-  std::vector<int> keyCounts(Actions.size());
-  int keysPerBone = 0;
-  for (size_t a = 0; a < Actions.size(); ++a) keysPerBone += keyCounts[a] = Actions[a].NumKeys;
-  for (int b = 0; b < bones; ++b) {
-    ModelBone& bone = Bones[static_cast<size_t>(b)];
-    if (!in.U8(bone.EmptyBone)) return FailRead();
-    if (bone.EmptyBone != 0) continue;
-    if (!in.CanHold(1, sizeof(bone.Name) + 2)) return FailRead();
-    in.Bytes(bone.Name, sizeof(bone.Name));
-    in.I16(bone.Parent);
-    if (bone.Parent < -1 || bone.Parent >= bones) bone.Parent = -1;
-    // For each action all its positions, then all its rotations.
-    const uint8_t* records = TakeRecords(in, keysPerBone, 2 * kFileKeySize);
-    if (records == nullptr) return FailRead();
-    static_assert(sizeof(Vector3) == kFileKeySize && sizeof(Vector4) == 4 * sizeof(float));
-    BoneKeyTable& table = bone.BoneKeys;
-    table.Layout(keyCounts);
-    for (size_t a = 0; a < table.size(); ++a) {
-      const std::span<Vector3> positions = table.Positions(a);
-      CopyKeyRecords(positions, records);
-      records += positions.size_bytes();
-      CopyKeyRecords(table.Rotations(a), records);
-      records += positions.size_bytes();
-    }
-    // One pass over the rotations of every action.
-    if (table.KeyCount() > 0)
-      client::EulerRadiansToQuaternions(table.AllRotations().front().data(), table.AllQuaternions().front().data(),
-                                        table.KeyCount());
-  }
+  if (!ReadMeshes(in, meshes, bones) || !ReadKeyedParts(in, bones, true, keyRecords)) return FailRead();
+  for (size_t b = 0; b < keyRecords.size(); ++b) FillBoneKeys(Bones[b], keyRecords[b]);
+  if (boxes) CreateBoundingBox();
   return true;
 }
 
@@ -486,27 +624,18 @@ void BMD::Release() {
 }
 
 void BMD::CreateBoundingBox() {
+  const int bones = std::clamp<int>(NumBones, 0, kMaxModelBones);
+  ResetBoxes(bones, BoundsMin, BoundsMax, BoundsVertexCount);
+  for (int m = 0; m < NumMeshs; ++m)
+    WidenBoxes(Meshs[static_cast<size_t>(m)].Vertices, bones, BoundsMin, BoundsMax, BoundsVertexCount);
+  StoreBoundingBoxes();
+}
+
+void BMD::StoreBoundingBoxes() {
   ReadResetValue = 0;
   HeadBone = -1;
   StreamMesh = 255;
   const int bones = std::clamp<int>(NumBones, 0, kMaxModelBones);
-  for (int b = 0; b < bones; ++b) {
-    BoundsMin[b] = _mm_set1_ps(9999.0f);
-    BoundsMax[b] = _mm_set1_ps(-9999.0f);
-    BoundsVertexCount[b] = 0;
-  }
-  for (int m = 0; m < NumMeshs; ++m) {
-    for (const ModelVertex& v : Meshs[static_cast<size_t>(m)].Vertices) {
-      const int b = v.BoneIndex;
-      if (b < 0 || b >= bones) continue;
-      // The order of the operands keeps std::min and std::max: the bound
-      // stays where a comparison with the position is false (NaN, equal zeros).
-      const __m128 position = _mm_loadu_ps(reinterpret_cast<const float*>(&v));
-      BoundsMin[b] = _mm_min_ps(position, BoundsMin[b]);
-      BoundsMax[b] = _mm_max_ps(position, BoundsMax[b]);
-      ++BoundsVertexCount[b];
-    }
-  }
   for (int b = 0; b < bones; ++b) {
     ModelBone& bone = Bones[static_cast<size_t>(b)];
     bone.HasBounds = BoundsVertexCount[b] != 0 ? 1 : 0;

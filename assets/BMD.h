@@ -10,6 +10,10 @@
 
 #include "assets/BoneKeyTable.h"
 
+namespace qx::client {
+class ByteReader;
+}
+
 namespace qx::assets {
 
 // ---- Limits ----------------------------------------------------------------
@@ -213,6 +217,20 @@ struct BMD {
   // Frees the arrays of the body without touching textures or GPU records.
   void ClearBody();
   bool FailRead();
+  // ReadBody, and with boxes the bones' boxes as CreateBoundingBox builds them.
+  bool ReadBodyOf(const uint8_t* data, size_t offset, size_t bound, bool boxes);
+  // The bones' boxes from the shared scratch CreateBoundingBox widens.
+  void StoreBoundingBoxes();
+  // Mesh i's records from in; its corner count, or -1 when it does not fit
+  // (report logs a count beyond its limit).
+  int ReadMesh(client::ByteReader& in, int i, int16_t meshes, int16_t bones, bool report);
+  // Every mesh in order, each checked against the limits as it comes.
+  bool ReadMeshes(client::ByteReader& in, int16_t meshes, int16_t bones);
+  // False, with a log line, when mesh draws more corners than a mesh may.
+  bool CornersFit(int mesh, int corners) const;
+  // The actions, then each bone's header with its key table laid out and
+  // where its key records lie (null for a dummy); report logs a fault.
+  bool ReadKeyedParts(client::ByteReader& in, int16_t bones, bool report, std::vector<const uint8_t*>& keyRecords);
 };
 
 }  // namespace qx::assets

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include "assets/BMD.h"
 #include "assets/DataFileCipher.h"
 #include "assets/ModelFileReader.h"
+#include "graphics/ThreadLanePool.h"
 #include "platform/DataFileSystem.h"
 
 namespace {
@@ -200,10 +202,24 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Calls part(begin, end) over [0, count) shared out in halves on the lanes a
+// large model's load runs on (the caller one of them).
+template <class Part>
+void OnLoadLanes(size_t count, Part part) {
+  auto half = [&](int index) {
+    const size_t middle = count / 2;
+    if (index == 0) part(size_t{0}, middle);
+    else part(middle, count);
+  };
+  qx::client::graphics::GetModelLoadLanePool().ParallelFor(2, half);
+}
+
 // The cheapest way the program has to see every byte of the file: viewed
 // where it lies with one byte of each page touched (the view's page faults),
-// the time from the open on, as a raw read's time is. Null view: no time.
-double ViewTouchSeconds(const std::string& path, bool& viewed) {
+// the time from the open on, as a raw read's time is; with onLanes the pages
+// are touched in halves on the load's lanes, as a large load's lanes fault
+// them. Null view: no time.
+double ViewTouchSeconds(const std::string& path, bool& viewed, bool onLanes) {
   const auto start = std::chrono::steady_clock::now();
   qx::client::data::DataFileReader file;
   viewed = false;
@@ -211,9 +227,19 @@ double ViewTouchSeconds(const std::string& path, bool& viewed) {
   const std::unique_ptr<qx::client::data::DataFileView> view = file.ViewWhole();
   if (view == nullptr) return 0.0;
   const uint8_t* data = view->Data();
-  unsigned sum = 0;
-  for (size_t at = 0; at < view->Size(); at += 4096) sum += data[at];
-  benchmark::DoNotOptimize(sum);
+  const size_t pages = (view->Size() + 4095) / 4096;
+  std::atomic<unsigned> sum{0};
+  auto touch = [&](size_t first, size_t end) {
+    unsigned part = 0;
+    for (size_t page = first; page < end; ++page) part += data[page * 4096];
+    sum.fetch_add(part, std::memory_order_relaxed);
+  };
+  if (onLanes) {
+    OnLoadLanes(pages, touch);
+  } else {
+    touch(0, pages);
+  }
+  benchmark::DoNotOptimize(sum.load());
   viewed = true;
   return SecondsSince(start);
 }
@@ -231,7 +257,9 @@ double ViewTouchSeconds(const std::string& path, bool& viewed) {
 // plain file) and building the quaternions of the model's rotation keys
 // from their angles with the program's batch conversion ("keys_ms": the
 // conversion gives the standard library's bits and is most of what a plain
-// load computes). The larger and not the sum: a load may run these works
+// load computes). A large model loads on two lanes, so the view's pages and
+// the keys are each timed on the caller alone and shared out on the load's
+// lanes, and the faster of the two is their floor. The larger and not the sum: a load may run these works
 // overlapped in the processor, and one did pass a bound that added them.
 // The copy the deciphering works on ("copy_ms") is a figure: a load of a
 // plain file does not copy the bytes it skips, nor a deciphering load the
@@ -261,7 +289,9 @@ void Load(benchmark::State& state, const char* name) {
     const double read = SecondsSince(readStart);
     readSeconds += read;
     bool viewed = false;
-    const double view = ViewTouchSeconds(path, viewed);
+    const double viewAlone = ViewTouchSeconds(path, viewed, false);
+    const double viewLanes = ViewTouchSeconds(path, viewed, true);
+    const double view = std::min(viewAlone, viewLanes);
     viewSeconds += view;
     const double bytesPart = viewed ? std::min(read, view) : read;
 
@@ -283,7 +313,14 @@ void Load(benchmark::State& state, const char* name) {
     qx::client::EulerRadiansToQuaternions(keyAngles.data(), keyQuaternions.data(), keyAngles.size() / 3);
     benchmark::DoNotOptimize(keyQuaternions.data());
     benchmark::ClobberMemory();
-    const double keys = SecondsSince(keyStart);
+    const double keysAlone = SecondsSince(keyStart);
+    const auto keyLanesStart = std::chrono::steady_clock::now();
+    OnLoadLanes(keyAngles.size() / 3, [&](size_t first, size_t end) {
+      qx::client::EulerRadiansToQuaternions(keyAngles.data() + 3 * first, keyQuaternions.data() + 4 * first, end - first);
+    });
+    benchmark::DoNotOptimize(keyQuaternions.data());
+    benchmark::ClobberMemory();
+    const double keys = std::min(keysAlone, SecondsSince(keyLanesStart));
     keySeconds += keys;
     bytesSeconds += bytesPart;
     floorSeconds += std::max({bytesPart, decode, keys});

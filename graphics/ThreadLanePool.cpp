@@ -344,4 +344,9 @@ ThreadLanePool& GetJointLanePool() {
   return pool;
 }
 
+ThreadLanePool& GetModelLoadLanePool() {
+  static ThreadLanePool pool(std::min(platform::UsableProcessorCount(), 2u));
+  return pool;
+}
+
 }  // namespace qx::client::graphics

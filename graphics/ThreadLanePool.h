@@ -182,5 +182,8 @@ ThreadLanePool& GetPoseLanePool();
 ThreadLanePool& GetClothLanePool();
 // The pool of the joint update and joint vertex fill.
 ThreadLanePool& GetJointLanePool();
+// The pool of a large model's load (its meshes beside its bones' keys): two
+// lanes, one where the process may run on one processor only.
+ThreadLanePool& GetModelLoadLanePool();
 
 }  // namespace qx::client::graphics

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The worker lane pool's, the audio mixer's and the cloth lanes' tests under
-# ThreadSanitizer, in a small build of their own inside the given build
-# folder (a race report fails the run):
+# The worker lane pool's, the audio mixer's, the cloth lanes' and the large
+# model body load's tests under ThreadSanitizer, in a small build of their
+# own inside the given build folder (a race report fails the run):
 #   tools/tsan_tests.sh [build folder, default build]
 # Older TSan runtimes cannot map their shadow memory under high address
 # randomisation; such a run is repeated with randomisation off.
@@ -23,3 +23,4 @@ run_tsan() {
 run_tsan thread_lane_pool_tsan_tests last-run.log
 run_tsan audio_mixer_tsan_tests audio-last-run.log
 run_tsan cloth_lanes_tsan_tests cloth-last-run.log
+run_tsan model_load_tsan_tests model-load-last-run.log

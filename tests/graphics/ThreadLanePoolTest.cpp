@@ -455,6 +455,19 @@ TEST(ThreadLanePool, AccessorsHandOutFourLastingPools) {
   EXPECT_GE(GetModelLanePool().LaneCount(), 1u);
 }
 
+// A model's load splits into two parts at most worth a lane each: its pool
+// is its own and takes no more than two lanes of the processors it may use.
+TEST(ThreadLanePool, TheModelLoadPoolIsItsOwnOfTwoLanesAtMost) {
+  ThreadLanePool& pool = GetModelLoadLanePool();
+  for (ThreadLanePool* other : {&GetModelLanePool(), &GetPoseLanePool(), &GetClothLanePool(), &GetJointLanePool()})
+    EXPECT_NE(&pool, other);
+  EXPECT_EQ(&GetModelLoadLanePool(), &pool);
+  EXPECT_EQ(pool.LaneCount(), std::min(qx::client::platform::UsableProcessorCount(), 2u));
+  VisitCounts counts(300);
+  EXPECT_EQ(pool.ParallelFor(300, &VisitCounts::Visit, &counts), pool.LaneCount());
+  EXPECT_EQ(counts.Missed(), 0);
+}
+
 // ---------------------------------------------------------------------------
 // Lane choice per job function
 
