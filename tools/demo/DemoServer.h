@@ -147,7 +147,7 @@ class DemoRequestReader {
   void ShowTownCrier(bool on) { world_.ShowTownCrier(on); }
   void ShowEventNpcs(bool on) { eventNpcsIn_ = on; }
   // The duel keeper's room list opens a while after the first world entry.
-  void OpenDuelRooms(bool on, int afterMs) {
+  void OpenDuelRooms(bool on, int afterMs = kDemoDuelRoomsAfterMs) {
     duelRoomsIn_ = on;
     duelRoomsAfterMs_ = afterMs;
   }
