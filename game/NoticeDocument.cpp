@@ -118,6 +118,21 @@ bool NoticeDocument::Render(uint32_t now) {
   return true;
 }
 
+bool NoticeDocument::KeepEmptyBoard(uint32_t now) {
+  if (!shown_ || snap_ || !placedTop_.empty() || !placedHeight_.empty()) return false;
+  for (const std::string& content : content_)
+    if (!content.empty()) return false;
+  PumpNoticeQueue();
+  // Lines past the recent window stay on the list a while, but the board
+  // shows none of them.
+  for (const Notice& line : PendingNotices())
+    if (!line.text.empty() && now - line.addTime < kNoticeRecentMs) return false;
+  qxrml::IRmlPanelCalls& calls = qxrml::PanelCalls();
+  if (!calls.IsPanelEnabled(kNoticeDocument) || !calls.IsDocumentVisible(kNoticeDocument)) return false;
+  shownPass_ = calls.GetUiReloadCount();
+  return true;
+}
+
 void NoticeDocument::PlaceBoard(const std::string& top, const std::string& height) {
   if (!shown_ || (top == placedTop_ && height == placedHeight_)) return;
   placedTop_ = top;

@@ -32,6 +32,13 @@ class NoticeDocument {
   // the document drew it this frame (the classic drawing is skipped), false
   // when the panel is off or the document cannot be opened.
   bool Render(uint32_t now);
+  // Instead of Render on a frame with no line to show: true, with nothing
+  // written, when the board already stands empty where its sheet puts it,
+  // its document still shows (the frame counts as one that drew it) and no
+  // line is recent at now; false when a line waits or came, the board holds
+  // or places anything, or the document is not shown: Render then draws the
+  // frame.
+  bool KeepEmptyBoard(uint32_t now);
   // Once a pass of the HTML panels: a document shown in an earlier pass but
   // not in this one (the board stopped drawing it) is hidden.
   void HideIfStale();

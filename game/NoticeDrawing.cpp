@@ -208,8 +208,11 @@ void RenderNotices() {
   PumpNoticeQueue();
   if (ui::events::CSBaseMatch* match = ui::events::CurrentMatch()) match->RenderEventNotice(client::GetClientTickCount());
   ++g_frames;
-  // The HTML face first; the classic styles draw when it is off or its document does not open.
   const uint32_t now = static_cast<uint32_t>(client::GetClockSource().NowMs());
+  // No line to show and the HTML face's board standing empty: nothing of
+  // the board could change this frame (the idle login picture's case).
+  if (ClientNoticeDocument().KeepEmptyBoard(now)) return;
+  // The HTML face first; the classic styles draw when it is off or its document does not open.
   const std::vector<Notice>& lines = PendingNotices();
   const float centreX = (client::GetScreenWidth() - 640.0f) * 0.5f + 320.0f;
   ui::KitText().SetFont(ui::kKitFontBold);

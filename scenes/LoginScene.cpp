@@ -125,11 +125,10 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   void ReleaseSceneArt() override { world::ReleaseLoginSceneArt(); }
   void CloseBackgroundVideo() override { GetSceneVideoPlayer().Close(); }
   void BeginFrame() override {
-    static constexpr float kBlack[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-    client::graphics::SetGraphicsClearColor(kBlack);
-    client::graphics::BeginPerspective3D(0, 0, 640, 480, true);
-    client::graphics::ClearGraphics(client::graphics::kClearColor | client::graphics::kClearDepth);
+    BeginFrameUncleared();
+    ClearFrame();
   }
+  void BeginFrameUncleared() override { client::graphics::BeginPerspective3D(0, 0, 640, 480, true); }
   void DrawBackgroundVideo() override {
     const SceneVideoPlayer& video = GetSceneVideoPlayer();
     const VideoCoverRect rect = VideoRect(video);
@@ -152,6 +151,7 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
     if (offerable && GetSceneOverlayServices().OfferInterfaceUnderlay(texture, rect.x / width, rect.y / height,
                                                                       rect.width / width, rect.height / height))
       return true;
+    ClearFrame();
     video.Draw(rect.x, rect.y, rect.width, rect.height);
     return false;
   }
@@ -169,6 +169,11 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   }
 
  private:
+  static void ClearFrame() {
+    static constexpr float kBlack[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    client::graphics::SetGraphicsClearColor(kBlack);
+    client::graphics::ClearGraphics(client::graphics::kClearColor | client::graphics::kClearDepth);
+  }
   static VideoCoverRect VideoRect(const SceneVideoPlayer& video) {
     return CoverWindowWithVideo(static_cast<int>(client::WindowPixelWidth), static_cast<int>(client::WindowPixelHeight),
                                 video.Width(), video.Height());
@@ -222,10 +227,17 @@ int g_picturesWithoutTheOffer = 0;
 // not drawn: the picture then lacks it and is drawn again without the offer.
 bool DrawLoginPicture(ILoginSceneServices& services, const std::string& line, SceneInterfaceLayer layer,
                       bool offerVideo) {
-  services.BeginFrame();
+  const bool offering = services.BackgroundVideoOpen() && offerVideo && line.empty();
+  // The offered video, drawn under the interface, is the picture's first
+  // draw and covers every pixel of the window opaquely, and nothing of the
+  // login picture tests depth: a clear before it would only be painted over.
+  // An offer the interface refuses clears there; one it takes but leaves
+  // undrawn has the picture drawn again, cleared.
+  if (offering) services.BeginFrameUncleared();
+  else services.BeginFrame();
   bool offered = false;
   if (services.BackgroundVideoOpen()) {
-    if (offerVideo && line.empty()) offered = services.OfferVideoUnderInterface();
+    if (offering) offered = services.OfferVideoUnderInterface();
     else services.DrawBackgroundVideo();
   } else {
     services.RenderSceneArt();

@@ -64,11 +64,16 @@ class ILoginSceneServices {
   virtual void CloseBackgroundVideo() = 0;
   // ---- Render ----
   virtual void BeginFrame() = 0;
+  // BeginFrame without its clear, for a picture whose first draw covers the
+  // whole window opaquely and that uses no depth (the video offered under the
+  // interface): its clear would be painted over at once.
+  virtual void BeginFrameUncleared() { BeginFrame(); }
   // The video frame covering the window (its aspect kept, the overflow cropped).
   virtual void DrawBackgroundVideo() = 0;
-  // Instead of DrawBackgroundVideo: begins the video's pass as that does and
-  // offers the video's picture to the interface, to lie under its kept layer
-  // in one draw; when the interface cannot take it, draws the picture as
+  // Instead of DrawBackgroundVideo, after BeginFrameUncleared: begins the
+  // video's pass as that does and offers the video's picture to the
+  // interface, to lie under its kept layer in one draw; when the interface
+  // cannot take it, clears the frame as BeginFrame does, draws the picture as
   // DrawBackgroundVideo does and answers false.
   virtual bool OfferVideoUnderInterface() {
     DrawBackgroundVideo();

@@ -83,6 +83,10 @@ void RenderTerrainBitmap(int texture, float x, float y, float sizeX, float sizeY
                             heightOffset, followHeight);
     }
   }
+  // The decal's colour must not outlive it: the unlit model draws that follow
+  // (the map objects after a blood pool, a ring or a glow on the ground) take
+  // the current colour as their own and would be drawn in the decal's dark red.
+  layer.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 void RenderPulsingGroundRings(int texture, int mode, float x, float y, float sizeX, float sizeY,

@@ -7,8 +7,9 @@ namespace qx::world {
 // sizeX, sizeY in cells (the texture spans the larger), angle in degrees
 // about the centre; heightOffset is added to the ground height, or is the
 // height itself without followHeight. Draws through the current
-// compatibility layer with the caller's blend state. A size or position
-// that is zero, negative or not finite draws nothing.
+// compatibility layer with the caller's blend state, and leaves the current
+// colour white. A size or position that is zero, negative or not finite
+// draws nothing.
 void RenderTerrainBitmap(int texture, float x, float y, float sizeX, float sizeY, const float colour[3], float angle,
                          float alpha, float heightOffset, bool followHeight);
 

@@ -76,6 +76,41 @@ TEST_F(NoticeDocumentTest, SlotsHoldTheRecentLinesNewestFirstAndAQuietBoardWrite
   EXPECT_EQ(Frame(), Calls{});
 }
 
+// A board that stands empty is kept as it is, with nothing written, until a
+// line comes, after which the frame writes it; it is not kept before it is
+// shown, after the host hid its document, while the column stands beside a
+// window, or while it holds a line; a line past the recent window, still on
+// the list, keeps it empty.
+TEST_F(NoticeDocumentTest, AnEmptyBoardIsKeptWithoutWritingUntilALineComes) {
+  EXPECT_FALSE(face.KeepEmptyBoard(Now())) << "not shown yet";
+  EXPECT_EQ(calls.Take(), Calls{});
+  const Calls first = Frame();
+  ASSERT_GE(first.size(), 2u);
+  EXPECT_EQ(first[1], "show MonsterDieNotice");
+  EXPECT_TRUE(face.KeepEmptyBoard(Now()));
+  face.HideIfStale();
+  ++calls.passes;
+  EXPECT_EQ(calls.Take(), Calls{}) << "kept: neither written nor hidden as stale";
+  EXPECT_TRUE(face.Shown());
+  calls.visible["MonsterDieNotice"] = false;
+  EXPECT_FALSE(face.KeepEmptyBoard(Now())) << "the host hid its document";
+  calls.visible["MonsterDieNotice"] = true;
+  face.PlaceBoard("120px", "200px");
+  EXPECT_FALSE(face.KeepEmptyBoard(Now())) << "the column stands beside a window";
+  face.PlaceBoard("", "");
+  EXPECT_TRUE(face.KeepEmptyBoard(Now())) << "back where its sheet puts it";
+  calls.Take();
+  Add("Bem-vindo ao Vale");
+  EXPECT_FALSE(face.KeepEmptyBoard(Now())) << "a line came";
+  EXPECT_EQ(Frame(), (Calls{Inner(1, "Bem-vindo ao Vale"), Class(1, "notice-line stage-in")}));
+  EXPECT_FALSE(face.KeepEmptyBoard(Now())) << "the board holds it";
+  // Past the recent window the line leaves the board but stays on the list.
+  clock.Advance(kNoticeRecentMs);
+  EXPECT_FALSE(PendingNotices().empty());
+  EXPECT_EQ(Frame(), (Calls{Inner(1, ""), Class(1, "notice-line empty")}));
+  EXPECT_TRUE(face.KeepEmptyBoard(Now())) << "the line on the list is not shown";
+}
+
 TEST_F(NoticeDocumentTest, TextsAreEscapedSoTheyShowAsSent) {
   EXPECT_EQ(EscapeNoticeText("<b>Ouro & Prata</b> > 5"), "&lt;b&gt;Ouro &amp; Prata&lt;/b&gt; &gt; 5");
   EXPECT_EQ(EscapeNoticeText("&amp;"), "&amp;amp;");

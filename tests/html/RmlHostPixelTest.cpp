@@ -464,8 +464,11 @@ TEST_F(RmlHostPixels, TheKeptLayerOverAnUnderlayInOneDrawGivesTheUnderlayDrawnFi
       target_.Unbind();
       return pixels;
     };
+    // The frame under it is left as the last picture left it (here a colour
+    // of its own): the underlay covers every pixel, so the login picture
+    // needs no clear before it.
     const auto underlaid = [&](MainContextLayer use, bool drawnFirst, bool& drawn) {
-      target_.BindAndClear(0, 0, 0, 1);
+      target_.BindAndClear(1, 0, 1, 0.5f);
       qxrml::OfferMainContextUnderlay(under);
       if (drawnFirst) {
         glMatrixMode(GL_PROJECTION);

@@ -31,7 +31,16 @@ class EndToEndDeath : public qx::test::EndToEndRun {
     prepareFolder_ = [](qx::test::TempGameFolder& folder) { qx::test::SwitchOnItemStateLog(folder); };
   }
   bool HeroDied() const { return Count("[DAMAGE] the hero dies") > 0; }
+  int BlackOfPlayArea(const qx::test::ScreenPicture& picture) const {
+    return qx::test::CountPixels(PlayArea(picture), qx::test::ShadowBlack);
+  }
 };
+
+// More black pixels in the play area than the entry's picture had, above
+// what the hero's few cells of walking change in the shadows on the ground
+// (about 3000): the valley's trees, lamps, crates and fences drawn black
+// would add some 30000.
+constexpr int kObjectsDrawnBlack = 10000;
 
 TEST_F(EndToEndDeath, AHeroWhoFightsWithoutPotionsDiesAndComesBackOnTheJoinCellAsTheServerHoldsHim) {
   qx::test::HeroScreenPoint hero;
@@ -40,6 +49,7 @@ TEST_F(EndToEndDeath, AHeroWhoFightsWithoutPotionsDiesAndComesBackOnTheJoinCellA
                                            {"--log-file", ServerLogPath(), "--wander", "off", "--javelins-after-ms",
                                             "1000", "--hero-life", "8"}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  const int blackOnEntry = BlackOfPlayArea(world);
 
   // He fights: a press on the nearest monster, held until it or he dies, then the next one.
   const auto fightLimit = std::chrono::steady_clock::now() + 4 * kStepLimit;
@@ -60,6 +70,9 @@ TEST_F(EndToEndDeath, AHeroWhoFightsWithoutPotionsDiesAndComesBackOnTheJoinCellA
   // He lies down: the death action plays a moment after the answer.
   driver_->WaitForNextFrames(25);
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-dead"));
+  // The map objects keep their colours beside his body and its blood on the ground.
+  EXPECT_LT(BlackOfPlayArea(last_), blackOnEntry + kObjectsDrawnBlack)
+      << "the map objects drew black after the death (death-7-dead.png); black pixels on entry: " << blackOnEntry;
 
   // The revival: back on the join cell with his own full life (not the few points he entered with).
   const std::string full = std::to_string(qx::test::DemoRosterHeroBuild("Halvard").maxLife);

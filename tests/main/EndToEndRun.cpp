@@ -109,6 +109,8 @@ int CountPixels(const ScreenPicture& picture, bool (*match)(const uint8_t* rgba)
   return n;
 }
 
+bool ShadowBlack(const uint8_t* p) { return p[0] < 12 && p[1] < 12 && p[2] < 12; }
+
 void EndToEndRun::SetUp() {
   if (!x_.Running()) {
     if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_FAIL() << "Xvfb is not installed";
@@ -388,6 +390,10 @@ void EndToEndRun::CaptureStep(const std::string& name, const std::function<bool(
                      << "without its window)\n"
                      << Log();
   last_ = std::move(picture);
+}
+
+ScreenPicture EndToEndRun::PlayArea(const ScreenPicture& picture) const {
+  return picture.Region(windowX_, windowY_, windowWidth_, windowHeight_ * 80 / 100);
 }
 
 std::function<bool(const ScreenPicture&)> EndToEndRun::WindowShownAt(int x, int y, int w, int h) const {

@@ -58,6 +58,9 @@ struct ScreenSpot {
 std::vector<ScreenSpot> CharactersOnScreen(const std::string& log);
 // The pixels of the picture that match.
 int CountPixels(const ScreenPicture& picture, bool (*match)(const uint8_t* rgba));
+// Black to the eye: the shadows on the ground, and a model wrongly drawn
+// without its colours.
+bool ShadowBlack(const uint8_t* rgba);
 
 class EndToEndRun : public ::testing::Test {
  protected:
@@ -259,6 +262,8 @@ class EndToEndRun : public ::testing::Test {
   // well, when given); kept as <prefix><name>.png.
   void CaptureStep(const std::string& name,
                    const std::function<bool(const ScreenPicture&)>& ready = nullptr);
+  // The play area of a screen picture: the client window above the HUD.
+  ScreenPicture PlayArea(const ScreenPicture& picture) const;
   // The pointer rested on the middle of a button of w x h pixels at (x, y)
   // (window coordinates) until the band just above it, where the button's
   // tooltip is drawn, differs in most of its pixels from `bare` (a picture

@@ -20,8 +20,6 @@ namespace end_to_end_shadow_flash_test {
 
 using namespace std::chrono_literals;
 
-bool Black(const uint8_t* p) { return p[0] < 12 && p[1] < 12 && p[2] < 12; }
-
 // Fewer black pixels above a frame's neighbours than a beast or a tree of
 // the valley drawn black would add (they cover 3000 pixels and more on the
 // window); the shadows (the hero's beating wings' among them) and the flicker
@@ -44,9 +42,9 @@ class EndToEndShadowFlash : public qx::test::EndToEndRun, public ::testing::With
   // Takes the screen; a picture unlike the last one is a frame of its own.
   void Take() {
     qx::test::ScreenPicture p = driver_->Capture();
-    const qx::test::ScreenPicture play = p.Region(windowX_, windowY_, windowWidth_, windowHeight_ * 80 / 100);
+    const qx::test::ScreenPicture play = PlayArea(p);
     if (!frames_.empty() && play.rgba == lastPlay_.rgba) return;
-    frames_.push_back(qx::test::CountPixels(play, Black));
+    frames_.push_back(qx::test::CountPixels(play, qx::test::ShadowBlack));
     pictures_.push_back(std::move(p));
     if (pictures_.size() > 3) pictures_.erase(pictures_.begin());
     lastPlay_ = play;

@@ -220,7 +220,7 @@ TEST_F(LoginSceneTest, AnOpenVideoAdvancesByTheFrameTimeAndIsDrawnInsteadOfTheSc
 
   services_.log.clear();
   EXPECT_TRUE(LoginSceneRenderStep());
-  EXPECT_EQ(services_.log, (Log{"BeginFrame", "DrawBackgroundVideo", "RenderWindows", "EndFrame"}));
+  EXPECT_EQ(services_.log, (Log{"BeginFrameUncleared", "Clear", "DrawBackgroundVideo", "RenderWindows", "EndFrame"}));
 
   // Accepted while the video plays: it is closed in the move step, so the
   // same frame's render no longer draws it.
@@ -310,11 +310,13 @@ TEST_F(LoginSceneTest, AFrameDrawsWhenItsPictureChanges) {
 }
 
 // The video's picture offered to the interface is drawn under its layer in
-// one draw; a picture whose offer the interface did not draw is drawn again
-// with the video on its own, and so are the next ones for a while; with an
-// updater line between the two the video is drawn on its own.
+// one draw, with no clear before it (that draw covers the window); a picture
+// whose offer the interface did not draw is drawn again, cleared, with the
+// video on its own, and so are the next ones for a while; with an updater
+// line between the two the video is drawn on its own; an offer refused
+// clears before the video.
 TEST_F(LoginSceneTest, TheVideoGoesUnderTheInterfaceWhenItTakesItElseThePictureIsDrawnAgain) {
-  const Log offered = {"BeginFrame", "OfferVideoUnderInterface", "RenderWindows", "EndFrame"};
+  const Log offered = {"BeginFrameUncleared", "OfferVideoUnderInterface", "RenderWindows", "EndFrame"};
   const Log alone = {"BeginFrame", "DrawBackgroundVideo", "RenderWindows", "EndFrame"};
   test::FakeClockService clock;
   services_.takesVideoUnderInterface = true;
@@ -343,7 +345,8 @@ TEST_F(LoginSceneTest, TheVideoGoesUnderTheInterfaceWhenItTakesItElseThePictureI
   services_.progressLine.clear();
   EXPECT_EQ(nextPicture(), offered);
   services_.takesVideoUnderInterface = false;
-  EXPECT_EQ(nextPicture(), alone) << "an interface that takes no picture";
+  EXPECT_EQ(nextPicture(), (Log{"BeginFrameUncleared", "Clear", "DrawBackgroundVideo", "RenderWindows", "EndFrame"}))
+      << "an interface that takes no picture";
 }
 
 // A picture that stands is waited through to the frame that can bring the

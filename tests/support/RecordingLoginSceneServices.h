@@ -69,6 +69,7 @@ class RecordingLoginSceneServices final : public qx::scenes::ILoginSceneServices
   bool takesVideoUnderInterface = false;
   bool drawsVideoUnderInterface = true;
   bool OfferVideoUnderInterface() override {
+    if (!takesVideoUnderInterface) log.push_back("Clear");
     log.push_back(takesVideoUnderInterface ? "OfferVideoUnderInterface" : "DrawBackgroundVideo");
     return takesVideoUnderInterface;
   }
@@ -86,6 +87,7 @@ class RecordingLoginSceneServices final : public qx::scenes::ILoginSceneServices
   void SendRequestCharacterList() override { log.push_back("SendRequestCharacterList"); }
   void ReleaseSceneArt() override { log.push_back("ReleaseSceneArt"); }
   void BeginFrame() override { log.push_back("BeginFrame"); }
+  void BeginFrameUncleared() override { log.push_back("BeginFrameUncleared"); }
   void RenderSceneArt() override { log.push_back("RenderSceneArt"); }
   void RenderWindows() override {
     log.push_back("RenderWindows");
