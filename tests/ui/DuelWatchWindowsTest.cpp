@@ -387,6 +387,8 @@ TEST_F(DuelWatchOnASmallScreenTest, WithTheNoticeAndThePartyListNeitherTheListNo
     const auto* tabs = dynamic_cast<const social::CUIFriendWindow*>(friends);
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->CurrentTab(), social::kFriendTabLetters) << "the new letter chose its tab";
+    EXPECT_EQ(friends->GetWidth(), 370) << "its letters tab keeps the size it took its place with";
+    EXPECT_EQ(friends->GetHeight(), 238);
     const std::array<int, 4> friendArea{friends->GetX(), friends->GetY(), friends->GetWidth(), friends->GetHeight()};
     EXPECT_FALSE(Overlap(friendArea, RoomList()))
         << "list at " << Rooms().X() << "," << Rooms().Y() << ", friend window at " << friendArea[0] << ","
