@@ -99,6 +99,7 @@ bool NoticeDocument::Render(uint32_t now) {
 
   for (int slot = 0; slot < kNoticeDocumentSlots; ++slot) {
     const std::string id = SlotId(slot);
+    expected_[slot] = {};
     if (slot >= slots || static_cast<size_t>(slot) >= recent.size()) {
       Set(slot, id, "", "notice-line empty");
       continue;
@@ -109,12 +110,11 @@ bool NoticeDocument::Render(uint32_t now) {
     else cls += now - line.addTime < kNoticeStageMs ? kSlotStages[slot] : "stage-out";
     if (line.style != 0) cls += " tone-guild";
     const std::string text = qxrml::EnsureUtf8(line.text.c_str());
-    if (slot == 0) expectedTop_ = text;
+    expected_[slot] = {line.addTime, text};
     Set(slot, id, EscapeNoticeText(text), cls);
   }
-  if (recent.empty() || slots == 0) expectedTop_.clear();
   snap_ = false;
-  LogShownTop();
+  LogShownLines();
   return true;
 }
 
@@ -176,14 +176,23 @@ std::vector<NoticeDocument::ShownLine> NoticeDocument::ShownLines() const {
   return shown;
 }
 
-void NoticeDocument::LogShownTop() {
-  // What the document's last layout shows of the newest line, once a frame
-  // has laid it out: the log names each new one.
-  if (expectedTop_.empty() || expectedTop_ == loggedTop_) return;
-  const std::string shown = qxrml::PanelCalls().GetShownText(kNoticeDocument, "line1");
-  if (shown != expectedTop_) return;
-  loggedTop_ = shown;
-  ClientLogWrite("[NOTICE] the document shows \"%s\"\r\n", shown.c_str());
+void NoticeDocument::LogShownLines() {
+  // What the document's last layout shows, once a frame has laid it out: the
+  // log names each line the first time it shows, newest first (lines that
+  // came in one frame, a welcome and a guild notice, show together).
+  std::vector<ExpectedLine> onBoard;
+  for (int slot = 0; slot < kNoticeDocumentSlots; ++slot) {
+    const ExpectedLine& line = expected_[slot];
+    if (line.text.empty()) continue;
+    onBoard.push_back(line);
+    if (std::find(logged_.begin(), logged_.end(), line) != logged_.end()) continue;
+    if (qxrml::PanelCalls().GetShownText(kNoticeDocument, SlotId(slot)) != line.text) {
+      onBoard.pop_back();
+      continue;
+    }
+    ClientLogWrite("[NOTICE] the document shows \"%s\"\r\n", line.text.c_str());
+  }
+  logged_ = std::move(onBoard);
 }
 
 void NoticeDocument::HideIfStale() {

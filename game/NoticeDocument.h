@@ -65,7 +65,7 @@ class NoticeDocument {
 
  private:
   void Set(int slot, const std::string& id, const std::string& content, const std::string& cls);
-  void LogShownTop();
+  void LogShownLines();
 
   bool failed_ = false;
   bool shown_ = false;
@@ -75,9 +75,15 @@ class NoticeDocument {
   int topIndex_ = -1;
   // What was last set: slots 1..5 at 0..4, line_out at 5.
   std::array<std::string, kNoticeDocumentSlots + 1> content_{}, class_{};
-  // The newest line's text as the document last showed it (the client log
-  // names each new one).
-  std::string expectedTop_, loggedTop_;
+  // Each slot's line as last set, and the lines on the board the client log
+  // has named (it names each one once, when the document first shows it).
+  struct ExpectedLine {
+    uint32_t addTime = 0;
+    std::string text;
+    bool operator==(const ExpectedLine&) const = default;
+  };
+  std::array<ExpectedLine, kNoticeDocumentSlots> expected_{};
+  std::vector<ExpectedLine> logged_;
   std::string placedTop_, placedHeight_;
   int room_ = -1;
 };

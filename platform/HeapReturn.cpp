@@ -6,8 +6,8 @@ namespace qx::client::platform {
 
 namespace {
 
-constexpr int kMappedBlockBytes = 64 * 1024;
-constexpr int kTrimTopBytes = 1024 * 1024;
+constexpr int kMappedBlockBytes = 96 * 1024;
+constexpr int kTrimTopBytes = 64 * 1024 * 1024;
 
 }  // namespace
 

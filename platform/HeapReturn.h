@@ -4,14 +4,19 @@
 // world (terrain, textures, model vertices) come from the main heap, and the
 // pages they leave when the world goes stay resident: memory climbs with
 // the first warps though nothing is kept. Fixed thresholds keep large blocks
-// mapped (returned when freed) and the heap's free top small.
+// mapped (returned when freed) and the heap's free top within a frame's worth.
 //
-// A frame takes and frees some 30 MB in blocks from 64 KiB (the software
-// rasterizer's command bins and vertex buffers among them). Left in the main
-// heap they land between blocks that stay, the heap grows to the busiest
-// frame it has seen and the world loads' blocks settle over the holes: the
-// resident size stepped up at world changes and crept on between them.
-// Mapped on their own they come and go whole.
+// A frame takes and frees some 30 MB in blocks from 64 KiB. Most are the
+// software rasterizer's command bins, all of one size just above 64 KiB:
+// freed at the end of each scene and taken again by the next, they come back
+// from the heap's free blocks of their size, and the heap's free top, which
+// they leave at the end of a frame, stays until it passes a frame's worth
+// (64 MiB). Mapped on their own, each was mapped, faulted in page by page
+// and unmapped again every frame: a third of a world frame's processor time
+// went to the kernel. Blocks from 96 KiB (vertex buffers, textures, a
+// world's files) land between blocks that stay and the world loads' blocks
+// settle over their holes: the resident size stepped up at world changes
+// and crept on between them. Mapped on their own they come and go whole.
 //
 // The heap gives back only its free top on its own. A world load frees the
 // last world's blocks and its own file buffers all over the heap, under
@@ -21,8 +26,8 @@
 
 namespace qx::client::platform {
 
-// Blocks from 64 KiB mapped on their own, and the heap's free top returned
-// from 1 MiB; both fixed for the run. Called once, early in main.
+// Blocks from 96 KiB mapped on their own, and the heap's free top returned
+// from 64 MiB; both fixed for the run. Called once, early in main.
 void FixHeapReturnThresholds();
 
 // Hands the whole free pages of every heap back to the system (their

@@ -23,8 +23,9 @@
 //   --event-npcs on puts the lucky-coin NPC, the Gold Bowman and the Reravor gate keeper west of the join cell.
 //   --rival on puts the duel's second player Rival beside the entry cell,
 //   facing the hero, for the "/duelstart" challenge.
-//   --duel-rooms on opens the duel keeper's room list 4 s after the world entry: its
-//   Watch button watches Rival's fight from the spectator bar.
+//   --duel-rooms on opens the duel keeper's room list 4 s after the world entry
+//   (--duel-rooms-after-ms N: N milliseconds): its Watch button watches Rival's
+//   fight from the spectator bar.
 //   --hero-money N lets each hero enter the world with N zen (125000 by default).
 //   --hero-life N lets each hero enter the world with N life (his own maximum
 //   at most: a short way to his death under the javelins).
@@ -59,7 +60,7 @@ constexpr const char* kUsage =
     "usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
     "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] "
     "[--chat-port N] [--chat-own-address on|off] [--shop-port N] [--shop-ftp-port N] [--shop-banner-trickle-ms N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] "
-    "[--quest-master on|off] [--town-crier on|off] [--event-npcs on|off] [--duel-rooms on|off] "
+    "[--quest-master on|off] [--town-crier on|off] [--event-npcs on|off] [--duel-rooms on|off] [--duel-rooms-after-ms N] "
     "[--greet-after-ms N] [--friend-request-after-ms N] [--crowd N] [--hero-money N] [--hero-life N] [--publish-updates DIR] "
     "[--tamper-updates on|off]\n";
 
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
           {"--connect-port", "--game-port", "--run-for-ms", "--hold", "--wander", "--bolts", "--respawn-ms",
            "--log-file", "--server-move-after-ms", "--move-port", "--chat-port", "--chat-own-address", "--shop-port", "--shop-ftp-port", "--shop-banner-trickle-ms",
            "--javelins-after-ms", "--rival", "--elder", "--quest-master", "--town-crier", "--event-npcs",
-           "--duel-rooms", "--greet-after-ms", "--friend-request-after-ms", "--crowd", "--hero-money", "--hero-life", "--publish-updates",
+           "--duel-rooms", "--duel-rooms-after-ms", "--greet-after-ms", "--friend-request-after-ms", "--crowd", "--hero-money", "--hero-life", "--publish-updates",
            "--tamper-updates"}))
     return *answered;
   // The sample folder comes first.
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
       options.shopFtpPort = static_cast<uint16_t>(value);
     } else if (option == "--shop-banner-trickle-ms" && ReadPort(argv[i + 1], 1, 10000, value)) {
       options.shopBannerTrickleMs = static_cast<int>(value);
+    } else if (option == "--duel-rooms-after-ms" && ReadPort(argv[i + 1], 0, 600000, value)) {
+      options.duelRoomsAfterMs = static_cast<int>(value);
     } else if (option == "--greet-after-ms" && ReadPort(argv[i + 1], 0, 600000, value)) {
       options.greetAfterMs = static_cast<int>(value);
     } else if (option == "--friend-request-after-ms" && ReadPort(argv[i + 1], 0, 600000, value)) {

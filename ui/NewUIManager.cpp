@@ -270,8 +270,15 @@ INewUIBase* CNewUIObjManager::ShownWindowOver(float x, float y, float width, flo
     const auto over = [&](float left, float top, float right, float bottom) {
       return left < x + width && x < right && top < y + height && y < bottom;
     };
-    if (r->hasRect != 0 && over(r->left + r->offsetX, r->top + r->offsetY, r->right + r->offsetX, r->bottom + r->offsetY))
+    // What it drew piece by piece, as the layout check sees it: a window
+    // that draws apart pieces (the friend window and its question at the
+    // other side of the screen) leaves the space between them free.
+    const float dx = r->offsetX, dy = r->offsetY;
+    if (r->hasRect != 0 && r->pieces.empty() && over(r->left + dx, r->top + dy, r->right + dx, r->bottom + dy))
       return window;
+    if (r->hasRect != 0)
+      for (const auto& [left, top, right, bottom] : r->pieces)
+        if (over(left + dx, top + dy, right + dx, bottom + dy)) return window;
     // Its HTML face, where its documents stand.
     if (r->hasDocumentRect != 0 && over(r->docLeft, r->docTop, r->docRight, r->docBottom)) return window;
   }

@@ -84,9 +84,9 @@ ScreenPlace ClampedPlace(int x, int y, int width, int height, bool bottomMargin)
 }
 
 // A window that opens where the player did not put it takes a free place;
-// where even a place clear of the box is impossible it takes one clear of
-// the other windows (or stays), and the box is drawn over it and keeps the
-// input.
+// where none is clear of both the windows and the box it takes one clear of
+// the windows, and the box is drawn over it and keeps the input (or one
+// clear of the box, or it stays).
 void PlaceClearOfShownWindows(CUIBaseWindow& window) {
   ClampWindowToScreen(window, true, false);
   float x = static_cast<float>(window.GetX()), y = static_cast<float>(window.GetY());
@@ -95,16 +95,6 @@ void PlaceClearOfShownWindows(CUIBaseWindow& window) {
     return;
   window.SetPosition(static_cast<int>(x), static_cast<int>(y));
   window.Relayout();
-}
-
-// The friend window stands where it opened for the windows that open in
-// the same pass, before its first drawing.
-void NoteFriendWindowArea(const CUIBaseWindow& window) {
-  CNewUISystem* system = CNewUISystem::GetInstance();
-  INewUIBase* drawn = system != nullptr ? system->GetWindowManager()->FindUIObj(social::kFriendWindowId) : nullptr;
-  if (drawn == nullptr) return;
-  const auto x = static_cast<float>(window.GetX()), y = static_cast<float>(window.GetY());
-  NoteUIWindowOpeningArea(drawn, {x, y, x + static_cast<float>(window.GetWidth()), y + static_cast<float>(window.GetHeight())});
 }
 
 }  // namespace
@@ -117,10 +107,12 @@ bool TakeFreePlaceForOpening(float width, float height, const std::vector<unsign
   const std::array<float, 4> area{8, 8, std::floor(client::GetScreenWidth()) - 8,
                                   std::floor(client::GetScreenHeight()) - margin - 8};
   const CNewUIObjManager& windows = *system->GetWindowManager();
-  // Clear of both; else clear of the box that waits for an answer; else
-  // clear of the windows, under the box.
-  return windows.FreePlaceFor(width, height, area, except, x, y) || windows.PlaceClearOfBoxFor(width, height, area, x, y) ||
-         windows.PlaceClearOfWindowsFor(width, height, area, except, x, y);
+  // Clear of both; else clear of the windows, under the box that waits for
+  // an answer (drawn over it, it goes with one click, where two windows over
+  // each other stay so); else clear of the box.
+  return windows.FreePlaceFor(width, height, area, except, x, y) ||
+         windows.PlaceClearOfWindowsFor(width, height, area, except, x, y) ||
+         windows.PlaceClearOfBoxFor(width, height, area, x, y);
 }
 
 bool ClampWindowToScreen(CUIBaseWindow& window, bool bottomMargin, bool relayout) {
@@ -237,7 +229,23 @@ uint32_t CUIWindowMgr::AddWindow(int kind, int x, int y, const char* title, uint
     if (CUIWindowListBox* list = FriendWindowList()) list->AddText(static_cast<int>(id), placed->GetTitle().c_str(), 0);
   }
   placed->Relayout();
+  // A question the friend window asks in the pass it opens in stands beside it.
+  NoteShownArea();
   return id;
+}
+
+void CUIWindowMgr::NoteShownArea() const {
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  INewUIBase* drawn = system != nullptr ? system->GetWindowManager()->FindUIObj(social::kFriendWindowId) : nullptr;
+  if (drawn == nullptr) return;
+  std::vector<std::array<float, 4>> pieces;
+  for (uint32_t id : stacking_) {
+    const CUIBaseWindow* window = FindWindow(id);
+    if (window == nullptr || !IsShown(*window)) continue;
+    const auto x = static_cast<float>(window->GetX()), y = static_cast<float>(window->GetY());
+    pieces.push_back({x, y, x + static_cast<float>(window->GetWidth()), y + static_cast<float>(window->GetHeight())});
+  }
+  NoteUIWindowOpeningPieces(drawn, pieces);
 }
 
 CUIWindowListBox* CUIWindowMgr::FriendWindowList() const {
@@ -572,7 +580,7 @@ void CUIWindowMgr::ShowSocialWindow(int x, int y) {
   audio::PlaySoundEffect(kWindowSound);
   audio::PlaySoundEffect(kSocialOpenSound);
   if (const CUIBaseWindow* shown = friendWindowId_ != 0 ? FindWindow(friendWindowId_) : nullptr) {
-    NoteFriendWindowArea(*shown);
+    NoteShownArea();
     ClientLogWrite("[FRIEND] friend window open at %d,%d size %d,%d\r\n", shown->GetX(), shown->GetY(), shown->GetWidth(),
                    shown->GetHeight());
   }

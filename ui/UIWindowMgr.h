@@ -58,9 +58,10 @@ bool ClampWindowToScreen(CUIBaseWindow& window, bool bottomMargin, bool relayout
 // Where a window of the size that opens where the player did not put it
 // goes (x, y in UI units): where it covers no shown window (but those of the
 // ids) and no open box, as near to its place as there is room, inside the
-// screen above the HUD; where no place is free, the nearest clear of the box
-// that waits for an answer; where the box leaves none, the nearest clear of
-// the windows (the box is drawn over it). False, (x, y) unchanged, when it stays.
+// screen above the HUD; where no place is free, the nearest clear of the
+// windows (the box that waits for an answer is drawn over it); where the
+// windows leave none, the nearest clear of the box. False, (x, y) unchanged,
+// when it stays.
 bool TakeFreePlaceForOpening(float width, float height, const std::vector<unsigned>& except, float& x, float& y);
 
 class CUIWindowMgr : public CUIMessage {
@@ -194,6 +195,9 @@ class CUIWindowMgr : public CUIMessage {
   std::unique_ptr<CUIBaseWindow> MakeWindow(int kind, const char* title, uint32_t parentId);
   // The open friend window's list of windows; null while it is closed.
   CUIWindowListBox* FriendWindowList() const;
+  // Where the social windows shown stand, each apart, for the windows that
+  // open in the same pass before they draw.
+  void NoteShownArea() const;
   // Steps (x, y) past the windows that sit there; false when no place is left.
   bool FindFreePlace(int& x, int& y, int width, int height, bool bottomMargin) const;
   void HandleManagerMessage(const UIMessageRecord& message);

@@ -505,16 +505,27 @@ void AddDrawnPiece(std::vector<std::array<float, 4>>& pieces, std::array<float, 
 }
 
 void NoteUIWindowOpeningArea(INewUIBase* window, const std::array<float, 4>& area) {
+  NoteUIWindowOpeningPieces(window, {area});
+}
+
+void NoteUIWindowOpeningPieces(INewUIBase* window, const std::vector<std::array<float, 4>>& pieces) {
   UIWindowPlacement* r = Placements().Find(window);
-  if (r == nullptr) return;
-  // The rectangle is kept before the window's drag offset, as a drawing keeps it.
+  if (r == nullptr || pieces.empty()) return;
+  // The rectangles are kept before the window's drag offset, as a drawing keeps them.
   const float dx = r->offsetX, dy = r->offsetY;
   r->hasRect = 1;
-  r->left = area[0] - dx;
-  r->top = area[1] - dy;
-  r->right = area[2] - dx;
-  r->bottom = area[3] - dy;
   r->pieces.clear();
+  for (const auto& [left, top, right, bottom] : pieces) {
+    const std::array<float, 4> piece{left - dx, top - dy, right - dx, bottom - dy};
+    const bool first = r->pieces.empty();
+    r->left = first ? piece[0] : std::min(r->left, piece[0]);
+    r->top = first ? piece[1] : std::min(r->top, piece[1]);
+    r->right = first ? piece[2] : std::max(r->right, piece[2]);
+    r->bottom = first ? piece[3] : std::max(r->bottom, piece[3]);
+    r->pieces.push_back(piece);
+  }
+  // One piece is the rectangle itself.
+  if (r->pieces.size() == 1) r->pieces.clear();
   r->hasDocumentRect = 0;
   r->documents.clear();
 }

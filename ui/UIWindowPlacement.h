@@ -132,6 +132,9 @@ void AddUIDrawnPanelRect(float x, float y, float width, float height);
 // the free-place search and the hit test see the window there, so a window
 // that opens in the same pass, before either drew, keeps clear of it.
 void NoteUIWindowOpeningArea(INewUIBase* window, const std::array<float, 4>& area);
+// The same for a window that draws apart pieces (the friend window and the
+// question it asks beside it): each piece counts, not the box around them.
+void NoteUIWindowOpeningPieces(INewUIBase* window, const std::vector<std::array<float, 4>>& pieces);
 // Makes AddUIDrawnRect the quads' draw-bounds recorder (the boot's wiring).
 void RegisterUIDrawBounds();
 // Drawing that must not count as a window's area raises the count meanwhile.

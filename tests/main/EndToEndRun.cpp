@@ -57,12 +57,12 @@ constexpr char kRoadFrameLimit[] = "25";
 // setup.sh's world opens the duel keeper's room list 4 s after the entry,
 // the friend greets 6 s in, the javelin thrower steps in at 8 s and the
 // friend question follows the greeting by 3 s; the entry step waits for all
-// of them. The roads keep the room list and the greeting where they are (a
-// client still setting up the world draws the list only once it draws, and
-// a friend window that opens before takes a place the list then covers),
-// and the thrower and the question follow the greeting a quarter second
-// apart, in setup.sh's order: the wait ends at 6.5 s, not 9.
-const char* const kRoadOpeningsSchedule[] = {"--javelins-after-ms", "6250", "--friend-request-after-ms", "250"};
+// of them, and a road's client draws its world frames all that time. The
+// roads keep setup.sh's order half a second apart from 2 s in (the room list
+// and the friend window each take a free place, whichever draws first): the
+// wait ends at 3 s, not 9.
+const char* const kRoadOpeningsSchedule[] = {"--duel-rooms-after-ms", "2000", "--greet-after-ms", "2500",
+                                             "--javelins-after-ms", "2750", "--friend-request-after-ms", "250"};
 
 // Whether the log from `from` on shows the hero settled after its last walk
 // or arrival there. A walk moves the camera: the screen points logged before

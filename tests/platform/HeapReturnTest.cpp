@@ -46,7 +46,7 @@ TEST(HeapReturnTest, ABlockBelowAFreedLargerOneIsStillMappedAndGivenBack) {
 // heap, and unmapped when freed.
 TEST(HeapReturnTest, AFramesTransientBlocksNeverGrowTheHeap) {
   FixHeapReturnThresholds();
-  for (const size_t bytes : {size_t{64} << 10, size_t{100} << 10, (size_t{256} << 10) - 64}) {
+  for (const size_t bytes : {size_t{96} << 10, size_t{100} << 10, (size_t{256} << 10) - 64}) {
     const struct mallinfo2 before = mallinfo2();
     std::vector<void*> blocks;
     blocks.reserve(512);
@@ -61,6 +61,35 @@ TEST(HeapReturnTest, AFramesTransientBlocksNeverGrowTheHeap) {
     for (void* block : blocks) std::free(block);
     EXPECT_EQ(mallinfo2().hblks, before.hblks) << bytes << " bytes are unmapped when freed";
   }
+}
+
+// The software rasterizer's command bins, 64 KiB and a page each, a frame's
+// worth taken, freed at the scene's end and taken again by the next: the
+// second frame's come from the heap the first left, none mapped on its own
+// and the heap no larger, and the free top they left stays for them.
+TEST(HeapReturnTest, AFramesRasterBinsAreTakenAgainFromTheHeapTheLastFrameLeft) {
+  FixHeapReturnThresholds();
+  constexpr size_t kBin = (size_t{64} << 10) + 4096;
+  constexpr int kBins = 160;
+  const auto frame = [&](std::vector<void*>& bins) {
+    for (int i = 0; i < kBins; ++i) {
+      bins.push_back(std::malloc(kBin));
+      ASSERT_NE(bins.back(), nullptr);
+      std::memset(bins.back(), 5, kBin);
+      g_heapTestBlock = bins.back();
+    }
+  };
+  std::vector<void*> first, second;
+  const size_t mappedBefore = mallinfo2().hblks;
+  ASSERT_NO_FATAL_FAILURE(frame(first));
+  EXPECT_EQ(mallinfo2().hblks, mappedBefore) << "a bin was mapped on its own";
+  for (void* bin : first) std::free(bin);
+  const struct mallinfo2 between = mallinfo2();
+  EXPECT_GE(between.fordblks, kBins * kBin) << "the freed bins were handed back at once";
+  ASSERT_NO_FATAL_FAILURE(frame(second));
+  EXPECT_EQ(mallinfo2().hblks, mappedBefore) << "a bin of the next frame was mapped on its own";
+  EXPECT_EQ(mallinfo2().arena, between.arena) << "the next frame grew the heap";
+  for (void* bin : second) std::free(bin);
 }
 
 // Whole pages of the free block from address on that are resident (none

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,16 @@
 #include "text/GlobalText.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UIWindowPlacement.h"
+#include "ui/FriendMenu.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/hud/HudMetrics.h"
+#include "ui/kit/MessageBoxHelpers.h"
+#include "ui/social/FriendWindow.h"
+#include "ui/social/PartyListWindow.h"
+#include "ui/social/PartyWindowRegistration.h"
+#include "ui/social/PartyInfoWindow.h"
+#include "net/SocialState.h"
 #include "ui/events/DuelWatchWindows.h"
 #include "ui/events/EventWindowRegistration.h"
 #include "ui/social/NewUIFriendWindow.h"
@@ -253,12 +265,13 @@ class DuelWatchBesideFriendWindowTest : public DuelWatchWindowsTest {
  protected:
   void SetUp() override {
     social::RegisterFriendWindow();
+    social::RegisterPartyWindows();
     DuelWatchWindowsTest::SetUp();
     hero_.level = 50;
   }
   void TearDown() override {
     DuelWatchWindowsTest::TearDown();
-    SetWindowMaker(social::kFriendWindowId, nullptr);
+    for (unsigned id : {social::kFriendWindowId, social::kPartyWindowId, social::kPartyListWindowId}) SetWindowMaker(id, nullptr);
   }
   static bool Overlap(const std::array<int, 4>& a, const std::array<int, 4>& b) {
     return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
@@ -295,6 +308,107 @@ TEST_F(DuelWatchBesideFriendWindowTest, OpenedInOnePassInEitherOrderTheyDoNotOve
   Frame();
   EXPECT_EQ(RoomList(), (std::array<int, 4>{w - kDuelWatchWidth, 0, kDuelWatchWidth, kDuelWatchHeight}))
       << "alone it opens in its corner again";
+}
+
+// The world entry on a small screen (800 x 600): the greeting's letter opens
+// the friend window on its letters tab at its corner above the HUD, the
+// friend request asks beside it, the welcome notice stands in the middle, the
+// party list docks at the right, and the duel keeper's room list comes, all
+// in one pass. No place is clear of both the notice and the friend window
+// for the tall list: it stands clear of the windows, under the notice, which
+// is drawn over it and goes with one click; in either order neither window
+// covers the other, nor the question.
+class DuelWatchOnASmallScreenTest : public DuelWatchBesideFriendWindowTest {
+ protected:
+  void SetUp() override {
+    // The client's own window context registers its sizes when it is first made.
+    client::GetClientWindowContext();
+    client::RegisterUiMetrics(&small_);
+    hud::RefreshHudMetrics();
+    DuelWatchBesideFriendWindowTest::SetUp();
+  }
+  void TearDown() override {
+    DuelWatchBesideFriendWindowTest::TearDown();
+    network::g_nPartyCount = 0;
+    client::UnregisterUiMetrics(&small_);
+    hud::RefreshHudMetrics();
+  }
+  client::UiMetrics small_{800.0f, 600.0f};
+};
+
+TEST_F(DuelWatchOnASmallScreenTest, WithTheNoticeAndThePartyListNeitherTheListNorTheFriendWindowCoversTheOther) {
+  for (const char* name : {"Halvard", "Brisa"}) {
+    network::PartyMemberEntry& member = network::g_PartyMembers[static_cast<size_t>(network::g_nPartyCount++)];
+    member = network::PartyMemberEntry{};
+    std::strncpy(member.name, name, sizeof(member.name) - 1);
+    member.life = member.maxLife = 100;
+  }
+  const auto friendWindow = [] {
+    GetFriendMenu().SetNewLetter(true);
+    System().Show(social::kFriendWindowId);
+    CUIWindowMgr::GetInstance()->AddWindow(kWindowKindQuestion, -1, -1, "Corvo quer ser seu amigo.", 0, 0);
+  };
+  const auto notice = [] { ASSERT_TRUE(CreateCommonMessageBox("Bem-vindo ao reino de teste", 0xFFFFFFFFu)); };
+  const auto partyList = [] { System().Show(social::kPartyListWindowId); };
+  const auto roomList = [] { System().Show(kDuelWatchWindowId); };
+  // A loading frame that draws the friend window and its question, apart
+  // at the two sides of the screen, before the others open.
+  const auto friendWindowDrawn = [] {
+    const CUIWindowMgr& social = *CUIWindowMgr::GetInstance();
+    INewUIBase* panel = System().GetWindowManager()->FindUIObj(social::kFriendWindowId);
+    BeginUIWindowScope(panel, true);
+    for (uint32_t id : social.StackingOrder()) {
+      const CUIBaseWindow& window = *social.FindWindow(id);
+      AddUIDrawnRect(static_cast<float>(window.GetX()) * client::UiScaleX, static_cast<float>(window.GetY()) * client::UiScaleY,
+                     static_cast<float>(window.GetWidth()) * client::UiScaleX,
+                     static_cast<float>(window.GetHeight()) * client::UiScaleY);
+    }
+    EndUIWindowScope(true);
+    const UIWindowPlacement* drawn = FindUIWindowPlacement(panel);
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_EQ(drawn->pieces.size(), 2u) << "the window and its question";
+  };
+  const struct {
+    const char* order;
+    std::vector<std::function<void()>> openings;
+  } cases[] = {
+      {"the friend window, the notice, the party list, the room list", {friendWindow, notice, partyList, roomList}},
+      {"the notice, the party list, the room list, the friend window", {notice, partyList, roomList, friendWindow}},
+      {"the friend window drawn before the others open", {friendWindow, friendWindowDrawn, notice, partyList, roomList}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.order);
+    for (const auto& open : c.openings) ASSERT_NO_FATAL_FAILURE(open());
+    Frame();
+    ASSERT_TRUE(System().IsVisible(kDuelWatchWindowId));
+    const CUIWindowMgr& social = *CUIWindowMgr::GetInstance();
+    const CUIBaseWindow* friends = social.FindWindow(social.FriendWindowId());
+    ASSERT_NE(friends, nullptr);
+    const auto* tabs = dynamic_cast<const social::CUIFriendWindow*>(friends);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->CurrentTab(), social::kFriendTabLetters) << "the new letter chose its tab";
+    EXPECT_EQ(friends->GetWidth(), 370) << "its letters tab keeps the size it took its place with";
+    EXPECT_EQ(friends->GetHeight(), 238);
+    const std::array<int, 4> friendArea{friends->GetX(), friends->GetY(), friends->GetWidth(), friends->GetHeight()};
+    EXPECT_FALSE(Overlap(friendArea, RoomList()))
+        << "list at " << Rooms().X() << "," << Rooms().Y() << ", friend window at " << friendArea[0] << ","
+        << friendArea[1] << " " << friendArea[2] << "x" << friendArea[3];
+    for (uint32_t id : social.QuestionWindows()) {
+      const CUIBaseWindow* question = social.FindWindow(id);
+      ASSERT_NE(question, nullptr);
+      EXPECT_FALSE(Overlap({question->GetX(), question->GetY(), question->GetWidth(), question->GetHeight()}, RoomList()))
+          << "the question at " << question->GetX() << "," << question->GetY();
+    }
+    const CNewUIMessageBoxBase* box = CNewUIMessageBoxMng::GetInstance().GetTopBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(Overlap({box->X(), box->Y(), box->Width(), box->Height()}, RoomList()))
+        << "no place clear of the notice too: the list stands under it";
+    EXPECT_LE(Rooms().Y(), 8) << "at the top";
+    for (unsigned id : {kDuelWatchWindowId, social::kFriendWindowId, social::kPartyListWindowId}) System().Hide(id);
+    DiscardBoxes();
+    for (uint32_t id : std::vector<uint32_t>(social.QuestionWindows())) CUIWindowMgr::GetInstance()->CloseWindow(id);
+    Frame();
+  }
 }
 
 // The close box hides the list too, with the same request.

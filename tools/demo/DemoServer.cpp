@@ -672,7 +672,7 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   const bool duelRooms = duelRoomsIn_ && !backAfterTheDrop;
   if (duelRoomsIn_) {
     duelRoomsIn_ = false;
-    if (duelRooms) castleRoad_.OpenDuelRoomsAt(nowMs_ + kDemoDuelRoomsAfterMs);
+    if (duelRooms) castleRoad_.OpenDuelRoomsAt(nowMs_ + duelRoomsAfterMs_);
   }
   if (!backAfterTheDrop) {
     std::string openings;
@@ -1517,7 +1517,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->ShowQuestMaster(options_.questMaster);
       connection.reader->ShowTownCrier(options_.townCrier);
       connection.reader->ShowEventNpcs(options_.eventNpcs);
-      connection.reader->OpenDuelRooms(options_.duelRooms);
+      connection.reader->OpenDuelRooms(options_.duelRooms, options_.duelRoomsAfterMs);
       connection.reader->SetRespawnMs(options_.respawnMs);
       connection.reader->SetCrowd(options_.crowd);
       connection.reader->SetHeroMoney(options_.heroMoney);

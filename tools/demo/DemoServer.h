@@ -147,7 +147,10 @@ class DemoRequestReader {
   void ShowTownCrier(bool on) { world_.ShowTownCrier(on); }
   void ShowEventNpcs(bool on) { eventNpcsIn_ = on; }
   // The duel keeper's room list opens a while after the first world entry.
-  void OpenDuelRooms(bool on) { duelRoomsIn_ = on; }
+  void OpenDuelRooms(bool on, int afterMs = kDemoDuelRoomsAfterMs) {
+    duelRoomsIn_ = on;
+    duelRoomsAfterMs_ = afterMs;
+  }
   // Dead monsters come back this long after their deaths.
   void SetRespawnMs(int ms) { world_.SetRespawnMs(ms); }
   void SetCrowd(int count) { world_.SetCrowd(count); }
@@ -284,6 +287,7 @@ class DemoRequestReader {
   uint64_t heroMoney_ = kHeroMoney;
   uint32_t heroEntryLife_ = kHeroFullLife;
   bool duelRoomsIn_ = false;
+  int duelRoomsAfterMs_ = kDemoDuelRoomsAfterMs;
   // The event gatekeeper beside the smith and the blood castle it lets the hero into.
   DemoEventGatekeeper eventGatekeeper_{itemMoves_, world_, log_};
   // The server move this connection sends after the entry (none while moveAfterMs_ is 0).
@@ -392,6 +396,8 @@ class DemoServer {
     bool eventNpcs = false;
     // The duel keeper's room list opens as the hero enters, to watch Rival's fight.
     bool duelRooms = false;
+    // Milliseconds after the world entry when it opens.
+    int duelRoomsAfterMs = kDemoDuelRoomsAfterMs;
     // Milliseconds from a monster's death to its return home.
     int respawnMs = kRespawnMs;
     // Milliseconds after the world entry when the first game server sends
