@@ -202,14 +202,14 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Calls part(begin, end) over [0, count) shared out in halves on the lanes a
+// Calls work(begin, end) over [0, count) shared out in halves on the lanes a
 // large model's load runs on (the caller one of them).
-template <class Part>
-void OnLoadLanes(size_t count, Part part) {
+template <class Work>
+void OnLoadLanes(size_t count, Work work) {
   auto half = [&](int index) {
     const size_t middle = count / 2;
-    if (index == 0) part(size_t{0}, middle);
-    else part(middle, count);
+    if (index == 0) work(size_t{0}, middle);
+    else work(middle, count);
   };
   qx::client::graphics::GetModelLoadLanePool().ParallelFor(2, half);
 }
