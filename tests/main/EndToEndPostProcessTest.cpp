@@ -101,6 +101,10 @@ int PlayerOutlinePixels(const qx::test::ScreenPicture& p) {
 }
 
 TEST_F(EndToEndPostProcess, TheMonsterUnderThePointerGetsAnOrangeRedOutline) {
+  // A quiet world: in setup.sh's the javelin thrower steps in soon after the
+  // entry and the hero's blows at it sweep his blue trail into the picture
+  // round the monster.
+  quietWorld_ = true;
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off"}));
