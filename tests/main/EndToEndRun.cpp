@@ -58,11 +58,11 @@ constexpr char kRoadFrameLimit[] = "25";
 // the friend greets 6 s in, the javelin thrower steps in at 8 s and the
 // friend question follows the greeting by 3 s; the entry step waits for all
 // of them, and a road's client draws its world frames all that time. The
-// roads keep setup.sh's order half a second apart from 2 s in (the room list
+// roads keep setup.sh's order half a second apart from 1 s in (the room list
 // and the friend window each take a free place, whichever draws first): the
-// wait ends at 3 s, not 9.
-const char* const kRoadOpeningsSchedule[] = {"--duel-rooms-after-ms", "2000", "--greet-after-ms", "2500",
-                                             "--javelins-after-ms", "2750", "--friend-request-after-ms", "250"};
+// wait ends at 2 s, not 9.
+const char* const kRoadOpeningsSchedule[] = {"--duel-rooms-after-ms", "1000", "--greet-after-ms", "1500",
+                                             "--javelins-after-ms", "1750", "--friend-request-after-ms", "250"};
 
 // Whether the log from `from` on shows the hero settled after its last walk
 // or arrival there. A walk moves the camera: the screen points logged before
