@@ -6,9 +6,9 @@
 # unoptimised (-O0): with the sanitizers' checks a floor compiles in a fifth
 # less processor time than at -Og (world/ 221 s against 270 s), while the
 # replays take some 20 s of processor time more (120 s against 101 s), and
-# the checks lose nothing unoptimised; the replay program's own sources keep
-# the tests' -Og. Nothing rebuilds this build a source at a time, so its
-# floors' unity batches are twice the default build's (24 sources): a batch
+# the checks lose nothing unoptimised; the replay program's own sources are
+# compiled as every test's, unoptimised too. Nothing rebuilds this build a
+# source at a time, so its floors' unity batches are twice the default build's (24 sources): a batch
 # pays its headers once for twice the code (world/ 64 s of processor time
 # against 75 s). Every target then replays its generated inputs and its
 # corpus (tests/fuzz/corpus/<target>) once, as in the normal suite; a
