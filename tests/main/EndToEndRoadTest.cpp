@@ -313,6 +313,10 @@ TEST_F(EndToEndRoad, TheTopBarSwitchesToTheOtherRoomOfTheGroup) {
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-room-switched"));
   ExpectTheHudAtTheBottom(last_);
   EXPECT_EQ(qx::test::ClientLogCount(folder_, "[SERVER MOVE] refused"), 0) << Log();
+  // The new room's entry brings the duel keeper's list, the greeting and
+  // Corvo's question again: closed as after the first, the game menu last.
+  ASSERT_NO_FATAL_FAILURE(CloseEntryOpenings(world, "8"));
+  ASSERT_NO_FATAL_FAILURE(CloseMiddleBox(world));
 
   // The menu button opens the main menu as the sample folder's HTML document.
   UiToScreen(10, 8, x, y);

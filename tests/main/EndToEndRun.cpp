@@ -174,6 +174,10 @@ void EndToEndRun::CloseNoticeBox(ScreenPicture& world) {
   const auto noticeLimit = std::chrono::steady_clock::now() + kStepLimit;
   while (!noticed() && std::chrono::steady_clock::now() < noticeLimit) std::this_thread::sleep_for(20ms);
   ASSERT_TRUE(noticed()) << "the entry's notice never came\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseMiddleBox(world));
+}
+
+void EndToEndRun::CloseMiddleBox(ScreenPicture& world) {
   driver_->WaitForNextFrames(2);
   world = driver_->Capture();
   const int bx = windowX_ + windowWidth_ / 2 - 40, by = windowY_ + windowHeight_ / 2 - 40;
@@ -183,7 +187,7 @@ void EndToEndRun::CloseNoticeBox(ScreenPicture& world) {
   ASSERT_TRUE(driver_->CaptureWhen(
       [&](const ScreenPicture& p) { return p.Region(bx, by, 80, 40).ChangedShare(boxed, 24) > 0.3; },
       std::chrono::seconds(30), open))
-      << "the notice box did not close\n" << Log();
+      << "the box in the middle did not close\n" << Log();
   world = std::move(open);
 }
 

@@ -134,6 +134,9 @@ class EndToEndRun : public ::testing::Test {
   // gone from the middle of the window (on a slow frame it would still take
   // the next keys): `world` becomes that picture.
   void CloseNoticeBox(ScreenPicture& world);
+  // Escape on the box in the middle of the window (the notice box, the game
+  // menu), then a picture once it has gone from there: `world` becomes it.
+  void CloseMiddleBox(ScreenPicture& world);
   // In setup.sh's world, once the hero has settled after an entry: what the
   // entry opens (the server's "world entry of" line names it; the greeting
   // opens the friend window) waited for, then closed with Escape until the
