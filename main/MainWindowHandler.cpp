@@ -27,6 +27,7 @@
 #include "platform/WindowDispatch.h"
 #include "platform/WindowMessages.h"
 #include "scenes/SceneTick.h"
+#include "scenes/UIMng.h"
 #include "ui/FriendMenu.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
@@ -219,6 +220,19 @@ void MainWindowHandler::ResetForLoop() {
 
 namespace {
 
+bool IsMouseButtonMessage(unsigned message) {
+  switch (message) {
+    case platform::WM_LBUTTONDOWN:
+    case platform::WM_LBUTTONDBLCLK:
+    case platform::WM_LBUTTONUP:
+    case platform::WM_RBUTTONDOWN:
+    case platform::WM_RBUTTONDBLCLK:
+    case platform::WM_RBUTTONUP:
+    case platform::WM_MOUSEWHEEL: return true;
+    default: return false;
+  }
+}
+
 // The pointer that left the window (no button held) rests just past its far
 // corner, on no window, no panel and none of the world: nothing keeps the
 // hover it had (a tooltip, a lit button, a pointed monster). The next move
@@ -246,12 +260,19 @@ PlatformEventResult MainWindowHandler::HandleMessage(const PlatformEvent& event)
   // A press on the open box, or on what else is raised over the windows (the
   // HUD's menu), is its own, whatever HTML panel lies under it.
   ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance();
-  const bool pressOnBox = (event.message == platform::WM_LBUTTONDOWN || event.message == platform::WM_LBUTTONDBLCLK ||
-                           event.message == platform::WM_RBUTTONDOWN || event.message == platform::WM_RBUTTONDBLCLK) &&
-                          (ui::CNewUIMessageBoxMng::GetInstance().IsPointerOverBox() ||
-                           (windows != nullptr && windows->GetWindowManager()->IsPointerOnRaised()));
-  if (!pressOnBox && qxrml::HandleWindowMessage(event.window, event.message, event.wParam, event.lParam))
+  const bool press = event.message == platform::WM_LBUTTONDOWN || event.message == platform::WM_LBUTTONDBLCLK ||
+                     event.message == platform::WM_RBUTTONDOWN || event.message == platform::WM_RBUTTONDBLCLK;
+  const bool pressOnBox = press && (ui::CNewUIMessageBoxMng::GetInstance().IsPointerOverBox() ||
+                                    (windows != nullptr && windows->GetWindowManager()->IsPointerOnRaised()));
+  // Under a login screen's veil (a message, the system menu, the options)
+  // the panels take no button: a release still reaches them, for a press
+  // they took before the veil came, and goes on to the veil as well.
+  if (IsMouseButtonMessage(event.message) && scenes::CUIMng::GetInstance().IsVeilShown()) {
+    if (event.message == platform::WM_LBUTTONUP || event.message == platform::WM_RBUTTONUP)
+      qxrml::HandleWindowMessage(event.window, event.message, event.wParam, event.lParam);
+  } else if (!pressOnBox && qxrml::HandleWindowMessage(event.window, event.message, event.wParam, event.lParam)) {
     return Handled(0);
+  }
   FeedInputEvent(event);
   // The script HTML view takes its input and leaves every message to the game as well.
   html::CSciterHost::Instance().HandleWindowMessage(event.window, event.message, event.wParam, event.lParam);

@@ -403,6 +403,10 @@ bool CUIMng::IsDialogShown() {
          FlowWindowShown(LoginFlowWindow::kSysMenu) || FlowWindowShown(LoginFlowWindow::kOption);
 }
 
+bool CUIMng::IsVeilShown() {
+  return msgWin_.IsShown() || FlowWindowShown(LoginFlowWindow::kSysMenu) || FlowWindowShown(LoginFlowWindow::kOption);
+}
+
 bool CUIMng::CanOpenSysMenu() {
   if (msgWin_.IsShown() || FlowWindowShown(LoginFlowWindow::kLogin) || FlowWindowShown(LoginFlowWindow::kSysMenu) ||
       FlowWindowShown(LoginFlowWindow::kOption))

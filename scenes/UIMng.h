@@ -57,6 +57,9 @@ class CUIMng {
   int PopUpMsgWin(int code, const char* text = nullptr);
   void ShowServerMsg(const std::string& text);
   bool IsDialogShown();
+  // A message, the system menu or the options: a window over the whole
+  // screen whose presses are its own, whatever HTML panel lies under it.
+  bool IsVeilShown();
   bool CanOpenSysMenu();
 
   // Milliseconds of the frame timer since its last reset; resets it.

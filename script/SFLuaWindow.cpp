@@ -10,6 +10,7 @@
 #include "framework/FrameworkMouse.h"
 #include "framework/FrameworkText.h"
 #include "framework/InputText.h"
+#include "platform/ClientLogWrite.h"
 #include "framework/NineSlice.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -177,6 +178,8 @@ void SFLuaWindow::UpdateFade() {
     if (t >= 1.0f) {
       fadeState_ = kFadeOpen;
       alpha_ = 1.0f;
+      // What the end-to-end roads wait on before they read the window.
+      ::ClientLogWrite("[SFLuaWindow] %s faded in.\r\n", id_.c_str());
     }
   }
 }

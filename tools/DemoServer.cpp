@@ -40,6 +40,9 @@
 //   whose config.ini says [InGameShop] Host=ftp://127.0.0.1:N fetches them).
 //   --shop-banner-trickle-ms N sends the banner picture over HTTP one byte
 //   every N milliseconds (a host that trickles: the client's fetch gives up).
+//   --ready-file PATH writes "connect N game M" to PATH once both servers
+//   listen (a run that picked its ports beforehand starts its client then, or
+//   picks others when the server ended because a port was taken).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -56,13 +59,24 @@ namespace {
 
 qx::demo::DemoServer* g_demoServer = nullptr;
 
+// Written under another name and renamed, so a reader never sees half a line.
+bool WriteReadyFile(const std::string& path, const qx::demo::DemoServer& server) {
+  const std::string partial = path + ".partial";
+  {
+    std::ofstream file(partial, std::ios::trunc);
+    file << "connect " << server.ConnectPort() << " game " << server.GamePort() << "\n";
+    if (!file.flush()) return false;
+  }
+  return std::rename(partial.c_str(), path.c_str()) == 0;
+}
+
 constexpr const char* kUsage =
     "usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
     "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] "
     "[--chat-port N] [--chat-own-address on|off] [--shop-port N] [--shop-ftp-port N] [--shop-banner-trickle-ms N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] "
     "[--quest-master on|off] [--town-crier on|off] [--event-npcs on|off] [--duel-rooms on|off] [--duel-rooms-after-ms N] "
     "[--greet-after-ms N] [--friend-request-after-ms N] [--crowd N] [--hero-money N] [--hero-life N] [--publish-updates DIR] "
-    "[--tamper-updates on|off]\n";
+    "[--tamper-updates on|off] [--ready-file PATH]\n";
 
 void StopOnSignal(int) {
   if (g_demoServer != nullptr) g_demoServer->Stop();
@@ -98,7 +112,7 @@ int main(int argc, char** argv) {
            "--log-file", "--server-move-after-ms", "--move-port", "--chat-port", "--chat-own-address", "--shop-port", "--shop-ftp-port", "--shop-banner-trickle-ms",
            "--javelins-after-ms", "--rival", "--elder", "--quest-master", "--town-crier", "--event-npcs",
            "--duel-rooms", "--duel-rooms-after-ms", "--greet-after-ms", "--friend-request-after-ms", "--crowd", "--hero-money", "--hero-life", "--publish-updates",
-           "--tamper-updates"}))
+           "--tamper-updates", "--ready-file"}))
     return *answered;
   // The sample folder comes first.
   if (argc < 2 || argv[1][0] == '-') {
@@ -116,6 +130,7 @@ int main(int argc, char** argv) {
   };
   long runForMs = 0;
   std::string publisherFolder;
+  std::string readyFile;
   bool tamperUpdates = false;
   for (int i = 2; i < argc; ++i) {
     const std::string option = argv[i];
@@ -182,6 +197,8 @@ int main(int argc, char** argv) {
       tamperUpdates = std::string(argv[i + 1]) == "on";
     } else if (option == "--publish-updates") {
       publisherFolder = argv[i + 1];
+    } else if (option == "--ready-file") {
+      readyFile = argv[i + 1];
     } else if (option == "--log-file") {
       logFile.open(argv[i + 1], std::ios::app);
       if (!logFile) {
@@ -222,6 +239,10 @@ int main(int argc, char** argv) {
   }
   qx::demo::DemoServer server(std::move(data), options);
   if (!server.Open()) return 1;
+  if (!readyFile.empty() && !WriteReadyFile(readyFile, server)) {
+    std::fprintf(stderr, "demo_server: cannot write %s\n", readyFile.c_str());
+    return 1;
+  }
   g_demoServer = &server;
   std::signal(SIGINT, StopOnSignal);
   std::signal(SIGTERM, StopOnSignal);

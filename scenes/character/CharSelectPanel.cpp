@@ -195,8 +195,7 @@ void UpdateCharSelectDocument(bool active) {
     HideCharSelectDocument();
     return;
   }
-  const bool blocked = CUIMng::GetInstance().MsgWin().IsShown() || CharFlowWindowShown(LoginFlowWindow::kSysMenu) ||
-                       CharFlowWindowShown(LoginFlowWindow::kOption);
+  const bool blocked = CUIMng::GetInstance().IsVeilShown();
   const int language = GetCharSelectLanguageIndex();
   HighlightedCharacterSlot = SelectedCharacterSlot;
 

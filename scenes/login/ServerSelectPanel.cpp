@@ -41,8 +41,7 @@ bool FlowWindowShown(LoginFlowWindow which) {
 
 // A message, the system menu or the options over the panel: its controls take nothing.
 bool PanelLocked() {
-  return CUIMng::GetInstance().MsgWin().IsShown() || FlowWindowShown(LoginFlowWindow::kSysMenu) ||
-         FlowWindowShown(LoginFlowWindow::kOption);
+  return CUIMng::GetInstance().IsVeilShown();
 }
 
 CLoginWin* PanelLoginWindow() { return dynamic_cast<CLoginWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kLogin)); }

@@ -23,11 +23,7 @@ class EndToEndEventNpcs : public qx::test::EndToEndRun {
  protected:
   EndToEndEventNpcs() : EndToEndRun("event-npcs-") {}
 
-  bool Place(const std::string& line, int& x, int& y) const {
-    const std::string log = Log();
-    const size_t at = log.rfind(line);
-    return at != std::string::npos && std::sscanf(log.c_str() + at + line.size(), "%d,%d", &x, &y) == 2;
-  }
+  bool Place(const std::string& line, int& x, int& y) const { return LoggedPlace(line, x, y); }
   void Shot(const std::string& file) { driver_->Capture().WritePng(kCaptureFolder + "/" + file); }
   // Escape until the server logs the line: a box the answer raised takes the first press.
   bool EscapeUntilServerLogs(const std::string& line) {

@@ -29,10 +29,7 @@ class EndToEndMixExpansion : public qx::test::EndToEndRun {
 
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
   bool Place(const std::string& what, int& x, int& y) const {
-    const std::string log = Log();
-    const std::string line = "[MIX] expansion " + what + " on screen at ";
-    const size_t at = log.rfind(line);
-    return at != std::string::npos && std::sscanf(log.c_str() + at + line.size(), "%d,%d", &x, &y) == 2;
+    return LoggedPlace("[MIX] expansion " + what + " on screen at ", x, y);
   }
   // A click as a person makes it: the pointer rests on the point for the
   // client's next frames first, and the frames after it take the click in.

@@ -158,6 +158,18 @@ std::string EndToEndRun::LastLineWith(const std::string& text) const {
   return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
+bool EndToEndRun::LoggedPlace(const std::string& prefix, int& x, int& y) const {
+  const auto end = std::chrono::steady_clock::now() + kStepLimit;
+  for (;;) {
+    const std::string log = Log();
+    const size_t at = log.rfind(prefix);
+    if (at != std::string::npos && log.find('\n', at) != std::string::npos)
+      return std::sscanf(log.c_str() + at + prefix.size(), "%d,%d", &x, &y) == 2;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+}
+
 bool EndToEndRun::WaitForLog(const std::string& text, std::chrono::milliseconds limit) const {
   return WaitForClientLog(folder_, text, limit, client_.get());
 }
@@ -459,14 +471,6 @@ std::vector<std::string> EndToEndRun::SetupScriptDemoArguments(int crowd) {
 }
 
 void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArguments) {
-  const uint16_t connectPort = FreeLocalPort();
-  // The system may hand the port just released out again: asked anew then.
-  uint16_t gamePort = FreeLocalPort();
-  for (int attempt = 0; attempt < 16 && gamePort == connectPort; ++attempt) gamePort = FreeLocalPort();
-  ASSERT_NE(connectPort, 0);
-  ASSERT_NE(gamePort, 0);
-  ASSERT_NE(gamePort, connectPort);
-
   // The folder the README's run starts in, its connection record naming a
   // port of this run. Without options it is the same for every road.
   if (sampleFolderOptions_.empty()) {
@@ -482,10 +486,6 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
     ASSERT_TRUE(writer.WaitFor(std::chrono::minutes(3))) << "make_sample_folder did not end";
     ASSERT_EQ(writer.ExitCode(), 0) << "make_sample_folder failed";
   }
-  ConnectRecordFields record = SampleConnectRecord();
-  record.port = connectPort;
-  folder_.WriteFile("Data/Local/Connect.msil",
-                    WriteConnectRecordFile(record, TestXorMask3(), TestConnectRecordKey()));
   folder_.WriteText("Data/Custom/config.ini",
                     clientconfig::JoinIniLines(clientconfig::SetIniValueInLines(
                         clientconfig::SplitIniLines(folder_.ReadText("Data/Custom/config.ini")), "FPS", "Limit",
@@ -501,9 +501,7 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
     folder_.WriteText("Data/Custom/config.ini", config);
   }
 
-  // Port 0 lets the demo server take the first free one of the game servers' range.
-  std::vector<std::string> arguments{folder_.Path(), "--connect-port", std::to_string(connectPort), "--game-port",
-                                     std::to_string(gameServerPortRange_ ? 0 : gamePort), "--run-for-ms", "600000"};
+  std::vector<std::string> arguments{folder_.Path(), "--run-for-ms", "600000"};
   // The update check's list header is held back a moment, so the login scene
   // is seen before the server list; the join map too, for the loading picture.
   if (heldWalkAnswers_) arguments.insert(arguments.end(), {"--hold", "F4:10:2500", "--hold", "F3:03:3000"});
@@ -527,9 +525,43 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
   // under a client that started first. Every path it is given is absolute.
   const std::string serverFolder = folder_.PathOf("demo-server-run");
   std::filesystem::create_directories(serverFolder);
-  server_ = std::make_unique<ChildProcess>(QX_DEMO_SERVER_EXECUTABLE, arguments, serverFolder);
-  ASSERT_TRUE(server_->Started());
+  ASSERT_NO_FATAL_FAILURE(StartServerOnFreePorts(arguments, serverFolder));
   ASSERT_NO_FATAL_FAILURE(StartClient());
+}
+
+void EndToEndRun::StartServerOnFreePorts(const std::vector<std::string>& arguments, const std::string& serverFolder) {
+  // A port free when asked can be taken before the server binds it (another
+  // road's server, or any connection's own end on this machine): the server
+  // then ends at once, and the run asks for other ports.
+  const std::string ready = folder_.PathOf("demo-server-ready");
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const uint16_t connectPort = FreeLocalPort();
+    // The system may hand the port just released out again: asked anew then.
+    uint16_t gamePort = FreeLocalPort();
+    for (int ask = 0; ask < 16 && gamePort == connectPort; ++ask) gamePort = FreeLocalPort();
+    ASSERT_NE(connectPort, 0);
+    ASSERT_NE(gamePort, 0);
+    ASSERT_NE(gamePort, connectPort);
+    ConnectRecordFields record = SampleConnectRecord();
+    record.port = connectPort;
+    folder_.WriteFile("Data/Local/Connect.msil", WriteConnectRecordFile(record, TestXorMask3(), TestConnectRecordKey()));
+
+    // Port 0 lets the demo server take the first free one of the game servers' range.
+    std::vector<std::string> withPorts = arguments;
+    withPorts.insert(withPorts.begin() + 1, {"--connect-port", std::to_string(connectPort), "--game-port",
+                                             std::to_string(gameServerPortRange_ ? 0 : gamePort), "--ready-file", ready});
+    std::filesystem::remove(ready);
+    server_ = std::make_unique<ChildProcess>(QX_DEMO_SERVER_EXECUTABLE, withPorts, serverFolder);
+    ASSERT_TRUE(server_->Started());
+    const auto end = std::chrono::steady_clock::now() + kStepLimit;
+    while (!std::filesystem::exists(ready)) {
+      if (server_->WaitFor(20ms)) break;
+      ASSERT_LT(std::chrono::steady_clock::now(), end) << "the demo server never said it listens";
+    }
+    if (std::filesystem::exists(ready)) return;
+    ASSERT_EQ(server_->ExitCode(), 1) << "the demo server ended before it listened";
+  }
+  FAIL() << "the demo server found no free ports in five tries";
 }
 
 void EndToEndRun::StartClient() {

@@ -73,6 +73,9 @@ class EndToEndRun : public ::testing::Test {
   // The sample folder, the demo server (its game port and connect port of
   // this run, the extra arguments appended) and the client.
   void StartServerAndClient(const std::vector<std::string>& serverArguments);
+  // The demo server on ports free for it, the folder's connection record
+  // naming its connect port; it returns once the server listens.
+  void StartServerOnFreePorts(const std::vector<std::string>& arguments, const std::string& serverFolder);
   // The client alone, in the folder, on the test's display.
   void StartClient();
   // The demo server's options of the README's run, as setup.sh gives them
@@ -240,6 +243,10 @@ class EndToEndRun : public ::testing::Test {
   bool WaitForMore(const std::string& text, size_t before) const;
   std::string LastLineWith(const std::string& text) const;
   bool WaitForLog(const std::string& text, std::chrono::milliseconds limit) const;
+  // The "x,y" after the last `prefix` the client logged, once its whole line
+  // is written (a window's places can come a moment after the line a road
+  // waited on); false when none comes within the step's limit.
+  bool LoggedPlace(const std::string& prefix, int& x, int& y) const;
   // The demo server's log of this run, when it was started with
   // {"--log-file", ServerLogPath()}: the whole text, a wait for a line, and
   // how many lines hold a text.

@@ -120,18 +120,15 @@ class EndToEndScriptSettings : public qx::test::EndToEndRun {
   qx::test::ScreenPicture WorldBeside(const qx::test::ScreenPicture& p) const {
     return p.Region(windowX_ + sx(8), windowY_ + sy(60), sx(192), sy(140));
   }
-  // The window has faded in: its painted header (deep red to gold) shows
-  // and its body looks the same in two pictures running.
-  std::function<bool(const qx::test::ScreenPicture&)> FadedIn(const int* rect) {
-    auto previous = std::make_shared<qx::test::ScreenPicture>();
-    return [this, rect, previous](const qx::test::ScreenPicture& p) {
+  // The window has faded in (the client says so, and two of its frames came
+  // since): its painted header (deep red to gold) shows.
+  std::function<bool(const qx::test::ScreenPicture&)> FadedIn(const std::string& id, const int* rect) {
+    EXPECT_TRUE(WaitForLog("[SFLuaWindow] " + id + " faded in.", kStepLimit)) << Log();
+    driver_->WaitForNextFrames(2);
+    return [this, rect](const qx::test::ScreenPicture& p) {
       double header[3] = {};
       p.MeanColour(windowX_ + sx(rect[0] + 8), windowY_ + sy(rect[1] + 4), sx(rect[2] - 40), sy(16), header);
-      qx::test::ScreenPicture body =
-          p.Region(windowX_ + sx(rect[0]), windowY_ + sy(rect[1] + 24), sx(rect[2]), sy(rect[3] - 24));
-      const bool steady = !previous->Empty() && body.ChangedShare(*previous) < 0.002;
-      *previous = std::move(body);
-      return steady && header[0] > 100.0 && header[0] > 2.0 * header[2];
+      return header[0] > 100.0 && header[0] > 2.0 * header[2];
     };
   }
   // The tick pixels in a switch's box.
@@ -165,7 +162,7 @@ TEST_F(EndToEndScriptSettings, ASwitchChangesTheWorldAtOnceAndSalvarWritesIt) {
   window_[0] = opened.x, window_[1] = opened.y, window_[2] = opened.w, window_[3] = opened.h;
   // The window is drawn once its painted header (deep red to gold) shows
   // and, faded in, the file's post-processing switch ticked.
-  const auto settingsShown = FadedIn(window_);
+  const auto settingsShown = FadedIn("graficos", window_);
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-graphics-settings", [&](const qx::test::ScreenPicture& p) {
     return settingsShown(p) && SwitchTicked(p);
   }));
@@ -246,7 +243,7 @@ TEST_F(EndToEndScriptSettings, ASwitchChangesTheWorldAtOnceAndSalvarWritesIt) {
   const auto dailyPart = [&](const qx::test::ScreenPicture& p, const int* part) {
     return p.Region(windowX_ + sx(daily[0] + part[0]), windowY_ + sy(daily[1] + part[1]), sx(part[2]), sy(part[3]));
   };
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-daily-list", FadedIn(daily)));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-daily-list", FadedIn("diarias", daily)));
   for (const auto& [control, shows, step] :
        {std::tuple{kDailySecondRow, kDailyChosenTitle, "8a-daily-row-chosen"},
         std::tuple{kDailyClaimButton, kDailyChosenState, "8b-daily-claimed"}}) {

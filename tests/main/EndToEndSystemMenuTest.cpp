@@ -79,8 +79,11 @@ class EndToEndSystemMenu : public qx::test::EndToEndRun {
     }
     return true;
   }
-  // The menu opened and closed twice: once by Escape, once by its close button.
-  void OpenAndCloseBothWays(const int (&linkRgb)[3], const std::string& screen) {
+  // The menu opened and closed twice: once by Escape, once by its close
+  // button, clicked as a person does on a box that just opened: the pointer
+  // comes from elsewhere with the press, which is released at once or held
+  // `hold`. The screen's HTML panel under the menu takes neither.
+  void OpenAndCloseBothWays(const int (&linkRgb)[3], const std::string& screen, std::chrono::milliseconds hold) {
     int linkX = 0, linkY = 0, closeX = 0, closeY = 0;
     ASSERT_TRUE(FindMenuLink(linkRgb, linkX, linkY)) << "no Menu link in the top strip\n" << Log();
     ASSERT_NO_FATAL_FAILURE(OpenMenu(linkX, linkY, screen + "-menu", closeX, closeY));
@@ -90,8 +93,8 @@ class EndToEndSystemMenu : public qx::test::EndToEndRun {
 
     ASSERT_NO_FATAL_FAILURE(OpenMenu(linkX, linkY, screen + "-menu-again", closeX, closeY));
     closed = Count(kClosed);
-    driver_->MoveTo(windowX_ + closeX, windowY_ + closeY);
-    driver_->Click(windowX_ + closeX, windowY_ + closeY);
+    driver_->MoveTo(windowX_ + 8, windowY_ + windowHeight_ - 8);
+    driver_->ClickOnArrival(windowX_ + closeX, windowY_ + closeY, hold);
     ASSERT_TRUE(WaitForCountWithin(kClosed, closed + 1, 30s)) << "the close button left the system menu open\n" << Log();
   }
 };
@@ -103,13 +106,13 @@ constexpr int kCharacterSceneItem[3] = {168, 184, 208};
 TEST_F(EndToEndSystemMenu, EscapeAndCloseTakeTheMenuAwayOnTheServerListAndInTheCharacterScene) {
   ASSERT_NO_FATAL_FAILURE(StartServerAndClient({}));
   ASSERT_NO_FATAL_FAILURE(ReachServerList());
-  ASSERT_NO_FATAL_FAILURE(OpenAndCloseBothWays(kServerListLink, "server-list"));
+  ASSERT_NO_FATAL_FAILURE(OpenAndCloseBothWays(kServerListLink, "server-list", 0ms));
 
   // The list answers again: a room brings its login window.
   ASSERT_NO_FATAL_FAILURE(ChooseRoom());
   ASSERT_NO_FATAL_FAILURE(LogIn());
   ASSERT_NO_FATAL_FAILURE(SelectFirstCharacter());
-  ASSERT_NO_FATAL_FAILURE(OpenAndCloseBothWays(kCharacterSceneItem, "character"));
+  ASSERT_NO_FATAL_FAILURE(OpenAndCloseBothWays(kCharacterSceneItem, "character", 250ms));
 
   // The roster answers again: Enter takes the first character into the world.
   driver_->PressKey(XDisplayDriver::kReturn);
