@@ -17,6 +17,7 @@
 #include "html/rml/RmlOffscreenTarget.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tools/writers/IniWriter.h"
+#include "tests/support/SystemFontFace.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace buff_tooltip_documents_pixel_test {
@@ -24,11 +25,6 @@ namespace buff_tooltip_documents_pixel_test {
 constexpr int kSize = 512;
 void* const kWindow = reinterpret_cast<void*>(0x5158);
 constexpr int32_t kIcon = 77;
-
-std::vector<uint8_t> SystemFace() {
-  std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class BuffTooltipDocumentPixels : public ::testing::Test {
  protected:
@@ -38,7 +34,7 @@ class BuffTooltipDocumentPixels : public ::testing::Test {
     qx::test::IniWriter config;
     config.Section("RMLUI").Key("Enable", 1).Key("SetBonus", 1).Key("VipBuffTip", 1);
     folder_.WriteText("Data/Custom/config.ini", config.Text());
-    folder_.WriteFile("Data/Font/arial unicode ms.ttf", SystemFace());
+    folder_.WriteFile("Data/Font/arial unicode ms.ttf", qx::test::SystemFontFace("DejaVuSans-Bold.ttf"));
     ASSERT_TRUE(qxrml::Initialize(kWindow, kSize, kSize));
     ASSERT_TRUE(target_.Create(kSize, kSize));
     // A 128 x 128 icon: its upper-left 80 x 112 texels blue, the rest red.

@@ -30,6 +30,7 @@
 #include "tools/writers/IniWriter.h"
 #include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/ItemDocumentWriter.h"
+#include "tests/support/SystemFontFace.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/WrappedImageWriter.h"
 #include "ui/inventory/InventoryDocuments.h"
@@ -47,11 +48,6 @@ constexpr int kWidth = 640, kHeight = 480;
 constexpr int kShield = 6 * 512 + 4;
 void* const kWindow = reinterpret_cast<void*>(0x5158);
 
-std::vector<uint8_t> SystemFace() {
-  std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 class ItemDocumentsPixels : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -60,7 +56,7 @@ class ItemDocumentsPixels : public ::testing::Test {
     qx::test::IniWriter config;
     config.Section("RMLUI").Key("Enable", 1);
     folder_.WriteText("Data/Custom/config.ini", config.Text());
-    folder_.WriteFile("Data/Font/arial unicode ms.ttf", SystemFace());
+    folder_.WriteFile("Data/Font/arial unicode ms.ttf", qx::test::SystemFontFace());
     qx::test::WriteItemDocuments(folder_.Path());
     qx::test::EnableItemPanels(folder_.Path());
     std::filesystem::remove(folder_.PathOf("Data/UI/InvGrid3.rml"));  // the grid of slot 3 cannot open

@@ -29,6 +29,7 @@
 #include "ui/inventory/StackSplitBox.h"
 #include "ui/hud/HudDocumentHost.h"
 #include "tools/writers/IniWriter.h"
+#include "tests/support/SystemFontFace.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace rml_host_pixel_test {
@@ -40,11 +41,6 @@ constexpr int kHeight = 240;
 void* const kWindow = reinterpret_cast<void*>(0x5157);
 
 intptr_t MousePoint(int x, int y) { return static_cast<intptr_t>((y << 16) | (x & 0xFFFF)); }
-
-std::vector<uint8_t> SystemFace() {
-  std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The text under an element (its first text child).
 std::string TextOf(const qx::rml::Element* element) {
@@ -67,7 +63,7 @@ class RmlHostPixels : public ::testing::Test {
     qx::test::IniWriter config;
     config.Section("RMLUI").Key("Enable", 1);
     folder_.WriteText("Data/Custom/config.ini", config.Text());
-    folder_.WriteFile("Data/Font/arial unicode ms.ttf", SystemFace());
+    folder_.WriteFile("Data/Font/arial unicode ms.ttf", qx::test::SystemFontFace());
     ASSERT_TRUE(qxrml::Initialize(kWindow, kWidth, kHeight));
     ASSERT_TRUE(target_.Create(kWidth, kHeight));
   }

@@ -6,8 +6,6 @@
 // reaches the panel.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "platform/WindowMessages.h"
 #include "scenes/UIMng.h"
 #include "tests/graphics/GLTestContext.h"
+#include "tests/support/SystemFontFace.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/IniWriter.h"
 
@@ -34,11 +33,6 @@ constexpr int kHeight = 240;
 
 intptr_t Point(int x, int y) { return static_cast<intptr_t>((y << 16) | (x & 0xFFFF)); }
 
-std::vector<uint8_t> SystemFace() {
-  std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 class MainWindowPanelPress : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -47,7 +41,7 @@ class MainWindowPanelPress : public ::testing::Test {
     test::IniWriter config;
     config.Section("RMLUI").Key("Enable", 1);
     folder_.WriteText("Data/Custom/config.ini", config.Text());
-    folder_.WriteFile("Data/Font/arial unicode ms.ttf", SystemFace());
+    folder_.WriteFile("Data/Font/arial unicode ms.ttf", qx::test::SystemFontFace());
     window_ = gl_.Window().NativeHandle();
     ASSERT_TRUE(qxrml::Initialize(window_, kWidth, kHeight));
     // The panel: a body over the whole window with a button at its top left.
