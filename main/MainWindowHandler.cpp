@@ -215,6 +215,7 @@ MainWindowHandler& GetMainWindowHandler() {
 void MainWindowHandler::ResetForLoop() {
   shuttingDown_ = false;
   fastExitDone_ = false;
+  pressPastPanels_[0] = pressPastPanels_[1] = false;
   window_ = nullptr;
 }
 
@@ -258,20 +259,26 @@ PlatformEventResult MainWindowHandler::HandleMessage(const PlatformEvent& event)
   if (event.message == platform::WM_MOUSELEAVE && !client::GetInputState().AnyButtonDown())
     RestPointerOutside(event.window);
   // A press on the open box, or on what else is raised over the windows (the
-  // HUD's menu), is its own, whatever HTML panel lies under it.
+  // HUD's menu), is its own, whatever HTML panel lies under it; so is every
+  // press and wheel under a login screen's veil (a message, the system menu,
+  // the options).
   ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance();
-  const bool press = event.message == platform::WM_LBUTTONDOWN || event.message == platform::WM_LBUTTONDBLCLK ||
-                     event.message == platform::WM_RBUTTONDOWN || event.message == platform::WM_RBUTTONDBLCLK;
+  const unsigned message = event.message;
+  const bool press = message == platform::WM_LBUTTONDOWN || message == platform::WM_LBUTTONDBLCLK ||
+                     message == platform::WM_RBUTTONDOWN || message == platform::WM_RBUTTONDBLCLK;
+  const bool release = message == platform::WM_LBUTTONUP || message == platform::WM_RBUTTONUP;
   const bool pressOnBox = press && (ui::CNewUIMessageBoxMng::GetInstance().IsPointerOverBox() ||
                                     (windows != nullptr && windows->GetWindowManager()->IsPointerOnRaised()));
-  // Under a login screen's veil (a message, the system menu, the options)
-  // the panels take no button: a release still reaches them, for a press
-  // they took before the veil came, and goes on to the veil as well.
-  if (IsMouseButtonMessage(event.message) && scenes::CUIMng::GetInstance().IsVeilShown()) {
-    if (event.message == platform::WM_LBUTTONUP || event.message == platform::WM_RBUTTONUP)
-      qxrml::HandleWindowMessage(event.window, event.message, event.wParam, event.lParam);
-  } else if (!pressOnBox && qxrml::HandleWindowMessage(event.window, event.message, event.wParam, event.lParam)) {
-    return Handled(0);
+  const bool veiled = IsMouseButtonMessage(message) && !release && scenes::CUIMng::GetInstance().IsVeilShown();
+  const bool left = message == platform::WM_LBUTTONDOWN || message == platform::WM_LBUTTONDBLCLK ||
+                    message == platform::WM_LBUTTONUP;
+  if (press) pressPastPanels_[left ? 0 : 1] = pressOnBox || veiled;
+  if (!pressOnBox && !veiled) {
+    // The panels see every release, for a press of theirs; the release of a
+    // press that went past them goes on to the game as well.
+    const bool past = release && pressPastPanels_[left ? 0 : 1];
+    if (release) pressPastPanels_[left ? 0 : 1] = false;
+    if (qxrml::HandleWindowMessage(event.window, message, event.wParam, event.lParam) && !past) return Handled(0);
   }
   FeedInputEvent(event);
   // The script HTML view takes its input and leaves every message to the game as well.

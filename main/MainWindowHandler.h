@@ -43,6 +43,9 @@ class MainWindowHandler {
  private:
   bool shuttingDown_ = false;
   bool fastExitDone_ = false;
+  // The left and right presses that went to the game past the HTML panels
+  // (on a box, a raised window or a veil): their releases go there too.
+  bool pressPastPanels_[2] = {false, false};
   platform::NativeWindowHandle window_ = nullptr;
 };
 
