@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ClientRunSupport.h"
 #include "tools/writers/DemoServerIni.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/GameServerScript.h"
@@ -357,10 +358,10 @@ TEST_F(DemoSocialTest, WithoutAChatServerNoRoomIsHandedOut) {
 
 // Demos side by side (tests running at once, the README's run beside them)
 // each listen for rooms on an address of their own. The client dials every
-// room's address on 55980, so the client of a demo whose chat server sits on
-// another port dials 127.0.0.1:55980 with that demo's ticket: a demo told to
-// keep an address of its own never takes 127.0.0.1, free or not, and its
-// rooms hear only the client it sent there.
+// room's address on 55980: a demo told to keep an address of its own never
+// takes 127.0.0.1, free or not, and its rooms hear only the client it sent
+// there; a demo whose chat server sits on another port sends its client's
+// dial where no one listens.
 TEST(DemoChatServerAddressTest, DemosSideBySideEachHaveTheirOwnChatServer) {
   DemoServerData data;
   std::string error;
@@ -388,6 +389,18 @@ TEST(DemoChatServerAddressTest, DemosSideBySideEachHaveTheirOwnChatServer) {
       EXPECT_TRUE(SocialTestListening(server->ChatAddress(), kDemoChatPort)) << server->ChatAddress();
     }
   }
+
+  // A chat server on another port is out of the client's reach: its rooms
+  // point where no demo listens, not at the README's run on 127.0.0.1.
+  DemoServer::Options elsewhere;
+  elsewhere.chatPort = test::FreeLocalPort();
+  ASSERT_NE(elsewhere.chatPort, 0);
+  elsewhere.log = [](const std::string&) {};
+  DemoServer apart(data, elsewhere);
+  ASSERT_TRUE(apart.Open());
+  EXPECT_EQ(apart.ChatPort(), elsewhere.chatPort);
+  EXPECT_EQ(apart.ChatAddress(), kDemoChatAddressOfNoOne);
+  EXPECT_FALSE(SocialTestListening(apart.ChatAddress(), kDemoChatPort)) << "a demo took the address of no one";
 
   DemoServer without(data, DemoServer::Options{});
   ASSERT_TRUE(without.Open());

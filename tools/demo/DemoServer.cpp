@@ -1330,6 +1330,7 @@ void DemoServer::OpenChatServer() {
   }
   chatPort_ = DemoPortOf(chatListener_);
   Log("chat server on " + chatAddress_ + ":" + std::to_string(chatPort_));
+  if (chatPort_ != kDemoChatPort) chatAddress_ = kDemoChatAddressOfNoOne;
 }
 
 // Without the shop file server the rest still serves: the shop's downloads fail.

@@ -47,6 +47,11 @@ inline constexpr uint16_t kDemoChatPort = 55980;
 // The loopback address a demo's chat server listens on when 127.0.0.1's
 // chat port is taken by another demo: 127.0.0.2 and up, at most this many.
 inline constexpr int kDemoChatAddresses = 64;
+// Where the rooms of a chat server on another port than 55980 point: the
+// client dials every room on 55980, out of that server's reach, and no demo
+// server takes this address, so the dial finds no one (never the demo
+// server of another run on 127.0.0.1:55980, which would refuse the ticket).
+inline constexpr const char* kDemoChatAddressOfNoOne = "127.0.0.65";
 inline constexpr uint16_t kDemoFirstRoom = 7;
 inline constexpr uint16_t kDemoLetterId = 1;
 // The trade-offer letter the market writes to the hero: its answers to the
