@@ -288,6 +288,31 @@ TEST(SampleHtmlUi, TheCreationPanelsButtonsReadTheirWordsAndTheKeysStandApart) {
   EXPECT_TRUE(k.x + k.width <= o.x || k.y >= o.y + o.height) << "clear of the create button";
 }
 
+// The creation view stands over the selection alone: the character card,
+// the roster, the create box and the bar with its enter button are laid out
+// only while it is closed, so none of their words shows through its veil.
+TEST(SampleHtmlUi, TheSelectionsPanelsAreLeftOutUnderTheCreationView) {
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open ? "creating" : "choosing");
+    scenes::CharSelectInputs roster;
+    scenes::CharSelectRosterEntry e;
+    e.slot = 0;
+    e.name = "Halvard";
+    roster.roster.push_back(e);
+    scenes::CreationViewInputs in;
+    in.open = open;
+    in.classList = {0, 1, 2};
+    in.enabled = {true, true, true};
+    ShownCharSelect shown(scenes::BuildCharSelectData(roster), in);
+    ASSERT_TRUE(shown.Loaded());
+    for (const char* id : {"card", "rosterhead", "roster", "newchar", "bar"}) {
+      const rml::Element* panel = shown.Document()->Body().FindById(id);
+      ASSERT_NE(panel, nullptr) << id;
+      EXPECT_EQ(panel->Box().visible, !open) << id;
+    }
+  }
+}
+
 // A full roster (the last row selected, so its border is the wide one) ends
 // above the create box: no row's bottom edge
 // lies under the box.
@@ -345,18 +370,18 @@ TEST(SampleHtmlUi, TheCardAndTheCreationViewNameTheClassesInPortuguese) {
   elf.level = 120;
   roster.roster = {elf};
   roster.selectedSlot = 0;
-  scenes::CharSelectModel character = scenes::BuildCharSelectData(roster);
   scenes::CreationViewInputs in;
-  in.open = true;
   in.chosenClass = 2;
   in.classList = {0, 1, 2, 3, 4, 5, 6};
   in.enabled.assign(7, true);
-  ShownCharSelect shown(std::move(character), in);
-  ASSERT_TRUE(shown.Loaded());
-  rml::Document* document = shown.Document();
-  const rml::Element* card = document->Body().FindById("card");
-  const rml::Element* chosen = document->Body().FindById("chosen");
-  const rml::Element* classes = document->Body().FindById("classes");
+  // The card as the selection shows it; the creation view over it.
+  ShownCharSelect choosing(scenes::BuildCharSelectData(roster), in);
+  in.open = true;
+  ShownCharSelect creating(scenes::BuildCharSelectData(roster), in);
+  ASSERT_TRUE(choosing.Loaded() && creating.Loaded());
+  const rml::Element* card = choosing.Document()->Body().FindById("card");
+  const rml::Element* chosen = creating.Document()->Body().FindById("chosen");
+  const rml::Element* classes = creating.Document()->Body().FindById("classes");
   ASSERT_TRUE(card != nullptr && chosen != nullptr && classes != nullptr);
   const std::string cardWords = ShownWords(*card), chosenWords = ShownWords(*chosen), listWords = ShownWords(*classes);
   EXPECT_TRUE(HasWord(cardWords, "ELFA FADA")) << cardWords;

@@ -289,7 +289,7 @@ body.locked { pointer-events: none; }
   <div class="item" data-if="CreateView">{{StepCreate}}</div>
   <div class="item" data-key="menu">{{MenuText}}</div>
 </div>
-<div id="card" data-style-border-color="Accent">
+<div id="card" data-if="!CreateView" data-style-border-color="Accent">
   <div class="eyebrow">{{Eyebrow}}</div>
   <div data-if="!Empty">
     <div class="name">{{Name}}</div>
@@ -306,11 +306,11 @@ body.locked { pointer-events: none; }
   </div>
   <div class="empty" data-if="Empty">{{EmptyText}}</div>
 </div>
-<div id="rosterhead">
+<div id="rosterhead" data-if="!CreateView">
   <div class="eyebrow">{{RosterEyebrow}} | {{Count}}/5</div>
   <div class="title">{{RosterTitle}}</div>
 </div>
-<div id="roster">
+<div id="roster" data-if="!CreateView">
   <div class="entry" data-for="entry : Roster" data-attr-data-key="entry.Key" data-class-selected="entry.Selected"
     data-class-blocked="entry.Blocked">
     <div class="name">{{entry.Name}}</div>
@@ -319,11 +319,11 @@ body.locked { pointer-events: none; }
     <div class="resets">{{entry.Resets}}</div>
   </div>
 </div>
-<div id="newchar" data-key="create" data-class-off="!CanCreate">
+<div id="newchar" data-if="!CreateView" data-key="create" data-class-off="!CanCreate">
   <div class="title">{{CreateText}}</div>
   <div class="sub">{{CreateSub}}</div>
 </div>
-<div id="bar">
+<div id="bar" data-if="!CreateView">
   <div id="status" data-class-warn="StatusWarn">{{StatusText}}</div>
   <div id="enter" data-key="enter" data-class-off="StatusWarn">{{EnterText}}</div>
   <div id="hints">{{HintChoose}} | {{HintEnter}} | {{FooterText}}</div>
