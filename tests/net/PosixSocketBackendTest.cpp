@@ -164,17 +164,23 @@ TEST_F(PosixSocketBackendTest, APeerThatLeavesIsReportedOnceAsClosed) {
 // A game server that closes with unread bytes resets the link; the link is
 // still that server's until the client closes it, so its loss is reported
 // as the game link's (the reconnect starts) and not as some other link's.
+// The server resets the link once the client's first frame came: a reset
+// that comes before the client first looks at its connect fails the connect
+// itself (a close with the reset's error, alone).
 TEST_F(PosixSocketBackendTest, AGameServerLinkThatThePeerResetsStaysAGameServerLink) {
   test::LoopbackPeer::Options options;
   options.scrambledPort = true;
   test::LoopbackPeer peer(options);
-  peer.Accept().Reset();
+  peer.Accept().ReceiveFrames(1).Reset();
   peer.Start();
   PosixSocketBackend backend;
   ASSERT_TRUE(backend.CreateSocket(0));
   ASSERT_TRUE(backend.Connect("127.0.0.1", peer.Port(), 0));
-  const std::vector<NetworkSocketEvent> events = PollForEvents(backend, 3);
-  ASSERT_EQ(Types(events), (std::vector<int>{SOCKET_EVENT_CONNECTED, SOCKET_EVENT_WRITABLE, SOCKET_EVENT_CLOSED}));
+  ASSERT_EQ(Types(PollForEvents(backend, 2)), (std::vector<int>{SOCKET_EVENT_CONNECTED, SOCKET_EVENT_WRITABLE}))
+      << "port " << peer.Port() << ": " << peer.Failure();
+  const Bytes frame{0xC1, 0x04, 0xF4, 0x03};
+  ASSERT_EQ(backend.Send(frame.data(), static_cast<int>(frame.size())), 4);
+  ASSERT_EQ(Types(PollForEvents(backend, 1)), (std::vector<int>{SOCKET_EVENT_CLOSED})) << peer.Failure();
   PeerAddressRecord address;
   EXPECT_FALSE(backend.PeerAddress(address)) << "a reset socket no longer names its peer";
   EXPECT_TRUE(backend.IsGameServerPort());

@@ -80,14 +80,19 @@ bool LoopbackPeer::OpenListenerOn(int first, int last) {
     const int yes = 1;
     setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
     sockaddr_in address = Loopback(static_cast<uint16_t>(port));
-    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) break;
+    // Two sockets that may reuse the address both bind a port nobody
+    // listens on yet, and only the first to listen keeps it: a peer of
+    // another process that got there first sends this one to the next port.
+    // A backlog of 0 holds one connection; the filler takes it, and the
+    // system then leaves every further connect unanswered.
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        ::listen(listener_, options_.neverAccept ? 0 : 8) == 0)
+      break;
+    const int error = errno;
     CloseFd(listener_);
-    if (errno != EADDRINUSE) return false;
+    if (error != EADDRINUSE) return false;
   }
   if (listener_ < 0) return false;
-  // A backlog of 0 holds one connection; the filler takes it, and the
-  // system then leaves every further connect unanswered.
-  if (::listen(listener_, options_.neverAccept ? 0 : 8) != 0) return false;
   sockaddr_in bound{};
   socklen_t length = sizeof(bound);
   if (getsockname(listener_, reinterpret_cast<sockaddr*>(&bound), &length) != 0) return false;
