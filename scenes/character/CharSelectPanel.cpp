@@ -12,6 +12,7 @@
 #include "platform/ClientLogWrite.h"
 #include "scenes/CharacterScene.h"
 #include "scenes/PanelDocuments.h"
+#include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "scenes/character/CharCreationViewData.h"
 #include "scenes/character/CharMakeWin.h"
@@ -189,6 +190,14 @@ void CharSelectClickHandler(const std::string&, const std::string& value, int bu
 
 void UpdateCharSelectDocument(bool active) {
   if (!IsCharSelectHtmlEnabled()) return;
+  // The card and the roster are logged as the last frame drew them: a model
+  // pushed in a frame reaches the document only at the context's update
+  // before that frame's draw, and a document shown again still holds the
+  // model of its last showing until then.
+  if (g_charPanel.documentBound && qxrml::PanelCalls().IsDocumentVisible(kCharSelectDocument)) {
+    LogShownCard();
+    LogShownRoster();
+  }
   const bool selWin = CharFlowWindowShown(LoginFlowWindow::kCharSelMain);
   const bool makeWin = CharFlowWindowShown(LoginFlowWindow::kCharMake);
   if (!active || (!selWin && !makeWin)) {
@@ -222,6 +231,11 @@ void UpdateCharSelectDocument(bool active) {
       HandleRosterArrows(roster);
     }
   }
+  // Entering the game released the roster with the scene: a model built now
+  // would draw an empty roster and a count of 0 that the server never sent
+  // in the frame that leaves. The document keeps the roster it shows until
+  // the next frame hides it.
+  if (CurrentSceneId != kSceneCharacterSelect) return;
 
   // The state after the keys: a create, a delete or a selection may have changed it.
   CharSelectInputs in;
@@ -242,8 +256,6 @@ void UpdateCharSelectDocument(bool active) {
                                      CharSelectClickHandler, g_charPanel.documentBound, g_charPanel.lastSignature);
   if (static bool logged = false; opened && !logged && !in.roster.empty())
     logged = (::ClientLogWrite("> Character roster shown.\r\n"), true);
-  LogShownCard();
-  LogShownRoster();
 }
 
 }  // namespace qx::scenes

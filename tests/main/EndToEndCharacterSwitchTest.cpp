@@ -8,9 +8,11 @@
 // skill tree for Brynja, the one hero of a high evolution, and nothing for
 // the others), and the main menu's "Personagem" and "Inventário" tiles open
 // their windows, a click of each shape; each window is seen on screen and
-// closed with Escape.
+// closed with Escape. At every arrival on the character screen it shows the
+// server's roster from its first frame, with the count the server sent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,42 @@ class EndToEndCharacterSwitch : public qx::test::EndToEndRun {
     ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, Hidden(window))) << Log();
   }
 
+  // What the character screen drew, frame by frame as the client logs it,
+  // is the server's roster: every count is the count of the list the server
+  // sent, never the 0 of the roster the world entry released, and at each
+  // arrival (the first from the server list, then after every switch) the
+  // first card shown is the card of the first character of the list, never
+  // the card of the hero who left.
+  void ExpectTheRosterShownIsTheServers() {
+    const std::string list = "character list sent: ";
+    std::string sent = ServerLog();
+    ASSERT_NE(sent.rfind(list), std::string::npos) << sent;
+    sent = sent.substr(sent.rfind(list) + list.size());
+    sent = sent.substr(0, sent.find('\n'));
+    size_t names = 1;
+    for (size_t at = sent.find(", "); at != std::string::npos; at = sent.find(", ", at + 2)) ++names;
+    const std::string count = "| " + std::to_string(names) + "/5\"";
+    const std::string firstCard = "> Character card shows " + sent.substr(0, sent.find(", ")) + ":";
+    const std::string log = Log();
+    bool arrival = true;
+    size_t arrivals = 0;
+    for (size_t at = 0; at < log.size();) {
+      const size_t end = std::min(log.find('\n', at), log.size());
+      const std::string line = log.substr(at, end - at);
+      at = end + 1;
+      if (line.rfind("[NET] Servidor mandou fechar o cliente (F1/02) result=1 ", 0) == 0) arrival = true;
+      if (line.rfind("> Character roster shows ", 0) == 0) {
+        EXPECT_NE(line.find(count), std::string::npos) << line;
+      }
+      if (arrival && line.rfind("> Character card shows ", 0) == 0) {
+        EXPECT_EQ(line.rfind(firstCard, 0), 0u) << line;
+        arrival = false;
+        ++arrivals;
+      }
+    }
+    EXPECT_EQ(arrivals, 5u) << "the first entry and four switches";
+  }
+
   // What the keys and the tiles open after this entry.
   void UseTheWindows(const Hero& hero, bool heldFirst) {
     const size_t treesBefore = Count(Shown(kMasterSkillTree));
@@ -114,6 +152,7 @@ TEST_F(EndToEndCharacterSwitch, EachOfTheFourCharactersEntersAgainWithEveryKeyAn
     ASSERT_NO_FATAL_FAILURE(UseTheWindows(hero, held));
     held = !held;
   }
+  ASSERT_NO_FATAL_FAILURE(ExpectTheRosterShownIsTheServers());
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

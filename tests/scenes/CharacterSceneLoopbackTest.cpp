@@ -417,6 +417,10 @@ TEST_F(CharacterSceneLoopbackTest, TheHtmlPanelsDoubleClickOnARosterEntryEntersW
   click("1", 449);
   EXPECT_STREQ(services_.hero.name, "Brenn");
   EXPECT_NE(scenes::CurrentSceneId, scenes::kSceneCharacterSelect);
+  // The frame that enters still draws the roster the server sent: entering
+  // released the characters, and the count they leave is no count of his.
+  EXPECT_EQ(documents.Value(scenes::kCharSelectModel, "Count").string, "2");
+  EXPECT_EQ(documents.Value(scenes::kCharSelectModel, "Roster").array.size(), 2u);
   ASSERT_TRUE(PumpUntil([&] {
     scenes::MoveCurrentScene();
     scenes::RenderCurrentScene();
