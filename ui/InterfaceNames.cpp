@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "ui/WindowIds.h"
+
 namespace qx::ui {
 
 namespace {
@@ -121,7 +123,11 @@ const char* GetInterfaceName(int id) {
 std::string GetLayoutPanelName(int id) {
   const std::string name = GetInterfaceName(id);
   if (id < 0 || name != "INTERFACE_UNKNOWN") return name;
-  return name + "(" + std::to_string(id) + ")";
+  // The newer windows (the guild manager, the quest system, ...) have ids
+  // without a name: their class names them in the client's own lines, so a
+  // line about one says which window it was.
+  const WindowIdRecord* record = FindWindowIdRecord(static_cast<unsigned>(id));
+  return (record != nullptr ? std::string(record->className) : name) + "(" + std::to_string(id) + ")";
 }
 
 }  // namespace qx::ui

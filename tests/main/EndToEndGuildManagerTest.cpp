@@ -22,9 +22,26 @@ namespace end_to_end_guild_manager_test {
 
 constexpr unsigned long kKeyEscape = 0xff1b;
 
-class EndToEndGuildManager : public qx::test::EndToEndRun {
+// The roads of the guild manager, each ended by Escape on the window.
+class GuildManagerRun : public qx::test::EndToEndRun {
  protected:
-  EndToEndGuildManager() : EndToEndRun("guild-manager-") {}
+  explicit GuildManagerRun(const std::string& prefix) : EndToEndRun(prefix) {}
+
+  // Escape closed the window once and the key routing's line names it, the
+  // window is hidden as often as it was shown, and no line of the client
+  // speaks of a window it cannot name.
+  void ExpectClosedOnceByEscape() const {
+    EXPECT_TRUE(WaitForLog("[UI] Escape taken by CNewUIGuildManager(128)", kStepLimit)) << Log();
+    EXPECT_EQ(Count("[GUILD] guild manager closed by Escape"), 1u) << Log();
+    EXPECT_GT(Count("[UI] window 128 shown"), 0u) << Log();
+    EXPECT_EQ(Count("[UI] window 128 hidden"), Count("[UI] window 128 shown")) << Log();
+    EXPECT_EQ(Count("INTERFACE_UNKNOWN"), 0u) << LastLineWith("INTERFACE_UNKNOWN");
+  }
+};
+
+class EndToEndGuildManager : public GuildManagerRun {
+ protected:
+  EndToEndGuildManager() : GuildManagerRun("guild-manager-") {}
 };
 
 TEST_F(EndToEndGuildManager, GOpensTheManagerOnTheDemoGuildAndATypedDepositReachesTheServer) {
@@ -116,6 +133,7 @@ TEST_F(EndToEndGuildManager, GOpensTheManagerOnTheDemoGuildAndATypedDepositReach
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(kKeyEscape); }, "[GUILD] guild manager closed by Escape")) << Log();
   // The document goes with the window: the world shows where it stood.
   ASSERT_NO_FATAL_FAILURE(CaptureStep("11-closed", WindowShownAt(left, top, width, height)));
+  ExpectClosedOnceByEscape();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
@@ -246,15 +264,16 @@ TEST_F(EndToEndGuildManager, TheHtmlGardenListsEveryGoodAndItsZenChoiceBuysTheSh
   ASSERT_TRUE(RepeatUntil([] {}, [&] { return shown(view) && view.budget == budget; }))
       << "the document shows the budget the server holds\n" << ServerLog() << Log();
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(kKeyEscape); }, "[GUILD] guild manager closed by Escape")) << Log();
+  ExpectClosedOnceByEscape();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
 // The same road with the GuildWin panel off and the Interface/GuildCV
 // pictures gone: the classic face has no art, so it shows only its message
 // over the canvas, and Escape still closes it.
-class EndToEndGuildManagerWithoutArt : public qx::test::EndToEndRun {
+class EndToEndGuildManagerWithoutArt : public GuildManagerRun {
  protected:
-  EndToEndGuildManagerWithoutArt() : EndToEndRun("guild-manager-no-art-") {
+  EndToEndGuildManagerWithoutArt() : GuildManagerRun("guild-manager-no-art-") {
     prepareFolder_ = [](qx::test::TempGameFolder& folder) {
       std::string config = folder.ReadText("Data/Custom/config.ini");
       const size_t at = config.find("GuildWin=1");
@@ -282,6 +301,7 @@ TEST_F(EndToEndGuildManagerWithoutArt, TheClassicFaceShowsItsMissingArtMessageAn
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-no-art", WindowShownAt(left, top, width, height)));
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(kKeyEscape); }, "[GUILD] guild manager closed by Escape"))
       << Log();
+  ExpectClosedOnceByEscape();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
@@ -289,9 +309,9 @@ TEST_F(EndToEndGuildManagerWithoutArt, TheClassicFaceShowsItsMissingArtMessageAn
 // ranking pages, then the garden teleport, which the demo server answers by
 // opening the garden; the shrine is bought with the garden budget and
 // upgraded once, and Escape closes the window.
-class EndToEndGuildManagerClassic : public qx::test::EndToEndRun {
+class EndToEndGuildManagerClassic : public GuildManagerRun {
  protected:
-  EndToEndGuildManagerClassic() : EndToEndRun("guild-manager-classic-") {
+  EndToEndGuildManagerClassic() : GuildManagerRun("guild-manager-classic-") {
     prepareFolder_ = [](qx::test::TempGameFolder& folder) {
       std::string config = folder.ReadText("Data/Custom/config.ini");
       const size_t at = config.find("GuildWin=1");
@@ -390,6 +410,7 @@ TEST_F(EndToEndGuildManagerClassic, ThePagesShowTheDemoGuildAndTheGardenSellsAnd
 
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(kKeyEscape); }, "[GUILD] guild manager closed by Escape"))
       << Log();
+  ExpectClosedOnceByEscape();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -19,6 +19,7 @@
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/HelpWindow.h"
+#include "ui/InterfaceNames.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
 #include "ui/SlideHelpMgr.h"
@@ -248,6 +249,20 @@ TEST_F(NewUISystemTest, StandInsCarryTheirIdsConstants) {
   }
   EXPECT_TRUE(System().IsVisible(95));
   EXPECT_EQ(System().GetWindowManager()->FindUIObj(48), &CNewUIMessageBoxMng::GetInstance());
+}
+
+// Every window the main scene registers is named in the client's lines (the
+// key routing's "Escape taken by", the layout check): the guild manager and
+// the other newer windows by their classes, none as an unknown id.
+TEST_F(NewUISystemTest, EveryRegisteredWindowHasANameInTheClientsLines) {
+  Load();
+  std::set<unsigned> registered;
+  for (unsigned id = 0; id < 256; ++id)
+    if (System().GetWindowManager()->FindUIObj(id) != nullptr) registered.insert(id);
+  ASSERT_TRUE(registered.count(128) != 0) << "the guild manager is one of them";
+  for (unsigned id : registered)
+    EXPECT_EQ(GetLayoutPanelName(static_cast<int>(id)).find("INTERFACE_UNKNOWN"), std::string::npos) << id;
+  EXPECT_EQ(GetLayoutPanelName(128), "CNewUIGuildManager(128)");
 }
 
 TEST_F(NewUISystemTest, TheSlideWindowHostsTheLanguagesTips) {

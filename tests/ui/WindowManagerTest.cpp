@@ -20,6 +20,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/WindowIds.h"
 
 namespace qx::ui {
 namespace window_manager_test {
@@ -749,11 +750,16 @@ TEST(InterfaceNamesTest, NamesOfTheIdRanges) {
       {120, "INTERFACE_3DRENDERING_CAMERA"},   {121, "INTERFACE_ITEM_TOOLTIP"}, {122, "INTERFACE_UNKNOWN"},
       {129, "INTERFACE_END"},   {130, "INTERFACE_ADMIN_TOOL"}, {-1, "INTERFACE_UNKNOWN"},   {500, "INTERFACE_UNKNOWN"}};
   for (const auto& [id, name] : cases) EXPECT_STREQ(GetInterfaceName(id), name) << id;
-  // The layout check tells the windows without a name apart by their ids.
+  // The client's own lines name the windows of ids without a name by their
+  // classes, and tell the ids with neither name nor window apart.
   const std::pair<int, const char*> panels[] = {
-      {13, "INTERFACE_INVENTORY"}, {124, "INTERFACE_UNKNOWN(124)"}, {125, "INTERFACE_UNKNOWN(125)"},
-      {129, "INTERFACE_END"},      {-1, "INTERFACE_UNKNOWN"}};
+      {13, "INTERFACE_INVENTORY"},          {122, "CNewUICollections(122)"}, {124, "CNewUISoulPoints(124)"},
+      {128, "CNewUIGuildManager(128)"},     {129, "INTERFACE_END"},          {131, "INTERFACE_UNKNOWN(131)"},
+      {-1, "INTERFACE_UNKNOWN"}};
   for (const auto& [id, name] : panels) EXPECT_EQ(GetLayoutPanelName(id), name) << id;
+  for (size_t i = 0; i < kWindowIdCount; ++i)
+    EXPECT_EQ(GetLayoutPanelName(static_cast<int>(kWindowIds[i].id)).find("INTERFACE_UNKNOWN"), std::string::npos)
+        << kWindowIds[i].className;
 }
 
 class ProfilerTest : public WindowManagerTest {
