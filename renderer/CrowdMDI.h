@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "graphics/GLTypes.h"
+#include "renderer/CrowdExpandedDraw.h"
 
 namespace qx::client::graphics {
 
@@ -40,6 +41,13 @@ struct CrowdMDIState {
   uint8_t full = 0;
   uint8_t unavailable = 0;
   std::unordered_map<const ModelGpuPart*, PackedMesh> meshes;
+  // The copies of small meshes' instances (renderer/CrowdExpandedDraw).
+  GLuint expandArray = 0;
+  GLuint expandVertexBuffer = 0;
+  GLuint expandIndexBuffer = 0;
+  uint8_t expandUnavailable = 0;
+  uint64_t expandedCalls = 0;  // calls drawn as copies, for tests
+  std::unordered_map<uint32_t, CrowdExpandSource> expandSources;  // by vertex base
 };
 
 CrowdMDIState& GetCrowdMDIState();

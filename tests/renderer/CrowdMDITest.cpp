@@ -11,6 +11,7 @@
 
 #include "assets/BMD.h"
 #include "assets/MeshDrawing.h"
+#include "renderer/CrowdExpandedDraw.h"
 #include "renderer/CrowdMDI.h"
 #include "renderer/CrowdSwitches.h"
 #include "renderer/CrowdTable.h"
@@ -89,8 +90,15 @@ class CrowdMDIScene : public test::SkinnedModelScene {
     ASSERT_TRUE(test::LoadTestTexture(folder_, kRed, 1, 1, 3, {200, 30, 30}));
     ASSERT_TRUE(test::LoadTestTexture(folder_, kGreen, 1, 1, 3, {30, 200, 30}));
     SetCrowdSwitchKeysForTests(&keys_);
+    // These hold the indirect and base-instance calls; the small meshes'
+    // copies are switched on where a test looks at them.
+    SetCrowdExpandMeshLimitForTests(0);
     ASSERT_TRUE(GetSkinnedModelShader().HasPoseRecord()) << "the main program reads the record attribute";
     SetCurrentCrowdSwitches(EffectiveCrowdSwitches(keys_, GetSkinnedModelShader()));
+  }
+  void TearDown() override {
+    SetCrowdExpandMeshLimitForTests(-1);
+    SkinnedModelScene::TearDown();
   }
 
   void Upload(SquareModel& model) {
@@ -366,6 +374,37 @@ TEST_F(CrowdMDIScene, TwoMeshesRunsAreOneIndirectCallPaintingWhatSingleDrawsPain
   EXPECT_EQ(gl::Counters().drawCalls, before + 1) << "both runs in one call";
   EXPECT_EQ(GetCrowdMDIState().indirectOffset, 40u) << "two indirect commands appended";
   EXPECT_EQ(GetLegacyModelMetrics().instancedDraws, 2u);
+  EXPECT_EQ(GetLegacyModelMetrics().instances, 4u);
+  EXPECT_TRUE(SameView(ReadView(), expected));
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The same two runs as copies: each instance's vertices placed after the
+// last one's, each vertex carrying its own record.
+TEST_F(CrowdMDIScene, SmallMeshesRunsAreCopiedIntoOnePlainDrawPaintingWhatSingleDrawsPaint) {
+  SquareModel a(kRed, 0.25f);
+  SquareModel b(kRed, 0.15f);  // smaller: a wrong vertex base would draw A's square
+  Upload(a);
+  Upload(b);
+  std::vector<ModelDrawCommand> list;
+  Capture(list, a, Moved(-0.5f, -0.5f));
+  Capture(list, a, Moved(0.5f, -0.5f));
+  Capture(list, b, Moved(-0.5f, 0.5f));
+  Capture(list, b, Moved(0.5f, 0.5f));
+  FinishCapture(list);
+  SetCrowdExpandMeshLimitForTests(-1);
+  const auto expected = SingleDrawImage(list);
+
+  test::ResetMeshScene();
+  ASSERT_TRUE(BuildTable(list)) << "the copies need a valid crowd table";
+  ASSERT_TRUE(InitCrowdMDI(static_cast<uint32_t>(list.size())));
+  const uint64_t before = gl::Counters().drawCalls;
+  const uint64_t copiedBefore = GetCrowdMDIState().expandedCalls;
+  EXPECT_EQ(GetPoseBankRuntime().DrawCrowdMDI(list, 0, false), 4u);
+  EXPECT_EQ(gl::Counters().drawCalls, before + 1) << "both runs in one call";
+  EXPECT_EQ(GetCrowdMDIState().expandedCalls, copiedBefore + 1);
+  EXPECT_EQ(GetCrowdMDIState().indirectOffset, 0u) << "no indirect command";
+  EXPECT_EQ(GetLegacyModelMetrics().instancedDraws, 2u) << "counted as the runs they draw";
   EXPECT_EQ(GetLegacyModelMetrics().instances, 4u);
   EXPECT_TRUE(SameView(ReadView(), expected));
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));

@@ -1,0 +1,175 @@
+#include "renderer/CrowdExpandedDraw.h"
+
+#include <cstring>
+
+#include "assets/BMD.h"
+#include "graphics/GL.h"
+#include "platform/ClientLogWrite.h"
+#include "renderer/CrowdMDI.h"
+
+namespace qx::client::graphics {
+
+namespace {
+
+constexpr uint32_t kSourceVertexBytes = sizeof(assets::GpuVertex);
+// The model vertex followed by its instance's record.
+constexpr uint32_t kCopyVertexBytes = kSourceVertexBytes + 4;
+constexpr GLuint kCopyRecordAttribute = 7;
+
+int g_meshLimitForTests = -1;
+
+uint32_t MeshLimit() {
+  return g_meshLimitForTests >= 0 ? static_cast<uint32_t>(g_meshLimitForTests) : kCrowdExpandMaxMeshVertices;
+}
+
+struct CopyScratch {
+  std::vector<uint8_t> vertices;
+  std::vector<uint32_t> indices;
+};
+
+CopyScratch& CopyScratchOfThread() {
+  thread_local CopyScratch scratch;
+  return scratch;
+}
+
+void DropEarlierGLErrors() {
+  for (int i = 0; i < 64 && glGetError() != GL_NO_ERROR; ++i) {
+  }
+}
+
+// The copies' vertex array: the model layout and the record, both per vertex.
+bool CreateExpandNames(CrowdMDIState& state) {
+  DropEarlierGLErrors();
+  glGenVertexArrays(1, &state.expandArray);
+  glGenBuffers(1, &state.expandVertexBuffer);
+  glGenBuffers(1, &state.expandIndexBuffer);
+  GLint savedArray = 0;
+  GLint savedArrayBuffer = 0;
+  glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &savedArray);
+  glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &savedArrayBuffer);
+  gl::BindVertexArray(state.expandArray);
+  gl::BindBuffer(GL_ARRAY_BUFFER, state.expandVertexBuffer);
+  for (GLuint attribute = 0; attribute < 4; ++attribute) glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kCopyVertexBytes, reinterpret_cast<const void*>(0));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kCopyVertexBytes, reinterpret_cast<const void*>(12));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, kCopyVertexBytes, reinterpret_cast<const void*>(24));
+  glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, kCopyVertexBytes, reinterpret_cast<const void*>(32));
+  glEnableVertexAttribArray(kCopyRecordAttribute);
+  glVertexAttribIPointer(kCopyRecordAttribute, 1, GL_UNSIGNED_INT, kCopyVertexBytes,
+                         reinterpret_cast<const void*>(kSourceVertexBytes));
+  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, state.expandIndexBuffer);
+  gl::BindVertexArray(static_cast<GLuint>(savedArray));
+  gl::BindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(savedArrayBuffer));
+  if (state.expandArray != 0 && state.expandVertexBuffer != 0 && state.expandIndexBuffer != 0 &&
+      glGetError() == GL_NO_ERROR) {
+    return true;
+  }
+  DeleteCrowdExpandNames(state);
+  state.expandUnavailable = 1;
+  ClientLogWrite("[CrowdMDI] copias por instancia indisponiveis (falhou ao criar os buffers)\r\n");
+  return false;
+}
+
+// The packed mesh as the shared buffers hold it, read back on first use.
+const CrowdExpandSource* SourceOf(CrowdMDIState& state, const CrowdExpandRun& run) {
+  const auto found = state.expandSources.find(run.vertexBase);
+  if (found != state.expandSources.end() && found->second.indices.size() == run.indexCount &&
+      found->second.vertexBytes.size() == static_cast<size_t>(run.vertexCount) * kSourceVertexBytes) {
+    return &found->second;
+  }
+  CrowdExpandSource source;
+  source.vertexBytes.resize(static_cast<size_t>(run.vertexCount) * kSourceVertexBytes);
+  source.indices.resize(run.indexCount);
+  DropEarlierGLErrors();
+  gl::BindBuffer(GL_COPY_READ_BUFFER, state.vertexBuffer);
+  glGetBufferSubData(GL_COPY_READ_BUFFER, static_cast<GLintptr>(run.vertexBase) * kSourceVertexBytes,
+                     static_cast<GLsizeiptr>(source.vertexBytes.size()), source.vertexBytes.data());
+  gl::BindBuffer(GL_COPY_READ_BUFFER, state.indexBuffer);
+  glGetBufferSubData(GL_COPY_READ_BUFFER, static_cast<GLintptr>(run.indexBase) * 4,
+                     static_cast<GLsizeiptr>(source.indices.size() * 4), source.indices.data());
+  gl::BindBuffer(GL_COPY_READ_BUFFER, 0);
+  if (glGetError() != GL_NO_ERROR) return nullptr;
+  for (uint32_t index : source.indices) {
+    if (index >= run.vertexCount) return nullptr;
+  }
+  return &(state.expandSources[run.vertexBase] = std::move(source));
+}
+
+void Upload(GLuint buffer, size_t bytes, const void* data) {
+  gl::BindBuffer(GL_COPY_WRITE_BUFFER, buffer);
+  gl::BufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(bytes), data, GL_STREAM_DRAW);
+}
+
+}  // namespace
+
+bool CrowdRunsExpandable(const CrowdExpandRun* runs, size_t count) {
+  const uint32_t limit = MeshLimit();
+  uint64_t vertices = 0;
+  for (size_t r = 0; r < count; ++r) {
+    if (runs[r].vertexCount == 0 || runs[r].vertexCount > limit) return false;
+    vertices += static_cast<uint64_t>(runs[r].vertexCount) * runs[r].instances;
+  }
+  return vertices != 0 && vertices <= kCrowdExpandMaxVertices;
+}
+
+bool PrepareCrowdExpanded(CrowdMDIState& state, const CrowdExpandRun* runs, size_t count, uint32_t& indexCount) {
+  if (state.expandUnavailable != 0) return false;
+  if (state.expandArray == 0 && !CreateExpandNames(state)) return false;
+  CopyScratch& scratch = CopyScratchOfThread();
+  size_t vertexTotal = 0;
+  size_t indexTotal = 0;
+  for (size_t r = 0; r < count; ++r) {
+    vertexTotal += static_cast<size_t>(runs[r].vertexCount) * runs[r].instances;
+    indexTotal += static_cast<size_t>(runs[r].indexCount) * runs[r].instances;
+  }
+  scratch.vertices.resize(vertexTotal * kCopyVertexBytes);
+  scratch.indices.resize(indexTotal);
+  uint8_t* vertexOut = scratch.vertices.data();
+  uint32_t* indexOut = scratch.indices.data();
+  uint32_t firstVertex = 0;
+  for (size_t r = 0; r < count; ++r) {
+    const CrowdExpandRun& run = runs[r];
+    const CrowdExpandSource* source = SourceOf(state, run);
+    if (source == nullptr) {
+      ClientLogWrite("[CrowdMDI] malha de %u vertices ilegivel nos buffers partilhados; desenho instanciado\r\n",
+                     run.vertexCount);
+      return false;
+    }
+    const uint8_t* from = source->vertexBytes.data();
+    for (uint32_t i = 0; i < run.instances; ++i) {
+      const uint32_t record = run.firstRecord + i;
+      for (uint32_t v = 0; v < run.vertexCount; ++v) {
+        std::memcpy(vertexOut, from + static_cast<size_t>(v) * kSourceVertexBytes, kSourceVertexBytes);
+        std::memcpy(vertexOut + kSourceVertexBytes, &record, 4);
+        vertexOut += kCopyVertexBytes;
+      }
+      for (uint32_t index : source->indices) *indexOut++ = firstVertex + index;
+      firstVertex += run.vertexCount;
+    }
+  }
+  Upload(state.expandVertexBuffer, scratch.vertices.size(), scratch.vertices.data());
+  Upload(state.expandIndexBuffer, scratch.indices.size() * 4, scratch.indices.data());
+  gl::BindBuffer(GL_COPY_WRITE_BUFFER, 0);
+  indexCount = static_cast<uint32_t>(indexTotal);
+  return true;
+}
+
+void DrawCrowdExpanded(uint32_t indexCount) {
+  gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
+}
+
+void ForgetCrowdExpandSources(CrowdMDIState& state) { state.expandSources.clear(); }
+
+void DeleteCrowdExpandNames(CrowdMDIState& state) {
+  if (state.expandArray != 0) glDeleteVertexArrays(1, &state.expandArray);
+  GLuint buffers[2] = {state.expandVertexBuffer, state.expandIndexBuffer};
+  for (GLuint buffer : buffers) {
+    if (buffer != 0) glDeleteBuffers(1, &buffer);
+  }
+  state.expandArray = state.expandVertexBuffer = state.expandIndexBuffer = 0;
+  state.expandSources.clear();
+}
+
+void SetCrowdExpandMeshLimitForTests(int maxMeshVertices) { g_meshLimitForTests = maxMeshVertices; }
+
+}  // namespace qx::client::graphics

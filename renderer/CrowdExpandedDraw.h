@@ -1,0 +1,57 @@
+// Crowd calls of small meshes drawn as one plain indexed draw: every
+// instance's vertices copied, with its crowd-table record beside each vertex,
+// into one buffer written once per call. A software rasteriser runs its
+// whole vertex pipeline (fetch, vertex program, clipping, binning) once per
+// instance of an instanced draw, which for meshes of a handful of vertices
+// costs far more than the vertices themselves; the copies give it the same
+// vertices, in the same order, in one pass.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace qx::client::graphics {
+
+struct CrowdMDIState;
+
+// A packed mesh as the shared buffers hold it, read back once for copying.
+struct CrowdExpandSource {
+  std::vector<uint8_t> vertexBytes;
+  std::vector<uint32_t> indices;
+};
+
+// One run of a call: instances consecutive records from firstRecord, each
+// drawing the packed mesh at vertexBase / indexBase of the shared buffers.
+struct CrowdExpandRun {
+  uint32_t vertexBase = 0;
+  uint32_t vertexCount = 0;
+  uint32_t indexBase = 0;
+  uint32_t indexCount = 0;
+  uint32_t firstRecord = 0;
+  uint32_t instances = 0;
+};
+
+// Meshes of at most this many vertices are copied per instance.
+inline constexpr uint32_t kCrowdExpandMaxMeshVertices = 64;
+// A call whose copies would pass this many vertices stays instanced.
+inline constexpr uint32_t kCrowdExpandMaxVertices = 262144;
+
+// The call's runs can be drawn as copies: every mesh small enough and the
+// copies within the limit.
+bool CrowdRunsExpandable(const CrowdExpandRun* runs, size_t count);
+// Writes the copies and binds their vertex array (the caller then draws
+// with DrawCrowdExpanded); false when a buffer could not be made or read,
+// with nothing drawn and the shared vertex array still usable.
+bool PrepareCrowdExpanded(CrowdMDIState& state, const CrowdExpandRun* runs, size_t count, uint32_t& indexCount);
+// The expanded call's one draw of indexCount indices.
+void DrawCrowdExpanded(uint32_t indexCount);
+// Drops the copies' sources (the shared buffers were emptied).
+void ForgetCrowdExpandSources(CrowdMDIState& state);
+// Deletes the copies' GL names (the shared buffers go with their context).
+void DeleteCrowdExpandNames(CrowdMDIState& state);
+// Replaces kCrowdExpandMaxMeshVertices until called with a negative value
+// (tests: 0 keeps every call instanced).
+void SetCrowdExpandMeshLimitForTests(int maxMeshVertices);
+
+}  // namespace qx::client::graphics
