@@ -25,6 +25,7 @@ uint32_t MeshLimit() {
 struct CopyScratch {
   std::vector<uint8_t> vertices;
   std::vector<uint32_t> indices;
+  std::vector<const CrowdExpandSource*> sources;
 };
 
 CopyScratch& CopyScratchOfThread() {
@@ -73,24 +74,43 @@ bool CreateExpandNames(CrowdMDIState& state) {
 // The packed mesh as the shared buffers hold it, read back on first use.
 const CrowdExpandSource* SourceOf(CrowdMDIState& state, const CrowdExpandRun& run) {
   const auto found = state.expandSources.find(run.vertexBase);
-  if (found != state.expandSources.end() && found->second.indices.size() == run.indexCount &&
-      found->second.vertexBytes.size() == static_cast<size_t>(run.vertexCount) * kSourceVertexBytes) {
+  if (found != state.expandSources.end() && found->second.packedIndices == run.indexCount &&
+      found->second.packedVertices == run.vertexCount) {
     return &found->second;
   }
+  std::vector<uint8_t> packed(static_cast<size_t>(run.vertexCount) * kSourceVertexBytes);
   CrowdExpandSource source;
-  source.vertexBytes.resize(static_cast<size_t>(run.vertexCount) * kSourceVertexBytes);
+  source.packedVertices = run.vertexCount;
+  source.packedIndices = run.indexCount;
   source.indices.resize(run.indexCount);
   DropEarlierGLErrors();
   gl::BindBuffer(GL_COPY_READ_BUFFER, state.vertexBuffer);
   glGetBufferSubData(GL_COPY_READ_BUFFER, static_cast<GLintptr>(run.vertexBase) * kSourceVertexBytes,
-                     static_cast<GLsizeiptr>(source.vertexBytes.size()), source.vertexBytes.data());
+                     static_cast<GLsizeiptr>(packed.size()), packed.data());
   gl::BindBuffer(GL_COPY_READ_BUFFER, state.indexBuffer);
   glGetBufferSubData(GL_COPY_READ_BUFFER, static_cast<GLintptr>(run.indexBase) * 4,
                      static_cast<GLsizeiptr>(source.indices.size() * 4), source.indices.data());
   gl::BindBuffer(GL_COPY_READ_BUFFER, 0);
   if (glGetError() != GL_NO_ERROR) return nullptr;
-  for (uint32_t index : source.indices) {
+  // Each packed vertex's place among the distinct ones.
+  std::vector<uint32_t> distinct(run.vertexCount);
+  uint32_t kept = 0;
+  for (uint32_t v = 0; v < run.vertexCount; ++v) {
+    const uint8_t* bytes = packed.data() + static_cast<size_t>(v) * kSourceVertexBytes;
+    uint32_t k = 0;
+    while (k < kept && std::memcmp(source.vertexBytes.data() + static_cast<size_t>(k) * kSourceVertexBytes, bytes,
+                                   kSourceVertexBytes) != 0) {
+      ++k;
+    }
+    if (k == kept) {
+      source.vertexBytes.insert(source.vertexBytes.end(), bytes, bytes + kSourceVertexBytes);
+      ++kept;
+    }
+    distinct[v] = k;
+  }
+  for (uint32_t& index : source.indices) {
     if (index >= run.vertexCount) return nullptr;
+    index = distinct[index];
   }
   return &(state.expandSources[run.vertexBase] = std::move(source));
 }
@@ -116,10 +136,19 @@ bool PrepareCrowdExpanded(CrowdMDIState& state, const CrowdExpandRun* runs, size
   if (state.expandUnavailable != 0) return false;
   if (state.expandArray == 0 && !CreateExpandNames(state)) return false;
   CopyScratch& scratch = CopyScratchOfThread();
+  std::vector<const CrowdExpandSource*>& sources = scratch.sources;
+  sources.clear();
   size_t vertexTotal = 0;
   size_t indexTotal = 0;
   for (size_t r = 0; r < count; ++r) {
-    vertexTotal += static_cast<size_t>(runs[r].vertexCount) * runs[r].instances;
+    const CrowdExpandSource* source = SourceOf(state, runs[r]);
+    if (source == nullptr) {
+      ClientLogWrite("[CrowdMDI] malha de %u vertices ilegivel nos buffers partilhados; desenho instanciado\r\n",
+                     runs[r].vertexCount);
+      return false;
+    }
+    sources.push_back(source);
+    vertexTotal += source->vertexBytes.size() / kSourceVertexBytes * runs[r].instances;
     indexTotal += static_cast<size_t>(runs[r].indexCount) * runs[r].instances;
   }
   scratch.vertices.resize(vertexTotal * kCopyVertexBytes);
@@ -129,22 +158,18 @@ bool PrepareCrowdExpanded(CrowdMDIState& state, const CrowdExpandRun* runs, size
   uint32_t firstVertex = 0;
   for (size_t r = 0; r < count; ++r) {
     const CrowdExpandRun& run = runs[r];
-    const CrowdExpandSource* source = SourceOf(state, run);
-    if (source == nullptr) {
-      ClientLogWrite("[CrowdMDI] malha de %u vertices ilegivel nos buffers partilhados; desenho instanciado\r\n",
-                     run.vertexCount);
-      return false;
-    }
+    const CrowdExpandSource* source = sources[r];
     const uint8_t* from = source->vertexBytes.data();
+    const uint32_t vertices = static_cast<uint32_t>(source->vertexBytes.size() / kSourceVertexBytes);
     for (uint32_t i = 0; i < run.instances; ++i) {
       const uint32_t record = run.firstRecord + i;
-      for (uint32_t v = 0; v < run.vertexCount; ++v) {
+      for (uint32_t v = 0; v < vertices; ++v) {
         std::memcpy(vertexOut, from + static_cast<size_t>(v) * kSourceVertexBytes, kSourceVertexBytes);
         std::memcpy(vertexOut + kSourceVertexBytes, &record, 4);
         vertexOut += kCopyVertexBytes;
       }
       for (uint32_t index : source->indices) *indexOut++ = firstVertex + index;
-      firstVertex += run.vertexCount;
+      firstVertex += vertices;
     }
   }
   Upload(state.expandVertexBuffer, scratch.vertices.size(), scratch.vertices.data());

@@ -15,10 +15,14 @@ namespace qx::client::graphics {
 
 struct CrowdMDIState;
 
-// A packed mesh as the shared buffers hold it, read back once for copying.
+// A packed mesh read back once for copying, its equal vertices (the same
+// bytes, as the corners two triangles share) kept once: the vertex program
+// gives them the same outputs, so each is run once per instance.
 struct CrowdExpandSource {
-  std::vector<uint8_t> vertexBytes;
-  std::vector<uint32_t> indices;
+  uint32_t packedVertices = 0;  // the counts in the shared buffers
+  uint32_t packedIndices = 0;
+  std::vector<uint8_t> vertexBytes;  // the distinct vertices
+  std::vector<uint32_t> indices;     // into the distinct vertices
 };
 
 // One run of a call: instances consecutive records from firstRecord, each

@@ -400,9 +400,13 @@ TEST_F(CrowdMDIScene, SmallMeshesRunsAreCopiedIntoOnePlainDrawPaintingWhatSingle
   ASSERT_TRUE(InitCrowdMDI(static_cast<uint32_t>(list.size())));
   const uint64_t before = gl::Counters().drawCalls;
   const uint64_t copiedBefore = GetCrowdMDIState().expandedCalls;
+  const uint64_t uploadedBefore = gl::Counters().uploadedBytes;
   EXPECT_EQ(GetPoseBankRuntime().DrawCrowdMDI(list, 0, false), 4u);
   EXPECT_EQ(gl::Counters().drawCalls, before + 1) << "both runs in one call";
   EXPECT_EQ(GetCrowdMDIState().expandedCalls, copiedBefore + 1);
+  // A square's two triangles share two of their six corners: four vertices
+  // of 40 bytes (the model vertex and the record) and six indices each.
+  EXPECT_EQ(gl::Counters().uploadedBytes - uploadedBefore, 4u * (4 * 40 + 6 * 4));
   EXPECT_EQ(GetCrowdMDIState().indirectOffset, 0u) << "no indirect command";
   EXPECT_EQ(GetLegacyModelMetrics().instancedDraws, 2u) << "counted as the runs they draw";
   EXPECT_EQ(GetLegacyModelMetrics().instances, 4u);
