@@ -1,5 +1,6 @@
 #include "renderer/CrowdExpandedDraw.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "assets/BMD.h"
@@ -38,18 +39,30 @@ void DropEarlierGLErrors() {
   }
 }
 
-// The copies' vertex array: the model layout and the record, both per vertex.
-bool CreateExpandNames(CrowdMDIState& state) {
+// A flush's calls beyond this many share the last slot, written every time.
+constexpr size_t kMaxSlots = 16;
+
+void DeleteSlotNames(CrowdExpandSlot& slot) {
+  if (slot.array != 0) glDeleteVertexArrays(1, &slot.array);
+  GLuint buffers[2] = {slot.vertexBuffer, slot.indexBuffer};
+  for (GLuint buffer : buffers) {
+    if (buffer != 0) glDeleteBuffers(1, &buffer);
+  }
+  slot = CrowdExpandSlot{};
+}
+
+// A slot's vertex array: the model layout and the record, both per vertex.
+bool CreateSlotNames(CrowdMDIState& state, CrowdExpandSlot& slot) {
   DropEarlierGLErrors();
-  glGenVertexArrays(1, &state.expandArray);
-  glGenBuffers(1, &state.expandVertexBuffer);
-  glGenBuffers(1, &state.expandIndexBuffer);
+  glGenVertexArrays(1, &slot.array);
+  glGenBuffers(1, &slot.vertexBuffer);
+  glGenBuffers(1, &slot.indexBuffer);
   GLint savedArray = 0;
   GLint savedArrayBuffer = 0;
   glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &savedArray);
   glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &savedArrayBuffer);
-  gl::BindVertexArray(state.expandArray);
-  gl::BindBuffer(GL_ARRAY_BUFFER, state.expandVertexBuffer);
+  gl::BindVertexArray(slot.array);
+  gl::BindBuffer(GL_ARRAY_BUFFER, slot.vertexBuffer);
   for (GLuint attribute = 0; attribute < 4; ++attribute) glEnableVertexAttribArray(attribute);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kCopyVertexBytes, reinterpret_cast<const void*>(0));
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kCopyVertexBytes, reinterpret_cast<const void*>(12));
@@ -58,11 +71,10 @@ bool CreateExpandNames(CrowdMDIState& state) {
   glEnableVertexAttribArray(kCopyRecordAttribute);
   glVertexAttribIPointer(kCopyRecordAttribute, 1, GL_UNSIGNED_INT, kCopyVertexBytes,
                          reinterpret_cast<const void*>(kSourceVertexBytes));
-  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, state.expandIndexBuffer);
+  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot.indexBuffer);
   gl::BindVertexArray(static_cast<GLuint>(savedArray));
   gl::BindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(savedArrayBuffer));
-  if (state.expandArray != 0 && state.expandVertexBuffer != 0 && state.expandIndexBuffer != 0 &&
-      glGetError() == GL_NO_ERROR) {
+  if (slot.array != 0 && slot.vertexBuffer != 0 && slot.indexBuffer != 0 && glGetError() == GL_NO_ERROR) {
     return true;
   }
   DeleteCrowdExpandNames(state);
@@ -132,9 +144,23 @@ bool CrowdRunsExpandable(const CrowdExpandRun* runs, size_t count) {
   return vertices != 0 && vertices <= kCrowdExpandMaxVertices;
 }
 
-bool PrepareCrowdExpanded(CrowdMDIState& state, const CrowdExpandRun* runs, size_t count, uint32_t& indexCount) {
+void BeginCrowdExpandFlush(CrowdMDIState& state) { state.expandNextSlot = 0; }
+
+bool PrepareCrowdExpanded(CrowdMDIState& state, const CrowdExpandRun* runs, size_t count, GLuint& vertexArray,
+                          uint32_t& indexCount) {
   if (state.expandUnavailable != 0) return false;
-  if (state.expandArray == 0 && !CreateExpandNames(state)) return false;
+  const size_t place = state.expandNextSlot < kMaxSlots ? state.expandNextSlot++ : kMaxSlots - 1;
+  if (state.expandSlots.size() <= place) state.expandSlots.resize(place + 1);
+  CrowdExpandSlot& slot = state.expandSlots[place];
+  if (slot.array == 0 && !CreateSlotNames(state, slot)) return false;
+  if (slot.epoch == state.expandEpoch && slot.runs.size() == count &&
+      std::equal(runs, runs + count, slot.runs.begin())) {
+    vertexArray = slot.array;
+    indexCount = slot.indexCount;
+    return true;
+  }
+  // Whatever fails below leaves the slot to be written again.
+  slot.epoch = 0;
   CopyScratch& scratch = CopyScratchOfThread();
   std::vector<const CrowdExpandSource*>& sources = scratch.sources;
   sources.clear();
@@ -172,10 +198,15 @@ bool PrepareCrowdExpanded(CrowdMDIState& state, const CrowdExpandRun* runs, size
       firstVertex += vertices;
     }
   }
-  Upload(state.expandVertexBuffer, scratch.vertices.size(), scratch.vertices.data());
-  Upload(state.expandIndexBuffer, scratch.indices.size() * 4, scratch.indices.data());
+  Upload(slot.vertexBuffer, scratch.vertices.size(), scratch.vertices.data());
+  Upload(slot.indexBuffer, scratch.indices.size() * 4, scratch.indices.data());
   gl::BindBuffer(GL_COPY_WRITE_BUFFER, 0);
-  indexCount = static_cast<uint32_t>(indexTotal);
+  slot.runs.assign(runs, runs + count);
+  slot.indexCount = static_cast<uint32_t>(indexTotal);
+  slot.epoch = state.expandEpoch;
+  ++state.expandWrites;
+  vertexArray = slot.array;
+  indexCount = slot.indexCount;
   return true;
 }
 
@@ -183,16 +214,15 @@ void DrawCrowdExpanded(uint32_t indexCount) {
   gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
 }
 
-void ForgetCrowdExpandSources(CrowdMDIState& state) { state.expandSources.clear(); }
+void ForgetCrowdExpandSources(CrowdMDIState& state) {
+  state.expandSources.clear();
+  if (++state.expandEpoch == 0) state.expandEpoch = 1;  // 0 marks a slot without copies
+}
 
 void DeleteCrowdExpandNames(CrowdMDIState& state) {
-  if (state.expandArray != 0) glDeleteVertexArrays(1, &state.expandArray);
-  GLuint buffers[2] = {state.expandVertexBuffer, state.expandIndexBuffer};
-  for (GLuint buffer : buffers) {
-    if (buffer != 0) glDeleteBuffers(1, &buffer);
-  }
-  state.expandArray = state.expandVertexBuffer = state.expandIndexBuffer = 0;
-  state.expandSources.clear();
+  for (CrowdExpandSlot& slot : state.expandSlots) DeleteSlotNames(slot);
+  state.expandSlots.clear();
+  ForgetCrowdExpandSources(state);
 }
 
 void SetCrowdExpandMeshLimitForTests(int maxMeshVertices) { g_meshLimitForTests = maxMeshVertices; }

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "graphics/GLTypes.h"
+
 namespace qx::client::graphics {
 
 struct CrowdMDIState;
@@ -34,6 +36,19 @@ struct CrowdExpandRun {
   uint32_t indexCount = 0;
   uint32_t firstRecord = 0;
   uint32_t instances = 0;
+  bool operator==(const CrowdExpandRun&) const = default;
+};
+
+// One call's copies as a flush left them: the next flush's call in the same
+// place draws them again as they are when it has the same runs (the records
+// name the same commands' rows; the poses are in the crowd table).
+struct CrowdExpandSlot {
+  GLuint array = 0;
+  GLuint vertexBuffer = 0;
+  GLuint indexBuffer = 0;
+  uint32_t indexCount = 0;
+  uint32_t epoch = 0;  // of the sources the copies were written from; 0 none
+  std::vector<CrowdExpandRun> runs;
 };
 
 // Meshes of at most this many vertices are copied per instance.
@@ -44,13 +59,17 @@ inline constexpr uint32_t kCrowdExpandMaxVertices = 262144;
 // The call's runs can be drawn as copies: every mesh small enough and the
 // copies within the limit.
 bool CrowdRunsExpandable(const CrowdExpandRun* runs, size_t count);
-// Writes the copies and binds their vertex array (the caller then draws
-// with DrawCrowdExpanded); false when a buffer could not be made or read,
-// with nothing drawn and the shared vertex array still usable.
-bool PrepareCrowdExpanded(CrowdMDIState& state, const CrowdExpandRun* runs, size_t count, uint32_t& indexCount);
+// The flush's first call takes the first slot.
+void BeginCrowdExpandFlush(CrowdMDIState& state);
+// Writes the copies into the call's slot unless it holds them already, and
+// gives the vertex array to bind before DrawCrowdExpanded; false when a
+// buffer could not be made or read, with nothing drawn.
+bool PrepareCrowdExpanded(CrowdMDIState& state, const CrowdExpandRun* runs, size_t count, GLuint& vertexArray,
+                          uint32_t& indexCount);
 // The expanded call's one draw of indexCount indices.
 void DrawCrowdExpanded(uint32_t indexCount);
-// Drops the copies' sources (the shared buffers were emptied).
+// Drops the copies' sources and with them every slot's copies (the shared
+// buffers were emptied).
 void ForgetCrowdExpandSources(CrowdMDIState& state);
 // Deletes the copies' GL names (the shared buffers go with their context).
 void DeleteCrowdExpandNames(CrowdMDIState& state);

@@ -294,6 +294,7 @@ bool InitCrowdMDI(uint32_t commandCount) {
   GrowRecordBuffer(state, commandCount);
   if (state.full != 0 || state.generation != GpuBufferGeneration()) EmptySharedBuffers(state);
   state.indirectOffset = 0;
+  BeginCrowdExpandFlush(state);
   return true;
 }
 
@@ -418,9 +419,11 @@ size_t PoseBankRuntime::DrawCrowdMDI(const CommandList& list, size_t start, bool
                           static_cast<uint32_t>(run.start), static_cast<uint32_t>(run.end - run.start)});
   }
   uint32_t expandedIndices = 0;
-  const bool expanded = CrowdRunsExpandable(expandRuns.data(), expandRuns.size()) &&
-                        PrepareCrowdExpanded(mdi, expandRuns.data(), expandRuns.size(), expandedIndices);
-  BindVertexArrayCached(expanded ? mdi.expandArray : mdi.vertexArray);
+  GLuint expandedArray = 0;
+  const bool expanded =
+      CrowdRunsExpandable(expandRuns.data(), expandRuns.size()) &&
+      PrepareCrowdExpanded(mdi, expandRuns.data(), expandRuns.size(), expandedArray, expandedIndices);
+  BindVertexArrayCached(expanded ? expandedArray : mdi.vertexArray);
   BindCrowdTable();
 
   const bool poseBankOn = shader.SetPoseBank(1, 1, static_cast<int>(GetCrowdTableState().tableStart));

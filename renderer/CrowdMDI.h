@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "graphics/GLTypes.h"
 #include "renderer/CrowdExpandedDraw.h"
@@ -42,11 +43,12 @@ struct CrowdMDIState {
   uint8_t unavailable = 0;
   std::unordered_map<const ModelGpuPart*, PackedMesh> meshes;
   // The copies of small meshes' instances (renderer/CrowdExpandedDraw).
-  GLuint expandArray = 0;
-  GLuint expandVertexBuffer = 0;
-  GLuint expandIndexBuffer = 0;
+  std::vector<CrowdExpandSlot> expandSlots;
+  uint32_t expandNextSlot = 0;
+  uint32_t expandEpoch = 1;
   uint8_t expandUnavailable = 0;
   uint64_t expandedCalls = 0;  // calls drawn as copies, for tests
+  uint64_t expandWrites = 0;   // calls whose copies were written, for tests
   std::unordered_map<uint32_t, CrowdExpandSource> expandSources;  // by vertex base
 };
 

@@ -414,6 +414,42 @@ TEST_F(CrowdMDIScene, SmallMeshesRunsAreCopiedIntoOnePlainDrawPaintingWhatSingle
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// A flush whose call has the runs of the last flush's call in its place
+// draws the copies it wrote then, with the poses of its own crowd table; a
+// call of other runs writes its copies again.
+TEST_F(CrowdMDIScene, CopiesOfTheLastFlushsRunsAreDrawnAgainWithTheNewPoses) {
+  SetCrowdExpandMeshLimitForTests(-1);
+  SquareModel a(kRed, 0.25f);
+  Upload(a);
+  struct FlushCase {
+    const char* name;
+    std::vector<std::array<float, 12>> bones;
+    bool writes;
+  };
+  const FlushCase cases[] = {
+      {"first", {Moved(-0.5f, -0.5f), Moved(0.5f, 0.5f)}, true},
+      {"same runs, other poses", {Moved(0.5f, -0.5f), Moved(-0.5f, 0.5f)}, false},
+      {"a third instance", {Moved(0.5f, -0.5f), Moved(-0.5f, 0.5f), Moved(0.5f, 0.5f)}, true},
+  };
+  for (const FlushCase& c : cases) {
+    std::vector<ModelDrawCommand> list;
+    for (const std::array<float, 12>& bone : c.bones) Capture(list, a, bone);
+    FinishCapture(list);
+    const auto expected = SingleDrawImage(list);
+    test::ResetMeshScene();
+    ASSERT_TRUE(BuildTable(list)) << c.name;
+    ASSERT_TRUE(InitCrowdMDI(static_cast<uint32_t>(list.size()))) << c.name;
+    const uint64_t writes = GetCrowdMDIState().expandWrites;
+    const uint64_t uploaded = gl::Counters().uploadedBytes;
+    EXPECT_EQ(GetPoseBankRuntime().DrawCrowdMDI(list, 0, false), list.size()) << c.name;
+    EXPECT_EQ(GetCrowdMDIState().expandWrites - writes, c.writes ? 1u : 0u) << c.name;
+    if (!c.writes) {
+      EXPECT_EQ(gl::Counters().uploadedBytes, uploaded) << c.name << ": nothing uploaded";
+    }
+    EXPECT_TRUE(SameView(ReadView(), expected)) << c.name;
+  }
+}
+
 TEST_F(CrowdMDIScene, SingleRunIsDrawnByTheBaseInstanceCall) {
   SquareModel a(kRed, 0.25f);
   Upload(a);
