@@ -169,7 +169,9 @@ bool PrepareCrowdExpanded(CrowdMDIState& state, const CrowdExpandRun* runs, size
   for (size_t r = 0; r < count; ++r) {
     const CrowdExpandSource* source = SourceOf(state, runs[r]);
     if (source == nullptr) {
-      ClientLogWrite("[CrowdMDI] malha de %u vertices ilegivel nos buffers partilhados; desenho instanciado\r\n",
+      // Told once: the copies stay off in this context, the calls instanced.
+      state.expandUnavailable = 1;
+      ClientLogWrite("[CrowdMDI] malha de %u vertices ilegivel nos buffers partilhados; copias desligadas\r\n",
                      runs[r].vertexCount);
       return false;
     }

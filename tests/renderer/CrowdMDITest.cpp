@@ -450,6 +450,35 @@ TEST_F(CrowdMDIScene, CopiesOfTheLastFlushsRunsAreDrawnAgainWithTheNewPoses) {
   }
 }
 
+// A packed mesh whose indices name no vertex of it cannot be copied: told
+// once, and the calls after it stay instanced.
+TEST_F(CrowdMDIScene, MeshThatCannotBeCopiedIsToldOnceAndLeavesTheCallsInstanced) {
+  SetCrowdExpandMeshLimitForTests(-1);
+  SquareModel a(kRed, 0.25f);
+  Upload(a);
+  std::vector<ModelDrawCommand> list;
+  Capture(list, a, Moved(-0.5f, -0.5f));
+  Capture(list, a, Moved(0.5f, 0.5f));
+  FinishCapture(list);
+  ASSERT_TRUE(BuildTable(list));
+  ASSERT_TRUE(InitCrowdMDI(static_cast<uint32_t>(list.size())));
+  PackedMesh packed;
+  ASSERT_TRUE(PackMeshForMDI(GetModelMeshParts(&a.m.model, 0), packed));
+  const uint32_t pastTheMesh = packed.vertexCount;
+  gl::BindBuffer(GL_COPY_WRITE_BUFFER, GetCrowdMDIState().indexBuffer);
+  glBufferSubData(GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(packed.indexBase) * 4, 4, &pastTheMesh);
+  gl::BindBuffer(GL_COPY_WRITE_BUFFER, 0);
+  const uint64_t copied = GetCrowdMDIState().expandedCalls;
+  for (int flush = 0; flush < 2; ++flush) {
+    test::ResetMeshScene();
+    ASSERT_TRUE(BuildTable(list));
+    ASSERT_TRUE(InitCrowdMDI(static_cast<uint32_t>(list.size())));
+    EXPECT_EQ(GetPoseBankRuntime().DrawCrowdMDI(list, 0, false), list.size()) << "flush " << flush;
+  }
+  EXPECT_EQ(GetCrowdMDIState().expandedCalls, copied);
+  EXPECT_EQ(CountOf(Log(), "ilegivel nos buffers partilhados; copias desligadas"), 1u) << Log();
+}
+
 TEST_F(CrowdMDIScene, SingleRunIsDrawnByTheBaseInstanceCall) {
   SquareModel a(kRed, 0.25f);
   Upload(a);
