@@ -117,6 +117,15 @@ class CrowdMDIScene : public test::SkinnedModelScene {
     list.push_back(runtime.Commands().back());
     runtime.EndCapture();
   }
+  // The model uploaded and captured twice, on opposite corners of the view.
+  std::vector<ModelDrawCommand> UploadAndCaptureTwice(SquareModel& model) {
+    Upload(model);
+    std::vector<ModelDrawCommand> list;
+    Capture(list, model, Moved(-0.5f, -0.5f));
+    Capture(list, model, Moved(0.5f, 0.5f));
+    FinishCapture(list);
+    return list;
+  }
   // Drops the runtime's own copy of the captured commands without drawing.
   void FinishCapture(std::vector<ModelDrawCommand>& list) {
     GetPoseBankRuntime().ResetForTests();
@@ -455,11 +464,7 @@ TEST_F(CrowdMDIScene, CopiesOfTheLastFlushsRunsAreDrawnAgainWithTheNewPoses) {
 TEST_F(CrowdMDIScene, MeshThatCannotBeCopiedIsToldOnceAndLeavesTheCallsInstanced) {
   SetCrowdExpandMeshLimitForTests(-1);
   SquareModel a(kRed, 0.25f);
-  Upload(a);
-  std::vector<ModelDrawCommand> list;
-  Capture(list, a, Moved(-0.5f, -0.5f));
-  Capture(list, a, Moved(0.5f, 0.5f));
-  FinishCapture(list);
+  const std::vector<ModelDrawCommand> list = UploadAndCaptureTwice(a);
   ASSERT_TRUE(BuildTable(list));
   ASSERT_TRUE(InitCrowdMDI(static_cast<uint32_t>(list.size())));
   PackedMesh packed;
@@ -481,11 +486,7 @@ TEST_F(CrowdMDIScene, MeshThatCannotBeCopiedIsToldOnceAndLeavesTheCallsInstanced
 
 TEST_F(CrowdMDIScene, SingleRunIsDrawnByTheBaseInstanceCall) {
   SquareModel a(kRed, 0.25f);
-  Upload(a);
-  std::vector<ModelDrawCommand> list;
-  Capture(list, a, Moved(-0.5f, -0.5f));
-  Capture(list, a, Moved(0.5f, 0.5f));
-  FinishCapture(list);
+  const std::vector<ModelDrawCommand> list = UploadAndCaptureTwice(a);
   const auto expected = SingleDrawImage(list);
 
   test::ResetMeshScene();
