@@ -10,9 +10,9 @@
 // frame, timed in the same iterations: the capture before the flush
 // ("capture_ms", the same for both paths) and the rasterising of the frame's
 // triangles in their cheapest form ("floor_raster_ms": every triangle's final
-// vertices, placed before timing, from one buffer in one draw per texture
-// with the fixed pipeline's texture times colour, from the clear to the end
-// of glFinish; before timing, it must draw the first frame's image as the
+// vertices, placed before timing, each polygon's corners once, in one indexed
+// draw per texture with the fixed pipeline's texture times colour, from the
+// clear to the end of glFinish; before timing, it must draw the first frame's image as the
 // crowd paths do, pixel for pixel). "ratio_bound" is the single draws' time over
 // those two: a crowd path that beat it would have rasterised the frame for
 // less than its plainest draw. The single draws' own wait after their calls

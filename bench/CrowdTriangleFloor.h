@@ -1,10 +1,13 @@
 // The least a crowd frame's rasterising can cost: the frame's triangles with
 // their final positions, texture coordinates and light, computed before any
-// timing and kept in one GL buffer per animation frame, drawn on the crowd's
-// view with the plainest shading (the fixed pipeline's texture times colour)
-// in one draw per texture, to the end of rasterising. No crowd path can
-// rasterise the same triangles for less: whatever it draws first (bones,
-// instance tables) it must still shade and test every fragment of them.
+// timing and kept in GL buffers per animation frame (each polygon's corners
+// once, the triangles as indices into them, since the software rasteriser
+// shades an indexed draw's shared corners once and takes it faster than the
+// same triangles' six corners a square), drawn on the crowd's view with the
+// plainest shading (the fixed pipeline's texture times colour) in one draw
+// per texture, to the end of rasterising. No crowd path can rasterise the
+// same triangles for less: whatever it draws first (bones, instance tables)
+// it must still shade and test every fragment of them.
 #pragma once
 
 #include <GL/glew.h>
@@ -12,6 +15,7 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "assets/BMD.h"
@@ -23,8 +27,8 @@ namespace qx::bench {
 
 class CrowdTriangleFloor {
  public:
-  // One buffer per frame of crowds, the model's triangles placed as each
-  // character's bones and origin place them, grouped by texture.
+  // The buffers of each frame of crowds, the model's triangles placed as
+  // each character's bones and origin place them, grouped by texture.
   CrowdTriangleFloor(const assets::BMD& model, const std::vector<std::vector<test::CrowdInstance>>& crowds) {
     std::vector<int32_t> textures;
     for (const assets::ModelMesh& mesh : model.Meshs) {
@@ -35,19 +39,21 @@ class CrowdTriangleFloor {
     }
     for (const std::vector<test::CrowdInstance>& crowd : crowds) {
       std::vector<float> data;
+      std::vector<uint32_t> indices;
       Frame frame;
       for (int32_t texture : textures) {
-        const size_t first = data.size() / kFloats;
+        const size_t first = indices.size();
         for (const test::CrowdInstance& c : crowd) {
           for (size_t m = 0; m < model.Meshs.size(); ++m) {
             const assets::ModelMesh& mesh = model.Meshs[m];
             if (model.TextureIds[static_cast<size_t>(mesh.Texture)] != texture) continue;
             for (const assets::ModelTriangle& triangle : mesh.Triangles) {
               // Polygons of four corners are two triangles, as the meshes draw them.
-              const int corners[6] = {0, 1, 2, 0, 2, 3};
+              const uint32_t corners[6] = {0, 1, 2, 0, 2, 3};
               const int count = triangle.CornerCount == 4 ? 6 : 3;
-              for (int k = 0; k < count; ++k) {
-                const size_t corner = static_cast<size_t>(corners[k]);
+              const uint32_t base = static_cast<uint32_t>(data.size() / kFloats);
+              for (int k = 0; k < count; ++k) indices.push_back(base + corners[k]);
+              for (int corner = 0; corner < (triangle.CornerCount == 4 ? 4 : 3); ++corner) {
                 const assets::ModelVertex& v = mesh.Vertices[static_cast<size_t>(triangle.VertexIndex[corner])];
                 const assets::ModelTexCoord& uv = mesh.TexCoords[static_cast<size_t>(triangle.TexCoordIndex[corner])];
                 const float* bone = c.bones.data() + 12 * static_cast<size_t>(v.BoneIndex);
@@ -60,17 +66,27 @@ class CrowdTriangleFloor {
           }
         }
         frame.draws.push_back({assets::CGlobalBitmap::GetInstance().GetTexture(texture)->GlTexture,
-                               static_cast<GLint>(first), static_cast<GLsizei>(data.size() / kFloats - first)});
+                               first, static_cast<GLsizei>(indices.size() - first)});
       }
       glGenBuffers(1, &frame.buffer);
       glBindBuffer(GL_ARRAY_BUFFER, frame.buffer);
       glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+      // Through the copy target: the element binding belongs to whatever
+      // vertex array is bound.
+      glGenBuffers(1, &frame.indexBuffer);
+      glBindBuffer(GL_COPY_WRITE_BUFFER, frame.indexBuffer);
+      glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                   GL_STATIC_DRAW);
       frames_.push_back(frame);
     }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
   }
   ~CrowdTriangleFloor() {
-    for (Frame& frame : frames_) glDeleteBuffers(1, &frame.buffer);
+    for (Frame& frame : frames_) {
+      glDeleteBuffers(1, &frame.buffer);
+      glDeleteBuffers(1, &frame.indexBuffer);
+    }
   }
   CrowdTriangleFloor(const CrowdTriangleFloor&) = delete;
   CrowdTriangleFloor& operator=(const CrowdTriangleFloor&) = delete;
@@ -108,6 +124,7 @@ class CrowdTriangleFloor {
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glBindBuffer(GL_ARRAY_BUFFER, frame.buffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, frame.indexBuffer);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
@@ -119,9 +136,11 @@ class CrowdTriangleFloor {
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     for (const TextureRun& draw : frame.draws) {
       glBindTexture(GL_TEXTURE_2D, draw.texture);
-      gl::DrawArrays(GL_TRIANGLES, draw.first, draw.count);
+      gl::DrawElements(GL_TRIANGLES, draw.count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<uintptr_t>(draw.first) * sizeof(uint32_t)));
     }
     glFinish();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     glDisable(GL_TEXTURE_2D);
     glDisableClientState(GL_COLOR_ARRAY);
@@ -140,11 +159,12 @@ class CrowdTriangleFloor {
   static constexpr size_t kFloats = 9;
   struct TextureRun {
     GLuint texture;
-    GLint first;
+    size_t first;  // in the indices
     GLsizei count;
   };
   struct Frame {
     GLuint buffer = 0;
+    GLuint indexBuffer = 0;
     std::vector<TextureRun> draws;
   };
   std::vector<Frame> frames_;

@@ -88,6 +88,7 @@ void DeleteSharedNames(CrowdMDIState& state) {
     if (buffer != 0) glDeleteBuffers(1, &buffer);
   }
   state.vertexArray = state.vertexBuffer = state.indexBuffer = state.recordBuffer = state.indirectBuffer = 0;
+  DeleteCrowdExpandNames(state);
 }
 
 // First use in a context: the shared vertex array and its four buffers.
@@ -137,6 +138,7 @@ void GrowRecordBuffer(CrowdMDIState& state, uint32_t commandCount) {
 
 void EmptySharedBuffers(CrowdMDIState& state) {
   state.meshes.clear();
+  ForgetCrowdExpandSources(state);
   state.usedVertices = 0;
   state.usedIndices = 0;
   state.full = 0;
@@ -164,6 +166,7 @@ struct CrowdRun {
 struct CrowdMDIScratch {
   std::vector<CrowdRun> runs;
   std::vector<uint32_t> commands;  // five words per run
+  std::vector<CrowdExpandRun> expandRuns;
 };
 
 CrowdMDIScratch& MdiScratch() {
@@ -291,6 +294,7 @@ bool InitCrowdMDI(uint32_t commandCount) {
   GrowRecordBuffer(state, commandCount);
   if (state.full != 0 || state.generation != GpuBufferGeneration()) EmptySharedBuffers(state);
   state.indirectOffset = 0;
+  BeginCrowdExpandFlush(state);
   return true;
 }
 
@@ -406,7 +410,20 @@ size_t PoseBankRuntime::DrawCrowdMDI(const CommandList& list, size_t start, bool
   executor.SetUseInstanceBodyOrigin(true);
   MainBound().valid = false;
   CrowdMDIState& mdi = GetCrowdMDIState();
-  BindVertexArrayCached(mdi.vertexArray);
+  // Small meshes go as per-instance copies in one plain draw, larger ones as
+  // instances of the shared buffers.
+  std::vector<CrowdExpandRun>& expandRuns = scratch.expandRuns;
+  expandRuns.clear();
+  for (const CrowdRun& run : runs) {
+    expandRuns.push_back({run.packed.vertexBase, run.packed.vertexCount, run.packed.indexBase, run.packed.indexCount,
+                          static_cast<uint32_t>(run.start), static_cast<uint32_t>(run.end - run.start)});
+  }
+  uint32_t expandedIndices = 0;
+  GLuint expandedArray = 0;
+  const bool expanded =
+      CrowdRunsExpandable(expandRuns.data(), expandRuns.size()) &&
+      PrepareCrowdExpanded(mdi, expandRuns.data(), expandRuns.size(), expandedArray, expandedIndices);
+  BindVertexArrayCached(expanded ? expandedArray : mdi.vertexArray);
   BindCrowdTable();
 
   const bool poseBankOn = shader.SetPoseBank(1, 1, static_cast<int>(GetCrowdTableState().tableStart));
@@ -424,7 +441,10 @@ size_t PoseBankRuntime::DrawCrowdMDI(const CommandList& list, size_t start, bool
       instances += instanceCount;
       indices += static_cast<uint64_t>(count) * instanceCount;
     }
-    if (runs.size() == 1) {
+    if (expanded) {
+      DrawCrowdExpanded(expandedIndices);
+      ++mdi.expandedCalls;
+    } else if (runs.size() == 1) {
       const CrowdRun& run = runs.front();
       gl::DrawElementsInstancedBaseVertexBaseInstance(
           GL_TRIANGLES, static_cast<GLsizei>(run.packed.indexCount), GL_UNSIGNED_INT,

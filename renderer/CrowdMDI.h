@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "graphics/GLTypes.h"
+#include "renderer/CrowdExpandedDraw.h"
 
 namespace qx::client::graphics {
 
@@ -40,6 +42,14 @@ struct CrowdMDIState {
   uint8_t full = 0;
   uint8_t unavailable = 0;
   std::unordered_map<const ModelGpuPart*, PackedMesh> meshes;
+  // The copies of small meshes' instances (renderer/CrowdExpandedDraw).
+  std::vector<CrowdExpandSlot> expandSlots;
+  uint32_t expandNextSlot = 0;
+  uint32_t expandEpoch = 1;
+  uint8_t expandUnavailable = 0;
+  uint64_t expandedCalls = 0;  // calls drawn as copies, for tests
+  uint64_t expandWrites = 0;   // calls whose copies were written, for tests
+  std::unordered_map<uint32_t, CrowdExpandSource> expandSources;  // by vertex base
 };
 
 CrowdMDIState& GetCrowdMDIState();

@@ -8,6 +8,7 @@
 
 #include "app/ProfilerSections.h"
 #include "assets/BMD.h"
+#include "graphics/GL.h"
 #include "renderer/BonePrep.h"
 #include "renderer/PoseBankRuntime.h"
 #include "graphics/ProjectionState.h"

@@ -99,7 +99,7 @@ every_program = sys.argv[6] == "1"
 #   crowd flush: the same frame drawn command by command / the crowd paths,
 #     its bound the single draws over the capture plus the frame's
 #     triangles rasterised in their cheapest form (placed before timing,
-#     one buffer, one draw per texture);
+#     each polygon's corners once, one indexed draw per texture);
 #   model loads: a raw read of the file / the load, its bound the read over
 #     the largest of the works every load does (bringing the bytes in, the
 #     deciphering, the keys' quaternions); a deciphering load holds half its

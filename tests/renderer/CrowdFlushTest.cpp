@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "graphics/postprocess/MaterialFrame.h"
+#include "renderer/CrowdExpandedDraw.h"
 #include "renderer/CrowdMDI.h"
 #include "renderer/CrowdSwitches.h"
 #include "renderer/SkinnedModelShader.h"
@@ -84,6 +85,7 @@ class CrowdFlushScene : public ::testing::Test {
     scene_.reset();
     SetCrowdSwitchKeysForTests(nullptr);
     SetCrowdMDIEntryPointsMissingForTests(false);
+    SetCrowdExpandMeshLimitForTests(-1);
     if (context_->Ready()) ClientLogClose();
   }
   std::string Log() const { return folder_.ReadText("QxError.log"); }
@@ -193,6 +195,40 @@ TEST_F(CrowdFlushScene, DriverWithoutMultiDrawIndirectIsLoggedOnceAndKeepsTheIma
   const std::string log = Log();
   EXPECT_EQ(Occurrences(log, kNoMdiLine), 1u) << log;
   EXPECT_EQ(log.find("[CrowdMDI] ligado"), std::string::npos) << log;
+}
+
+// Indirect calls of small meshes draw as per-instance copies in one plain
+// draw: the same vertices in the same order, so the same pixels exactly as
+// the instanced draws, whichever meshes a limit leaves instanced; the copies
+// follow each frame's records, and a mesh packed anew after the shared
+// buffers were emptied is read again.
+TEST_F(CrowdFlushScene, CopiedInstancesDrawTheInstancedPixelsExactly) {
+  struct LimitCase {
+    int meshLimit;
+    bool copies;  // some call is drawn as copies
+  };
+  // The head and the torso have six vertices, the legs twelve: 6 copies the
+  // head's call and leaves the body's instanced, its legs being larger.
+  const LimitCase cases[] = {{64, true}, {6, true}, {0, false}};
+  for (int frame : {0, 1}) {
+    SetCrowdExpandMeshLimitForTests(0);
+    std::vector<uint8_t> instanced;
+    const uint64_t before = GetCrowdMDIState().expandedCalls;
+    const CrowdFrame reference = Render(CrowdSwitchKeys{}, frame, instanced);
+    ASSERT_EQ(GetCrowdMDIState().expandedCalls, before) << "limit 0 keeps every call instanced";
+    for (const LimitCase& c : cases) {
+      SetCrowdExpandMeshLimitForTests(c.meshLimit);
+      const uint64_t calls = GetCrowdMDIState().expandedCalls;
+      std::vector<uint8_t> image;
+      const CrowdFrame drawn = Render(CrowdSwitchKeys{}, frame, image);
+      EXPECT_EQ(drawn.drawCalls, reference.drawCalls) << "limit " << c.meshLimit << ", frame " << frame;
+      EXPECT_EQ(GetCrowdMDIState().expandedCalls > calls, c.copies) << "limit " << c.meshLimit << ", frame " << frame;
+      EXPECT_TRUE(image == instanced) << "limit " << c.meshLimit << ", frame " << frame << ": "
+                                      << SameImage(image, instanced).message();
+    }
+    // The shared buffers emptied: the meshes are packed and read back anew.
+    ResetCrowdMDIForTests();
+  }
 }
 
 // Outside a lit frame the crowd's plain surfaces draw through the classic

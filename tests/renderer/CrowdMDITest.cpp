@@ -11,6 +11,7 @@
 
 #include "assets/BMD.h"
 #include "assets/MeshDrawing.h"
+#include "renderer/CrowdExpandedDraw.h"
 #include "renderer/CrowdMDI.h"
 #include "renderer/CrowdSwitches.h"
 #include "renderer/CrowdTable.h"
@@ -89,8 +90,15 @@ class CrowdMDIScene : public test::SkinnedModelScene {
     ASSERT_TRUE(test::LoadTestTexture(folder_, kRed, 1, 1, 3, {200, 30, 30}));
     ASSERT_TRUE(test::LoadTestTexture(folder_, kGreen, 1, 1, 3, {30, 200, 30}));
     SetCrowdSwitchKeysForTests(&keys_);
+    // These hold the indirect and base-instance calls; the small meshes'
+    // copies are switched on where a test looks at them.
+    SetCrowdExpandMeshLimitForTests(0);
     ASSERT_TRUE(GetSkinnedModelShader().HasPoseRecord()) << "the main program reads the record attribute";
     SetCurrentCrowdSwitches(EffectiveCrowdSwitches(keys_, GetSkinnedModelShader()));
+  }
+  void TearDown() override {
+    SetCrowdExpandMeshLimitForTests(-1);
+    SkinnedModelScene::TearDown();
   }
 
   void Upload(SquareModel& model) {
@@ -108,6 +116,15 @@ class CrowdMDIScene : public test::SkinnedModelScene {
     ASSERT_FALSE(runtime.Commands().empty());
     list.push_back(runtime.Commands().back());
     runtime.EndCapture();
+  }
+  // The model uploaded and captured twice, on opposite corners of the view.
+  std::vector<ModelDrawCommand> UploadAndCaptureTwice(SquareModel& model) {
+    Upload(model);
+    std::vector<ModelDrawCommand> list;
+    Capture(list, model, Moved(-0.5f, -0.5f));
+    Capture(list, model, Moved(0.5f, 0.5f));
+    FinishCapture(list);
+    return list;
   }
   // Drops the runtime's own copy of the captured commands without drawing.
   void FinishCapture(std::vector<ModelDrawCommand>& list) {
@@ -371,13 +388,105 @@ TEST_F(CrowdMDIScene, TwoMeshesRunsAreOneIndirectCallPaintingWhatSingleDrawsPain
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(CrowdMDIScene, SingleRunIsDrawnByTheBaseInstanceCall) {
+// The same two runs as copies: each instance's vertices placed after the
+// last one's, each vertex carrying its own record.
+TEST_F(CrowdMDIScene, SmallMeshesRunsAreCopiedIntoOnePlainDrawPaintingWhatSingleDrawsPaint) {
   SquareModel a(kRed, 0.25f);
+  SquareModel b(kRed, 0.15f);  // smaller: a wrong vertex base would draw A's square
   Upload(a);
+  Upload(b);
   std::vector<ModelDrawCommand> list;
   Capture(list, a, Moved(-0.5f, -0.5f));
-  Capture(list, a, Moved(0.5f, 0.5f));
+  Capture(list, a, Moved(0.5f, -0.5f));
+  Capture(list, b, Moved(-0.5f, 0.5f));
+  Capture(list, b, Moved(0.5f, 0.5f));
   FinishCapture(list);
+  SetCrowdExpandMeshLimitForTests(-1);
+  const auto expected = SingleDrawImage(list);
+
+  test::ResetMeshScene();
+  ASSERT_TRUE(BuildTable(list)) << "the copies need a valid crowd table";
+  ASSERT_TRUE(InitCrowdMDI(static_cast<uint32_t>(list.size())));
+  const uint64_t before = gl::Counters().drawCalls;
+  const uint64_t copiedBefore = GetCrowdMDIState().expandedCalls;
+  const uint64_t uploadedBefore = gl::Counters().uploadedBytes;
+  EXPECT_EQ(GetPoseBankRuntime().DrawCrowdMDI(list, 0, false), 4u);
+  EXPECT_EQ(gl::Counters().drawCalls, before + 1) << "both runs in one call";
+  EXPECT_EQ(GetCrowdMDIState().expandedCalls, copiedBefore + 1);
+  // A square's two triangles share two of their six corners: four vertices
+  // of 40 bytes (the model vertex and the record) and six indices each.
+  EXPECT_EQ(gl::Counters().uploadedBytes - uploadedBefore, 4u * (4 * 40 + 6 * 4));
+  EXPECT_EQ(GetCrowdMDIState().indirectOffset, 0u) << "no indirect command";
+  EXPECT_EQ(GetLegacyModelMetrics().instancedDraws, 2u) << "counted as the runs they draw";
+  EXPECT_EQ(GetLegacyModelMetrics().instances, 4u);
+  EXPECT_TRUE(SameView(ReadView(), expected));
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// A flush whose call has the runs of the last flush's call in its place
+// draws the copies it wrote then, with the poses of its own crowd table; a
+// call of other runs writes its copies again.
+TEST_F(CrowdMDIScene, CopiesOfTheLastFlushsRunsAreDrawnAgainWithTheNewPoses) {
+  SetCrowdExpandMeshLimitForTests(-1);
+  SquareModel a(kRed, 0.25f);
+  Upload(a);
+  struct FlushCase {
+    const char* name;
+    std::vector<std::array<float, 12>> bones;
+    bool writes;
+  };
+  const FlushCase cases[] = {
+      {"first", {Moved(-0.5f, -0.5f), Moved(0.5f, 0.5f)}, true},
+      {"same runs, other poses", {Moved(0.5f, -0.5f), Moved(-0.5f, 0.5f)}, false},
+      {"a third instance", {Moved(0.5f, -0.5f), Moved(-0.5f, 0.5f), Moved(0.5f, 0.5f)}, true},
+  };
+  for (const FlushCase& c : cases) {
+    std::vector<ModelDrawCommand> list;
+    for (const std::array<float, 12>& bone : c.bones) Capture(list, a, bone);
+    FinishCapture(list);
+    const auto expected = SingleDrawImage(list);
+    test::ResetMeshScene();
+    ASSERT_TRUE(BuildTable(list)) << c.name;
+    ASSERT_TRUE(InitCrowdMDI(static_cast<uint32_t>(list.size()))) << c.name;
+    const uint64_t writes = GetCrowdMDIState().expandWrites;
+    const uint64_t uploaded = gl::Counters().uploadedBytes;
+    EXPECT_EQ(GetPoseBankRuntime().DrawCrowdMDI(list, 0, false), list.size()) << c.name;
+    EXPECT_EQ(GetCrowdMDIState().expandWrites - writes, c.writes ? 1u : 0u) << c.name;
+    if (!c.writes) {
+      EXPECT_EQ(gl::Counters().uploadedBytes, uploaded) << c.name << ": nothing uploaded";
+    }
+    EXPECT_TRUE(SameView(ReadView(), expected)) << c.name;
+  }
+}
+
+// A packed mesh whose indices name no vertex of it cannot be copied: told
+// once, and the calls after it stay instanced.
+TEST_F(CrowdMDIScene, MeshThatCannotBeCopiedIsToldOnceAndLeavesTheCallsInstanced) {
+  SetCrowdExpandMeshLimitForTests(-1);
+  SquareModel a(kRed, 0.25f);
+  const std::vector<ModelDrawCommand> list = UploadAndCaptureTwice(a);
+  ASSERT_TRUE(BuildTable(list));
+  ASSERT_TRUE(InitCrowdMDI(static_cast<uint32_t>(list.size())));
+  PackedMesh packed;
+  ASSERT_TRUE(PackMeshForMDI(GetModelMeshParts(&a.m.model, 0), packed));
+  const uint32_t pastTheMesh = packed.vertexCount;
+  gl::BindBuffer(GL_COPY_WRITE_BUFFER, GetCrowdMDIState().indexBuffer);
+  glBufferSubData(GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(packed.indexBase) * 4, 4, &pastTheMesh);
+  gl::BindBuffer(GL_COPY_WRITE_BUFFER, 0);
+  const uint64_t copied = GetCrowdMDIState().expandedCalls;
+  for (int flush = 0; flush < 2; ++flush) {
+    test::ResetMeshScene();
+    ASSERT_TRUE(BuildTable(list));
+    ASSERT_TRUE(InitCrowdMDI(static_cast<uint32_t>(list.size())));
+    EXPECT_EQ(GetPoseBankRuntime().DrawCrowdMDI(list, 0, false), list.size()) << "flush " << flush;
+  }
+  EXPECT_EQ(GetCrowdMDIState().expandedCalls, copied);
+  EXPECT_EQ(CountOf(Log(), "ilegivel nos buffers partilhados; copias desligadas"), 1u) << Log();
+}
+
+TEST_F(CrowdMDIScene, SingleRunIsDrawnByTheBaseInstanceCall) {
+  SquareModel a(kRed, 0.25f);
+  const std::vector<ModelDrawCommand> list = UploadAndCaptureTwice(a);
   const auto expected = SingleDrawImage(list);
 
   test::ResetMeshScene();
