@@ -21,7 +21,7 @@
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"
 #include "world/CharacterLookup.h"
-#include "world/DroppedItems.h"
+#include "world/DroppedItemSteps.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterActions.h"

@@ -17,7 +17,7 @@
 #include "text/GlobalText.h"
 #include "world/effects/Weather.h"
 #include "world/CharacterLookup.h"
-#include "world/DroppedItems.h"
+#include "world/DroppedItemSteps.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainHeight.h"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "assets/HeroRecordValues.h"
 
 namespace qx::assets {
 
@@ -197,6 +200,21 @@ void CharacterAttribute::GetCurseDamageRangeAndRate(int32_t& min, int32_t& max, 
 void CharacterAttribute::GetPetStatPair(int32_t& first, int32_t& second) const {
   first = pet_stat_min;
   second = pet_stat_max;
+}
+
+bool HasHeroRecord() { return CharacterAttr != nullptr; }
+std::string HeroName() {
+  if (CharacterAttr == nullptr) return {};
+  return std::string(CharacterAttr->name, strnlen(CharacterAttr->name, sizeof CharacterAttr->name));
+}
+uint32_t HeroAttackSpeed() { return CharacterAttr != nullptr ? CharacterAttr->attack_speed : 0; }
+uint32_t HeroMagicSpeed() { return CharacterAttr != nullptr ? CharacterAttr->magic_speed : 0; }
+uint16_t HeroLevel() { return CharacterAttr != nullptr ? CharacterAttr->level : 0; }
+int32_t HeroResets() { return CharacterAttr != nullptr ? CharacterAttr->reset : 0; }
+uint64_t HeroGold() { return CharacterAttr != nullptr ? CharacterAttr->gold : 0; }
+uint8_t HeroShotCounter() { return CharacterAttr != nullptr ? CharacterAttr->ShotCounter : 0; }
+void CountHeroShot() {
+  if (CharacterAttr != nullptr) ++CharacterAttr->ShotCounter;
 }
 
 }  // namespace qx::assets

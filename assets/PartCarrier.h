@@ -1,8 +1,8 @@
 // The part objects a character carries (the primary part its part kind
 // chooses, the second part) and the character fields placing them reads,
 // apart from the part classes and their steps (assets/AttachedParts.h): the
-// character record holds one, and a change of the parts' drawing does not
-// recompile every user of the record.
+// character record holds one behind a pointer, so neither a change of the
+// parts' drawing nor one of this carrier recompiles every user of the record.
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/IniFile.h"
 #include "app/InputState.h"
+#include "assets/InventoryItem.h"
 #include "audio/AudioService.h"
 #include "html/ChatNameActions.h"
 #include "html/ChatPanel.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/ProfilerSections.h"
-#include "assets/CharacterAttribute.h"
+#include "assets/HeroRecordValues.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"
 #include "scenes/EffectLightBursts.h"
@@ -132,9 +132,9 @@ client::FramePass MainPassGroup(MainRenderPass pass) {
 }
 
 bool ChosenCharacter(int& slot, std::string& name) {
-  if (SelectedCharacterSlot < 0 || assets::CharacterAttr == nullptr) return false;
+  if (SelectedCharacterSlot < 0 || !assets::HasHeroRecord()) return false;
   slot = SelectedCharacterSlot;
-  name.assign(assets::CharacterAttr->name, strnlen(assets::CharacterAttr->name, sizeof(assets::CharacterAttr->name)));
+  name = assets::HeroName();
   return !name.empty();
 }
 

@@ -57,7 +57,7 @@
 #include "world/BlurPool.h"
 #include "world/CameraShake.h"
 #include "world/CharacterLookup.h"
-#include "world/DroppedItems.h"
+#include "world/DroppedItemSteps.h"
 #include "world/RuntimeSystems.h"
 #include "world/RuzoruWorlds.h"
 #include "world/maps/event/RuzoruMap.h"

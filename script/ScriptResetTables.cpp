@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "assets/CharacterAttribute.h"
+#include "assets/HeroRecordValues.h"
 #include "framework/providers/SFDataResetInfo.h"
 #include "script/ScriptTableFields.h"
 #include "ui/inventory/NewUIMyInventory.h"
@@ -36,10 +36,9 @@ std::string ResetSummaryText(const framework::ResetRecord& record, const std::st
 
 void MakeResetRequirementTable(lua_State* L, const framework::ResetRecord& record, const std::string& name,
                                bool master) {
-  const assets::CharacterAttribute* hero = assets::CharacterAttr;
-  const uint16_t level = hero != nullptr ? hero->level : 0;
-  const int32_t resets = hero != nullptr ? hero->reset : 0;
-  const double money = hero != nullptr ? static_cast<double>(hero->gold) : 0.0;
+  const uint16_t level = assets::HeroLevel();
+  const int32_t resets = assets::HeroResets();
+  const double money = static_cast<double>(assets::HeroGold());
   const bool metLevel = level >= record.min_level;
   const bool metReset = !master || resets >= record.min_reset;
   const bool metZen = money >= static_cast<double>(record.req_money);

@@ -9,6 +9,7 @@
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/UiFonts.h"
+#include "assets/InventoryItem.h"
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
 #include "platform/TextConversion.h"
@@ -69,7 +70,7 @@ int GetMessageTypeByName(std::string_view name) {
   return it == byName.end() ? TYPE_CHAT_MESSAGE : it->second;
 }
 
-CNewUIChatLogWindow::CNewUIChatLogWindow() { ResetFields(); }
+CNewUIChatLogWindow::CNewUIChatLogWindow() : linkItem_(std::make_unique<assets::ITEM>()) { ResetFields(); }
 
 CNewUIChatLogWindow::~CNewUIChatLogWindow() { Release(); }
 
@@ -139,7 +140,7 @@ void CNewUIChatLogWindow::Release() {
   for (ChatLineList& list : lists_) list.clear();
   linkLineId_ = 0;
   linkValid_ = false;
-  linkItem_.Type = -1;
+  linkItem_->Type = -1;
   scrollIndex_ = -1;
   tabNameBox_.reset();
   tabDialogOpen_ = false;
@@ -170,7 +171,7 @@ void CNewUIChatLogWindow::ForgetLinkCache(const ChatLine& line) {
   if (line.id != linkLineId_) return;
   linkLineId_ = 0;
   linkValid_ = false;
-  linkItem_.Type = -1;
+  linkItem_->Type = -1;
 }
 
 void CNewUIChatLogWindow::RemoveOldestLine(int type) {
@@ -367,16 +368,16 @@ const assets::ITEM* CNewUIChatLogWindow::GetHoveredLinkItem() {
     const ChatLine& line = *(*list)[static_cast<size_t>(hoveredLine_)];
     if (line.hasItemLink != 0) {
       if (line.id != linkLineId_) {
-        linkItem_ = assets::ITEM{};
+        *linkItem_ = assets::ITEM{};
         linkLineId_ = line.id;
-        linkValid_ = world::ParseItemBytes(line.itemLink.data(), line.itemLink.size(), linkItem_);
+        linkValid_ = world::ParseItemBytes(line.itemLink.data(), line.itemLink.size(), *linkItem_);
       }
-      return linkValid_ ? &linkItem_ : nullptr;
+      return linkValid_ ? linkItem_.get() : nullptr;
     }
   }
   linkLineId_ = 0;
   linkValid_ = false;
-  linkItem_.Type = -1;
+  linkItem_->Type = -1;
   return nullptr;
 }
 

@@ -12,11 +12,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "assets/InventoryItem.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatStyleFile.h"
 #include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIWindow.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::ui {
 
@@ -216,7 +219,8 @@ class CNewUIChatLogWindow : public CNewUIObj {
   float panelAlpha_ = 0.45f;
   bool resizing_ = false;
   int dragStartY_ = 0, dragStartLines_ = 0;
-  assets::ITEM linkItem_{};
+  // Held apart so the users of the window need not see the item record.
+  std::unique_ptr<assets::ITEM> linkItem_;
   uint32_t linkLineId_ = 0;
   bool linkValid_ = false;
   bool texturesLoaded_ = false;

@@ -1,5 +1,6 @@
 #include "world/CharacterPool.h"
 
+#include "assets/PartCarrier.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterRelease.h"
 #include "world/effects/EffectPool.h"
@@ -64,7 +65,7 @@ int FindCharacterIndexClearingFlag(int key) {
   for (int i = 0; i < kMaxCharacters; ++i) {
     CHARACTER* c = GetCharacter(i);
     if (c == nullptr) break;
-    c->OverheadParts.PartKind = 0;
+    c->OverheadParts().PartKind = 0;
     if (c->Object.Live && c->Key == key) found = i;
   }
   return found;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "assets/InventoryItem.h"
+#include "world/DroppedItemSteps.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::world {
@@ -38,10 +39,6 @@ void CreateDroppedItem(DroppedItem& record, const uint8_t* itemBytes, const floa
 void SetDroppedItemName(DroppedItem& record);
 // The resting angles and scale of an item object by its model.
 int SetDroppedItemPose(OBJECT& object);
-// Every record's object to not live.
-void ClearDroppedItems();
-// One frame of the falling drops: frameFactor is the frame time in 40 ms ticks.
-void MoveDroppedItems(float frameFactor);
 // The height an item object rests at over the ground beneath it.
 float DroppedItemFloor(const OBJECT& object);
 // True once the item object has come down to its resting height.

@@ -5,7 +5,7 @@
 #include "assets/ModelIdsAssets.h"
 #include "assets/ModelIdsBases.h"
 #include "assets/ModelManager.h"
-#include "world/DroppedItems.h"
+#include "world/DroppedItemSteps.h"
 #include "world/LoginSceneArt.h"
 #include "world/RuntimeSystems.h"
 #include "world/WorldFeatureRecord.h"

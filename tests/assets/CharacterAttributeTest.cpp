@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "assets/HeroRecordValues.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::assets {
@@ -210,6 +212,41 @@ class CountingHeroRules final : public IHeroAttributeRules {
   void ApplyBuffStatBonuses(CharacterAttribute&) override {}
   int damageRuns = 0;
 };
+
+// The few values read without the record read the set record, and 0 or
+// empty while none is set; the shot count wraps as the record's byte.
+TEST(HeroRecordValuesTest, ReadTheSetRecordAndNothingWithoutOne) {
+  CharacterAttribute* const saved = CharacterAttr;
+  CharacterAttr = nullptr;
+  EXPECT_FALSE(HasHeroRecord());
+  EXPECT_EQ(HeroName(), "");
+  EXPECT_EQ(HeroAttackSpeed() + HeroMagicSpeed() + HeroLevel() + HeroGold() + HeroShotCounter(), 0u);
+  EXPECT_EQ(HeroResets(), 0);
+  CountHeroShot();
+
+  auto hero = std::make_unique<CharacterAttribute>();
+  std::memcpy(hero->name, "Abcdefghijk", sizeof hero->name);  // all eleven bytes, no zero
+  hero->attack_speed = 21;
+  hero->magic_speed = 34;
+  hero->level = 400;
+  hero->reset = -3;
+  hero->gold = 5000000000ull;
+  hero->ShotCounter = 255;
+  CharacterAttr = hero.get();
+  EXPECT_TRUE(HasHeroRecord());
+  EXPECT_EQ(HeroName(), "Abcdefghijk");
+  EXPECT_EQ(HeroAttackSpeed(), 21u);
+  EXPECT_EQ(HeroMagicSpeed(), 34u);
+  EXPECT_EQ(HeroLevel(), 400);
+  EXPECT_EQ(HeroResets(), -3);
+  EXPECT_EQ(HeroGold(), 5000000000ull);
+  EXPECT_EQ(HeroShotCounter(), 255);
+  CountHeroShot();
+  EXPECT_EQ(HeroShotCounter(), 0);
+  hero->name[3] = '\0';
+  EXPECT_EQ(HeroName(), "Abc");
+  CharacterAttr = saved;
+}
 
 TEST(CharacterAttributeCountdownTest, EachCountdownClearsItsOwnFlagWhenItRunsOut) {
   auto h = std::make_unique<CharacterAttribute>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "assets/CharacterAttribute.h"
 #include "text/GlobalText.h"
 
 namespace qx::ui::character {

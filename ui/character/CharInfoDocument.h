@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "assets/CharacterAttribute.h"
 #include "ui/character/CharacterInfoWindow.h"
+
+namespace qx::assets {
+struct CharacterAttribute;
+}
 
 namespace qx::ui::character {
 

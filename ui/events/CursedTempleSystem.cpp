@@ -11,7 +11,6 @@
 #include "app/InputState.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GameDataTables.h"
-#include "assets/InventoryItem.h"
 #include "audio/AudioService.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLine.h"

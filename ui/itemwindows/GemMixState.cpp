@@ -1,5 +1,6 @@
 #include "ui/itemwindows/GemMixState.h"
 
+#include "assets/InventoryItem.h"
 #include "net/requests/NpcTradeRequests.h"
 #include "net/requests/SocialInviteRequests.h"
 #include "text/GlobalText.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/ClientWindowContext.h"
+#include "assets/InventoryItem.h"
 #include "audio/AudioService.h"
 #include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"

@@ -4,6 +4,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "assets/BitmapLoading.h"
+#include "assets/InventoryItem.h"
 #include "audio/AudioService.h"
 #include "net/requests/FeatureRequests.h"
 #include "net/requests/ItemRequests.h"

@@ -5,6 +5,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "assets/InventoryItem.h"
 #include "audio/AudioService.h"
 #include "net/requests/FeatureRequests.h"
 #include "net/requests/ItemRequests.h"

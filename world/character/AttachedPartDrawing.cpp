@@ -74,7 +74,7 @@ class CharacterPartServices final : public assets::IPartServices {
 }  // namespace
 
 void DrawAttachedParts(CHARACTER& c) {
-  assets::PartCarrier& parts = c.OverheadParts;
+  assets::PartCarrier& parts = c.OverheadParts();
   parts.PartKind = c.CostumeKind;
   parts.ControlCode = c.CtlCode;
   parts.GuildStatus = c.GuildStatus;

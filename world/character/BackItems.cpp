@@ -3,6 +3,7 @@
 #include "app/FrameProfiler.h"
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
+#include "assets/PartCarrier.h"
 #include "audio/AudioService.h"
 #include "world/EffectSpawner.h"
 #include "world/ItemWings.h"
@@ -101,7 +102,7 @@ void BackRenderWeapons(CHARACTER& c, OBJECT& o, bool stowed, bool translate) {
 }
 
 void BackRenderEventWeapon(CHARACTER& c, OBJECT& o, bool translate) {
-  const int kind = c.OverheadParts.PartKind;
+  const int kind = c.OverheadParts().PartKind;
   if (kind < 1 || kind > 3) return;
   constexpr int kModels[] = {3874, 1323, 3370};
   c.Wing.LinkBone = kBackBone;

@@ -148,7 +148,7 @@ void SetupCharacter(CHARACTER& c, int type, int x, int y, float angle) {
   c.PositionY = y;
   c.TargetX = static_cast<uint8_t>(x);
   c.TargetY = static_cast<uint8_t>(y);
-  c.OverheadParts.Primary.reset();
+  c.OverheadParts().Primary.reset();
   CharacterNeighbours().RemoveDarkSpirit(c);
   c.SafeZone = static_cast<uint8_t>(CharacterGround().CellAttribute(x, y) & 0x01);
   c.Path.Count = 0;
@@ -371,6 +371,6 @@ void DeleteCloth(CHARACTER* c, OBJECT* o, _PART_t* part) {
   if (part != nullptr && part->m_pCloth[0] && part->m_byNumCloth > 0) ReleasePartCloth(*part, part->m_byNumCloth);
 }
 
-void DeleteCharacterParts(CHARACTER& c) { assets::DeleteCharacterParts(c.OverheadParts); }
+void DeleteCharacterParts(CHARACTER& c) { assets::DeleteCharacterParts(c.OverheadParts()); }
 
 }  // namespace qx::world

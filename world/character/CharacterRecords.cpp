@@ -7,6 +7,7 @@
 #include "app/ClientClock.h"
 #include "assets/AttachedParts.h"
 #include "assets/BonePose.h"
+#include "assets/PartCarrier.h"
 #include "assets/ModelManager.h"
 #include "world/CharacterLookup.h"
 #include "world/PhysicsCloth.h"
@@ -165,7 +166,9 @@ bool OBJECT::IsFlyRideRunAction() const {
 
 // ---- CHARACTER ---------------------------------------------------------------
 
-CHARACTER::CHARACTER() { Initialize(); }
+CHARACTER::CHARACTER() : overheadParts_(std::make_unique<assets::PartCarrier>()) { Initialize(); }
+
+CHARACTER::~CHARACTER() = default;
 
 void CHARACTER::Initialize() {
   Object.Initialize();

@@ -11,11 +11,11 @@
 #include "app/FrameStepRange.h"
 #include "app/Matrix34.h"
 #include "assets/ModelIdsBases.h"
-#include "assets/PartCarrier.h"
 #include "world/character/Buff.h"
 
 namespace qx::assets {
 struct BMD;
+struct PartCarrier;
 struct StoredPose;
 }
 
@@ -444,7 +444,7 @@ struct CharacterState {
 class CHARACTER : public CharacterState {
  public:
   CHARACTER();
-  virtual ~CHARACTER() = default;
+  virtual ~CHARACTER();
   CHARACTER(const CHARACTER&) = delete;
   CHARACTER& operator=(const CHARACTER&) = delete;
 
@@ -484,8 +484,17 @@ class CHARACTER : public CharacterState {
   uint32_t GetPKColor() const;
   uint32_t GetGuildColor() const;
 
-  // The overhead part objects (OverheadPart, ExtraOverheadPart and their kind).
-  assets::PartCarrier OverheadParts;
+  // The overhead part objects (OverheadPart, ExtraOverheadPart and their kind);
+  // made with the record and held apart from it, so a change to the carrier
+  // recompiles only the sources that place or draw the parts.
+  assets::PartCarrier& OverheadParts() { return *overheadParts_; }
+  const assets::PartCarrier& OverheadParts() const { return *overheadParts_; }
+
+ private:
+  // Before the parts and the object, as the carrier stood: it goes last.
+  std::unique_ptr<assets::PartCarrier> overheadParts_;
+
+ public:
   _PART_t BodyPart[6];
   _PART_t Weapon[2];
   _PART_t Wing;

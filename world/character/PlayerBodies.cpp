@@ -108,12 +108,12 @@ void RenderSubType312Effects(CharacterDrawFrame& f) {
 void RenderSubType316(CharacterDrawFrame& f) {
   CHARACTER& c = f.character;
   DrawModel(f, 316, nullptr);
-  if (c.OverheadParts.Second) {
+  if (c.OverheadParts().Second) {
     CharacterDrawServices().RenderAttachedParts(c);
     return;
   }
-  c.OverheadParts.Second = assets::MakeSecondPart(&c.Object);
-  c.OverheadParts.Second->Object.AnimationSpeed = 0.25f;
+  c.OverheadParts().Second = assets::MakeSecondPart(&c.Object);
+  c.OverheadParts().Second->Object.AnimationSpeed = 0.25f;
 }
 
 // The model a slot's part is drawn with for the character's class.

@@ -6,7 +6,7 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "assets/BMD.h"
-#include "assets/CharacterAttribute.h"
+#include "assets/HeroRecordValues.h"
 #include "platform/Random.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainHeight.h"
@@ -84,11 +84,11 @@ bool ObjectBonePoint(const OBJECT& o, int bone, float out[3]) {
   return true;
 }
 
-uint16_t ReadHeroShotCounter() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->ShotCounter : 0; }
+uint16_t ReadHeroShotCounter() { return assets::HeroShotCounter(); }
 
 uint16_t TakeHeroShotCounter() {
   const uint16_t serial = ReadHeroShotCounter();
-  if (assets::CharacterAttr != nullptr) ++assets::CharacterAttr->ShotCounter;
+  assets::CountHeroShot();
   return serial;
 }
 

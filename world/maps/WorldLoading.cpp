@@ -11,7 +11,7 @@
 #include "world/CameraTour.h"
 #include "world/CharacterLookup.h"
 #include "world/CustomMapTable.h"
-#include "world/DroppedItems.h"
+#include "world/DroppedItemSteps.h"
 #include "world/ObjectBlocks.h"
 #include "world/TerrainFiles.h"
 #include "world/TerrainTileTextures.h"

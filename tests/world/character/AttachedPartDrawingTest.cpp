@@ -59,19 +59,19 @@ class AttachedPartDrawingTest : public ::testing::Test {
 TEST_F(AttachedPartDrawingTest, AnAdministratorsSiegeMarkGivesWayToTheAdministratorMark) {
   c_.CostumeKind = 7;
   DrawAttachedParts(c_);
-  ASSERT_NE(c_.OverheadParts.Primary, nullptr);
-  EXPECT_EQ(c_.OverheadParts.Primary->Object.Type, assets::BITMAP_FORMATION_MARK);
+  ASSERT_NE(c_.OverheadParts().Primary, nullptr);
+  EXPECT_EQ(c_.OverheadParts().Primary->Object.Type, assets::BITMAP_FORMATION_MARK);
   c_.CtlCode = 32;
   DrawAttachedParts(c_);
   EXPECT_EQ(c_.CostumeKind, 5) << "the record keeps the administrator's kind";
-  ASSERT_NE(c_.OverheadParts.Primary, nullptr);
-  EXPECT_EQ(c_.OverheadParts.Primary->Object.Type, assets::MODEL_HALVOR_MARK);
+  ASSERT_NE(c_.OverheadParts().Primary, nullptr);
+  EXPECT_EQ(c_.OverheadParts().Primary->Object.Type, assets::MODEL_HALVOR_MARK);
   DeleteCharacterParts(c_);
   c_.CtlCode = 0;
   c_.CostumeKind = 6;
   DrawAttachedParts(c_);
-  ASSERT_NE(c_.OverheadParts.Primary, nullptr) << "the sign is rebuilt from the character's mark";
-  EXPECT_EQ(c_.OverheadParts.Primary->Object.Type, assets::BITMAP_FORMATION_MARK);
+  ASSERT_NE(c_.OverheadParts().Primary, nullptr) << "the sign is rebuilt from the character's mark";
+  EXPECT_EQ(c_.OverheadParts().Primary->Object.Type, assets::BITMAP_FORMATION_MARK);
 }
 
 TEST_F(AttachedPartDrawingTest, SiegeMarksShowOnlyDuringASiegeAndBuff18HidesThem) {

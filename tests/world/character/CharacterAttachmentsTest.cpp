@@ -16,6 +16,7 @@
 #include "assets/BitmapIdsTextures.h"
 #include "assets/BoneAnimation.h"
 #include "assets/GlobalBitmap.h"
+#include "assets/PartCarrier.h"
 #include "tests/assets/RecordingTextureBackend.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
@@ -471,7 +472,7 @@ TEST_F(CharacterAttachmentsTest, TheEventWeaponHangsOnTheBackInVurirArozuz) {
   CHARACTER& c = Player();
   Item(1323, 2);
   world::LinkObject(1323)->Type = 0;
-  c.OverheadParts.PartKind = 2;
+  c.OverheadParts().PartKind = 2;
   world::GetMapManager().WorldActive = 0;
   world::RenderBackItems(&c, &c.Object, true);
   EXPECT_EQ(world::LinkObject(1323)->Type, 0) << "only in the event worlds";

@@ -28,18 +28,18 @@ class CharacterCreationTest : public test::FreshPool {
     c.Object.m_byNumCloth = 2;
     c.BodyPart[2].m_pCloth[0] = std::make_unique<CPhysicsCloth>();
     c.BodyPart[2].m_byNumCloth = 1;
-    c.OverheadParts.Primary = std::make_unique<assets::CSParts>(467, 20, true, 0, 0, 0, 0, 0, 0);
-    c.OverheadParts.PartKind = 5;
-    c.OverheadParts.Second = assets::MakeSecondPart(&c.Object);
+    c.OverheadParts().Primary = std::make_unique<assets::CSParts>(467, 20, true, 0, 0, 0, 0, 0, 0);
+    c.OverheadParts().PartKind = 5;
+    c.OverheadParts().Second = assets::MakeSecondPart(&c.Object);
   }
   static void ExpectReleased(const CHARACTER& c) {
     EXPECT_EQ(BoneLinkRegistry::GetInstance().Count(), 0u);
     EXPECT_EQ(c.Object.m_pCloth, nullptr);
     EXPECT_EQ(c.Object.m_byNumCloth, 0);
     EXPECT_EQ(c.BodyPart[2].m_pCloth[0], nullptr);
-    EXPECT_EQ(c.OverheadParts.Primary, nullptr);
-    EXPECT_EQ(c.OverheadParts.Second, nullptr);
-    EXPECT_EQ(c.OverheadParts.PartKind, 0);
+    EXPECT_EQ(c.OverheadParts().Primary, nullptr);
+    EXPECT_EQ(c.OverheadParts().Second, nullptr);
+    EXPECT_EQ(c.OverheadParts().PartKind, 0);
   }
 
   test::ScopedModel monster_{800, 8, 50};
@@ -216,7 +216,7 @@ TEST_F(CharacterCreationTest, ClearCharactersKeepsOneKeyButReleasesEveryonesBelo
   EXPECT_EQ(hero->DarkSpirit, nullptr);
   EXPECT_EQ(hero->Object.m_pCloth, nullptr);
   EXPECT_EQ(hero->BodyPart[2].m_pCloth[0], nullptr);
-  EXPECT_EQ(hero->OverheadParts.Primary, nullptr);
+  EXPECT_EQ(hero->OverheadParts().Primary, nullptr);
   EXPECT_EQ(BoneLinkRegistry::GetInstance().Count(), 1u) << "the kept character keeps its links";
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/PartCarrier.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/character/CharacterActions.h"
 
@@ -27,12 +28,12 @@ TEST_F(CharacterPoolTest, KeyLookupsSkipFreeSlotsAndPickFirstOrLast) {
   for (int i : {7, 9}) {
     GetCharacter(i)->Object.Live = 1;
     GetCharacter(i)->Key = 33;
-    GetCharacter(i)->OverheadParts.PartKind = 6;
+    GetCharacter(i)->OverheadParts().PartKind = 6;
   }
   EXPECT_EQ(FindCharacterIndex(33), 7);
   EXPECT_EQ(FindCharacterIndexClearingFlag(33), 9);
-  EXPECT_EQ(GetCharacter(7)->OverheadParts.PartKind, 0);
-  EXPECT_EQ(GetCharacter(9)->OverheadParts.PartKind, 0);
+  EXPECT_EQ(GetCharacter(7)->OverheadParts().PartKind, 0);
+  EXPECT_EQ(GetCharacter(9)->OverheadParts().PartKind, 0);
   GetCharacter(7)->MonsterIndex = 44;
   EXPECT_EQ(FindCharacterIndexByMonsterIndex(44), 7);
   EXPECT_EQ(FindCharacterIndexByMonsterIndex(45), kNoCharacter);

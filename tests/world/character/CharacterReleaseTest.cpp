@@ -41,8 +41,8 @@ class CharacterReleaseTest : public test::FreshPool {
     c.BodyPart[1].m_pCloth[0] = std::make_unique<CPhysicsCloth>();
     c.BodyPart[1].m_pCloth[1] = std::make_unique<CPhysicsCloth>();
     c.BodyPart[1].m_byNumCloth = 1;  // a second cloth beyond the count is still released
-    c.OverheadParts.Primary = std::make_unique<assets::CSParts>(467, 20, true, 0, 0, 0, 0, 0, 0);
-    c.OverheadParts.PartKind = 5;
+    c.OverheadParts().Primary = std::make_unique<assets::CSParts>(467, 20, true, 0, 0, 0, 0, 0, 0);
+    c.OverheadParts().PartKind = 5;
     AddBoneLink(&c, "Head", 2);
   }
   static void ExpectOwnsNothing(const CHARACTER& c) {
@@ -54,7 +54,7 @@ class CharacterReleaseTest : public test::FreshPool {
       EXPECT_EQ(part.m_pCloth[0], nullptr);
       EXPECT_EQ(part.m_pCloth[1], nullptr);
     }
-    EXPECT_EQ(c.OverheadParts.Primary, nullptr);
+    EXPECT_EQ(c.OverheadParts().Primary, nullptr);
   }
 
   test::ScopedModel model_{800, 4, 10};
@@ -99,7 +99,7 @@ TEST_F(CharacterReleaseTest, ReleaseCharacterRenderDataFreesBuffersCompanionsAnd
       EXPECT_EQ(part.m_pCloth[1], nullptr) << "slot " << slot;
       EXPECT_EQ(part.m_byNumCloth, 0) << "slot " << slot;
     }
-    EXPECT_NE(c.OverheadParts.Primary, nullptr) << "slot " << slot << ": the part objects stay";
+    EXPECT_NE(c.OverheadParts().Primary, nullptr) << "slot " << slot << ": the part objects stay";
     EXPECT_TRUE(c.Object.Live) << "slot " << slot;
   }
   EXPECT_EQ(neighbours_.companionRemovals, 3);

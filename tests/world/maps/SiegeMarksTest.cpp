@@ -49,7 +49,7 @@ class SiegeMarksTest : public ::testing::Test {
       c.CostumeKind = 0;
       c.GuildMarkIndex = 0;
       c.GuildStatus = 0;
-      c.OverheadParts.Primary.reset();
+      c.OverheadParts().Primary.reset();
     }
     SetSiegeGuildLookup(nullptr);
     FakeGuilds().clear();
@@ -64,10 +64,10 @@ class SiegeMarksTest : public ::testing::Test {
     c.GuildMarkIndex = static_cast<int16_t>(guild);
     for (int id : buffs) c.Object.Buffs.RegisterBuff(id);
     c.CostumeKind = mark;
-    c.OverheadParts.Primary = std::make_unique<assets::CSParts2D>(assets::BITMAP_FORMATION_MARK, 0, 20, 0.0f, 0.0f, 0.0f);
+    c.OverheadParts().Primary = std::make_unique<assets::CSParts2D>(assets::BITMAP_FORMATION_MARK, 0, 20, 0.0f, 0.0f, 0.0f);
     return c;
   }
-  static bool HasParts(const CHARACTER& c) { return c.OverheadParts.Primary != nullptr; }
+  static bool HasParts(const CHARACTER& c) { return c.OverheadParts().Primary != nullptr; }
   static std::vector<int> Buffs(const CHARACTER& c) {
     std::vector<int> ids;
     for (int id = 14; id <= 17; ++id)
