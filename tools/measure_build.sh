@@ -60,18 +60,37 @@ cpu() { cat "$dir/last-build.cpu"; }
 # The project's five headers that the most compiled objects include, from
 # the build's recorded dependencies: "path objects" lines, widest first.
 widest_headers() {
-  local objects path relative found=0
-  ninja -C "$dir" -t deps | awk '
-    /^    / { path = $1; if (path ~ /\.(h|hh|hpp)$/ && path !~ /^\//) count[path]++ }
+  # A compile that ran records its headers by absolute path, one the
+  # compiler cache answered by the path its command named (relative to the
+  # build folder): both are brought to the path below the project root, and
+  # each object counts a header once.
+  ninja -C "$dir" -t deps | awk -v root="$PWD" -v build="$(cd "$dir" && pwd)" '
+    function normal(path,   parts, n, i, out, depth, kept) {
+      n = split(path, parts, "/")
+      depth = 0
+      for (i = 1; i <= n; i++) {
+        if (parts[i] == "" || parts[i] == ".") continue
+        if (parts[i] == "..") { if (depth > 0) depth--; continue }
+        kept[++depth] = parts[i]
+      }
+      out = ""
+      for (i = 1; i <= depth; i++) out = out "/" kept[i]
+      return out
+    }
+    /^[^ ].*: #deps/ { object = $1 }
+    # The header check compiles each header alone: not what a touch rebuilds.
+    /^    / && object !~ /qx_header_check/ {
+      path = $1
+      if (path !~ /\.(h|hh|hpp)$/) next
+      if (path !~ /^\//) path = build "/" path
+      path = normal(path)
+      # Headers of the system and those the build generates are not counted.
+      if (index(path, root "/") != 1 || index(path, build "/") == 1) next
+      path = substr(path, length(root) + 2)
+      if (!((object, path) in seen)) { seen[object, path] = 1; count[path]++ }
+    }
     END { for (path in count) print count[path], path }' | sort -k1,1nr -k2,2 > "$dir/header-includes.txt"
-  while read -r objects path; do
-    relative=$(realpath -m --relative-to=. "$dir/$path")
-    # Headers of the system and those the build generates are not the project's own.
-    case "$relative" in ../* | "$dir"/* | /*) continue ;; esac
-    echo "$relative $objects"
-    found=$((found + 1))
-    [ "$found" -lt 5 ] || break
-  done < "$dir/header-includes.txt"
+  head -n 5 "$dir/header-includes.txt" | awk '{ print $2, $1 }'
 }
 steps() { grep -c '^\[' "$dir/last-build.log" || true; }
 
