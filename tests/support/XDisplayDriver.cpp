@@ -604,9 +604,14 @@ double ScreenPicture::NonBackgroundShare(int tolerance) const {
   for (const auto& [colour, count] : counts)
     if (count > most || (count == most && colour < common)) common = colour, most = count;
   const uint8_t background[3] = {uint8_t(common >> 16), uint8_t(common >> 8), uint8_t(common)};
+  // A pixel of the background's very bytes (most of them) needs no
+  // channel by channel comparison.
   size_t other = 0;
-  for (size_t i = 0; i < pixels; ++i)
-    if (!NearColour(&rgba[i * 4], background, tolerance)) ++other;
+  for (size_t i = 0; i < pixels; ++i) {
+    const uint8_t* p = &rgba[i * 4];
+    if (p[0] == background[0] && p[1] == background[1] && p[2] == background[2]) continue;
+    if (!NearColour(p, background, tolerance)) ++other;
+  }
   return double(other) / double(pixels);
 }
 
