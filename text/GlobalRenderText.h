@@ -34,7 +34,7 @@ struct GlyphInfo {
 };
 
 struct FontFace {
-  std::vector<uint8_t> bytes;  // FreeType reads the face from these for its whole life
+  std::shared_ptr<const std::vector<uint8_t>> bytes;  // FreeType reads the face from these for its whole life
   std::string path;
   FT_Face face = nullptr;
   bool colour = false;

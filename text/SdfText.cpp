@@ -21,7 +21,6 @@ namespace qx::text {
 namespace {
 
 constexpr char kSdfFontPath[] = ".\\Data\\Font\\pt root ui_bold.otf";
-constexpr size_t kMaxFontBytes = 67108864;
 constexpr int kFloatsPerVertex = 10;
 
 const char* const kSdfVertexShader = R"(#version 330 core
@@ -74,7 +73,7 @@ struct SdfState {
   float lineHeightRatio = 1.25f;
   FT_Library library = nullptr;
   FT_Face face = nullptr;
-  std::vector<uint8_t> fontBytes;  // the face reads from them
+  std::shared_ptr<const std::vector<uint8_t>> fontBytes;  // the face reads from them
   std::vector<uint8_t> image;      // the atlas as uploaded, rows of kAtlasSize
   bool invert = false;
   bool full = false;
@@ -299,23 +298,6 @@ bool BuildProgram(SdfState& s) {
 }
 
 }  // namespace
-
-bool LoadFaceFromDataFile(FT_Library library, const std::string& path, std::vector<uint8_t>& bytes, FT_Face* face) {
-  *face = nullptr;
-  std::string gamePath = path;
-  if (gamePath.rfind(".\\", 0) == 0 || gamePath.rfind("./", 0) == 0) gamePath.erase(0, 2);
-  bytes.clear();
-  std::vector<uint8_t> read;
-  if (!client::data::ReadDataFile(gamePath, read) || read.empty() || read.size() > kMaxFontBytes) return false;
-  bytes = std::move(read);
-  if (FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, face) != 0) {
-    *face = nullptr;
-    std::fill(bytes.begin(), bytes.end(), 0);
-    bytes.clear();
-    return false;
-  }
-  return true;
-}
 
 bool SdfText::Initialize() {
   SdfState& s = State();

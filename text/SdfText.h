@@ -10,12 +10,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "text/FontFileBytes.h"
+
 namespace qx::text {
 
-// Reads a whole font file through the data files into bytes (which must
-// outlive the face) and opens face 0 from memory; an empty file or one over
-// 64 MiB is refused. On failure bytes is emptied.
-bool LoadFaceFromDataFile(FT_Library library, const std::string& path, std::vector<uint8_t>& bytes, FT_Face* face);
 
 struct SdfGlyph {
   bool valid = false;

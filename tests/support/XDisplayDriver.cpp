@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <map>
+#include <unordered_map>
 #include <thread>
 #include <utility>
 
@@ -581,18 +581,37 @@ bool XDisplayDriver::CaptureWhen(const std::function<bool(const ScreenPicture&)>
 
 double ScreenPicture::NonBackgroundShare(int tolerance) const {
   if (Empty()) return 0.0;
-  std::map<uint32_t, size_t> counts;
+  // Every seventh pixel counted by colour; a screen picture is mostly runs
+  // of one colour (the bare root around the window), so a run is counted at
+  // once. The most common colour, the lowest of those counted as often.
+  std::unordered_map<uint32_t, size_t> counts;
   const size_t pixels = rgba.size() / 4;
+  uint32_t run = 0;
+  size_t runLength = 0;
   for (size_t i = 0; i < pixels; i += 7) {
     const uint8_t* p = &rgba[i * 4];
-    ++counts[uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]];
+    const uint32_t colour = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    if (runLength > 0 && colour != run) {
+      counts[run] += runLength;
+      runLength = 0;
+    }
+    run = colour;
+    ++runLength;
   }
-  const auto common = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+  counts[run] += runLength;
+  uint32_t common = 0;
+  size_t most = 0;
+  for (const auto& [colour, count] : counts)
+    if (count > most || (count == most && colour < common)) common = colour, most = count;
   const uint8_t background[3] = {uint8_t(common >> 16), uint8_t(common >> 8), uint8_t(common)};
+  // A pixel of the background's very bytes (most of them) needs no
+  // channel by channel comparison.
   size_t other = 0;
-  for (size_t i = 0; i < pixels; ++i)
-    if (!NearColour(&rgba[i * 4], background, tolerance)) ++other;
+  for (size_t i = 0; i < pixels; ++i) {
+    const uint8_t* p = &rgba[i * 4];
+    if (p[0] == background[0] && p[1] == background[1] && p[2] == background[2]) continue;
+    if (!NearColour(p, background, tolerance)) ++other;
+  }
   return double(other) / double(pixels);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "platform/GamePathResolver.h"
@@ -30,6 +31,45 @@ TEST_F(GlobalRenderTextTest, ChainHoldsEmojiFaceThenFallbackAndLineHeightComesFr
   const GlyphInfo* bar = text.GetGlyph('|');
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(text.GetLineHeight(), static_cast<int>(bar->height + 2.0f));
+}
+
+// Every instance opens its chain's faces anew, and the colour emoji file
+// alone is some 11 MB: the instances' faces of one file read one copy of
+// its bytes, and draw from it the glyphs a face of its own would; a file
+// that changed (another size) is read again.
+TEST_F(GlobalRenderTextTest, InstancesOfOneFontFileShareItsBytesUntilTheFileChanges) {
+  GlobalRenderText small, large;
+  small.LoadFontChain(16);
+  large.LoadFontChain(20);
+  ASSERT_EQ(small.Faces().size(), 2u);
+  ASSERT_EQ(large.Faces().size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    ASSERT_NE(small.Faces()[i].bytes, nullptr);
+    EXPECT_EQ(small.Faces()[i].bytes.get(), large.Faces()[i].bytes.get()) << small.Faces()[i].path;
+  }
+  EXPECT_EQ(small.Faces()[1].bytes->size(), std::filesystem::file_size(folder_.PathOf("Data/Engine/Fonts/Fonts_all.ttf")));
+  const GlyphInfo* shared = large.GetGlyph('A');
+  ASSERT_NE(shared, nullptr);
+  GlobalRenderText again;
+  again.LoadFontChain(20);
+  const GlyphInfo* own = again.GetGlyph('A');
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(shared->width, own->width);
+  EXPECT_EQ(shared->height, own->height);
+  EXPECT_EQ(shared->advance, own->advance);
+
+  std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                             folder_.PathOf("Data/Engine/Fonts/Fonts_all.ttf"),
+                             std::filesystem::copy_options::overwrite_existing);
+  client::data::ClearPathCache();
+  GlobalRenderText changed;
+  changed.LoadFontChain(16);
+  ASSERT_EQ(changed.Faces().size(), 2u);
+  EXPECT_EQ(changed.Faces()[0].bytes.get(), small.Faces()[0].bytes.get()) << "the emoji file is the same";
+  EXPECT_NE(changed.Faces()[1].bytes.get(), small.Faces()[1].bytes.get());
+  EXPECT_EQ(changed.Faces()[1].bytes->size(),
+            std::filesystem::file_size("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+  EXPECT_NE(changed.GetGlyph('A')->advance, 0);
 }
 
 // Without the fallback face (missing, or a damaged file FreeType refuses)
