@@ -18,6 +18,7 @@ namespace {
 constexpr int kDecryptFailedReport = 6;
 
 ReceivedFrameDispatchers g_dispatchers;
+uint32_t g_dispatchedFrames = 0;
 
 // Where enciphered frames are rebuilt. One buffer serves every frame: the
 // frame handed over lives only until the dispatcher returns. Everything
@@ -151,11 +152,14 @@ void ProcessReceivedPackets(CNetworkSocketClient* client, int kind, int chatWind
   DispatchReceivedPackets(client, kind, chatWindowId);
 }
 
+uint32_t DispatchedFrameCount() { return g_dispatchedFrames; }
+
 void DispatchReceivedPackets(CNetworkSocketClient* client, int kind, int chatWindowId) {
   if (client == nullptr) return;
   while (const ReceivedPacketBlock* block = client->PopPacket()) {
     HandedFrame handed;
     if (!PrepareFrame(*block, handed)) continue;
+    ++g_dispatchedFrames;
     client::ExitDiagPacketReceived(handed.head, SubCodeOf(handed), handed.size, handed.frame);
 
     if (kind == kChatLinkKind) {

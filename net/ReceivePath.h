@@ -35,6 +35,10 @@ void ProcessReceivedPackets(CNetworkSocketClient* client, int kind, int chatWind
 // with a close, which must be dispatched before the queue is cleared.
 void DispatchReceivedPackets(CNetworkSocketClient* client, int kind, int chatWindowId);
 
+// How many frames were handed to a dispatcher so far (wrapping at 2^32): a
+// view that shows what frames bring stands while the count stays. Main thread.
+uint32_t DispatchedFrameCount();
+
 // Reads 8 bytes as an unsigned 64-bit value, most significant byte first.
 uint64_t ReadBigEndian64(const uint8_t* bytes);
 

@@ -8,7 +8,10 @@
 // (the driver's own rasterizer threads with it), the figures tools/idle_cpu.sh
 // sets beside the client's. With "pictures" last it draws and swaps only on
 // the frames that bring a new video picture, as the idle client does, so its
-// whole process is the driver's cost of the client's picture rate.
+// whole process is the driver's cost of the client's picture rate; it then
+// leaves the clear out, as the client does for its video picture (the quad
+// covers every pixel opaquely and nothing tests depth), so the floor counts
+// no work the client need not do.
 //   present_floor [seconds] [width] [height] [pictures]  (defaults 20, 800, 600)
 #include <time.h>
 
@@ -133,8 +136,10 @@ int main(int argc, char** argv) {
     const long due = frames * kVideoFramesPerSecond / kFramesPerSecond + 1;
     const bool newPicture = due > videoFrames;
     if (newPicture || !newPicturesOnly) {
-      glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      if (!newPicturesOnly) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      }
       if (newPicture) {
         videoFrames = due;
         picture[static_cast<size_t>(videoFrames) % picture.size()] ^= 0xff;

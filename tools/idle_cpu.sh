@@ -3,11 +3,12 @@
 # sample game folder, the demo server answering it as ./setup.sh starts it)
 # on a virtual display and prints the processor share of its main thread and
 # of the whole process (percent of one core) over the measured time, then the
-# same for present_floor, which shows the login scene's picture (clear, one
+# same for present_floor, which shows the login scene's picture (one
 # window-sized video quad, a 640 x 360 upload at 25 frames a second, swap)
 # with the GL calls alone, at the client's own picture rate: only the 25 new
-# video pictures a second while the video plays, every frame of the limiter
-# when the login world moves instead. That is what the driver costs before
+# video pictures a second while the video plays, with no clear (the quad
+# covers the window, and the client's video picture skips it too), every
+# frame of the limiter, cleared, when the login world moves instead. That is what the driver costs before
 # any of the client's own work. The floor runs half the measured time just
 # before the client and half just after it, and its figures are the means of
 # the two, so a change in the machine's load over the run weighs on both

@@ -99,6 +99,7 @@ void CServerListManager::ResetForTest() {
   nameSwitch_ = false;
   droppedRooms_ = 0;
   loggedUndefinedGroups_.clear();
+  ++revision_;
 }
 
 void CServerListManager::LoadServerList() {
@@ -112,6 +113,7 @@ void CServerListManager::LoadServerList() {
   for (int got = reader.Read(chunk, sizeof chunk); got > 0; got = reader.Read(chunk, sizeof chunk))
     bytes.insert(bytes.end(), chunk, chunk + got);
   size_t read = 0;
+  ++revision_;
   const int records = ParseServerList(bytes, definitions_, &read);
   if (records == 0) {
     ClientLogWrite("[ServerList] Data\\Local\\ServerList.bmd holds no whole group record (%zu bytes): no room can be listed\r\n",
@@ -127,9 +129,11 @@ void CServerListManager::Clear() {
   groupCursor_ = groups_.end();
   selectFirstGroup_ = 0;
   droppedRooms_ = 0;
+  ++revision_;
 }
 
 void CServerListManager::InsertServer(int code, int load, const std::string& name) {
+  ++revision_;
   const int g = code / kRoomsPerGroup;
   for (auto& [key, group] : groups_)
     if (group->groupIndex == g) {
@@ -162,6 +166,7 @@ void CServerListManager::InsertServer(int code, int load, const std::string& nam
 }
 
 void CServerListManager::AddServer(CServerGroup& group, int code, int load, const std::string& name) {
+  ++revision_;
   auto room = std::make_unique<CServerInfo>();
   room->position = group.serverCount;
   room->code = code;
@@ -210,6 +215,7 @@ void CServerListManager::SetSelectServerInfo(const std::string& name, int number
   selectPvpKind_ = kind;
   selectType_ = type;
   selectFirstGroup_ = firstGroup;
+  ++revision_;
 }
 
 }  // namespace qx::scenes

@@ -97,12 +97,21 @@ class CServerListManager {
   bool IsSelectServerNonPvp() const { return (selectType_ & 1) != 0; }
 
   // The client custom data's name switch: room names carry type and state.
-  void SetNameSwitch(bool on) { nameSwitch_ = on; }
+  void SetNameSwitch(bool on) {
+    nameSwitch_ = on;
+    ++revision_;
+  }
   bool NameSwitch() const { return nameSwitch_; }
 
   const ServerGroupDefinitions& Definitions() const { return definitions_; }
   // Replaces the definitions (tests and tools; the client loads them once).
-  void SetDefinitions(ServerGroupDefinitions definitions) { definitions_ = std::move(definitions); }
+  void SetDefinitions(ServerGroupDefinitions definitions) {
+    definitions_ = std::move(definitions);
+    ++revision_;
+  }
+  // Moves with every change of the groups, their rooms, the definitions or
+  // the selection (wrapping at 2^32): what shows the list stands while it stays.
+  uint32_t Revision() const { return revision_; }
   // Back to the state of a new manager (tests).
   void ResetForTest();
 
@@ -119,6 +128,7 @@ class CServerListManager {
   ServerGroupDefinitions definitions_;
   bool nameSwitch_ = false;
   int droppedRooms_ = 0;
+  uint32_t revision_ = 0;
   // The group indexes whose dropped rooms were logged (once each a run).
   std::set<int> loggedUndefinedGroups_;
 };

@@ -6,6 +6,8 @@
 #include "app/ClientClock.h"
 #include "app/ConfigCache.h"
 #include "app/IniFile.h"
+#include "app/WindowActivity.h"
+#include "net/ReceivePath.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "platform/SdlKeyMap.h"
 #include "platform/VirtualKeys.h"
@@ -18,6 +20,7 @@
 #include "scenes/login/ServerListManager.h"
 #include "scenes/login/ServerSelWin.h"
 #include "scenes/winkit/LoginFlowWindows.h"
+#include "ui/kit/KeyStates.h"
 
 namespace qx::scenes {
 
@@ -31,6 +34,47 @@ constexpr int kPanelKeyDown = 40;
 constexpr const char* kWebConfigPath = ".\\Data\\Custom\\config.ini";
 
 ServerSelectPanelState g_serverPanel;
+
+// What the room list can change with: the window's input, the frames the
+// servers sent, the list itself, the ping, the veil over the panel, a
+// connection started or timed out and the panel's own choice. While all of
+// it stays as it was when the list last stood in its document, the list
+// stands still, so a frame need not gather the rooms and sign them again.
+struct RoomListWatch {
+  uint32_t activity = 0;
+  uint32_t frames = 0;
+  uint32_t list = 0;
+  int pingMs = 0;
+  int language = 0;
+  bool locked = false;
+  uint32_t connectStartTick = 0;
+  int selectedRoomCode = 0;
+  int selectedGroupKey = 0;
+  bool operator==(const RoomListWatch&) const = default;
+};
+RoomListWatch g_roomListWatch;
+bool g_roomListWatched = false;
+
+// A key the room list answers (the arrows, Enter) is down or let go this frame.
+bool RoomListKeyActive() {
+  for (const int key : {kPanelKeyEnter, kPanelKeyLeft, kPanelKeyUp, kPanelKeyRight, kPanelKeyDown})
+    if (ui::GetKeyStateTable()[static_cast<size_t>(key)] != ui::kKeyNone) return true;
+  return false;
+}
+
+RoomListWatch WatchRoomList(bool locked) {
+  RoomListWatch watch;
+  watch.activity = client::WindowActivityCount();
+  watch.frames = network::DispatchedFrameCount();
+  watch.list = CServerListManager::GetInstance().Revision();
+  watch.pingMs = g_pingMs;
+  watch.language = GetCharSelectLanguageIndex();
+  watch.locked = locked;
+  watch.connectStartTick = g_serverPanel.connectStartTick;
+  watch.selectedRoomCode = g_serverPanel.selectedRoomCode;
+  watch.selectedGroupKey = g_serverPanel.selectedGroupKey;
+  return watch;
+}
 
 bool EventStartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -161,7 +205,10 @@ void DeactivateServerPanel() {
 
 ServerSelectPanelState& GetServerSelectPanelState() { return g_serverPanel; }
 
-void ResetServerSelectPanel() { g_serverPanel = ServerSelectPanelState(); }
+void ResetServerSelectPanel() {
+  g_serverPanel = ServerSelectPanelState();
+  g_roomListWatched = false;
+}
 
 int LeadingNumber(const std::string& text) {
   size_t i = 0;
@@ -287,6 +334,13 @@ void UpdateServerSelectDocument(bool loginScene) {
     g_serverPanel.connectStartTick = 0;
   const bool locked = PanelLocked();
   if (visible && !loginOpen) TickServerListRefresh();
+  // The login view is watched in full (its fields, the caret's blink); the
+  // room list alone stands while nothing it shows could have changed.
+  const bool roomList = visible && !loginOpen;
+  if (roomList && g_roomListWatched && g_serverPanel.pendingEvent.empty() && g_serverPanel.documentOpen &&
+      !RoomListKeyActive() && g_roomListWatch == WatchRoomList(locked) && qxrml::PanelCalls().IsDocumentVisible(kServerSelectDocument))
+    return;
+  g_roomListWatched = false;
 
   const std::vector<ServerRoomPair> all = CollectAllRooms();
   const std::vector<CServerGroup*> groups = GroupsOfRooms(all);
@@ -376,13 +430,18 @@ void UpdateServerSelectDocument(bool loginScene) {
   in.caretOn = ServerSelectCaretOn(in, now, kCaretPhaseMs);
   // Most frames change nothing the document shows: the model is built only
   // for a new signature.
-  if (PanelModelStands(kServerSelectDocument, ServerSelectSignature(in), g_serverPanel.documentOpen,
-                       g_serverPanel.signature))
-    return;
-  const ServerSelectModel model = BuildServerSelectData(in);
-  if (PushPanelModel(kServerSelectDocument, kServerSelectModel, model.data, model.signature, ServerSelectClickHandler,
-                     g_serverPanel.documentOpen, g_serverPanel.signature))
-    qxrml::PanelCalls().SetPressHandler(kServerSelectDocument, "data-key", ServerSelectPressHandler);
+  const bool stands = PanelModelStands(kServerSelectDocument, ServerSelectSignature(in), g_serverPanel.documentOpen,
+                                       g_serverPanel.signature);
+  if (!stands) {
+    const ServerSelectModel model = BuildServerSelectData(in);
+    if (PushPanelModel(kServerSelectDocument, kServerSelectModel, model.data, model.signature,
+                       ServerSelectClickHandler, g_serverPanel.documentOpen, g_serverPanel.signature))
+      qxrml::PanelCalls().SetPressHandler(kServerSelectDocument, "data-key", ServerSelectPressHandler);
+  }
+  if (roomList && g_serverPanel.documentOpen) {
+    g_roomListWatch = WatchRoomList(locked);
+    g_roomListWatched = true;
+  }
 }
 
 }  // namespace qx::scenes

@@ -220,6 +220,37 @@ TEST_F(ServerSelectPanelTest, TheModelIsPushedOnlyWhenItsKeyChanges) {
   EXPECT_EQ(documents_.opens, 1);
 }
 
+// Frames that change nothing leave the standing list as it is; a list the
+// servers change under it (a room's load, a room arriving, the list cleared)
+// is shown on the next frame, with no input between.
+TEST_F(ServerSelectPanelTest, AStandingRoomListShowsTheListTheServersChangeUnderIt) {
+  struct Case {
+    const char* what;
+    std::vector<sel::RoomSpec> rooms;
+    size_t roomsShown;
+    const char* secondLoad;
+  };
+  const Case cases[] = {
+      {"a room's load", {{0, 60, ""}, {1, 55, ""}, {20, 10, ""}}, 2, "55%"},
+      {"a room arriving", {{0, 60, ""}, {1, 20, ""}, {2, 30, ""}, {20, 10, ""}}, 3, "20%"},
+      {"the list emptied", {}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sel::ReceiveRooms({{0, 60, ""}, {1, 20, ""}, {20, 10, ""}});
+    PanelFrame();
+    PanelFrame();
+    ASSERT_EQ(Value("Rooms").array.size(), 2u);
+    const int pushes = documents_.pushes;
+    PanelFrame();
+    EXPECT_EQ(documents_.pushes, pushes) << "a frame that changes nothing pushes nothing";
+    sel::ReceiveRooms(c.rooms);
+    PanelFrame();
+    EXPECT_EQ(Value("Rooms").array.size(), c.roomsShown);
+    if (c.roomsShown > 1) EXPECT_EQ(Value("Rooms").array.at(1).object.at("Load").string, c.secondLoad);
+  }
+}
+
 TEST_F(ServerSelectPanelTest, AModalWindowDropsEventsAndLeavingTheSceneHidesTheDocument) {
   PanelFrame();
   manager().PopUpMsgWin(scenes::kPopupRoomFull);
