@@ -144,7 +144,9 @@ TEST_F(CharSelMainWinTest, DeleteAsksTheGuildFirstThenTheControlByteThenTheQuest
     SelectedCharacterSlot = 0;
     flow_.selection.RequestDeleteSelected();
     EXPECT_EQ(CUIMng::GetInstance().MsgWin().Code(), c.popup) << c.why;
-    if (c.line != nullptr) EXPECT_STREQ(CUIMng::GetInstance().MsgWin().Line1(), c.line) << c.why;
+    if (c.line != nullptr) {
+      EXPECT_STREQ(CUIMng::GetInstance().MsgWin().Line1(), c.line) << c.why;
+    }
     CUIMng::GetInstance().MsgWin().Show(false);
   }
   ResetScene();

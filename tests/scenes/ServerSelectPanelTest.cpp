@@ -247,7 +247,9 @@ TEST_F(ServerSelectPanelTest, AStandingRoomListShowsTheListTheServersChangeUnder
     sel::ReceiveRooms(c.rooms);
     PanelFrame();
     EXPECT_EQ(Value("Rooms").array.size(), c.roomsShown);
-    if (c.roomsShown > 1) EXPECT_EQ(Value("Rooms").array.at(1).object.at("Load").string, c.secondLoad);
+    if (c.roomsShown > 1) {
+      EXPECT_EQ(Value("Rooms").array.at(1).object.at("Load").string, c.secondLoad);
+    }
   }
 }
 

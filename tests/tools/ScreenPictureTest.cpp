@@ -86,7 +86,9 @@ TEST(ScreenPictureTest, TheShareAwayFromTheMostCommonColourIsThePlainCountsShare
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_DOUBLE_EQ(c.picture.NonBackgroundShare(c.tolerance), PlainShare(c.picture, c.tolerance));
-    if (c.share >= 0.0) EXPECT_DOUBLE_EQ(c.picture.NonBackgroundShare(c.tolerance), c.share);
+    if (c.share >= 0.0) {
+      EXPECT_DOUBLE_EQ(c.picture.NonBackgroundShare(c.tolerance), c.share);
+    }
   }
 }
 
