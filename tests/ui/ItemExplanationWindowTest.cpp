@@ -151,8 +151,9 @@ TEST_F(ItemExplanationWindowTest, EachColumnIsDrawnUnderItsHeadingInTheColourOfT
   EXPECT_EQ(box.request.y, 1);
   EXPECT_DOUBLE_EQ(ExplanationColumnCount(Window()->Table().Rows(), kSword), 6.1)
       << "level, damage, maximum damage, strength, dexterity; 1.1 for the required level";
-  EXPECT_EQ(box.request.halfWidth, ExplanationBoxWidth(Window()->Table().Rows(), kSword, layout));
-  EXPECT_EQ(box.request.halfWidth,
+  EXPECT_GE(box.request.halfWidth, ExplanationBoxWidth(Window()->Table().Rows(), kSword, layout))
+      << "wider only when the captions need it";
+  EXPECT_EQ(ExplanationBoxWidth(Window()->Table().Rows(), kSword, layout),
             std::max(layout.unit, static_cast<int>(std::lround(17 * layout.unit / 90 * 6.1))));
 
   const DrawnTooltip* level = FindDrawn("+0");
@@ -182,8 +183,10 @@ TEST_F(ItemExplanationWindowTest, EachColumnIsDrawnUnderItsHeadingInTheColourOfT
   ASSERT_NE(damageHeading, nullptr);
   EXPECT_EQ(damageHeading->lines.size(), 1u);
   EXPECT_EQ(damageHeading->lines[0].colorCode, 1);
-  EXPECT_EQ(damageHeading->request.y, layout.headerOffset);
-  EXPECT_EQ(damage->request.y, layout.valueOffset);
+  EXPECT_EQ(damageHeading->request.y, Window()->HeadingY());
+  EXPECT_GE(damageHeading->request.y, layout.headerOffset);
+  EXPECT_EQ(damage->request.y, Window()->ValueY());
+  EXPECT_GE(damage->request.y - damageHeading->request.y, layout.valueOffset - layout.headerOffset);
   EXPECT_GT(damageHeading->request.x, damage->request.x) << "the heading stands over the \"~\"";
   EXPECT_LT(damageHeading->request.x, tilde->request.x);
   ASSERT_NE(FindDrawn("Nivel"), nullptr);
@@ -199,6 +202,62 @@ TEST_F(ItemExplanationWindowTest, EachColumnIsDrawnUnderItsHeadingInTheColourOfT
   Window()->Render();
   ASSERT_NE(FindDrawn(" 10"), nullptr);
   EXPECT_EQ(FindDrawn(" 10")->lines[15].colorCode, 0);
+}
+
+// The sample captions (some far wider than the five digits of their
+// column) at two UI scales: each caption's box (its text as measured and
+// the box margin), centred on its column, clears its neighbours, stays
+// inside the window's box, and stands below the item's name, the values
+// below it.
+TEST_F(ItemExplanationWindowTest, EveryCaptionSitsOverItsColumnInsideTheBoxBelowTheName) {
+  const struct {
+    int number;
+    const char* text;
+  } captions[] = {{161, "Nv"}, {1931, "Req"}, {162, "Dano"}, {166, "Força"}, {167, "Agilidade"}};
+  for (const auto& c : captions) text::SetGlobalText(c.number, c.text);
+  const float savedX = client::UiScaleX, savedY = client::UiScaleY;
+  const unsigned savedWidth = client::WindowPixelWidth;
+  for (const float scale : {1.0f, 1.25f}) {
+    SCOPED_TRACE(scale);
+    client::UiScaleX = client::UiScaleY = scale;
+    client::WindowPixelWidth = static_cast<unsigned>(640.0f * scale);
+    Drawn().clear();
+    SetTooltipTextRenderer(&RecordTooltip);
+    ASSERT_TRUE(OpenItemExplanationByName("/Espada Curta"));
+    Window()->Render();
+    const auto& boxes = Window()->CaptionBoxes();
+    ASSERT_EQ(boxes.size(), 5u) << "level, required level, damage, strength, dexterity";
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      const auto& b = boxes[i];
+      const std::string caption = captions[i].text;
+      const DrawnTooltip* heading = FindDrawn(caption);
+      ASSERT_NE(heading, nullptr) << caption;
+      EXPECT_EQ(heading->request.x, b.left + b.width / 2) << caption << " is drawn centred on its box";
+      EXPECT_GE(static_cast<float>(b.width) * scale, static_cast<float>(KitText().GetTextExtentPoint(caption.c_str()).cx + 12))
+          << caption << " fits its box";
+      EXPECT_GE(b.left, 0) << caption;
+      EXPECT_LE(b.left + b.width, Window()->BoxWidth()) << caption << " ends inside the window";
+      if (i > 0) {
+        EXPECT_GT(b.left, boxes[i - 1].left + boxes[i - 1].width) << caption << " clears " << captions[i - 1].text;
+      }
+    }
+    // The strength values stand under their caption.
+    const DrawnTooltip* strength = FindDrawn(" 32");
+    ASSERT_NE(strength, nullptr);
+    EXPECT_EQ(strength->request.x, FindDrawn("Força")->request.x);
+    // Pixels: the box's text starts at 1 unit after half a blank line, the
+    // caption and the name 1.1 lines each (12 pixels); a caption's frame
+    // reaches 8 pixels above its text and 6 below its line.
+    const float nameBottom = scale + 2.5f * 1.1f * 12.0f;
+    EXPECT_GE(static_cast<float>(Window()->HeadingY()) * scale - 8.0f, nameBottom) << "captions below the item's name";
+    EXPECT_GE(static_cast<float>(Window()->ValueY()) * scale - 8.0f,
+              static_cast<float>(Window()->HeadingY()) * scale + 1.1f * 12.0f + 4.0f + 6.0f)
+        << "values below the captions";
+    System().Hide(kItemExplanationWindowId);
+  }
+  client::UiScaleX = savedX;
+  client::UiScaleY = savedY;
+  client::WindowPixelWidth = savedWidth;
 }
 
 TEST_F(ItemExplanationWindowTest, AShieldShowsItsDefenceOneStepALevel) {

@@ -17,6 +17,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KitText.h"
 #include "ui/tooltip/LevelTableColumns.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/tooltip/TooltipLineStore.h"
@@ -124,55 +125,100 @@ bool CNewUIItemExplanationWindow::Render() {
   const auto has = [&rows](int column) { return LevelColumnHasValues(rows, column); };
   if (kind.kind == 5 && ExplanationColumnCount(rows, t) < 3) kind.firstX += 20;
 
+  // The columns left to right: the gap x takes before and after each, and
+  // whether its heading stands over it (the "~" and the maximum damage go
+  // under the damage heading); only some columns tell the drawer the kind.
+  struct Step {
+    int column;
+    const char* format;
+    const char* widthTemplate;
+    bool passesKind, heading, shown;
+    int before = 0, after = 0;
+    bool headingPast = false;  // the heading stands past the column, over what follows it
+    int x = 0, headingX = 0;
+  };
+  std::vector<Step> steps;
+  if (kind.kind != 5) steps.push_back({world::kLevelField, "+%d", "000000", true, true, true});
+  if (has(world::kLevelRequiredLevel))
+    steps.push_back({world::kLevelRequiredLevel, "%3d", "00000", true, true, true, 2, 14});
+  if (has(world::kLevelDamageMin) && !wing) {
+    steps.push_back({world::kLevelDamageMin, "%3d", "00 ", false, true, true, 0, 2, true});
+    steps.push_back({world::kLevelField, "~", " 00", false, false, false});
+  }
+  if (has(world::kLevelDamageMax) && !wing)
+    steps.push_back({world::kLevelDamageMax, "%3d", "00000", false, false, true});
+  const auto plain = [&steps](int c, const char* format, const char* widthTemplate, bool passesKind) {
+    steps.push_back({c, format, widthTemplate, passesKind, true, true});
+  };
+  if (has(world::kLevelMagicPower)) plain(world::kLevelMagicPower, "%2d%%", "00000", false);
+  if (has(world::kLevelBookMagicPower)) plain(world::kLevelBookMagicPower, "%2d", "00000", true);
+  if (has(world::kLevelScepterMagicPower)) plain(world::kLevelScepterMagicPower, "%2d%%", "00000", false);
+  if (has(world::kLevelDefence)) plain(world::kLevelDefence, "%3d", "000000", false);
+  if (has(world::kLevelMagicDefence)) plain(world::kLevelMagicDefence, "%3d", "000000", false);
+  if (has(world::kLevelStrength)) plain(world::kLevelStrength, "%3d", "00000", false);
+  if (has(world::kLevelAgility) || t < 7680) plain(world::kLevelAgility, "%3d", "00000", false);
+  if (has(world::kLevelVitality)) plain(world::kLevelVitality, "%3d", "00000", false);
+  if (has(world::kLevelEnergy)) plain(world::kLevelEnergy, "%3d", "00000", true);
+  if (has(world::kLevelCommand)) plain(world::kLevelCommand, "%3d", "00000", false);
+
+  // Each heading is centred on its column: a heading wider than the gap to
+  // the heading before pushes its column (and every later one) right until
+  // the two clear each other, so every caption stays readable.
+  captions_.clear();
+  int x = kind.firstX, right = 0, tableRight = 0;
+  for (Step& step : steps) {
+    x += step.before;
+    const int advance = LevelTableColumnAdvance(step.widthTemplate, step.passesKind ? kind.kind : 0);
+    const int past = step.headingPast ? advance : 0;
+    if (step.heading) {
+      const int w = LevelTableHeadingBoxWidth(step.column);
+      if (w > 0) {
+        if (!captions_.empty() && x + past - w / 2 < right + 1) x = right + 1 + w / 2 - past;
+        captions_.push_back({step.column, x + past - w / 2, w});
+        right = x + past - w / 2 + w;
+      }
+    }
+    step.x = x;
+    step.headingX = x + past;
+    x += advance + step.after;
+    tableRight = std::max({tableRight, right, x});
+  }
+
   IKitDrawLayer& draw = KitDraw();
   draw.EnableAlphaTest(true);
   draw.SetColor(1, 1, 1, 1);
   TooltipTextRequest box;
   box.x = 1;
   box.y = 1;
-  box.halfWidth = ExplanationBoxWidth(rows, t, layout);
+  // Never narrower than the last heading and column need.
+  const float scaleX = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
+  box.halfWidth = std::max(ExplanationBoxWidth(rows, t, layout),
+                           static_cast<int>(std::ceil(static_cast<float>(tableRight) * scaleX / 2.0f)));
+  boxWidth_ = static_cast<int>(static_cast<float>(2 * box.halfWidth) / scaleX);
   box.alignment = 3;
   box.background = 1;
   RenderTooltipText(box, store.Lines(L));
   store.Clear();
 
+  // The headings start below the item's name (a blank half line, the
+  // heading and the name, 1.1 lines apart, from the top at 1; a heading's
+  // frame reaches 8 pixels above its text), the values below the headings.
+  const float scaleY = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
+  const float line = KitLineHeightUnits(kKitFontBold);
+  const int nameBottom = static_cast<int>(std::ceil(1.0f + 2.5f * 1.1f * line));
+  const int frame = static_cast<int>(std::ceil(8.0f / scaleY));
+  headerY_ = std::max(layout.headerOffset, nameBottom + frame);
+  valueY_ = headerY_ + std::max(layout.valueOffset - layout.headerOffset,
+                                static_cast<int>(std::ceil(1.1f * line + 18.0f / scaleY)));
+
   shown_.clear();
-  int x = kind.firstX;
-  const int headerY = layout.headerOffset, valueY = layout.valueOffset;
-  // A column under its heading; only some columns tell the drawer the kind.
-  const auto column = [&](int c, const char* format, const char* widthTemplate, bool passesKind) {
-    shown_.push_back(c);
-    RenderLevelTableHeading(c, x, headerY);
-    RenderLevelTableColumn(rows, c, format, x, widthTemplate, valueY, passesKind ? kind.kind : 0);
-  };
-  if (kind.kind != 5) column(world::kLevelField, "+%d", "000000", true);
-  if (has(world::kLevelRequiredLevel)) {
-    x += 2;
-    column(world::kLevelRequiredLevel, "%3d", "00000", true);
-    x += 14;
+  for (const Step& step : steps) {
+    if (step.shown) shown_.push_back(step.column);
+    int columnX = step.x;
+    RenderLevelTableColumn(rows, step.column, step.format, columnX, step.widthTemplate, valueY_,
+                           step.passesKind ? kind.kind : 0);
+    if (step.heading) RenderLevelTableHeading(step.column, step.headingX, headerY_);
   }
-  if (has(world::kLevelDamageMin) && !wing) {
-    // Minimum damage, the heading over the "~", then the maximum without one.
-    shown_.push_back(world::kLevelDamageMin);
-    RenderLevelTableColumn(rows, world::kLevelDamageMin, "%3d", x, "00 ", valueY, 0);
-    RenderLevelTableHeading(world::kLevelDamageMin, x, headerY);
-    x += 2;
-    RenderLevelTableColumn(rows, world::kLevelField, "~", x, " 00", valueY, 0);
-  }
-  if (has(world::kLevelDamageMax) && !wing) {
-    shown_.push_back(world::kLevelDamageMax);
-    RenderLevelTableColumn(rows, world::kLevelDamageMax, "%3d", x, "00000", valueY, 0);
-  }
-  if (has(world::kLevelMagicPower)) column(world::kLevelMagicPower, "%2d%%", "00000", false);
-  if (has(world::kLevelBookMagicPower)) column(world::kLevelBookMagicPower, "%2d", "00000", true);
-  if (has(world::kLevelScepterMagicPower)) column(world::kLevelScepterMagicPower, "%2d%%", "00000", false);
-  if (has(world::kLevelDefence)) column(world::kLevelDefence, "%3d", "000000", false);
-  if (has(world::kLevelMagicDefence)) column(world::kLevelMagicDefence, "%3d", "000000", false);
-  if (has(world::kLevelStrength)) column(world::kLevelStrength, "%3d", "00000", false);
-  if (has(world::kLevelAgility) || t < 7680) column(world::kLevelAgility, "%3d", "00000", false);
-  if (has(world::kLevelVitality)) column(world::kLevelVitality, "%3d", "00000", false);
-  if (has(world::kLevelEnergy)) column(world::kLevelEnergy, "%3d", "00000", true);
-  if (has(world::kLevelCommand)) column(world::kLevelCommand, "%3d", "00000", false);
   draw.DisableAlphaBlend();
   return true;
 }

@@ -73,11 +73,22 @@ class CNewUIItemExplanationWindow : public CNewUIObj, public INewUIWindowSteps {
   void ForgetTable() { table_ = world::ItemLevelTable{}; }
   // The columns the last draw showed, left to right.
   const std::vector<int>& ShownColumns() const { return shown_; }
+  // The headings' boxes the last draw placed (UI units: left edge, width),
+  // the width of the window's box and the rows of the headings and values.
+  struct CaptionBox {
+    int column, left, width;
+  };
+  const std::vector<CaptionBox>& CaptionBoxes() const { return captions_; }
+  int BoxWidth() const { return boxWidth_; }
+  int HeadingY() const { return headerY_; }
+  int ValueY() const { return valueY_; }
 
  private:
   CNewUIObjManager* manager_ = nullptr;
   world::ItemLevelTable table_;
   std::vector<int> shown_;
+  std::vector<CaptionBox> captions_;
+  int boxWidth_ = 0, headerY_ = 0, valueY_ = 0;
 };
 
 // "/" and the name of an item (any case, the first type with that name and

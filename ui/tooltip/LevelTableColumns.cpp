@@ -1,6 +1,7 @@
 #include "ui/tooltip/LevelTableColumns.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct LevelHeading {
 constexpr LevelHeading kLevelHeadings[] = {{0, 161},  {2, 162},  {3, 162}, {4, 163},  {5, 1144},
                                            {6, 1239}, {7, 164},  {8, 165}, {9, 166},  {10, 167},
                                            {11, 168}, {14, 1900}, {15, 169}, {16, 1931}};
+
+// The tooltip drawer widens every box by this many pixels beside its text.
+constexpr int kTooltipBoxMargin = 12;
 
 int LevelTextWidth(const std::string& text) { return KitText().GetTextExtentPoint(text.c_str()).cx; }
 
@@ -81,6 +85,21 @@ void RenderLevelTableHeading(int kind, int x, int y) {
   request.background = 1;
   RenderTooltipText(request, lines);
   store.Clear();
+}
+
+int LevelTableHeadingBoxWidth(int kind) {
+  const int number = LevelTableHeadingText(kind);
+  if (number == 0) return 0;
+  KitText().SetFont(kKitFontBold);
+  const int pixels = LevelTextWidth(text::FormatTextArgs(text::GetGlobalText(number), {})) + kTooltipBoxMargin;
+  const float scale = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
+  return static_cast<int>(std::ceil(static_cast<float>(pixels) / scale));
+}
+
+int LevelTableColumnAdvance(const char* sample, int itemClass) {
+  const float scale = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
+  return static_cast<int>(static_cast<float>(LevelTextWidth(sample != nullptr ? sample : "")) / scale) +
+         (itemClass == 6 ? 5 : 0);
 }
 
 bool LevelColumnHasValues(const world::ItemLevelRows& rows, int column) {

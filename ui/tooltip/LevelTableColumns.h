@@ -15,6 +15,12 @@ namespace qx::ui {
 int LevelTableHeadingText(int kind);
 // Draws the heading at (x, y) (nothing for a kind without one).
 void RenderLevelTableHeading(int kind, int x, int y);
+// The width in UI units of the heading's box as the tooltip drawer makes it
+// (its text in the bold font and the box margin); 0 for a kind without one.
+int LevelTableHeadingBoxWidth(int kind);
+// How far a column moves x (UI units): the sample text's width, 5 more for
+// item class 6.
+int LevelTableColumnAdvance(const char* sample, int itemClass);
 // Some row has a non-zero value in the column.
 bool LevelColumnHasValues(const world::ItemLevelRows& rows, int column);
 // The lines of one column: format filled with the row's field of that
