@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/ClientWindowContext.h"
 #include "tests/main/EndToEndRun.h"
@@ -25,6 +27,38 @@ int BrightPixels(const qx::test::ScreenPicture& picture) {
   for (size_t i = 0; i + 3 < picture.rgba.size(); i += 4)
     if (picture.rgba[i] > 170 && picture.rgba[i + 1] > 170 && picture.rgba[i + 2] > 170) ++count;
   return count;
+}
+
+// A pixel of a caption: the level table's headings are light blue.
+bool CaptionBlue(const qx::test::ScreenPicture& p, int x, int y) {
+  const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4;
+  return p.rgba[i + 2] > 150 && p.rgba[i + 2] > p.rgba[i] + 60;
+}
+// The rows (top, bottom) of the picture that hold some caption pixel, joined
+// into bands of text.
+std::vector<std::pair<int, int>> CaptionBands(const qx::test::ScreenPicture& p) {
+  std::vector<std::pair<int, int>> bands;
+  for (int y = 0; y < p.height; ++y) {
+    bool any = false;
+    for (int x = 0; x < p.width && !any; ++x) any = CaptionBlue(p, x, y);
+    if (!any) continue;
+    if (!bands.empty() && y - bands.back().second <= 2) bands.back().second = y;
+    else bands.push_back({y, y});
+  }
+  return bands;
+}
+// The runs of caption pixels along a band, a gap of more than a few pixels
+// parting two captions (letters of one word stand closer).
+std::vector<std::pair<int, int>> CaptionRuns(const qx::test::ScreenPicture& p, std::pair<int, int> band, int gap) {
+  std::vector<std::pair<int, int>> runs;
+  for (int x = 0; x < p.width; ++x) {
+    bool any = false;
+    for (int y = band.first; y <= band.second && !any; ++y) any = CaptionBlue(p, x, y);
+    if (!any) continue;
+    if (!runs.empty() && x - runs.back().second <= gap) runs.back().second = x;
+    else runs.push_back({x, x});
+  }
+  return runs;
 }
 
 class EndToEndChat : public qx::test::EndToEndRun {
@@ -144,6 +178,22 @@ TEST_F(EndToEndChat, AnItemsNameOpensItsLevelTableAndEscapeClosesIt) {
       [&](const qx::test::ScreenPicture& p) { return table(p).ChangedShare(before) > 0.3; }, kStepLimit, shown);
   shown.WritePng(kCaptureFolder + "/chat-item-explanation.png");
   ASSERT_TRUE(drawn) << "no level table at the top left\n" << Log();
+  {
+    // As the player reads it: the title "Valores por nível", then below it
+    // the five captions ("Nv", "Req", "Dano", "Força", "Agilidade") each
+    // apart from the next, and the last one ending inside the client window.
+    const qx::test::ScreenPicture corner =
+        shown.Region(windowX_, windowY_, static_cast<int>(320 * ui.scaleX), static_cast<int>(90 * ui.scaleY));
+    const auto bands = CaptionBands(corner);
+    ASSERT_GE(bands.size(), 2u) << "the title and the captions";
+    const auto runs = CaptionRuns(corner, bands[1], static_cast<int>(5 * ui.scaleX));
+    EXPECT_EQ(runs.size(), 5u) << "captions run into each other";
+    EXPECT_GT(bands[1].first - bands[0].second, static_cast<int>(12 * ui.scaleY))
+        << "the item's name has its own line between the title and the captions";
+    if (!runs.empty()) {
+      EXPECT_LT(runs.back().second, corner.width - 1) << "a caption runs past the table";
+    }
+  }
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
   // The table is gone when most of its cells show something else: the world
   // behind it is not the one of the entry (the valley's walkers and effects
