@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,8 +12,7 @@
 #include "graphics/GL.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/ui/HudTestSupport.h"
-#include "tools/writers/GameFolderWriter.h"
-#include "tools/writers/WrappedImageWriter.h"
+#include "tests/ui/SampleFolderPicture.h"
 #include "ui/FriendMenu.h"
 #include "ui/UIWindowMgr.h"
 
@@ -25,17 +22,6 @@ namespace friend_hud_button_pixels_test {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr int32_t kPushTexture = 31227;
-
-// The sample folder's wrapped JPEG under the number the button draws.
-bool LoadSamplePicture(int32_t number, const std::string& relative) {
-  std::ifstream in(test::MinimalGameFolderTemplate() / relative, std::ios::binary);
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.size() <= test::kOzjPrefix) return false;
-  assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
-  table.UnloadImage(number, true);
-  return table.LoadImageFromMemory(number, bytes.data() + test::kOzjPrefix, bytes.size() - test::kOzjPrefix,
-                                   relative + ".jpg", GL_NEAREST, GL_CLAMP_TO_EDGE);
-}
 
 class FriendHudButtonPixelsTest : public hudtest::HudSizedFixture {
  protected:
@@ -50,7 +36,7 @@ TEST_F(FriendHudButtonPixelsTest, TheOpenFriendWindowsButtonIsAPushedPlateInTheB
   test::GLTestContext ctx(kWidth, kHeight);
   if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
   UseGlBackend();
-  ASSERT_TRUE(LoadSamplePicture(kPushTexture, "Data/Interface/win_push.OZJ"));
+  ASSERT_TRUE(kittest::LoadSampleFolderPicture(kPushTexture, "Data/Interface/win_push.OZJ"));
   ASSERT_NE(CUIWindowMgr::GetInstance()->AddWindow(kWindowKindFriend, 100, 100, "Amigos", 0, kAddWindowNoClashPlacement),
             0u);
   CUIFriendMenu menu;

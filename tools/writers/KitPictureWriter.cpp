@@ -24,8 +24,9 @@ const std::vector<KitPictureFile>& KitPictureFiles() {
       {"Data/Interface/newui_msgbox_back.OZJ", 256, 512, true},
       {"Data/Interface/newui_item_back01.OZT", 190, 64, false, 1, 0, 0, 0, kWindowTopRgb},
       {"Data/Interface/newui_item_back04.OZT", 190, 64, false, 1, 0, 0, 0, kWindowTopRgb},
-      {"Data/Interface/newui_item_back02-L.OZT", 21, 320, false},
-      {"Data/Interface/newui_item_back02-R.OZT", 21, 320, false},
+      // The side borders: an edge of four texels on the window's outer side.
+      {"Data/Interface/newui_item_back02-L.OZT", 21, 320, false, 1, 0, 0, 0, -1, 4, 0},
+      {"Data/Interface/newui_item_back02-R.OZT", 21, 320, false, 1, 0, 0, 0, -1, 0, 4},
       // The frame's lower edge: a band under the back, which shows through above it (the
       // windows' last rows and buttons reach down into it).
       {"Data/Interface/newui_item_back03.OZT", 190, 45, false, 1, 0, 0, 36},
@@ -236,6 +237,10 @@ void WriteKitPanelPictureList(const std::filesystem::path& root, const std::vect
     for (int y = 0; y < std::min(file.clearTop, file.height); ++y)
       for (int x = 2; x < file.width - 2; ++x)
         rgba[(static_cast<size_t>(y) * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + 3] = 0;
+    if (file.rimLeft > 0 || file.rimRight > 0)
+      for (int y = 0; y < file.height; ++y)
+        for (int x = file.rimLeft; x < file.width - file.rimRight; ++x)
+          rgba[(static_cast<size_t>(y) * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + 3] = 0;
     if (file.jpeg) {
       std::vector<uint8_t> rgb;
       for (size_t i = 0; i < rgba.size(); i += 4) rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
