@@ -11,14 +11,8 @@
 #include <vector>
 
 #include "app/ClientCustomData.h"
-#include "app/ClientWindowContext.h"
-#include "graphics/GLStateCache.h"
-#include "graphics/GraphicsBackendServices.h"
-#include "graphics/OpenGLBackendServices.h"
-#include "graphics/RenderPasses.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/ui/SampleFolderPicture.h"
-#include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/PanelFrames.h"
 #include "tools/writers/MixRecipeWriter.h"
 #include "tools/writers/SampleTexts.h"
@@ -517,39 +511,14 @@ TEST_F(MixWindowTest, TheRedRecipeLinesStartOverTheWindowsBackInsideItsSideBorde
   constexpr int kFrameW = 190, kFrameH = 429;
   test::GLTestContext ctx(kFrameW, kFrameH);
   if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
-  const float savedScale[2] = {client::UiScaleX, client::UiScaleY};
-  const unsigned savedSize[2] = {client::WindowPixelWidth, client::WindowPixelHeight};
-  client::UiScaleX = client::UiScaleY = 1.0f;
-  client::WindowPixelWidth = kFrameW;
-  client::WindowPixelHeight = kFrameH;
-  SetKitDrawLayer(nullptr);
-  namespace gfx = client::graphics;
-  gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
-  const std::pair<int32_t, const char*> pieces[] = {{31330, "Data/Interface/newui_msgbox_back.OZJ"},
-                                                    {31361, "Data/Interface/newui_item_back01.OZT"},
-                                                    {31363, "Data/Interface/newui_item_back02-L.OZT"},
-                                                    {31364, "Data/Interface/newui_item_back02-R.OZT"},
-                                                    {31365, "Data/Interface/newui_item_back03.OZT"}};
-  for (const auto& [number, file] : pieces) ASSERT_TRUE(LoadSampleFolderPicture(number, file)) << file;
-  gfx::GetGLStateCache() = gfx::GLStateCache{};
-  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-  gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  gfx::BeginOrtho2D();
-  gfx::EnableAlphaTestWhite();
-  RenderWindowBackground(0.0f, 0.0f, 0, 0.0f);
-  gfx::EndOrtho2D();
-  glFinish();
-  std::vector<uint8_t> frame(static_cast<size_t>(kFrameW) * kFrameH * 4);
-  glReadPixels(0, 0, kFrameW, kFrameH, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
-  for (const auto& [number, file] : pieces) assets::CGlobalBitmap::GetInstance().UnloadImage(number, true);
-  gfx::SetGraphicsBackendServices(nullptr);
-  SetKitDrawLayer(&draw);
-  client::UiScaleX = savedScale[0];
-  client::UiScaleY = savedScale[1];
-  client::WindowPixelWidth = savedSize[0];
-  client::WindowPixelHeight = savedSize[1];
+  const SamplePictures pieces = {{31330, "Data/Interface/newui_msgbox_back.OZJ"},
+                                 {31361, "Data/Interface/newui_item_back01.OZT"},
+                                 {31363, "Data/Interface/newui_item_back02-L.OZT"},
+                                 {31364, "Data/Interface/newui_item_back02-R.OZT"},
+                                 {31365, "Data/Interface/newui_item_back03.OZT"}};
+  const std::vector<uint8_t> frame =
+      DrawWithSamplePictures(kFrameW, kFrameH, pieces, [] { RenderWindowBackground(0.0f, 0.0f, 0, 0.0f); }, &draw);
+  ASSERT_FALSE(frame.empty()) << "the sample folder's frame pictures";
   const auto at = [&](int x, int y) {
     const size_t i = (static_cast<size_t>(kFrameH - 1 - y) * kFrameW + static_cast<size_t>(x)) * 4;
     return std::array<int, 3>{frame[i], frame[i + 1], frame[i + 2]};

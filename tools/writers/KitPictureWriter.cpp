@@ -19,7 +19,7 @@ constexpr int kWindowTopRgb = 0x2A1C26;
 const std::vector<KitPictureFile>& KitPictureFiles() {
   static const std::vector<KitPictureFile> files = {
       {"Data/Interface/newui_msgbox_top.OZT", 256, 67, false},
-      {"Data/Interface/newui_msgbox_middle.OZT", 256, 15, false},
+      {"Data/Interface/newui_msgbox_middle.OZT", 256, 15, false, 1, 0, 0, 0, -1, 0, 0, true},
       {"Data/Interface/newui_msgbox_bottom.OZT", 256, 50, false},
       {"Data/Interface/newui_msgbox_back.OZJ", 256, 512, true},
       {"Data/Interface/newui_item_back01.OZT", 190, 64, false, 1, 0, 0, 0, kWindowTopRgb},
@@ -230,6 +230,12 @@ void WriteKitPanelPictureList(const std::filesystem::path& root, const std::vect
                               static_cast<uint8_t>(file.fixedRgb >> 8), static_cast<uint8_t>(file.fixedRgb))
                 : PanelPixels(file.width, frameHeight, static_cast<uint8_t>(shade + lift), static_cast<uint8_t>(60 + lift),
                               static_cast<uint8_t>(120 - shade / 4));
+      if (file.tiledRow)
+        for (int y : {0, 1, frameHeight - 2, frameHeight - 1})
+          for (int x = 2; x < file.width - 2; ++x)
+            for (size_t c = 0; c < 4; ++c)
+              panel[(static_cast<size_t>(y) * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + c] =
+                  panel[(2 * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + c];
       if (file.mark != 0 && (file.markedFrames == 0 || frame < file.markedFrames))
         DrawButtonMark(panel, file.width, frameHeight, file.mark);
       rgba.insert(rgba.end(), panel.begin(), panel.end());

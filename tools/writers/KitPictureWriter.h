@@ -34,6 +34,9 @@ struct KitPictureFile {
   // where the windows lay their texts (15 units in from the window's side).
   int rimLeft = 0;
   int rimRight = 0;
+  // A row tiled down a box's middle: its lighter edge only on its sides, so
+  // the rows join into one body instead of a band of lines.
+  bool tiledRow = false;
 };
 
 // Every picture the kit draws that the sample folder carries.
