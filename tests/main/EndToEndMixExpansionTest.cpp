@@ -75,15 +75,16 @@ TEST_F(EndToEndMixExpansion, TheCraftsmanOpensTheMixExpansionAndMixesTheFirstRec
       << Log();
   const double unit = (nextX - invX) / 20.0;
   ASSERT_GT(unit, 0.5) << Log();
-  // The recipe list and the tips above it, once the window's red ground
-  // shows left of the box (the box's middle is 80 units right of the window's edge).
+  // The recipe list and the tips above it, once the window's plum back shows
+  // left of the box, inside the thin side border (the box's middle is 80
+  // units right of the window's edge).
   CaptureStep("7-recipes", [&](const qx::test::ScreenPicture& p) {
     const int left = windowX_ + boxX - static_cast<int>(76 * unit), top = windowY_ + boxY - static_cast<int>(60 * unit);
     int red = 0, all = 0;
     for (int y = top; y < top + static_cast<int>(40 * unit); ++y)
       for (int x = left; x < left + static_cast<int>(8 * unit); ++x, ++all) {
         const uint8_t* c = &p.rgba[(static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4];
-        red += c[0] > 150 && c[1] < 120 ? 1 : 0;
+        red += c[0] > 110 && c[1] < 90 && c[2] < c[0] ? 1 : 0;
       }
     return all > 0 && red * 10 > all * 6;
   });

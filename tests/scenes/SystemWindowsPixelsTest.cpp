@@ -2,6 +2,7 @@
 // sample folder's pictures over a light backdrop, and read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -201,6 +202,41 @@ TEST_F(SystemWindowsPixelsTest, TheLoginSceneMenuLeavesOutTheServerListRow) {
   const SysRgb face = PictureTexel("op1_b_all", 20, 1);
   EXPECT_GT(std::abs(got[0] - face[0]) + std::abs(got[1] - face[1]) + std::abs(got[2] - face[2]), 30)
       << "no button rim at the hidden row";
+}
+
+// Between the top and bottom pieces the stone is tiled; beside the buttons it
+// must read as one plain body joined to the pieces, not a band of hatching.
+TEST_F(SystemWindowsPixelsTest, TheMenusMiddleIsOnePlainStoneJoinedToItsTopAndBottom) {
+  CSysMenuWin& menu = SysMenuWindow();
+  const std::vector<uint8_t> frame = DrawWindows(kSceneLogin, menu);
+  const int fx = menu.Frame().X();
+  const int fy = menu.Frame().Y();
+  const int fh = menu.Frame().GetHeight();
+  const int middleTop = fy + 64;
+  const int middleBottom = fy + fh - 43;
+  ASSERT_GT(middleBottom - middleTop, 16) << "the login menu has a middle of six lines";
+  const int buttonLeft = static_cast<int>(menu.Button(kSysMenuExit).Left());
+  const int buttonRight = static_cast<int>(menu.Button(kSysMenuExit).Right());
+  struct Band {
+    const char* what;
+    int left, right;
+  };
+  const Band bands[] = {{"left of the buttons", fx + 6, buttonLeft - 1}, {"right of the buttons", buttonRight + 1, fx + 207}};
+  const SysRgb top = At(frame, fx + 20, middleTop - 1);
+  const SysRgb bottom = At(frame, fx + 20, middleBottom);
+  for (const Band& band : bands) {
+    SysRgb low{255, 255, 255}, high{0, 0, 0};
+    for (int y = middleTop; y < middleBottom; ++y)
+      for (int x = band.left; x < band.right; ++x) {
+        const SysRgb c = At(frame, x, y);
+        for (size_t i = 0; i < 3; ++i) low[i] = std::min(low[i], c[i]), high[i] = std::max(high[i], c[i]);
+      }
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_LE(high[i] - low[i], 2) << band.what << ": the stone varies in channel " << i;
+      EXPECT_NEAR(low[i], top[i], 6) << band.what << ": a seam under the top piece, channel " << i;
+      EXPECT_NEAR(low[i], bottom[i], 6) << band.what << ": a seam over the bottom piece, channel " << i;
+    }
+  }
 }
 
 TEST_F(SystemWindowsPixelsTest, TheOptionWindowShowsChecksSlidersLabelsAndTheCloseButton) {

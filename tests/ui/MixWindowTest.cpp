@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "app/ClientCustomData.h"
+#include "tests/graphics/GLTestContext.h"
+#include "tests/ui/SampleFolderPicture.h"
+#include "ui/kit/PanelFrames.h"
 #include "tools/writers/MixRecipeWriter.h"
 #include "tools/writers/SampleTexts.h"
 #include "tests/ui/ShopTestSupport.h"
@@ -475,6 +479,60 @@ TEST_F(MixWindowTest, TheSkinnedLooksPlaceTheMixButtonTwoUnitsFurtherIn) {
     EXPECT_FLOAT_EQ(Mix()->MixButton().GetY(), 380.0f);
   }
   client::GetClientCustomData().SetFeatureBlock(kept);
+}
+
+// The red recipe lines (the box's missing materials, the recipe's advice)
+// start 15 units in from the window's side; drawn there with the sample
+// folder's frame, their first glyph stands over the window's back, inside
+// the thin side border, not on it.
+TEST_F(MixWindowTest, TheRedRecipeLinesStartOverTheWindowsBackInsideItsSideBorder) {
+  constexpr uint32_t kRed = 0xFF1432FFu;
+  for (const test::TextTableRecord& record : test::SampleMixTexts())
+    text::SetGlobalText(static_cast<int>(record.number), record.text);
+  Open(0);
+  BoxHolds(0, kShield, 40);
+  Frame();
+  text.calls.clear();
+  Mix()->Render();
+  struct Line {
+    std::string text;
+    int left, top;  // from the window's top left
+  };
+  std::vector<Line> lines;
+  for (const TextCall& call : text.calls) {
+    if (call.textColor != kRed) continue;
+    // The fixture's glyphs advance 8 units; a centred line starts where its text does.
+    const int width = 8 * static_cast<int>(call.text.size());
+    const int left = call.alignment == 1 ? call.x : call.x + std::max(0, call.w - width) / 2;
+    lines.push_back({call.text, left - Mix()->X(), call.y - Mix()->Y()});
+  }
+  ASSERT_FALSE(lines.empty()) << "the missing jewel is listed in red";
+
+  constexpr int kFrameW = 190, kFrameH = 429;
+  test::GLTestContext ctx(kFrameW, kFrameH);
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
+  const SamplePictures pieces = {{31330, "Data/Interface/newui_msgbox_back.OZJ"},
+                                 {31361, "Data/Interface/newui_item_back01.OZT"},
+                                 {31363, "Data/Interface/newui_item_back02-L.OZT"},
+                                 {31364, "Data/Interface/newui_item_back02-R.OZT"},
+                                 {31365, "Data/Interface/newui_item_back03.OZT"}};
+  const std::vector<uint8_t> frame =
+      DrawWithSamplePictures(kFrameW, kFrameH, pieces, [] { RenderWindowBackground(0.0f, 0.0f, 0, 0.0f); }, &draw);
+  ASSERT_FALSE(frame.empty()) << "the sample folder's frame pictures";
+  const auto at = [&](int x, int y) {
+    const size_t i = (static_cast<size_t>(kFrameH - 1 - y) * kFrameW + static_cast<size_t>(x)) * 4;
+    return std::array<int, 3>{frame[i], frame[i + 1], frame[i + 2]};
+  };
+  for (const Line& line : lines) {
+    const int y = line.top + 5;
+    ASSERT_TRUE(line.left >= 0 && line.left + 3 < kFrameW / 2 && y < kFrameH) << line.text;
+    const std::array<int, 3> back = at(kFrameW / 2, y);
+    for (int x = line.left; x < line.left + 3; ++x) {
+      const std::array<int, 3> under = at(x, y);
+      for (size_t c = 0; c < 3; ++c)
+        EXPECT_NEAR(under[c], back[c], 12) << "\"" << line.text << "\" starts on the frame at " << x << ", channel " << c;
+    }
+  }
 }
 
 }  // namespace mix_window_test

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
+#include "tests/graphics/GLTestContext.h"
 #include "tests/ui/MessageBoxTestSupport.h"
+#include "tests/ui/SampleFolderPicture.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
@@ -160,6 +164,34 @@ INSTANTIATE_TEST_SUITE_P(Buttons, SystemMenuChoiceTest,
 // The options window opens in the frame whose update runs the choice: the
 // menu closes in that same update, so no frame draws the menu's buttons
 // over the options window.
+// Drawn from the sample folder's pictures, the five middle rows beside the
+// buttons read as one plain body between the top and the bottom pieces: the
+// row picture repeats every 15 units and must not draw a line at each seam.
+TEST_F(SystemMenuMsgBoxTest, TheMiddleRowsJoinIntoOnePlainBody) {
+  CSystemMenuMsgBox* box = RaiseMenu();
+  ASSERT_NE(box, nullptr);
+  constexpr int kW = 1024, kH = 768;
+  test::GLTestContext ctx(kW, kH);
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
+  const kittest::SamplePictures pictures = {{kMsgBoxBackTexture, "Data/Interface/newui_msgbox_back.OZJ"},
+                                            {kMsgBoxTopTexture, "Data/Interface/newui_msgbox_top.OZT"},
+                                            {kMsgBoxMiddleTexture, "Data/Interface/newui_msgbox_middle.OZT"},
+                                            {kMsgBoxBottomTexture, "Data/Interface/newui_msgbox_bottom.OZT"}};
+  const std::vector<uint8_t> frame = kittest::DrawWithSamplePictures(kW, kH, pictures, [&] { box->Render(); }, &draw);
+  ASSERT_FALSE(frame.empty()) << "the sample folder's box pictures";
+  kittest::WriteFrameSnapshot(frame, kW, kH);
+  const int left = box->X() + 6;
+  const int right = static_cast<int>(box->GetButton(0).X()) - 2;
+  ASSERT_GT(right - left, 20);
+  std::array<int, 3> low{255, 255, 255}, high{0, 0, 0};
+  for (int y = box->Y() + 67; y < box->Y() + 142; ++y)
+    for (int x = left; x < right; ++x) {
+      const size_t i = (static_cast<size_t>(kH - 1 - y) * kW + static_cast<size_t>(x)) * 4;
+      for (size_t c = 0; c < 3; ++c) low[c] = std::min<int>(low[c], frame[i + c]), high[c] = std::max<int>(high[c], frame[i + c]);
+    }
+  for (size_t c = 0; c < 3; ++c) EXPECT_LE(high[c] - low[c], 4) << "lines across the middle, channel " << c;
+}
+
 TEST_F(SystemMenuMsgBoxTest, TheMenuClosesInTheFrameTheOptionsOpen) {
   CSystemMenuMsgBox* box = RaiseMenu();
   ASSERT_NE(box, nullptr);

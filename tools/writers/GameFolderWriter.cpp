@@ -22,6 +22,7 @@
 #include "tools/writers/CustomDataPackWriter.h"
 #include "tools/writers/CursorPictureWriter.h"
 #include "tools/writers/HudPictureWriter.h"
+#include "tools/writers/FriendButtonPictureWriter.h"
 #include "tools/writers/DemoServerIni.h"
 #include "tools/writers/GameDataTableWriter.h"
 #include "tools/writers/MixRecipeWriter.h"
@@ -328,6 +329,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteRowBarPicture(root);
   // The look-6 main frame's art and the skill icon sheets.
   WriteHudPictures(root);
+  // The bar's social button, its calling figure and its letter mark.
+  WriteFriendButtonPictures(root);
   // The framework controls' check box, arrows, edit box and combo skin.
   WriteFrameworkPictures(root);
   WriteSystemWindowPictures(root);

@@ -19,13 +19,14 @@ constexpr int kWindowTopRgb = 0x2A1C26;
 const std::vector<KitPictureFile>& KitPictureFiles() {
   static const std::vector<KitPictureFile> files = {
       {"Data/Interface/newui_msgbox_top.OZT", 256, 67, false},
-      {"Data/Interface/newui_msgbox_middle.OZT", 256, 15, false},
+      {"Data/Interface/newui_msgbox_middle.OZT", 256, 15, false, 1, 0, 0, 0, -1, 0, 0, true},
       {"Data/Interface/newui_msgbox_bottom.OZT", 256, 50, false},
       {"Data/Interface/newui_msgbox_back.OZJ", 256, 512, true},
       {"Data/Interface/newui_item_back01.OZT", 190, 64, false, 1, 0, 0, 0, kWindowTopRgb},
       {"Data/Interface/newui_item_back04.OZT", 190, 64, false, 1, 0, 0, 0, kWindowTopRgb},
-      {"Data/Interface/newui_item_back02-L.OZT", 21, 320, false},
-      {"Data/Interface/newui_item_back02-R.OZT", 21, 320, false},
+      // The side borders: an edge of four texels on the window's outer side.
+      {"Data/Interface/newui_item_back02-L.OZT", 21, 320, false, 1, 0, 0, 0, -1, 4, 0},
+      {"Data/Interface/newui_item_back02-R.OZT", 21, 320, false, 1, 0, 0, 0, -1, 0, 4},
       // The frame's lower edge: a band under the back, which shows through above it (the
       // windows' last rows and buttons reach down into it).
       {"Data/Interface/newui_item_back03.OZT", 190, 45, false, 1, 0, 0, 36},
@@ -229,6 +230,12 @@ void WriteKitPanelPictureList(const std::filesystem::path& root, const std::vect
                               static_cast<uint8_t>(file.fixedRgb >> 8), static_cast<uint8_t>(file.fixedRgb))
                 : PanelPixels(file.width, frameHeight, static_cast<uint8_t>(shade + lift), static_cast<uint8_t>(60 + lift),
                               static_cast<uint8_t>(120 - shade / 4));
+      if (file.tiledRow)
+        for (int y : {0, 1, frameHeight - 2, frameHeight - 1})
+          for (int x = 2; x < file.width - 2; ++x)
+            for (size_t c = 0; c < 4; ++c)
+              panel[(static_cast<size_t>(y) * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + c] =
+                  panel[(2 * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + c];
       if (file.mark != 0 && (file.markedFrames == 0 || frame < file.markedFrames))
         DrawButtonMark(panel, file.width, frameHeight, file.mark);
       rgba.insert(rgba.end(), panel.begin(), panel.end());
@@ -236,6 +243,10 @@ void WriteKitPanelPictureList(const std::filesystem::path& root, const std::vect
     for (int y = 0; y < std::min(file.clearTop, file.height); ++y)
       for (int x = 2; x < file.width - 2; ++x)
         rgba[(static_cast<size_t>(y) * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + 3] = 0;
+    if (file.rimLeft > 0 || file.rimRight > 0)
+      for (int y = 0; y < file.height; ++y)
+        for (int x = file.rimLeft; x < file.width - file.rimRight; ++x)
+          rgba[(static_cast<size_t>(y) * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + 3] = 0;
     if (file.jpeg) {
       std::vector<uint8_t> rgb;
       for (size_t i = 0; i < rgba.size(); i += 4) rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});

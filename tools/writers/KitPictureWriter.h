@@ -29,6 +29,14 @@ struct KitPictureFile {
   // A panel of this colour (0xRRGGBB) instead of the list's running shade:
   // the windows' top pieces stay dark under their titles, red and grey alike.
   int fixedRgb = -1;
+  // Columns kept at the left (right) edge, every other one clear: a window's
+  // side border is a thin edge over the window's back, which shows through
+  // where the windows lay their texts (15 units in from the window's side).
+  int rimLeft = 0;
+  int rimRight = 0;
+  // A row tiled down a box's middle: its lighter edge only on its sides, so
+  // the rows join into one body instead of a band of lines.
+  bool tiledRow = false;
 };
 
 // Every picture the kit draws that the sample folder carries.

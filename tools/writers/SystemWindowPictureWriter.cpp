@@ -16,7 +16,7 @@ struct SysWinTexel {
 
 using SysWinTexelFunction = std::function<SysWinTexel(int x, int y)>;
 
-constexpr SysWinTexel kSysWinStone{34, 36, 48, 255};
+constexpr SysWinTexel kSysWinStone{40, 40, 58, 255};
 constexpr SysWinTexel kSysWinRim{176, 146, 88, 255};
 constexpr SysWinTexel kSysWinRimDark{92, 74, 44, 255};
 constexpr SysWinTexel kSysWinClear{0, 0, 0, 0};
@@ -62,15 +62,15 @@ struct SysWinPictureRule {
 const std::vector<SysWinPictureRule>& SysWinPictureRules() {
   static const std::vector<SysWinPictureRule> rules = [] {
     const SysWinTexel topFrom{70, 60, 96, 255};
-    const SysWinTexel topTo{40, 40, 58, 255};
+    const SysWinTexel topTo = kSysWinStone;
     std::vector<SysWinPictureRule> list;
     auto add = [&list](std::string name, int w, int h, bool jpeg, SysWinTexelFunction texel) {
       list.push_back({{"Data/Interface/" + std::move(name), w, h, jpeg}, std::move(texel)});
     };
-    add("op1_stone.OZJ", 128, 128, true, [](int x, int y) {
-      // A faint diagonal weave so the tiled background reads as a surface.
-      return ((x + y) / 4) % 2 == 0 ? kSysWinStone : SysWinTexel{38, 40, 54, 255};
-    });
+    // One plain stone, the shade the top piece ends in and the bottom piece
+    // starts from: tiled over the box's middle it reads as the box's body.
+    // Any pattern in it repeats every 128 texels and shows as a hatched band.
+    add("op1_stone.OZJ", 128, 128, true, [](int, int) { return kSysWinStone; });
     add("op1_back1.OZT", 213, 64, false,
         [=](int x, int y) { return SysWinFramePiece(x, y, 213, 64, true, false, topFrom, topTo); });
     add("op2_back1.OZT", 213, 65, false,
