@@ -117,7 +117,9 @@ class EndToEndCharacterSwitch : public qx::test::EndToEndRun {
       driver_->PressKey('a');
     }
     ASSERT_NO_FATAL_FAILURE(OpenAndCloseWithKey(hero, 'c', "C", 16));
-    if (!hero.masterTree) EXPECT_EQ(Count(Shown(kMasterSkillTree)), treesBefore) << "A opened the tree for " << hero.name;
+    if (!hero.masterTree) {
+      EXPECT_EQ(Count(Shown(kMasterSkillTree)), treesBefore) << "A opened the tree for " << hero.name;
+    }
     ASSERT_NO_FATAL_FAILURE(OpenAndCloseWithKey(hero, 'i', "I", 13));
     ASSERT_NO_FATAL_FAILURE(OpenAndCloseWithKey(hero, 'f', "F", 1));
     ASSERT_NO_FATAL_FAILURE(OpenAndCloseWithKey(hero, XDisplayDriver::kTab, "Tab", 72));

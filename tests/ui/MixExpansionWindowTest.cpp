@@ -208,8 +208,9 @@ TEST_F(MixExpansionWindowTest, TipsAndMaterialLinesStayInsideTheWindow) {
       ++lines;
       EXPECT_GT(call.w, 0) << what << " \"" << call.text << "\" has no box";
       EXPECT_LE(call.x + call.w, edge) << what << " \"" << call.text << "\"";
-      if (static_cast<int>(call.text.size()) * text.advance > call.w)
+      if (static_cast<int>(call.text.size()) * text.advance > call.w) {
         EXPECT_NE(call.font, kKitFontBold) << what << " \"" << call.text << "\" runs over in bold";
+      }
     }
     EXPECT_GT(lines, 0) << what;
   };

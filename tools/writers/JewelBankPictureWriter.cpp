@@ -14,7 +14,7 @@ constexpr CanvasColour kDeepGold{120, 92, 48};
 CanvasColour Rgb(const uint8_t (&c)[3]) { return {c[0], c[1], c[2], 255}; }
 
 // A framed piece of the window: a fill with gold edges on the sides named.
-void FramePiece(PictureCanvas& canvas, int x, int y, int w, int h, CanvasColour fill, bool top, bool bottom) {
+void JewelFramePiece(PictureCanvas& canvas, int x, int y, int w, int h, CanvasColour fill, bool top, bool bottom) {
   canvas.Fill(x, y, w, h, fill);
   canvas.Fill(x, y, 4, h, kGold);
   canvas.Fill(x + w - 4, y, 4, h, kGold);
@@ -42,13 +42,13 @@ std::vector<uint8_t> JewelBankAtlasPixels() {
   PictureCanvas canvas(kJewelAtlasWidth, kJewelAtlasHeight);
   const CanvasColour body = Rgb(kJewelAtlasBodyColor);
   // The frame: top with the title's ground, the red band under it, the body and the bottom.
-  FramePiece(canvas, 330, 0, 321, 73, {38, 29, 24, 255}, true, false);
+  JewelFramePiece(canvas, 330, 0, 321, 73, {38, 29, 24, 255}, true, false);
   canvas.Gradient(340, 8, 301, 60, {46, 34, 26, 255}, {30, 24, 22, 255});
-  FramePiece(canvas, 330, 80, 321, 60, Rgb(kJewelAtlasBandColor), false, false);
+  JewelFramePiece(canvas, 330, 80, 321, 60, Rgb(kJewelAtlasBandColor), false, false);
   canvas.Fill(336, 80, 309, 2, kGold);
   canvas.Fill(336, 138, 309, 2, kGold);
-  FramePiece(canvas, 0, 60, 321, 240, body, false, false);
-  FramePiece(canvas, 0, 300, 321, 81, body, false, true);
+  JewelFramePiece(canvas, 0, 60, 321, 240, body, false, false);
+  JewelFramePiece(canvas, 0, 300, 321, 81, body, false, true);
   canvas.Gradient(6, 340, 309, 37, Rgb(kJewelAtlasBodyColor), {40, 32, 26, 255});
   // The close cross, plain and under the pointer.
   canvas.Box(681, 80, 21, 20, Rgb(kJewelAtlasCloseColor), kGold, 1);

@@ -391,7 +391,9 @@ TEST_F(CharacterInfoWindowTest, TheGuildsNameStaysInsideItsCell) {
     EXPECT_LE(8 * static_cast<int>(guild->text.size()), 28);
     // What follows the cell keeps the bold face.
     for (const kittest::TextCall& call : text.calls)
-      if (call.text == "Pontos livres:") EXPECT_EQ(call.font, kKitFontBold);
+      if (call.text == "Pontos livres:") {
+        EXPECT_EQ(call.font, kKitFontBold);
+      }
   }
   world::CGuildCache::Instance().Clear();
 }
