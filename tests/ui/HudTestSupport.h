@@ -31,6 +31,7 @@
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 #include "world/items/ItemStackTable.h"
+#include "tests/graphics/Cleared2DFrame.h"
 
 namespace qx::assets {
 struct ITEM;
@@ -164,12 +165,7 @@ class HudSizedFixture : public HudFixture {
   // QX_UI_SNAPSHOT for a person to look at).
   std::vector<uint8_t> DrawFrame(const std::function<void()>& drawing) const {
     namespace gfx = client::graphics;
-    gfx::GetGLStateCache() = gfx::GLStateCache{};
-    gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-    gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    gfx::BeginOrtho2D();
+    test::BeginCleared2DFrame();
     drawing();
     gfx::EndOrtho2D();
     glFinish();

@@ -23,6 +23,7 @@
 #include "ui/kit/MacroUIItems.h"
 #include "ui/kit/PanelFrames.h"
 #include "ui/kit/UI3DRenderMng.h"
+#include "tests/graphics/Cleared2DFrame.h"
 
 namespace qx::ui {
 namespace kitpixels_test {
@@ -106,12 +107,7 @@ TEST_F(KitPixelsTest, WindowBackgroundButtonAndCheckBoxLandOnTheirRectangles) {
   ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImageFromMemory(kCheckPicture, png.data(), png.size(),
                                                                          "kit_check.png", 0x2600, 0x812F));
 
-  gfx::GetGLStateCache() = gfx::GLStateCache{};
-  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-  gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  gfx::BeginOrtho2D();
+  test::BeginCleared2DFrame();
   gfx::EnableAlphaTestWhite();
   // The classic artwork (the built-in custom data picks HUD look 1).
   GetKitNeighbourHooks().hudLook = [] { return 0; };

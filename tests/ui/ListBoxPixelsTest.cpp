@@ -18,6 +18,7 @@
 #include "tests/ui/KitTestSupport.h"
 #include "tests/graphics/UiFrameCapture.h"
 #include "ui/kit/ShopListBoxes.h"
+#include "tests/graphics/Cleared2DFrame.h"
 
 namespace qx::ui {
 namespace {
@@ -69,12 +70,7 @@ TEST(ListBoxPixelsTest, ListRowsHighlightAndScrollBarsLandOnTheirRectangles) {
   ASSERT_TRUE(kittest::LoadTestTexture(kScrollBarPicture, 32, 32, {90, 160, 220, 255}));
   GetListBoxTextures().classicScrollBar = kScrollBarPicture;
 
-  gfx::GetGLStateCache() = gfx::GLStateCache{};
-  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-  gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  gfx::BeginOrtho2D();
+  test::BeginCleared2DFrame();
   gfx::EnableAlphaTestWhite();
 
   // A buying list of 10 lines at (40, 200): 7 shown, the top one selected.

@@ -26,6 +26,7 @@
 #include "ui/kit/KitNeighbours.h"
 #include "ui/quest/NewUIQuestSystem.h"
 #include "ui/quest/QuestSystemState.h"
+#include "tests/graphics/Cleared2DFrame.h"
 
 namespace qx::ui::quest {
 namespace quest_system_pixels_test {
@@ -95,12 +96,7 @@ TEST_F(QuestSystemPixelsTest, TheWindowDrawsFromTheGeneratedAtlas) {
   const int x = window.X(), y = window.Y();
   ASSERT_LE(x + kQuestWindowWidth, kWidth) << x << "," << y << " on " << client::GetScreenWidth();
 
-  gfx::GetGLStateCache() = gfx::GLStateCache{};
-  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-  gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  gfx::BeginOrtho2D();
+  test::BeginCleared2DFrame();
   gfx::EnableAlphaTestWhite();
   window.Render();
   gfx::EndOrtho2D();

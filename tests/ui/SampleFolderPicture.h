@@ -21,6 +21,7 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/WrappedImageWriter.h"
 #include "ui/kit/KitDrawLayer.h"
+#include "tests/graphics/Cleared2DFrame.h"
 
 namespace qx::ui::kittest {
 
@@ -64,12 +65,7 @@ inline std::vector<uint8_t> DrawWithSamplePictures(int width, int height, const 
     client::WindowPixelWidth = static_cast<unsigned>(width);
     client::WindowPixelHeight = static_cast<unsigned>(height);
     SetKitDrawLayer(nullptr);
-    gfx::GetGLStateCache() = gfx::GLStateCache{};
-    gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-    gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    gfx::BeginOrtho2D();
+    test::BeginCleared2DFrame();
     gfx::EnableAlphaTestWhite();
     drawing();
     gfx::EndOrtho2D();
