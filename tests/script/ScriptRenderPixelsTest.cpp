@@ -20,6 +20,7 @@
 #include "tests/script/ScriptTestSupport.h"
 #include "tests/ui/KitSnapshot.h"
 #include "tools/writers/WrappedImageWriter.h"
+#include "tests/graphics/Cleared2DFrame.h"
 
 namespace qx::script::test {
 namespace {
@@ -87,12 +88,7 @@ TEST_F(ScriptRenderPixelsTest, ACanvasPaintsItsRectangleThroughTheRenderTable) {
   f.manager.Update();
   ASSERT_TRUE(f.manager.FindScriptWindow("paint")->IsOpen());
 
-  gfx::GetGLStateCache() = gfx::GLStateCache{};
-  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-  gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  gfx::BeginOrtho2D();
+  qx::test::BeginCleared2DFrame();
   f.manager.Render();
   gfx::EndOrtho2D();
   glFinish();

@@ -30,6 +30,7 @@
 #include "ui/NewUIManager.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/UI3DRenderMng.h"
+#include "tests/graphics/Cleared2DFrame.h"
 
 namespace qx::ui::hud {
 namespace hud_classic_pixels_test {
@@ -153,12 +154,7 @@ std::vector<uint8_t> DrawLook(int look, int& hudLook, assets::CharacterAttribute
   EXPECT_TRUE(frame.Create(&manager, &renderMng));
   EXPECT_EQ(frame.Look(), look);
 
-  gfx::GetGLStateCache() = gfx::GLStateCache{};
-  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-  gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  gfx::BeginOrtho2D();
+  qx::test::BeginCleared2DFrame();
   frame.Render();
   gfx::EndOrtho2D();
   glFinish();

@@ -20,6 +20,7 @@
 #include "ui/NewUIManager.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/UI3DRenderMng.h"
+#include "tests/graphics/Cleared2DFrame.h"
 
 namespace qx::ui::hud {
 namespace hud_pixels_test {
@@ -71,12 +72,7 @@ TEST_F(HudPixelsTest, HalfLifeFillsTheLowerHalfOfTheOrbAndTintsTheRest) {
   ASSERT_TRUE(LoadSheet(31296, 912, 1520, test::HudOrbSheetPixels(test::kHudManaColor)));
   ASSERT_TRUE(LoadSheet(31291, 1224, 180, test::HudBasePixels()));
 
-  gfx::GetGLStateCache() = gfx::GLStateCache{};
-  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-  gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  gfx::BeginOrtho2D();
+  qx::test::BeginCleared2DFrame();
   frame.Render();
   gfx::EndOrtho2D();
   glFinish();

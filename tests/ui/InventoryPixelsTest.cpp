@@ -28,6 +28,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/NewUIItemMng.h"
+#include "tests/graphics/Cleared2DFrame.h"
 
 namespace qx::ui {
 namespace inventory_pixels_test {
@@ -55,12 +56,7 @@ bool LoadClearFrame() {
 
 // Draws the grid alone over black and reads the frame back.
 std::vector<uint8_t> DrawGridFrame(CNewUIInventoryCtrl& grid) {
-  gfx::GetGLStateCache() = gfx::GLStateCache{};
-  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-  gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  gfx::BeginOrtho2D();
+  qx::test::BeginCleared2DFrame();
   grid.Render(false);
   gfx::EndOrtho2D();
   glFinish();
