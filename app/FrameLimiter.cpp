@@ -44,10 +44,13 @@ double FrameLimiter::WaitForFramesOrInput(double periodMs, int frames, InputWait
   const double next = (deadlineMs_ > 0.0 ? deadlineMs_ : firstNow) + periodMs;
   if (firstNow >= next) return WaitForNextFrame(periodMs);
   const double last = next + static_cast<double>(frames - 1) * periodMs;
-  // The input wait counts whole milliseconds and may wake a little late: it
-  // ends a millisecond short of the last deadline, which the limiter's own
-  // sleep then meets.
-  const double blockMs = std::floor(last - firstNow - 1.0);
+  // The input wait counts whole milliseconds: it runs to the first whole
+  // millisecond at or past the last deadline, so a wait without input is the
+  // frame's one wake-up. Ending short of the deadline would leave the
+  // limiter's own sleep a second one for the last fraction of a millisecond;
+  // a frame that starts under a millisecond late keeps the cadence, whose
+  // deadlines move by whole periods.
+  const double blockMs = std::ceil(last - firstNow);
   const bool input = blockMs >= 1.0 && waitForInput(static_cast<int>(blockMs));
   double target = last;
   if (input) {

@@ -152,13 +152,14 @@ TEST_F(FrameLimiterTest, StandingFramesAreWaitedThroughUntilInputOnTheCadence) {
     double inputAtMs;
     double deadline;
     size_t inputWaits;
+    size_t limiterSleeps;  // the wake-ups beside the input wait's own
   };
   // The cadence stands at 1020 after the first wait; 3 ms of work follow.
-  for (const Case& c : {Case{"no input: the third deadline", 3, -1.0, 1080.0, 1},
-                        Case{"input before the first deadline: that one", 3, 1030.0, 1040.0, 1},
-                        Case{"input between: the deadline after it", 3, 1047.0, 1060.0, 1},
-                        Case{"input on a deadline: that one", 3, 1060.0, 1060.0, 1},
-                        Case{"one frame: the next deadline, no input wait", 1, -1.0, 1040.0, 0}}) {
+  for (const Case& c : {Case{"no input: the third deadline, in one wake-up", 3, -1.0, 1080.0, 1, 0},
+                        Case{"input before the first deadline: that one", 3, 1030.0, 1040.0, 1, 1},
+                        Case{"input between: the deadline after it", 3, 1047.0, 1060.0, 1, 1},
+                        Case{"input on a deadline: that one", 3, 1060.0, 1060.0, 1, 0},
+                        Case{"one frame: the next deadline, no input wait", 1, -1.0, 1040.0, 0, 1}}) {
     SCOPED_TRACE(c.what);
     FakeClockSource clock(1000.0);
     g_inputWait = InputWaitScript{&clock, c.inputAtMs, {}};
@@ -166,14 +167,19 @@ TEST_F(FrameLimiterTest, StandingFramesAreWaitedThroughUntilInputOnTheCadence) {
     limiter.WaitForNextFrame(kPeriod);
     clock.Advance(3.0);
     const double start = clock.NowMs();
+    clock.sleepTargets.clear();
     const double waited = limiter.WaitForFramesOrInput(kPeriod, c.frames, &ScriptedInputWait);
     EXPECT_DOUBLE_EQ(limiter.DeadlineMs(), c.deadline);
     EXPECT_GE(clock.NowMs(), c.deadline);
     EXPECT_LT(clock.NowMs(), c.deadline + 0.2) << "the frame starts on its deadline";
     EXPECT_NEAR(waited, clock.NowMs() - start, 1e-9);
     ASSERT_EQ(g_inputWait.timeouts.size(), c.inputWaits);
-    // The input wait ends short of the last deadline; the limiter's sleep meets it.
-    if (c.inputWaits == 1) EXPECT_EQ(g_inputWait.timeouts[0], static_cast<int>(std::floor(1080.0 - start - 1.0)));
+    // The input wait runs to the last deadline itself: without input nothing
+    // is left for the limiter to sleep.
+    if (c.inputWaits == 1) {
+      EXPECT_EQ(g_inputWait.timeouts[0], static_cast<int>(std::ceil(1080.0 - start)));
+    }
+    EXPECT_EQ(clock.sleepTargets.size(), c.limiterSleeps);
     // The cadence goes on from there.
     limiter.WaitForNextFrame(kPeriod);
     EXPECT_DOUBLE_EQ(limiter.DeadlineMs(), c.deadline + kPeriod);
