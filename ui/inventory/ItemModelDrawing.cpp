@@ -41,7 +41,7 @@ constexpr float kPi = 3.14159265f;
 // The body light of a model in a window.
 constexpr float kWindowLight = 1.0f;
 constexpr float kSpinPerTick = 14.0f;
-constexpr unsigned kInGameShopWindow = 65;
+constexpr unsigned kItemShopWindow = 65;
 constexpr uint8_t kLuckyItemKind = 4;
 constexpr int kExtendedPartPass = 12033;
 
@@ -56,7 +56,7 @@ bool SpinsNow(float x, float y, float w, float h, bool overlay) {
   query.overlay = overlay;
   query.itemHeld = GetPickedItem() != nullptr;
   query.mouseInside = CheckMouseIn(x, y, w, h);
-  query.shopShown = windows != nullptr && windows->IsVisible(kInGameShopWindow);
+  query.shopShown = windows != nullptr && windows->IsVisible(kItemShopWindow);
   query.mouseTaken = windows != nullptr && windows->IsMouseUsedByWindow();
   return ItemModelSpins(query);
 }
