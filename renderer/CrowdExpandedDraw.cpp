@@ -63,11 +63,7 @@ bool CreateSlotNames(CrowdMDIState& state, CrowdExpandSlot& slot) {
   glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &savedArrayBuffer);
   gl::BindVertexArray(slot.array);
   gl::BindBuffer(GL_ARRAY_BUFFER, slot.vertexBuffer);
-  for (GLuint attribute = 0; attribute < 4; ++attribute) glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kCopyVertexBytes, reinterpret_cast<const void*>(0));
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kCopyVertexBytes, reinterpret_cast<const void*>(12));
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, kCopyVertexBytes, reinterpret_cast<const void*>(24));
-  glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, kCopyVertexBytes, reinterpret_cast<const void*>(32));
+  DescribeModelVertexAttributes(kCopyVertexBytes);
   glEnableVertexAttribArray(kCopyRecordAttribute);
   glVertexAttribIPointer(kCopyRecordAttribute, 1, GL_UNSIGNED_INT, kCopyVertexBytes,
                          reinterpret_cast<const void*>(kSourceVertexBytes));

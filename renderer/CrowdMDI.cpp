@@ -58,6 +58,19 @@ void AllocateThroughCopyWrite(GLuint buffer, GLsizeiptr bytes) {
   gl::BufferData(GL_COPY_WRITE_BUFFER, bytes, nullptr, GL_STATIC_DRAW);
 }
 
+}  // namespace
+
+void DescribeModelVertexAttributes(uint32_t stride) {
+  const auto size = static_cast<GLsizei>(stride);
+  for (GLuint attribute = 0; attribute < 4; ++attribute) glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, size, reinterpret_cast<const void*>(0));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, size, reinterpret_cast<const void*>(12));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, size, reinterpret_cast<const void*>(24));
+  glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, size, reinterpret_cast<const void*>(32));
+}
+
+namespace {
+
 // The shared vertex array: the model vertex layout over vertexBuffer and the
 // record attribute over recordBuffer, one value per instance.
 void DescribeSharedVertexArray(const CrowdMDIState& state) {
@@ -67,11 +80,7 @@ void DescribeSharedVertexArray(const CrowdMDIState& state) {
   glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &savedArrayBuffer);
   gl::BindVertexArray(state.vertexArray);
   gl::BindBuffer(GL_ARRAY_BUFFER, state.vertexBuffer);
-  for (GLuint attribute = 0; attribute < 4; ++attribute) glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kVertexBytes, reinterpret_cast<const void*>(0));
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kVertexBytes, reinterpret_cast<const void*>(12));
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, kVertexBytes, reinterpret_cast<const void*>(24));
-  glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, kVertexBytes, reinterpret_cast<const void*>(32));
+  DescribeModelVertexAttributes(kVertexBytes);
   gl::BindBuffer(GL_ARRAY_BUFFER, state.recordBuffer);
   glEnableVertexAttribArray(kRecordAttribute);
   glVertexAttribIPointer(kRecordAttribute, 1, GL_UNSIGNED_INT, kIndexBytes, nullptr);

@@ -57,6 +57,10 @@ CrowdMDIState& GetCrowdMDIState();
 // Prepares the shared buffers for a flush of commandCount commands; false
 // when multi-draw-indirect cannot be used.
 bool InitCrowdMDI(uint32_t commandCount);
+// Enables and describes the model vertex's four attributes (position, normal,
+// texture coordinate, bone index) over the bound array buffer, `stride` bytes
+// a vertex.
+void DescribeModelVertexAttributes(uint32_t stride);
 // Makes sure the mesh is in the shared buffers and gives its place.
 bool PackMeshForMDI(const ModelGpuPart* part, PackedMesh& out);
 // Forgets the state (a new context in tests).
