@@ -85,6 +85,9 @@ function(qx_add_floor_library target)
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_compile_options(${target} PRIVATE ${QX_WARNINGS})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  if(TARGET qx_library_header)
+    target_precompile_headers(${target} REUSE_FROM qx_library_header)
+  endif()
 endfunction()
 
 # qx_add_library(<name> [DEPS <targets>...]): the floor qx_<name> of every

@@ -87,7 +87,9 @@ TEST_F(EndToEndReadmeTour, TheSetupRunsEntryGreetingAndOptionsWindowStandClearOf
   ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); },
                                 "[UI] Escape taken by INTERFACE_OPTION"))
       << Log();
-  if (trackerCovered) EXPECT_TRUE(WaitForMore("[HUD] quest tracker shown", shownBefore)) << Log();
+  if (trackerCovered) {
+    EXPECT_TRUE(WaitForMore("[HUD] quest tracker shown", shownBefore)) << Log();
+  }
   ASSERT_NO_FATAL_FAILURE(CaptureStep("10-options-closed"));
 
   // In the siege world the guard, of one figure with the castle's gate

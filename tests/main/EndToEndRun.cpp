@@ -1169,8 +1169,9 @@ void EndToEndRun::CloseEntryOpenings(ScreenPicture& world, const std::string& na
     while (!sinceEntry(text) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
     return sinceEntry(text);
   };
-  if (openings.find("duel rooms") != std::string::npos)
+  if (openings.find("duel rooms") != std::string::npos) {
     ASSERT_TRUE(waitSinceEntry("[DUEL] room list open at", kStepLimit)) << "the duel rooms never opened\n" << Log();
+  }
   if (greetAfterMs_ > 0) {
     // The greeting comes after every entry; its new letter opens the friend window.
     const auto greetLimit = std::chrono::steady_clock::now() + kStepLimit;
@@ -1179,8 +1180,9 @@ void EndToEndRun::CloseEntryOpenings(ScreenPicture& world, const std::string& na
     ASSERT_GE(ServerLogCount(" greets "), entriesSeen_) << "the friend never greeted the hero\n" << ServerLog();
     waitSinceEntry("[FRIEND] friend window open at", kPressAnswerLimit);
   }
-  if (openings.find("friend question") != std::string::npos)
+  if (openings.find("friend question") != std::string::npos) {
     ASSERT_TRUE(waitSinceEntry("[FRIEND] friend request of ", kStepLimit)) << "the friend question never came\n" << Log();
+  }
   // The frames after the last opening's line have drawn it.
   driver_->WaitForNextFrames(3);
   ASSERT_NO_FATAL_FAILURE(CaptureStep(name + "-entry-openings"));

@@ -1177,7 +1177,9 @@ TEST_F(DemoWorldTest, EachRosterCharacterEntersWithTheStatisticsOfHisClassAndLev
     for (const auto& m : kMain)
       if (std::string(m.name) == hero.name)
         for (size_t i = 0; i < 4; ++i)
-          if (i != m.main) EXPECT_GT(build.stats[m.main], build.stats[i]) << "statistic " << m.main << " over " << i;
+          if (i != m.main) {
+            EXPECT_GT(build.stats[m.main], build.stats[i]) << "statistic " << m.main << " over " << i;
+          }
     EXPECT_EQ(std::count(seen.begin(), seen.end(), build.stats), 0) << "another character has the same sheet";
     seen.push_back(build.stats);
   }
@@ -1769,7 +1771,9 @@ TEST_F(DemoWorldTest, ADuelCommandsLineGetsOneAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.request) EXPECT_FALSE(Ask(*c.request).empty()) << "the request is answered";
+    if (c.request) {
+      EXPECT_FALSE(Ask(*c.request).empty()) << "the request is answered";
+    }
     EXPECT_EQ(Ask(ChatRequestBody("Halvard", c.line)), c.answers);
     EXPECT_TRUE(Logged(c.logged)) << log_;
   }

@@ -308,7 +308,9 @@ TEST_P(WideStripTest, TheWhisperPanelAndColonShowOnlyWithAName) {
   EXPECT_EQ(panel, c.panel);
   EXPECT_EQ(colon, c.colon);
   EXPECT_EQ(label, c.label);
-  if (c.putAway) EXPECT_FALSE(name) << "the put-away name over the label";
+  if (c.putAway) {
+    EXPECT_FALSE(name) << "the put-away name over the label";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WideStripTest,

@@ -49,7 +49,7 @@ void AddEventLE32(test::Bytes& data, uint32_t value) {
 
 test::Bytes EventSystemAnswer(uint8_t sub, std::initializer_list<uint8_t> head, int32_t value) {
   test::Bytes data{sub};
-  data.insert(data.end(), head.begin(), head.end());
+  for (const uint8_t byte : head) data.push_back(byte);
   while (data.size() < 5) data.push_back(0);
   AddEventLE32(data, static_cast<uint32_t>(value));
   return test::MakeC1Frame(network::kEventSystemRequestHead, data);
