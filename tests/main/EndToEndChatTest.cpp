@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
@@ -172,12 +173,40 @@ TEST_F(EndToEndChat, AnItemsNameOpensItsLevelTableAndEscapeClosesIt) {
                     static_cast<int>(80 * ui.scaleX), static_cast<int>(120 * ui.scaleY));
   };
   const qx::test::ScreenPicture before = table(world);
+  const std::string column = "[NOTICE] the board's column stands ";
+  const size_t columnsBefore = Count(column);
   ASSERT_NO_FATAL_FAILURE(SendChatLine("/Espada Curta"));
   qx::test::ScreenPicture shown;
   const bool drawn = driver_->CaptureWhen(
       [&](const qx::test::ScreenPicture& p) { return table(p).ChangedShare(before) > 0.3; }, kStepLimit, shown);
   shown.WritePng(kCaptureFolder + "/chat-item-explanation.png");
   ASSERT_TRUE(drawn) << "no level table at the top left\n" << Log();
+  {
+    // The entry's notices (the welcome and the guild line) stand over the
+    // table's place: the board moves off the box the table is drawn in,
+    // above or below it, as it does for any window.
+    const std::string boxLine = "[UI] the item explanation's box stands at ";
+    ASSERT_TRUE(WaitForLog(boxLine, kStepLimit)) << "the table reports no area for the notices to keep clear of\n"
+                                                 << Log();
+    int left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_EQ(std::sscanf(LastLineWith(boxLine).c_str() + boxLine.size(), "%d,%d to %d,%d", &left, &top, &right,
+                          &bottom),
+              4);
+    EXPECT_GE(right - left, static_cast<int>(200 * ui.scaleX)) << "the box reaches past the last caption";
+    EXPECT_GE(bottom - top, static_cast<int>(250 * ui.scaleY)) << "the box holds the sixteen rows";
+    ASSERT_TRUE(WaitForMore(column, columnsBefore)) << "the notice board never moved for the table\n" << Log();
+    int columnTop = 0, columnHeight = 0;
+    const std::string moved = LastLineWith(column);
+    ASSERT_EQ(std::sscanf(moved.c_str() + column.size(), "at %dpx, %dpx high", &columnTop, &columnHeight), 2)
+        << moved << "\n" << Log();
+    EXPECT_TRUE(columnTop >= bottom || columnTop + columnHeight <= top)
+        << "the notices' column " << columnTop << "+" << columnHeight << " lies over the table's box " << top << ".."
+        << bottom;
+    qx::test::ScreenPicture beside;
+    driver_->CaptureWhen([&](const qx::test::ScreenPicture& p) { return p.ChangedShare(shown) > 0.01; }, kStepLimit,
+                         beside);
+    beside.WritePng(kCaptureFolder + "/chat-item-explanation-notices.png");
+  }
   {
     // As the player reads it: the title "Valores por nível", then below it
     // the five captions ("Nv", "Req", "Dano", "Força", "Agilidade") each
