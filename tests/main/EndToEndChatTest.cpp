@@ -194,18 +194,36 @@ TEST_F(EndToEndChat, AnItemsNameOpensItsLevelTableAndEscapeClosesIt) {
               4);
     EXPECT_GE(right - left, static_cast<int>(200 * ui.scaleX)) << "the box reaches past the last caption";
     EXPECT_GE(bottom - top, static_cast<int>(250 * ui.scaleY)) << "the box holds the sixteen rows";
-    ASSERT_TRUE(WaitForMore(column, columnsBefore)) << "the notice board never moved for the table\n" << Log();
-    int columnTop = 0, columnHeight = 0;
-    const std::string moved = LastLineWith(column);
-    ASSERT_EQ(std::sscanf(moved.c_str() + column.size(), "at %dpx, %dpx high", &columnTop, &columnHeight), 2)
-        << moved << "\n" << Log();
-    EXPECT_TRUE(columnTop >= bottom || columnTop + columnHeight <= top)
-        << "the notices' column " << columnTop << "+" << columnHeight << " lies over the table's box " << top << ".."
-        << bottom;
-    qx::test::ScreenPicture beside;
-    driver_->CaptureWhen([&](const qx::test::ScreenPicture& p) { return p.ChangedShare(shown) > 0.01; }, kStepLimit,
-                         beside);
-    beside.WritePng(kCaptureFolder + "/chat-item-explanation-notices.png");
+    // The guild master sets a notice while the table stands: a line of the
+    // board over the table's place whatever the entry's own lines have done
+    // meanwhile (on a slow machine they may have gone).
+    ASSERT_TRUE(PressEnterUntilChatInput(true)) << "Enter never opened the input line\n" << Log();
+    driver_->Type("@>Reuniao na fogueira ao anoitecer");
+    ASSERT_TRUE(PressEnterUntilChatInput(false)) << "Enter never sent the typed line\n" << Log();
+    ASSERT_TRUE(WaitForLog("[NOTICE] kind 2: Reuniao na fogueira ao anoitecer", kStepLimit)) << Log();
+    // Each place the board took since the table opened lies above or below
+    // its box, and the board took one beside it.
+    const auto placesSinceTheTable = [&] {
+      std::vector<std::pair<int, int>> places;
+      const std::string log = Log();
+      size_t at = 0;
+      for (size_t seen = 0; (at = log.find(column, at)) != std::string::npos; ++seen, at += column.size()) {
+        int columnTop = 0, columnHeight = 0;
+        if (seen >= columnsBefore &&
+            std::sscanf(log.c_str() + at + column.size(), "at %dpx, %dpx high", &columnTop, &columnHeight) == 2)
+          places.push_back({columnTop, columnHeight});
+      }
+      return places;
+    };
+    ASSERT_TRUE(RepeatUntil([] {}, [&] { return !placesSinceTheTable().empty(); }))
+        << "the notice board never moved for the table\n" << Log();
+    for (const auto& [columnTop, columnHeight] : placesSinceTheTable())
+      EXPECT_TRUE(columnTop >= bottom || columnTop + columnHeight <= top)
+          << "the notices' column " << columnTop << "+" << columnHeight << " lies over the table's box " << top
+          << ".." << bottom;
+    // The board once its lines have slid into their places.
+    driver_->WaitForNextFrames(12);
+    driver_->Capture().WritePng(kCaptureFolder + "/chat-item-explanation-notices.png");
   }
   {
     // As the player reads it: the title "Valores por nível", then below it
