@@ -86,6 +86,10 @@ class CNewUIItemExplanationWindow : public CNewUIObj, public INewUIWindowSteps {
   int ValueY() const { return valueY_; }
 
  private:
+  // Tells the log the area the window stands in (its box as the last draw
+  // left it) when it changes.
+  void LogStandingArea();
+
   CNewUIObjManager* manager_ = nullptr;
   world::ItemLevelTable table_;
   std::vector<int> shown_;
@@ -94,7 +98,6 @@ class CNewUIItemExplanationWindow : public CNewUIObj, public INewUIWindowSteps {
   // The area the window stands in as the log last told it (window pixels:
   // left, top, right, bottom), told again when it changes.
   std::array<int, 4> loggedArea_{};
-  void LogStandingArea();
 };
 
 // "/" and the name of an item (any case, the first type with that name and
