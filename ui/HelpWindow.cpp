@@ -93,7 +93,13 @@ bool CNewUIHelpWindow::Render() {
   IKitDrawLayer& layer = KitDraw();
   layer.EnableAlphaTest(true);
   layer.SetColor(1, 1, 1, 1);
-  RenderTooltipText(1, 1, lines, 3);
+  // The page is the window's body: the notice board keeps clear of it.
+  TooltipTextRequest request;
+  request.x = 1;
+  request.y = 1;
+  request.alignment = 3;
+  request.windowBody = true;
+  RenderTooltipText(request, lines);
   layer.DisableAlphaBlend();
   return true;
 }

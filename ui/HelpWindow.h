@@ -36,7 +36,11 @@ struct TooltipLine {
 // code of each line in its box (1 left, 3 centred); backgrounds drawn when
 // background is 1.
 // With withItemModel the model of modelItem stands at the top of the main
-// box, above its lines, and the tooltip does not pop in.
+// box, above its lines, and the tooltip does not pop in. With windowBody the
+// boxes are the body of the window drawing them (a window drawn as a text
+// tooltip): they count as what that window drew, so what keeps clear of
+// windows (the notice board, the world's overlays) keeps clear of them; a
+// hover tooltip is no part of the window it is drawn in.
 struct TooltipModelItem {
   int type = -1;  // group * 512 + index; -1 none
   int levelWord = 0;
@@ -51,6 +55,7 @@ struct TooltipTextRequest {
   int background = 1;
   bool withItemModel = false;
   TooltipModelItem modelItem;
+  bool windowBody = false;
 };
 
 // The tooltip drawer the item texts subsystem supplies: the lines as the

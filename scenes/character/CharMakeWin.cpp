@@ -268,6 +268,7 @@ void CCharMakeWin::SelectClassButton(int position) {
   if (position < 0 || position >= static_cast<int>(classList_.size()) || !IsClassButtonEnabled(position)) return;
   CheckOnly(position);
   const int classIndex = classList_[static_cast<size_t>(position)];
+  ::ClientLogWrite("> Creation class row %d chosen (class %d).\r\n", position + 1, classIndex);
   if (classIndex != chosenClass_) {
     audio::PlaySoundEffect(kCharMakeClickSound);
     chosenClass_ = classIndex;

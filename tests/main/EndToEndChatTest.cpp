@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
@@ -172,12 +173,58 @@ TEST_F(EndToEndChat, AnItemsNameOpensItsLevelTableAndEscapeClosesIt) {
                     static_cast<int>(80 * ui.scaleX), static_cast<int>(120 * ui.scaleY));
   };
   const qx::test::ScreenPicture before = table(world);
+  const std::string column = "[NOTICE] the board's column stands ";
+  const size_t columnsBefore = Count(column);
   ASSERT_NO_FATAL_FAILURE(SendChatLine("/Espada Curta"));
   qx::test::ScreenPicture shown;
   const bool drawn = driver_->CaptureWhen(
       [&](const qx::test::ScreenPicture& p) { return table(p).ChangedShare(before) > 0.3; }, kStepLimit, shown);
   shown.WritePng(kCaptureFolder + "/chat-item-explanation.png");
   ASSERT_TRUE(drawn) << "no level table at the top left\n" << Log();
+  {
+    // The entry's notices (the welcome and the guild line) stand over the
+    // table's place: the board moves off the box the table is drawn in,
+    // above or below it, as it does for any window.
+    const std::string boxLine = "[UI] the item explanation's box stands at ";
+    ASSERT_TRUE(WaitForLog(boxLine, kStepLimit)) << "the table reports no area for the notices to keep clear of\n"
+                                                 << Log();
+    int left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_EQ(std::sscanf(LastLineWith(boxLine).c_str() + boxLine.size(), "%d,%d to %d,%d", &left, &top, &right,
+                          &bottom),
+              4);
+    EXPECT_GE(right - left, static_cast<int>(200 * ui.scaleX)) << "the box reaches past the last caption";
+    EXPECT_GE(bottom - top, static_cast<int>(250 * ui.scaleY)) << "the box holds the sixteen rows";
+    // The guild master sets a notice while the table stands: a line of the
+    // board over the table's place whatever the entry's own lines have done
+    // meanwhile (on a slow machine they may have gone).
+    ASSERT_TRUE(PressEnterUntilChatInput(true)) << "Enter never opened the input line\n" << Log();
+    driver_->Type("@>Reuniao na fogueira ao anoitecer");
+    ASSERT_TRUE(PressEnterUntilChatInput(false)) << "Enter never sent the typed line\n" << Log();
+    ASSERT_TRUE(WaitForLog("[NOTICE] kind 2: Reuniao na fogueira ao anoitecer", kStepLimit)) << Log();
+    // Each place the board took since the table opened lies above or below
+    // its box, and the board took one beside it.
+    const auto placesSinceTheTable = [&] {
+      std::vector<std::pair<int, int>> places;
+      const std::string log = Log();
+      size_t at = 0;
+      for (size_t seen = 0; (at = log.find(column, at)) != std::string::npos; ++seen, at += column.size()) {
+        int columnTop = 0, columnHeight = 0;
+        if (seen >= columnsBefore &&
+            std::sscanf(log.c_str() + at + column.size(), "at %dpx, %dpx high", &columnTop, &columnHeight) == 2)
+          places.push_back({columnTop, columnHeight});
+      }
+      return places;
+    };
+    ASSERT_TRUE(RepeatUntil([] {}, [&] { return !placesSinceTheTable().empty(); }))
+        << "the notice board never moved for the table\n" << Log();
+    for (const auto& [columnTop, columnHeight] : placesSinceTheTable())
+      EXPECT_TRUE(columnTop >= bottom || columnTop + columnHeight <= top)
+          << "the notices' column " << columnTop << "+" << columnHeight << " lies over the table's box " << top
+          << ".." << bottom;
+    // The board once its lines have slid into their places.
+    driver_->WaitForNextFrames(12);
+    driver_->Capture().WritePng(kCaptureFolder + "/chat-item-explanation-notices.png");
+  }
   {
     // As the player reads it: the title "Valores por nível", then below it
     // the five captions ("Nv", "Req", "Dano", "Força", "Agilidade") each

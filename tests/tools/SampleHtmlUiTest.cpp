@@ -19,6 +19,7 @@
 #include "html/rml/RmlContext.h"
 #include "html/rml/RmlDataTree.h"
 #include "html/rml/RmlDocument.h"
+#include "html/rml/RmlScrolling.h"
 #include "platform/DataFileSystem.h"
 #include "tests/support/FixedAdvanceFont.h"
 #include "tests/support/TempGameFolder.h"
@@ -236,8 +237,9 @@ std::string WordsOf(const rml::Element& e) {
 // creation view, bound, shown and laid out at 1280 × 1024.
 class ShownCharSelect {
  public:
-  ShownCharSelect(scenes::CharSelectModel character, const scenes::CreationViewInputs& in)
-      : character_(std::move(character)) {
+  ShownCharSelect(scenes::CharSelectModel character, const scenes::CreationViewInputs& in, int width = 1280,
+                  int height = 1024)
+      : character_(std::move(character)), context_("characters", font_, width, height) {
     scenes::BuildCreationViewData(in, character_.data, character_.signature);
     rml::DataModel* model = context_.CreateDataModel("CharSelectData");
     if (model == nullptr) return;
@@ -251,11 +253,12 @@ class ShownCharSelect {
   }
   bool Loaded() const { return document_ != nullptr; }
   rml::Document* Document() const { return document_; }
+  void Update() { context_.Update(); }
 
  private:
   scenes::CharSelectModel character_;
   SansLikeFont font_;
-  rml::Context context_{"characters", font_, 1280, 1024};
+  rml::Context context_;
   rml::DataTree tree_;
   rml::Document* document_ = nullptr;
 };
@@ -342,6 +345,53 @@ TEST(SampleHtmlUi, TheCreateBoxStandsClearOfTheFifthRosterRow) {
       ++rows;
     }
     EXPECT_EQ(rows, 5);
+  }
+}
+
+// The creation view's class list with the fourteen classes the sample
+// server offers, at two window sizes: a row it shows is whole, from the top
+// of the list as it opens and scrolled to its end, and the bar shows that
+// there is more; the rows stand one under the other, none cut at the list's
+// bottom edge.
+TEST(SampleHtmlUi, TheClassListShowsWholeRowsOpenedAndScrolledToItsEnd) {
+  scenes::CreationViewInputs in;
+  in.open = true;
+  for (int c = 0; c < 14; ++c) in.classList.push_back(c);
+  in.enabled.assign(in.classList.size(), true);
+  for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    ShownCharSelect shown(scenes::BuildCharSelectData(scenes::CharSelectInputs()), in, width, height);
+    ASSERT_TRUE(shown.Loaded());
+    rml::Element* list = shown.Document()->Body().FindById("classes");
+    ASSERT_NE(list, nullptr);
+    rml::ScrollbarGeometry bar;
+    EXPECT_TRUE(rml::VerticalScrollbar(*list, bar)) << "fourteen rows: the bar tells there are more";
+    for (const bool atEnd : {false, true}) {
+      SCOPED_TRACE(atEnd ? "scrolled to the end" : "as it opens");
+      if (atEnd) {
+        rml::ScrollToBottom(*list);
+        shown.Update();
+      }
+      const rml::LayoutBox& frame = list->Box();
+      const float top = frame.ContentY(), bottom = frame.ContentY() + frame.ContentHeight();
+      int rows = 0, whole = 0;
+      for (int i = 0; i < list->ChildCount(); ++i) {
+        const rml::Element& row = *list->Child(i);
+        if (row.IsText() || !row.Box().visible) continue;
+        ++rows;
+        const float rowTop = row.Box().y - frame.scrollY, rowBottom = rowTop + row.Box().height;
+        if (rowBottom <= top + 0.5f || rowTop >= bottom - 0.5f) continue;
+        EXPECT_TRUE(rowTop >= top - 0.5f && rowBottom <= bottom + 0.5f)
+            << "row " << rows << " (" << rowTop << ".." << rowBottom << ") cut at the list's edge (" << top << ".."
+            << bottom << ")";
+        // Where the roads click: the shown rows as the sample's geometry gives them.
+        const PanelRows& place = kCharCreateClassRows;
+        EXPECT_NEAR(rowTop + row.Box().height / 2, place.CentreY(whole) * height, 1.0) << "row " << rows;
+        ++whole;
+      }
+      EXPECT_EQ(rows, 14);
+      EXPECT_EQ(whole, kCharCreateClassRowsShown) << "the rows the list shows";
+    }
   }
 }
 

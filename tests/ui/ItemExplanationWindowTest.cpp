@@ -149,6 +149,7 @@ TEST_F(ItemExplanationWindowTest, EachColumnIsDrawnUnderItsHeadingInTheColourOfT
   const DrawnTooltip& box = Drawn().front();
   EXPECT_EQ(box.request.x, 1);
   EXPECT_EQ(box.request.y, 1);
+  EXPECT_TRUE(box.request.windowBody) << "the box is the window: the notice board keeps clear of it";
   EXPECT_DOUBLE_EQ(ExplanationColumnCount(Window()->Table().Rows(), kSword), 6.1)
       << "level, damage, maximum damage, strength, dexterity; 1.1 for the required level";
   EXPECT_GE(box.request.halfWidth, ExplanationBoxWidth(Window()->Table().Rows(), kSword, layout))

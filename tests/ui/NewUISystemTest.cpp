@@ -315,6 +315,7 @@ class HelpWindowTest : public new_ui_system_test::NewUISystemTest {
       EXPECT_EQ(request.x, 1);
       EXPECT_EQ(request.y, 1);
       EXPECT_EQ(request.alignment, 3);
+      EXPECT_TRUE(request.windowBody) << "the page is the window: the notice board keeps clear of it";
       DrawnPages().push_back(lines);
     });
   }

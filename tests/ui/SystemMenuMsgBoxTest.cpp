@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "tests/graphics/GLTestContext.h"
 #include "tests/ui/MessageBoxTestSupport.h"
@@ -20,6 +21,27 @@
 
 namespace qx::ui::msgboxtest {
 namespace system_menu_msg_box_test {
+
+// A picture of the menu, rows from the top, and the band left of its buttons.
+struct MenuPixels {
+  static constexpr int kW = 1024, kH = 768;
+  std::vector<uint8_t> rgba;
+  int left = 0, right = 0;
+  std::array<int, 3> At(int x, int y) const {
+    const size_t i = (static_cast<size_t>(kH - 1 - y) * kW + static_cast<size_t>(x)) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2]};
+  }
+  // The most each channel varies over the rows [top, bottom) of the band.
+  std::array<int, 3> SpreadLeftOfTheButtons(int top, int bottom) const {
+    std::array<int, 3> low{255, 255, 255}, high{0, 0, 0};
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) {
+        const std::array<int, 3> c = At(x, y);
+        for (size_t i = 0; i < 3; ++i) low[i] = std::min(low[i], c[i]), high[i] = std::max(high[i], c[i]);
+      }
+    return {high[0] - low[0], high[1] - low[1], high[2] - low[2]};
+  }
+};
 
 class SystemMenuMsgBoxTest : public MessageBoxFixture {
  protected:
@@ -56,6 +78,22 @@ class SystemMenuMsgBoxTest : public MessageBoxFixture {
     MoveMouse(b.X() + b.Width() / 2, b.Y() + b.Height() / 2);
     ASSERT_EQ(SystemMenuOnMouseRelease(box, nullptr), kMsgBoxHandled);
     for (int i = 0; i < 3; ++i) ManagerFrame();
+  }
+
+  // The menu drawn from the sample folder's box pictures.
+  void DrawFromSampleFolder(CSystemMenuMsgBox& box, MenuPixels& pixels) {
+    test::GLTestContext ctx(MenuPixels::kW, MenuPixels::kH);
+    if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
+    const kittest::SamplePictures pictures = {{kMsgBoxBackTexture, "Data/Interface/newui_msgbox_back.OZJ"},
+                                              {kMsgBoxTopTexture, "Data/Interface/newui_msgbox_top.OZT"},
+                                              {kMsgBoxMiddleTexture, "Data/Interface/newui_msgbox_middle.OZT"},
+                                              {kMsgBoxBottomTexture, "Data/Interface/newui_msgbox_bottom.OZT"}};
+    pixels.rgba = kittest::DrawWithSamplePictures(MenuPixels::kW, MenuPixels::kH, pictures, [&] { box.Render(); }, &draw);
+    ASSERT_FALSE(pixels.rgba.empty()) << "the sample folder's box pictures";
+    kittest::WriteFrameSnapshot(pixels.rgba, MenuPixels::kW, MenuPixels::kH);
+    pixels.left = box.X() + 6;
+    pixels.right = static_cast<int>(box.GetButton(0).X()) - 2;
+    ASSERT_GT(pixels.right - pixels.left, 20);
   }
 
   std::unique_ptr<CSystemMenuMsgBoxLayout> layout;
@@ -170,26 +208,35 @@ INSTANTIATE_TEST_SUITE_P(Buttons, SystemMenuChoiceTest,
 TEST_F(SystemMenuMsgBoxTest, TheMiddleRowsJoinIntoOnePlainBody) {
   CSystemMenuMsgBox* box = RaiseMenu();
   ASSERT_NE(box, nullptr);
-  constexpr int kW = 1024, kH = 768;
-  test::GLTestContext ctx(kW, kH);
-  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
-  const kittest::SamplePictures pictures = {{kMsgBoxBackTexture, "Data/Interface/newui_msgbox_back.OZJ"},
-                                            {kMsgBoxTopTexture, "Data/Interface/newui_msgbox_top.OZT"},
-                                            {kMsgBoxMiddleTexture, "Data/Interface/newui_msgbox_middle.OZT"},
-                                            {kMsgBoxBottomTexture, "Data/Interface/newui_msgbox_bottom.OZT"}};
-  const std::vector<uint8_t> frame = kittest::DrawWithSamplePictures(kW, kH, pictures, [&] { box->Render(); }, &draw);
-  ASSERT_FALSE(frame.empty()) << "the sample folder's box pictures";
-  kittest::WriteFrameSnapshot(frame, kW, kH);
-  const int left = box->X() + 6;
-  const int right = static_cast<int>(box->GetButton(0).X()) - 2;
-  ASSERT_GT(right - left, 20);
-  std::array<int, 3> low{255, 255, 255}, high{0, 0, 0};
-  for (int y = box->Y() + 67; y < box->Y() + 142; ++y)
-    for (int x = left; x < right; ++x) {
-      const size_t i = (static_cast<size_t>(kH - 1 - y) * kW + static_cast<size_t>(x)) * 4;
-      for (size_t c = 0; c < 3; ++c) low[c] = std::min<int>(low[c], frame[i + c]), high[c] = std::max<int>(high[c], frame[i + c]);
+  MenuPixels pixels;
+  ASSERT_NO_FATAL_FAILURE(DrawFromSampleFolder(*box, pixels));
+  const std::array<int, 3> spread = pixels.SpreadLeftOfTheButtons(box->Y() + 67, box->Y() + 142);
+  for (size_t c = 0; c < 3; ++c) EXPECT_LE(spread[c], 4) << "lines across the middle, channel " << c;
+}
+
+// The top piece (67 units), the five rows and the bottom piece (50 units)
+// meet without a seam: beside the buttons the box is one body from under its
+// top edge to over its bottom edge, no light line and no change of colour
+// where one piece ends and the next begins.
+TEST_F(SystemMenuMsgBoxTest, ItsTopMiddleAndBottomPiecesMeetWithoutASeam) {
+  CSystemMenuMsgBox* box = RaiseMenu();
+  ASSERT_NE(box, nullptr);
+  MenuPixels pixels;
+  ASSERT_NO_FATAL_FAILURE(DrawFromSampleFolder(*box, pixels));
+  const int top = box->Y(), middle = top + 67, bottom = top + 142;
+  const struct {
+    const char* where;
+    int above, below;
+  } seams[] = {{"the top piece and the first row", middle - 1, middle},
+               {"the last row and the bottom piece", bottom - 1, bottom}};
+  for (const auto& seam : seams)
+    for (int y : {seam.above - 1, seam.above, seam.below, seam.below + 1}) {
+      const std::array<int, 3> under = pixels.At(pixels.left + 10, y), body = pixels.At(pixels.left + 10, middle + 7);
+      for (size_t c = 0; c < 3; ++c)
+        EXPECT_NEAR(under[c], body[c], 4) << "a seam between " << seam.where << " at row " << y - top << ", channel " << c;
     }
-  for (size_t c = 0; c < 3; ++c) EXPECT_LE(high[c] - low[c], 4) << "lines across the middle, channel " << c;
+  const std::array<int, 3> spread = pixels.SpreadLeftOfTheButtons(top + 2, bottom + 48);
+  for (size_t c = 0; c < 3; ++c) EXPECT_LE(spread[c], 4) << "bands down the box, channel " << c;
 }
 
 TEST_F(SystemMenuMsgBoxTest, TheMenuClosesInTheFrameTheOptionsOpen) {

@@ -262,6 +262,39 @@ TEST_F(TooltipDrawTest, AnItemsConfiguredBoxStandsInEitherStyle) {
   EndItemTooltipJson();
 }
 
+// A window drawn as a text tooltip (the item explanation at the top left)
+// stands where the tooltip's background does: the area the notice board and
+// the world's overlays keep clear of. A hover tooltip drawn in a window's
+// pass is no part of that window.
+TEST_F(TooltipDrawTest, AWindowDrawnAsATooltipStandsWhereItsBoxIs) {
+  windowtest::FakeWindow window(log, "explanation", 6.5f);
+  RegisterUIWindow(&window, 37);
+  TooltipLines().Set(0, "Sword", 0, false);
+  const auto drawIn = [&](bool windowBody) {
+    TooltipTextRequest request;
+    request.x = 320;
+    request.y = 100;
+    request.windowBody = windowBody;
+    BeginUIWindowScope(&window, true);
+    DrawTooltipBoxes(request, TooltipLines().Lines(1));
+    EndUIWindowScope(true);
+    return FindUIWindowPlacement(&window);
+  };
+  const UIWindowPlacement* hover = drawIn(false);
+  ASSERT_NE(hover, nullptr);
+  EXPECT_EQ(hover->hasRect, 0) << "a hover tooltip is not the window's own";
+  const UIWindowPlacement* body = drawIn(true);
+  ASSERT_NE(body, nullptr);
+  ASSERT_NE(body->hasRect, 0) << "the window reports no area: what keeps clear of windows does not see it";
+  // "Sword" is 40 pixels and the margin 12, centred on 320; one line of 12
+  // at 1.1 and 4 more is 17 high, the background from 8 above to 6 below.
+  EXPECT_FLOAT_EQ(body->left, 294);
+  EXPECT_FLOAT_EQ(body->right, 346);
+  EXPECT_FLOAT_EQ(body->top, 92);
+  EXPECT_FLOAT_EQ(body->bottom, 123);
+  UnregisterUIWindow(&window);
+}
+
 TEST_F(TooltipDrawTest, ATooltipPopsInOnceUntilItIsAbsent) {
   TooltipLines().Set(0, "Sword", 0, false);
   const struct {

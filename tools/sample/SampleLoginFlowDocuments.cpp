@@ -243,11 +243,14 @@ div { display: block; }
 #make { position: absolute; left: 0%; top: 0%; width: 100%; height: 100%; background-color: rgba(5, 10, 18, 235); }
 #make .eyebrow { position: absolute; left: 6%; top: 10%; font-size: 13px; color: #c8a24a; }
 #make .title { position: absolute; left: 6%; top: 13%; font-size: 28px; color: #f0c860; }
-/* Up to fifteen classes: the list scrolls in its place. */
+/* Up to fifteen classes: the list scrolls in its place. Eight rows, borders
+   within, fill it exactly, so a row it shows is whole as it opens and
+   scrolled to its end. */
 #classes { position: absolute; left: 6%; top: 22%; right: 64%; height: 60%; overflow-y: auto; }
 #classes scrollbarvertical { width: 6px; background-color: #0b1424; }
 #classes scrollbarvertical sliderbar { background-color: #c8a24a; border-radius: 3px; }
-.cls { position: relative; height: 12%; background-color: rgba(22, 38, 61, 230); border: 1px #3a4a60; border-radius: 6px; }
+.cls { position: relative; box-sizing: border-box; height: 12.5%; background-color: rgba(22, 38, 61, 230);
+  border: 1px #3a4a60; border-radius: 6px; }
 .cls.selected { border: 2px #f0c860; }
 .cls.locked .cname { color: #607080; }
 .cls .cname { position: absolute; left: 14px; top: 6px; font-size: 16px; color: #ffffff; }

@@ -24,6 +24,10 @@ inline constexpr int kSelectedRowRgb[3] = {30, 72, 60};
 inline constexpr int kLoginCardRgb[3] = {14, 24, 40};
 inline constexpr double kServerSelectLoginCard[4] = {0.32, 0.08, 0.36, 0.84};
 inline constexpr PanelRows kCharSelectRosterRows{0.64, 0.22, 0.32, 0.10};
+// The creation view's class list: eight whole rows in its place, the rest
+// scrolled into it.
+inline constexpr PanelRows kCharCreateClassRows{0.06, 0.22, 0.30, 0.075};
+inline constexpr int kCharCreateClassRowsShown = 8;
 
 std::string SampleServerSelectDocumentText();
 std::string SampleCharSelectDocumentText();

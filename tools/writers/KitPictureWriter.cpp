@@ -13,14 +13,17 @@ namespace {
 
 // The top of a window's frame, where its title stands: a dark plum.
 constexpr int kWindowTopRgb = 0x2A1C26;
+// The message box's body: its top piece, the rows down its middle and its
+// bottom piece in one fill, so they read as one box.
+constexpr int kMsgBoxBodyRgb = 0x563C63;
 
 }  // namespace
 
 const std::vector<KitPictureFile>& KitPictureFiles() {
   static const std::vector<KitPictureFile> files = {
-      {"Data/Interface/newui_msgbox_top.OZT", 256, 67, false},
-      {"Data/Interface/newui_msgbox_middle.OZT", 256, 15, false, 1, 0, 0, 0, -1, 0, 0, true},
-      {"Data/Interface/newui_msgbox_bottom.OZT", 256, 50, false},
+      {"Data/Interface/newui_msgbox_top.OZT", 256, 67, false, 1, 0, 0, 0, kMsgBoxBodyRgb, 0, 0, false, true},
+      {"Data/Interface/newui_msgbox_middle.OZT", 256, 15, false, 1, 0, 0, 0, kMsgBoxBodyRgb, 0, 0, true, true},
+      {"Data/Interface/newui_msgbox_bottom.OZT", 256, 50, false, 1, 0, 0, 0, kMsgBoxBodyRgb, 0, 0, true, false},
       {"Data/Interface/newui_msgbox_back.OZJ", 256, 512, true},
       {"Data/Interface/newui_item_back01.OZT", 190, 64, false, 1, 0, 0, 0, kWindowTopRgb},
       {"Data/Interface/newui_item_back04.OZT", 190, 64, false, 1, 0, 0, 0, kWindowTopRgb},
@@ -230,12 +233,14 @@ void WriteKitPanelPictureList(const std::filesystem::path& root, const std::vect
                               static_cast<uint8_t>(file.fixedRgb >> 8), static_cast<uint8_t>(file.fixedRgb))
                 : PanelPixels(file.width, frameHeight, static_cast<uint8_t>(shade + lift), static_cast<uint8_t>(60 + lift),
                               static_cast<uint8_t>(120 - shade / 4));
-      if (file.tiledRow)
-        for (int y : {0, 1, frameHeight - 2, frameHeight - 1})
-          for (int x = 2; x < file.width - 2; ++x)
-            for (size_t c = 0; c < 4; ++c)
-              panel[(static_cast<size_t>(y) * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + c] =
-                  panel[(2 * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + c];
+      const auto fillEdgeRow = [&](int y) {
+        for (int x = 2; x < file.width - 2; ++x)
+          for (size_t c = 0; c < 4; ++c)
+            panel[(static_cast<size_t>(y) * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + c] =
+                panel[(2 * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + c];
+      };
+      if (file.openTop) fillEdgeRow(0), fillEdgeRow(1);
+      if (file.openBottom) fillEdgeRow(frameHeight - 2), fillEdgeRow(frameHeight - 1);
       if (file.mark != 0 && (file.markedFrames == 0 || frame < file.markedFrames))
         DrawButtonMark(panel, file.width, frameHeight, file.mark);
       rgba.insert(rgba.end(), panel.begin(), panel.end());

@@ -34,9 +34,13 @@ struct KitPictureFile {
   // where the windows lay their texts (15 units in from the window's side).
   int rimLeft = 0;
   int rimRight = 0;
-  // A row tiled down a box's middle: its lighter edge only on its sides, so
-  // the rows join into one body instead of a band of lines.
-  bool tiledRow = false;
+  // Where a piece of a box stacked from pieces meets the next one: no
+  // lighter edge there, only on its sides and its outer end, so the pieces
+  // join into one body instead of bands parted by light lines (the message
+  // box's top piece is open at its foot, the row tiled down its middle at
+  // both ends, its bottom piece at its head).
+  bool openTop = false;
+  bool openBottom = false;
 };
 
 // Every picture the kit draws that the sample folder carries.

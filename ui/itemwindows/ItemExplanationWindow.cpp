@@ -1,6 +1,7 @@
 #include "ui/itemwindows/ItemExplanationWindow.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -10,11 +11,13 @@
 #include "app/ClientWindowContext.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "ui/HelpWindow.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/UIWindowPlacement.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
@@ -94,7 +97,22 @@ bool CNewUIItemExplanationWindow::Create(CNewUIObjManager* manager) {
   return true;
 }
 
+void CNewUIItemExplanationWindow::LogStandingArea() {
+  const UIWindowPlacement* r = FindUIWindowPlacement(this);
+  if (r == nullptr || r->hasRect == 0) return;
+  const float sx = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
+  const float sy = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
+  const std::array<int, 4> area = {static_cast<int>(std::lround(r->left * sx)), static_cast<int>(std::lround(r->top * sy)),
+                                   static_cast<int>(std::lround(r->right * sx)),
+                                   static_cast<int>(std::lround(r->bottom * sy))};
+  if (area == loggedArea_) return;
+  loggedArea_ = area;
+  ClientLogWrite("[UI] the item explanation's box stands at %d,%d to %d,%d px\r\n", area[0], area[1], area[2], area[3]);
+}
+
 bool CNewUIItemExplanationWindow::Render() {
+  // What the last draw left: the area the notice board keeps clear of.
+  LogStandingArea();
   const int t = ExplainedItemType;
   const ExplanationLayout layout = ExplanationLayoutFor(static_cast<int>(client::WindowPixelWidth));
   ExplanationKind kind = ExplanationKindOf(t, layout);
@@ -197,6 +215,7 @@ bool CNewUIItemExplanationWindow::Render() {
   boxWidth_ = static_cast<int>(static_cast<float>(2 * box.halfWidth) / scaleX);
   box.alignment = 3;
   box.background = 1;
+  box.windowBody = true;
   RenderTooltipText(box, store.Lines(L));
   store.Clear();
 

@@ -6,6 +6,7 @@
 // command chooses the item and opens it; Escape or F1 closes it.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ class CNewUIItemExplanationWindow : public CNewUIObj, public INewUIWindowSteps {
   void OpeningProcess() override { RecordWindowStep(kItemExplanationWindowId, true); }
   bool ClosingProcess() override {
     RecordWindowStep(kItemExplanationWindowId, false);
+    loggedArea_ = {};
     return true;
   }
 
@@ -84,11 +86,18 @@ class CNewUIItemExplanationWindow : public CNewUIObj, public INewUIWindowSteps {
   int ValueY() const { return valueY_; }
 
  private:
+  // Tells the log the area the window stands in (its box as the last draw
+  // left it) when it changes.
+  void LogStandingArea();
+
   CNewUIObjManager* manager_ = nullptr;
   world::ItemLevelTable table_;
   std::vector<int> shown_;
   std::vector<CaptionBox> captions_;
   int boxWidth_ = 0, headerY_ = 0, valueY_ = 0;
+  // The area the window stands in as the log last told it (window pixels:
+  // left, top, right, bottom), told again when it changes.
+  std::array<int, 4> loggedArea_{};
 };
 
 // "/" and the name of an item (any case, the first type with that name and

@@ -410,6 +410,12 @@ void DrawTooltipBoxes(const TooltipTextRequest& request, const std::vector<Toolt
   }
   --text::BoxedTextDrawDepth;
   PopUICaptureSuppression();
+  // A window drawn as this tooltip stands where its boxes' backgrounds do.
+  if (request.windowBody)
+    for (const TooltipBox& box : layout.boxes)
+      if (box.used)
+        AddUIDrawnRect(static_cast<float>(box.left), static_cast<float>(box.top - kBackgroundAbove),
+                       static_cast<float>(box.width), static_cast<float>(box.height + kBackgroundExtra));
 }
 
 void DrawTooltipText(int x, int y, const std::vector<TooltipLine>& lines, int alignment) {
