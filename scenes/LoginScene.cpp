@@ -131,9 +131,9 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   }
   // The offered video's picture is 2D alone: its pass begins in
   // OfferVideoUnderInterface. A 3D pass begun here would only set a viewport
-  // of its own on the window for the 2D pass to set the window's back at
-  // once, and a software driver asks the X server for the window's size at
-  // the next draw after every viewport change on the window.
+  // of its own on the window for the 2D pass to set back at once, and each
+  // viewport change on the window has a software driver under X ask the X
+  // server for the window's size at the next draw.
   void BeginFrameUncleared() override { perspectiveBegun_ = false; }
   void DrawBackgroundVideo() override {
     const SceneVideoPlayer& video = GetSceneVideoPlayer();
