@@ -10,6 +10,7 @@
 #include "platform/MessageQueue.h"
 #include "platform/SdlEventTranslator.h"
 #include "platform/WindowDispatch.h"
+#include "platform/XConnectionWait.h"
 
 namespace qx::client::platform {
 
@@ -79,6 +80,14 @@ void SdlPlatformApp::PumpEvents() {
 
 bool SdlPlatformApp::WaitForEvent(int timeoutMs) {
   if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return false;
+  // An event SDL holds already ends the wait, left queued for the pump.
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) return true;
+  // On X the wait watches the drawing window's connection itself: SDL's own
+  // wait pumps its events on entry and again on every wake-up, each pump
+  // reading the connection a few times, where the frame's one pump after the
+  // wait takes in all that came.
+  const int x = WaitForXInput(SDL_GL_GetCurrentWindow(), timeoutMs);
+  if (x >= 0) return x == 1;
   return SDL_WaitEventTimeout(nullptr, timeoutMs) == 1;
 }
 

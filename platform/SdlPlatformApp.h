@@ -37,7 +37,9 @@ class SdlPlatformApp final : public IPlatformApp {
   // as window messages, behind what is already queued.
   void PumpEvents();
   // Blocks up to timeoutMs until an SDL event is pending (it stays queued for
-  // PumpEvents); true when one is. False at once while SDL's events are off.
+  // PumpEvents), or, on X, input came for the window that draws (the next
+  // PumpEvents takes it in); true when one is. False at once while SDL's
+  // events are off.
   static bool WaitForEvent(int timeoutMs);
 
  private:

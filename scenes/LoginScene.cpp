@@ -125,10 +125,16 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   void ReleaseSceneArt() override { world::ReleaseLoginSceneArt(); }
   void CloseBackgroundVideo() override { GetSceneVideoPlayer().Close(); }
   void BeginFrame() override {
-    BeginFrameUncleared();
+    client::graphics::BeginPerspective3D(0, 0, 640, 480, true);
+    perspectiveBegun_ = true;
     ClearFrame();
   }
-  void BeginFrameUncleared() override { client::graphics::BeginPerspective3D(0, 0, 640, 480, true); }
+  // The offered video's picture is 2D alone: its pass begins in
+  // OfferVideoUnderInterface. A 3D pass begun here would only set a viewport
+  // of its own on the window for the 2D pass to set back at once, and each
+  // viewport change on the window has a software driver under X ask the X
+  // server for the window's size at the next draw.
+  void BeginFrameUncleared() override { perspectiveBegun_ = false; }
   void DrawBackgroundVideo() override {
     const SceneVideoPlayer& video = GetSceneVideoPlayer();
     const VideoCoverRect rect = VideoRect(video);
@@ -165,7 +171,8 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   }
   void EndFrame() override {
     client::graphics::EndOrtho2D();
-    client::graphics::EndPerspective3D();
+    if (perspectiveBegun_) client::graphics::EndPerspective3D();
+    perspectiveBegun_ = false;
   }
 
  private:
@@ -181,6 +188,7 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
 
   int look_ = 0;
   bool worldLoaded_ = false;
+  bool perspectiveBegun_ = false;
 };
 
 ClientLoginSceneServices g_clientLoginSceneServices;

@@ -66,7 +66,8 @@ class ILoginSceneServices {
   virtual void BeginFrame() = 0;
   // BeginFrame without its clear, for a picture whose first draw covers the
   // whole window opaquely and that uses no depth (the video offered under the
-  // interface): its clear would be painted over at once.
+  // interface): its clear would be painted over at once. The picture is 2D
+  // alone, so the client's own begins no 3D pass either.
   virtual void BeginFrameUncleared() { BeginFrame(); }
   // The video frame covering the window (its aspect kept, the overflow cropped).
   virtual void DrawBackgroundVideo() = 0;
