@@ -18,8 +18,9 @@
 // less than its plainest draw. The single draws' own wait after their calls
 // ("single_raster_ms") is no floor: it is only the tail of the rasterising
 // that overlapped the calls. The driver's work inside the single draw calls
-// ("single_draw_ms") and the crowd path's own driver and raster times
-// ("draw_ms", "raster_ms") are figures.
+// ("single_draw_ms"), the crowd path's own driver and raster times
+// ("draw_ms", "raster_ms") and the driver's work inside the floor's draws
+// ("floor_draw_ms", a part of floor_raster_ms) are figures.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -111,6 +112,7 @@ void BM_CrowdFlush(benchmark::State& state) {
 
   double singleSeconds = 0.0;
   double floorRasterSeconds = 0.0;
+  double floorDrawSeconds = 0.0;
   double crowdSeconds = 0.0;
   double captureSeconds = 0.0;
   double rasterSeconds = 0.0;
@@ -138,7 +140,9 @@ void BM_CrowdFlush(benchmark::State& state) {
     crowdCalls += frame.drawCalls;
     commands += frame.commands;
     state.SetIterationTime(seconds.total);
+    const uint64_t floorDrawBefore = qx::gl::Counters().drawNanoseconds;
     floorRasterSeconds += floor.Draw(current);
+    floorDrawSeconds += 1e-9 * static_cast<double>(qx::gl::Counters().drawNanoseconds - floorDrawBefore);
   }
   SetCrowdSwitchKeysForTests(nullptr);
   qx::gl::SetDrawTiming(false);
@@ -154,6 +158,7 @@ void BM_CrowdFlush(benchmark::State& state) {
   state.counters["single_raster_ms"] = 1000.0 * singleRasterSeconds / iterations;
   if (crowdSeconds > 0.0) state.counters["ratio"] = singleSeconds / crowdSeconds;
   state.counters["floor_raster_ms"] = 1000.0 * floorRasterSeconds / iterations;
+  state.counters["floor_draw_ms"] = 1000.0 * floorDrawSeconds / iterations;
   const double floorSeconds = captureSeconds + floorRasterSeconds;
   if (floorSeconds > 0.0) state.counters["ratio_bound"] = singleSeconds / floorSeconds;
   state.SetItemsProcessed(state.iterations() * kCharacters);

@@ -131,13 +131,18 @@ void SortStretches(std::vector<ModelDrawCommand>& list, const Pred& pred, const 
 
 // Appends fields to a packed key from the most significant bit down; a field
 // never straddles two words, so comparing words compares fields in turn.
-// Finish writes the last word.
+// Finish writes the last word. Given another key's words (first), each word
+// written also adds the bits where it differs from first's to differs, from
+// the register that holds it: reading back a word the compiler may have
+// stored in halves waits for those stores.
 class KeyPacker {
  public:
-  explicit KeyPacker(uint64_t* words) : words_(words) {}
+  explicit KeyPacker(uint64_t* words, const uint64_t* first = nullptr, uint64_t* differs = nullptr)
+      : words_(words), first_(first), differs_(differs) {}
   KeyPacker& Put(uint64_t value, unsigned bits) {
     if (free_ < bits) {
-      words_[index_++] = current_;
+      Write();
+      ++index_;
       current_ = 0;
       free_ = 64;
     }
@@ -155,13 +160,20 @@ class KeyPacker {
   }
   // Writes the last word; the words in use.
   size_t Finish() {
-    words_[index_] = current_;
+    Write();
     return index_ + 1;
   }
   bool HasNaN() const { return hasNaN_; }
 
  private:
+  void Write() {
+    words_[index_] = current_;
+    if (first_ != nullptr) differs_[index_] |= current_ ^ first_[index_];
+  }
+
   uint64_t* words_;
+  const uint64_t* first_;
+  uint64_t* differs_;
   uint64_t current_ = 0;
   size_t index_ = 0;
   unsigned free_ = 64;
@@ -406,16 +418,21 @@ class RunMemberTest {
         instanceLights_(switches.crowdInstancing && switches.hasInstanceLight) {}
 
   bool Shares(const ModelDrawCommand& b) const {
-    const bool opaquePair = opaque_ && IsOpaqueGroupMember(b);
-    const bool additivePair = additive_ && IsAdditiveCrowdCandidate(b, switches_);
-    if (!opaquePair && !additivePair) return false;
+    if (!opaque_ && !additive_) return false;
     const ModelDrawCommand& a = a_;
+    // Whether a command may join an opaque or an additive crowd is a function
+    // of its state's validity, its state, its model, mesh and blend mesh
+    // alone: b equal to the lead in those is a member exactly as the lead is,
+    // which the lead's test found once.
+    if (a.renderStateValid != b.renderStateValid || !(a.renderState == b.renderState) || a.model != b.model ||
+        a.mesh != b.mesh || a.blendMesh != b.blendMesh) {
+      return false;
+    }
     // Without the pose bank every instance of a call shares one palette.
     if (!switches_.poseInstancing && (a.poseHash == 0 || a.poseHash != b.poseHash)) return false;
-    if (a.boneCount != b.boneCount || !(a.renderState == b.renderState)) return false;
-    if (a.model != b.model || a.mesh != b.mesh || a.renderFlag != b.renderFlag || a.texture != b.texture ||
-        a.spareIndex != b.spareIndex || a.blendMesh != b.blendMesh || a.chromeMode != b.chromeMode ||
-        a.alpha != b.alpha || a.blendMeshLight != b.blendMeshLight ||
+    if (a.boneCount != b.boneCount) return false;
+    if (a.renderFlag != b.renderFlag || a.texture != b.texture || a.spareIndex != b.spareIndex ||
+        a.chromeMode != b.chromeMode || a.alpha != b.alpha || a.blendMeshLight != b.blendMeshLight ||
         !SameFloats(a.blendMeshTexCoord, b.blendMeshTexCoord) || a.wave1 != b.wave1 || a.wave2 != b.wave2 ||
         !SameFloats(a.chromeL, b.chromeL) || a.modelScale != b.modelScale || a.vertexScale != b.vertexScale) {
       return false;
@@ -566,17 +583,17 @@ std::array<uint32_t, 4> GroupAndSortCommands(std::vector<ModelDrawCommand>& list
     if (!packed || group == CrowdGroup::Other) continue;
     const CommandSortKey key = SortKeyOf(list[i], group);
     uint64_t* words = s.keyWords.data() + i * PackedSortKey::kMaxWords;
-    KeyPacker packer(words);
+    GroupKeys& keys = groupKeys[static_cast<size_t>(group)];
+    // The group's first key differs from itself nowhere.
+    KeyPacker packer(words, keys.first, keys.differs);
     if (group == CrowdGroup::Shadow) {
       PutShadowFields(packer, key);
     } else {
       PutSortFields(packer, key, pose);
     }
-    GroupKeys& keys = groupKeys[static_cast<size_t>(group)];
     keys.width = packer.Finish();
     keys.nan = keys.nan || packer.HasNaN();
     if (keys.first == nullptr) keys.first = words;
-    for (size_t w = 0; w < keys.width; ++w) keys.differs[w] |= words[w] ^ keys.first[w];
   }
 
   if (switches.sortKeys) {

@@ -44,40 +44,56 @@ uint64_t HashTableKey(const TablePaletteKey& k) {
   return h ^ (h >> 29);
 }
 
-// The distinct palettes of one layout: open addressing over the entries, so
-// a layout allocates nothing once the capacities have grown and forgetting
-// the last layout is one fill of the slots.
+TablePaletteKey TableKeyOf(const PaletteEntry& e) {
+  TablePaletteKey k;
+  k.boneData = e.boneData;
+  k.palette = e.palette;
+  k.paletteSize = e.paletteSize;
+  k.boneCount = e.boneCount;
+  k.bodyScaleBits = std::bit_cast<uint32_t>(e.bodyScale);
+  k.vertexScaleBits = std::bit_cast<uint32_t>(e.vertexScale);
+  k.useBodyOrigin = e.useBodyOrigin;
+  k.hasVertexScale = e.hasVertexScale;
+  return k;
+}
+
+// The distinct palettes of one layout: open addressing over the layout's
+// entries, which hold the keys, so a layout allocates nothing once the
+// capacities have grown and forgetting the last layout is one fill of the
+// slots.
 class TablePaletteSet {
  public:
+  static constexpr int32_t kAdded = -1;
+  static constexpr int32_t kAbsent = -2;
   // Empties the set for a layout of at most n palettes.
   void Reset(size_t n) {
     size_t size = 64;
     while (size < 2 * n) size *= 2;
     slots_.assign(size, 0);
-    keys_.clear();
+    size_ = 0;
   }
-  // The entry index of key, or -1.
-  int32_t Find(const TablePaletteKey& key, uint64_t hash) const {
+  // The index of the entry before `candidate` (the last of entries) whose key
+  // is the candidate's; when there is none, kAdded after adding the
+  // candidate if add is true, else kAbsent.
+  int32_t FindOrAdd(const std::vector<PaletteEntry>& entries, size_t candidate, uint64_t hash, bool add) {
+    const TablePaletteKey key = TableKeyOf(entries[candidate]);
     const size_t mask = slots_.size() - 1;
     for (size_t at = hash & mask;; at = (at + 1) & mask) {
       const uint32_t slot = slots_[at];
-      if (slot == 0) return -1;
-      if (keys_[slot - 1] == key) return static_cast<int32_t>(slot - 1);
+      if (slot == 0) {
+        if (!add) return kAbsent;
+        slots_[at] = static_cast<uint32_t>(candidate + 1);
+        ++size_;
+        return kAdded;
+      }
+      if (TableKeyOf(entries[slot - 1]) == key) return static_cast<int32_t>(slot - 1);
     }
   }
-  // Adds key (not in the set yet) as entry keys_.size().
-  void Add(const TablePaletteKey& key, uint64_t hash) {
-    const size_t mask = slots_.size() - 1;
-    size_t at = hash & mask;
-    while (slots_[at] != 0) at = (at + 1) & mask;
-    keys_.push_back(key);
-    slots_[at] = static_cast<uint32_t>(keys_.size());
-  }
-  size_t Size() const { return keys_.size(); }
+  size_t Size() const { return size_; }
 
  private:
   std::vector<uint32_t> slots_;  // entry index + 1, 0 empty
-  std::vector<TablePaletteKey> keys_;
+  size_t size_ = 0;
 };
 
 // Per thread so that capacity is reused build after build.
@@ -134,19 +150,6 @@ bool MakeTableEntry(const ModelDrawCommand& c, const render3d::CrowdSortSwitches
   return true;
 }
 
-TablePaletteKey TableKeyOf(const PaletteEntry& e) {
-  TablePaletteKey k;
-  k.boneData = e.boneData;
-  k.palette = e.palette;
-  k.paletteSize = e.paletteSize;
-  k.boneCount = e.boneCount;
-  k.bodyScaleBits = std::bit_cast<uint32_t>(e.bodyScale);
-  k.vertexScaleBits = std::bit_cast<uint32_t>(e.vertexScale);
-  k.useBodyOrigin = e.useBodyOrigin;
-  k.hasVertexScale = e.hasVertexScale;
-  return k;
-}
-
 // The preparation's matrices when they were converted from exactly the
 // entry's inputs (the preparation's own match, which counts the hit).
 const float* TablePreparedMatrices(const BonePrepHolder* preparation, size_t index, const assets::ModelGpuMesh* mesh,
@@ -166,6 +169,47 @@ void FillTableEntry(PaletteEntry& entry, float* floats) {
     return;
   }
   if (!FillPaletteMatrices(entry, out)) entry.failed = 1;
+}
+
+// Gives every command that can have a row its palette's place, a palette
+// shared by the commands with the same inputs; the floats the palettes take.
+// Not inlined: the scratch comes in as a reference, where inlined the
+// compiler looked the thread-local up again for every command.
+__attribute__((noinline)) size_t LayoutPalettes(TableLayoutScratch& scratch, CrowdTableState& state,
+                                                const std::vector<ModelDrawCommand>& list,
+                                                const BonePrepHolder* preparation,
+                                                const render3d::CrowdSortSwitches& sort, size_t& rowCount) {
+  TablePaletteSet& palettes = scratch.palettes;
+  std::vector<PaletteEntry>& entries = scratch.entries;
+  int32_t* rows = state.rows.data();
+  size_t length = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    // Made where it stays: a copy of an entry just written field by field
+    // waits for those stores.
+    const size_t at = entries.size();
+    PaletteEntry& entry = entries.emplace_back();
+    if (!MakeTableEntry(list[i], sort, entry)) {
+      entries.pop_back();
+      continue;
+    }
+    const size_t n = (length + 16 * static_cast<size_t>(entry.paletteSize)) & ~static_cast<size_t>(3);
+    const int32_t found = palettes.FindOrAdd(entries, at, HashTableKey(TableKeyOf(entry)), n < kCrowdTableMaxFloats);
+    if (found != TablePaletteSet::kAdded) {
+      entries.pop_back();
+      if (found == TablePaletteSet::kAbsent) continue;
+      rows[i] = static_cast<int32_t>(entries[static_cast<size_t>(found)].offset / 4);
+      ++rowCount;
+      continue;
+    }
+    const assets::ModelGpuMesh* mesh = &list[i].model->GpuMeshes[static_cast<size_t>(list[i].mesh)];
+    entry.prepared = TablePreparedMatrices(preparation, i, mesh, entry);
+    entry.offset = static_cast<uint32_t>(length);
+    entry.failed = 0;
+    rows[i] = static_cast<int32_t>(length / 4);
+    length += 16 * static_cast<size_t>(entry.paletteSize);
+    ++rowCount;
+  }
+  return length;
 }
 
 }  // namespace
@@ -224,31 +268,7 @@ bool LayoutCrowdTable(CrowdTableState& state, const std::vector<ModelDrawCommand
   if (paletteCount != nullptr) *paletteCount = 0;
   const render3d::CrowdSortSwitches sort = ToSortSwitches(switches);
   size_t rowCount = 0;
-  size_t length = 0;  // floats of the palettes laid out so far
-
-  for (size_t i = 0; i < list.size(); ++i) {
-    PaletteEntry entry;
-    if (!MakeTableEntry(list[i], sort, entry)) continue;
-    const TablePaletteKey key = TableKeyOf(entry);
-    const uint64_t hash = HashTableKey(key);
-    const int32_t found = scratch.palettes.Find(key, hash);
-    if (found >= 0) {
-      state.rows[i] = static_cast<int32_t>(scratch.entries[static_cast<size_t>(found)].offset / 4);
-      ++rowCount;
-      continue;
-    }
-    const size_t n = (length + 16 * static_cast<size_t>(entry.paletteSize)) & ~static_cast<size_t>(3);
-    if (n >= kCrowdTableMaxFloats) continue;
-    const assets::ModelGpuMesh* mesh = &list[i].model->GpuMeshes[static_cast<size_t>(list[i].mesh)];
-    entry.prepared = TablePreparedMatrices(preparation, i, mesh, entry);
-    entry.offset = static_cast<uint32_t>(length);
-    entry.failed = 0;
-    scratch.entries.push_back(entry);
-    scratch.palettes.Add(key, hash);
-    state.rows[i] = static_cast<int32_t>(length / 4);
-    length += 16 * static_cast<size_t>(entry.paletteSize);
-    ++rowCount;
-  }
+  const size_t length = LayoutPalettes(scratch, state, list, preparation, sort, rowCount);
   state.floats.resize(length, 0.0f);
 
   std::vector<PaletteEntry>& entries = scratch.entries;

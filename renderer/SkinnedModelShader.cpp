@@ -187,12 +187,15 @@ constexpr const char* kPoseBankDeclarations =
     "uniform bool u_UseRecord;\n"
     "layout(location = 7) in uint aRecord;";
 
+// The record's first texel (origin and palette start) is read once and
+// serves both the bone lookup and the origin.
 constexpr const char* kPoseBankBoneLookup =
     "int vlRecord = u_UseRecord ? int(aRecord) : gl_InstanceID;\n"
+    "  bool vlTable = u_UsePoseBank && u_PoseTable >= 0;\n"
+    "  vec4 vlPlace = vlTable ? texelFetch(u_PoseBones, u_PoseTable + vlRecord * 3) : vec4(0.0);\n"
     "  mat4 bone;\n"
     "  if (u_UsePoseBank) {\n"
-    "    int vlStart = u_PoseTable >= 0 ? int(texelFetch(u_PoseBones, u_PoseTable + vlRecord * 3).w)\n"
-    "                                   : gl_InstanceID * u_PoseStride;\n"
+    "    int vlStart = vlTable ? int(vlPlace.w) : gl_InstanceID * u_PoseStride;\n"
     "    int vlBase = vlStart + idx * 4;\n"
     "    bone = mat4(texelFetch(u_PoseBones, vlBase), texelFetch(u_PoseBones, vlBase + 1),\n"
     "                texelFetch(u_PoseBones, vlBase + 2), texelFetch(u_PoseBones, vlBase + 3));\n"
@@ -201,13 +204,12 @@ constexpr const char* kPoseBankBoneLookup =
     "  }";
 
 constexpr const char* kTableOriginLine =
-    "worldPos.xyz += (u_UsePoseBank && u_PoseTable >= 0) ? texelFetch(u_PoseBones, u_PoseTable + vlRecord * 3).xyz\n"
-    "                  : (u_UseInstanceBodyOrigin ? aInstanceBodyOrigin : u_BodyOrigin);";
+    "worldPos.xyz += vlTable ? vlPlace.xyz : (u_UseInstanceBodyOrigin ? aInstanceBodyOrigin : u_BodyOrigin);";
 constexpr const char* kTableBodyLightLine =
-    "vec4 bodyLight = (u_UsePoseBank && u_PoseTable >= 0) ? texelFetch(u_PoseBones, u_PoseTable + vlRecord * 3 + 1)\n"
+    "vec4 bodyLight = vlTable ? texelFetch(u_PoseBones, u_PoseTable + vlRecord * 3 + 1)\n"
     "                  : (u_UseInstanceLight ? aInstanceBodyLight : u_BodyLight);";
 constexpr const char* kTableLightPositionLine =
-    "vec4 lightPosition = (u_UsePoseBank && u_PoseTable >= 0) ? texelFetch(u_PoseBones, u_PoseTable + vlRecord * 3 + 2)\n"
+    "vec4 lightPosition = vlTable ? texelFetch(u_PoseBones, u_PoseTable + vlRecord * 3 + 2)\n"
     "                  : (u_UseInstanceLight ? aInstanceLightPosition : u_LightPosition);";
 
 // Position of the only occurrence of what, npos when absent or repeated.

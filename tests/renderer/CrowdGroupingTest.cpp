@@ -301,6 +301,13 @@ INSTANTIATE_TEST_SUITE_P(
                     s.poseInstancing = false;
                   },
                   false},
+        // A member is told from the lead by what decides membership alone.
+        ShareCase{"InvalidStateDoesNotShare",
+                  [](ModelDrawCommand&, ModelDrawCommand& b, CrowdSortSwitches&) { b.renderStateValid = 0; }, false},
+        ShareCase{"GlowMeshDoesNotShare",
+                  [](ModelDrawCommand&, ModelDrawCommand& b, CrowdSortSwitches&) { b.blendMesh = 10; }, false},
+        ShareCase{"OtherModelOfTheSameMeshesDoesNotShare",
+                  [](ModelDrawCommand&, ModelDrawCommand& b, CrowdSortSwitches&) { b.model = &ModelB(); }, false},
         ShareCase{"ColorPairDoesNotShare",
                   [](ModelDrawCommand& a, ModelDrawCommand& b, CrowdSortSwitches&) {
                     a.renderState.kind = b.renderState.kind = Kind::Color;

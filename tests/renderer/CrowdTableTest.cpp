@@ -142,6 +142,25 @@ TEST_F(CrowdTableLayout, EachDistinctPaletteIsStoredOnceAndRecordsPointAtTheirOw
   EXPECT_EQ(Palette(3)[0], 9.0f) << "bone 2 (scale 3) times model scale 3";
 }
 
+TEST_F(CrowdTableLayout, CommandsWithoutARowTakeNoPlaceAmongThePalettesOfTheirNeighbours) {
+  const std::vector<float> otherBones = MakeTableBones(kTableBones, 0.5f);
+  std::vector<ModelDrawCommand> list = {Command(), Command(), Command(), Command(), Command()};
+  list[1].boneCount = 0;
+  list[2].boneMatrices = otherBones.data();
+  list[3].renderState.kind = Kind::Shadow;
+  ASSERT_TRUE(Layout(list));
+  EXPECT_EQ(palettes_, 2u);
+  EXPECT_EQ(table_.rows, (std::vector<int32_t>{0, -1, 8, -1, 0})) << "the last shares the first's palette";
+  EXPECT_EQ(table_.tableStart, 16u);
+  const std::vector<uint16_t>& bones = m_.model.GpuMeshes[0].Bones;
+  for (size_t i : {size_t{0}, size_t{2}}) {
+    std::vector<float> expected(bones.size() * 16);
+    ASSERT_TRUE(FillPaletteMatrices(list[i].boneMatrices, bones.data(), static_cast<int>(bones.size()), kTableBones,
+                                    1, list[i].bodyOrigin, list[i].modelScale, 0, 0.0f, 0, expected.data()));
+    EXPECT_EQ(0, std::memcmp(Palette(i), expected.data(), expected.size() * sizeof(float))) << "command " << i;
+  }
+}
+
 TEST_F(CrowdTableLayout, VertexScaleOfExactlyOneOrZeroIsNoVertexScale) {
   std::vector<ModelDrawCommand> list = {Command(), Command(), Command()};
   list[0].vertexScale = 1.0f;

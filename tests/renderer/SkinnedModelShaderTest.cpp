@@ -23,6 +23,7 @@ TEST(PoseBankSource, MainTextGetsTheBankDeclarationsLookupAndTableLines) {
   EXPECT_EQ(Count(out, "mat4 bone = u_Bones[idx];"), 0u) << "the bone line is replaced";
   EXPECT_EQ(Count(out, "u_PoseTable + vlRecord * 3 + 1"), 1u) << "body light from the table";
   EXPECT_EQ(Count(out, "u_PoseTable + vlRecord * 3 + 2"), 1u) << "light position from the table";
+  EXPECT_EQ(Count(out, "u_PoseTable + vlRecord * 3)"), 1u) << "origin and palette start read once";
 }
 
 TEST(PoseBankSource, ShadowTextReadsBonesFromTheBankButKeepsItsOrigin) {
