@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "game/WorldPopulationService.h"
 #include "net/SocialState.h"
 #include "tests/support/RecordingPanelDocuments.h"
+#include "ui/hud/HealthBarOverlay.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
@@ -137,6 +139,25 @@ TEST_F(HealthBarRefreshTest, AClosedPanelOrADocumentThatFailsToOpenChangesNothin
   EXPECT_TRUE(Refresh(true).empty());
   EXPECT_EQ(refresher_.ShownCount(), 4) << "the count of the last refresh is kept";
   EXPECT_TRUE(ShowOffs().empty());
+}
+
+TEST_F(HealthBarRefreshTest, AStruckMonsterThatDiedStandsUpAgainWithoutTheBarItDiedWith) {
+  WorldPopulationService population;
+  ui::hud::HealthBarOverlay::GetInstance().Clear();
+  GetTargetMonsterHealth() = {};
+  population.ApplyMonsterBarDamage(4321, 30);
+  NoteMonsterBar(4321, 60, 90);
+  ASSERT_EQ(Refresh(true).back(), (PlacedBar{3, 20, true, 60, 90})) << "the struck monster carries its bar";
+  population.ApplyMonsterBarDamage(4321, 30);
+  NoteMonsterBar(4321, 30, 90);
+  // The death answer; the monster stands up again under its key, shown and alive.
+  population.RemoveHealthBar(4321);
+  world::GetCharacter(20)->DieTimer = {};
+  EXPECT_EQ(Refresh(true).size(), 3u) << "the monster standing up again is not hit yet";
+  GetTargetMonsterHealth() = {4999, 5, 25};
+  population.RemoveHealthBar(4321);
+  EXPECT_EQ(GetTargetMonsterHealth().key, 4999) << "another's death leaves the target";
+  ui::hud::HealthBarOverlay::GetInstance().Clear();
 }
 
 TEST(TargetMonsterHealthTest, ABarRecordUpdatesOnlyTheTarget) {
