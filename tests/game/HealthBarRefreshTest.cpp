@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/HeroStateService.h"
 #include "game/WorldPopulationService.h"
 #include "net/SocialState.h"
 #include "tests/support/RecordingPanelDocuments.h"
@@ -157,6 +158,51 @@ TEST_F(HealthBarRefreshTest, AStruckMonsterThatDiedStandsUpAgainWithoutTheBarItD
   GetTargetMonsterHealth() = {4999, 5, 25};
   population.RemoveHealthBar(4321);
   EXPECT_EQ(GetTargetMonsterHealth().key, 4999) << "another's death leaves the target";
+  ui::hud::HealthBarOverlay::GetInstance().Clear();
+}
+
+// One read of the socket holds a blow's damage answer and the bar record
+// after it, in either order, on the first blow or a later one.
+TEST_F(HealthBarRefreshTest, TheBlowAndItsBarInOneReadShowTheBarInEitherOrder) {
+  WorldPopulationService population;
+  HeroStateService heroState;
+  const auto hit = [&population] { population.ApplyMonsterBarDamage(4321, 30); };
+  const auto bar = [&heroState] {
+    network::HealthBarEntry entry;
+    entry.key = 4321;
+    entry.lifePercent = 66;
+    entry.life = 60;
+    entry.maximumLife = 90;
+    heroState.SetHealthBar(entry);
+  };
+  struct Case {
+    const char* why;
+    bool barFirst;
+    bool targetBefore;
+  };
+  const Case cases[] = {
+      {"the first blow, then its bar", false, false},
+      {"the first blow's bar, then the blow", true, false},
+      {"a later blow, then its bar", false, true},
+      {"a later blow's bar, then the blow", true, true},
+  };
+  for (const Case& c : cases) {
+    ui::hud::HealthBarOverlay::GetInstance().Clear();
+    GetTargetMonsterHealth() = c.targetBefore ? TargetMonsterHealth{4321, 90, 90} : TargetMonsterHealth{};
+    if (c.barFirst) {
+      bar();
+      hit();
+    } else {
+      hit();
+      bar();
+    }
+    const std::vector<PlacedBar> placed = Refresh(true);
+    ASSERT_EQ(placed.size(), 4u) << c.why;
+    EXPECT_EQ(placed.back().characterIndex, 20) << c.why;
+    EXPECT_EQ(placed.back().maxHp, 90u) << c.why;
+    EXPECT_GT(placed.back().hp, 0u) << c.why;
+    EXPECT_LE(placed.back().hp, 60u) << c.why;
+  }
   ui::hud::HealthBarOverlay::GetInstance().Clear();
 }
 
