@@ -51,6 +51,11 @@ void NoteMonsterBar(uint16_t key, int64_t hp, int64_t maxHp) {
   target.maxHp = maxHp;
 }
 
+void ForgetMonsterTarget(uint16_t key) {
+  TargetMonsterHealth& target = GetTargetMonsterHealth();
+  if (target.key == key) target = TargetMonsterHealth();
+}
+
 void HealthBarRefresher::Refresh(bool show, qxrml::IRmlPanelCalls& calls, const HealthBarPlacer& place) {
   if (!calls.IsPanelEnabled(qxrml::kHealthBarDocument)) return;
   int placed = 0;

@@ -28,6 +28,9 @@ TargetMonsterHealth& GetTargetMonsterHealth();
 void NoteMonsterHit(uint16_t key);
 // A bar record arrived: the target's life follows it.
 void NoteMonsterBar(uint16_t key, int64_t hp, int64_t maxHp);
+// The monster of the key died: it is the target no more, so one standing up
+// again under that key carries no bar of the life it died with until hit.
+void ForgetMonsterTarget(uint16_t key);
 
 // Places bar `slot` over the character; true when it is on the window.
 using HealthBarPlacer = std::function<bool(int slot, const world::CHARACTER& character, bool isEnemy, uint64_t hp,

@@ -268,6 +268,7 @@ void WorldPopulationService::ApplyMonsterBarDamage(int key, int damage) {
 
 void WorldPopulationService::RemoveHealthBar(int key) {
   ui::hud::HealthBarOverlay::GetInstance().RemoveBar(static_cast<uint16_t>(key));
+  ForgetMonsterTarget(static_cast<uint16_t>(key));
 }
 
 // The siege side buffs mark the character; other buffs of a viewport record

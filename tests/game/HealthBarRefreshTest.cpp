@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "game/HeroStateService.h"
+#include "game/WorldPopulationService.h"
 #include "net/SocialState.h"
 #include "tests/support/RecordingPanelDocuments.h"
+#include "ui/hud/HealthBarOverlay.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
@@ -137,6 +140,70 @@ TEST_F(HealthBarRefreshTest, AClosedPanelOrADocumentThatFailsToOpenChangesNothin
   EXPECT_TRUE(Refresh(true).empty());
   EXPECT_EQ(refresher_.ShownCount(), 4) << "the count of the last refresh is kept";
   EXPECT_TRUE(ShowOffs().empty());
+}
+
+TEST_F(HealthBarRefreshTest, AStruckMonsterThatDiedStandsUpAgainWithoutTheBarItDiedWith) {
+  WorldPopulationService population;
+  ui::hud::HealthBarOverlay::GetInstance().Clear();
+  GetTargetMonsterHealth() = {};
+  population.ApplyMonsterBarDamage(4321, 30);
+  NoteMonsterBar(4321, 60, 90);
+  ASSERT_EQ(Refresh(true).back(), (PlacedBar{3, 20, true, 60, 90})) << "the struck monster carries its bar";
+  population.ApplyMonsterBarDamage(4321, 30);
+  NoteMonsterBar(4321, 30, 90);
+  // The death answer; the monster stands up again under its key, shown and alive.
+  population.RemoveHealthBar(4321);
+  world::GetCharacter(20)->DieTimer = {};
+  EXPECT_EQ(Refresh(true).size(), 3u) << "the monster standing up again is not hit yet";
+  GetTargetMonsterHealth() = {4999, 5, 25};
+  population.RemoveHealthBar(4321);
+  EXPECT_EQ(GetTargetMonsterHealth().key, 4999) << "another's death leaves the target";
+  ui::hud::HealthBarOverlay::GetInstance().Clear();
+}
+
+// One read of the socket holds a blow's damage answer and the bar record
+// after it, in either order, on the first blow or a later one.
+TEST_F(HealthBarRefreshTest, TheBlowAndItsBarInOneReadShowTheBarInEitherOrder) {
+  WorldPopulationService population;
+  HeroStateService heroState;
+  const auto hit = [&population] { population.ApplyMonsterBarDamage(4321, 30); };
+  const auto bar = [&heroState] {
+    network::HealthBarEntry entry;
+    entry.key = 4321;
+    entry.lifePercent = 66;
+    entry.life = 60;
+    entry.maximumLife = 90;
+    heroState.SetHealthBar(entry);
+  };
+  struct Case {
+    const char* why;
+    bool barFirst;
+    bool targetBefore;
+  };
+  const Case cases[] = {
+      {"the first blow, then its bar", false, false},
+      {"the first blow's bar, then the blow", true, false},
+      {"a later blow, then its bar", false, true},
+      {"a later blow's bar, then the blow", true, true},
+  };
+  for (const Case& c : cases) {
+    ui::hud::HealthBarOverlay::GetInstance().Clear();
+    GetTargetMonsterHealth() = c.targetBefore ? TargetMonsterHealth{4321, 90, 90} : TargetMonsterHealth{};
+    if (c.barFirst) {
+      bar();
+      hit();
+    } else {
+      hit();
+      bar();
+    }
+    const std::vector<PlacedBar> placed = Refresh(true);
+    ASSERT_EQ(placed.size(), 4u) << c.why;
+    EXPECT_EQ(placed.back().characterIndex, 20) << c.why;
+    EXPECT_EQ(placed.back().maxHp, 90u) << c.why;
+    EXPECT_GT(placed.back().hp, 0u) << c.why;
+    EXPECT_LE(placed.back().hp, 60u) << c.why;
+  }
+  ui::hud::HealthBarOverlay::GetInstance().Clear();
 }
 
 TEST(TargetMonsterHealthTest, ABarRecordUpdatesOnlyTheTarget) {

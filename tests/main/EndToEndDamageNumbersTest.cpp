@@ -9,12 +9,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/IniFile.h"
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
 
@@ -24,23 +26,44 @@ using namespace std::chrono_literals;
 
 using qx::test::ScreenSpot;
 
+// The picture's pixels whose colour matches.
+int CountPixels(const qx::test::ScreenPicture& p, bool (*matches)(int r, int g, int b)) {
+  int count = 0;
+  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
+    if (matches(p.rgba[i], p.rgba[i + 1], p.rgba[i + 2])) ++count;
+  return count;
+}
+
 // Pixels of the hits' orange (1.0, 0.6, 0.0) on white strokes.
 int OrangePixels(const qx::test::ScreenPicture& p) {
-  int count = 0;
-  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
-    const int r = p.rgba[i], g = p.rgba[i + 1], b = p.rgba[i + 2];
-    if (r >= 200 && g >= 110 && g <= 190 && b <= 60) ++count;
-  }
-  return count;
+  return CountPixels(p, [](int r, int g, int b) { return r >= 200 && g >= 110 && g <= 190 && b <= 60; });
+}
+
+// Pixels of the red (#d03020) that fills a monster's HTML bar.
+int MonsterBarPixels(const qx::test::ScreenPicture& p) {
+  return CountPixels(p, [](int r, int g, int b) {
+    return std::abs(r - 0xd0) <= 8 && std::abs(g - 0x30) <= 8 && std::abs(b - 0x20) <= 8;
+  });
 }
 
 class EndToEndDamageNumbers : public qx::test::EndToEndRun {
  protected:
   EndToEndDamageNumbers() : EndToEndRun("damage-") {
     // A quiet world: the road picks the monster it strikes among the
-    // valley's own three (below and right of the hero, its bar clear of the
-    // panels); in the crowd the nearest there is another.
+    // valley's own three (below and right of the hero); in the crowd the
+    // nearest there is another.
     quietWorld_ = true;
+    // The quest tracker is shut to its tab, as a player leaves it: with the
+    // hero beside that monster and the scene at rest, the top row of the
+    // monster's bar meets the tracker's last one, and a bar meeting the
+    // interface is left out. An idle machine placed it for a frame right
+    // after the first blow; a loaded one never did.
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+      folder.WriteText("Data/Custom/config.ini",
+                       qx::clientconfig::JoinIniLines(qx::clientconfig::SetIniValueInLines(
+                           qx::clientconfig::SplitIniLines(folder.ReadText("Data/Custom/config.ini")), "HUD",
+                           "QuestTrackShut", "1")));
+    };
   }
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
 };
@@ -87,9 +110,21 @@ TEST_F(EndToEndDamageNumbers, AStruckMonsterShowsItsDamageRisingOverIt) {
   });
   EXPECT_TRUE(WaitForLog(attack, kStepLimit)) << "the press on monster " << key << " brought no attack\n" << Log();
   // The sample's [RMLUI] HealthBar=1 puts the HTML bar over the struck monster.
-  ASSERT_TRUE(WaitForLog("[HEALTHBAR] bar over monster " + std::to_string(key), kStepLimit))
-      << "the struck monster got no HTML bar\n" << Log();
-  CaptureStep("8-health-bar");
+  const std::string bar = "[HEALTHBAR] bar over monster " + std::to_string(key);
+  ASSERT_TRUE(WaitForLog(bar, kStepLimit)) << "the struck monster got no HTML bar\n" << Log();
+  // While it lives: the bar of a monster that died and stood up again would
+  // be no bar of this blow.
+  const std::string log = Log();
+  const size_t death = log.find("[HERO] target key " + std::to_string(key) + " dies");
+  EXPECT_LT(log.find(bar), death) << "the bar came only after the struck monster died\n" << log;
+  // The document draws the placed bar in a later frame: its red fill, over
+  // the monster beside the hero, where the world's entry had none (the boss
+  // bar at the window's top stays out of the band).
+  const int barTop = windowY_ + hero.y - 3 * unit, barHeight = 3 * unit;
+  const int noBar = MonsterBarPixels(world.Region(left, barTop, width, barHeight));
+  CaptureStep("8-health-bar", [&](const qx::test::ScreenPicture& p) {
+    return MonsterBarPixels(p.Region(left, barTop, width, barHeight)) > noBar + 40;
+  });
 }
 
 }  // namespace end_to_end_damage_numbers_test
