@@ -70,7 +70,7 @@ bool ReadModelFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
 
 const uint8_t* ModelFileData::Data() const { return view != nullptr ? view->Data() : bytes.get(); }
 
-bool ReadModelFile(const std::string& path, ModelFileData& data) {
+bool ReadModelFile(const std::string& path, ModelFileData& data, void (*sized)(size_t size)) {
   data.size = 0;
   data.view.reset();
   data.bytes.reset();
@@ -78,6 +78,7 @@ bool ReadModelFile(const std::string& path, ModelFileData& data) {
   if (!file.Open(path)) return false;
   const int size = file.Size();
   if (size < static_cast<int>(kModelMinimumFileSize)) return false;
+  if (sized != nullptr) sized(static_cast<size_t>(size));
   // Viewing a plain file spares copying it; the protected forms are decoded
   // in place and so need bytes of their own.
   uint8_t header[kModelFileHeader];

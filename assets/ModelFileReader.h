@@ -68,8 +68,10 @@ struct ModelFileData {
 };
 
 // ReadModelFileBytes into data; on failure data is empty, so no byte the
-// file did not deliver is ever seen.
-bool ReadModelFile(const std::string& path, ModelFileData& data);
+// file did not deliver is ever seen. sized, when given, is told the file's
+// size once it is open, before its bytes are brought in: a caller that will
+// parse a large file on lanes wakes them there, while the file comes.
+bool ReadModelFile(const std::string& path, ModelFileData& data, void (*sized)(size_t size) = nullptr);
 
 // Where the plain body lies in a model file's bytes after DecodeModelBody.
 struct ModelBodyRange;

@@ -379,6 +379,70 @@ TEST(ThreadLanePool, WorkersThatWakeLateTakeNothingOfAFinishedJob) {
 }
 
 // ---------------------------------------------------------------------------
+// Waking ahead of a job
+
+// Workers woken ahead of a job poll for it a while, then sleep again: the
+// jobs after a wake, soon after it, once the poll is over, or while another
+// thread's job holds the pool (the wake then does nothing), each visit every
+// index once, and a pool whose workers still poll stops at once.
+struct WakeAheadCase {
+  const char* name;
+  unsigned lanes;
+  std::chrono::microseconds pause;  // between the wake and the job
+  bool busy;  // another thread's launched job holds the pool at the wake
+};
+
+class WakeAheadTest : public ::testing::TestWithParam<WakeAheadCase> {};
+
+TEST_P(WakeAheadTest, TheJobsAfterAWakeVisitEveryIndexOnce) {
+  const WakeAheadCase& c = GetParam();
+  ThreadLanePool pool(c.lanes);
+  ASSERT_EQ(pool.LaneCount(), c.lanes);
+  for (int call = 0; call < 20; ++call) {
+    // A launched job is waited on by the thread that launched it.
+    Gate gate;
+    std::atomic<bool> launched{false}, woken{false};
+    std::thread holder;
+    if (c.busy) {
+      holder = std::thread([&] {
+        ThreadLaneJob job = pool.Launch(64, &Gate::Hold, &gate);
+        EXPECT_TRUE(job.Active());
+        if (job.Active()) gate.WaitEntered();
+        launched = true;
+        while (!woken) std::this_thread::yield();
+        gate.Release();
+      });
+      while (!launched) std::this_thread::yield();
+    }
+    pool.WakeAhead();
+    woken = true;
+    if (holder.joinable()) holder.join();
+    std::this_thread::sleep_for(c.pause);
+    VisitCounts counts(300);
+    ASSERT_GE(pool.ParallelFor(300, &VisitCounts::Visit, &counts), 1u);
+    ASSERT_EQ(counts.Missed(), 0) << "call " << call;
+  }
+  // Stopped while its workers poll after a last wake.
+  const auto stopping = std::chrono::steady_clock::now();
+  {
+    ThreadLanePool polling(c.lanes);
+    polling.WakeAhead();
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreadLanePool, WakeAheadTest,
+    ::testing::Values(WakeAheadCase{"OneLaneDoesNothing", 1, std::chrono::microseconds(0), false},
+                      WakeAheadCase{"TwoLanesAtOnce", 2, std::chrono::microseconds(0), false},
+                      WakeAheadCase{"TwoLanesWithinThePoll", 2, std::chrono::microseconds(50), false},
+                      WakeAheadCase{"TwoLanesAfterThePoll", 2, 4 * kThreadLaneWakeAheadPoll, false},
+                      WakeAheadCase{"EightLanesAtOnce", 8, std::chrono::microseconds(0), false},
+                      WakeAheadCase{"EightLanesAfterThePoll", 8, 4 * kThreadLaneWakeAheadPoll, false},
+                      WakeAheadCase{"BusyPoolIsLeftAlone", 4, std::chrono::microseconds(0), true}),
+    qx::test::CaseName());
+
+// ---------------------------------------------------------------------------
 // Launch
 
 TEST(ThreadLanePool, LaunchRunsEveryIndexOnTheWorkersOnly) {
