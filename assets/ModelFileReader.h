@@ -52,11 +52,10 @@ void UnscrambleModelB(const uint8_t* stored, uint8_t* plain, size_t n);
 // completely.
 bool ReadModelFileBytes(const std::string& path, std::vector<uint8_t>& bytes);
 
-// A model file's bytes: a file in a byte scramble is read into storage the
-// read fills without clearing it first (bytes), so that it can be decoded in
-// place; a file of any other version, the cipher container included, is
-// viewed where it lies (view) when the data file system offers a view, and
-// read into bytes when it does not.
+// A model file's bytes: a file of any version is viewed where it lies (view)
+// when the data file system offers a view, and read into storage the read
+// fills without clearing it first (bytes) when it does not, so that it can
+// be decoded in place.
 struct ModelFileData {
   std::unique_ptr<uint8_t[]> bytes;
   std::unique_ptr<client::data::DataFileView> view;
@@ -77,9 +76,9 @@ bool ReadModelFile(const std::string& path, ModelFileData& data, void (*sized)(s
 struct ModelBodyRange;
 // Brings the plain body of a file ReadModelFile read into data and tells
 // where it lies: bytes read are decoded in place (DecodeModelBody); a viewed
-// cipher container is deciphered from the view into bytes of its own, and
-// the view let go; a viewed plain file stays as it is. False like
-// DecodeModelBody, with data emptied.
+// protected form (a byte scramble, the cipher container) is decoded from the
+// view into bytes of its own, and the view let go; a viewed plain file stays
+// as it is. False like DecodeModelBody, with data emptied.
 bool DecodeModelFile(ModelFileData& data, ModelBodyRange& range);
 
 // Where the plain body lies in a model file's bytes after DecodeModelBody.
