@@ -450,8 +450,12 @@ int BMD::ReadMesh(client::ByteReader& in, int i, int16_t meshes, int16_t bones, 
               [bones](const uint8_t* p, ModelNormal& n) { LoadNormal(p, bones, n); });
 
   if ((records = TakeRecords(in, texCoords, kFileTexCoordSize)) == nullptr) return -1;
+  // Pairs of floats laid out as in the file: the array is sized, then filled
+  // in one copy, which takes less than building it pair by pair from the
+  // records, the clearing included.
   static_assert(sizeof(ModelTexCoord) == kFileTexCoordSize);
-  LoadFloatRecords(mesh.TexCoords, records, texCoords);
+  mesh.TexCoords.resize(static_cast<size_t>(texCoords));
+  CopyFloatRecords(std::span<ModelTexCoord>(mesh.TexCoords), records);
 
   // Only the first 36 bytes of each 64-byte polygon record are kept.
   if ((records = TakeRecords(in, triangles, kFileTriangleSize)) == nullptr) return -1;
