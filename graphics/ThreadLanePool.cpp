@@ -272,6 +272,11 @@ unsigned ThreadLanePool::ParallelFor(uint32_t n, ThreadLaneFunction fn, void* us
 
   std::fenv_t env;
   if (use < 2 || std::fegetenv(&env) != 0) {
+    // Workers woken ahead of this job stop polling for it.
+    if (pollForNext) {
+      std::lock_guard<std::mutex> lock(jobLock);
+      Publish(0, 1, nullptr, nullptr, laneCount, jobFloatEnv, false);
+    }
     for (uint32_t i = 0; i < n; ++i) fn(user, static_cast<int>(i));
     slot.Record(1, msPerItem());
     lastLanes = 1;

@@ -9,6 +9,7 @@
 #include <cfenv>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -441,6 +442,32 @@ INSTANTIATE_TEST_SUITE_P(
                       WakeAheadCase{"EightLanesAfterThePoll", 8, 4 * kThreadLaneWakeAheadPoll, false},
                       WakeAheadCase{"BusyPoolIsLeftAlone", 4, std::chrono::microseconds(0), true}),
     qx::test::CaseName());
+
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// A job run inline on the caller (a single index) still ends the workers'
+// poll after a wake ahead of it: they sleep at once instead of spinning out
+// the poll beside whatever the caller does next.
+TEST(ThreadLanePool, AJobRunInlineEndsTheWakesPoll) {
+  ThreadLanePool pool(2);
+  double spent = 1.0;
+  for (int attempt = 0; attempt < 5 && spent > 0.5 * kThreadLaneWakeAheadPoll.count() * 1e-6; ++attempt) {
+    pool.WakeAhead();
+    // The worker comes up and polls, a poll that lasts well past this.
+    std::this_thread::sleep_for(kThreadLaneWakeAheadPoll / 4);
+    std::atomic<int> calls{0};
+    const double before = ProcessCpuSeconds();
+    ASSERT_EQ(pool.ParallelFor(1, &NeverCalled, &calls), 1u);
+    std::this_thread::sleep_for(2 * kThreadLaneWakeAheadPoll);
+    spent = ProcessCpuSeconds() - before;
+    EXPECT_EQ(calls.load(), 1);
+  }
+  EXPECT_LT(spent, 0.5 * kThreadLaneWakeAheadPoll.count() * 1e-6);
+}
 
 // ---------------------------------------------------------------------------
 // Launch
