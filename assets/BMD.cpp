@@ -366,10 +366,13 @@ bool BMD::Open(const std::string& folder, const std::string& fileName, bool relo
   }
   const std::string path = folder + fileName;
   ModelFileData file;
-  // A body that may be read on two lanes wakes the second while the file is
-  // brought in, so that the lane is up when the meshes are shared out.
-  auto wakeLanes = [](size_t size) {
-    if (size >= kModelFileHeader + kBodyBytesReadOnTwoLanes) client::graphics::GetModelLoadLanePool().WakeAhead();
+  // A plain body that may be read on two lanes wakes the second while the
+  // file is brought in, so that the lane is up when the meshes are shared
+  // out. A protected form is decoded first, on lanes of its own, beside
+  // which the load's lane would only poll.
+  auto wakeLanes = [](size_t size, uint8_t version) {
+    if (!IsProtectedModelVersion(version) && size >= kModelFileHeader + kBodyBytesReadOnTwoLanes)
+      client::graphics::GetModelLoadLanePool().WakeAhead();
   };
   // The data file reader reports the path to the loading screen.
   if (!ReadModelFile(path, file, wakeLanes)) {

@@ -70,7 +70,7 @@ bool ReadModelFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
 
 const uint8_t* ModelFileData::Data() const { return view != nullptr ? view->Data() : bytes.get(); }
 
-bool ReadModelFile(const std::string& path, ModelFileData& data, void (*sized)(size_t size)) {
+bool ReadModelFile(const std::string& path, ModelFileData& data, void (*opened)(size_t size, uint8_t version)) {
   data.size = 0;
   data.view.reset();
   data.bytes.reset();
@@ -78,10 +78,13 @@ bool ReadModelFile(const std::string& path, ModelFileData& data, void (*sized)(s
   if (!file.Open(path)) return false;
   const int size = file.Size();
   if (size < static_cast<int>(kModelMinimumFileSize)) return false;
-  if (sized != nullptr) sized(static_cast<size_t>(size));
-  // Viewed where it lies, the file is brought in once: its version is read
-  // from the view, and a protected form is decoded from the view into bytes
-  // of its own (DecodeModelFile).
+  if (opened != nullptr) {
+    uint8_t header[kModelFileHeader];
+    if (!file.ReadExact(header, sizeof(header)) || !file.Seek(0, 0)) return false;
+    opened(static_cast<size_t>(size), header[3]);
+  }
+  // Viewed where it lies, the file is brought in once; a protected form is
+  // decoded from the view into bytes of its own (DecodeModelFile).
   if (auto view = file.ViewWhole(); view != nullptr && view->Size() == static_cast<size_t>(size)) {
     data.view = std::move(view);
     data.size = static_cast<size_t>(size);

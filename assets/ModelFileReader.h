@@ -67,10 +67,12 @@ struct ModelFileData {
 };
 
 // ReadModelFileBytes into data; on failure data is empty, so no byte the
-// file did not deliver is ever seen. sized, when given, is told the file's
-// size once it is open, before its bytes are brought in: a caller that will
-// parse a large file on lanes wakes them there, while the file comes.
-bool ReadModelFile(const std::string& path, ModelFileData& data, void (*sized)(size_t size) = nullptr);
+// file did not deliver is ever seen. opened, when given, is told the file's
+// size and version once it is open, before its bytes are brought in: a
+// caller that will parse a large plain file on lanes wakes them there, while
+// the file comes.
+bool ReadModelFile(const std::string& path, ModelFileData& data,
+                   void (*opened)(size_t size, uint8_t version) = nullptr);
 
 // Where the plain body lies in a model file's bytes after DecodeModelBody.
 struct ModelBodyRange;

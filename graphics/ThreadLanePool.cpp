@@ -273,10 +273,7 @@ unsigned ThreadLanePool::ParallelFor(uint32_t n, ThreadLaneFunction fn, void* us
   std::fenv_t env;
   if (use < 2 || std::fegetenv(&env) != 0) {
     // Workers woken ahead of this job stop polling for it.
-    if (pollForNext) {
-      std::lock_guard<std::mutex> lock(jobLock);
-      Publish(0, 1, nullptr, nullptr, laneCount, jobFloatEnv, false);
-    }
+    EndPoll();
     for (uint32_t i = 0; i < n; ++i) fn(user, static_cast<int>(i));
     slot.Record(1, msPerItem());
     lastLanes = 1;
@@ -337,6 +334,13 @@ void ThreadLanePool::WakeAhead() {
     pollForNext = true;
   }
   generation.notify_all();
+}
+
+void ThreadLanePool::EndPoll() {
+  // Written only under submitLock, which the caller holds.
+  if (!pollForNext) return;
+  std::lock_guard<std::mutex> lock(jobLock);
+  Publish(0, 1, nullptr, nullptr, laneCount, jobFloatEnv, false);
 }
 
 void ThreadLanePool::PollForNextJob(uint32_t seen) {

@@ -161,6 +161,8 @@ class ThreadLanePool {
   // A worker woken ahead of a job: polls until the generation moves past
   // seen or kThreadLaneWakeAheadPoll has gone by.
   void PollForNextJob(uint32_t seen);
+  // With submitLock held: ends a wake ahead's poll, if one was asked for.
+  void EndPoll();
 
   std::vector<std::thread> workers;
   // Guards the job's fields below; workers sleep on generation.

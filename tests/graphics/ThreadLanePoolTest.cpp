@@ -449,24 +449,33 @@ double ProcessCpuSeconds() {
   return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-// A job run inline on the caller (a single index) still ends the workers'
-// poll after a wake ahead of it: they sleep at once instead of spinning out
-// the poll beside whatever the caller does next.
+// A job run inline on the caller (a single index) ends the workers' poll
+// after a wake ahead of it: they sleep at once instead of spinning out the
+// poll beside whatever the caller does next.
 TEST(ThreadLanePool, AJobRunInlineEndsTheWakesPoll) {
   ThreadLanePool pool(2);
+  // Beside what the process spends anyway over the same wait.
+  const double idleStart = ProcessCpuSeconds();
+  std::this_thread::sleep_for(kThreadLaneWakeAheadPoll / 4 + 2 * kThreadLaneWakeAheadPoll);
+  const double idle = ProcessCpuSeconds() - idleStart;
+  const double most = idle + 0.5 * static_cast<double>(kThreadLaneWakeAheadPoll.count()) * 1e-6;
   double spent = 1.0;
-  for (int attempt = 0; attempt < 5 && spent > 0.5 * kThreadLaneWakeAheadPoll.count() * 1e-6; ++attempt) {
+  for (int attempt = 0; attempt < 5 && spent > most; ++attempt) {
     pool.WakeAhead();
     // The worker comes up and polls, a poll that lasts well past this.
     std::this_thread::sleep_for(kThreadLaneWakeAheadPoll / 4);
     std::atomic<int> calls{0};
     const double before = ProcessCpuSeconds();
     ASSERT_EQ(pool.ParallelFor(1, &NeverCalled, &calls), 1u);
+    EXPECT_EQ(calls.load(), 1);
     std::this_thread::sleep_for(2 * kThreadLaneWakeAheadPoll);
     spent = ProcessCpuSeconds() - before;
-    EXPECT_EQ(calls.load(), 1);
   }
-  EXPECT_LT(spent, 0.5 * kThreadLaneWakeAheadPoll.count() * 1e-6);
+  EXPECT_LT(spent, most);
+  // The next job still visits every index once.
+  VisitCounts counts(300);
+  pool.ParallelFor(300, &VisitCounts::Visit, &counts);
+  EXPECT_EQ(counts.Missed(), 0);
 }
 
 // ---------------------------------------------------------------------------
