@@ -83,7 +83,7 @@ bool ReadModelFile(const std::string& path, ModelFileData& data, void (*opened)(
     if (!file.ReadExact(header, sizeof(header)) || !file.Seek(0, 0)) return false;
     opened(static_cast<size_t>(size), header[3]);
   }
-  // Viewed where it lies, the file is brought in once; a protected form is
+  // Viewed where it lies, the file is not copied; a protected form is
   // decoded from the view into bytes of its own (DecodeModelFile).
   if (auto view = file.ViewWhole(); view != nullptr && view->Size() == static_cast<size_t>(size)) {
     data.view = std::move(view);
