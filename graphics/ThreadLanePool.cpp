@@ -163,6 +163,7 @@ void ThreadLanePool::WorkerLoop(unsigned lane) {
     const bool wakeRest = std::exchange(wakeOthers, false);
     const bool inJob = lane < jobLanes && jobFunction != nullptr;
     const bool pollNext = pollForNext;
+    const std::chrono::microseconds poll = wakeAheadPoll;
     const ThreadLaneFunction fn = jobFunction;
     void* const user = jobUser;
     const uint32_t n = jobCount;
@@ -173,7 +174,7 @@ void ThreadLanePool::WorkerLoop(unsigned lane) {
     lock.unlock();
     if (wakeRest) generation.notify_all();
     if (!inJob) {
-      if (pollNext) PollForNextJob(seen);
+      if (pollNext) PollForNextJob(seen, poll);
       continue;
     }
     std::fesetenv(&env);
@@ -323,7 +324,7 @@ ThreadLaneJob ThreadLanePool::Launch(uint32_t n, ThreadLaneFunction fn, void* us
   return job;
 }
 
-void ThreadLanePool::WakeAhead() {
+void ThreadLanePool::WakeAhead(std::chrono::microseconds poll) {
   if (laneCount < 2) return;
   std::unique_lock<std::mutex> submit(submitLock, std::try_to_lock);
   if (!submit.owns_lock()) return;
@@ -332,6 +333,7 @@ void ThreadLanePool::WakeAhead() {
     std::lock_guard<std::mutex> lock(jobLock);
     Publish(0, 1, nullptr, nullptr, laneCount, jobFloatEnv, false);
     pollForNext = true;
+    wakeAheadPoll = poll;
   }
   generation.notify_all();
 }
@@ -343,12 +345,14 @@ void ThreadLanePool::EndPoll() {
   Publish(0, 1, nullptr, nullptr, laneCount, jobFloatEnv, false);
 }
 
-void ThreadLanePool::PollForNextJob(uint32_t seen) {
-  const auto pollUntil = std::chrono::steady_clock::now() + kThreadLaneWakeAheadPoll;
+void ThreadLanePool::PollForNextJob(uint32_t seen, std::chrono::microseconds poll) {
+  pollingWorkers.fetch_add(1, std::memory_order_acq_rel);
+  const auto pollUntil = std::chrono::steady_clock::now() + poll;
   for (unsigned round = 0; generation.load(std::memory_order_acquire) == seen; ++round) {
-    if ((round & 63u) == 63u && std::chrono::steady_clock::now() >= pollUntil) return;
+    if ((round & 63u) == 63u && std::chrono::steady_clock::now() >= pollUntil) break;
     PauseProcessor();
   }
+  pollingWorkers.fetch_sub(1, std::memory_order_acq_rel);
 }
 
 ThreadLaneJobStats ThreadLanePool::JobStatsSlot(unsigned slot) {

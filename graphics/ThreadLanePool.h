@@ -124,8 +124,10 @@ class ThreadLanePool {
   // to kThreadLaneWakeAheadPoll before it sleeps again, so that job's first
   // indices do not wait for a wake. Does nothing on a pool of one lane or
   // while another thread's job holds the pool; like a job, never called
-  // from a callback of the same pool.
-  void WakeAhead();
+  // from a callback of the same pool. poll replaces the poll's length.
+  void WakeAhead(std::chrono::microseconds poll = kThreadLaneWakeAheadPoll);
+  // Workers polling after a wake ahead at this moment.
+  unsigned PollingWorkers() const { return pollingWorkers.load(std::memory_order_acquire); }
 
   // Lanes of the pool, 1..16.
   unsigned LaneCount() const { return laneCount; }
@@ -159,8 +161,8 @@ class ThreadLanePool {
   // Waits until every index of the current job has returned and clears it.
   void WaitForWorkers();
   // A worker woken ahead of a job: polls until the generation moves past
-  // seen or kThreadLaneWakeAheadPoll has gone by.
-  void PollForNextJob(uint32_t seen);
+  // seen or the wake's poll length has gone by.
+  void PollForNextJob(uint32_t seen, std::chrono::microseconds poll);
   // With submitLock held: ends a wake ahead's poll, if one was asked for.
   void EndPoll();
 
@@ -187,6 +189,8 @@ class ThreadLanePool {
   bool wakeOthers = false;
   // The current generation is no job but a wake ahead of one.
   bool pollForNext = false;
+  std::chrono::microseconds wakeAheadPoll = kThreadLaneWakeAheadPoll;
+  std::atomic<unsigned> pollingWorkers{0};
   std::fenv_t jobFloatEnv{};
   ThreadLaneJobStats stats[kThreadLaneStatSlots];
 };

@@ -9,7 +9,6 @@
 #include <cfenv>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -443,35 +442,25 @@ INSTANTIATE_TEST_SUITE_P(
                       WakeAheadCase{"BusyPoolIsLeftAlone", 4, std::chrono::microseconds(0), true}),
     qx::test::CaseName());
 
-double ProcessCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+// Waits up to five seconds for the pool's polling workers to reach count.
+bool PollingWorkersReach(const ThreadLanePool& pool, unsigned count) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (pool.PollingWorkers() != count && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+  return pool.PollingWorkers() == count;
 }
 
 // A job run inline on the caller (a single index) ends the workers' poll
 // after a wake ahead of it: they sleep at once instead of spinning out the
-// poll beside whatever the caller does next.
+// poll beside whatever the caller does next. The poll here would last a
+// minute, so a worker still polling after the job has not been told.
 TEST(ThreadLanePool, AJobRunInlineEndsTheWakesPoll) {
   ThreadLanePool pool(2);
-  // Beside what the process spends anyway over the same wait.
-  const double idleStart = ProcessCpuSeconds();
-  std::this_thread::sleep_for(kThreadLaneWakeAheadPoll / 4 + 2 * kThreadLaneWakeAheadPoll);
-  const double idle = ProcessCpuSeconds() - idleStart;
-  const double most = idle + 0.5 * static_cast<double>(kThreadLaneWakeAheadPoll.count()) * 1e-6;
-  double spent = 1.0;
-  for (int attempt = 0; attempt < 5 && spent > most; ++attempt) {
-    pool.WakeAhead();
-    // The worker comes up and polls, a poll that lasts well past this.
-    std::this_thread::sleep_for(kThreadLaneWakeAheadPoll / 4);
-    std::atomic<int> calls{0};
-    const double before = ProcessCpuSeconds();
-    ASSERT_EQ(pool.ParallelFor(1, &NeverCalled, &calls), 1u);
-    EXPECT_EQ(calls.load(), 1);
-    std::this_thread::sleep_for(2 * kThreadLaneWakeAheadPoll);
-    spent = ProcessCpuSeconds() - before;
-  }
-  EXPECT_LT(spent, most);
+  pool.WakeAhead(std::chrono::minutes(1));
+  ASSERT_TRUE(PollingWorkersReach(pool, 1)) << "the worker woken ahead never polled";
+  std::atomic<int> calls{0};
+  ASSERT_EQ(pool.ParallelFor(1, &NeverCalled, &calls), 1u);
+  EXPECT_EQ(calls.load(), 1);
+  EXPECT_TRUE(PollingWorkersReach(pool, 0)) << "the worker polls on after the job ran inline";
   // The next job still visits every index once.
   VisitCounts counts(300);
   pool.ParallelFor(300, &VisitCounts::Visit, &counts);
