@@ -366,8 +366,16 @@ bool BMD::Open(const std::string& folder, const std::string& fileName, bool relo
   }
   const std::string path = folder + fileName;
   ModelFileData file;
+  // A plain body that may be read on two lanes wakes the second while the
+  // file is brought in, so that the lane is up when the meshes are shared
+  // out. A protected form is decoded first, on lanes of its own, beside
+  // which the load's lane would only poll.
+  auto wakeLanes = [](size_t size, uint8_t version) {
+    if (!IsProtectedModelVersion(version) && size >= kModelFileHeader + kBodyBytesReadOnTwoLanes)
+      client::graphics::GetModelLoadLanePool().WakeAhead();
+  };
   // The data file reader reports the path to the loading screen.
-  if (!ReadModelFile(path, file)) {
+  if (!ReadModelFile(path, file, wakeLanes)) {
     Loaded = false;
     return false;
   }
@@ -445,8 +453,12 @@ int BMD::ReadMesh(client::ByteReader& in, int i, int16_t meshes, int16_t bones, 
               [bones](const uint8_t* p, ModelNormal& n) { LoadNormal(p, bones, n); });
 
   if ((records = TakeRecords(in, texCoords, kFileTexCoordSize)) == nullptr) return -1;
+  // Pairs of floats laid out as in the file: the array is sized, then filled
+  // in one copy, which takes less than building it pair by pair from the
+  // records, the clearing included.
   static_assert(sizeof(ModelTexCoord) == kFileTexCoordSize);
-  LoadFloatRecords(mesh.TexCoords, records, texCoords);
+  mesh.TexCoords.resize(static_cast<size_t>(texCoords));
+  CopyFloatRecords(std::span<ModelTexCoord>(mesh.TexCoords), records);
 
   // Only the first 36 bytes of each 64-byte polygon record are kept.
   if ((records = TakeRecords(in, triangles, kFileTriangleSize)) == nullptr) return -1;

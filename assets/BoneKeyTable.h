@@ -5,9 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <new>
+#include <memory>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace qx::assets {
@@ -44,66 +43,63 @@ struct BoneActionKeys {
   KeyRun<Vector4> Quaternions;  // computed from Rotations
 };
 
-// Hands out storage whose elements start unset: every key is written right
-// after the table is laid out, so clearing it first would be wasted work.
-template <class T>
-struct UnsetStorageAllocator : std::allocator<T> {
-  template <class U>
-  struct rebind {
-    using other = UnsetStorageAllocator<U>;
-  };
-  UnsetStorageAllocator() = default;
-  template <class U>
-  UnsetStorageAllocator(const UnsetStorageAllocator<U>&) noexcept {}
-  template <class U>
-  void construct(U* p) noexcept {
-    ::new (static_cast<void*>(p)) U;
-  }
-  template <class U, class... Args>
-  void construct(U* p, Args&&... args) {
-    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-  }
-};
-
-// Three blocks, each in the order of the actions: the positions of every
-// action, their rotations, and the quaternions. The rotations of all actions
-// lie together, so their quaternions are built in one pass. Copies and moves
-// keep their keys (runs are found through offsets, never stored pointers).
+// Three runs of one block, each in the order of the actions: the
+// quaternions of every action, the positions, then the rotations, and after
+// them where each action's keys start. The rotations of all actions lie
+// together, so their quaternions are built in one pass; the one block is one
+// allocation for a bone however many actions it has, and its keys start
+// unset (every key is written right after the table is laid out). Copies and
+// moves keep their keys (runs are found through offsets, never stored
+// pointers).
 class BoneKeyTable {
  public:
+  BoneKeyTable() = default;
+  BoneKeyTable(const BoneKeyTable& other);
+  BoneKeyTable& operator=(const BoneKeyTable& other);
+  BoneKeyTable(BoneKeyTable&& other) noexcept;
+  BoneKeyTable& operator=(BoneKeyTable&& other) noexcept;
+  ~BoneKeyTable() = default;
+
   // Number of actions laid out.
-  size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
+  size_t size() const { return actions_; }
   bool empty() const { return size() == 0; }
   // The runs of one action; action must be below size().
   BoneActionKeys operator[](size_t action) const {
-    const size_t start = starts_[action];
-    const size_t count = starts_[action + 1] - start;
-    return {{keys3_.data() + start, count},
-            {keys3_.data() + KeyCount() + start, count},
-            {quaternions_.data() + start, count}};
+    const size_t start = Starts()[action];
+    const size_t count = Starts()[action + 1] - start;
+    return {{Keys3() + start, count}, {Keys3() + KeyCount() + start, count}, {Quaternions4() + start, count}};
   }
   // Keys of all actions together.
-  size_t KeyCount() const { return quaternions_.size(); }
+  size_t KeyCount() const { return keys_; }
 
   // Lays out one action per entry of keyCounts with that many keys each; the
   // keys are unset until the caller writes them.
   void Layout(std::span<const int> keyCounts);
   // The runs of one action, for filling.
-  std::span<Vector3> Positions(size_t action) { return {keys3_.data() + starts_[action], RunLength(action)}; }
-  std::span<Vector3> Rotations(size_t action) {
-    return {keys3_.data() + KeyCount() + starts_[action], RunLength(action)};
-  }
-  std::span<Vector4> Quaternions(size_t action) { return {quaternions_.data() + starts_[action], RunLength(action)}; }
+  std::span<Vector3> Positions(size_t action) { return {Keys3() + Starts()[action], RunLength(action)}; }
+  std::span<Vector3> Rotations(size_t action) { return {Keys3() + KeyCount() + Starts()[action], RunLength(action)}; }
+  std::span<Vector4> Quaternions(size_t action) { return {Quaternions4() + Starts()[action], RunLength(action)}; }
   // The rotations and quaternions of every action, in the order of the actions.
-  std::span<const Vector3> AllRotations() const { return {keys3_.data() + KeyCount(), KeyCount()}; }
-  std::span<Vector4> AllQuaternions() { return {quaternions_.data(), quaternions_.size()}; }
+  std::span<const Vector3> AllRotations() const { return {Keys3() + KeyCount(), KeyCount()}; }
+  std::span<Vector4> AllQuaternions() { return {Quaternions4(), KeyCount()}; }
 
  private:
-  size_t RunLength(size_t action) const { return starts_[action + 1] - starts_[action]; }
+  static_assert(sizeof(Vector3) == 12 && sizeof(Vector4) == 16 && alignof(Vector4) <= 4);
+  // Bytes of a block for keys keys of actions actions.
+  static size_t BlockBytes(size_t keys, size_t actions) {
+    return keys * (sizeof(Vector4) + 2 * sizeof(Vector3)) + (actions + 1) * sizeof(uint32_t);
+  }
+  Vector4* Quaternions4() const { return reinterpret_cast<Vector4*>(block_.get()); }
+  Vector3* Keys3() const { return reinterpret_cast<Vector3*>(block_.get() + keys_ * sizeof(Vector4)); }
+  // The first key of each action, then the total; null before a layout.
+  const uint32_t* Starts() const {
+    return reinterpret_cast<const uint32_t*>(block_.get() + keys_ * (sizeof(Vector4) + 2 * sizeof(Vector3)));
+  }
+  size_t RunLength(size_t action) const { return Starts()[action + 1] - Starts()[action]; }
 
-  std::vector<uint32_t> starts_;  // first key of each action, then the total
-  std::vector<Vector3, UnsetStorageAllocator<Vector3>> keys3_;  // positions, then rotations
-  std::vector<Vector4, UnsetStorageAllocator<Vector4>> quaternions_;
+  std::unique_ptr<std::byte[]> block_;
+  size_t keys_ = 0;
+  size_t actions_ = 0;
 };
 
 }  // namespace qx::assets

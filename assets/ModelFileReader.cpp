@@ -70,7 +70,7 @@ bool ReadModelFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
 
 const uint8_t* ModelFileData::Data() const { return view != nullptr ? view->Data() : bytes.get(); }
 
-bool ReadModelFile(const std::string& path, ModelFileData& data) {
+bool ReadModelFile(const std::string& path, ModelFileData& data, void (*opened)(size_t size, uint8_t version)) {
   data.size = 0;
   data.view.reset();
   data.bytes.reset();
@@ -78,16 +78,17 @@ bool ReadModelFile(const std::string& path, ModelFileData& data) {
   if (!file.Open(path)) return false;
   const int size = file.Size();
   if (size < static_cast<int>(kModelMinimumFileSize)) return false;
-  // Viewing a plain file spares copying it; the protected forms are decoded
-  // in place and so need bytes of their own.
-  uint8_t header[kModelFileHeader];
-  if (!file.ReadExact(header, sizeof(header)) || !file.Seek(0, 0)) return false;
-  if (!IsProtectedModelVersion(header[3]) || header[3] == kModelVersionCipher) {
-    if (auto view = file.ViewWhole(); view != nullptr && view->Size() == static_cast<size_t>(size)) {
-      data.view = std::move(view);
-      data.size = static_cast<size_t>(size);
-      return true;
-    }
+  if (opened != nullptr) {
+    uint8_t header[kModelFileHeader];
+    if (!file.ReadExact(header, sizeof(header)) || !file.Seek(0, 0)) return false;
+    opened(static_cast<size_t>(size), header[3]);
+  }
+  // Viewed where it lies, the file is not copied; a protected form is
+  // decoded from the view into bytes of its own (DecodeModelFile).
+  if (auto view = file.ViewWhole(); view != nullptr && view->Size() == static_cast<size_t>(size)) {
+    data.view = std::move(view);
+    data.size = static_cast<size_t>(size);
+    return true;
   }
   data.bytes = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(size));
   if (!file.ReadExact(data.bytes.get(), size)) {
@@ -103,24 +104,39 @@ bool DecodeModelFile(ModelFileData& data, ModelBodyRange& range) {
   if (data.view == nullptr) return DecodeModelBody(data.bytes.get(), data.size, range);
   const uint8_t* file = data.view->Data();
   if (data.size < kModelMinimumFileSize) return false;
-  if (file[3] != kModelVersionCipher) {
+  const uint8_t version = file[3];
+  if (!IsProtectedModelVersion(version)) {
     range.offset = kModelFileHeader;
     range.bound = data.size;
     return true;
   }
+  // The same checks and bytes as DecodeModelBody's in place, written into
+  // the body's own bytes instead.
   const int32_t n = ReadInt32(file + kModelFileHeader);
-  if (n < kCipherContainerHeader || static_cast<size_t>(n) > data.size - kModelProtectedHeader) {
+  const int32_t least = version == kModelVersionCipher ? kCipherContainerHeader : 0;
+  if (n < least || static_cast<size_t>(n) > data.size - kModelProtectedHeader) {
     data.view.reset();
     data.size = 0;
     return false;
   }
-  const size_t payload = static_cast<size_t>(n - kCipherContainerHeader);
-  data.bytes = std::make_unique_for_overwrite<uint8_t[]>(std::max<size_t>(payload, 1));
-  GetDataFileCipher().DecryptModelFrom(file + kModelProtectedHeader, n, data.bytes.get());
+  const uint8_t* stored = file + kModelProtectedHeader;
+  const size_t body = static_cast<size_t>(n - least);
+  data.bytes = std::make_unique_for_overwrite<uint8_t[]>(std::max<size_t>(body, 1));
+  switch (version) {
+    case kModelVersionScrambleA:
+      UnscrambleModelA(stored, data.bytes.get(), body);
+      break;
+    case kModelVersionScrambleB:
+      UnscrambleModelB(stored, data.bytes.get(), body);
+      break;
+    default:
+      GetDataFileCipher().DecryptModelFrom(stored, n, data.bytes.get());
+      break;
+  }
   data.view.reset();
-  data.size = payload;
+  data.size = body;
   range.offset = 0;
-  range.bound = payload;
+  range.bound = body;
   return true;
 }
 

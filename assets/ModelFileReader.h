@@ -52,11 +52,10 @@ void UnscrambleModelB(const uint8_t* stored, uint8_t* plain, size_t n);
 // completely.
 bool ReadModelFileBytes(const std::string& path, std::vector<uint8_t>& bytes);
 
-// A model file's bytes: a file in a byte scramble is read into storage the
-// read fills without clearing it first (bytes), so that it can be decoded in
-// place; a file of any other version, the cipher container included, is
-// viewed where it lies (view) when the data file system offers a view, and
-// read into bytes when it does not.
+// A model file's bytes: a file of any version is viewed where it lies (view)
+// when the data file system offers a view, and read into storage the read
+// fills without clearing it first (bytes) when it does not, so that it can
+// be decoded in place.
 struct ModelFileData {
   std::unique_ptr<uint8_t[]> bytes;
   std::unique_ptr<client::data::DataFileView> view;
@@ -68,16 +67,20 @@ struct ModelFileData {
 };
 
 // ReadModelFileBytes into data; on failure data is empty, so no byte the
-// file did not deliver is ever seen.
-bool ReadModelFile(const std::string& path, ModelFileData& data);
+// file did not deliver is ever seen. opened, when given, is told the file's
+// size and version once it is open, before its bytes are brought in: a
+// caller that will parse a large plain file on lanes wakes them there, while
+// the file comes.
+bool ReadModelFile(const std::string& path, ModelFileData& data,
+                   void (*opened)(size_t size, uint8_t version) = nullptr);
 
 // Where the plain body lies in a model file's bytes after DecodeModelBody.
 struct ModelBodyRange;
 // Brings the plain body of a file ReadModelFile read into data and tells
 // where it lies: bytes read are decoded in place (DecodeModelBody); a viewed
-// cipher container is deciphered from the view into bytes of its own, and
-// the view let go; a viewed plain file stays as it is. False like
-// DecodeModelBody, with data emptied.
+// protected form (a byte scramble, the cipher container) is decoded from the
+// view into bytes of its own, and the view let go; a viewed plain file stays
+// as it is. False like DecodeModelBody, with data emptied.
 bool DecodeModelFile(ModelFileData& data, ModelBodyRange& range);
 
 // Where the plain body lies in a model file's bytes after DecodeModelBody.

@@ -198,6 +198,18 @@ std::vector<float> RotationKeysOf(qx::assets::BMD& model, const char* name) {
   return angles;
 }
 
+// Bytes already in memory seen as a view of a file, as a viewed file's
+// decoding reads them; they stay the caller's.
+class BytesAsView final : public qx::client::data::DataFileView {
+ public:
+  explicit BytesAsView(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
+  const uint8_t* Data() const override { return bytes_.data(); }
+  size_t Size() const override { return bytes_.size(); }
+
+ private:
+  const std::vector<uint8_t>& bytes_;
+};
+
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -253,8 +265,9 @@ double ViewTouchSeconds(const std::string& path, bool& viewed, bool onLanes) {
 // load of the file must do, each timed apart in the same iterations:
 // bringing its bytes into memory ("bytes_ms": the faster of the raw read
 // and a view of the file with every page touched, "view_ms"), deciphering
-// them ("decode_ms", the decoding of a copy of the read bytes: nothing for a
-// plain file) and building the quaternions of the model's rotation keys
+// them ("decode_ms", the faster of the decoding of a copy of the read bytes
+// in place and the decoding of the read bytes into a body of their own, as
+// a viewed file is decoded: nothing for a plain file) and building the quaternions of the model's rotation keys
 // from their angles with the program's batch conversion ("keys_ms": the
 // conversion gives the standard library's bits and is most of what a plain
 // load computes). A large model loads on two lanes, so the view's pages and
@@ -306,7 +319,21 @@ void Load(benchmark::State& state, const char* name) {
     failed = !qx::assets::DecodeModelBody(copy.data(), copy.size(), range) || failed;
     benchmark::DoNotOptimize(copy.data());
     benchmark::ClobberMemory();
-    const double decode = SecondsSince(decodeStart);
+    const double decodeInPlace = SecondsSince(decodeStart);
+    double decodeFrom = 0.0;
+    {
+      // The read bytes decoded as a viewed file is, into a body of its own.
+      qx::assets::ModelFileData viewed;
+      viewed.view = std::make_unique<BytesAsView>(bytes);
+      viewed.size = bytes.size();
+      const auto fromStart = std::chrono::steady_clock::now();
+      qx::assets::ModelBodyRange fromRange;
+      failed = !qx::assets::DecodeModelFile(viewed, fromRange) || failed;
+      benchmark::DoNotOptimize(viewed.Data());
+      benchmark::ClobberMemory();
+      decodeFrom = SecondsSince(fromStart);
+    }
+    const double decode = std::min(decodeInPlace, decodeFrom);
     decodeSeconds += decode;
 
     const auto keyStart = std::chrono::steady_clock::now();

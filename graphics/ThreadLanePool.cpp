@@ -162,6 +162,8 @@ void ThreadLanePool::WorkerLoop(unsigned lane) {
     // it, so the submitter goes on with its own work at once.
     const bool wakeRest = std::exchange(wakeOthers, false);
     const bool inJob = lane < jobLanes && jobFunction != nullptr;
+    const bool pollNext = pollForNext;
+    const std::chrono::microseconds poll = wakeAheadPoll;
     const ThreadLaneFunction fn = jobFunction;
     void* const user = jobUser;
     const uint32_t n = jobCount;
@@ -171,7 +173,10 @@ void ThreadLanePool::WorkerLoop(unsigned lane) {
     const std::fenv_t env = jobFloatEnv;
     lock.unlock();
     if (wakeRest) generation.notify_all();
-    if (!inJob) continue;
+    if (!inJob) {
+      if (pollNext) PollForNextJob(seen, poll);
+      continue;
+    }
     std::fesetenv(&env);
     RunChunks(job, n, chunk, lanes, fn, user);
   }
@@ -227,6 +232,7 @@ void ThreadLanePool::Publish(uint32_t n, uint32_t chunk, ThreadLaneFunction fn, 
   // of fewer lanes than the pool has, so any job with a worker in it has the
   // first one up wake the rest.
   wakeOthers = firstWakesOthers && lanes >= 2 && laneCount > 2;
+  pollForNext = false;
   unfinished.store(n, std::memory_order_relaxed);
   nextClaim.store(static_cast<uint64_t>(job) << 32, std::memory_order_release);
   generation.store(job, std::memory_order_seq_cst);
@@ -267,6 +273,8 @@ unsigned ThreadLanePool::ParallelFor(uint32_t n, ThreadLaneFunction fn, void* us
 
   std::fenv_t env;
   if (use < 2 || std::fegetenv(&env) != 0) {
+    // Workers woken ahead of this job stop polling for it.
+    EndPoll();
     for (uint32_t i = 0; i < n; ++i) fn(user, static_cast<int>(i));
     slot.Record(1, msPerItem());
     lastLanes = 1;
@@ -314,6 +322,37 @@ ThreadLaneJob ThreadLanePool::Launch(uint32_t n, ThreadLaneFunction fn, void* us
   }
   generation.notify_one();
   return job;
+}
+
+void ThreadLanePool::WakeAhead(std::chrono::microseconds poll) {
+  if (laneCount < 2) return;
+  std::unique_lock<std::mutex> submit(submitLock, std::try_to_lock);
+  if (!submit.owns_lock()) return;
+  {
+    // An empty job: no worker takes part, each polls for the next one.
+    std::lock_guard<std::mutex> lock(jobLock);
+    Publish(0, 1, nullptr, nullptr, laneCount, jobFloatEnv, false);
+    pollForNext = true;
+    wakeAheadPoll = poll;
+  }
+  generation.notify_all();
+}
+
+void ThreadLanePool::EndPoll() {
+  // Written only under submitLock, which the caller holds.
+  if (!pollForNext) return;
+  std::lock_guard<std::mutex> lock(jobLock);
+  Publish(0, 1, nullptr, nullptr, laneCount, jobFloatEnv, false);
+}
+
+void ThreadLanePool::PollForNextJob(uint32_t seen, std::chrono::microseconds poll) {
+  pollingWorkers.fetch_add(1, std::memory_order_acq_rel);
+  const auto pollUntil = std::chrono::steady_clock::now() + poll;
+  for (unsigned round = 0; generation.load(std::memory_order_acquire) == seen; ++round) {
+    if ((round & 63u) == 63u && std::chrono::steady_clock::now() >= pollUntil) break;
+    PauseProcessor();
+  }
+  pollingWorkers.fetch_sub(1, std::memory_order_acq_rel);
 }
 
 ThreadLaneJobStats ThreadLanePool::JobStatsSlot(unsigned slot) {

@@ -59,6 +59,8 @@ inline constexpr double kThreadLaneWakeAllMs = 0.1;
 // How long a submitter whose own claims are done polls for the workers'
 // last indices before it sleeps.
 inline constexpr std::chrono::microseconds kThreadLaneDonePoll{50};
+// How long a worker woken ahead of a job polls for it before it sleeps.
+inline constexpr std::chrono::microseconds kThreadLaneWakeAheadPoll{200};
 
 class ThreadLanePool;
 
@@ -117,6 +119,16 @@ class ThreadLanePool {
   // Launched jobs record no statistics.
   ThreadLaneJob Launch(uint32_t n, ThreadLaneFunction fn, void* user);
 
+  // Wakes the workers ahead of a job the caller is about to submit, for a
+  // caller with other work to do first: each polls for the next job for up
+  // to kThreadLaneWakeAheadPoll before it sleeps again, so that job's first
+  // indices do not wait for a wake. Does nothing on a pool of one lane or
+  // while another thread's job holds the pool; like a job, never called
+  // from a callback of the same pool. poll replaces the poll's length.
+  void WakeAhead(std::chrono::microseconds poll = kThreadLaneWakeAheadPoll);
+  // Workers polling after a wake ahead at this moment.
+  unsigned PollingWorkers() const { return pollingWorkers.load(std::memory_order_acquire); }
+
   // Lanes of the pool, 1..16.
   unsigned LaneCount() const { return laneCount; }
   // Lanes of the most recent ParallelFor (1 inline, 0 before the first).
@@ -148,6 +160,11 @@ class ThreadLanePool {
                const std::fenv_t& env, bool firstWakesOthers);
   // Waits until every index of the current job has returned and clears it.
   void WaitForWorkers();
+  // A worker woken ahead of a job: polls until the generation moves past
+  // seen or the wake's poll length has gone by.
+  void PollForNextJob(uint32_t seen, std::chrono::microseconds poll);
+  // With submitLock held: ends a wake ahead's poll, if one was asked for.
+  void EndPoll();
 
   std::vector<std::thread> workers;
   // Guards the job's fields below; workers sleep on generation.
@@ -170,6 +187,10 @@ class ThreadLanePool {
   std::atomic<bool> stopping{false};
   // The current job still waits for its first worker to wake the others.
   bool wakeOthers = false;
+  // The current generation is no job but a wake ahead of one.
+  bool pollForNext = false;
+  std::chrono::microseconds wakeAheadPoll = kThreadLaneWakeAheadPoll;
+  std::atomic<unsigned> pollingWorkers{0};
   std::fenv_t jobFloatEnv{};
   ThreadLaneJobStats stats[kThreadLaneStatSlots];
 };

@@ -161,22 +161,20 @@ TEST_F(ModelFileReadTest, BytesReadIntoAgainHoldOnlyTheLastFile) {
   }
 }
 
-// On disk a plain file and a cipher container are viewed where they lie (the
-// container is deciphered from the view into bytes of its own); a scrambled
-// one gets bytes of its own, since decoding rewrites them. Either way Data()
-// is the file.
-TEST(ModelFileDiskReadTest, PlainFilesAndContainersAreViewedAndScrambledFilesCopiedForDecoding) {
+// On disk a file of every version is viewed where it lies, its version read
+// from the view (a protected form is decoded from the view into bytes of its
+// own). Data() is the file.
+TEST(ModelFileDiskReadTest, FilesOfEveryVersionAreViewedWhereTheyLie) {
   client::data::ClearPathCache();
   test::TempGameFolder folder;
   struct Case {
     const char* path;
     uint8_t version;
-    bool viewed;
   };
-  for (const Case& c : {Case{"Data\\Plain.bmd", kModelVersionPlain, true}, Case{"Data\\Old.bmd", 11, true},
-                        Case{"Data\\ScrambleA.bmd", kModelVersionScrambleA, false},
-                        Case{"Data\\Cipher.bmd", kModelVersionCipher, true},
-                        Case{"Data\\ScrambleB.bmd", kModelVersionScrambleB, false}}) {
+  for (const Case& c : {Case{"Data\\Plain.bmd", kModelVersionPlain}, Case{"Data\\Old.bmd", 11},
+                        Case{"Data\\ScrambleA.bmd", kModelVersionScrambleA},
+                        Case{"Data\\Cipher.bmd", kModelVersionCipher},
+                        Case{"Data\\ScrambleB.bmd", kModelVersionScrambleB}}) {
     std::vector<uint8_t> bytes(300);
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 5 + 3);
     bytes[3] = c.version;
@@ -185,12 +183,67 @@ TEST(ModelFileDiskReadTest, PlainFilesAndContainersAreViewedAndScrambledFilesCop
     folder.WriteFile(relative, bytes);
     ModelFileData data;
     ASSERT_TRUE(ReadModelFile(c.path, data)) << c.path;
-    EXPECT_EQ(data.view != nullptr, c.viewed) << c.path;
-    EXPECT_EQ(data.Writable() == nullptr, c.viewed) << c.path;
+    EXPECT_NE(data.view, nullptr) << c.path;
+    EXPECT_EQ(data.Writable(), nullptr) << c.path;
     ASSERT_EQ(data.size, bytes.size()) << c.path;
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), data.Data())) << c.path;
   }
 }
+
+// A protected form viewed on disk is decoded from the view into bytes of its
+// own: the same verdict and the same body as decoding a copy in place, for
+// stored lengths inside the file, at its end, past it, negative, and (the
+// container) shorter than its header.
+struct ViewedDecodeCase {
+  const char* name;
+  uint8_t version;
+  int32_t length;
+};
+
+class ModelFileViewedDecodeTest : public ScrambleTest, public ::testing::WithParamInterface<ViewedDecodeCase> {};
+
+TEST_P(ModelFileViewedDecodeTest, GivesWhatDecodingInPlaceGives) {
+  const ViewedDecodeCase& c = GetParam();
+  client::data::ClearPathCache();
+  test::TempGameFolder folder;
+  std::vector<uint8_t> bytes(300);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 11 + 7);
+  bytes[3] = c.version;
+  for (int i = 0; i < 4; ++i) bytes[4 + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(c.length) >> (8 * i));
+  folder.WriteFile("Data/Protected.bmd", bytes);
+
+  std::vector<uint8_t> inPlace = bytes;
+  ModelBodyRange expected;
+  const bool decodes = DecodeModelBody(inPlace, expected);
+  ModelFileData data;
+  ASSERT_TRUE(ReadModelFile("Data\\Protected.bmd", data));
+  ASSERT_NE(data.view, nullptr);
+  ModelBodyRange range;
+  ASSERT_EQ(DecodeModelFile(data, range), decodes);
+  EXPECT_EQ(data.view, nullptr);
+  if (!decodes) {
+    EXPECT_EQ(data.size, 0u);
+    return;
+  }
+  ASSERT_EQ(range.bound - range.offset, expected.bound - expected.offset);
+  EXPECT_TRUE(std::equal(inPlace.begin() + static_cast<std::ptrdiff_t>(expected.offset),
+                         inPlace.begin() + static_cast<std::ptrdiff_t>(expected.bound), data.Data() + range.offset));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ModelFileDiskReadTest, ModelFileViewedDecodeTest,
+    ::testing::Values(ViewedDecodeCase{"ScrambleAInside", kModelVersionScrambleA, 200},
+                      ViewedDecodeCase{"ScrambleAToTheEnd", kModelVersionScrambleA, 292},
+                      ViewedDecodeCase{"ScrambleAPastTheEnd", kModelVersionScrambleA, 293},
+                      ViewedDecodeCase{"ScrambleANegative", kModelVersionScrambleA, -1},
+                      ViewedDecodeCase{"ScrambleAEmpty", kModelVersionScrambleA, 0},
+                      ViewedDecodeCase{"ScrambleBInside", kModelVersionScrambleB, 250},
+                      ViewedDecodeCase{"ScrambleBPastTheEnd", kModelVersionScrambleB, 1000},
+                      ViewedDecodeCase{"CipherInside", kModelVersionCipher, 34 + 16 * 8},
+                      ViewedDecodeCase{"CipherToTheEnd", kModelVersionCipher, 292},
+                      ViewedDecodeCase{"CipherPastTheEnd", kModelVersionCipher, 293},
+                      ViewedDecodeCase{"CipherShorterThanItsHeader", kModelVersionCipher, 33}),
+    test::CaseName());
 
 }  // namespace
 }  // namespace qx::assets

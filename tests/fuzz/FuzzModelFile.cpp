@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "assets/BMD.h"
@@ -79,11 +80,42 @@ void CheckContainerReadInPlace(const std::vector<uint8_t>& original, const std::
   if (!std::equal(body.begin(), body.end(), decoded.begin())) Fail("a container read in place deciphers otherwise");
 }
 
+// The file's bytes as a view of exactly its size, so that any read past
+// them is a heap overflow.
+class ViewedModelFileBytes final : public qx::client::data::DataFileView {
+ public:
+  explicit ViewedModelFileBytes(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
+  const uint8_t* Data() const override { return bytes_.data(); }
+  size_t Size() const override { return bytes_.size(); }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+// A file viewed where it lies decodes as its copy did in place: the same
+// verdict, and the same body, read from the view or from bytes of its own.
+void CheckViewedDecode(const std::vector<uint8_t>& original, bool decoded, const std::vector<uint8_t>& inPlace,
+                       const qx::assets::ModelBodyRange& range) {
+  if (original.empty()) return;
+  qx::assets::ModelFileData data;
+  data.view = std::make_unique<ViewedModelFileBytes>(original);
+  data.size = original.size();
+  qx::assets::ModelBodyRange viewed;
+  if (qx::assets::DecodeModelFile(data, viewed) != decoded) Fail("a viewed file decodes otherwise than in place");
+  if (!decoded) return;
+  if (viewed.bound - viewed.offset != range.bound - range.offset) Fail("a viewed file's body has another length");
+  if (!std::equal(inPlace.begin() + static_cast<std::ptrdiff_t>(range.offset),
+                  inPlace.begin() + static_cast<std::ptrdiff_t>(range.bound), data.Data() + viewed.offset))
+    Fail("a viewed file's body differs from the one decoded in place");
+}
+
 void CheckModelFile(std::vector<uint8_t> file) {
   BMD model;
   qx::assets::ModelBodyRange range;
   const std::vector<uint8_t> original = file;
-  if (!qx::assets::DecodeModelBody(file, range)) return;
+  const bool decoded = qx::assets::DecodeModelBody(file, range);
+  CheckViewedDecode(original, decoded, file, range);
+  if (!decoded) return;
   CheckContainerReadInPlace(original, file, range);
   if (range.bound > file.size()) Fail("the body bound lies beyond the file");
   // Parse a copy of exactly the bound, so any read past it is a heap overflow.

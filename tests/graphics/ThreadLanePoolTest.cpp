@@ -379,6 +379,95 @@ TEST(ThreadLanePool, WorkersThatWakeLateTakeNothingOfAFinishedJob) {
 }
 
 // ---------------------------------------------------------------------------
+// Waking ahead of a job
+
+// Workers woken ahead of a job poll for it a while, then sleep again: the
+// jobs after a wake, soon after it, once the poll is over, or while another
+// thread's job holds the pool (the wake then does nothing), each visit every
+// index once, and a pool whose workers still poll stops at once.
+struct WakeAheadCase {
+  const char* name;
+  unsigned lanes;
+  std::chrono::microseconds pause;  // between the wake and the job
+  bool busy;  // another thread's launched job holds the pool at the wake
+};
+
+class WakeAheadTest : public ::testing::TestWithParam<WakeAheadCase> {};
+
+TEST_P(WakeAheadTest, TheJobsAfterAWakeVisitEveryIndexOnce) {
+  const WakeAheadCase& c = GetParam();
+  ThreadLanePool pool(c.lanes);
+  ASSERT_EQ(pool.LaneCount(), c.lanes);
+  for (int call = 0; call < 20; ++call) {
+    // A launched job is waited on by the thread that launched it.
+    Gate gate;
+    std::atomic<bool> launched{false}, woken{false};
+    std::thread holder;
+    if (c.busy) {
+      holder = std::thread([&] {
+        ThreadLaneJob job = pool.Launch(64, &Gate::Hold, &gate);
+        EXPECT_TRUE(job.Active());
+        if (job.Active()) gate.WaitEntered();
+        launched = true;
+        while (!woken) std::this_thread::yield();
+        gate.Release();
+      });
+      while (!launched) std::this_thread::yield();
+    }
+    pool.WakeAhead();
+    woken = true;
+    if (holder.joinable()) holder.join();
+    std::this_thread::sleep_for(c.pause);
+    VisitCounts counts(300);
+    ASSERT_GE(pool.ParallelFor(300, &VisitCounts::Visit, &counts), 1u);
+    ASSERT_EQ(counts.Missed(), 0) << "call " << call;
+  }
+  // Stopped while its workers poll after a last wake.
+  const auto stopping = std::chrono::steady_clock::now();
+  {
+    ThreadLanePool polling(c.lanes);
+    polling.WakeAhead();
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreadLanePool, WakeAheadTest,
+    ::testing::Values(WakeAheadCase{"OneLaneDoesNothing", 1, std::chrono::microseconds(0), false},
+                      WakeAheadCase{"TwoLanesAtOnce", 2, std::chrono::microseconds(0), false},
+                      WakeAheadCase{"TwoLanesWithinThePoll", 2, std::chrono::microseconds(50), false},
+                      WakeAheadCase{"TwoLanesAfterThePoll", 2, 4 * kThreadLaneWakeAheadPoll, false},
+                      WakeAheadCase{"EightLanesAtOnce", 8, std::chrono::microseconds(0), false},
+                      WakeAheadCase{"EightLanesAfterThePoll", 8, 4 * kThreadLaneWakeAheadPoll, false},
+                      WakeAheadCase{"BusyPoolIsLeftAlone", 4, std::chrono::microseconds(0), true}),
+    qx::test::CaseName());
+
+// Waits up to five seconds for the pool's polling workers to reach count.
+bool PollingWorkersReach(const ThreadLanePool& pool, unsigned count) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (pool.PollingWorkers() != count && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+  return pool.PollingWorkers() == count;
+}
+
+// A job run inline on the caller (a single index) ends the workers' poll
+// after a wake ahead of it: they sleep at once instead of spinning out the
+// poll beside whatever the caller does next. The poll here would last a
+// minute, so a worker still polling after the job has not been told.
+TEST(ThreadLanePool, AJobRunInlineEndsTheWakesPoll) {
+  ThreadLanePool pool(2);
+  pool.WakeAhead(std::chrono::minutes(1));
+  ASSERT_TRUE(PollingWorkersReach(pool, 1)) << "the worker woken ahead never polled";
+  std::atomic<int> calls{0};
+  ASSERT_EQ(pool.ParallelFor(1, &NeverCalled, &calls), 1u);
+  EXPECT_EQ(calls.load(), 1);
+  EXPECT_TRUE(PollingWorkersReach(pool, 0)) << "the worker polls on after the job ran inline";
+  // The next job still visits every index once.
+  VisitCounts counts(300);
+  pool.ParallelFor(300, &VisitCounts::Visit, &counts);
+  EXPECT_EQ(counts.Missed(), 0);
+}
+
+// ---------------------------------------------------------------------------
 // Launch
 
 TEST(ThreadLanePool, LaunchRunsEveryIndexOnTheWorkersOnly) {
