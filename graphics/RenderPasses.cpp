@@ -295,6 +295,27 @@ void SetViewport(int x, int y, int width, int height) {
   ApplyWindowViewport(x, y, width, height);
 }
 
+void ClearViewportDepth() {
+  GLint viewport[4] = {};
+  GLint box[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glGetIntegerv(GL_SCISSOR_BOX, box);
+  const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+  int left = viewport[0], bottom = viewport[1];
+  int right = viewport[0] + viewport[2], top = viewport[1] + viewport[3];
+  if (scissored) {
+    left = std::max(left, box[0]);
+    bottom = std::max(bottom, box[1]);
+    right = std::min(right, box[0] + box[2]);
+    top = std::min(top, box[1] + box[3]);
+  }
+  glScissor(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
+  if (!scissored) glEnable(GL_SCISSOR_TEST);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glScissor(box[0], box[1], box[2], box[3]);
+  if (!scissored) glDisable(GL_SCISSOR_TEST);
+}
+
 void SetPerspective(float fovy, float aspect, float near, float far) {
   MultiplyPerspective(fovy, aspect, near, far);
   UpdateScreenCenterAndTangents(fovy, aspect);

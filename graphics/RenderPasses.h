@@ -37,6 +37,11 @@ size_t UIModelViewDepth();
 
 // The viewport from a top-left window-pixel rectangle.
 void SetViewport(int x, int y, int width, int height);
+// Clears the depth inside the current viewport only (and inside the scissor
+// box while the test is on), leaving the scissor as it was: a model drawn
+// into a small rectangle needs no more, and a clear of the whole buffer costs
+// the software rasteriser a pass over every tile of the window.
+void ClearViewportDepth();
 // gluPerspective on the current matrix, plus the screen-projection values.
 void SetPerspective(float fovy, float aspect, float near, float far);
 // The current matrix becomes a translation by minus the renderer camera

@@ -5,8 +5,10 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 #include "app/ClientWindowContext.h"
 #include "app/SceneId.h"
@@ -555,6 +557,121 @@ TEST_F(RenderPassesTest, TwoDimensionalDrawingAfterAModelViewCoversTheModel) {
   EXPECT_EQ(right[1], 255) << "the window in front shows where the model stood";
   EndOrtho2D();
 }
+
+// ---- Depth of one viewport ----------------------------------------------------
+
+struct ViewportDepthCase {
+  const char* name;
+  Rect viewport;  // GL box, bottom-left origin
+  bool scissorBefore;
+  Rect scissor;
+  bool modelShows;  // the scissor leaves some of the viewport
+};
+void PrintTo(const ViewportDepthCase& c, std::ostream* os) { *os << c.name; }
+
+const ViewportDepthCase kViewportDepthCases[] = {
+    {"ASmallRectangleWithoutScissor", {10, 20, 20, 12}, false, {3, 4, 5, 6}, true},
+    {"AScissorCuttingTheRectangle", {10, 20, 20, 12}, true, {0, 0, 18, 26}, true},
+    {"AScissorAroundTheRectangle", {10, 20, 20, 12}, true, {5, 5, 50, 50}, true},
+    {"AScissorBesideTheRectangle", {10, 20, 20, 12}, true, {40, 40, 10, 10}, false},
+    {"ARectangleOverTheWindowEdge", {50, 50, 30, 30}, false, {0, 0, 0, 0}, true},
+    {"TheWholeWindow", {0, 0, kWindowSize, kWindowSize}, false, {0, 0, 0, 0}, true},
+};
+
+class ViewportDepthTest : public RenderPassesTest, public ::testing::WithParamInterface<ViewportDepthCase> {
+ protected:
+  // A world behind everything (depth 0.5, blue), then a model in the
+  // viewport after the depth clear: a red quad over the whole view at depth
+  // 0.75, drawn only where the clear reached. The window's bytes afterwards.
+  static std::vector<unsigned char> Picture(const ViewportDepthCase& c, const std::function<void()>& clear) {
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, kWindowSize, kWindowSize);
+    glClearColor(0, 0, 1, 1);
+    glClearDepth(0.5);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearDepth(1.0);
+    glViewport(c.viewport[0], c.viewport[1], c.viewport[2], c.viewport[3]);
+    glScissor(c.scissor[0], c.scissor[1], c.scissor[2], c.scissor[3]);
+    if (c.scissorBefore) glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    clear();
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glDisable(GL_TEXTURE_2D);
+    glColor4f(1, 0, 0, 1);
+    glBegin(GL_QUADS);
+    for (const auto& [x, y] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}) glVertex3f(x, y, 0.5f);
+    glEnd();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glDisable(GL_DEPTH_TEST);
+    glFinish();
+    std::vector<unsigned char> pixels(static_cast<size_t>(kWindowSize) * kWindowSize * 4);
+    glDisable(GL_SCISSOR_TEST);
+    glReadPixels(0, 0, kWindowSize, kWindowSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  }
+};
+
+// The model's picture is the one the clear of the whole buffer gave, and the
+// scissor the interface drew with is back as it was.
+TEST_P(ViewportDepthTest, TheModelInItsViewportIsDrawnAsAfterAWholeClear) {
+  QX_REQUIRE_GL(ctx);
+  const ViewportDepthCase& c = GetParam();
+  const std::vector<unsigned char> whole = Picture(c, [] { glClear(GL_DEPTH_BUFFER_BIT); });
+  Rect scissorAfter{};
+  bool scissorOnAfter = false;
+  const std::vector<unsigned char> viewport = Picture(c, [&] {
+    ClearViewportDepth();
+    scissorAfter = ReadIntegers4(GL_SCISSOR_BOX);
+    scissorOnAfter = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+  });
+  EXPECT_EQ(scissorAfter, c.scissor);
+  EXPECT_EQ(scissorOnAfter, c.scissorBefore);
+  size_t red = 0;
+  for (size_t i = 0; i < whole.size(); i += 4) red += whole[i] == 255 ? 1 : 0;
+  EXPECT_EQ(red > 0, c.modelShows) << "the model shows where the clear reached";
+  EXPECT_TRUE(viewport == whole) << "the pictures differ";
+  // Outside the viewport the world's depth is left: a quad at 0.75 over the
+  // whole window stays hidden there.
+  if (c.viewport[2] < kWindowSize) {
+    glViewport(0, 0, kWindowSize, kWindowSize);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glColor4f(0, 1, 0, 1);
+    glBegin(GL_QUADS);
+    for (const auto& [x, y] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}) glVertex3f(x, y, 0.5f);
+    glEnd();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glFinish();
+    unsigned char corner[4] = {};
+    glReadPixels(1, kWindowSize - 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner);
+    EXPECT_EQ(corner[1], 0) << "the depth outside the viewport is the world's";
+    EXPECT_EQ(corner[2], 255);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rectangles, ViewportDepthTest, ::testing::ValuesIn(kViewportDepthCases),
+                         qx::test::CaseName());
 
 TEST_F(RenderPassesTest, EndUIModelViewWithoutAnOpenViewRestoresOnlyTheMatrices) {
   QX_REQUIRE_GL(ctx);

@@ -16,7 +16,6 @@
 #include "assets/ModelIdsBases.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
-#include "graphics/GraphicsPresenter.h"
 #include "graphics/ProjectionState.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "graphics/RenderPasses.h"
@@ -176,7 +175,8 @@ void DrawItemModel(float x, float y, float w, float h, int itemType, int level, 
   const float shownY = y + GetUIOriginY();
   gfx::SetCameraState(camera, static_cast<int>(shownX), static_cast<int>(shownY), static_cast<int>(w),
                       static_cast<int>(h), true);
-  gfx::ClearGraphics(gfx::kClearDepth);
+  // The model's own rectangle is all it draws into.
+  gfx::ClearViewportDepth();
   // The windows' 2D drawing leaves its blend mode on; the model is drawn opaque.
   gfx::DisableAlphaBlend();
 
