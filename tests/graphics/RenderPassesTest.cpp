@@ -68,6 +68,25 @@ void FillQuad(float x0, float y0, float x1, float y1) {
   glEnd();
 }
 
+// A red quad over the whole viewport at the depth z (from -1 near to 1
+// far), both matrices kept around it; the projection is the mode after it.
+void RedQuadOverTheView(float z) {
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glDisable(GL_TEXTURE_2D);
+  glColor4f(1, 0, 0, 1);
+  glBegin(GL_QUADS);
+  for (const auto& [x, y] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}) glVertex3f(x, y, z);
+  glEnd();
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+}
+
 // Everything the passes read or write is process-wide; each test starts from
 // program-start values with a window of the test context's size.
 class RenderPassesTest : public ::testing::Test {
@@ -526,20 +545,7 @@ TEST_F(RenderPassesTest, TwoDimensionalDrawingAfterAModelViewCoversTheModel) {
   const float position[3] = {0, 0, 0};
   const float angles[3] = {-90, -90, -90};
   BeginUIModelView(100, 100, 200, 150, position, angles);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  glDisable(GL_TEXTURE_2D);
-  glColor4f(1, 0, 0, 1);
-  glBegin(GL_QUADS);
-  for (const auto& [x, y] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}) glVertex3f(x, y, -0.9f);
-  glEnd();
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
+  RedQuadOverTheView(-0.9f);
   EndUIModelView();
   ASSERT_EQ(RedAt(20, 17), 255) << "the model is drawn in its view";
   EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST)) << "the 2D pass had no depth test";
@@ -597,20 +603,7 @@ class ViewportDepthTest : public RenderPassesTest, public ::testing::WithParamIn
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     clear();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glDisable(GL_TEXTURE_2D);
-    glColor4f(1, 0, 0, 1);
-    glBegin(GL_QUADS);
-    for (const auto& [x, y] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}) glVertex3f(x, y, 0.5f);
-    glEnd();
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
+    RedQuadOverTheView(0.5f);
     glMatrixMode(GL_MODELVIEW);
     glDisable(GL_DEPTH_TEST);
     glFinish();

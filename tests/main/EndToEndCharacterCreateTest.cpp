@@ -64,13 +64,7 @@ class EndToEndCharacterCreate : public qx::test::EndToEndRun {
 
 TEST_F(EndToEndCharacterCreate, TheClassListShowsWholeRowsAndEachAnswersOneClick) {
   ASSERT_NO_FATAL_FAILURE(StartServerAndClient({}));
-  ASSERT_NO_FATAL_FAILURE(ReachServerList());
-  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
-  ASSERT_NO_FATAL_FAILURE(LogIn());
-  ASSERT_NO_FATAL_FAILURE(SelectFirstCharacter());
-  ASSERT_TRUE(ClickUntilLogged(windowX_ + static_cast<int>(0.80 * windowWidth_),
-                               windowY_ + static_cast<int>(0.785 * windowHeight_), "> Character creation shown."))
-      << Log();
+  ASSERT_NO_FATAL_FAILURE(OpenCharacterCreation());
   qx::test::ScreenPicture opened;
   const bool whole = driver_->CaptureWhen([this](const qx::test::ScreenPicture& p) { return BottomRowEndsInTheList(p); },
                                           kStepLimit, opened);

@@ -177,14 +177,7 @@ TEST_F(EndToEndRoad, TheWelcomeNoticeShowsInTheNoticesDocument) {
 // road finds nothing; "Voltar" takes the player back to the roster.
 TEST_F(EndToEndRoad, TheCreationViewKeepsItsClassesAndButtonsInsideTheWindow) {
   ASSERT_NO_FATAL_FAILURE(StartServerAndClient({}));
-  ASSERT_NO_FATAL_FAILURE(ReachServerList());
-  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
-  ASSERT_NO_FATAL_FAILURE(LogIn());
-  ASSERT_NO_FATAL_FAILURE(SelectFirstCharacter());
-  // The new-character panel under the roster (left 64 %, top 74 %, right 4 %, 11 % high).
-  ASSERT_TRUE(ClickUntilLogged(windowX_ + static_cast<int>(0.80 * windowWidth_),
-                               windowY_ + static_cast<int>(0.785 * windowHeight_), "> Character creation shown."))
-      << Log();
+  ASSERT_NO_FATAL_FAILURE(OpenCharacterCreation());
   ASSERT_NO_FATAL_FAILURE(CaptureStep("10-creation"));
   // "Voltar" at the left of the buttons' row (left 42 %, top 84 % and 10 px down).
   ASSERT_TRUE(ClickUntilLogged(windowX_ + static_cast<int>(0.45 * windowWidth_),

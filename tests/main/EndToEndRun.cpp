@@ -696,6 +696,17 @@ void EndToEndRun::SelectFirstCharacter() {
   ASSERT_TRUE(WaitForLog("> Character slot 1 chosen.", kStepLimit)) << Log();
 }
 
+void EndToEndRun::OpenCharacterCreation() {
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NO_FATAL_FAILURE(SelectFirstCharacter());
+  // The new-character panel under the roster (left 64 %, top 74 %, right 4 %, 11 % high).
+  ASSERT_TRUE(ClickUntilLogged(windowX_ + static_cast<int>(0.80 * windowWidth_),
+                               windowY_ + static_cast<int>(0.785 * windowHeight_), "> Character creation shown."))
+      << Log();
+}
+
 void EndToEndRun::ChooseCharacterRow(int row) {
   if (loginFlowPanels_) {
     ASSERT_NO_FATAL_FAILURE(SelectFirstCharacter());

@@ -96,6 +96,9 @@ class EndToEndRun : public ::testing::Test {
   void ChooseFirstCharacter();
   // The same up to the choice of the first row (picture 4), without Enter.
   void SelectFirstCharacter();
+  // From the server list's start to the creation view over the roster: the
+  // room, the login and the first row chosen, then the new-character panel.
+  void OpenCharacterCreation();
   // The roster row (0 the first) once the roster shows, then Enter.
   void ChooseCharacterRow(int row);
   // The loading picture (5) while the server holds the join answer, then the
