@@ -436,15 +436,11 @@ void RunUpscalePass(uint32_t inputTexture, const int rectangle[4], const PostPro
     glBindImageTexture(0, sharpened.texture, 0, GL_FALSE, 0, GL_WRITE_ONLY, GL_RGBA8);
     DrawFullscreenTriangle();
     glBindImageTexture(0, 0, 0, GL_FALSE, 0, GL_WRITE_ONLY, GL_RGBA8);
-    // An offscreen target of the same format takes the picture as a copy of
-    // memory; the window through a blit, a pass over the whole output.
-    glMemoryBarrier(GL_FRAMEBUFFER_BARRIER_BIT | GL_TEXTURE_UPDATE_BARRIER_BIT);
-    if (!CopyTextureIntoFramebuffer(sharpened.texture, targetFramebuffer, rectangle)) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, sharpened.framebuffer);
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targetFramebuffer);
-      glBlitFramebuffer(0, 0, rectangle[2], rectangle[3], rectangle[0], rectangle[1], rectangle[0] + rectangle[2],
-                        rectangle[1] + rectangle[3], GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+    glMemoryBarrier(GL_FRAMEBUFFER_BARRIER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sharpened.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targetFramebuffer);
+    glBlitFramebuffer(0, 0, rectangle[2], rectangle[3], rectangle[0], rectangle[1], rectangle[0] + rectangle[2],
+                      rectangle[1] + rectangle[3], GL_COLOR_BUFFER_BIT, GL_NEAREST);
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
     glViewport(rectangle[0], rectangle[1], rectangle[2], rectangle[3]);

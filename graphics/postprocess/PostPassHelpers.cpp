@@ -176,36 +176,6 @@ bool CopyTextureImage(uint32_t source, uint32_t target, int width, int height) {
   return true;
 }
 
-bool CopyTextureIntoFramebuffer(uint32_t source, uint32_t framebuffer, const int rectangle[4]) {
-  if (source == 0 || framebuffer == 0 || !(GLEW_VERSION_4_3 || GLEW_ARB_copy_image)) return false;
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  if (GetPostInt(GL_DRAW_BUFFER0) != GL_COLOR_ATTACHMENT0 || GetPostInt(GL_DRAW_BUFFER1) != GL_NONE) return false;
-  GLint type = GL_NONE;
-  GLint name = 0;
-  glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
-                                        GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
-  if (type != GL_RENDERBUFFER) return false;
-  glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
-                                        GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &name);
-  const GLint bound = GetPostInt(GL_RENDERBUFFER_BINDING);
-  GLint format = 0;
-  GLint samples = 0;
-  GLint width = 0;
-  GLint height = 0;
-  glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(name));
-  glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_INTERNAL_FORMAT, &format);
-  glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_SAMPLES, &samples);
-  glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &width);
-  glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &height);
-  glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(bound));
-  const bool inside = rectangle[0] >= 0 && rectangle[1] >= 0 && rectangle[2] > 0 && rectangle[3] > 0 &&
-                      rectangle[0] + rectangle[2] <= width && rectangle[1] + rectangle[3] <= height;
-  if (format != GL_RGBA8 || samples != 0 || !inside) return false;
-  glCopyImageSubData(source, GL_TEXTURE_2D, 0, 0, 0, 0, static_cast<GLuint>(name), GL_RENDERBUFFER, 0, rectangle[0],
-                     rectangle[1], 0, rectangle[2], rectangle[3], 1);
-  return true;
-}
-
 void CopySceneColour(const ColorTarget& target) {
   const PostProcessFrameState& f = GetPostProcessFrameState();
   const int w = f.renderWidth;

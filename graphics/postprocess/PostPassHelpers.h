@@ -78,14 +78,6 @@ uint32_t EnsurePostProgram(uint32_t& slot, bool& failed, const char* fragmentSou
 // of its own); false where it cannot, for the caller's blit.
 bool CopyTextureImage(uint32_t source, uint32_t target, int width, int height);
 
-// Copies level 0 of an RGBA8 2D texture, from (0, 0) and the rectangle's size,
-// to the rectangle of a framebuffer whose only drawn colour is a single-sampled
-// RGBA8 renderbuffer holding the rectangle, as an image copy (the bytes a blit
-// of the same size would store); false where it cannot (the window, another
-// format, a texture attachment, no image copies), for the caller's blit.
-// Leaves the framebuffer bound for drawing.
-bool CopyTextureIntoFramebuffer(uint32_t source, uint32_t framebuffer, const int rectangle[4]);
-
 // Copies the scene's colour over the render size into a target of that size
 // (as an image where the formats are the same, else through a blit, which
 // converts). Leaves the framebuffer binding to the caller.

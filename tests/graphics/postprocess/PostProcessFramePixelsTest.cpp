@@ -286,11 +286,11 @@ TEST_F(PostProcessFramePixels, TheUpscaleIsTheEnlargementAndSharpeningComputedOn
   }
 }
 
-// Into an offscreen target of the picture's own format the sharpened picture
-// is copied instead of blitted: at the viewport's place inside a larger
-// target it is the window's picture to the byte, and the target around it
-// keeps what it held. A target of another format takes it through the blit
-// as before, with the same bytes.
+// An offscreen target takes the sharpened picture as the window does (the
+// benchmark and the scene shots draw into one): at the viewport's place
+// inside a larger target it is the window's picture to the byte, and the
+// target around it keeps what it held, whether the target has the picture's
+// own format or another.
 TEST_F(PostProcessFramePixels, AnOffscreenTargetTakesTheSharpenedPictureAtItsViewport) {
   constexpr int kTarget = kWindow + 12;
   constexpr int kX = 7;
