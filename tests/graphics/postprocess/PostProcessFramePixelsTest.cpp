@@ -75,9 +75,11 @@ class PostProcessFramePixels : public ::testing::Test {
   // neighbours of different colours had the same luma, the edge test would
   // divide a rounding error by a rounding error, and the processor and the
   // driver round differently.
-  bool ShapesFrame() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, kWindow, kWindow);
+  // The picture goes to the framebuffer bound when the frame begins, over the
+  // window-sized viewport at (x, y).
+  bool ShapesFrame(uint32_t output = 0, int x = 0, int y = 0) {
+    glBindFramebuffer(GL_FRAMEBUFFER, output);
+    glViewport(x, y, kWindow, kWindow);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
@@ -281,6 +283,59 @@ TEST_F(PostProcessFramePixels, TheUpscaleIsTheEnlargementAndSharpeningComputedOn
       EXPECT_GE(sharpenedEdges, 40);
     }
     ShutdownPostProcessing();
+  }
+}
+
+// An offscreen target takes the sharpened picture as the window does (the
+// benchmark and the scene shots draw into one): at the viewport's place
+// inside a larger target it is the window's picture to the byte, and the
+// target around it keeps what it held, whether the target has the picture's
+// own format or another.
+TEST_F(PostProcessFramePixels, AnOffscreenTargetTakesTheSharpenedPictureAtItsViewport) {
+  constexpr int kTarget = kWindow + 12;
+  constexpr int kX = 7;
+  constexpr int kY = 3;
+  Settings({{"UpscaleMode", "4"}, {"FXAAEnable", "1"}, {"UpscaleSharpness", "0.6"}});
+  ASSERT_TRUE(ShapesFrame());
+  ASSERT_TRUE(GetPostProcessFrameState().upscaleActive);
+  const std::vector<uint8_t> window = Pixels();
+  for (const GLenum format : {GL_RGBA8, GL_RGB8}) {
+    SCOPED_TRACE("format " + std::to_string(format));
+    GLuint renderbuffer = 0;
+    GLuint framebuffer = 0;
+    glGenRenderbuffers(1, &renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, kTarget, kTarget);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
+    ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+    glViewport(0, 0, kTarget, kTarget);
+    glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ASSERT_TRUE(ShapesFrame(framebuffer, kX, kY));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    const std::vector<uint8_t> target = TargetPixels(framebuffer, kTarget);
+    int inside = 0;
+    int around = 0;
+    for (int y = 0; y < kTarget; ++y) {
+      for (int x = 0; x < kTarget; ++x) {
+        const uint8_t* got = &target[(static_cast<size_t>(y) * kTarget + static_cast<size_t>(x)) * 4];
+        const bool in = x >= kX && x < kX + kWindow && y >= kY && y < kY + kWindow;
+        if (in) {
+          const uint8_t* want =
+              &window[(static_cast<size_t>(y - kY) * kWindow + static_cast<size_t>(x - kX)) * 4];
+          inside += std::equal(got, got + 3, want) ? 0 : 1;
+        } else {
+          around += got[0] == 255 && got[1] == 0 && got[2] == 255 ? 0 : 1;
+        }
+      }
+    }
+    EXPECT_EQ(inside, 0) << "pixels of the viewport differ from the window's picture";
+    EXPECT_EQ(around, 0) << "pixels around the viewport were overwritten";
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &renderbuffer);
   }
 }
 
