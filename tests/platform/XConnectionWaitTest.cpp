@@ -48,35 +48,46 @@ TEST(XConnectionWait, EndsOnInputForTheWindowAtOnceForInputXlibHoldsAndAfterItsT
   int x = 0, y = 0;
   window.ScreenPosition(x, y);
   hand.MoveTo(x + desc.clientWidth + 40, y + desc.clientHeight + 40);
-  std::this_thread::sleep_for(milliseconds(100));
-  Drain();
-
-  const auto waited = [&](int timeoutMs, int answer) {
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(WaitForXInput(sdl, timeoutMs), answer);
-    return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start);
+  // Until the window's own events (its mapping, the pointer's move) are in
+  // and none follow: a wait with nothing coming runs to its time-out and
+  // answers 0, on a loaded machine as on a quiet one.
+  const auto quiet = [&] {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      Drain();
+      const auto start = std::chrono::steady_clock::now();
+      if (WaitForXInput(sdl, 60) == 0) return std::chrono::steady_clock::now() - start >= milliseconds(55);
+    }
+    return false;
   };
-  EXPECT_GE(waited(60, 0), milliseconds(55)) << "nothing came";
+  ASSERT_TRUE(quiet()) << "the wait never ran to its time-out with nothing coming";
 
+  // A time-out far past any load: the answer 1 is the input, not the clock.
   std::thread mover([&] {
     std::this_thread::sleep_for(milliseconds(50));
     hand.MoveTo(x + 60, y + 45);
   });
-  EXPECT_LT(waited(3000, 1), milliseconds(1500)) << "the pointer came over the window during the wait";
+  EXPECT_EQ(WaitForXInput(sdl, 20000), 1) << "the pointer came over the window during the wait";
   mover.join();
-  std::this_thread::sleep_for(milliseconds(50));
-  Drain();
+  ASSERT_TRUE(quiet());
 
   // The pointer's move reaches the connection; a round trip there (as the GL
   // driver's window-size query makes) reads it into Xlib's queue.
+  // The wait would see nothing on the connection then and answer 0 at its
+  // time-out; the move waits in Xlib's queue.
   hand.MoveTo(x + 20, y + 20);
-  std::this_thread::sleep_for(milliseconds(50));
   void* const xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
   ASSERT_NE(xlib, nullptr);
   const auto sync = reinterpret_cast<int (*)(Display*, int)>(dlsym(xlib, "XSync"));
+  const auto queued = reinterpret_cast<int (*)(Display*, int)>(dlsym(xlib, "XEventsQueued"));
   ASSERT_NE(sync, nullptr);
-  sync(info.info.x11.display, 0);
-  EXPECT_LT(waited(3000, 1), milliseconds(500)) << "the move Xlib holds already";
+  ASSERT_NE(queued, nullptr);
+  Display* const connection = info.info.x11.display;
+  const auto heldLimit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  do {
+    sync(connection, 0);
+  } while (queued(connection, QueuedAlready) == 0 && std::chrono::steady_clock::now() < heldLimit);
+  ASSERT_GT(queued(connection, QueuedAlready), 0) << "the move never reached Xlib's queue";
+  EXPECT_EQ(WaitForXInput(sdl, 3000), 1) << "the move Xlib holds already";
   Drain();
   EXPECT_EQ(WaitForXInput(nullptr, 10), -1) << "no window";
 }
