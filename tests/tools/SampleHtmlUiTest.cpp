@@ -784,6 +784,47 @@ TEST(SampleHtmlUi, TheMasterTreePanelTakesThePointerOnlyInsideItsBox) {
   EXPECT_EQ(actionAt(left + kMasterWinLearnButton.CentreX(), top + kMasterWinLearnButton.CentreY()), "learn");
 }
 
+// A room under the pointer lights, so the player sees which room a click
+// takes; the chosen room keeps its own look under the pointer.
+TEST(SampleHtmlUi, ARoomUnderThePointerLightsAndTheChosenOneKeepsItsLook) {
+  test::FixedAdvanceFont font;
+  rml::Context context("server", font, 800, 600);
+  rml::DataTree tree;
+  std::string error;
+  const char* const kModel = R"json({"Rooms": [
+      {"Key": 0, "Name": "Aurora-1", "Meta": "", "Selected": false, "State": 0, "StatusText": "", "PopText": "",
+       "Recommended": false},
+      {"Key": 1, "Name": "Aurora-2", "Meta": "", "Selected": true, "State": 0, "StatusText": "", "PopText": "",
+       "Recommended": false}]})json";
+  ASSERT_TRUE(rml::ParseJson(kModel, tree, error)) << error;
+  rml::DataModel* model = context.CreateDataModel("ServerSelectData");
+  ASSERT_NE(model, nullptr);
+  rml::BindDataTree(*model, tree);
+  rml::Document* document = context.LoadDocumentFromText(SampleServerSelectDocumentText(), "Data/UI/ServerSelect.rml",
+                                                         [](const std::string&, std::string&) { return false; });
+  ASSERT_NE(document, nullptr);
+  context.ShowDocument(document);
+  context.Update();
+  std::vector<rml::Element*> rooms;
+  for (rml::Element* room : document->Body().QuerySelectorAll(".room"))
+    if (room->Box().visible) rooms.push_back(room);
+  ASSERT_EQ(rooms.size(), 2u) << "the two rooms of the model";
+  const auto background = [](const rml::Element* room) { return room->Style().ColourOf(rml::PropertyId::BackgroundColor); };
+  const auto pointAt = [&](const rml::Element* room) {
+    const rml::LayoutBox& box = room->Box();
+    context.ProcessMouseMove(static_cast<int>(box.x + box.width / 2), static_cast<int>(box.y + box.height / 2), 0);
+    context.Update();
+  };
+  const rml::Colour plain = background(rooms[0]), chosen = background(rooms[1]);
+  ASSERT_NE(plain, chosen);
+  pointAt(rooms[0]);
+  EXPECT_NE(background(rooms[0]), plain) << "the room under the pointer does not light";
+  EXPECT_NE(background(rooms[0]), chosen) << "the lit room looks chosen";
+  pointAt(rooms[1]);
+  EXPECT_EQ(background(rooms[0]), plain) << "the room the pointer left stays lit";
+  EXPECT_EQ(background(rooms[1]), chosen);
+}
+
 // The settings document with a model of two categories: the content and
 // navigation carry the ids and "nav-target" values the document's code
 // reads, and a click on a switch sends SetBool with its key and new value.

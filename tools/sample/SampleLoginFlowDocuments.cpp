@@ -52,6 +52,7 @@ div { display: block; }
 #rooms { position: absolute; left: 50%; top: 34%; right: 8%; height: 40%; }
 .room { position: relative; height: 27%; background-color: rgba(22, 38, 61, 230); border: 1px #3a4a60;
   border-radius: 6px; }
+.room:hover { background-color: rgba(36, 60, 94, 240); border: 1px #7a96c0; }
 .room.selected { background-color: rgba(30, 72, 60, 245); border: 2px #f0c860; }
 .room .name { position: absolute; left: 14px; top: 4px; font-size: 18px; color: #ffffff; }
 .room .meta { position: absolute; left: 14px; top: 27px; font-size: 13px; color: #a8b8d0; }
