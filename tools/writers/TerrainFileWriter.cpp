@@ -187,8 +187,11 @@ void WriteSampleWorld(const std::filesystem::path& root, int world, int fileNumb
       const float hill = SampleWorldHill(x, y);
       heights[i] = SampleWorldHeightPixel(x, y);
       mapping.layer1[i] = static_cast<uint8_t>(((x / 16) + (y / 16)) % 3);
+      // The hilltop's second ground rises from under half at its rim to
+      // whole a third of the way up, so its top (the join cell's slope)
+      // is one ground, not the two blended.
       mapping.layer2[i] = hill > 60.0f ? 3 : 255;
-      mapping.alpha[i] = static_cast<uint8_t>(std::min(255.0f, hill * 2.0f));
+      mapping.alpha[i] = static_cast<uint8_t>(std::clamp(120.0f + (hill - 60.0f) * 4.5f, 0.0f, 255.0f));
       if (x < 2 || y < 2 || x > 253 || y > 253) cells[i] = static_cast<uint16_t>(cells[i] | 0x04);
       if (x == kSampleWallX && y >= kSampleWallTopY && y <= kSampleWallBottomY)
         cells[i] = static_cast<uint16_t>(cells[i] | 0x04);
