@@ -1075,7 +1075,7 @@ std::vector<TextTableRecord> SampleHelpPageTexts() {
       {148, "Alt + botão direito num jogador: menu rápido", {}},
       {149, "Ctrl + Z: montaria", {}},
       {150, "F6, F8, F9: mostram ou ocultam falas comuns, da guilda e de facção", {}},
-      {151, "F10: câmera livre com o mouse; F10 outra vez: câmera normal", {}},
+      {151, "F10: menu    Ctrl + F10: câmera livre com o mouse (outra vez: a normal)", {}},
       {152, "F11: devolve a câmera livre à vista guardada", {}},
       {153, "Esc: menu do sistema", {}},
       {154, "F1: esta ajuda; F1 outra vez: a página seguinte", {}},
