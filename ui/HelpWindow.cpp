@@ -1,6 +1,7 @@
 #include "ui/HelpWindow.h"
 
 #include "audio/AudioService.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
@@ -108,6 +109,7 @@ bool CNewUIHelpWindow::UpdateKeyEvent() {
   if (!HelpIsOpen()) return true;
   if (IsKeyPress(kHelpKeyF1)) {
     ++page_;
+    if (page_ == 1) ClientLogWrite("[UI] help page 2 shown\r\n");
     if (page_ > 1) {
       HideHelp();
       audio::PlaySoundEffect(kHelpClickSound);

@@ -8,6 +8,7 @@
 #include "app/CustomDataKeys.h"
 #include "app/DataFileHelpers.h"
 #include "assets/CustomItemAssets.h"
+#include "assets/InventoryItem.h"
 #include "assets/MonsterManager.h"
 #include "net/ConnectSettings.h"
 #include "net/LoginValues.h"
@@ -19,9 +20,11 @@
 #include "tests/support/FakePlatform.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/IniWriter.h"
+#include "tools/writers/ItemAnswerWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "world/CustomFollowers.h"
+#include "world/items/ItemBytes.h"
 #include "world/items/ItemStackTable.h"
 #include "world/ItemWings.h"
 #include "world/JewelOfAction.h"
@@ -94,11 +97,12 @@ TEST_F(ClientCustomDataLoaderTest, StackableRulesComeFromThePacksLastSectionAndA
   WritePack(pack.Bytes());
   ASSERT_TRUE(data_.Load()) << Log();
   const std::vector<world::StackableItemRule>& rules = world::ItemStackTable::Rules();
-  ASSERT_EQ(rules.size(), 3u);
+  // The sample's rules, in their order, then the one added here.
+  ASSERT_GE(rules.size(), 3u);
   EXPECT_EQ(rules[0].itemType, 14 * 512);
-  EXPECT_EQ(rules[2].itemType, 300);
-  EXPECT_EQ(rules[2].itemLevel, 2);
-  EXPECT_EQ(rules[2].maxCount, 9);
+  EXPECT_EQ(rules.back().itemType, 300);
+  EXPECT_EQ(rules.back().itemLevel, 2);
+  EXPECT_EQ(rules.back().maxCount, 9);
 
   std::vector<uint8_t> cut = pack.Bytes();
   cut.resize(cut.size() - 3);
@@ -106,6 +110,23 @@ TEST_F(ClientCustomDataLoaderTest, StackableRulesComeFromThePacksLastSectionAndA
   EXPECT_FALSE(data_.Load());
   EXPECT_NE(Log().find("section \"stackable items\" does not fit"), std::string::npos) << Log();
   EXPECT_TRUE(world::ItemStackTable::Rules().empty()) << "no rule of undecoded bytes is kept";
+}
+
+// Every pile the sample hero carries (potions and jewels, whose durability is
+// their count) has a stack rule that shows the count in its inventory cell,
+// as the item hot-key bar shows it.
+TEST_F(ClientCustomDataLoaderTest, EveryPileOfTheSampleHerosBagShowsItsCountByTheSamplePacksRules) {
+  WritePack(test::SampleCustomDataPack().Bytes());
+  ASSERT_TRUE(data_.Load()) << Log();
+  int piles = 0;
+  for (const test::InventoryRecord& record : test::SampleHeroInventory()) {
+    const assets::ITEM item = world::ItemFromBytes(record.item.data());
+    if (item.Type / 512 != 14 || item.Durability <= 1) continue;
+    ++piles;
+    EXPECT_TRUE(world::ItemStackTable::ShowsCount(&item))
+        << "slot " << record.position << ": type " << item.Type << ", " << int(item.Durability) << " in the pile";
+  }
+  EXPECT_GE(piles, 3) << "the healing potions, the jewels and the mana potions";
 }
 
 TEST_F(ClientCustomDataLoaderTest, WingEntriesAndJewelRulesReachTheirTables) {

@@ -205,7 +205,7 @@ TEST_F(NumberedTextLoadTest, TheSampleFolderHoldsEveryTextTheWorldRoadReads) {
   std::vector<int32_t> numbers;
   for (const auto& group : {test::SampleLoginRoadTexts(), test::SampleWorldRoadTexts(), test::SampleChatWordTexts(),
                             test::SampleChatCommandTexts(), test::SampleShopTexts(), test::SampleHelperTexts(),
-                            test::SampleClassEvolutionTexts()})
+                            test::SampleHelpPageTexts(), test::SampleClassEvolutionTexts()})
     for (const test::TextTableRecord& record : group) numbers.push_back(static_cast<int32_t>(record.number));
   std::sort(numbers.begin(), numbers.end());
   EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end()) << "a number written twice";

@@ -330,7 +330,11 @@ CustomDataPackWriter& AddSampleCommandList(CustomDataPackWriter& pack) {
 CustomDataPackWriter& AddSampleStackableRules(CustomDataPackWriter& pack) {
   // Healing potions (group 14, index 0) pile up to 20 at any level; the
   // group-14 jewel of index 13 piles up to 50 and counts as its quantity in mixes.
-  return pack.StackableRule(14 * 512 + 0, -1, 20, 1, 1, 0).StackableRule(14 * 512 + 13, -1, 50, 1, 1, 1);
+  pack.StackableRule(14 * 512 + 0, -1, 20, 1, 1, 0).StackableRule(14 * 512 + 13, -1, 50, 1, 1, 1);
+  // The larger healing potions (1 to 3) and the mana potions (4 to 6) pile
+  // the same way: a cell shows the count the item hot-key bar shows.
+  for (int index = 1; index <= 6; ++index) pack.StackableRule(14 * 512 + index, -1, 20, 1, 1, 0);
+  return pack;
 }
 
 }  // namespace qx::test

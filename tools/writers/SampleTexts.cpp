@@ -1040,6 +1040,50 @@ std::vector<TextTableRecord> SampleEventBoardTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleHelpPageTexts() {
+  // F1's two pages: a title and one line per key the world answers. Text 125
+  // is the block list panel's title as well, so the first page gives it the
+  // two lines about that list.
+  return {
+      {120, "Ajuda: conversa e janelas", {}},
+      {121, "Enter: abre a linha de conversa e envia a fala", {}},
+      {122, "Esc: fecha a linha de conversa    Cima, Baixo: falas anteriores", {}},
+      {123, "F2: todas as falas    F3: caixa de sussurro    F5: moldura", {}},
+      {124, "F4: mais linhas    PageUp, PageDown: rolam a conversa", {}},
+      {126, "O botão ao lado da linha de conversa abre a lista de nomes bloqueados;", {}},
+      {127, "um nome digitado ali e Enter calam as falas desse jogador.", {}},
+      {128, "C: ficha do personagem", {}},
+      {129, "I ou V: inventário", {}},
+      {130, "P: grupo", {}},
+      {131, "G: guilda", {}},
+      {132, "F: amigos (a partir do nível 7)", {}},
+      {133, "D: janela de comandos", {}},
+      {134, "M: teletransporte", {}},
+      {135, "Tab: minimapa", {}},
+      {136, "U: menu de janelas", {}},
+      {137, "O: opções", {}},
+      {138, "B: registro de abates", {}},
+      {139, "L: coleções", {}},
+      {140, "Ajuda: jogo e câmera", {}},
+      {141, "Clique no chão: o herói anda até lá", {}},
+      {142, "1 a 9 e 0: escolhem a habilidade da tecla", {}},
+      {143, "Ctrl + 1 a 9 ou 0 sobre uma habilidade da lista: guarda-a na tecla", {}},
+      {144, "Q, W, E, R, T: usam o item guardado na tecla", {}},
+      {145, "Ctrl + Q, W, E, R, T sobre um item do inventário: guarda-o na tecla", {}},
+      {146, "Espaço: apanha o item caído mais próximo", {}},
+      {147, "Shift + clique num jogador: janela de comandos", {}},
+      {148, "Alt + botão direito num jogador: menu rápido", {}},
+      {149, "Ctrl + Z: montaria", {}},
+      {150, "F6, F8, F9: mostram ou ocultam falas comuns, da guilda e de facção", {}},
+      {151, "F10: menu    Ctrl + F10: câmera livre com o mouse (outra vez: a normal)", {}},
+      {152, "F11: devolve a câmera livre à vista guardada", {}},
+      {153, "Esc: menu do sistema", {}},
+      {154, "F1: esta ajuda; F1 outra vez: a página seguinte", {}},
+      {155, "F1 na última página ou Esc: fecha a ajuda", {}},
+      {156, "Print Screen: salva uma imagem da tela", {}},
+  };
+}
+
 void WriteSampleTextTables(const std::filesystem::path& root) {
   TextTableFile main;
   main.records = SampleLoginRoadTexts();
@@ -1069,6 +1113,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleCharacterSheetTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleMixTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleHelperTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleHelpPageTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleInventoryExtensionTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleDuelBoxTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleCastleTexts()) main.records.push_back(record);

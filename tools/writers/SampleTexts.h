@@ -42,6 +42,8 @@ std::vector<TextTableRecord> SampleSocialTexts();
 std::vector<TextTableRecord> SampleMixTexts();
 // The auto-hunt helper's lines and boxes.
 std::vector<TextTableRecord> SampleHelperTexts();
+// The help window's two pages: their titles and the keys the world answers.
+std::vector<TextTableRecord> SampleHelpPageTexts();
 // The inventory extension panel's title, button tip, price line and purchase question.
 std::vector<TextTableRecord> SampleInventoryExtensionTexts();
 // The duel boxes and the dialog box's button.
