@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
 #include <utility>
 
 #include "app/ClientClock.h"
@@ -40,6 +41,16 @@ using world::CHARACTER;
 
 HeroStateValues g_HeroState;
 uint32_t g_MixRates[kMixRateEntries][5] = {};
+
+void ClearTargetPanel() {
+  HeroStateValues& s = g_HeroState;
+  s.targetKey = 0;
+  std::fill(std::begin(s.targetValues), std::end(s.targetValues), 0u);
+  s.targetTime = 0;
+  s.targetShort = 0;
+  s.targetEntries.clear();
+  s.targetName.clear();
+}
 
 namespace {
 

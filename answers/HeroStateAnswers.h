@@ -64,6 +64,9 @@ struct HeroStateValues {
   uint32_t flagTime = 0;
 };
 extern HeroStateValues g_HeroState;
+// Forgets the target panel and its damage board (0xE3): they were the world
+// of the hero who left it, and the next hero sees only what his server sends.
+void ClearTargetPanel();
 
 // The item signatures of 0xF3/0xB5 fill the table of answers/ItemEffectAnswers.
 

@@ -9,6 +9,7 @@
 #include "audio/MusicTrackTable.h"
 #include "game/Notices.h"
 #include "game/session/ServerMove.h"
+#include "answers/HeroStateAnswers.h"
 #include "answers/HeroStateServices.h"
 #include "answers/HeroVitalsAnswers.h"
 #include "net/LoginFlowState.h"
@@ -168,6 +169,9 @@ void ClientLoginFlowServices::ReleaseGameWorld(bool resetHeroSpeeds) {
   if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Reset();
   world::ResetWorldModuleState();
   world::ResetDirectionOnLeavingGame();
+  // The boss's damage board ("Top Dano") was the leaving hero's: the next
+  // one must not see that hero's damage until his own server sends a board.
+  network::ClearTargetPanel();
   if (resetHeroSpeeds && assets::CharacterAttr != nullptr) {
     assets::CharacterAttr->attack_speed = 0;
     assets::CharacterAttr->magic_speed = 0;

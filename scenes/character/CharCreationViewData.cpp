@@ -65,16 +65,7 @@ void SetCreationTexts(qxrml::Data& data, const CreationTexts (&texts)[N], int l)
   for (const CreationTexts& t : texts) data[t.key] = t.text[l];
 }
 
-int RowOfClass(int classIndex) { return classIndex >= 0 && classIndex <= 6 ? classIndex : 0; }
-bool HasPresentationRow(int classIndex) { return classIndex >= 0 && classIndex <= 6; }
-
-// A class past the first seven has no role of the presentation table: its
-// own description line from the text table stands in, rather than the
-// first row's role, which would give it another class's words.
-std::string RoleOf(int classIndex, const CharSelectClassRow& row, int l) {
-  if (HasPresentationRow(classIndex)) return row.role[l];
-  return qxrml::EnsureUtf8(text::GetGlobalText(CharMakeClass(classIndex).descriptionText).c_str());
-}
+int RowOfClass(int classIndex) { return HasCharSelectClassRow(classIndex) ? classIndex : 0; }
 
 }  // namespace
 
@@ -92,13 +83,12 @@ void BuildCreationViewData(const CreationViewInputs& in, qxrml::Data& model, std
   model["CaretOn"] = in.caretOn;
   SetCreationTexts(model, kCreationEyebrow, l);
   SetAccentKeys(model, "Cc", accent);
-  model["CcRole"] = RoleOf(c, row, l);
+  model["CcRole"] = CharSelectClassRole(c, l);
   model["CcIcon"] = row.icon;
-  // A later class's one line is its role; it has no longer description.
-  model["CcDesc"] = HasPresentationRow(c) ? row.description[l] : "";
-  model["CcOrigin"] = HasPresentationRow(c) ? std::string(row.origin) : qxrml::EnsureUtf8(ClassNameOf(c).c_str());
+  model["CcDesc"] = CharSelectClassDescription(c, l);
+  model["CcOrigin"] = CharSelectClassOrigin(c);
   model["CcClassName"] =
-      HasPresentationRow(c) ? std::string(kCreationClassNames[u]) : qxrml::EnsureUtf8(ClassNameOf(c).c_str());
+      HasCharSelectClassRow(c) ? std::string(kCreationClassNames[u]) : qxrml::EnsureUtf8(ClassNameOf(c).c_str());
   model["CcMed"] = "med m" + std::to_string(u);
   SetCreationTexts(model, kCreationPick, l);
   qxrml::Data& stats = model["CcStats"];
@@ -125,7 +115,7 @@ void BuildCreationViewData(const CreationViewInputs& in, qxrml::Data& model, std
     qxrml::Data& entry = classes.Append();
     entry["Key"] = "cc:" + std::to_string(i);
     entry["Name"] = k >= 0 && k <= 6 ? std::string(kCreationClassNames[k]) : qxrml::EnsureUtf8(ClassNameOf(k).c_str());
-    entry["Sub"] = enabled ? RoleOf(k, classRow, l) : std::string(kLockedSub[l]);
+    entry["Sub"] = enabled ? CharSelectClassRole(k, l) : std::string(kLockedSub[l]);
     entry["Icon"] = classRow.icon;
     entry["Accent"] = std::string("#") + classRow.accent;
     entry["Avatar"] = std::string("Image/CharSelect/") + classRow.image + ".jpg";

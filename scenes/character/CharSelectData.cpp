@@ -4,7 +4,10 @@
 #include <cstdio>
 
 #include "html/RmlUtf8.h"
+#include "scenes/character/CharMakeClasses.h"
 #include "scenes/character/CharSelectLayout.h"
+#include "scenes/character/CharacterClassNames.h"
+#include "text/GlobalText.h"
 
 namespace qx::scenes {
 
@@ -114,6 +117,24 @@ const CharSelectClassRow& CharSelectClassRowOf(int row) {
 
 const CharSelectClassRow& GetCharSelectClassInfo(int classCode) { return CharSelectClassRowOf(classCode & 0x0F); }
 
+bool HasCharSelectClassRow(int baseClass) { return baseClass >= 0 && baseClass <= 6; }
+
+std::string CharSelectClassRole(int baseClass, int language) {
+  const int l = std::clamp(language, 0, 2);
+  if (HasCharSelectClassRow(baseClass)) return CharSelectClassRowOf(baseClass).role[l];
+  return qxrml::EnsureUtf8(text::GetGlobalText(CharMakeClass(baseClass).descriptionText).c_str());
+}
+
+std::string CharSelectClassDescription(int baseClass, int language) {
+  return HasCharSelectClassRow(baseClass) ? CharSelectClassRowOf(baseClass).description[std::clamp(language, 0, 2)]
+                                          : std::string();
+}
+
+std::string CharSelectClassOrigin(int baseClass) {
+  return HasCharSelectClassRow(baseClass) ? std::string(CharSelectClassRowOf(baseClass).origin)
+                                          : qxrml::EnsureUtf8(ClassNameOf(baseClass).c_str());
+}
+
 void SetAccentKeys(qxrml::Data& data, const std::string& prefix, const std::string& accent) {
   data[prefix + "Accent"] = accent;
   data[prefix + "AccentLine"] = accent + "3d";
@@ -139,10 +160,13 @@ CharSelectModel BuildCharSelectData(const CharSelectInputs& in) {
   data["ServerName"] = NameUtf8(in.serverName);
   SetCharSelectTexts(data, kHeadTexts, l);
   SetAccentKeys(data, "", accent);
-  data["Role"] = row.role[l];
+  // The card's words follow the selected character's own base class, a later
+  // class's included.
+  const int base = selected != nullptr ? selected->classCode & 0x0F : 0;
+  data["Role"] = CharSelectClassRole(base, l);
   data["RoleIcon"] = row.icon;
-  data["Description"] = row.description[l];
-  data["Origin"] = row.origin;
+  data["Description"] = CharSelectClassDescription(base, l);
+  data["Origin"] = CharSelectClassOrigin(base);
   data["Portrait"] = std::string("Image/CharSelect/") + row.image + ".jpg";
   data["Med"] = selected != nullptr ? GetClassMedallionClass(selected->classCode) : std::string("med m0");
   SetCharSelectTexts(data, kButtonTexts, l);

@@ -3,7 +3,9 @@
 // list shows eight whole rows, each row answers one click in either shape a
 // person makes (pressed and released inside one frame, or held a quarter
 // second), and the wheel over the list brings the last rows into its place,
-// whole, where they answer the same way.
+// whole, where they answer the same way. A "Sacerdotisa" created from the
+// list is listed by the server with her class, and her card reads her own
+// line.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,9 +13,12 @@
 #include <utility>
 
 #include "tests/main/EndToEndRun.h"
+#include "tests/support/XDisplayDriver.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
 
 namespace end_to_end_character_create_test {
+
+using qx::test::XDisplayDriver;
 
 class EndToEndCharacterCreate : public qx::test::EndToEndRun {
  protected:
@@ -63,7 +68,7 @@ class EndToEndCharacterCreate : public qx::test::EndToEndRun {
 };
 
 TEST_F(EndToEndCharacterCreate, TheClassListShowsWholeRowsAndEachAnswersOneClick) {
-  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({}));
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--log-file", ServerLogPath()}));
   ASSERT_NO_FATAL_FAILURE(OpenCharacterCreation());
   qx::test::ScreenPicture opened;
   const bool whole = driver_->CaptureWhen([this](const qx::test::ScreenPicture& p) { return BottomRowEndsInTheList(p); },
@@ -92,6 +97,30 @@ TEST_F(EndToEndCharacterCreate, TheClassListShowsWholeRowsAndEachAnswersOneClick
   for (int slot = kShown - 1; slot >= 0; slot -= 3)
     ASSERT_NO_FATAL_FAILURE(ExpectOneAnswer(slot, kClasses - kShown + slot + 1, slot % 2 == 0));
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-last-chosen"));
+
+  // "Sacerdotisa" (class 11, the twelfth row) chosen, a name and Enter: the
+  // server creates her with that class, and the card of the new character
+  // reads her own line, not the first class's "Magia à distância".
+  ASSERT_NO_FATAL_FAILURE(ExpectOneAnswer(12 - (kClasses - kShown) - 1, 12, false));
+  ASSERT_NE(LastLineWith(Answer(12)).find("(class 11)"), std::string::npos) << Log();
+  driver_->Type("Solveig");
+  ASSERT_TRUE(RepeatUntil([this] { driver_->PressKey(XDisplayDriver::kReturn); },
+                          [this] { return ServerLogCount("character Solveig created") > 0; }))
+      << Log() << ServerLog();
+  const std::string server = ServerLog();
+  const size_t created = server.find("character Solveig created in slot ");
+  const std::string createdLine = server.substr(created, server.find('\n', created) - created);
+  EXPECT_NE(createdLine.find(", class 11"), std::string::npos) << createdLine;
+  const std::string herCard = "> Character card shows Solveig: ";
+  if (LastLineWith("> Character card shows ").rfind(herCard, 0) != 0) {
+    const qx::sample::PanelRows& rows = qx::sample::kCharSelectRosterRows;
+    ASSERT_TRUE(ClickUntilLogged(windowX_ + static_cast<int>(rows.CentreX() * windowWidth_),
+                                 windowY_ + static_cast<int>(rows.CentreY(4) * windowHeight_), herCard))
+        << Log();
+  }
+  ASSERT_TRUE(WaitForLog(herCard, kStepLimit)) << Log();
+  EXPECT_NE(LastLineWith(herCard).find("; role Cura o grupo com a luz."), std::string::npos) << LastLineWith(herCard);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-priestess-card"));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

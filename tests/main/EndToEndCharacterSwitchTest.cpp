@@ -10,6 +10,8 @@
 // their windows, a click of each shape; each window is seen on screen and
 // closed with Escape. At every arrival on the character screen it shows the
 // server's roster from its first frame, with the count the server sent.
+// In the valley the boss's "Top Dano" keeps Halvard's damage his after each
+// switch, never handing it to the hero who entered.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -151,6 +153,13 @@ TEST_F(EndToEndCharacterSwitch, EachOfTheFourCharactersEntersAgainWithEveryKeyAn
     ASSERT_TRUE(WaitForServerLog(std::string("back to the character selection"))) << ServerLog();
     ASSERT_NO_FATAL_FAILURE(EnterRowAgain(hero.row, hero.world, std::string(hero.name) + "-world", world));
     ASSERT_TRUE(WaitForServerLog("world entry of " + std::string(hero.name))) << ServerLog();
+    // "Top Dano" in the valley ranks the damage the server holds: Halvard's
+    // blows stay his, and a hero who struck nothing is not given them.
+    if (hero.world == halvard.world) {
+      const std::string ranking = "> Top Dano shows ", to = std::string(" (to ") + hero.name + ").";
+      ASSERT_TRUE(WaitForLog(to, kStepLimit)) << Log();
+      EXPECT_EQ(LastLineWith(ranking), ranking + "1. Halvard 30" + to) << Log();
+    }
     ASSERT_NO_FATAL_FAILURE(UseTheWindows(hero, held));
     held = !held;
   }

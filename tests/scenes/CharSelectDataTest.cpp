@@ -9,6 +9,7 @@
 #include <string>
 
 #include "scenes/character/CharCreationViewData.h"
+#include "scenes/character/CharacterRoster.h"
 #include "text/GlobalText.h"
 
 namespace qx::scenes {
@@ -148,6 +149,40 @@ TEST(CharCreationViewData, NameLengthAndStartingStats) {
   EXPECT_EQ(At(command, "Label").string, "Command");
   EXPECT_EQ(At(command, "Value").string, "25");
   EXPECT_EQ(At(command, "Width").string, "62%");
+}
+
+// A just-created character of a later class (the creation answer's packed
+// byte 0xB0 is base class 11) has no row of the presentation table: the
+// card reads its own origin and line, never the first row's "MAGO NEGRO",
+// "Magia à distância" and arcane description; an evolved one keeps its base.
+TEST(CharSelectData, ALaterClassCardReadsItsOwnOriginAndLine) {
+  text::SetGlobalText(3218, "Sacerdotisa");
+  text::SetGlobalText(3222, "Cura e luz sagrada.");
+  ASSERT_EQ(UnpackListedClass(0xB0), 11);
+  struct Case {
+    int classCode;
+    const char* role;
+    const char* origin;
+    bool described;
+  };
+  const Case cases[] = {
+      {11, "Cura e luz sagrada.", "Sacerdotisa", false},
+      {0x1B, "Cura e luz sagrada.", "Sacerdotisa", false},
+      {0, "Magia \xC3\xA0 dist\xC3\xA2ncia", "DARK WIZARD", true},
+      {0x21, "Combate corpo a corpo", "DARK KNIGHT", true},
+  };
+  for (const Case& c : cases) {
+    CharSelectInputs in;
+    in.language = 0;
+    in.selectedSlot = 1;
+    in.roster = {Entry(0, "Halvard", 1), Entry(1, "Solveig", c.classCode)};
+    const CharSelectModel model = BuildCharSelectData(in);
+    EXPECT_EQ(At(model.data, "Role").string, c.role) << c.classCode;
+    EXPECT_EQ(At(model.data, "Origin").string, c.origin) << c.classCode;
+    EXPECT_EQ(!At(model.data, "Description").string.empty(), c.described) << c.classCode;
+    if (!c.described) EXPECT_EQ(At(model.data, "Description").string.find("Conhecimento arcano"), std::string::npos);
+  }
+  text::ClearGlobalTexts();
 }
 
 // A class past the first seven has no row of the presentation table: its

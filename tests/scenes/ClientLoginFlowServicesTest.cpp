@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ClientCustomData.h"
 #include "assets/CharacterAttribute.h"
@@ -20,6 +21,8 @@
 #include "game/Notices.h"
 #include "graphics/OpenGLBackendServices.h"
 #include "answers/CharacterAnswers.h"
+#include "answers/GamePacketDispatcher.h"
+#include "answers/HeroStateAnswers.h"
 #include "answers/HeroVitalsAnswers.h"
 #include "net/LoginFlowState.h"
 #include "net/SocialState.h"
@@ -32,6 +35,7 @@
 #include "tests/support/FakePlatform.h"
 #include "tests/support/RecordingAudioBackend.h"
 #include "tools/demo/DemoServerCharacters.h"
+#include "tools/writers/BossBoardFrameWriter.h"
 #include "tools/writers/GameServerScript.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/TerrainFileWriter.h"
@@ -235,6 +239,21 @@ TEST_F(ClientLoginFlowServicesTest, ReleasingTheGameWorldTakesItsNoticesAndNameB
   EXPECT_TRUE(game::PendingNotices().empty());
   EXPECT_EQ(game::QueuedNoticeCount(), 0u);
   ui::SetUIMapName(nullptr);
+  world::GetMapManager().WorldActive = -1;
+}
+
+// "Top Dano" after "Trocar personagem": the damage board of the hero who
+// left ("1. Halvard 30") is not the next hero's, who struck nothing; it goes
+// with the world, and only the board his own server sends shows again.
+TEST_F(ClientLoginFlowServicesTest, ReleasingTheGameWorldForgetsTheBossDamageBoard) {
+  const std::vector<uint8_t> board = test::MakeBossBoardFrame(0x0140, 60, 90, 30, {{"Halvard", 30}});
+  network::DispatchGamePacket(board[2], board.data(), static_cast<int>(board.size()), false);
+  ASSERT_EQ(network::g_HeroState.targetEntries.size(), 1u);
+  ASSERT_NE(network::g_HeroState.targetTime, 0u);
+  GetClientLoginFlowServices().ReleaseGameWorld(true);
+  EXPECT_TRUE(network::g_HeroState.targetEntries.empty());
+  EXPECT_EQ(network::g_HeroState.targetTime, 0u) << "the boss bar's source would still hand out the old board";
+  EXPECT_EQ(network::g_HeroState.targetKey, 0);
   world::GetMapManager().WorldActive = -1;
 }
 

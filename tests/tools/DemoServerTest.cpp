@@ -1139,6 +1139,24 @@ TEST_F(DemoWorldTest, TheSpellHeroEntersWithTheSpellsAndTheOthersWithTheWeaponSk
             sigrun.end());
 }
 
+// The valley boss's damage board is the server's: after "Trocar personagem"
+// the next hero, who struck nothing, enters to the board that credits the
+// one who dealt the damage, never one that gives him the damage under his
+// name; and the first hero coming back keeps his own row.
+TEST_F(DemoWorldTest, TheBossBoardKeepsItsDamageWithTheHeroWhoDealtIt) {
+  const auto board = [](const std::vector<Bytes>& frames) {
+    for (const Bytes& frame : frames)
+      if (frame.size() >= 4 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0xE3) return frame;
+    return Bytes{};
+  };
+  const Bytes halvards = MakeBossBoardFrame(kMonsters[0].key, 60, kMonsterLife, 30, {{"Halvard", 30}});
+  EXPECT_EQ(board(entry_), halvards);
+  for (const char* next : {"Brynja", "Halvard"}) {
+    SCOPED_TRACE(next);
+    EXPECT_EQ(board(Ask(JoinMapBody(next))), halvards);
+  }
+}
+
 // Each character of the roster enters with his own statistics, free points,
 // life and mana, in the join map and in the statistics frame alike: grown
 // from his class's start by his level, spent the way his class is played.

@@ -683,9 +683,11 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
     log_("world entry of " + heroName_ + ": " + (openings.empty() ? std::string("no openings") : "openings " + openings));
   }
   // The first monster is the valley's boss: its damage board brings up the boss bar.
-  if (place == nullptr)
+  if (place == nullptr) {
+    if (bossDamage_.empty() && !heroName_.empty()) bossDamage_.emplace_back(heroName_, kMonsterLife - kBossShownLife);
     answers.push_back(test::MakeBossBoardFrame(kMonsters[0].key, kBossShownLife, kMonsterLife, kMonsterLife - kBossShownLife,
-                                             {{heroName_, kMonsterLife - kBossShownLife}}));
+                                               bossDamage_));
+  }
   if (moveAfterMs_ > 0) moveDueMs_ = nowMs_ + moveAfterMs_;
   if (greetAfterMs_ > 0) greetDueMs_ = nowMs_ + greetAfterMs_;
   return answers;

@@ -122,7 +122,8 @@ std::vector<Bytes> AnswerRosterChange(std::vector<ListedCharacter>& roster, cons
     character.level = 1;
     character.packedClass = create.classByte;
     roster.push_back(character);
-    log("character " + create.name + " created in slot " + std::to_string(slot));
+    log("character " + create.name + " created in slot " + std::to_string(slot) + ", class " +
+        std::to_string(create.classByte >> 4 & 0x0F));
     log("roster now: " + RosterNames(roster));
     return {MakeCreateCharacterResult(1, create.name, slot, 1, create.classByte)};
   }

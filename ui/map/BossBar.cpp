@@ -9,6 +9,7 @@
 #include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
@@ -63,6 +64,22 @@ bool BossShown(const BossBoard& board) {
   return c != nullptr && c->IsLive() && c->IsVisible() && c->DieTimer.current == 0;
 }
 
+// The box's rows as it shows them and the hero it shows them to, logged
+// once each time either changes (the roads read whose damage it ranks).
+void LogShownRanking(const BossBoard& board, const std::string& heroName) {
+  static std::string logged;
+  std::string shown;
+  char amount[32];
+  for (size_t i = 0; i < board.rows.size(); ++i) {
+    FormatGroupedUnsigned(board.rows[i].damage, amount, sizeof amount);
+    shown += (i == 0 ? "" : "; ") + std::to_string(i + 1) + ". " + board.rows[i].name + " " + amount;
+  }
+  shown += " (to " + heroName + ")";
+  if (shown == logged) return;
+  logged = shown;
+  ::ClientLogWrite("> Top Dano shows %s.\r\n", shown.c_str());
+}
+
 void RenderDamageStatistics(const BossBoard& board) {
   if (board.rows.empty()) return;
   static bool loaded = false;
@@ -77,6 +94,7 @@ void RenderDamageStatistics(const BossBoard& board) {
   const assets::BitmapEntry* image = assets::CGlobalBitmap::GetInstance().FindTexture(kDamageStatTexture);
   char amount[32], line[96];
   const std::string heroName = world::Hero != nullptr ? std::string(world::Hero->Name, strnlen(world::Hero->Name, 10)) : "";
+  LogShownRanking(board, heroName);
   if (image == nullptr) {
     const float h = 12.0f * static_cast<float>(n + 1) + 8, top = H - 142 - h;
     NoteInterfaceArea("Top Dano", {static_cast<int>(W - 118), static_cast<int>(top), 110, static_cast<int>(h) + 1});
