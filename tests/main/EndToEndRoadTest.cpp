@@ -172,6 +172,50 @@ TEST_F(EndToEndRoad, TheWelcomeNoticeShowsInTheNoticesDocument) {
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// Escape from the login card back to the server list and the room chosen
+// again, by a held press and by a quick click: every opening puts the
+// caret in the account field as the first one did, so the account typed
+// right away reaches the demo server, which accepts it.
+TEST_F(EndToEndRoad, EveryOpeningOfTheLoginCardTakesTheAccountTypedAtOnce) {
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  const qx::sample::PanelRows& rows = qx::sample::kServerSelectRoomRows;
+  const int roomX = windowX_ + static_cast<int>(rows.CentreX() * windowWidth_);
+  const int roomY = windowY_ + static_cast<int>(rows.CentreY(0) * windowHeight_);
+  const double* card = qx::sample::kServerSelectLoginCard;
+  const auto cardShown = PanelColourShown(card[0], card[1] + card[3] * 0.1, 0.024, card[3] * 0.6, qx::sample::kLoginCardRgb);
+  const std::string takesInput = "> Login window takes input.";
+  struct Opening {
+    const char* name;
+    bool held;
+    bool escapeAfter;
+  };
+  for (const Opening& opening : {Opening{"held", true, true}, Opening{"quick", false, true}, Opening{"held-again", true, false}}) {
+    const size_t before = ClientLogCount(folder_, takesInput);
+    bool opened = false;
+    for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
+      if (opening.held) driver_->ClickHeld(roomX, roomY);
+      else driver_->ClickInOneFrame(roomX, roomY);
+      opened = WaitForClientLogCount(folder_, takesInput, before, 20s, client_.get());
+    }
+    ASSERT_TRUE(opened) << opening.name << ": the room's click never opened a login card taking input\n" << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep(std::string("3-login-opening-") + opening.name, cardShown));
+    if (!opening.escapeAfter) break;
+    driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+    ASSERT_NO_FATAL_FAILURE(CaptureStep(std::string("2-back-to-rooms-") + opening.name,
+                                        [&](const qx::test::ScreenPicture& p) { return !cardShown(p); }));
+  }
+  // The third opening's focus takes the account at once, no click on the field first.
+  driver_->Type("demo");
+  driver_->PressKey(qx::test::XDisplayDriver::kTab);
+  driver_->Type("demo");
+  driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+  ASSERT_TRUE(WaitForLog("> Try to Login \"", kStepLimit)) << Log();
+  EXPECT_NE(Log().find("> Try to Login \"demo\""), std::string::npos) << Log();
+  ASSERT_TRUE(WaitForServerLog("login accepted for account demo")) << ServerLog();
+  ASSERT_TRUE(WaitForLog("> Request Character list", kStepLimit)) << Log();
+}
+
 // The creation view over the roster: its classes scroll inside their list
 // and its buttons stand clear of the name field, so the layout check of the
 // road finds nothing; "Voltar" takes the player back to the roster.
