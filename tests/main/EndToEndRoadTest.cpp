@@ -201,9 +201,12 @@ TEST_F(EndToEndRoad, EveryOpeningOfTheLoginCardTakesTheAccountTypedAtOnce) {
     ASSERT_TRUE(opened) << opening.name << ": the room's click never opened a login card taking input\n" << Log();
     ASSERT_NO_FATAL_FAILURE(CaptureStep(std::string("3-login-opening-") + opening.name, cardShown));
     if (!opening.escapeAfter) break;
+    // Back on the list once the card is gone and the connect server sent its rooms again.
+    const size_t lists = ClientLogCount(folder_, "Success Receive Server List.");
     driver_->PressKey(qx::test::XDisplayDriver::kEscape);
-    ASSERT_NO_FATAL_FAILURE(CaptureStep(std::string("2-back-to-rooms-") + opening.name,
-                                        [&](const qx::test::ScreenPicture& p) { return !cardShown(p); }));
+    ASSERT_TRUE(WaitForClientLogCount(folder_, "Success Receive Server List.", lists, kStepLimit, client_.get()))
+        << opening.name << ": Escape never brought the server list back\n" << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep(std::string("2-back-to-rooms-") + opening.name));
   }
   // The third opening's focus takes the account at once, no click on the field first.
   driver_->Type("demo");
