@@ -271,6 +271,9 @@ bool CLoginWin::CursorInWin(int area) {
 }
 
 void CLoginWin::Show(bool show) {
+  // Hiding took the focus from the boxes, so every opening hands it out again
+  // on its first drawing, not the window's first opening alone.
+  if (show && !IsShown()) firstFocusPending_ = true;
   CWin::Show(show);
   for (CSprite& frame : fieldFrames_) frame.Show(show);
   okButton_.Show(show);
@@ -424,8 +427,9 @@ std::string CLoginWin::ServerLine() {
 
 void CLoginWin::RenderControls() {
   if (firstFocusPending_) {
+    // A popup's OK reopens the window on the box it names: that focus stays.
     ui::CUITextInputBox* box = client::g_Preferences.AccountId[0] != '\0' ? passwordBox_.get() : accountBox_.get();
-    if (box != nullptr) box->GiveFocus(false);
+    if (box != nullptr && GetFocusedInput() < 0) box->GiveFocus(false);
     firstFocusPending_ = false;
     ::ClientLogWrite("> Login window takes input.\r\n");
   }

@@ -172,6 +172,60 @@ TEST_F(EndToEndRoad, TheWelcomeNoticeShowsInTheNoticesDocument) {
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// Escape from the login card back to the server list and the room chosen
+// again: every opening puts the caret in the account field as the first one
+// did, so the account typed right away reaches the demo server, which
+// accepts it. The table's case names the click that opens the card again;
+// the first opening takes the other one.
+class EndToEndRoadReopenedLogin : public EndToEndRoad, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EndToEndRoadReopenedLogin, EveryOpeningOfTheLoginCardTakesTheAccountTypedAtOnce) {
+  const bool heldReopening = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  const qx::sample::PanelRows& rows = qx::sample::kServerSelectRoomRows;
+  const int roomX = windowX_ + static_cast<int>(rows.CentreX() * windowWidth_);
+  const int roomY = windowY_ + static_cast<int>(rows.CentreY(0) * windowHeight_);
+  const double* card = qx::sample::kServerSelectLoginCard;
+  const auto cardShown = PanelColourShown(card[0], card[1] + card[3] * 0.1, 0.024, card[3] * 0.6, qx::sample::kLoginCardRgb);
+  const std::string takesInput = "> Login window takes input.";
+  const std::string shape = heldReopening ? "held" : "quick";
+  for (const bool held : {!heldReopening, heldReopening}) {
+    const bool reopening = held == heldReopening;
+    const std::string name = shape + (reopening ? "-reopened" : "-first");
+    const size_t before = ClientLogCount(folder_, takesInput);
+    bool opened = false;
+    for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
+      if (held) driver_->ClickHeld(roomX, roomY);
+      else driver_->ClickInOneFrame(roomX, roomY);
+      opened = WaitForClientLogCount(folder_, takesInput, before, 20s, client_.get());
+    }
+    ASSERT_TRUE(opened) << name << ": the room's click never opened a login card taking input\n" << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("3-login-" + name, cardShown));
+    if (reopening) break;
+    // Back on the list once the connect server sent its rooms again.
+    const size_t lists = ClientLogCount(folder_, "Success Receive Server List.");
+    driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+    ASSERT_TRUE(WaitForClientLogCount(folder_, "Success Receive Server List.", lists, kStepLimit, client_.get()))
+        << name << ": Escape never brought the server list back\n" << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("2-back-to-rooms-" + name));
+  }
+  // The reopened card's focus takes the account at once, no click on the field first.
+  driver_->Type("demo");
+  driver_->PressKey(qx::test::XDisplayDriver::kTab);
+  driver_->Type("demo");
+  driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+  ASSERT_TRUE(WaitForLog("> Try to Login \"", kStepLimit)) << Log();
+  EXPECT_NE(Log().find("> Try to Login \"demo\""), std::string::npos) << Log();
+  ASSERT_TRUE(WaitForServerLog("login accepted for account demo")) << ServerLog();
+  ASSERT_TRUE(WaitForLog("> Request Character list", kStepLimit)) << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(ByClick, EndToEndRoadReopenedLogin, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "HeldPress" : "QuickClick");
+                         });
+
 // The creation view over the roster: its classes scroll inside their list
 // and its buttons stand clear of the name field, so the layout check of the
 // road finds nothing; "Voltar" takes the player back to the roster.

@@ -86,6 +86,14 @@ class LoginWinFixture : public winkittest::WinKitFixture {
   }
   CLoginWin& Login() { return *static_cast<CLoginWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kLogin)); }
   std::string Log() { return folder_.ReadText("QxError.log"); }
+  size_t CountTakesInput() {
+    const std::string log = Log();
+    size_t count = 0;
+    for (size_t at = log.find("> Login window takes input."); at != std::string::npos;
+         at = log.find("> Login window takes input.", at + 1))
+      ++count;
+    return count;
+  }
   void ShowLogin() {
     manager.ShowWin(&Login());
     Frame(0, 0, false);
@@ -208,6 +216,40 @@ TEST_F(LoginWinFixture, TheFirstDrawingFocusesThePasswordOnlyWithARememberedAcco
     EXPECT_EQ(Login().GetFocusedInput(), *remembered != '\0' ? 1 : 0) << remembered;
     EXPECT_EQ(Login().GetInputText(0), remembered);
   }
+}
+
+// Escape back to the server list and a room clicked again: the window opens
+// on a focused box as it did the first time, and says so again.
+TEST_F(LoginWinFixture, EveryOpeningFocusesABoxAfterEscapeNotTheFirstOneAlone) {
+  for (const char* remembered : {"", "hero"}) {
+    std::snprintf(client::g_Preferences.AccountId.data(), client::g_Preferences.AccountId.size(), "%s", remembered);
+    Login().Create();
+    Login().SetPosition(100, 100);
+    const int expected = *remembered != '\0' ? 1 : 0;
+    const size_t logged = CountTakesInput();
+    for (int opening = 1; opening <= 3; ++opening) {
+      ShowLogin();
+      Login().RenderControls();
+      EXPECT_EQ(Login().GetFocusedInput(), expected) << remembered << " opening " << opening;
+      EXPECT_EQ(CountTakesInput(), logged + static_cast<size_t>(opening)) << remembered << " opening " << opening;
+      PressAndUpdate(27);
+      ASSERT_FALSE(Login().IsShown());
+      EXPECT_EQ(Login().GetFocusedInput(), -1);
+    }
+  }
+}
+
+// The empty-password popup reopens the window on the password: its first
+// drawing must not pull the focus back to the account box.
+TEST_F(LoginWinFixture, APopupsOkReopensOnTheBoxItNamesThroughTheFirstDrawing) {
+  ShowLogin();
+  Login().RenderControls();
+  Type("hero", "");
+  Login().RequestLogin();
+  ASSERT_TRUE(manager.MsgWin().IsShown());
+  manager.MsgWin().OnOK();
+  Login().RenderControls();
+  EXPECT_EQ(Login().GetFocusedInput(), 1);
 }
 
 TEST_F(LoginWinFixture, OnlyAnAcceptedLoginIsSavedSoAMistypedPasswordKeepsTheGoodOne) {
