@@ -68,9 +68,10 @@ void FillQuad(float x0, float y0, float x1, float y1) {
   glEnd();
 }
 
-// A red quad over the whole viewport at the depth z (from -1 near to 1
-// far), both matrices kept around it; the projection is the mode after it.
-void RedQuadOverTheView(float z) {
+// A quad of one colour (red unless told) over the whole viewport at the
+// depth z (from -1 near to 1 far), both matrices kept around it; the
+// projection is the mode after it.
+void QuadOverTheView(float z, float r = 1, float g = 0, float b = 0) {
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
   glLoadIdentity();
@@ -78,7 +79,7 @@ void RedQuadOverTheView(float z) {
   glPushMatrix();
   glLoadIdentity();
   glDisable(GL_TEXTURE_2D);
-  glColor4f(1, 0, 0, 1);
+  glColor4f(r, g, b, 1);
   glBegin(GL_QUADS);
   for (const auto& [x, y] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}) glVertex3f(x, y, z);
   glEnd();
@@ -545,7 +546,7 @@ TEST_F(RenderPassesTest, TwoDimensionalDrawingAfterAModelViewCoversTheModel) {
   const float position[3] = {0, 0, 0};
   const float angles[3] = {-90, -90, -90};
   BeginUIModelView(100, 100, 200, 150, position, angles);
-  RedQuadOverTheView(-0.9f);
+  QuadOverTheView(-0.9f);
   EndUIModelView();
   ASSERT_EQ(RedAt(20, 17), 255) << "the model is drawn in its view";
   EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST)) << "the 2D pass had no depth test";
@@ -603,7 +604,7 @@ class ViewportDepthTest : public RenderPassesTest, public ::testing::WithParamIn
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     clear();
-    RedQuadOverTheView(0.5f);
+    QuadOverTheView(0.5f);
     glMatrixMode(GL_MODELVIEW);
     glDisable(GL_DEPTH_TEST);
     glFinish();
@@ -639,19 +640,7 @@ TEST_P(ViewportDepthTest, TheModelInItsViewportIsDrawnAsAfterAWholeClear) {
     glViewport(0, 0, kWindowSize, kWindowSize);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glColor4f(0, 1, 0, 1);
-    glBegin(GL_QUADS);
-    for (const auto& [x, y] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}) glVertex3f(x, y, 0.5f);
-    glEnd();
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
+    QuadOverTheView(0.5f, 0, 1, 0);
     glMatrixMode(GL_MODELVIEW);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);

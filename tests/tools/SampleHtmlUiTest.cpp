@@ -706,25 +706,43 @@ void CollectRuns(const rml::Element& e, std::vector<rml::TextRun>& runs) {
   for (int i = 0; i < e.ChildCount(); ++i) CollectRuns(*e.Child(i), runs);
 }
 
+// The sample document shown in the context with the JSON model bound under
+// its name and laid out; null (with a failure) when either does not load.
+rml::Document* ShowWithJsonModel(rml::Context& context, const char* modelName, const char* json,
+                                 const std::string& text, const char* path) {
+  rml::DataTree tree;
+  std::string error;
+  if (!rml::ParseJson(json, tree, error)) {
+    ADD_FAILURE() << modelName << ": " << error;
+    return nullptr;
+  }
+  rml::DataModel* model = context.CreateDataModel(modelName);
+  if (model == nullptr) {
+    ADD_FAILURE() << "no model " << modelName;
+    return nullptr;
+  }
+  rml::BindDataTree(*model, tree);
+  rml::Document* document =
+      context.LoadDocumentFromText(text, path, [](const std::string&, std::string&) { return false; });
+  if (document == nullptr) {
+    ADD_FAILURE() << path << " does not load";
+    return nullptr;
+  }
+  context.ShowDocument(document);
+  context.Update();
+  return document;
+}
+
 // Each figure of the master tree's head (level, free and spent points, the
 // experience) stands on its label's line, and the line in its box.
 TEST(SampleHtmlUi, TheMasterTreesFiguresStandOnTheirLabelsLines) {
   SansLikeFont font;
   rml::Context context("master", font, 800, 600);
-  rml::DataTree tree;
-  std::string error;
   const char* const kModel = R"json({"CL": "400px", "T": "50px", "MLevel": "3", "Free": "5", "Spent": "13",
     "ClassName": "Alta Elfa", "ExpPct": "40.00%", "ExpW": "40.00%", "BtnText": "", "BtnOff": true,
     "Hint": "", "Trees": []})json";
-  ASSERT_TRUE(rml::ParseJson(kModel, tree, error)) << error;
-  rml::DataModel* model = context.CreateDataModel("MasterWinData");
-  ASSERT_NE(model, nullptr);
-  rml::BindDataTree(*model, tree);
-  rml::Document* document = context.LoadDocumentFromText(SampleMasterWinDocumentText(), "Data/UI/MasterWin.rml",
-                                                         [](const std::string&, std::string&) { return false; });
+  rml::Document* document = ShowWithJsonModel(context, "MasterWinData", kModel, SampleMasterWinDocumentText(), "Data/UI/MasterWin.rml");
   ASSERT_NE(document, nullptr);
-  context.ShowDocument(document);
-  context.Update();
   const rml::Element* stats = document->Body().FindById("ms_stats");
   ASSERT_NE(stats, nullptr);
   int checked = 0;
@@ -749,22 +767,13 @@ TEST(SampleHtmlUi, TheMasterTreesFiguresStandOnTheirLabelsLines) {
 TEST(SampleHtmlUi, TheMasterTreePanelTakesThePointerOnlyInsideItsBox) {
   test::FixedAdvanceFont font;
   rml::Context context("master", font, 800, 600);
-  rml::DataTree tree;
-  std::string error;
   const char* const kModel = R"json({"CL": "400px", "T": "50px", "MLevel": "3", "Free": "5", "Spent": "0",
     "ClassName": "", "ExpPct": "10.00%", "ExpW": "10.00%", "BtnText": "Aprender  (1 ponto)", "BtnOff": false,
     "Hint": "", "Trees": [{"Name": "", "Pts": "0", "Arrows": [], "Nodes": [
       {"C": "nd can", "L": "13.0dp", "T": "0.0dp", "A": "sel:301", "S": "", "Lv": "0"},
       {"C": "nd can sel", "L": "71.0dp", "T": "0.0dp", "A": "sel:302", "S": "", "Lv": "0"}]}]})json";
-  ASSERT_TRUE(rml::ParseJson(kModel, tree, error)) << error;
-  rml::DataModel* model = context.CreateDataModel("MasterWinData");
-  ASSERT_NE(model, nullptr);
-  rml::BindDataTree(*model, tree);
-  rml::Document* document = context.LoadDocumentFromText(SampleMasterWinDocumentText(), "Data/UI/MasterWin.rml",
-                                                         [](const std::string&, std::string&) { return false; });
+  rml::Document* document = ShowWithJsonModel(context, "MasterWinData", kModel, SampleMasterWinDocumentText(), "Data/UI/MasterWin.rml");
   ASSERT_NE(document, nullptr);
-  context.ShowDocument(document);
-  context.Update();
   const auto actionAt = [&](float x, float y) -> std::string {
     context.ProcessMouseMove(static_cast<int>(x), static_cast<int>(y), 0);
     for (const rml::Element* e = context.HoverElement(); e != nullptr; e = e->Parent()) {
@@ -789,22 +798,13 @@ TEST(SampleHtmlUi, TheMasterTreePanelTakesThePointerOnlyInsideItsBox) {
 TEST(SampleHtmlUi, ARoomUnderThePointerLightsAndTheChosenOneKeepsItsLook) {
   test::FixedAdvanceFont font;
   rml::Context context("server", font, 800, 600);
-  rml::DataTree tree;
-  std::string error;
   const char* const kModel = R"json({"Rooms": [
       {"Key": 0, "Name": "Aurora-1", "Meta": "", "Selected": false, "State": 0, "StatusText": "", "PopText": "",
        "Recommended": false},
       {"Key": 1, "Name": "Aurora-2", "Meta": "", "Selected": true, "State": 0, "StatusText": "", "PopText": "",
        "Recommended": false}]})json";
-  ASSERT_TRUE(rml::ParseJson(kModel, tree, error)) << error;
-  rml::DataModel* model = context.CreateDataModel("ServerSelectData");
-  ASSERT_NE(model, nullptr);
-  rml::BindDataTree(*model, tree);
-  rml::Document* document = context.LoadDocumentFromText(SampleServerSelectDocumentText(), "Data/UI/ServerSelect.rml",
-                                                         [](const std::string&, std::string&) { return false; });
+  rml::Document* document = ShowWithJsonModel(context, "ServerSelectData", kModel, SampleServerSelectDocumentText(), "Data/UI/ServerSelect.rml");
   ASSERT_NE(document, nullptr);
-  context.ShowDocument(document);
-  context.Update();
   std::vector<rml::Element*> rooms;
   for (rml::Element* room : document->Body().QuerySelectorAll(".room"))
     if (room->Box().visible) rooms.push_back(room);
