@@ -7,6 +7,7 @@
 
 #include "app/FrameProfiler.h"
 #include "assets/BMD.h"
+#include "graphics/GL.h"
 #include "renderer/BonePrep.h"
 #include "renderer/CrowdSwitches.h"
 #include "graphics/NamedTimings.h"
