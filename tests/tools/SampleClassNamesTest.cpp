@@ -5,25 +5,15 @@
 
 #include <string>
 
-#include "app/DataFileHelpers.h"
-#include "platform/DataFileSystem.h"
 #include "scenes/character/CharacterClassNames.h"
-#include "tests/support/TempGameFolder.h"
+#include "tests/tools/LoadedSampleTextTables.h"
 #include "text/GlobalText.h"
-#include "tools/writers/GameFolderWriter.h"
-#include "tools/writers/SampleTexts.h"
 
 namespace qx::sample {
 namespace {
 
 TEST(SampleClassNames, EveryClassStepReadsItsPortugueseNameFromTheTextTable) {
-  test::TempGameFolder folder;
-  client::SetXorMask3(test::TestXorMask3());
-  test::WriteSampleTextTables(folder.Path());
-  client::data::ClearPathCache();
-  text::MainTextTable().Clear();
-  text::GlobalTextTable().Clear();
-  text::LoadTextTables("Por");
+  const LoadedSampleTextTables tables;
   for (int base = 0; base < 15; ++base) {
     for (const int evolution : {0x00, 0x10, 0x20, 0x40}) {
       const int code = base | evolution;
@@ -33,9 +23,6 @@ TEST(SampleClassNames, EveryClassStepReadsItsPortugueseNameFromTheTextTable) {
     }
   }
   EXPECT_EQ(scenes::ClassNameOf(0x02), "Elfa");
-  text::MainTextTable().Clear();
-  text::GlobalTextTable().Clear();
-  client::data::ClearPathCache();
 }
 
 }  // namespace

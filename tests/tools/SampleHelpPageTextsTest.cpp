@@ -5,25 +5,14 @@
 
 #include <string>
 
-#include "app/DataFileHelpers.h"
-#include "platform/DataFileSystem.h"
-#include "tests/support/TempGameFolder.h"
+#include "tests/tools/LoadedSampleTextTables.h"
 #include "text/GlobalText.h"
-#include "tools/writers/GameFolderWriter.h"
-#include "tools/writers/SampleTexts.h"
 
 namespace qx::sample {
 namespace {
 
-TEST(SampleHelpPageTexts,
-     EveryTitleAndLineOfBothHelpPagesIsARealTextOfATooltipLinesSize) {
-  test::TempGameFolder folder;
-  client::SetXorMask3(test::TestXorMask3());
-  test::WriteSampleTextTables(folder.Path());
-  client::data::ClearPathCache();
-  text::MainTextTable().Clear();
-  text::GlobalTextTable().Clear();
-  text::LoadTextTables("Por");
+TEST(SampleHelpPageTexts, EveryTitleAndLineOfBothHelpPagesIsARealTextOfATooltipLinesSize) {
+  const LoadedSampleTextTables tables;
   for (int number = 120; number <= 156; ++number) {
     const std::string line = text::GetGlobalText(number);
     EXPECT_NE(line.rfind("TEXT_NOT_FOUND_", 0), 0u)
@@ -34,10 +23,7 @@ TEST(SampleHelpPageTexts,
   }
   // The block list panel's title stands on the first page as its heading.
   EXPECT_EQ(text::GetGlobalText(125), "Nomes bloqueados");
-  text::MainTextTable().Clear();
-  text::GlobalTextTable().Clear();
-  client::data::ClearPathCache();
 }
 
-} // namespace
-} // namespace qx::sample
+}  // namespace
+}  // namespace qx::sample
