@@ -86,6 +86,7 @@ struct GroupingScratch {
   std::vector<uint32_t> mergeBuffer;
   std::vector<uint8_t> groups;
   std::vector<ModelDrawCommand> commandBuffer;
+  std::vector<ModelDrawCommand> sorted;  // the other buffer of a grouped sort
   std::vector<CommandSortKey> keys;
   std::vector<uint64_t> keyWords;  // packed keys, PackedSortKey::kMaxWords words per list index
 };
@@ -637,23 +638,15 @@ std::array<uint32_t, 4> GroupAndSortCommands(std::vector<ModelDrawCommand>& list
     StableSort(s.order.data(), n, direct, s.mergeBuffer);
   }
 
-  // The order is applied in place, cycle by cycle: every command moves once
-  // within the buffer that was just captured and is still in the cache.
-  for (size_t start = 0; start < n; ++start) {
-    if (s.order[start] == start) continue;
-    ModelDrawCommand carried = std::move(list[start]);
-    size_t at = start;
-    for (;;) {
-      const size_t from = s.order[at];
-      s.order[at] = static_cast<uint32_t>(at);
-      if (from == start) {
-        list[at] = std::move(carried);
-        break;
-      }
-      list[at] = std::move(list[from]);
-      at = from;
-    }
-  }
+  // The commands are gathered in the sorted order into the other buffer,
+  // each moved once into place, and the buffers are swapped: the capture
+  // fills the other one next frame. The commands left behind are moved-from
+  // and go with the next gather's clear.
+  std::vector<ModelDrawCommand>& sorted = s.sorted;
+  sorted.clear();
+  sorted.reserve(n);
+  for (size_t k = 0; k < n; ++k) sorted.push_back(std::move(list[s.order[k]]));
+  list.swap(sorted);
   return sizes;
 }
 

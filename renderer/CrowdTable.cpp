@@ -169,7 +169,11 @@ void FillTableEntry(PaletteEntry& entry, float* floats) {
     std::memcpy(out, entry.prepared, static_cast<size_t>(entry.paletteSize) * 64);
     return;
   }
-  if (!FillPaletteMatrices(entry, out)) entry.failed = 1;
+  if (FillPaletteMatrices(entry, out)) return;
+  // The table is not zeroed before it is filled; a palette that failed reads
+  // as zeros, as it did before the fill.
+  std::memset(out, 0, static_cast<size_t>(entry.paletteSize) * 64);
+  entry.failed = 1;
 }
 
 // Gives every command that can have a row its palette's place, a palette
@@ -265,12 +269,14 @@ bool LayoutCrowdTable(CrowdTableState& state, const std::vector<ModelDrawCommand
   scratch.palettes.Reset(list.size());
   scratch.entries.clear();
   state.rows.assign(list.size(), -1);
-  state.floats.clear();
   if (paletteCount != nullptr) *paletteCount = 0;
   const render3d::CrowdSortSwitches sort = ToSortSwitches(switches);
   size_t rowCount = 0;
   const size_t length = LayoutPalettes(scratch, state, list, preparation, sort, rowCount);
-  state.floats.resize(length, 0.0f);
+  // Sized once for the palettes and the records and never cleared: every
+  // float is written below, so only a table larger than the last one fills
+  // (its new tail) before it is written.
+  state.floats.resize(length + 12 * list.size());
 
   std::vector<PaletteEntry>& entries = scratch.entries;
   float* floats = state.floats.data();
@@ -295,15 +301,18 @@ bool LayoutCrowdTable(CrowdTableState& state, const std::vector<ModelDrawCommand
   if (paletteCount != nullptr) *paletteCount = static_cast<uint32_t>(scratch.palettes.Size());
   if (rowCount < 2) return false;
 
-  state.tableStart = static_cast<uint32_t>(state.floats.size() / 4);
-  const size_t recordBase = state.floats.size();
-  state.floats.resize(recordBase + 12 * list.size(), 0.0f);
+  state.tableStart = static_cast<uint32_t>(length / 4);
+  const size_t recordBase = length;
   for (size_t i = 0; i < list.size(); ++i) {
     const int32_t row = state.rows[i];
-    if (row < 0) continue;
-    const ModelDrawCommand& c = list[i];
     float* record = state.floats.data() + recordBase + 12 * i;
+    if (row < 0) {
+      std::memset(record, 0, sizeof(float) * 12);
+      continue;
+    }
+    const ModelDrawCommand& c = list[i];
     if (c.useBodyOrigin != 0) std::memcpy(record, c.bodyOrigin, sizeof(float) * 3);
+    else std::memset(record, 0, sizeof(float) * 3);
     record[3] = static_cast<float>(row);
     std::memcpy(record + 4, c.bodyLight, sizeof(float) * 4);
     std::memcpy(record + 8, c.lightPosition, sizeof(float) * 4);

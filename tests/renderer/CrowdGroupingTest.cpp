@@ -455,6 +455,35 @@ TEST_P(GroupedOrderTest, ShadowsOrderByModelMeshAndBonesOnly) {
   EXPECT_EQ(Ids(list), (std::vector<int>{2, 3, 1, 0}));
 }
 
+// Sorting moves the commands: the sorted list alone holds each pose, so the
+// poses go with the list and none is kept for a later sort. Twice, as the
+// second sort reuses what the first left.
+TEST_P(GroupedOrderTest, SortedCommandsOwnTheirPosesAndTheSortKeepsNone) {
+  for (int count : {90, 70}) {
+    std::vector<ModelDrawCommand> list;
+    std::vector<std::weak_ptr<std::vector<float>>> poses;
+    for (int id = 0; id < count; ++id) {
+      ModelDrawCommand c = Plain(id, static_cast<float>(count - id));
+      c.boneSnapshot = std::make_shared<std::vector<float>>(12, static_cast<float>(id));
+      c.boneMatrices = c.boneSnapshot->data();
+      poses.push_back(c.boneSnapshot);
+      list.push_back(std::move(c));
+    }
+    GroupAndSortCommands(list, SwitchesFor(GetParam()));
+    ASSERT_EQ(list.size(), static_cast<size_t>(count));
+    for (size_t k = 0; k < list.size(); ++k) {
+      const ModelDrawCommand& c = list[k];
+      EXPECT_EQ(IdOf(c), count - 1 - static_cast<int>(k)) << "smaller x first";
+      ASSERT_TRUE(c.boneSnapshot);
+      EXPECT_EQ(c.boneSnapshot.use_count(), 1) << "command " << IdOf(c);
+      EXPECT_EQ((*c.boneSnapshot)[0], static_cast<float>(IdOf(c)));
+      EXPECT_EQ(c.boneMatrices, c.boneSnapshot->data());
+    }
+    list.clear();
+    for (const auto& pose : poses) EXPECT_TRUE(pose.expired()) << "a pose outlived its list";
+  }
+}
+
 TEST_P(GroupedOrderTest, EmptyListStaysEmpty) {
   std::vector<ModelDrawCommand> list;
   EXPECT_EQ(GroupAndSortCommands(list, SwitchesFor(GetParam())), (std::array<uint32_t, 4>{0, 0, 0, 0}));

@@ -189,6 +189,37 @@ TEST_F(CrowdTableLayout, WithoutBodyOriginTheRecordOriginIsZeroAndTheModelScaleI
   EXPECT_EQ(Palette(1)[0], 6.0f);
 }
 
+// The table's floats are reused from layout to layout: one laid over a
+// larger table, whose every record and palette held something, holds exactly
+// the floats of a first layout.
+TEST_F(CrowdTableLayout, ALayoutOverALargerTableHoldsTheFloatsOfAFirstLayout) {
+  const std::vector<float> otherBones = MakeTableBones(kTableBones, 0.5f);
+  std::vector<ModelDrawCommand> larger;
+  for (int i = 0; i < 6; ++i) {
+    ModelDrawCommand c = Command(9.0f + static_cast<float>(i));
+    c.boneMatrices = otherBones.data();
+    c.modelScale = 1.0f + static_cast<float>(i);
+    c.bodyLight[0] = 0.75f;
+    c.lightPosition[1] = 4.0f;
+    larger.push_back(c);
+  }
+  ASSERT_TRUE(Layout(larger));
+
+  std::vector<ModelDrawCommand> list = {Command(1.0f), Command(2.0f), Command(3.0f), Command(4.0f)};
+  list[1].renderState.kind = Kind::Shadow;  // no row: its record stays zero
+  list[2].useBodyOrigin = 0;                // no origin in its record
+  list[3].mesh = 1;                         // a palette of one bone
+  ASSERT_TRUE(Layout(list));
+  CrowdTableState first;
+  uint32_t firstPalettes = 0;
+  ASSERT_TRUE(LayoutCrowdTable(first, list, nullptr, TableSwitches(), &firstPalettes));
+  EXPECT_EQ(palettes_, firstPalettes);
+  EXPECT_EQ(table_.rows, first.rows);
+  EXPECT_EQ(table_.tableStart, first.tableStart);
+  ASSERT_EQ(table_.floats.size(), first.floats.size());
+  EXPECT_EQ(0, std::memcmp(table_.floats.data(), first.floats.data(), first.floats.size() * sizeof(float)));
+}
+
 struct TableRowCase {
   const char* name;
   std::function<void(ModelDrawCommand&, TableModel&, CrowdSwitches&)> change;
