@@ -11,8 +11,13 @@ namespace {
 
 // Pictures the worker makes ahead of the one shown: enough that the next due
 // one is ready when a frame of the caller comes late, few enough to hold
-// little memory (a picture of 640 x 360 is 900 KB).
-constexpr size_t kPicturesAhead = 2;
+// little memory (a picture of 640 x 360 is 900 KB). The worker fills the
+// queue in runs: a take wakes it only when the queue is down to the last of
+// them, so it is woken once for every few pictures (each wake of a sleeping
+// thread costs the caller a system call), and it still has a whole picture's
+// time to make the next.
+constexpr size_t kPicturesAhead = 4;
+constexpr size_t kRefillAt = 1;
 
 }  // namespace
 
@@ -58,7 +63,9 @@ void WorkerVideoDecoder::Work() {
   int64_t index = 1;  // the open decoded the first
   bool ended = false;
   for (;;) {
+    workerWaiting_ = true;
     workerWake_.wait(lock, [&] { return stop_ || restarts != restarts_ || (!ended && made_.size() < kPicturesAhead); });
+    workerWaiting_ = false;
     if (stop_) return;
     const bool restart = restarts != restarts_;
     restarts = restarts_;
@@ -84,6 +91,7 @@ void WorkerVideoDecoder::Work() {
       continue;
     }
     ended = !decoded;
+    workerEnded_ = ended;
     made_.push_back(Picture{index, ended, std::move(rgba)});
     if (decoded) ++index;
     pictureReady_.notify_all();
@@ -95,9 +103,23 @@ WorkerVideoDecoder::Picture WorkerVideoDecoder::TakeNext() {
   pictureReady_.wait(lock, [&] { return !made_.empty(); });
   Picture picture = std::move(made_.front());
   made_.pop_front();
+  // A worker still at work goes on by itself, and one at the stream's end
+  // makes nothing more: only one sleeping for room is woken.
+  const bool refill = workerWaiting_ && !workerEnded_ && made_.size() <= kRefillAt;
+  if (refill) ++workerWakes_;
   lock.unlock();
-  workerWake_.notify_all();
+  if (refill) workerWake_.notify_all();
   return picture;
+}
+
+uint64_t WorkerVideoDecoder::WorkerWakes() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return workerWakes_;
+}
+
+bool WorkerVideoDecoder::WorkerWaiting() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return workerWaiting_;
 }
 
 void WorkerVideoDecoder::Recycle(std::vector<uint8_t> rgba) {

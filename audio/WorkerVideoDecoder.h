@@ -41,6 +41,11 @@ class WorkerVideoDecoder final : public IVideoDecoder {
   double Duration() const override { return duration_; }
   bool IsFinished() const override { return finished_; }
   double SecondsToNextFrame() const override;
+  // How often taking a picture woke the worker to make more (it makes them
+  // in runs, not one a take).
+  uint64_t WorkerWakes();
+  // Whether the worker sleeps (its queue full, or the stream at its end).
+  bool WorkerWaiting();
 
  private:
   // A converted picture, or the end of the stream where the next would be.
@@ -75,6 +80,9 @@ class WorkerVideoDecoder final : public IVideoDecoder {
   std::deque<Picture> made_;
   std::vector<std::vector<uint8_t>> spare_;
   uint64_t restarts_ = 0;
+  uint64_t workerWakes_ = 0;
+  bool workerWaiting_ = false;
+  bool workerEnded_ = false;
   bool stop_ = false;
   std::thread worker_;
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "audio/VideoPlayers.h"
@@ -186,6 +187,32 @@ TEST_F(WorkerVideoDecoderTest, TheTimeToTheNextFrameIsWhatAnUpdateNeedsToBringIt
     decoder->Pause();
     EXPECT_EQ(decoder->SecondsToNextFrame(), 0.0);
   }
+}
+
+// The worker makes its pictures in runs: playing the twelve frames one an
+// update, the worker done between two, wakes it once for every few pictures taken, not once a picture (each
+// wake of the sleeping worker is a system call of the caller's frame), and
+// every picture still comes at its time.
+TEST_F(WorkerVideoDecoderTest, TakingThePicturesWakesTheWorkerOnceForEveryFew) {
+  auto opened = std::make_unique<FfmpegVideoDecoder>();
+  ASSERT_TRUE(opened->Open(path_));
+  WorkerVideoDecoder worker(std::move(opened));
+  FfmpegVideoDecoder calling;
+  ASSERT_TRUE(calling.Open(path_));
+  worker.Play();
+  calling.Play();
+  int pictures = 0;
+  while (!calling.IsFinished() && pictures < 40) {
+    // As between two frames of the client: the worker has made what it makes ahead.
+    while (!worker.WorkerWaiting()) std::this_thread::yield();
+    worker.Update(static_cast<float>(kFrameSeconds));
+    calling.Update(static_cast<float>(kFrameSeconds));
+    EXPECT_EQ(ShownPicture(worker), ShownPicture(calling)) << "picture " << pictures;
+    ++pictures;
+  }
+  EXPECT_TRUE(worker.IsFinished());
+  EXPECT_GE(pictures, 11);
+  EXPECT_LE(worker.WorkerWakes(), static_cast<uint64_t>(pictures / 3 + 1)) << pictures << " pictures taken";
 }
 
 // Closing a player, one by one or all at once, ends its worker before the
