@@ -16,7 +16,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/IniFile.h"
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
 
@@ -53,17 +52,9 @@ class EndToEndDamageNumbers : public qx::test::EndToEndRun {
     // valley's own three (below and right of the hero); in the crowd the
     // nearest there is another.
     quietWorld_ = true;
-    // The quest tracker is shut to its tab, as a player leaves it: with the
-    // hero beside that monster and the scene at rest, the top row of the
-    // monster's bar meets the tracker's last one, and a bar meeting the
-    // interface is left out. An idle machine placed it for a frame right
-    // after the first blow; a loaded one never did.
-    prepareFolder_ = [](qx::test::TempGameFolder& folder) {
-      folder.WriteText("Data/Custom/config.ini",
-                       qx::clientconfig::JoinIniLines(qx::clientconfig::SetIniValueInLines(
-                           qx::clientconfig::SplitIniLines(folder.ReadText("Data/Custom/config.ini")), "HUD",
-                           "QuestTrackShut", "1")));
-    };
+    // The quest tracker stands open, as the entry leaves it: with the hero
+    // beside that monster the top row of the monster's bar meets the
+    // tracker's last one, and the bar moves off it rather than vanish.
   }
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
 };
