@@ -44,12 +44,16 @@ bool PlaceHealthBar(IRmlPanelCalls& calls, const HealthBarProjection& projection
   if (x < 0 || y < 0 || x > static_cast<float>(projection.windowWidth) ||
       y > static_cast<float>(projection.windowHeight))
     return false;
-  // The bar (168 units wide, centred, its rows below the point) meeting the
-  // interface is left out: it would show over it.
+  // The bar (168 units wide, centred, its rows below the point) never shows
+  // over the interface: one that only touches a piece of it (the quest
+  // tracker's box) moves off it by at most a quarter of its width, one that
+  // lies further over it is left out.
   const float dp = GetDpRatio(projection.windowHeight);
-  if (!qx::ui::WorldOverlayClear(x - 84.0f * dp, y, 168.0f * dp, 32.0f * dp)) return false;
+  float left = x - 84.0f * dp;
+  if (!qx::ui::NearestClearPlace(left, y, 168.0f * dp, 32.0f * dp, 42.0f * dp)) return false;
+  x = left + 84.0f * dp;
   qx::ui::CheckWorldOverlayDrawn("life bar over " + std::string(character.Name, strnlen(character.Name, sizeof character.Name)),
-                                 x - 84.0f * dp, y, 168.0f * dp, 32.0f * dp);
+                                 left, y, 168.0f * dp, 32.0f * dp);
   char id[16];
   std::snprintf(id, sizeof(id), "hb%d", slot);
   calls.SetElementClass(kHealthBarDocument, id, "monster", isEnemy);

@@ -1,14 +1,17 @@
 #include "ui/UIMapName.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "app/IniFile.h"
 #include "assets/BitmapLoading.h"
+#include "graphics/VirtualScreen.h"
 #include "platform/ClientLogWrite.h"
 #include "text/LanguageService.h"
 #include "text/SdfText.h"
+#include "ui/ClearOfWindowsDrawing.h"
 #include "ui/MapNameImages.h"
 #include "ui/WindowSystemNeighbours.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -154,10 +157,28 @@ void CUIMapName::Render() {
   lastTick_ = now;
   if (state_ == 0) return;
 
+  // The banner's band across the window (UI units): a window shown over it
+  // stays whole, the banner shows beside it.
+  const float sy = KitScaleY() > 0.0f ? KitScaleY() : 1.0f;
+  const int bandWidth = static_cast<int>(std::ceil(client::graphics::UiScreenWidth()));
   if (DrawsText()) {
-    RenderTextBanner(world::GetMapManager().GetWorldName(), now);
+    const MapNameTextCurves curves = MapNameTextCurvesAt(now - startTick_);
+    if (startTick_ == 0 || !curves.visible) {
+      state_ = 0;
+      return;
+    }
+    const std::string name = world::GetMapManager().GetWorldName();
+    const float height = static_cast<float>(client::WindowPixelHeight);
+    // From over the letters' glow at their highest to the band's lowest ornament.
+    const float top = (kMapNameTextCentre * height - height / 768.0f * (curves.rise + 26.0f)) / sy;
+    const int bandTop = static_cast<int>(std::floor(top));
+    const int bandBottom = static_cast<int>(std::ceil(TextBannerBottom())) + 1;
+    DrawClearOfWindows("map name banner", {0, bandTop, bandWidth, bandBottom - bandTop},
+                       [&] { RenderTextBanner(name, curves); });
   } else {
-    RenderImageBanner();
+    const int bandTop = static_cast<int>(std::floor(220.0f - 28.0f / sy));
+    const int bandBottom = static_cast<int>(std::ceil(220.0f + 90.0f / sy));
+    DrawClearOfWindows("map name banner", {0, bandTop, bandWidth, bandBottom - bandTop}, [&] { RenderImageBanner(); });
   }
 }
 
@@ -183,7 +204,7 @@ float MapNameTitleBottom() {
   return banner != nullptr && banner->DrawsText() ? banner->TextBannerBottom() : 0.0f;
 }
 
-void CUIMapName::RenderImageBanner() {
+void CUIMapName::RenderImageBanner() const {
   IKitDrawLayer& draw = KitDraw();
   const float sx = KitScaleX(), sy = KitScaleY();
   const float x0 = (static_cast<float>(WindowNeighbours().GameViewRight()) * sx - 166.0f) / 2.0f;
@@ -199,12 +220,7 @@ void CUIMapName::RenderImageBanner() {
   draw.DisableAlphaBlend();
 }
 
-void CUIMapName::RenderTextBanner(const std::string& name, uint32_t now) {
-  const MapNameTextCurves curves = MapNameTextCurvesAt(now - startTick_);
-  if (startTick_ == 0 || !curves.visible) {
-    state_ = 0;
-    return;
-  }
+void CUIMapName::RenderTextBanner(const std::string& name, const MapNameTextCurves& curves) const {
   const std::string text = MapNameBannerText(name);
   const float width = static_cast<float>(client::WindowPixelWidth);
   const float height = static_cast<float>(client::WindowPixelHeight);

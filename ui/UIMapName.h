@@ -72,8 +72,9 @@ class CUIMapName {
   const std::map<int, std::string>& ImageTable() const { return images_; }
 
  private:
-  void RenderImageBanner();
-  void RenderTextBanner(const std::string& name, uint32_t now);
+  // Draw what the animation reached; each may run more than once in a frame.
+  void RenderImageBanner() const;
+  void RenderTextBanner(const std::string& name, const MapNameTextCurves& curves) const;
 
   std::map<int, std::string> images_;
   int shownWorld_ = -1;

@@ -74,6 +74,50 @@ bool WorldOverlayClear(float x, float y, float width, float height) {
   return InterfaceAreaUnder(OverlayInUnits(x, y, width, height)) == nullptr;
 }
 
+bool NearestClearPlace(float& x, float& y, float width, float height, float reach) {
+  if (WorldOverlayClear(x, y, width, height)) return true;
+  const float sx = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
+  const float sy = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
+  // The shifts that put the rectangle beside one of the areas it meets:
+  // off its left, right, top or bottom edge (and of those met on the way).
+  struct Shift {
+    float dx, dy;
+  };
+  std::vector<Shift> shifts;
+  std::vector<Shift> from{{0.0f, 0.0f}};
+  for (int round = 0; round < 2; ++round) {
+    std::vector<Shift> next;
+    for (const Shift& base : from) {
+      const text::LayoutRect rect = OverlayInUnits(x + base.dx, y + base.dy, width, height);
+      for (const InterfaceArea& area : Clearance().obstacles) {
+        if (!OverlayMeets(rect, area.rect)) continue;
+        const float left = static_cast<float>(area.rect.x) * sx, top = static_cast<float>(area.rect.y) * sy;
+        const float right = static_cast<float>(area.rect.x + area.rect.width) * sx;
+        const float bottom = static_cast<float>(area.rect.y + area.rect.height) * sy;
+        next.push_back({left - width - x - sx, base.dy});
+        next.push_back({right - x + sx, base.dy});
+        next.push_back({base.dx, top - height - y - sy});
+        next.push_back({base.dx, bottom - y + sy});
+      }
+    }
+    shifts.insert(shifts.end(), next.begin(), next.end());
+    from = std::move(next);
+  }
+  const Shift* best = nullptr;
+  float bestLength = 0.0f;
+  for (const Shift& shift : shifts) {
+    const float length = std::hypot(shift.dx, shift.dy);
+    if (std::fabs(shift.dx) > reach || std::fabs(shift.dy) > reach || (best != nullptr && length >= bestLength)) continue;
+    if (!WorldOverlayClear(x + shift.dx, y + shift.dy, width, height)) continue;
+    best = &shift;
+    bestLength = length;
+  }
+  if (best == nullptr) return false;
+  x += best->dx;
+  y += best->dy;
+  return true;
+}
+
 void CheckWorldOverlayDrawn(std::string_view what, float x, float y, float width, float height) {
   if (!text::LayoutCheckOn()) return;
   const text::LayoutRect rect = OverlayInUnits(x, y, width, height);

@@ -40,6 +40,11 @@ const std::vector<InterfaceArea>& WorldOverlayObstacles();
 // Whether an overlay at the rectangle (window pixels) lies clear of the
 // interface, so it may be drawn.
 bool WorldOverlayClear(float x, float y, float width, float height);
+// A bar that only touches an area of the interface moves off it: the
+// nearest place (window pixels) for the rectangle, shifted at most `reach`
+// pixels across or up and down, that lies clear of the interface; x and y
+// come back moved, and false (both unchanged) when none lies that near.
+bool NearestClearPlace(float& x, float& y, float width, float height, float reach);
 // The layout check's look at an overlay drawn at the rectangle (window
 // pixels): one line when it lies over an area of the interface.
 void CheckWorldOverlayDrawn(std::string_view what, float x, float y, float width, float height);

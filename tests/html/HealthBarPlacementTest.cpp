@@ -1,14 +1,19 @@
 // One bar of the "HealthBar" document over recorded panel calls and a fake
 // projection: its classes, widths and place for an enemy and an ally, the
 // life text's rounding and a zero maximum, and no bar for an anchor off the
-// window (or behind the camera), so the driver can reuse the slot.
+// window (or behind the camera), so the driver can reuse the slot; a bar
+// that only touches a piece of the interface moves off it, one further over
+// it is left out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/ClientWindowContext.h"
 #include "html/HealthBarPlacement.h"
 #include "tests/support/RecordingPanelDocuments.h"
+#include "ui/WorldOverlayClearance.h"
 #include "world/character/CharacterRecords.h"
 
 namespace health_bar_placement_test {
@@ -96,6 +101,35 @@ TEST(HealthBarPlacementTest, LifeTextsAndOffWindowAnchors) {
       EXPECT_TRUE(calls.Take().empty()) << p.why << ": nothing is asked of the host";
     }
   }
+}
+
+// The quest tracker's box at the top right (UI units at a scale of 1):
+// a bar whose top rows meet its bottom moves below it; one beside the box's
+// middle, far over it, is left out.
+TEST(HealthBarPlacementTest, ABarTouchingTheTrackersBoxMovesOffItOneOverItIsLeftOut) {
+  const float savedScale[2] = {qx::client::UiScaleX, qx::client::UiScaleY};
+  qx::client::UiScaleX = qx::client::UiScaleY = 1.0f;
+  qx::ui::BeginWorldOverlays();
+  qx::ui::NoteInterfaceArea("QuestTracker", {582, 37, 214, 96});
+  qx::ui::BeginWorldOverlays();
+  // The anchor 10 pixels over the feet: the bar's top row at 130, three rows over the box's bottom.
+  qx::test::RecordingPanelDocuments calls;
+  ASSERT_TRUE(qxrml::PlaceHealthBar(calls, FakeProjection(), 2, CharacterAt(600, 140, 0), true, 60, 90))
+      << "the bar touching the box vanished";
+  const std::vector<std::string> moved = calls.Take();
+  int top = 0;
+  for (const std::string& call : moved)
+    if (call.rfind("property HealthBar hb2 top=", 0) == 0) top = std::stoi(call.substr(27));
+  EXPECT_GE(top, 133) << "the bar still lies over the box";
+  EXPECT_LE(top, 140) << "the bar moved further than off the box";
+  EXPECT_NE(std::find(moved.begin(), moved.end(), "property HealthBar hb2 left=600px"), moved.end())
+      << "the bar moved across, not down";
+  EXPECT_FALSE(qxrml::PlaceHealthBar(calls, FakeProjection(), 2, CharacterAt(600, 70, 0), true, 60, 90))
+      << "a bar over the box's middle is drawn";
+  EXPECT_TRUE(calls.Take().empty());
+  qx::ui::BeginWorldOverlays();
+  qx::client::UiScaleX = savedScale[0];
+  qx::client::UiScaleY = savedScale[1];
 }
 
 }  // namespace health_bar_placement_test

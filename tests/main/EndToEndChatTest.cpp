@@ -15,6 +15,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "tests/main/EndToEndRun.h"
+#include "tests/main/KeptClearLines.h"
 #include "ui/hud/HudMetrics.h"
 
 namespace end_to_end_chat_test {
@@ -181,6 +182,18 @@ TEST_F(EndToEndChat, AnItemsNameOpensItsLevelTableAndEscapeClosesIt) {
       [&](const qx::test::ScreenPicture& p) { return table(p).ChangedShare(before) > 0.3; }, kStepLimit, shown);
   shown.WritePng(kCaptureFolder + "/chat-item-explanation.png");
   ASSERT_TRUE(drawn) << "no level table at the top left\n" << Log();
+  {
+    // The boss bar at the top of the screen and the world's name banner
+    // reach over the table's right edge: they draw beside it, never over it.
+    size_t beside = 0;
+    ASSERT_TRUE(RepeatUntil([] {}, [&] {
+      qx::test::PartsOverWindow(qx::test::KeptClearLines(Log(), "boss bar"), "INTERFACE_ITEM_EXPLANATION", beside);
+      return beside > 0;
+    })) << "the boss bar never kept clear of the level table\n" << Log();
+    for (const char* drawer : {"boss bar", "map name banner"})
+      EXPECT_EQ(qx::test::PartsOverWindow(qx::test::KeptClearLines(Log(), drawer), "INTERFACE_ITEM_EXPLANATION", beside), "")
+          << "the " << drawer << " drew over the level table\n" << Log();
+  }
   {
     // The entry's notices (the welcome and the guild line) stand over the
     // table's place: the board moves off the box the table is drawn in,

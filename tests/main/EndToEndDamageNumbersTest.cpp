@@ -4,7 +4,9 @@
 // each blow with a damage answer, and its amount rises in orange over the
 // struck monster. The screen is read back over the place of the blows: the
 // orange digits must appear where the picture of the world's entry had
-// none; the struck monster then carries the HTML health bar.
+// none; the struck monster then carries the HTML health bar. The pointer's
+// bar over a monster reads its life as the server holds it: the whole of it
+// before a blow, what is left after one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,9 +18,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/IniFile.h"
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
+#include "tools/demo/DemoWorld.h"
 
 namespace end_to_end_damage_numbers_test {
 
@@ -53,28 +55,44 @@ class EndToEndDamageNumbers : public qx::test::EndToEndRun {
     // valley's own three (below and right of the hero); in the crowd the
     // nearest there is another.
     quietWorld_ = true;
-    // The quest tracker is shut to its tab, as a player leaves it: with the
-    // hero beside that monster and the scene at rest, the top row of the
-    // monster's bar meets the tracker's last one, and a bar meeting the
-    // interface is left out. An idle machine placed it for a frame right
-    // after the first blow; a loaded one never did.
-    prepareFolder_ = [](qx::test::TempGameFolder& folder) {
-      folder.WriteText("Data/Custom/config.ini",
-                       qx::clientconfig::JoinIniLines(qx::clientconfig::SetIniValueInLines(
-                           qx::clientconfig::SplitIniLines(folder.ReadText("Data/Custom/config.ini")), "HUD",
-                           "QuestTrackShut", "1")));
-    };
+    // The quest tracker stands open, as the entry leaves it: with the hero
+    // beside that monster the top row of the monster's bar meets the
+    // tracker's last one, and the bar moves off it rather than vanish.
   }
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
+  // What the pointer's bar over the monster read, in order.
+  std::vector<std::string> PointerBarReadings(unsigned key) const {
+    std::vector<std::string> read;
+    const std::string line = "[HEALTHBAR] the pointer's bar over monster " + std::to_string(key) + " reads \"";
+    const std::string log = Log();
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) {
+      const size_t from = at + line.size(), end = log.find('"', from);
+      if (end != std::string::npos) read.push_back(log.substr(from, end - from));
+    }
+    return read;
+  }
+  // The lives the demo server left the monster, blow by blow, in order.
+  std::vector<std::string> LivesLeft(unsigned key) const {
+    std::vector<std::string> lives;
+    const std::string hit = "monster " + std::to_string(key) + " hit for ";
+    const std::string server = ServerLog();
+    for (size_t at = server.find(hit); at != std::string::npos; at = server.find(hit, at + 1)) {
+      int damage = 0, life = 0;
+      if (std::sscanf(server.c_str() + at + hit.size(), "%d, life %d", &damage, &life) == 2)
+        lives.push_back(std::to_string(life));
+    }
+    return lives;
+  }
 };
 
 TEST_F(EndToEndDamageNumbers, AStruckMonsterShowsItsDamageRisingOverIt) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off"}));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
   const int unit = hero.y - hero.upY;
   ASSERT_GT(unit, 4) << Log();
-  driver_->PressKey(qx::test::XDisplayDriver::kEscape);  // the notice box
+  // The notice box closed: over its place the monsters' bars are left out.
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
 
   // A monster below the hero and right of it on the window: the hero
   // strikes it from above, so its bar stays in the window's middle, clear
@@ -86,6 +104,13 @@ TEST_F(EndToEndDamageNumbers, AStruckMonsterShowsItsDamageRisingOverIt) {
   const ScreenSpot* monster = &found;
   const unsigned key = monster->key;
   const std::string attack = "[HERO] attack on key " + std::to_string(key);
+
+  // Before any blow the pointer's bar over it reads the whole life the
+  // server gave it.
+  ASSERT_TRUE(RepeatUntil([&] { driver_->MoveTo(windowX_ + monster->x, windowY_ + monster->y); },
+                          [&] { return !PointerBarReadings(key).empty(); }))
+      << "the pointer over monster " << key << " brought up no bar\n" << Log();
+  EXPECT_EQ(PointerBarReadings(key).front(), std::to_string(qx::demo::kMonsterLife)) << Log();
 
   // A press on it (made again while the notice box still takes it): the
   // hero walks up and strikes once it arrives.
@@ -125,6 +150,34 @@ TEST_F(EndToEndDamageNumbers, AStruckMonsterShowsItsDamageRisingOverIt) {
   CaptureStep("8-health-bar", [&](const qx::test::ScreenPicture& p) {
     return MonsterBarPixels(p.Region(left, barTop, width, barHeight)) > noBar + 40;
   });
+
+  // The hero strikes on until it dies; it stands up again on its cell beside
+  // him, where the client last logged it. The pointer rests on it and a press
+  // there strikes it where it stands: the pointer's bar reads each life the
+  // server leaves it, in the unit it read before the blows.
+  ASSERT_TRUE(WaitForServerLog("monster " + std::to_string(key) + " respawns")) << ServerLog();
+  ScreenSpot standing = *monster;
+  for (const ScreenSpot& spot : qx::test::CharactersOnScreen(Log()))
+    if (spot.key == key) standing = spot;
+  const size_t readBefore = PointerBarReadings(key).size(), blowsBefore = LivesLeft(key).size();
+  driver_->MoveTo(windowX_ + standing.x, windowY_ + standing.y);
+  const auto readsALifeLeft = [&] {
+    const std::vector<std::string> read = PointerBarReadings(key), lives = LivesLeft(key);
+    return lives.size() > blowsBefore && read.size() > readBefore &&
+           std::find(lives.begin() + static_cast<std::ptrdiff_t>(blowsBefore), lives.end(), read.back()) != lives.end();
+  };
+  ASSERT_TRUE(RepeatUntil(
+      [&] {
+        driver_->PressLeftAt(windowX_ + standing.x, windowY_ + standing.y);
+        std::this_thread::sleep_for(250ms);
+        driver_->ReleaseLeft();
+      },
+      readsALifeLeft))
+      << "the pointer's bar over the struck monster never read the life the server left it\n"
+      << ServerLog() << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-pointer-bar"));
+  for (const std::string& read : PointerBarReadings(key))
+    EXPECT_EQ(read.find('%'), std::string::npos) << "the pointer's bar read \"" << read << "\" among lives\n" << Log();
 }
 
 }  // namespace end_to_end_damage_numbers_test

@@ -1,12 +1,14 @@
 // The help window end to end: in the world F1 opens it on its first page,
 // F1 again turns to the second, a third F1 closes it; opened once more,
 // Escape closes it. Every title and line of both pages comes from the
-// sample's text table, so the client names no help text as missing.
+// sample's text table, so the client names no help text as missing; the
+// boss bar and the world's name banner keep off the open page.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "tests/main/EndToEndRun.h"
+#include "tests/main/KeptClearLines.h"
 
 namespace end_to_end_help_window_test {
 
@@ -45,6 +47,17 @@ TEST_F(EndToEndHelpWindow, F1OpensBothPagesOfRealTextAThirdF1AndEscapeCloseIt) {
   ASSERT_TRUE(HelpOpen()) << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("help-page-1"));
   EXPECT_EQ(MissingHelpTexts(), "") << "the first page shows placeholders";
+  // The valley's boss stands by the entry: its bar at the top of the screen
+  // and, while it lasts, the world's name banner draw beside the page's
+  // see-through body, never over it.
+  size_t besideHelp = 0;
+  ASSERT_TRUE(RepeatUntil([] {}, [&] {
+    qx::test::PartsOverWindow(qx::test::KeptClearLines(Log(), "boss bar"), "INTERFACE_HELP", besideHelp);
+    return besideHelp > 0;
+  })) << "the boss bar never kept clear of the help window\n" << Log();
+  for (const char* drawer : {"boss bar", "map name banner"})
+    EXPECT_EQ(qx::test::PartsOverWindow(qx::test::KeptClearLines(Log(), drawer), "INTERFACE_HELP", besideHelp), "")
+        << "the " << drawer << " drew over the help window\n" << Log();
 
   ASSERT_TRUE(PressUntilLogged(kF1, "[UI] help page 2 shown")) << Log();
   EXPECT_TRUE(HelpOpen()) << "the second F1 turns the page and keeps the window\n" << Log();

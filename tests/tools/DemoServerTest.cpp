@@ -267,7 +267,7 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     for (Bytes& frame : DemoCollectionsAndSoul([](const std::string&) {}).EntryFrames()) pass.push_back(std::move(frame));
     ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + quests.size() + book.size() + 1 + 1 +
                                   pass.size() + resets.size() + shop.size() + 3 + features.size() + custom.size() + 1 +
-                                  1 + 1);
+                                  1 + 1 + 1);
     EXPECT_EQ(answers[3 + entry.size()], MakeMasterSkillListFrame({})) << "no master skill learned";
     EXPECT_EQ(answers[8 + entry.size()][3], 0xAE) << "the helper's block";
     // Then the running quest, its kill counters and the hero's current quest.
@@ -309,9 +309,10 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
                                         MakeC1Frame(0xD2, {0x15, 1, 0, 0, 0, 0, 0})}));
     EXPECT_EQ(answers[6 + entry.size()], MakeDurabilityAnswer(6, 6, 0)) << "the boots worn down to a fifth";
     EXPECT_EQ(answers[7 + entry.size()], MakeDemoSpotMarkers()) << "the map's spots";
-    EXPECT_EQ(std::vector<Bytes>(answers.end() - 3 - static_cast<std::ptrdiff_t>(features.size()), answers.end() - 3),
+    EXPECT_EQ(std::vector<Bytes>(answers.end() - 4 - static_cast<std::ptrdiff_t>(features.size()), answers.end() - 4),
               features);
-    EXPECT_EQ(answers.end()[-3], MakeNoticeFrame(0, "Bem-vindo ao Vale das Brumas, Halvard!"));
+    EXPECT_EQ(answers.end()[-4], MakeNoticeFrame(0, "Bem-vindo ao Vale das Brumas, Halvard!"));
+    EXPECT_EQ(answers.end()[-2][3], 0xE2) << "the lives of the monsters in view";
     EXPECT_EQ(answers.back(), MakeBossBoardFrame(kMonsters[0].key, 60, kMonsterLife, 30, {{"Halvard", 30}}));
     EXPECT_EQ(answers[0], MakeJoinMapAnswer(DemoHeroJoinMap(halvard, DemoJoinMapWorld(), halvard.maxLife, halvard.maxMana)));
     const uint32_t money = static_cast<uint32_t>(answers[0][88] | answers[0][89] << 8 | answers[0][90] << 16 |
@@ -336,7 +337,7 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     EXPECT_EQ(frames[0].serial, serial);
     const Bytes list = MakeSampleInventoryList();
     EXPECT_EQ(frames[0].body, Bytes(list.begin() + 3, list.end()));
-    EXPECT_EQ(answers.end()[-2][2], 0x13) << "the monsters' viewport before the boss's board";
+    EXPECT_EQ(answers.end()[-3][2], 0x13) << "the monsters' viewport before their lives and the boss's board";
     // After the list and the master skills, the sample's attack buff for half an hour and the sheet's detailed statistics.
     EXPECT_EQ(answers[4 + entry.size()], MakeHeroBuffFrame(1, 1800));
     EXPECT_EQ(answers[5 + entry.size()], MakeSampleAdvancedStatsFrame());
@@ -433,8 +434,8 @@ TEST_F(DemoWorldTest, AWhisperReachesTheHeroOrTheFriendAndNobodyElse) {
 }
 
 TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero) {
-  // The viewport comes just before the boss's damage board.
-  const std::vector<SeenRecord> seen = ReadMonsterViewport(entry_.end()[-2]);
+  // The viewport comes just before the lives of its monsters and the boss's damage board.
+  const std::vector<SeenRecord> seen = ReadMonsterViewport(entry_.end()[-3]);
   // The smith, the vault keeper, the mixer, the lucky trader, the jewel mixer, the reroll NPC, the quest
   // giver, the craftsman, NPC 247, the event gatekeeper and the walker (the elder only when asked).
   ASSERT_EQ(seen.size(), std::size(kMonsters) + 11);
@@ -1031,8 +1032,13 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   std::vector<Bytes> back;
   for (const Bytes& answer : reader_.Tick(kEntryMs + kRespawnMs))
     if (answer[2] != 0xD4) back.push_back(answer);
-  ASSERT_EQ(back.size(), 2u);
+  ASSERT_EQ(back.size(), 3u);
   EXPECT_EQ(back[0], MakeDeleteCharacterViewport({target.key})) << "the body leaves the viewport";
+  HealthBarRecord whole;
+  whole.key = target.key;
+  whole.lifePercent = 100;
+  whole.life = whole.maxLife = kMonsterLife;
+  EXPECT_EQ(back[2], MakeHealthBarFrame({whole})) << "it stands up with its whole life";
   const std::vector<SeenRecord> seen = ReadMonsterViewport(back[1]);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].key, target.key);
@@ -1360,7 +1366,7 @@ TEST_F(DemoWorldTest, TheSampleGateMovesTheHeroToItsExitAndShowsTheWorldAgain) {
   const uint16_t gate = kSampleGateEntrance;
   const std::vector<Bytes> answers =
       Ask({0x1C, 0x00, static_cast<uint8_t>(gate & 0xFF), static_cast<uint8_t>(gate >> 8), 0, 0});
-  ASSERT_EQ(answers.size(), 2u);
+  ASSERT_EQ(answers.size(), 3u) << "the teleport, who stands around and their lives";
   EXPECT_EQ(answers[0], MakeTeleportAnswer(static_cast<uint16_t>(kSampleGateExit), kJoinWorld, kSampleGateExitX,
                                            kSampleGateExitY, 1));
   EXPECT_EQ(ReadMonsterViewport(answers[1]).size(), std::size(kMonsters) + 11)
@@ -1385,7 +1391,7 @@ TEST_F(DemoWorldTest, AWarpListRequestMovesTheHeroToThatPlace) {
       EXPECT_TRUE(Logged("warp to 900: no such place here")) << log_;
       continue;
     }
-    ASSERT_EQ(answers.size(), 2u);
+    ASSERT_EQ(answers.size(), 3u);
     EXPECT_EQ(answers[0], MakeTeleportAnswer(c.destination, kJoinWorld, c.x, c.y, 1));
   }
   EXPECT_TRUE(Ask({0x8E, 0x02, 0x11}).empty()) << "a short request is ignored";
@@ -1400,7 +1406,7 @@ TEST(DemoWarpLevelTest, AWarpAboveTheHerosLevelIsRefusedWithItsReason) {
   EXPECT_EQ(world.Warp(3, 49),
             std::vector<Bytes>{MakeNoticeFrame(1, "Colinas pede o nivel 50; voce tem o nivel 49.")});
   EXPECT_NE(log.find("warp to 3: level 50 needed, the hero has 49"), std::string::npos) << log;
-  EXPECT_EQ(world.Warp(3, 50).size(), 2u) << "the level itself is enough";
+  EXPECT_EQ(world.Warp(3, 50).size(), 3u) << "the level itself is enough";
   EXPECT_EQ(world.Warp(14).front(), MakeTeleportAnswer(14, kSampleBloodCastleWorld, 128, 118, 1));
 }
 
@@ -1412,13 +1418,14 @@ TEST(DemoJoinPlaceTest, AJoinInThePlacesWorldShowsThatPlace) {
   DemoWorld world([&](const std::string& line) { log += line + "\n"; });
   const SamplePlace& fort = *FindSamplePlace(4);
   const std::vector<Bytes> answers = world.Enter(0, fort.world);
-  ASSERT_EQ(answers.size(), 2u);
+  ASSERT_EQ(answers.size(), 3u);
   std::vector<uint16_t> keys;
   for (const auto& record : ReadMonsterViewport(answers[0])) keys.push_back(record.key);
   std::vector<uint16_t> expected;
   for (const SamplePlaceMonster& m : fort.monsters) expected.push_back(m.key);
   EXPECT_EQ(keys, expected) << "the fort's gate and guards, no valley monster or NPC";
-  EXPECT_EQ(answers[1], MakeFortTimerFrame(1, 600000, 1));
+  EXPECT_EQ(answers[1][3], 0xE2) << "the lives of the fort's dwellers";
+  EXPECT_EQ(answers[2], MakeFortTimerFrame(1, 600000, 1));
   EXPECT_EQ(world.HeroWorld(), kSampleFortWorld);
   EXPECT_NE(log.find("viewport: the 3 dwellers of world 69 (Fortaleza Imperial) around 168,22"), std::string::npos)
       << log;
@@ -1435,10 +1442,11 @@ TEST_F(DemoWorldTest, AWarpIntoAPlaceShowsItsMonstersAndStateAndTheValleyWaitsFo
   };
   const SamplePlace& fort = *FindSamplePlace(4);
   std::vector<Bytes> answers = warp(4);
-  ASSERT_EQ(answers.size(), 4u);
+  ASSERT_EQ(answers.size(), 5u);
   EXPECT_EQ(answers[0], MakeTeleportAnswer(4, kSampleFortWorld, fort.x, fort.y, 1)) << "the world-change teleport";
-  EXPECT_EQ(answers[2], MakeFortTimerFrame(1, 600000, 1)) << "the fort's timer with its rain";
-  EXPECT_EQ(answers[3], MakeNoticeFrame(0, "Bem-vindo a Fortaleza Imperial, Halvard!")) << "the fort's own greeting";
+  EXPECT_EQ(answers[2][3], 0xE2) << "the lives of its dwellers";
+  EXPECT_EQ(answers[3], MakeFortTimerFrame(1, 600000, 1)) << "the fort's timer with its rain";
+  EXPECT_EQ(answers[4], MakeNoticeFrame(0, "Bem-vindo a Fortaleza Imperial, Halvard!")) << "the fort's own greeting";
   EXPECT_TRUE(Logged("warp 4 moves the hero into world 69 (Fortaleza Imperial) at 168,22")) << log_;
 
   // Its monsters take the blows; the valley's are not here.
@@ -1465,24 +1473,25 @@ TEST_F(DemoWorldTest, AWarpIntoAPlaceShowsItsMonstersAndStateAndTheValleyWaitsFo
 TEST_F(DemoWorldTest, AWarpIntoTheSiegeWorldFindsItsBattleRunning) {
   const std::vector<Bytes> answers =
       Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, 11, 0});
-  ASSERT_EQ(answers.size(), 2u + 4u + 3u + 2u + 1u);
+  ASSERT_EQ(answers.size(), 3u + 4u + 3u + 2u + 1u);
   const SamplePlace& siege = *FindSamplePlace(11);
   EXPECT_EQ(answers[0], MakeTeleportAnswer(11, kSampleSiegeWorld, siege.x, siege.y, 1));
-  EXPECT_EQ(answers[2], MakeSiegeSideAnswer(kDemoSiegeSide));
-  EXPECT_EQ(answers[3][3], 0x65) << "the hero's guild in view";
-  EXPECT_EQ(answers[3][4 + 1 + 4], 128) << "as its master";
-  EXPECT_EQ(answers[4], MakeSiegeBattleStateAnswer(true));
-  EXPECT_EQ(answers[5], MakeSiegeTimeLeftAnswer(kDemoSiegeHoursLeft, kDemoSiegeMinutesLeft));
-  EXPECT_EQ(answers[6], MakeSiegeGroupOrderAnswer(0, 128, 150, 0));
-  EXPECT_EQ(answers[9][3], 0xB6);
-  EXPECT_EQ(answers[10][3], 0xBB);
+  EXPECT_EQ(answers[2][3], 0xE2) << "the lives of the castle's people";
+  EXPECT_EQ(answers[3], MakeSiegeSideAnswer(kDemoSiegeSide));
+  EXPECT_EQ(answers[4][3], 0x65) << "the hero's guild in view";
+  EXPECT_EQ(answers[4][4 + 1 + 4], 128) << "as its master";
+  EXPECT_EQ(answers[5], MakeSiegeBattleStateAnswer(true));
+  EXPECT_EQ(answers[6], MakeSiegeTimeLeftAnswer(kDemoSiegeHoursLeft, kDemoSiegeMinutesLeft));
+  EXPECT_EQ(answers[7], MakeSiegeGroupOrderAnswer(0, 128, 150, 0));
+  EXPECT_EQ(answers[10][3], 0xB6);
+  EXPECT_EQ(answers[11][3], 0xBB);
   EXPECT_TRUE(Logged("siege battle running: side 2, 1:30 left, three group orders")) << log_;
   EXPECT_EQ(answers.back(), MakeNoticeFrame(0, "Bem-vindo ao Castelo do Cerco, Halvard!"));
   // Leaving it ends the battle (and with it the side marks over the heads).
   const std::vector<Bytes> left = Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, 4, 0});
-  ASSERT_EQ(left.size(), 5u);
+  ASSERT_EQ(left.size(), 6u);
   EXPECT_EQ(left[0], MakeTeleportAnswer(4, kSampleFortWorld, FindSamplePlace(4)->x, FindSamplePlace(4)->y, 1));
-  EXPECT_EQ(left[3], MakeSiegeBattleStateAnswer(false));
+  EXPECT_EQ(left[4], MakeSiegeBattleStateAnswer(false));
   EXPECT_TRUE(Logged("siege battle over: the hero left the siege world")) << log_;
   // Another place has no battle to end.
   const std::vector<Bytes> back = Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, 1, 0});
@@ -2211,7 +2220,7 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
   // The entry, the extension pages, the list, the master skills, the buff and the statistics, the worn boots,
   // the map's spots, the helper's block, the quest, the quest book, the jewel bank, the season pass and the
   // season pass window's season, the party finder's limits, the daily reward, the soul points, the resets, the custom option record, the Gear Score and the worked-out values, the mount state and the item announcement, the
-  // welcome notice, the viewport and the boss board.
+  // welcome notice, the viewport, the lives of its monsters and the boss board.
   const size_t entryFrames =
       1 + MakeHeroEntryFrames().size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + DemoQuestEntryFrames().size() +
       DemoQuestBook([](const std::string&) {}).EntryFrames().size() + 1 + 1 +
@@ -2220,10 +2229,11 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
       DemoDailyReward([](const std::string&) {}).EntryFrames().size() +
       DemoCollectionsAndSoul([](const std::string&) {}).EntryFrames().size() + DemoResetInfoFrames().size() +
       DemoInGameShop::EntryFrames().size() + 3 + DemoCustomFeatures([](const std::string&) {}).EntryFrames().size() +
-      MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
+      MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1 + 1;
   const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);
   ASSERT_EQ(entry.size(), entryFrames);
-  EXPECT_EQ(entry.end()[-2].wire[2], 0x13);
+  EXPECT_EQ(entry.end()[-3].wire[2], 0x13);
+  EXPECT_EQ(entry.end()[-2].wire[3], 0xE2) << "the lives of the monsters in view";
   EXPECT_EQ(entry.back().wire[3], 0xE3) << "the boss's damage board";
   // The server's own clock walks the first monster; the wait ends on the frame.
   const std::vector<PeerFrame> walk = game.Receive(1, true, std::chrono::seconds(8));

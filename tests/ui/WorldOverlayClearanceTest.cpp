@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "app/ClientWindowContext.h"
@@ -67,6 +68,40 @@ TEST_F(WorldOverlayClearanceTest, AnOverlayMeetingAPanelIsNotClearOneBesideItIs)
   SetWorldOverlayClearanceForTest(false);
   EXPECT_TRUE(WorldOverlayClear(220, 210, 20, 10)) << "with the clearance off everything is clear";
   SetWorldOverlayClearanceForTest(true);
+}
+
+// A bar that only touches the panel (200..300 by 200..240 pixels) moves off
+// it by the shortest way within its reach; one further over it stays out.
+TEST_F(WorldOverlayClearanceTest, ABarTouchingAPanelMovesOffItOneFurtherOverItStaysOut) {
+  const struct {
+    const char* why;
+    float x, y;
+    bool placed;
+    float movedX, movedY;  // how far it moved, at least (its sign the way)
+  } cases[] = {
+      {"clear of it", 600, 500, true, 0, 0},
+      {"its bottom row over the panel's bottom", 180, 235, true, 0, 5},
+      {"its right end over the panel's left edge", 164, 210, true, -4, 0},
+      {"its top over the panel's bottom by a few pixels", 220, 236, true, 0, 4},
+      {"inside it", 220, 210, false, 0, 0},
+      {"over its corner by more than its reach each way", 185, 195, false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    float x = c.x, y = c.y;
+    ASSERT_EQ(NearestClearPlace(x, y, 40, 20, 10), c.placed) << c.why;
+    if (!c.placed) {
+      EXPECT_EQ(x, c.x) << c.why << ": left where it was";
+      EXPECT_EQ(y, c.y) << c.why;
+      continue;
+    }
+    EXPECT_TRUE(WorldOverlayClear(x, y, 40, 20)) << c.why << " at " << x << "," << y;
+    EXPECT_LE(std::abs(x - c.x), 10.0f) << c.why;
+    EXPECT_LE(std::abs(y - c.y), 10.0f) << c.why;
+    if (c.movedX < 0) EXPECT_LE(x - c.x, c.movedX) << c.why;
+    if (c.movedY > 0) EXPECT_GE(y - c.y, c.movedY) << c.why;
+    if (c.movedX == 0) EXPECT_EQ(x, c.x) << c.why << ": moved across";
+    if (c.movedY == 0) EXPECT_EQ(y, c.y) << c.why << ": moved up or down";
+  }
 }
 
 TEST_F(WorldOverlayClearanceTest, TheCheckWritesOneLinePerOverlayAndPanelAndNothingWhenOff) {

@@ -67,14 +67,32 @@ std::vector<Bytes> MonsterViewportFrames(const std::vector<test::ViewportMonster
   });
 }
 
-// The life bar of a monster that lives on after a blow: what is left of kMonsterLife.
-Bytes LifeBar(const DemoWorld::Monster& monster) {
+// The life bar of a living monster: what is left of kMonsterLife.
+test::HealthBarRecord LifeBarRecord(const DemoWorld::Monster& monster) {
   test::HealthBarRecord bar;
   bar.key = monster.home.key;
   bar.lifePercent = static_cast<uint8_t>(monster.life * 100 / kMonsterLife);
   bar.life = static_cast<uint32_t>(monster.life);
   bar.maxLife = kMonsterLife;
-  return test::MakeHealthBarFrame({bar});
+  return bar;
+}
+Bytes LifeBar(const DemoWorld::Monster& monster) { return test::MakeHealthBarFrame({LifeBarRecord(monster)}); }
+
+// The lives of the monsters the hero is shown, as a server reports those in
+// view: the pointer's bar over one reads its life before the first blow as
+// after it. A C1 frame holds 17 records.
+constexpr size_t kLifeBarsPerFrame = 17;
+std::vector<Bytes> LifeBarFrames(std::span<const DemoWorld::Monster> monsters) {
+  std::vector<test::HealthBarRecord> records;
+  for (const DemoWorld::Monster& monster : monsters)
+    if (!monster.dead) records.push_back(LifeBarRecord(monster));
+  std::vector<Bytes> frames;
+  for (size_t first = 0; first < records.size(); first += kLifeBarsPerFrame) {
+    const size_t last = std::min(records.size(), first + kLifeBarsPerFrame);
+    frames.push_back(test::MakeHealthBarFrame(std::vector<test::HealthBarRecord>(
+        records.begin() + static_cast<std::ptrdiff_t>(first), records.begin() + static_cast<std::ptrdiff_t>(last))));
+  }
+  return frames;
 }
 
 // The event state a place's world waits for after the hero's arrival: the
@@ -209,6 +227,7 @@ std::vector<Bytes> DemoWorld::PlaceViewport(const test::SamplePlace& place) cons
   std::vector<test::ViewportMonster> records;
   for (const Monster& monster : monsters_) records.push_back(ViewportRecord(monster.home, monster.x, monster.y));
   std::vector<Bytes> answers{test::MakeMonsterViewport(records)};
+  for (Bytes& bars : LifeBarFrames(monsters_)) answers.push_back(std::move(bars));
   for (Bytes& state : EventStateOf(place)) answers.push_back(std::move(state));
   return answers;
 }
@@ -239,6 +258,7 @@ std::vector<Bytes> DemoWorld::StandingAround() const {
   std::vector<Bytes> frames = MonsterViewportFrames(records);
   const std::vector<Bytes> crowdFrames = MonsterViewportFrames(crowd);
   frames.insert(frames.end(), crowdFrames.begin(), crowdFrames.end());
+  for (Bytes& bars : LifeBarFrames(monsters_)) frames.push_back(std::move(bars));
   if (rival_) {
     test::ViewportPlayer rival;
     rival.key = kDemoRivalKey;
@@ -356,6 +376,7 @@ void DemoWorld::Respawn(Monster& monster, int64_t nowMs, std::vector<Bytes>& ans
   log_("monster " + std::to_string(monster.home.key) + " respawns at " + CellText(monster.x, monster.y));
   answers.push_back(test::MakeDeleteCharacterViewport({monster.home.key}));
   answers.push_back(test::MakeMonsterViewport({ViewportRecord(monster.home, monster.x, monster.y)}));
+  answers.push_back(LifeBar(monster));
 }
 
 DemoWorld::Monster* DemoWorld::Shown(uint16_t key) {

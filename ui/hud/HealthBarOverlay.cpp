@@ -15,12 +15,25 @@
 #include "assets/BitmapEntry.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 
 namespace qx::ui::hud {
 
 namespace {
+
+// What the pointer's bar over a monster reads, logged once each time it
+// changes (the roads read it against the life the server holds).
+void LogPointedLabel(uint16_t key, const std::string& label) {
+  static uint16_t loggedKey = 0;
+  static std::string logged;
+  if (key == loggedKey && label == logged) return;
+  loggedKey = key;
+  logged = label;
+  ClientLogWrite("[HEALTHBAR] the pointer's bar over monster %u reads \"%s\"\r\n", static_cast<unsigned>(key),
+                 label.c_str());
+}
 
 constexpr const char* kSkinFile = "Data\\Engine\\healthbar.json";
 constexpr int kFilterLinear = 9729;
@@ -265,6 +278,7 @@ void HealthBarOverlay::DrawClassicBar(uint16_t key, int monsterType, const char*
   int W = 0, H = 0;
   if (highlighted) {
     label = FormatHealthBarLabel(current, percent);
+    LogPointedLabel(key, label);
     text.SetFont(kKitFontBold);
     const KitTextExtent extent = text.GetTextExtentPoint(label.c_str());
     W = static_cast<int>(std::lround(106 * sigma));

@@ -45,24 +45,32 @@ BarReach BarReachAt(float x, float y) {
   return {x - 68.0f, y - 40.0f * s, 136.0f, 40.0f * s + 26.0f};
 }
 
+// The bar anchored at (x, y) moved off an area of the interface it only
+// touches (by at most a quarter of its reach's width), checked; false when
+// it lies too far over one to be drawn.
+bool PlaceBarClear(const world::CHARACTER& c, float& x, float& y) {
+  const BarReach reach = BarReachAt(x, y);
+  float left = reach.x, top = reach.y;
+  if (!NearestClearPlace(left, top, reach.width, reach.height, reach.width / 4.0f)) return false;
+  x += left - reach.x;
+  y += top - reach.y;
+  CheckWorldOverlayDrawn("life bar of " + std::string(c.Name, strnlen(c.Name, sizeof c.Name)), left, top, reach.width,
+                         reach.height);
+  return true;
+}
+
 void DrawOneHealthBar(const world::CHARACTER& c, bool highlighted) {
   HealthBarOverlay& overlay = HealthBarOverlay::GetInstance();
   float x = 0, y = 0;
   if (c.Object.Kind == kHealthBarMonster) {
-    if (!HealthBarAnchor(c, 100.0f, x, y)) return;
-    const BarReach reach = BarReachAt(x, y);
-    if (!WorldOverlayClear(reach.x, reach.y, reach.width, reach.height)) return;
-    CheckWorldOverlayDrawn("life bar of " + std::string(c.Name, strnlen(c.Name, sizeof c.Name)), reach.x, reach.y, reach.width, reach.height);
+    if (!HealthBarAnchor(c, 100.0f, x, y) || !PlaceBarClear(c, x, y)) return;
     overlay.DrawClassicBar(c.Key, c.Object.Type, c.Name, 0, highlighted, x, y);
     if (quest::IsQuestTargetMonster(c.MonsterIndex, overlay.BarLevel(c.Key), world::GetMapManager().WorldActive))
       quest::RenderQuestTargetMarker(x, y);
     return;
   }
   const float lift = c.Object.MountKind > 0 ? 160.0f : 100.0f;
-  if (!HealthBarAnchor(c, lift, x, y)) return;
-  const BarReach reach = BarReachAt(x, y);
-  if (!WorldOverlayClear(reach.x, reach.y, reach.width, reach.height)) return;
-  CheckWorldOverlayDrawn("life bar of " + std::string(c.Name, strnlen(c.Name, sizeof c.Name)), reach.x, reach.y, reach.width, reach.height);
+  if (!HealthBarAnchor(c, lift, x, y) || !PlaceBarClear(c, x, y)) return;
   int skin = kSkinNone;
   if (&c == world::Hero) {
     skin = kSkinHero;

@@ -13,6 +13,7 @@
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
+#include "ui/ClearOfWindowsDrawing.h"
 #include "ui/WorldOverlayClearance.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
@@ -97,55 +98,61 @@ void RenderDamageStatistics(const BossBoard& board) {
   LogShownRanking(board, heroName);
   if (image == nullptr) {
     const float h = 12.0f * static_cast<float>(n + 1) + 8, top = H - 142 - h;
-    NoteInterfaceArea("Top Dano", {static_cast<int>(W - 118), static_cast<int>(top), 110, static_cast<int>(h) + 1});
-    KitDraw().SetColor(17 / 255.0f, 14 / 255.0f, 11 / 255.0f, 180 / 255.0f);
-    KitDraw().ColorRect(W - 118, top, 110, h, 0, 0, true);
-    RenderTextWithColors("Top Dano", static_cast<int>(W - 63), static_cast<int>(top + 4), 0, 0, 0xFFFFFFFFu, 0, 8);
-    for (int i = 0; i < n; ++i) {
-      const BossDamageRow& row = board.rows[static_cast<size_t>(i)];
-      const double p = board.total != 0 ? static_cast<double>(row.damage) / board.total : 0.0;
-      FormatGroupedUnsigned(row.damage, amount, sizeof amount);
-      std::snprintf(line, sizeof line, "%d - %s - %s - %d%%", i + 1, row.name.c_str(), amount,
-                    static_cast<int>(std::floor(100 * p + 0.5)));
-      RenderTextWithColors(line, static_cast<int>(W - 112), static_cast<int>(top + 4 + 12 * (i + 1)), 100, 0,
-                           0xFFFFFFFFu, 0, 1);
-    }
+    const text::LayoutRect place{static_cast<int>(W - 118), static_cast<int>(top), 110, static_cast<int>(h) + 1};
+    const auto drawPanel = [&] {
+      KitDraw().SetColor(17 / 255.0f, 14 / 255.0f, 11 / 255.0f, 180 / 255.0f);
+      KitDraw().ColorRect(W - 118, top, 110, h, 0, 0, true);
+      RenderTextWithColors("Top Dano", static_cast<int>(W - 63), static_cast<int>(top + 4), 0, 0, 0xFFFFFFFFu, 0, 8);
+      for (int i = 0; i < n; ++i) {
+        const BossDamageRow& row = board.rows[static_cast<size_t>(i)];
+        const double p = board.total != 0 ? static_cast<double>(row.damage) / board.total : 0.0;
+        FormatGroupedUnsigned(row.damage, amount, sizeof amount);
+        std::snprintf(line, sizeof line, "%d - %s - %s - %d%%", i + 1, row.name.c_str(), amount,
+                      static_cast<int>(std::floor(100 * p + 0.5)));
+        RenderTextWithColors(line, static_cast<int>(W - 112), static_cast<int>(top + 4 + 12 * (i + 1)), 100, 0,
+                             0xFFFFFFFFu, 0, 1);
+      }
+    };
+    for (const text::LayoutRect& part : DrawClearOfWindows("Top Dano", place, drawPanel)) NoteInterfaceArea("Top Dano", part);
     return;
   }
   const TextureSize t = SizeOf(kDamageStatTexture);
   const float X = W - 154, height = 18.0f + 17.0f * static_cast<float>(n);
   const float Y = hud::CInstantHuntingLog::GetInstance().GetPanelY() - height - 6;
-  NoteInterfaceArea("Top Dano", {static_cast<int>(X) - 12, static_cast<int>(Y), 166, static_cast<int>(height) + 1});
-  KitDraw().SetColor(1, 1, 1, 1);
-  Piece(kDamageStatTexture, t, X - 3, Y, 156, 18, 0, 0, 238, 28);
-  text.SetFont(kKitFontNormal);
-  RenderTextWithColors("Top Dano", static_cast<int>(X), static_cast<int>(Y + 4), 150, 0, BossBarColour(255, 210, 120, 255), 0, 3);
-  for (int i = 0; i < n; ++i) {
-    const BossDamageRow& row = board.rows[static_cast<size_t>(i)];
-    const float y = Y + 18 + 17.0f * static_cast<float>(i);
-    const float p = board.total != 0 ? static_cast<float>(row.damage) / static_cast<float>(board.total) : 0.0f;
+  const text::LayoutRect place{static_cast<int>(X) - 12, static_cast<int>(Y), 166, static_cast<int>(height) + 1};
+  const auto drawPanel = [&] {
     KitDraw().SetColor(1, 1, 1, 1);
-    if (i == 0)
-      Piece(kDamageStatTexture, t, X, y, 150, 15, 0, 78, 232, 24);
-    else
-      Piece(kDamageStatTexture, t, X, y, 150, 15, 0, 56, 232, 20);
-    const float bar = 144 * std::min(p, 1.0f);
-    if (bar > 1) {
+    Piece(kDamageStatTexture, t, X - 3, Y, 156, 18, 0, 0, 238, 28);
+    text.SetFont(kKitFontNormal);
+    RenderTextWithColors("Top Dano", static_cast<int>(X), static_cast<int>(Y + 4), 150, 0, BossBarColour(255, 210, 120, 255), 0, 3);
+    for (int i = 0; i < n; ++i) {
+      const BossDamageRow& row = board.rows[static_cast<size_t>(i)];
+      const float y = Y + 18 + 17.0f * static_cast<float>(i);
+      const float p = board.total != 0 ? static_cast<float>(row.damage) / static_cast<float>(board.total) : 0.0f;
+      KitDraw().SetColor(1, 1, 1, 1);
       if (i == 0)
-        Piece(kDamageStatTexture, t, X + 3, y + 3, bar, 9, 124, 104, 119 * p, 24);
+        Piece(kDamageStatTexture, t, X, y, 150, 15, 0, 78, 232, 24);
       else
-        Piece(kDamageStatTexture, t, X + 3, y + 3, bar, 9, 0, 104, 122 * p, 16);
+        Piece(kDamageStatTexture, t, X, y, 150, 15, 0, 56, 232, 20);
+      const float bar = 144 * std::min(p, 1.0f);
+      if (bar > 1) {
+        if (i == 0)
+          Piece(kDamageStatTexture, t, X + 3, y + 3, bar, 9, 124, 104, 119 * p, 24);
+        else
+          Piece(kDamageStatTexture, t, X + 3, y + 3, bar, 9, 0, 104, 122 * p, 16);
+      }
+      const bool own = !heroName.empty() && row.name.compare(0, 10, heroName) == 0;
+      if (own) Piece(kDamageStatTexture, t, X - 11, y + 1, 12, 12, 240, 0, 20, 20);
+      std::snprintf(line, sizeof line, "%d. %s", i + 1, row.name.c_str());
+      RenderTextWithColors(line, static_cast<int>(X + 6), static_cast<int>(y + 2), 75, 0,
+                           own ? BossBarColour(255, 220, 120, 255) : BossBarColour(240, 240, 240, 255), 0, 1);
+      FormatGroupedUnsigned(row.damage, amount, sizeof amount);
+      std::snprintf(line, sizeof line, "%s  %d%%", amount, static_cast<int>(std::floor(100 * p + 0.5f)));
+      RenderTextWithColors(line, static_cast<int>(X + 4), static_cast<int>(y + 2), 140, 0, BossBarColour(230, 230, 230, 255), 0,
+                           4);
     }
-    const bool own = !heroName.empty() && row.name.compare(0, 10, heroName) == 0;
-    if (own) Piece(kDamageStatTexture, t, X - 11, y + 1, 12, 12, 240, 0, 20, 20);
-    std::snprintf(line, sizeof line, "%d. %s", i + 1, row.name.c_str());
-    RenderTextWithColors(line, static_cast<int>(X + 6), static_cast<int>(y + 2), 75, 0,
-                         own ? BossBarColour(255, 220, 120, 255) : BossBarColour(240, 240, 240, 255), 0, 1);
-    FormatGroupedUnsigned(row.damage, amount, sizeof amount);
-    std::snprintf(line, sizeof line, "%s  %d%%", amount, static_cast<int>(std::floor(100 * p + 0.5f)));
-    RenderTextWithColors(line, static_cast<int>(X + 4), static_cast<int>(y + 2), 140, 0, BossBarColour(230, 230, 230, 255), 0,
-                         4);
-  }
+  };
+  for (const text::LayoutRect& part : DrawClearOfWindows("Top Dano", place, drawPanel)) NoteInterfaceArea("Top Dano", part);
 }
 
 }  // namespace
@@ -179,35 +186,38 @@ void RenderBossBarFor(const BossBoard& board) {
   const float L = (W - 440) / 2, B = L + 87.19512f, N = B + 155.60976f;
   const TextureSize t = SizeOf(assets::BITMAP_INVASION_BOSS_BACK);
   const BossLayers layers = BossLayersOf(r);
-  // From the name over it to the frame's bottom.
-  NoteInterfaceArea("boss bar", {static_cast<int>(L), 4, 442, 60});
-  IKitDrawLayer& draw = KitDraw();
-  if (layers.count >= 2) {
-    draw.SetColor(0.38f, 0.38f, 0.38f, 1);
-    Piece(assets::BITMAP_INVASION_BOSS_BACK, t, B, 30.756098f, 311.2195f, 16.768293f, 0, 755.0f + 24.0f * static_cast<float>(layers.count - 2),
-          460, 24);
-  }
-  if (layers.fill > 0) {
+  // From the name over it to the frame's bottom; a window over it keeps its place.
+  const text::LayoutRect place{static_cast<int>(L), 4, 442, 60};
+  const auto drawBar = [&] {
+    IKitDrawLayer& draw = KitDraw();
+    if (layers.count >= 2) {
+      draw.SetColor(0.38f, 0.38f, 0.38f, 1);
+      Piece(assets::BITMAP_INVASION_BOSS_BACK, t, B, 30.756098f, 311.2195f, 16.768293f, 0, 755.0f + 24.0f * static_cast<float>(layers.count - 2),
+            460, 24);
+    }
+    if (layers.fill > 0) {
+      draw.SetColor(1, 1, 1, 1);
+      Piece(assets::BITMAP_INVASION_BOSS_BACK, t, B, 30.756098f, 311.2195f * layers.fill, 16.768293f, 0,
+            755.0f + 24.0f * static_cast<float>(layers.count - 1), 460 * layers.fill, 24);
+    }
     draw.SetColor(1, 1, 1, 1);
-    Piece(assets::BITMAP_INVASION_BOSS_BACK, t, B, 30.756098f, 311.2195f * layers.fill, 16.768293f, 0,
-          755.0f + 24.0f * static_cast<float>(layers.count - 1), 460 * layers.fill, 24);
-  }
-  draw.SetColor(1, 1, 1, 1);
-  Piece(assets::BITMAP_INVASION_BOSS_BACK, t, L, 16, 87.19512f, 46.95122f, 6, 162, 130, 70);
-  Piece(assets::BITMAP_INVASION_BOSS_BACK, t, B + 311.2195f, 16, 41.585365f, 46.95122f, 600, 162, 62, 70);
-  Piece(assets::BITMAP_INVASION_BOSS_BACK, t, B, 16, 311.2195f, 14.756098f, 136, 162, 464, 22);
-  Piece(assets::BITMAP_INVASION_BOSS_BACK, t, B, 47.52439f, 311.2195f, 15.426829f, 136, 209, 464, 23);
-  IKitTextRenderer& text = KitText();
-  text.SetFont(kKitFontBold);
-  OutlinedText(board.name.c_str(), N, 6, BossBarColour(255, 232, 160, 255), 210);
-  char current[32], maximum[32], line[96];
-  FormatCompactNumber(current, sizeof current, board.current);
-  FormatCompactNumber(maximum, sizeof maximum, board.maximum);
-  std::snprintf(line, sizeof line, "%s / %s    %d%%", current, maximum, static_cast<int>(std::floor(100 * r + 0.5f)));
-  OutlinedText(line, N, 39, 0xFFFFFFFFu, 220);
-  std::snprintf(line, sizeof line, "x%d", layers.count);
-  OutlinedText(line, L + 62.37805f, 39, BossBarColour(255, 245, 210, 255), 220);
-  text.SetFont(kKitFontNormal);
+    Piece(assets::BITMAP_INVASION_BOSS_BACK, t, L, 16, 87.19512f, 46.95122f, 6, 162, 130, 70);
+    Piece(assets::BITMAP_INVASION_BOSS_BACK, t, B + 311.2195f, 16, 41.585365f, 46.95122f, 600, 162, 62, 70);
+    Piece(assets::BITMAP_INVASION_BOSS_BACK, t, B, 16, 311.2195f, 14.756098f, 136, 162, 464, 22);
+    Piece(assets::BITMAP_INVASION_BOSS_BACK, t, B, 47.52439f, 311.2195f, 15.426829f, 136, 209, 464, 23);
+    IKitTextRenderer& text = KitText();
+    text.SetFont(kKitFontBold);
+    OutlinedText(board.name.c_str(), N, 6, BossBarColour(255, 232, 160, 255), 210);
+    char current[32], maximum[32], line[96];
+    FormatCompactNumber(current, sizeof current, board.current);
+    FormatCompactNumber(maximum, sizeof maximum, board.maximum);
+    std::snprintf(line, sizeof line, "%s / %s    %d%%", current, maximum, static_cast<int>(std::floor(100 * r + 0.5f)));
+    OutlinedText(line, N, 39, 0xFFFFFFFFu, 220);
+    std::snprintf(line, sizeof line, "x%d", layers.count);
+    OutlinedText(line, L + 62.37805f, 39, BossBarColour(255, 245, 210, 255), 220);
+    text.SetFont(kKitFontNormal);
+  };
+  for (const text::LayoutRect& part : DrawClearOfWindows("boss bar", place, drawBar)) NoteInterfaceArea("boss bar", part);
   RenderDamageStatistics(board);
 }
 
