@@ -1682,22 +1682,30 @@ TEST_F(DemoFortJoinTest, TheFortGreetsTheHeroWithItsOwnDwellers) {
 TEST_F(DemoWorldTest, ACommandLineIsAnsweredAndNeverEchoedAsSpeech) {
   const DemoHeroBuild halvard = DemoRosterHeroBuild("Halvard");
   ASSERT_GT(halvard.points, 2u);
-  const auto statPoints = [&halvard](uint32_t points, uint32_t strength, uint32_t energy) {
+  // The maxima the knight's statistics give at his level (his energy moves his mana).
+  const auto maxima = [&halvard](uint32_t strength, uint32_t energy) {
+    std::array<uint32_t, 5> stats = halvard.stats;
+    stats[0] = strength, stats[3] = energy;
+    return test::DemoHeroMaximaOf(kDemoRoster[0].level, kDemoRoster[0].packedClass, stats);
+  };
+  const auto statPoints = [&](uint32_t points, uint32_t strength, uint32_t energy) {
     test::HeroStatPoints answer;
     answer.points = points;
-    answer.maxima[0] = halvard.maxLife, answer.maxima[1] = halvard.maxMana;
-    answer.maxima[2] = halvard.shield, answer.maxima[3] = halvard.ag;
+    const test::DemoHeroMaxima m = maxima(strength, energy);
+    answer.maxima[0] = m.life, answer.maxima[1] = m.mana, answer.maxima[2] = m.shield, answer.maxima[3] = m.ag;
     for (int i = 0; i < 5; ++i) answer.stats[i] = halvard.stats[i];
     answer.stats[0] = strength, answer.stats[3] = energy;
     return test::MakeStatPointsFrame(answer);
   };
-  // Added points also bring the sheet's damage and defence the server works out from them (at full vitals).
-  const auto sheet = [&halvard](uint32_t strength, uint32_t energy) {
+  // Added points also bring the sheet's damage and defence the server works out from them (his life at the
+  // entry's full, his mana as it was within the new maximum).
+  const auto sheet = [&](uint32_t strength, uint32_t energy) {
     std::array<uint32_t, 5> stats = halvard.stats;
     stats[0] = strength, stats[3] = energy;
     const DemoSheetFigures f = DemoHeroSheetFigures(0x10, stats, DemoHeroInventory("Halvard"));
+    const test::DemoHeroMaxima m = maxima(strength, energy);
     return test::MakeHeroSheetValuesFrame(f.damageMin, f.damageMax, f.defense, halvard.maxLife, halvard.maxMana,
-                                          halvard.maxLife, halvard.maxMana, halvard.shield, halvard.ag);
+                                          m.life, m.mana, m.shield, m.ag);
   };
   struct Case {
     std::string line;
@@ -1735,6 +1743,60 @@ TEST_F(DemoWorldTest, ACommandLineIsAnsweredAndNeverEchoedAsSpeech) {
   EXPECT_EQ(Ask(ChatRequestBody("Halvard", "/forca " + n(halvard.points))),
             (std::vector<Bytes>{MakeNoticeFrame(1, n(halvard.points) + " pontos somados a forca."),
                                 statPoints(0, strength + halvard.points, energy), sheet(strength + halvard.points, energy)}));
+}
+
+// Points on vitality or energy raise the hero's maximum life or mana: the
+// stat points answer carries the maxima his new statistics give, the server
+// keeps them and the worked-out values that follow
+// carry them too, with the magic range the energy gives a caster; every
+// roster hero's class, the wizard's magic line among them.
+TEST_F(DemoWorldTest, AddedVitalityAndEnergyRaiseTheMaximaTheAnswerAndTheSheetCarry) {
+  const auto le32 = [](const Bytes& f, size_t at) {
+    return static_cast<uint32_t>(f[at] | f[at + 1] << 8 | f[at + 2] << 16 | static_cast<uint32_t>(f[at + 3]) << 24);
+  };
+  const auto frameOf = [](const std::vector<Bytes>& answers, uint8_t sub, size_t size) -> const Bytes* {
+    for (const Bytes& f : answers)
+      if (f.size() == size && f[0] == 0xC1 && f[2] == 0xF3 && f[3] == sub) return &f;
+    return nullptr;
+  };
+  for (const DemoRosterHero& hero : kDemoRoster) {
+    SCOPED_TRACE(hero.name);
+    entry_ = Ask(JoinMapBody(hero.name));
+    const DemoHeroBuild build = DemoRosterHeroBuild(hero.name);
+    ASSERT_GE(build.points, 4u);
+    std::array<uint32_t, 5> stats = build.stats;
+    const struct {
+      const char* line;
+      int stat;
+    } steps[] = {{"/energia 3", 3}, {"/vitalidade 1", 2}};
+    for (const auto& step : steps) {
+      SCOPED_TRACE(step.line);
+      stats[step.stat] += std::stoul(std::string(step.line).substr(std::string(step.line).find(' ') + 1));
+      const test::DemoHeroMaxima m = test::DemoHeroMaximaOf(hero.level, hero.packedClass, stats);
+      const std::vector<Bytes> answers = Ask(ChatRequestBody(hero.name, step.line));
+      const Bytes* points = frameOf(answers, 0x06, 48);
+      const Bytes* sheet = frameOf(answers, 0xE1, 172);
+      ASSERT_NE(points, nullptr) << "no stat points answer";
+      ASSERT_NE(sheet, nullptr) << "no worked-out values after the points";
+      EXPECT_EQ(le32(*points, 12), m.life);
+      EXPECT_EQ(le32(*points, 16), m.mana);
+      EXPECT_EQ(le32(*sheet, 8), m.life) << "the worked-out maximum life";
+      EXPECT_EQ(le32(*sheet, 16), m.mana) << "the worked-out maximum mana";
+      const DemoSheetFigures f = DemoHeroSheetFigures(hero.packedClass, stats, DemoHeroInventory(hero.name));
+      EXPECT_EQ(static_cast<int32_t>(le32(*sheet, 64)), f.magicMin);
+      EXPECT_EQ(static_cast<int32_t>(le32(*sheet, 68)), f.magicMax);
+    }
+    const test::DemoHeroMaxima before = test::DemoHeroMaximaOf(hero.level, hero.packedClass, build.stats);
+    const test::DemoHeroMaxima after = test::DemoHeroMaximaOf(hero.level, hero.packedClass, stats);
+    EXPECT_GT(after.mana, before.mana) << "three energy did not raise the mana";
+    EXPECT_GT(after.life, before.life) << "one vitality did not raise the life";
+    EXPECT_TRUE(Logged("maxima of " + std::string(hero.name) + ": life " + std::to_string(after.life) + ", mana " +
+                       std::to_string(after.mana)))
+        << log_;
+    // A wizard's energy is her magic: the sheet's magic line is no longer empty.
+    const DemoSheetFigures f = DemoHeroSheetFigures(hero.packedClass, stats, DemoHeroInventory(hero.name));
+    EXPECT_EQ(f.magicMax > 0, (hero.packedClass >> 4) == 0) << "only the wizard of the roster casts";
+  }
 }
 
 // A character switch brings the sheet's damage and defence of the hero now
