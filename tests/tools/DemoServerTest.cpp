@@ -407,6 +407,53 @@ class DemoWorldTest : public DemoRequestReaderTest {
     return answers;
   }
   bool Logged(const std::string& line) const { return log_.find(line + "\n") != std::string::npos; }
+  // Halvard's blows on a monster of that type: his sheet's damage range less
+  // the defence of the monster's record.
+  static std::pair<int, int> HalvardsBlows(uint16_t type = kMonsterType) {
+    const DemoSheetFigures f = DemoHeroSheetFigures(0x10, DemoRosterHeroBuild("Halvard").stats, DemoHeroInventory("Halvard"));
+    const int defense = SampleMonsterRecordOf(type).defense;
+    return {f.damageMin - defense, f.damageMax - defense};
+  }
+  // A blow's answers on the monster, which had that life: the damage answer
+  // first, its damage one of Halvard's blows (the rest of the life when it
+  // kills), then, when it lives, the life bar of what is left. The damage.
+  static int ExpectBlow(const std::vector<Bytes>& answers, const Dweller& target, int lifeBefore) {
+    const auto [low, high] = HalvardsBlows(target.type);
+    const int damage = answers.empty() ? -1 : DamageOfAnswer(answers[0], target.key);
+    if (damage < 0) {
+      ADD_FAILURE() << "the answers start with no blow on " << target.key;
+      return 0;
+    }
+    if (damage < lifeBefore) {
+      EXPECT_GE(damage, low);
+      EXPECT_LE(damage, high);
+      HealthBarRecord bar;
+      bar.key = target.key;
+      bar.life = static_cast<uint32_t>(lifeBefore - damage);
+      bar.maxLife = kMonsterLife;
+      bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
+      EXPECT_GE(answers.size(), 2u);
+      if (answers.size() >= 2) EXPECT_EQ(answers[1], MakeHealthBarFrame({bar})) << "the life bar of what is left";
+    } else {
+      EXPECT_EQ(damage, lifeBefore) << "the killing blow takes the rest of the life";
+      EXPECT_LE(lifeBefore, high);
+    }
+    return damage;
+  }
+  // Blows until the monster dies; the answers of the killing one.
+  std::vector<Bytes> Kill(uint16_t key) {
+    const std::string dies = "monster " + std::to_string(key) + " dies\n";
+    const auto deaths = [&] {
+      size_t n = 0;
+      for (size_t at = log_.find(dies); at != std::string::npos; at = log_.find(dies, at + 1)) ++n;
+      return n;
+    };
+    const size_t before = deaths();
+    std::vector<Bytes> answers;
+    for (int blow = 0; blow < kMonsterLife && deaths() == before; ++blow) answers = Attack(key);
+    EXPECT_GT(deaths(), before) << key << " did not die\n" << log_;
+    return answers;
+  }
 
   static constexpr int64_t kEntryMs = 10000;
   DemoRequestReader reader_ = Reader(DemoRequestReader::Role::kGameServer);
@@ -495,7 +542,7 @@ TEST_F(DemoWorldTest, TheBoltCasterCastsAtTheHeroOnItsClockWhileItLives) {
   EXPECT_EQ(casts(kEntryMs + 2 * kBoltCastEveryMs).size(), 1u);
   EXPECT_TRUE(Logged("monster 1001 casts a bolt at the hero")) << log_;
   // Killed, it casts no more.
-  for (int blow = 0; blow < kHitsToKill; ++blow) Attack(kBoltCasterKey);
+  Kill(kBoltCasterKey);
   EXPECT_TRUE(casts(kEntryMs + 3 * kBoltCastEveryMs).empty());
 }
 
@@ -774,8 +821,10 @@ TEST_F(DemoJavelinThrowerTest, TheJavelinThrowerAndTheWallWalkerTakeBlowsDieAndC
     const std::vector<Bytes> first = skill(target.key);
     ASSERT_GE(first.size(), 2u);
     EXPECT_EQ(first[0], MakeSkillAnswer(20, kHeroKey, static_cast<uint16_t>(target.key | 0x8000)));
-    EXPECT_EQ(first[1], MakeDamageAnswer(target.key, kHitDamage));
-    for (int hit = 1; hit < kHitsToKill; ++hit) Attack(target.key);
+    const int damage = DamageAmong(first, target.key);
+    EXPECT_EQ(first[1], MakeDamageAnswer(target.key, damage));
+    ExpectBlow(std::vector<Bytes>(first.begin() + 1, first.end()), target, kMonsterLife);
+    if (damage < kMonsterLife) Kill(target.key);
     EXPECT_TRUE(Logged("monster " + std::to_string(target.key) + " dies")) << log_;
     EXPECT_TRUE(Attack(target.key).empty()) << "a dead monster takes no blows";
   }
@@ -797,7 +846,7 @@ TEST_F(DemoJavelinThrowerTest, TheJavelinThrowerAndTheWallWalkerTakeBlowsDieAndC
   EXPECT_EQ(back, 2);
   EXPECT_TRUE(Logged("monster 1005 respawns at 128,118")) << log_;
   EXPECT_TRUE(Logged("monster 1004 respawns at 136,121")) << log_;
-  EXPECT_EQ(Attack(kJavelinThrower.key).front(), MakeDamageAnswer(kJavelinThrower.key, kHitDamage));
+  ExpectBlow(Attack(kJavelinThrower.key), kJavelinThrower, kMonsterLife);
 }
 
 TEST_F(DemoWorldTest, MonstersWanderInsideTheirBoxesOnTheirOwnClocks) {
@@ -994,17 +1043,18 @@ TEST_F(DemoWorldTest, TheClientsDecryptErrorReportIsNoLogout) {
 
 TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   const Dweller& target = kMonsters[1];
-  for (int hit = 1; hit < kHitsToKill; ++hit) {
-    // Each blow it lives through comes with its life bar: what is left of its life.
-    HealthBarRecord bar;
-    bar.key = target.key;
-    bar.life = static_cast<uint32_t>(kMonsterLife - hit * kHitDamage);
-    bar.maxLife = kMonsterLife;
-    bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
-    EXPECT_EQ(Attack(target.key), (std::vector<Bytes>{MakeDamageAnswer(target.key, kHitDamage), MakeHealthBarFrame({bar})}))
-        << hit;
+  // Each blow it lives through comes with its life bar: what is left of its life.
+  int life = kMonsterLife;
+  std::vector<Bytes> last;
+  for (int blow = 0; blow < kMonsterLife && life > 0; ++blow) {
+    SCOPED_TRACE(blow);
+    last = Attack(target.key);
+    const int damage = ExpectBlow(last, target, life);
+    if (damage <= 0) break;
+    if (damage < life) EXPECT_EQ(last.size(), 2u);
+    life -= damage;
   }
-  std::vector<Bytes> last = Attack(target.key);
+  ASSERT_EQ(life, 0);
   // The kill counts for the quests that hunt the valley's monsters: the
   // hunt's detail and the pinned quest's progress (two of three) follow.
   ASSERT_EQ(last.size(), 6u);
@@ -1014,11 +1064,11 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   const ItemBytes12 coins = MakeMoneyItemBytes(kCoinValue);
   // Its own home and the vault keeper's cell are beside its cell: the coins
   // fall on the first cell two rows down clear of everyone.
-  EXPECT_EQ(last, (std::vector<Bytes>{MakeDamageAnswer(target.key, kMonsterLife - (kHitsToKill - 1) * kHitDamage),
-                                      MakeExperienceFrame(target.key, kKillExperience, 0),
-                                      MakeDeathAnswer(target.key, 0, kHeroKey),
-                                      MakeItemViewport({{static_cast<uint16_t>(kFirstCoinKey | 0x8000), 129, 120,
-                                                         std::vector<uint8_t>(coins.begin(), coins.end())}})}))
+  EXPECT_EQ(std::vector<Bytes>(last.begin() + 1, last.end()),
+            (std::vector<Bytes>{MakeExperienceFrame(target.key, kKillExperience, 0),
+                                MakeDeathAnswer(target.key, 0, kHeroKey),
+                                MakeItemViewport({{static_cast<uint16_t>(kFirstCoinKey | 0x8000), 129, 120,
+                                                   std::vector<uint8_t>(coins.begin(), coins.end())}})}))
       << "the coins fall clear of everyone, their amount in their bytes";
   EXPECT_TRUE(Logged("monster 1002 dies")) << log_;
   EXPECT_TRUE(Attack(target.key).empty()) << "a dead monster takes no blows";
@@ -1041,12 +1091,7 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   EXPECT_EQ(seen[0].y, target.y);
   EXPECT_TRUE(Logged("monster 1002 respawns at 127,122")) << log_;
   // With its whole life again.
-  HealthBarRecord bar;
-  bar.key = target.key;
-  bar.life = static_cast<uint32_t>(kMonsterLife - kHitDamage);
-  bar.maxLife = kMonsterLife;
-  bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
-  EXPECT_EQ(Attack(target.key), (std::vector<Bytes>{MakeDamageAnswer(target.key, kHitDamage), MakeHealthBarFrame({bar})}));
+  ExpectBlow(Attack(target.key), target, kMonsterLife);
 }
 
 TEST_F(DemoWorldTest, ASkillOnAMonsterIsAnsweredWithTheSkillAndTheBlow) {
@@ -1054,17 +1099,14 @@ TEST_F(DemoWorldTest, ASkillOnAMonsterIsAnsweredWithTheSkillAndTheBlow) {
   const auto skill = [this](uint16_t key) {
     return AskSkill({0x19, 0x00, 0x01, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)});
   };
-  HealthBarRecord bar;
-  bar.key = target.key;
-  bar.life = static_cast<uint32_t>(kMonsterLife - kHitDamage);
-  bar.maxLife = kMonsterLife;
-  bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
   // Skill 1 costs the sample's 3 mana of the hero's own: the mana answer comes first.
   const DemoHeroBuild halvard = DemoRosterHeroBuild("Halvard");
-  EXPECT_EQ(skill(target.key),
+  const std::vector<Bytes> cast = skill(target.key);
+  ASSERT_GE(cast.size(), 3u);
+  EXPECT_EQ(std::vector<Bytes>(cast.begin(), cast.begin() + 2),
             (std::vector<Bytes>{MakeVitalsFrame(0x27, 0xFF, halvard.maxMana - 3, halvard.ag),
-                                MakeSkillAnswer(1, kHeroKey, static_cast<uint16_t>(target.key | 0x8000)),
-                                MakeDamageAnswer(target.key, kHitDamage), MakeHealthBarFrame({bar})}));
+                                MakeSkillAnswer(1, kHeroKey, static_cast<uint16_t>(target.key | 0x8000))}));
+  ExpectBlow(std::vector<Bytes>(cast.begin() + 2, cast.end()), target, kMonsterLife);
   EXPECT_TRUE(Logged("skill 1 on key " + std::to_string(target.key))) << log_;
   // The smith is no monster: the skill fails and nobody is hit, the mana is spent all the same.
   EXPECT_EQ(skill(kSmith.key),
@@ -1079,14 +1121,10 @@ TEST_F(DemoWorldTest, AnAreaSkillAimedAtAMonsterIsAnsweredAsItsSkill) {
   const auto area = [this](uint16_t key) {
     return AskSkill({0x1E, 0x00, 20, 100, 100, 64, 0, 0, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), 1});
   };
-  HealthBarRecord bar;
-  bar.key = target.key;
-  bar.life = static_cast<uint32_t>(kMonsterLife - kHitDamage);
-  bar.maxLife = kMonsterLife;
-  bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
-  EXPECT_EQ(area(target.key),
-            (std::vector<Bytes>{MakeSkillAnswer(20, kHeroKey, static_cast<uint16_t>(target.key | 0x8000)),
-                                MakeDamageAnswer(target.key, kHitDamage), MakeHealthBarFrame({bar})}));
+  const std::vector<Bytes> cast = area(target.key);
+  ASSERT_GE(cast.size(), 2u);
+  EXPECT_EQ(cast[0], MakeSkillAnswer(20, kHeroKey, static_cast<uint16_t>(target.key | 0x8000)));
+  ExpectBlow(std::vector<Bytes>(cast.begin() + 1, cast.end()), target, kMonsterLife);
   EXPECT_TRUE(Logged("skill 20 on key " + std::to_string(target.key))) << log_;
   EXPECT_TRUE(area(0xFFFF).empty()) << "aimed at nobody";
   EXPECT_TRUE(Ask({0x1E, 0x00, 20, 100}).empty()) << "a request that does not fit";
@@ -1096,18 +1134,16 @@ TEST_F(DemoWorldTest, AnAreaSkillAimedAtAMonsterIsAnsweredAsItsSkill) {
 TEST_F(DemoWorldTest, AMissilesSkillHitsAreAnsweredWithABlowOnEveryKey) {
   const Dweller& first = kMonsters[0];
   const Dweller& second = kMonsters[1];
-  HealthBarRecord bar;
-  bar.maxLife = kMonsterLife;
-  bar.life = static_cast<uint32_t>(kMonsterLife - kHitDamage);
-  bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
   const Bytes hits = {0xDB, 0x00, 24, 130, 120, 1, 2, static_cast<uint8_t>(first.key >> 8), static_cast<uint8_t>(first.key),
                       77, static_cast<uint8_t>(second.key >> 8), static_cast<uint8_t>(second.key), 77};
   const std::vector<Bytes> answers = Ask(hits);
-  bar.key = first.key;
-  HealthBarRecord secondBar = bar;
-  secondBar.key = second.key;
-  EXPECT_EQ(answers, (std::vector<Bytes>{MakeDamageAnswer(first.key, kHitDamage), MakeHealthBarFrame({bar}),
-                                         MakeDamageAnswer(second.key, kHitDamage), MakeHealthBarFrame({secondBar})}));
+  ASSERT_FALSE(answers.empty());
+  ExpectBlow(answers, first, kMonsterLife);
+  // The second key's blow follows the first's answers.
+  const auto at = std::find_if(answers.begin(), answers.end(),
+                               [&](const Bytes& frame) { return DamageOfAnswer(frame, second.key) >= 0; });
+  ASSERT_NE(at, answers.end()) << "no blow on the second key";
+  ExpectBlow(std::vector<Bytes>(at, answers.end()), second, kMonsterLife);
   EXPECT_TRUE(Logged("skill 24 hits 2 targets")) << log_;
   EXPECT_TRUE(Ask({0xDB, 0x00, 24, 130, 120, 1, 3, 0x03, 0xE8, 0}).empty()) << "three keys claimed, one sent";
   EXPECT_TRUE(Logged("a skill-hit request that does not fit: ignored")) << log_;
@@ -1347,7 +1383,7 @@ TEST(DemoCoinCellTest, CoinsFallClearOfEveryoneWithinTheirReach) {
 }
 
 TEST_F(DemoWorldTest, TheCoinsOfAKillArePickedUpOnceIntoTheHerosMoney) {
-  for (int hit = 0; hit < kHitsToKill; ++hit) Attack(kMonsters[0].key);
+  Kill(kMonsters[0].key);
   // The pick-up names the item by its index, the drop's bit 15 cleared.
   const Bytes pickUp = {0x22, static_cast<uint8_t>(kFirstCoinKey >> 8), static_cast<uint8_t>(kFirstCoinKey & 0xFF)};
   EXPECT_EQ(Ask(pickUp), (std::vector<Bytes>{MakeDeleteItemViewport({kFirstCoinKey}),
@@ -1441,8 +1477,15 @@ TEST_F(DemoWorldTest, AWarpIntoAPlaceShowsItsMonstersAndStateAndTheValleyWaitsFo
   EXPECT_EQ(answers[3], MakeNoticeFrame(0, "Bem-vindo a Fortaleza Imperial, Halvard!")) << "the fort's own greeting";
   EXPECT_TRUE(Logged("warp 4 moves the hero into world 69 (Fortaleza Imperial) at 168,22")) << log_;
 
-  // Its monsters take the blows; the valley's are not here.
-  EXPECT_FALSE(Attack(fort.monsters[1].key).empty());
+  // Its monsters take the blows; the valley's are not here. The guards are
+  // the fort's bosses: a knight's blow leaves one standing, with the damage
+  // board of his whole life.
+  const std::vector<Bytes> struck = Attack(fort.monsters[1].key);
+  ASSERT_EQ(struck.size(), 3u) << log_;
+  const int blow = DamageAmong(struck, fort.monsters[1].key);
+  EXPECT_GE(blow, HalvardsBlows(fort.monsters[1].type).first);
+  EXPECT_EQ(struck[2], MakeBossBoardFrame(fort.monsters[1].key, static_cast<uint32_t>(kFortGuardLife - blow),
+                                          kFortGuardLife, static_cast<uint32_t>(blow), {}));
   EXPECT_TRUE(Attack(kMonsters[0].key).empty());
   // They keep to their posts, and the valley's wall walker and bolts stay away.
   log_.clear();
@@ -1826,6 +1869,39 @@ TEST_F(DemoWorldTest, EachHeroEntersWithTheSheetFiguresOfHisClassStatsAndGear) {
   EXPECT_GE(std::unique(shown.begin(), shown.end()) - shown.begin(), 3) << "the heroes enter with the same figures";
 }
 
+// A hero's blow is a roll of the damage range his sheet shows, less the
+// defence of the monster's record: every roster hero strikes within his own
+// range (the elf master's first blow fells a monster outright), the knight's
+// blows differ from blow to blow, and the blow's damage is what the life bar
+// loses and the server's line names.
+TEST_F(DemoWorldTest, EachHerosBlowComesFromTheDamageRangeHisSheetShows) {
+  const int defense = SampleMonsterRecordOf(kMonsters[0].type).defense;
+  ASSERT_GT(defense, 0) << "the valley's monster record has a defence";
+  for (const DemoRosterHero& hero : kDemoRoster) {
+    SCOPED_TRACE(hero.name);
+    entry_ = Ask(JoinMapBody(hero.name));
+    const DemoSheetFigures f =
+        DemoHeroSheetFigures(hero.packedClass, DemoRosterHeroBuild(hero.name).stats, DemoHeroInventory(hero.name));
+    const std::vector<Bytes> answers = Attack(kMonsters[2].key);
+    const int damage = DamageAmong(answers, kMonsters[2].key);
+    ASSERT_GT(damage, 0) << log_;
+    EXPECT_TRUE(Logged("monster " + std::to_string(kMonsters[2].key) + " hit for " + std::to_string(damage) + ", life " +
+                       std::to_string(kMonsterLife - damage)))
+        << log_;
+    if (f.damageMin - defense >= kMonsterLife) {
+      EXPECT_EQ(damage, kMonsterLife) << "a blow above the monster's life takes all of it";
+    } else {
+      EXPECT_GE(damage, f.damageMin - defense);
+      EXPECT_LE(damage, std::min(f.damageMax - defense, kMonsterLife));
+    }
+  }
+  // The knight's blows on fresh monsters are rolls, not one figure.
+  entry_ = Ask(JoinMapBody("Halvard"));
+  std::set<int> blows;
+  for (const Dweller& target : kMonsters) blows.insert(DamageAmong(Attack(target.key), target.key));
+  EXPECT_GE(blows.size(), 2u) << "every blow does the same";
+}
+
 // The client acts on a duel command and then sends its line: the line after
 // the command's request is answered by that request, a line alone gets one
 // notice, and no duel command is ever named unknown.
@@ -1957,7 +2033,7 @@ TEST_F(DemoWorldTest, TheShopTheVaultAndThePickUpsShareTheHerosMoney) {
   const std::vector<Bytes> vault = Ask(talk);
   ASSERT_EQ(vault.size(), 4u);
   EXPECT_EQ(vault[2], MakeStorageGoldAnswer(1, kVaultStartMoney, kHeroMoney - 380)) << "the vault shows the hero's money";
-  for (int hit = 0; hit < kHitsToKill; ++hit) Attack(kMonsters[0].key);
+  Kill(kMonsters[0].key);
   const std::vector<Bytes> picked =
       Ask({0x22, static_cast<uint8_t>(kFirstCoinKey >> 8), static_cast<uint8_t>(kFirstCoinKey & 0xFF)});
   EXPECT_EQ(picked.back(), MakeMoneyPickUpAnswer(kHeroMoney - 380 + kCoinValue));
@@ -2028,7 +2104,7 @@ TEST_F(DemoWorldTest, RequestsThatDoNotFitAreLoggedAndIgnored) {
     EXPECT_TRUE(Logged(c.line)) << log_;
   }
   // The connection goes on answering.
-  EXPECT_EQ(Attack(kMonsters[0].key).size(), 2u) << "the blow and the life bar";
+  ExpectBlow(Attack(kMonsters[0].key), kMonsters[0], kMonsterLife);
 }
 
 TEST_F(DemoRequestReaderTest, BlowsAndChatBeforeTheWorldEntryAreIgnored) {

@@ -971,6 +971,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
       return {};
     }
     heroLife_.Fought(nowMs_);
+    ArmHero();
     return world_.Attack(attack.key, nowMs_);
   }
   // [0x22, key high, key low]
@@ -1071,6 +1072,11 @@ DemoSheetFigures DemoRequestReader::HeroFigures() const {
   return DemoHeroSheetFigures(heroClass_, stats, itemMoves_.Records());
 }
 
+void DemoRequestReader::ArmHero() {
+  const DemoSheetFigures f = HeroFigures();
+  world_.SetHeroDamage(f.damageMin, f.damageMax);
+}
+
 Bytes DemoRequestReader::SheetFiguresFrame(uint32_t life, uint32_t mana) const {
   const DemoSheetFigures f = HeroFigures();
   log_("sheet figures of " + heroName_ + ": damage " + std::to_string(f.damageMin) + "~" + std::to_string(f.damageMax) +
@@ -1141,6 +1147,7 @@ std::vector<Bytes> DemoRequestReader::AnswerSkill(const Bytes& body) {
 std::vector<Bytes> DemoRequestReader::HeroSkill(uint16_t skill, uint16_t key) {
   std::vector<Bytes> answers;
   if (!SpendManaOn(skill, answers)) return answers;
+  ArmHero();
   std::vector<Bytes> hits = world_.SkillHit(skill, key, nowMs_);
   if (!hits.empty()) hits.front() = EncipherFrame(TestPeerCipherKeys(), hits.front(), sendSerial_++);
   for (Bytes& answer : hits) answers.push_back(std::move(answer));
@@ -1161,6 +1168,7 @@ std::vector<Bytes> DemoRequestReader::AnswerSkillHits(const Bytes& body) {
   const uint16_t skill = static_cast<uint16_t>(body[1] << 8 | body[2]);
   log_("skill " + std::to_string(skill) + " hits " + std::to_string(body[6]) + " targets");
   heroLife_.Fought(nowMs_);
+  ArmHero();
   std::vector<Bytes> answers;
   for (size_t i = 0; i < body[6]; ++i) {
     const size_t at = 7 + 3 * i;

@@ -205,6 +205,8 @@ class DemoRequestReader {
   Bytes SheetFiguresFrame(uint32_t life, uint32_t mana) const;
   // What the server works out for the hero as he stands (class, statistics, gear).
   DemoSheetFigures HeroFigures() const;
+  // The world's blows of the hero from the damage range his sheet shows now.
+  void ArmHero();
   std::vector<Bytes> AnswerSkill(const Bytes& body);
   std::vector<Bytes> AnswerAreaSkill(const Bytes& body);
   std::vector<Bytes> AnswerSkillHits(const Bytes& body);
