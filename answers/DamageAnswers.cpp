@@ -87,8 +87,9 @@ Hit ReadHit(const AnswerReader& reader, const char* answer) {
     }
     s.UpdateHeroBar();
     s.OnHeroHit();
-  } else if (hit.damage > 0 && hit.target->Object.Kind == 2) {
-    s.ApplyMonsterBarDamage(hit.key, hit.damage);
+  } else {
+    ClientLogWrite("[DAMAGE] key %d takes %d\r\n", hit.key, static_cast<int>(hit.damage));
+    if (hit.damage > 0 && hit.target->Object.Kind == 2) s.ApplyMonsterBarDamage(hit.key, hit.damage);
   }
   return hit;
 }

@@ -21,6 +21,7 @@
 #include "tests/net/RecordingLoginFlowServices.h"
 #include "tests/answers/RecordingMoveCombat.h"
 #include "tests/answers/RecordingWorldPopulation.h"
+#include "tools/writers/DemoHeroBuilds.h"
 #include "tools/writers/DemoServerIni.h"
 #include "tools/writers/GameServerMoveScript.h"
 #include "tools/writers/GameServerScript.h"
@@ -29,10 +30,13 @@
 #include "tools/writers/LoopbackPeer.h"
 #include "tools/writers/MoveCombatFrameWriter.h"
 #include "tools/writers/QuestSystemFrameWriter.h"
+#include "tools/writers/SampleMonsterRecords.h"
 #include "tools/writers/ViewportFrameWriter.h"
 #include "tests/world/character/CharacterFrameFixture.h"
 #include "tools/demo/DemoQuestBook.h"
+#include "tools/demo/DemoHeroGear.h"
 #include "tools/demo/DemoServer.h"
+#include "tools/demo/DemoSheetFigures.h"
 #include "tools/demo/DemoWorld.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
@@ -198,7 +202,14 @@ TEST_F(MoveCombatLoopbackTest, TheClientsWalkAndBlowsReachTheDemoWorldAndItsAnsw
   options.scrambledPort = true;
   peer::LoopbackPeer game(options);
   ASSERT_NE(game.Port(), 0);
-  const size_t requests = 1 + demo::kHitsToKill;
+  // Halvard's weakest blow on the monster (his sheet's least damage less its
+  // record's defence) bounds the blows it can take; the client sends that many.
+  const demo::DemoSheetFigures figures =
+      demo::DemoHeroSheetFigures(0x10, test::DemoRosterHeroBuild("Halvard").stats, demo::DemoHeroInventory("Halvard"));
+  const int defense = test::SampleMonsterRecordOf(demo::kMonsters[0].type).defense;
+  const int weakest = std::max(1, figures.damageMin - defense), strongest = figures.damageMax - defense;
+  const int blows = (demo::kMonsterLife + weakest - 1) / weakest;
+  const size_t requests = 1 + static_cast<size_t>(blows);
   peer::ScriptGameServerCombat(game, demo::kHeroKey, testing::kTestVersionTag,
                                {{0, {{*viewport}}}, {requests, {{peer::MakeMoveAnswer(other.key, otherX, other.y, 7)}}}});
   game.Start();
@@ -216,7 +227,7 @@ TEST_F(MoveCombatLoopbackTest, TheClientsWalkAndBlowsReachTheDemoWorldAndItsAnsw
   const uint8_t ys[3] = {120, 120, 120};
   SendRequestMove(demo::kHeroKey, 90.0f, 3, xs, ys, 133, 120);
   const uint16_t target = demo::kMonsters[0].key;
-  for (int hit = 0; hit < demo::kHitsToKill; ++hit) SendRequestAttack(target, 3);
+  for (int hit = 0; hit < blows; ++hit) SendRequestAttack(target, 3);
   ASSERT_TRUE(PumpUntil([&] { return ByKey(other.key)->TargetX == otherX; })) << game.Failure();
   g_pNetworkClient->Close();
   ASSERT_TRUE(game.Finish()) << game.Failure();
@@ -226,18 +237,32 @@ TEST_F(MoveCombatLoopbackTest, TheClientsWalkAndBlowsReachTheDemoWorldAndItsAnsw
   std::vector<Bytes> answers;
   for (const peer::PeerFrame& frame : sent)
     for (Bytes& answer : reader.Answer(frame)) answers.push_back(std::move(answer));
+  // Each blow is one of Halvard's, until the last takes the rest of the life;
+  // the blows after the death are not answered.
   std::vector<Bytes> expected{peer::MakeMoveAnswer(demo::kHeroKey, 132, 120, 3)};
-  for (int hit = 1; hit < demo::kHitsToKill; ++hit) {
-    expected.push_back(peer::MakeDamageAnswer(target, demo::kHitDamage));
+  int life = demo::kMonsterLife, lastBlow = 0;
+  for (const Bytes& answer : answers) {
+    const int32_t damage = test::DamageOfAnswer(answer, target);
+    if (damage < 0 || life == 0) continue;
+    lastBlow = damage;
+    expected.push_back(peer::MakeDamageAnswer(target, damage));
+    if (damage >= life) {
+      EXPECT_EQ(damage, life) << "the killing blow takes the rest";
+      life = 0;
+      break;
+    }
+    EXPECT_GE(damage, weakest);
+    EXPECT_LE(damage, strongest);
+    life -= damage;
     // The life bar of what the blow left.
     test::HealthBarRecord bar;
     bar.key = target;
-    bar.life = static_cast<uint32_t>(demo::kMonsterLife - hit * demo::kHitDamage);
+    bar.life = static_cast<uint32_t>(life);
     bar.maxLife = demo::kMonsterLife;
     bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / demo::kMonsterLife);
     expected.push_back(test::MakeHealthBarFrame({bar}));
   }
-  expected.push_back(peer::MakeDamageAnswer(target, demo::kMonsterLife - (demo::kHitsToKill - 1) * demo::kHitDamage));
+  EXPECT_EQ(life, 0) << "the blows did not kill it\n" << demoLog;
   expected.push_back(test::MakeExperienceFrame(target, demo::kKillExperience, 0));
   expected.push_back(peer::MakeDeathAnswer(target, 0, demo::kHeroKey));
   // Its coins fall two rows off its home, the first cell nobody stands on or beside.
@@ -257,7 +282,7 @@ TEST_F(MoveCombatLoopbackTest, TheClientsWalkAndBlowsReachTheDemoWorldAndItsAnsw
   for (const Bytes& answer : answers)
     EXPECT_EQ(DispatchGamePacket(answer[2], answer.data(), static_cast<int>(answer.size()), false), 1) << int{answer[2]};
   EXPECT_EQ(world::Hero->PositionX, 132) << "the hero stands where the walk led";
-  EXPECT_EQ(monster->LastDamage, demo::kMonsterLife - (demo::kHitsToKill - 1) * demo::kHitDamage);
+  EXPECT_EQ(monster->LastDamage, lastBlow);
   EXPECT_DOUBLE_EQ(monster->DieTimer.current, 1.0) << "the death answer starts the death";
 }
 

@@ -112,7 +112,8 @@ TEST_F(HelperDemoTargetTest, TheMonsterTheHelperChoosesIsOneTheDemoServerTakesTh
   EXPECT_EQ(chosen, demo::kJavelinThrower.key) << "the nearest monster of the viewport";
 
   // Every cast on the choice lands until it dies.
-  for (int hit = 0; hit < demo::kHitsToKill; ++hit) {
+  const std::string dies = "monster " + std::to_string(chosen) + " dies";
+  for (int hit = 0; hit < demo::kMonsterLife && serverLog_.find(dies) == std::string::npos; ++hit) {
     const std::vector<test::Bytes> answers = world_.SkillHit(kHelperSword, static_cast<uint16_t>(chosen), kArmedMs);
     ASSERT_GE(answers.size(), 2u) << "skill " << kHelperSword << " on " << chosen << " refused\n" << serverLog_;
   }

@@ -232,4 +232,85 @@ TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// The wizard's energy is her mana and her magic: her sheet shows the magic
+// range the server works out from her energy (no "Magia: 0~0"); three points
+// through Energy's "+" raise her maximum mana, and the sheet's mana and
+// magic line show what the server now holds for her.
+TEST_F(EndToEndCharacterSheet, TheWizardsEnergyRaisesTheManaAndMagicTheSheetShows) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoWorldZero(hero, world, {"--log-file", ServerLogPath(), "--wander", "off"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  const std::string name = qx::test::kDemoRoster[1].name;
+  const qx::test::DemoHeroBuild build = qx::test::DemoRosterHeroBuild(name);
+  ASSERT_GE(build.points, 3u) << "three points to add";
+  // What the server's line and the sheet's line say, "mana <now>/<maximum>, magic <min>~<max>".
+  const std::string serverHead = "sheet magic of " + name + ": ", sheetHead = "[SHEET] ";
+  const auto serverMagic = [&] { return qx::test::TextAfterLast(ServerLog(), serverHead); };
+  const auto sheetShows = [&](const std::string& figures) {
+    return !figures.empty() && Log().find(sheetHead + figures) != std::string::npos;
+  };
+  ASSERT_TRUE(WaitForServerLog(serverHead)) << "the server worked out no magic for the wizard\n" << ServerLog();
+  const std::string entered = serverMagic();
+  EXPECT_EQ(entered.find("magic 0~0"), std::string::npos) << entered;
+
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const float left = ui.virtualWidth - 380.0f;
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  const std::string opened = "[UI] window 16 shown";
+  for (int attempt = 0; attempt < 3 && Count(opened) == 0; ++attempt) {
+    driver_->PressKey('c');
+    const auto limit = std::chrono::steady_clock::now() + 15s;
+    while (Count(opened) == 0 && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(Count(opened), 0u) << "C never opened the character sheet\n" << Log();
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (!sheetShows(entered) && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(20ms);
+  EXPECT_TRUE(sheetShows(entered)) << "the sheet does not show the server's " << entered << "\n" << Log();
+  driver_->WaitForNextFrames(6);
+  CaptureStep("11-wizard-sheet");
+
+  // Energy's "+" (16 x 15 at x + 160, y + 297), the pointer resting on it first; three points and Enter.
+  // The add-points box comes up in the middle above the bottom bar.
+  const int boxX = windowX_ + px((ui.virtualWidth - 230.0f) / 2.0f + 15.0f);
+  const int boxY = windowY_ + py((ui.virtualHeight - 51.0f - 117.0f) / 2.0f + 10.0f);
+  const int boxW = px(200), boxH = py(95);
+  const qx::test::ScreenPicture beforeBox = driver_->Capture().Region(boxX, boxY, boxW, boxH);
+  driver_->MoveTo(windowX_ + px(left + 168), windowY_ + py(304));
+  driver_->Click(windowX_ + px(left + 168), windowY_ + py(304));
+  qx::test::ScreenPicture box;
+  const bool boxed = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) { return p.Region(boxX, boxY, boxW, boxH).ChangedShare(beforeBox, 30) > 0.25; },
+      kStepLimit, box);
+  box.WritePng(kCaptureFolder + "/sheet-11b-energy-points.png");
+  ASSERT_TRUE(boxed) << "Energy's \"+\" did not raise the add-points box\n" << Log();
+  driver_->Type("3");
+  driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+  ASSERT_TRUE(WaitForServerLog(": /energia 3")) << "the add-points box sent no energy\n" << ServerLog();
+  const qx::test::DemoHeroMaxima more = qx::test::DemoHeroMaximaOf(
+      qx::test::kDemoRoster[1].level, qx::test::kDemoRoster[1].packedClass,
+      {build.stats[0], build.stats[1], build.stats[2], build.stats[3] + 3, build.stats[4]});
+  EXPECT_GT(more.mana, build.maxMana);
+  ASSERT_TRUE(WaitForServerLog("maxima of " + name + ": life " + std::to_string(more.life) + ", mana " +
+                               std::to_string(more.mana)))
+      << ServerLog();
+  const auto afterPoints = [&] {
+    const std::string log = ServerLog();
+    const size_t at = log.rfind(": /energia 3");
+    return at == std::string::npos ? std::string() : qx::test::TextAfterLast(log.substr(at), serverHead);
+  };
+  const auto sentLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (afterPoints().empty() && std::chrono::steady_clock::now() < sentLimit) std::this_thread::sleep_for(20ms);
+  const std::string added = afterPoints();
+  EXPECT_NE(added.find("/" + std::to_string(more.mana) + ","), std::string::npos) << added;
+  EXPECT_NE(added, entered) << "three energy move the wizard's mana and magic\n" << ServerLog();
+  const auto shownLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (!sheetShows(added) && std::chrono::steady_clock::now() < shownLimit) std::this_thread::sleep_for(20ms);
+  EXPECT_TRUE(sheetShows(added)) << "the sheet does not show the server's " << added << "\n" << Log();
+  driver_->WaitForNextFrames(6);
+  CaptureStep("12-wizard-energy-added");
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 }  // namespace end_to_end_character_sheet_test

@@ -1,8 +1,10 @@
 // Floating damage numbers, end to end: the road of EndToEndRun into the
-// world of a demo server whose monsters stay on their cells, then a press
-// on the nearest monster. The hero walks up and strikes; the server answers
-// each blow with a damage answer, and its amount rises in orange over the
-// struck monster. The screen is read back over the place of the blows: the
+// world of a demo server whose monsters stay on their cells, with the
+// wizard, whose staff-less blows (her sheet's damage less the monster's
+// defence) leave a monster standing, then a press on the nearest monster.
+// The hero walks up and strikes; the server answers each blow with a damage
+// answer, the client takes the server's damage, and its amount rises in
+// orange over the struck monster. The screen is read back over the place of the blows: the
 // orange digits must appear where the picture of the world's entry had
 // none; the struck monster then carries the HTML health bar. The pointer's
 // bar over a monster reads its life as the server holds it: the whole of it
@@ -19,6 +21,10 @@
 #include <vector>
 
 #include "tests/main/EndToEndRun.h"
+#include "tests/main/ItemStateLines.h"
+#include "tools/demo/DemoWorld.h"
+#include "tools/writers/DemoServerIni.h"
+#include "tools/writers/SampleMonsterRecords.h"
 #include "tests/support/ClientRunSupport.h"
 #include "tools/demo/DemoWorld.h"
 
@@ -88,7 +94,7 @@ class EndToEndDamageNumbers : public qx::test::EndToEndRun {
 TEST_F(EndToEndDamageNumbers, AStruckMonsterShowsItsDamageRisingOverIt) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoWorldZero(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
   const int unit = hero.y - hero.upY;
   ASSERT_GT(unit, 4) << Log();
   // The notice box closed: over its place the monsters' bars are left out.
@@ -134,6 +140,25 @@ TEST_F(EndToEndDamageNumbers, AStruckMonsterShowsItsDamageRisingOverIt) {
     return OrangePixels(p.Region(left, top, width, height)) > before + 12;
   });
   EXPECT_TRUE(WaitForLog(attack, kStepLimit)) << "the press on monster " << key << " brought no attack\n" << Log();
+  // The server's blow is one of the wizard's (her sheet's range less the monster's defence), it leaves the
+  // monster standing, and the client takes the damage the server dealt.
+  const std::string hit = "monster " + std::to_string(key) + " hit for ";
+  ASSERT_TRUE(WaitForServerLog(hit)) << ServerLog();
+  int damage = -1, life = -1;
+  const std::string serverLog = ServerLog();
+  ASSERT_EQ(std::sscanf(serverLog.c_str() + serverLog.find(hit) + hit.size(), "%d, life %d", &damage, &life), 2)
+      << serverLog;
+  // The range the server worked out for her sheet at the entry.
+  const std::string figuresHead = "sheet figures of " + std::string(qx::test::kDemoRoster[1].name) + ": damage ";
+  int damageMin = -1, damageMax = -1;
+  ASSERT_EQ(std::sscanf(qx::test::TextAfterLast(serverLog, figuresHead).c_str(), "%d~%d", &damageMin, &damageMax), 2)
+      << serverLog;
+  const int defense = qx::test::SampleMonsterRecordOf(qx::demo::kMonsterType).defense;
+  EXPECT_GE(damage, damageMin - defense);
+  EXPECT_LE(damage, damageMax - defense);
+  EXPECT_EQ(life, qx::demo::kMonsterLife - damage) << "the first blow on a whole monster";
+  EXPECT_TRUE(WaitForLog("[DAMAGE] key " + std::to_string(key) + " takes " + std::to_string(damage), kStepLimit))
+      << "the client did not take the server's damage " << damage << "\n" << Log();
   // The sample's [RMLUI] HealthBar=1 puts the HTML bar over the struck monster.
   const std::string bar = "[HEALTHBAR] bar over monster " + std::to_string(key);
   ASSERT_TRUE(WaitForLog(bar, kStepLimit)) << "the struck monster got no HTML bar\n" << Log();

@@ -408,6 +408,53 @@ class DemoWorldTest : public DemoRequestReaderTest {
     return answers;
   }
   bool Logged(const std::string& line) const { return log_.find(line + "\n") != std::string::npos; }
+  // Halvard's blows on a monster of that type: his sheet's damage range less
+  // the defence of the monster's record.
+  static std::pair<int, int> HalvardsBlows(uint16_t type = kMonsterType) {
+    const DemoSheetFigures f = DemoHeroSheetFigures(0x10, DemoRosterHeroBuild("Halvard").stats, DemoHeroInventory("Halvard"));
+    const int defense = SampleMonsterRecordOf(type).defense;
+    return {f.damageMin - defense, f.damageMax - defense};
+  }
+  // A blow's answers on the monster, which had that life: the damage answer
+  // first, its damage one of Halvard's blows (the rest of the life when it
+  // kills), then, when it lives, the life bar of what is left. The damage.
+  static int ExpectBlow(const std::vector<Bytes>& answers, const Dweller& target, int lifeBefore) {
+    const auto [low, high] = HalvardsBlows(target.type);
+    const int damage = answers.empty() ? -1 : DamageOfAnswer(answers[0], target.key);
+    if (damage < 0) {
+      ADD_FAILURE() << "the answers start with no blow on " << target.key;
+      return 0;
+    }
+    if (damage < lifeBefore) {
+      EXPECT_GE(damage, low);
+      EXPECT_LE(damage, high);
+      HealthBarRecord bar;
+      bar.key = target.key;
+      bar.life = static_cast<uint32_t>(lifeBefore - damage);
+      bar.maxLife = kMonsterLife;
+      bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
+      EXPECT_GE(answers.size(), 2u);
+      if (answers.size() >= 2) EXPECT_EQ(answers[1], MakeHealthBarFrame({bar})) << "the life bar of what is left";
+    } else {
+      EXPECT_EQ(damage, lifeBefore) << "the killing blow takes the rest of the life";
+      EXPECT_LE(lifeBefore, high);
+    }
+    return damage;
+  }
+  // Blows until the monster dies; the answers of the killing one.
+  std::vector<Bytes> Kill(uint16_t key) {
+    const std::string dies = "monster " + std::to_string(key) + " dies\n";
+    const auto deaths = [&] {
+      size_t n = 0;
+      for (size_t at = log_.find(dies); at != std::string::npos; at = log_.find(dies, at + 1)) ++n;
+      return n;
+    };
+    const size_t before = deaths();
+    std::vector<Bytes> answers;
+    for (int blow = 0; blow < kMonsterLife && deaths() == before; ++blow) answers = Attack(key);
+    EXPECT_GT(deaths(), before) << key << " did not die\n" << log_;
+    return answers;
+  }
 
   static constexpr int64_t kEntryMs = 10000;
   DemoRequestReader reader_ = Reader(DemoRequestReader::Role::kGameServer);
@@ -496,7 +543,7 @@ TEST_F(DemoWorldTest, TheBoltCasterCastsAtTheHeroOnItsClockWhileItLives) {
   EXPECT_EQ(casts(kEntryMs + 2 * kBoltCastEveryMs).size(), 1u);
   EXPECT_TRUE(Logged("monster 1001 casts a bolt at the hero")) << log_;
   // Killed, it casts no more.
-  for (int blow = 0; blow < kHitsToKill; ++blow) Attack(kBoltCasterKey);
+  Kill(kBoltCasterKey);
   EXPECT_TRUE(casts(kEntryMs + 3 * kBoltCastEveryMs).empty());
 }
 
@@ -775,8 +822,10 @@ TEST_F(DemoJavelinThrowerTest, TheJavelinThrowerAndTheWallWalkerTakeBlowsDieAndC
     const std::vector<Bytes> first = skill(target.key);
     ASSERT_GE(first.size(), 2u);
     EXPECT_EQ(first[0], MakeSkillAnswer(20, kHeroKey, static_cast<uint16_t>(target.key | 0x8000)));
-    EXPECT_EQ(first[1], MakeDamageAnswer(target.key, kHitDamage));
-    for (int hit = 1; hit < kHitsToKill; ++hit) Attack(target.key);
+    const int damage = DamageAmong(first, target.key);
+    EXPECT_EQ(first[1], MakeDamageAnswer(target.key, damage));
+    ExpectBlow(std::vector<Bytes>(first.begin() + 1, first.end()), target, kMonsterLife);
+    if (damage < kMonsterLife) Kill(target.key);
     EXPECT_TRUE(Logged("monster " + std::to_string(target.key) + " dies")) << log_;
     EXPECT_TRUE(Attack(target.key).empty()) << "a dead monster takes no blows";
   }
@@ -798,7 +847,7 @@ TEST_F(DemoJavelinThrowerTest, TheJavelinThrowerAndTheWallWalkerTakeBlowsDieAndC
   EXPECT_EQ(back, 2);
   EXPECT_TRUE(Logged("monster 1005 respawns at 128,118")) << log_;
   EXPECT_TRUE(Logged("monster 1004 respawns at 136,121")) << log_;
-  EXPECT_EQ(Attack(kJavelinThrower.key).front(), MakeDamageAnswer(kJavelinThrower.key, kHitDamage));
+  ExpectBlow(Attack(kJavelinThrower.key), kJavelinThrower, kMonsterLife);
 }
 
 TEST_F(DemoWorldTest, MonstersWanderInsideTheirBoxesOnTheirOwnClocks) {
@@ -995,17 +1044,18 @@ TEST_F(DemoWorldTest, TheClientsDecryptErrorReportIsNoLogout) {
 
 TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   const Dweller& target = kMonsters[1];
-  for (int hit = 1; hit < kHitsToKill; ++hit) {
-    // Each blow it lives through comes with its life bar: what is left of its life.
-    HealthBarRecord bar;
-    bar.key = target.key;
-    bar.life = static_cast<uint32_t>(kMonsterLife - hit * kHitDamage);
-    bar.maxLife = kMonsterLife;
-    bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
-    EXPECT_EQ(Attack(target.key), (std::vector<Bytes>{MakeDamageAnswer(target.key, kHitDamage), MakeHealthBarFrame({bar})}))
-        << hit;
+  // Each blow it lives through comes with its life bar: what is left of its life.
+  int life = kMonsterLife;
+  std::vector<Bytes> last;
+  for (int blow = 0; blow < kMonsterLife && life > 0; ++blow) {
+    SCOPED_TRACE(blow);
+    last = Attack(target.key);
+    const int damage = ExpectBlow(last, target, life);
+    if (damage <= 0) break;
+    if (damage < life) EXPECT_EQ(last.size(), 2u);
+    life -= damage;
   }
-  std::vector<Bytes> last = Attack(target.key);
+  ASSERT_EQ(life, 0);
   // The kill counts for the quests that hunt the valley's monsters: the
   // hunt's detail and the pinned quest's progress (two of three) follow.
   ASSERT_EQ(last.size(), 6u);
@@ -1015,11 +1065,11 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   const ItemBytes12 coins = MakeMoneyItemBytes(kCoinValue);
   // Its own home and the vault keeper's cell are beside its cell: the coins
   // fall on the first cell two rows down clear of everyone.
-  EXPECT_EQ(last, (std::vector<Bytes>{MakeDamageAnswer(target.key, kMonsterLife - (kHitsToKill - 1) * kHitDamage),
-                                      MakeExperienceFrame(target.key, kKillExperience, 0),
-                                      MakeDeathAnswer(target.key, 0, kHeroKey),
-                                      MakeItemViewport({{static_cast<uint16_t>(kFirstCoinKey | 0x8000), 129, 120,
-                                                         std::vector<uint8_t>(coins.begin(), coins.end())}})}))
+  EXPECT_EQ(std::vector<Bytes>(last.begin() + 1, last.end()),
+            (std::vector<Bytes>{MakeExperienceFrame(target.key, kKillExperience, 0),
+                                MakeDeathAnswer(target.key, 0, kHeroKey),
+                                MakeItemViewport({{static_cast<uint16_t>(kFirstCoinKey | 0x8000), 129, 120,
+                                                   std::vector<uint8_t>(coins.begin(), coins.end())}})}))
       << "the coins fall clear of everyone, their amount in their bytes";
   EXPECT_TRUE(Logged("monster 1002 dies")) << log_;
   EXPECT_TRUE(Attack(target.key).empty()) << "a dead monster takes no blows";
@@ -1047,12 +1097,7 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   EXPECT_EQ(seen[0].y, target.y);
   EXPECT_TRUE(Logged("monster 1002 respawns at 127,122")) << log_;
   // With its whole life again.
-  HealthBarRecord bar;
-  bar.key = target.key;
-  bar.life = static_cast<uint32_t>(kMonsterLife - kHitDamage);
-  bar.maxLife = kMonsterLife;
-  bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
-  EXPECT_EQ(Attack(target.key), (std::vector<Bytes>{MakeDamageAnswer(target.key, kHitDamage), MakeHealthBarFrame({bar})}));
+  ExpectBlow(Attack(target.key), target, kMonsterLife);
 }
 
 TEST_F(DemoWorldTest, ASkillOnAMonsterIsAnsweredWithTheSkillAndTheBlow) {
@@ -1060,17 +1105,14 @@ TEST_F(DemoWorldTest, ASkillOnAMonsterIsAnsweredWithTheSkillAndTheBlow) {
   const auto skill = [this](uint16_t key) {
     return AskSkill({0x19, 0x00, 0x01, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)});
   };
-  HealthBarRecord bar;
-  bar.key = target.key;
-  bar.life = static_cast<uint32_t>(kMonsterLife - kHitDamage);
-  bar.maxLife = kMonsterLife;
-  bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
   // Skill 1 costs the sample's 3 mana of the hero's own: the mana answer comes first.
   const DemoHeroBuild halvard = DemoRosterHeroBuild("Halvard");
-  EXPECT_EQ(skill(target.key),
+  const std::vector<Bytes> cast = skill(target.key);
+  ASSERT_GE(cast.size(), 3u);
+  EXPECT_EQ(std::vector<Bytes>(cast.begin(), cast.begin() + 2),
             (std::vector<Bytes>{MakeVitalsFrame(0x27, 0xFF, halvard.maxMana - 3, halvard.ag),
-                                MakeSkillAnswer(1, kHeroKey, static_cast<uint16_t>(target.key | 0x8000)),
-                                MakeDamageAnswer(target.key, kHitDamage), MakeHealthBarFrame({bar})}));
+                                MakeSkillAnswer(1, kHeroKey, static_cast<uint16_t>(target.key | 0x8000))}));
+  ExpectBlow(std::vector<Bytes>(cast.begin() + 2, cast.end()), target, kMonsterLife);
   EXPECT_TRUE(Logged("skill 1 on key " + std::to_string(target.key))) << log_;
   // The smith is no monster: the skill fails and nobody is hit, the mana is spent all the same.
   EXPECT_EQ(skill(kSmith.key),
@@ -1085,14 +1127,10 @@ TEST_F(DemoWorldTest, AnAreaSkillAimedAtAMonsterIsAnsweredAsItsSkill) {
   const auto area = [this](uint16_t key) {
     return AskSkill({0x1E, 0x00, 20, 100, 100, 64, 0, 0, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), 1});
   };
-  HealthBarRecord bar;
-  bar.key = target.key;
-  bar.life = static_cast<uint32_t>(kMonsterLife - kHitDamage);
-  bar.maxLife = kMonsterLife;
-  bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
-  EXPECT_EQ(area(target.key),
-            (std::vector<Bytes>{MakeSkillAnswer(20, kHeroKey, static_cast<uint16_t>(target.key | 0x8000)),
-                                MakeDamageAnswer(target.key, kHitDamage), MakeHealthBarFrame({bar})}));
+  const std::vector<Bytes> cast = area(target.key);
+  ASSERT_GE(cast.size(), 2u);
+  EXPECT_EQ(cast[0], MakeSkillAnswer(20, kHeroKey, static_cast<uint16_t>(target.key | 0x8000)));
+  ExpectBlow(std::vector<Bytes>(cast.begin() + 1, cast.end()), target, kMonsterLife);
   EXPECT_TRUE(Logged("skill 20 on key " + std::to_string(target.key))) << log_;
   EXPECT_TRUE(area(0xFFFF).empty()) << "aimed at nobody";
   EXPECT_TRUE(Ask({0x1E, 0x00, 20, 100}).empty()) << "a request that does not fit";
@@ -1102,18 +1140,16 @@ TEST_F(DemoWorldTest, AnAreaSkillAimedAtAMonsterIsAnsweredAsItsSkill) {
 TEST_F(DemoWorldTest, AMissilesSkillHitsAreAnsweredWithABlowOnEveryKey) {
   const Dweller& first = kMonsters[0];
   const Dweller& second = kMonsters[1];
-  HealthBarRecord bar;
-  bar.maxLife = kMonsterLife;
-  bar.life = static_cast<uint32_t>(kMonsterLife - kHitDamage);
-  bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
   const Bytes hits = {0xDB, 0x00, 24, 130, 120, 1, 2, static_cast<uint8_t>(first.key >> 8), static_cast<uint8_t>(first.key),
                       77, static_cast<uint8_t>(second.key >> 8), static_cast<uint8_t>(second.key), 77};
   const std::vector<Bytes> answers = Ask(hits);
-  bar.key = first.key;
-  HealthBarRecord secondBar = bar;
-  secondBar.key = second.key;
-  EXPECT_EQ(answers, (std::vector<Bytes>{MakeDamageAnswer(first.key, kHitDamage), MakeHealthBarFrame({bar}),
-                                         MakeDamageAnswer(second.key, kHitDamage), MakeHealthBarFrame({secondBar})}));
+  ASSERT_FALSE(answers.empty());
+  ExpectBlow(answers, first, kMonsterLife);
+  // The second key's blow follows the first's answers.
+  const auto at = std::find_if(answers.begin(), answers.end(),
+                               [&](const Bytes& frame) { return DamageOfAnswer(frame, second.key) >= 0; });
+  ASSERT_NE(at, answers.end()) << "no blow on the second key";
+  ExpectBlow(std::vector<Bytes>(at, answers.end()), second, kMonsterLife);
   EXPECT_TRUE(Logged("skill 24 hits 2 targets")) << log_;
   EXPECT_TRUE(Ask({0xDB, 0x00, 24, 130, 120, 1, 3, 0x03, 0xE8, 0}).empty()) << "three keys claimed, one sent";
   EXPECT_TRUE(Logged("a skill-hit request that does not fit: ignored")) << log_;
@@ -1353,7 +1389,7 @@ TEST(DemoCoinCellTest, CoinsFallClearOfEveryoneWithinTheirReach) {
 }
 
 TEST_F(DemoWorldTest, TheCoinsOfAKillArePickedUpOnceIntoTheHerosMoney) {
-  for (int hit = 0; hit < kHitsToKill; ++hit) Attack(kMonsters[0].key);
+  Kill(kMonsters[0].key);
   // The pick-up names the item by its index, the drop's bit 15 cleared.
   const Bytes pickUp = {0x22, static_cast<uint8_t>(kFirstCoinKey >> 8), static_cast<uint8_t>(kFirstCoinKey & 0xFF)};
   EXPECT_EQ(Ask(pickUp), (std::vector<Bytes>{MakeDeleteItemViewport({kFirstCoinKey}),
@@ -1449,8 +1485,15 @@ TEST_F(DemoWorldTest, AWarpIntoAPlaceShowsItsMonstersAndStateAndTheValleyWaitsFo
   EXPECT_EQ(answers[4], MakeNoticeFrame(0, "Bem-vindo a Fortaleza Imperial, Halvard!")) << "the fort's own greeting";
   EXPECT_TRUE(Logged("warp 4 moves the hero into world 69 (Fortaleza Imperial) at 168,22")) << log_;
 
-  // Its monsters take the blows; the valley's are not here.
-  EXPECT_FALSE(Attack(fort.monsters[1].key).empty());
+  // Its monsters take the blows; the valley's are not here. The guards are
+  // the fort's bosses: a knight's blow leaves one standing, with the damage
+  // board of his whole life.
+  const std::vector<Bytes> struck = Attack(fort.monsters[1].key);
+  ASSERT_EQ(struck.size(), 3u) << log_;
+  const int blow = DamageAmong(struck, fort.monsters[1].key);
+  EXPECT_GE(blow, HalvardsBlows(fort.monsters[1].type).first);
+  EXPECT_EQ(struck[2], MakeBossBoardFrame(fort.monsters[1].key, static_cast<uint32_t>(kFortGuardLife - blow),
+                                          kFortGuardLife, static_cast<uint32_t>(blow), {}));
   EXPECT_TRUE(Attack(kMonsters[0].key).empty());
   // They keep to their posts, and the valley's wall walker and bolts stay away.
   log_.clear();
@@ -1691,22 +1734,30 @@ TEST_F(DemoFortJoinTest, TheFortGreetsTheHeroWithItsOwnDwellers) {
 TEST_F(DemoWorldTest, ACommandLineIsAnsweredAndNeverEchoedAsSpeech) {
   const DemoHeroBuild halvard = DemoRosterHeroBuild("Halvard");
   ASSERT_GT(halvard.points, 2u);
-  const auto statPoints = [&halvard](uint32_t points, uint32_t strength, uint32_t energy) {
+  // The maxima the knight's statistics give at his level (his energy moves his mana).
+  const auto maxima = [&halvard](uint32_t strength, uint32_t energy) {
+    std::array<uint32_t, 5> stats = halvard.stats;
+    stats[0] = strength, stats[3] = energy;
+    return test::DemoHeroMaximaOf(kDemoRoster[0].level, kDemoRoster[0].packedClass, stats);
+  };
+  const auto statPoints = [&](uint32_t points, uint32_t strength, uint32_t energy) {
     test::HeroStatPoints answer;
     answer.points = points;
-    answer.maxima[0] = halvard.maxLife, answer.maxima[1] = halvard.maxMana;
-    answer.maxima[2] = halvard.shield, answer.maxima[3] = halvard.ag;
+    const test::DemoHeroMaxima m = maxima(strength, energy);
+    answer.maxima[0] = m.life, answer.maxima[1] = m.mana, answer.maxima[2] = m.shield, answer.maxima[3] = m.ag;
     for (int i = 0; i < 5; ++i) answer.stats[i] = halvard.stats[i];
     answer.stats[0] = strength, answer.stats[3] = energy;
     return test::MakeStatPointsFrame(answer);
   };
-  // Added points also bring the sheet's damage and defence the server works out from them (at full vitals).
-  const auto sheet = [&halvard](uint32_t strength, uint32_t energy) {
+  // Added points also bring the sheet's damage and defence the server works out from them (his life at the
+  // entry's full, his mana as it was within the new maximum).
+  const auto sheet = [&](uint32_t strength, uint32_t energy) {
     std::array<uint32_t, 5> stats = halvard.stats;
     stats[0] = strength, stats[3] = energy;
     const DemoSheetFigures f = DemoHeroSheetFigures(0x10, stats, DemoHeroInventory("Halvard"));
+    const test::DemoHeroMaxima m = maxima(strength, energy);
     return test::MakeHeroSheetValuesFrame(f.damageMin, f.damageMax, f.defense, halvard.maxLife, halvard.maxMana,
-                                          halvard.maxLife, halvard.maxMana, halvard.shield, halvard.ag);
+                                          m.life, m.mana, m.shield, m.ag);
   };
   struct Case {
     std::string line;
@@ -1746,6 +1797,60 @@ TEST_F(DemoWorldTest, ACommandLineIsAnsweredAndNeverEchoedAsSpeech) {
                                 statPoints(0, strength + halvard.points, energy), sheet(strength + halvard.points, energy)}));
 }
 
+// Points on vitality or energy raise the hero's maximum life or mana: the
+// stat points answer carries the maxima his new statistics give, the server
+// keeps them and the worked-out values that follow
+// carry them too, with the magic range the energy gives a caster; every
+// roster hero's class, the wizard's magic line among them.
+TEST_F(DemoWorldTest, AddedVitalityAndEnergyRaiseTheMaximaTheAnswerAndTheSheetCarry) {
+  const auto le32 = [](const Bytes& f, size_t at) {
+    return static_cast<uint32_t>(f[at] | f[at + 1] << 8 | f[at + 2] << 16 | static_cast<uint32_t>(f[at + 3]) << 24);
+  };
+  const auto frameOf = [](const std::vector<Bytes>& answers, uint8_t sub, size_t size) -> const Bytes* {
+    for (const Bytes& f : answers)
+      if (f.size() == size && f[0] == 0xC1 && f[2] == 0xF3 && f[3] == sub) return &f;
+    return nullptr;
+  };
+  for (const DemoRosterHero& hero : kDemoRoster) {
+    SCOPED_TRACE(hero.name);
+    entry_ = Ask(JoinMapBody(hero.name));
+    const DemoHeroBuild build = DemoRosterHeroBuild(hero.name);
+    ASSERT_GE(build.points, 4u);
+    std::array<uint32_t, 5> stats = build.stats;
+    const struct {
+      const char* line;
+      int stat;
+    } steps[] = {{"/energia 3", 3}, {"/vitalidade 1", 2}};
+    for (const auto& step : steps) {
+      SCOPED_TRACE(step.line);
+      stats[step.stat] += std::stoul(std::string(step.line).substr(std::string(step.line).find(' ') + 1));
+      const test::DemoHeroMaxima m = test::DemoHeroMaximaOf(hero.level, hero.packedClass, stats);
+      const std::vector<Bytes> answers = Ask(ChatRequestBody(hero.name, step.line));
+      const Bytes* points = frameOf(answers, 0x06, 48);
+      const Bytes* sheet = frameOf(answers, 0xE1, 172);
+      ASSERT_NE(points, nullptr) << "no stat points answer";
+      ASSERT_NE(sheet, nullptr) << "no worked-out values after the points";
+      EXPECT_EQ(le32(*points, 12), m.life);
+      EXPECT_EQ(le32(*points, 16), m.mana);
+      EXPECT_EQ(le32(*sheet, 8), m.life) << "the worked-out maximum life";
+      EXPECT_EQ(le32(*sheet, 16), m.mana) << "the worked-out maximum mana";
+      const DemoSheetFigures f = DemoHeroSheetFigures(hero.packedClass, stats, DemoHeroInventory(hero.name));
+      EXPECT_EQ(static_cast<int32_t>(le32(*sheet, 64)), f.magicMin);
+      EXPECT_EQ(static_cast<int32_t>(le32(*sheet, 68)), f.magicMax);
+    }
+    const test::DemoHeroMaxima before = test::DemoHeroMaximaOf(hero.level, hero.packedClass, build.stats);
+    const test::DemoHeroMaxima after = test::DemoHeroMaximaOf(hero.level, hero.packedClass, stats);
+    EXPECT_GT(after.mana, before.mana) << "three energy did not raise the mana";
+    EXPECT_GT(after.life, before.life) << "one vitality did not raise the life";
+    EXPECT_TRUE(Logged("maxima of " + std::string(hero.name) + ": life " + std::to_string(after.life) + ", mana " +
+                       std::to_string(after.mana)))
+        << log_;
+    // A wizard's energy is her magic: the sheet's magic line is no longer empty.
+    const DemoSheetFigures f = DemoHeroSheetFigures(hero.packedClass, stats, DemoHeroInventory(hero.name));
+    EXPECT_EQ(f.magicMax > 0, (hero.packedClass >> 4) == 0) << "only the wizard of the roster casts";
+  }
+}
+
 // A character switch brings the sheet's damage and defence of the hero now
 // entered: each roster hero's come from his own class, statistics and gear,
 // and the knight, the wizard and the two elves do not all show the same.
@@ -1771,6 +1876,39 @@ TEST_F(DemoWorldTest, EachHeroEntersWithTheSheetFiguresOfHisClassStatsAndGear) {
   }
   std::sort(shown.begin(), shown.end());
   EXPECT_GE(std::unique(shown.begin(), shown.end()) - shown.begin(), 3) << "the heroes enter with the same figures";
+}
+
+// A hero's blow is a roll of the damage range his sheet shows, less the
+// defence of the monster's record: every roster hero strikes within his own
+// range (the elf master's first blow fells a monster outright), the knight's
+// blows differ from blow to blow, and the blow's damage is what the life bar
+// loses and the server's line names.
+TEST_F(DemoWorldTest, EachHerosBlowComesFromTheDamageRangeHisSheetShows) {
+  const int defense = SampleMonsterRecordOf(kMonsters[0].type).defense;
+  ASSERT_GT(defense, 0) << "the valley's monster record has a defence";
+  for (const DemoRosterHero& hero : kDemoRoster) {
+    SCOPED_TRACE(hero.name);
+    entry_ = Ask(JoinMapBody(hero.name));
+    const DemoSheetFigures f =
+        DemoHeroSheetFigures(hero.packedClass, DemoRosterHeroBuild(hero.name).stats, DemoHeroInventory(hero.name));
+    const std::vector<Bytes> answers = Attack(kMonsters[2].key);
+    const int damage = DamageAmong(answers, kMonsters[2].key);
+    ASSERT_GT(damage, 0) << log_;
+    EXPECT_TRUE(Logged("monster " + std::to_string(kMonsters[2].key) + " hit for " + std::to_string(damage) + ", life " +
+                       std::to_string(kMonsterLife - damage)))
+        << log_;
+    if (f.damageMin - defense >= kMonsterLife) {
+      EXPECT_EQ(damage, kMonsterLife) << "a blow above the monster's life takes all of it";
+    } else {
+      EXPECT_GE(damage, f.damageMin - defense);
+      EXPECT_LE(damage, std::min(f.damageMax - defense, kMonsterLife));
+    }
+  }
+  // The knight's blows on fresh monsters are rolls, not one figure.
+  entry_ = Ask(JoinMapBody("Halvard"));
+  std::set<int> blows;
+  for (const Dweller& target : kMonsters) blows.insert(DamageAmong(Attack(target.key), target.key));
+  EXPECT_GE(blows.size(), 2u) << "every blow does the same";
 }
 
 // The client acts on a duel command and then sends its line: the line after
@@ -1904,7 +2042,7 @@ TEST_F(DemoWorldTest, TheShopTheVaultAndThePickUpsShareTheHerosMoney) {
   const std::vector<Bytes> vault = Ask(talk);
   ASSERT_EQ(vault.size(), 4u);
   EXPECT_EQ(vault[2], MakeStorageGoldAnswer(1, kVaultStartMoney, kHeroMoney - 380)) << "the vault shows the hero's money";
-  for (int hit = 0; hit < kHitsToKill; ++hit) Attack(kMonsters[0].key);
+  Kill(kMonsters[0].key);
   const std::vector<Bytes> picked =
       Ask({0x22, static_cast<uint8_t>(kFirstCoinKey >> 8), static_cast<uint8_t>(kFirstCoinKey & 0xFF)});
   EXPECT_EQ(picked.back(), MakeMoneyPickUpAnswer(kHeroMoney - 380 + kCoinValue));
@@ -1975,7 +2113,7 @@ TEST_F(DemoWorldTest, RequestsThatDoNotFitAreLoggedAndIgnored) {
     EXPECT_TRUE(Logged(c.line)) << log_;
   }
   // The connection goes on answering.
-  EXPECT_EQ(Attack(kMonsters[0].key).size(), 2u) << "the blow and the life bar";
+  ExpectBlow(Attack(kMonsters[0].key), kMonsters[0], kMonsterLife);
 }
 
 TEST_F(DemoRequestReaderTest, BlowsAndChatBeforeTheWorldEntryAreIgnored) {

@@ -49,7 +49,10 @@ TEST(DemoSheetFigures, FollowClassStatsAndGear) {
        {10 + swordAdds.damageMin, 15 + swordAdds.damageMax, 10 + swordAdds.defense}},
       {"a knight with 5 more strength", 0x10, {65, 30, 25, 10, 0}, sword,
        {10 + swordAdds.damageMin, 16 + swordAdds.damageMax, 10 + swordAdds.defense}},
-      {"a bare wizard", 0x00, {16, 20, 20, 60, 0}, none, {2, 4, 5}},
+      {"a bare wizard, her magic from energy", 0x00, {16, 20, 20, 60, 0}, none, {2, 4, 5, 6, 15}},
+      {"a wizard with 3 more energy", 0x00, {16, 20, 20, 63, 0}, none, {2, 4, 5, 7, 15}},
+      {"a gladiator, who casts too", 0x30, {40, 26, 26, 36, 0}, none, {9, 14, 6, 4, 9}},
+      {"a summoner, with curses as well", 0x50, {21, 21, 18, 90, 0}, none, {6, 10, 5, 10, 22, 10, 22}},
       {"an elf with her bow", 0x20, {30, 40, 20, 15, 0}, bow,
        {10 + bowAdds.damageMin, 17 + bowAdds.damageMax, 10 + bowAdds.defense}},
       {"an evolved elf as her base class", 0x24, {30, 40, 20, 15, 0}, none, {10, 17, 10}},
@@ -61,6 +64,10 @@ TEST(DemoSheetFigures, FollowClassStatsAndGear) {
     EXPECT_EQ(f.damageMin, c.expected.damageMin);
     EXPECT_EQ(f.damageMax, c.expected.damageMax);
     EXPECT_EQ(f.defense, c.expected.defense);
+    EXPECT_EQ(f.magicMin, c.expected.magicMin);
+    EXPECT_EQ(f.magicMax, c.expected.magicMax);
+    EXPECT_EQ(f.curseMin, c.expected.curseMin);
+    EXPECT_EQ(f.curseMax, c.expected.curseMax);
   }
   // The three roster heroes' gear and classes do not come out alike.
   const DemoSheetFigures knight = DemoHeroSheetFigures(0x10, {60, 30, 25, 10, 0}, sword);

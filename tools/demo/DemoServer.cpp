@@ -576,7 +576,7 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   const uint8_t heroClass = listedHero != roster_.end() ? listedHero->packedClass : 0x10;
   heroBuild_ = test::DemoHeroBuildOf(heroLevel_, heroClass);
   const test::DemoHeroBuild& build = heroBuild_;
-  statPoints_.Enter(build);
+  statPoints_.Enter(build, heroLevel_, heroClass);
   entry = test::DemoHeroJoinMap(build, entry, kept != nullptr ? kept->life : heroEntryLife_,
                                 kept != nullptr ? kept->mana : build.maxMana);
   const test::HeroStats stats = test::DemoHeroStats(build, heroLevel_, entry.life, entry.mana);
@@ -971,6 +971,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
       return {};
     }
     heroLife_.Fought(nowMs_);
+    ArmHero();
     return world_.Attack(attack.key, nowMs_);
   }
   // [0x22, key high, key low]
@@ -1021,6 +1022,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
     up.experience[1] = 15000;
     up.experience[2] = 21000;
     statPoints_.SetFreePoints(up.points);
+    statPoints_.SetLevel(heroLevel_);
     heroExperience_ = up.experience[0];
     killsAtExperience_ = world_.Kills();
     log_("chat command /nivel: the hero reaches level " + std::to_string(heroLevel_));
@@ -1064,14 +1066,26 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
 }
 
 // The calculated values of the hero as he stands: his class, the server's copy of his statistics and what he wears.
-Bytes DemoRequestReader::SheetFiguresFrame(uint32_t life, uint32_t mana) const {
+DemoSheetFigures DemoRequestReader::HeroFigures() const {
   std::array<uint32_t, 5> stats{};
   for (int i = 0; i < 5; ++i) stats[i] = statPoints_.Stat(i);
-  const DemoSheetFigures f = DemoHeroSheetFigures(heroClass_, stats, itemMoves_.Records());
+  return DemoHeroSheetFigures(heroClass_, stats, itemMoves_.Records());
+}
+
+void DemoRequestReader::ArmHero() {
+  const DemoSheetFigures f = HeroFigures();
+  world_.SetHeroDamage(f.damageMin, f.damageMax);
+}
+
+Bytes DemoRequestReader::SheetFiguresFrame(uint32_t life, uint32_t mana) const {
+  const DemoSheetFigures f = HeroFigures();
   log_("sheet figures of " + heroName_ + ": damage " + std::to_string(f.damageMin) + "~" + std::to_string(f.damageMax) +
        ", defence " + std::to_string(f.defense));
+  if (f.magicMax > 0)
+    log_("sheet magic of " + heroName_ + ": mana " + std::to_string(mana) + "/" + std::to_string(heroBuild_.maxMana) +
+         ", magic " + std::to_string(f.magicMin) + "~" + std::to_string(f.magicMax));
   return test::MakeHeroSheetValuesFrame(f.damageMin, f.damageMax, f.defense, life, mana, heroBuild_.maxLife, heroBuild_.maxMana,
-                                        heroBuild_.shield, heroBuild_.ag);
+                                        heroBuild_.shield, heroBuild_.ag, {f.magicMin, f.magicMax, f.curseMin, f.curseMax});
 }
 
 // A command line no other answer took: the points box's stat commands
@@ -1081,8 +1095,14 @@ std::vector<Bytes> DemoRequestReader::AnswerCommandLine(const std::string& speak
   const std::string word = line.substr(0, line.find(' '));
   if (DemoStatPoints::Takes(line)) {
     std::vector<Bytes> answers = statPoints_.Answer(speaker, line);
-    // Added points change what the server works out for the sheet.
-    if (answers.size() > 1) answers.push_back(SheetFiguresFrame(itemMoves_.Life(), itemMoves_.Mana()));
+    // Added points change the hero's maxima and what the server works out for the sheet.
+    if (answers.size() > 1) {
+      const test::DemoHeroMaxima& m = statPoints_.Maxima();
+      heroBuild_.maxLife = m.life, heroBuild_.maxMana = m.mana, heroBuild_.shield = m.shield, heroBuild_.ag = m.ag;
+      itemMoves_.SetVitalMaxima(m.life, m.mana, m.shield, m.ag);
+      log_("maxima of " + heroName_ + ": life " + std::to_string(m.life) + ", mana " + std::to_string(m.mana));
+      answers.push_back(SheetFiguresFrame(itemMoves_.Life(), itemMoves_.Mana()));
+    }
     return answers;
   }
   log_("chat command from " + speaker + ": " + line + ": no such command here");
@@ -1127,6 +1147,7 @@ std::vector<Bytes> DemoRequestReader::AnswerSkill(const Bytes& body) {
 std::vector<Bytes> DemoRequestReader::HeroSkill(uint16_t skill, uint16_t key) {
   std::vector<Bytes> answers;
   if (!SpendManaOn(skill, answers)) return answers;
+  ArmHero();
   std::vector<Bytes> hits = world_.SkillHit(skill, key, nowMs_);
   if (!hits.empty()) hits.front() = EncipherFrame(TestPeerCipherKeys(), hits.front(), sendSerial_++);
   for (Bytes& answer : hits) answers.push_back(std::move(answer));
@@ -1147,6 +1168,7 @@ std::vector<Bytes> DemoRequestReader::AnswerSkillHits(const Bytes& body) {
   const uint16_t skill = static_cast<uint16_t>(body[1] << 8 | body[2]);
   log_("skill " + std::to_string(skill) + " hits " + std::to_string(body[6]) + " targets");
   heroLife_.Fought(nowMs_);
+  ArmHero();
   std::vector<Bytes> answers;
   for (size_t i = 0; i < body[6]; ++i) {
     const size_t at = 7 + 3 * i;

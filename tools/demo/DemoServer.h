@@ -203,6 +203,10 @@ class DemoRequestReader {
   std::vector<Bytes> AnswerWhisper(const Bytes& body);
   std::vector<Bytes> AnswerCommandLine(const std::string& speaker, const std::string& line);
   Bytes SheetFiguresFrame(uint32_t life, uint32_t mana) const;
+  // What the server works out for the hero as he stands (class, statistics, gear).
+  DemoSheetFigures HeroFigures() const;
+  // The world's blows of the hero from the damage range his sheet shows now.
+  void ArmHero();
   std::vector<Bytes> AnswerSkill(const Bytes& body);
   std::vector<Bytes> AnswerAreaSkill(const Bytes& body);
   std::vector<Bytes> AnswerSkillHits(const Bytes& body);

@@ -25,16 +25,15 @@ int StatOf(const std::string& word) {
 }  // namespace
 
 DemoStatPoints::DemoStatPoints(std::function<void(const std::string&)> log) : log_(std::move(log)) {
-  Enter(test::DemoHeroBuildOf(12, 0x10));
+  Enter(test::DemoHeroBuildOf(12, 0x10), 12, 0x10);
 }
 
-void DemoStatPoints::Enter(const test::DemoHeroBuild& build) {
+void DemoStatPoints::Enter(const test::DemoHeroBuild& build, uint16_t level, uint8_t packedClass) {
   points_ = build.points;
-  for (int i = 0; i < 5; ++i) stats_[i] = build.stats[i];
-  maxima_[0] = build.maxLife;
-  maxima_[1] = build.maxMana;
-  maxima_[2] = build.shield;
-  maxima_[3] = build.ag;
+  stats_ = build.stats;
+  maxima_ = {build.maxLife, build.maxMana, build.shield, build.ag};
+  level_ = level;
+  packedClass_ = packedClass;
 }
 
 bool DemoStatPoints::Takes(const std::string& line) { return StatOf(line.substr(0, line.find(' '))) >= 0; }
@@ -55,11 +54,15 @@ std::vector<test::Bytes> DemoStatPoints::Answer(const std::string& speaker, cons
   }
   points_ -= points;
   stats_[stat] += points;
+  maxima_ = test::DemoHeroMaximaOf(level_, packedClass_, stats_);
   log_(said + argument + " points to " + kDemoStatCommands[stat] + ", now " + std::to_string(stats_[stat]) + " with " +
        std::to_string(points_) + " free");
   test::HeroStatPoints answer;
   answer.points = points_;
-  for (int i = 0; i < 4; ++i) answer.maxima[i] = maxima_[i];
+  answer.maxima[0] = maxima_.life;
+  answer.maxima[1] = maxima_.mana;
+  answer.maxima[2] = maxima_.shield;
+  answer.maxima[3] = maxima_.ag;
   for (int i = 0; i < 5; ++i) answer.stats[i] = stats_[i];
   return {test::MakeNoticeFrame(1, argument + " pontos somados a " + kDemoStatCommands[stat] + "."),
           test::MakeStatPointsFrame(answer)};

@@ -1,11 +1,13 @@
 // The demo server's copy of the hero's free points and five statistics, and
 // its answer to the points box's stat commands ("/forca 5"): points the hero
 // has are added to the stat, a system line of the chat says so and the stat
-// points answer (0xF3/0x06) gives the client the new numbers, so the sheet
+// points answer (0xF3/0x06) gives the client the new numbers and the maxima
+// they make (more vitality more life, more energy more mana), so the sheet
 // and every requirement read from them follow; more points than he has, or
 // none, are refused with a system line alone.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,9 +26,11 @@ class DemoStatPoints {
  public:
   explicit DemoStatPoints(std::function<void(const std::string&)> log);
 
-  // What a world entry gives the hero: his build's free points, statistics
-  // and maxima (the answer's maxima stay his build's).
-  void Enter(const test::DemoHeroBuild& build);
+  // What a world entry gives the hero of that level and class: his build's
+  // free points, statistics and maxima.
+  void Enter(const test::DemoHeroBuild& build, uint16_t level, uint8_t packedClass);
+  // A level up sets the level the maxima are worked out at.
+  void SetLevel(uint16_t level) { level_ = level; }
   // A level up sets the free points.
   void SetFreePoints(uint32_t points) { points_ = points; }
   // True when the command line's word is one of the stat commands.
@@ -37,12 +41,16 @@ class DemoStatPoints {
   uint32_t FreePoints() const { return points_; }
   // The statistic by its command's index (0 strength .. 4 command).
   uint32_t Stat(int index) const { return stats_[index]; }
+  // Life, mana, shield and AG as the last answer gave them.
+  const test::DemoHeroMaxima& Maxima() const { return maxima_; }
 
  private:
   std::function<void(const std::string&)> log_;
   uint32_t points_ = 0;
-  uint32_t stats_[5] = {};
-  uint32_t maxima_[4] = {};  // life, mana, shield, AG
+  std::array<uint32_t, 5> stats_{};
+  test::DemoHeroMaxima maxima_;
+  uint16_t level_ = 1;
+  uint8_t packedClass_ = 0x10;
 };
 
 }  // namespace qx::demo

@@ -67,13 +67,14 @@ std::vector<Bytes> MonsterViewportFrames(const std::vector<test::ViewportMonster
   });
 }
 
-// The life bar of a living monster: what is left of kMonsterLife.
+// The life bar of a living monster: what is left of its whole life.
 test::HealthBarRecord LifeBarRecord(const DemoWorld::Monster& monster) {
+  const int whole = MonsterLifeOf(monster.home.type);
   test::HealthBarRecord bar;
   bar.key = monster.home.key;
-  bar.lifePercent = static_cast<uint8_t>(monster.life * 100 / kMonsterLife);
+  bar.lifePercent = static_cast<uint8_t>(monster.life * 100 / whole);
   bar.life = static_cast<uint32_t>(monster.life);
-  bar.maxLife = kMonsterLife;
+  bar.maxLife = static_cast<uint32_t>(whole);
   return bar;
 }
 Bytes LifeBar(const DemoWorld::Monster& monster) { return test::MakeHealthBarFrame({LifeBarRecord(monster)}); }
@@ -172,6 +173,20 @@ uint32_t DemoWorld::MonsterBlow(int heroDefense) {
   return test::SampleMonsterBlow(test::SampleMonsterRecordOf(kMonsterType), heroDefense, blowRandom_ >> 17);
 }
 
+void DemoWorld::SetHeroDamage(int damageMin, int damageMax) {
+  heroDamageMin_ = std::max(0, damageMin);
+  heroDamageMax_ = std::max(heroDamageMin_, damageMax);
+}
+
+int DemoWorld::HeroBlow(const Monster& monster) {
+  heroBlowRandom_ ^= heroBlowRandom_ << 13;
+  heroBlowRandom_ ^= heroBlowRandom_ >> 17;
+  heroBlowRandom_ ^= heroBlowRandom_ << 5;
+  const int defense = test::SampleMonsterRecordOf(monster.home.type).defense;
+  // A blow that lands always takes something off.
+  return std::max<int>(1, static_cast<int>(test::SampleBlow(heroDamageMin_, heroDamageMax_, defense, heroBlowRandom_ >> 17)));
+}
+
 uint32_t DemoWorld::Random() {
   // xorshift32: the same walks on every run.
   random_ ^= random_ << 13;
@@ -219,7 +234,7 @@ void DemoWorld::TakeInPlace(const test::SamplePlace& place) {
   monsters_.clear();
   for (const test::SamplePlaceMonster& m : place.monsters) {
     const Dweller home{m.key, m.type, m.x, m.y, m.direction};
-    monsters_.push_back(Monster{home, m.x, m.y});
+    monsters_.push_back(Monster{home, m.x, m.y, MonsterLifeOf(m.type)});
   }
 }
 
@@ -372,7 +387,7 @@ std::vector<Bytes> DemoWorld::Tick(int64_t nowMs) {
 
 void DemoWorld::Respawn(Monster& monster, int64_t nowMs, std::vector<Bytes>& answers) {
   if (nowMs < monster.respawnMs) return;
-  monster = Monster{monster.home, monster.home.x, monster.home.y};
+  monster = Monster{monster.home, monster.home.x, monster.home.y, MonsterLifeOf(monster.home.type)};
   log_("monster " + std::to_string(monster.home.key) + " respawns at " + CellText(monster.x, monster.y));
   answers.push_back(test::MakeDeleteCharacterViewport({monster.home.key}));
   answers.push_back(test::MakeMonsterViewport({ViewportRecord(monster.home, monster.x, monster.y)}));
@@ -418,7 +433,7 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
     log_("attack on monster " + std::to_string(key) + ", already dead: ignored");
     return {};
   }
-  const int damage = std::min(kHitDamage, monster.life);
+  const int damage = std::min(HeroBlow(monster), monster.life);
   monster.life -= damage;
   log_("monster " + std::to_string(key) + " hit for " + std::to_string(damage) + ", life " +
        std::to_string(monster.life));
@@ -428,8 +443,8 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
     // The fort's guards are the stage's bosses: a blow brings up the damage
     // board, and with it the boss bar.
     if (place_ != nullptr && place_->world == test::kSampleFortWorld && monster.home.type == test::kSampleFortGuardType)
-      answers.push_back(test::MakeBossBoardFrame(key, static_cast<uint32_t>(monster.life), kMonsterLife,
-                                                 static_cast<uint32_t>(kMonsterLife - monster.life), {}));
+      answers.push_back(test::MakeBossBoardFrame(key, static_cast<uint32_t>(monster.life), kFortGuardLife,
+                                                 static_cast<uint32_t>(kFortGuardLife - monster.life), {}));
     return answers;
   }
   monster.dead = true;

@@ -14,6 +14,7 @@
 
 #include "tools/demo/DemoTownCrier.h"
 #include "tools/writers/CustomFeatureWriter.h"
+#include "tools/writers/HeroStateFrameWriter.h"
 #include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/MoveCommandFileWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
@@ -141,12 +142,19 @@ inline constexpr int kWanderReach = 2;
 inline constexpr int kWanderEveryMs = 2000;
 inline constexpr int kWanderStaggerMs = 600;
 inline constexpr int kWanderSpreadMs = 1500;
-// Hits of kHitDamage kill a monster of kMonsterLife in kHitsToKill blows;
-// kRespawnMs after its death it stands at home again.
+// A monster has kMonsterLife; the hero's blow on it is a roll in his damage
+// range (the one his sheet shows, SetHeroDamage) less the defence of its
+// monster record, at least 1; a world not told the hero's range strikes
+// with the sample hero's. kRespawnMs after its death it stands at home again.
 inline constexpr int kMonsterLife = test::kSampleMonsterRecords[0].life;
-inline constexpr int kHitDamage = 30;
-inline constexpr int kHitsToKill = (kMonsterLife + kHitDamage - 1) / kHitDamage;
 inline constexpr int kRespawnMs = 5000;
+// The fort's guards are its bosses: they stand four of a rabbit's lives, so
+// the hero's first blow brings up their damage board and boss bar.
+inline constexpr int kFortGuardLife = 4 * kMonsterLife;
+// The whole life of a monster of that type.
+constexpr int MonsterLifeOf(uint16_t type) {
+  return type == test::kSampleFortGuardType ? kFortGuardLife : kMonsterLife;
+}
 // The experience the killing blow earns the hero.
 inline constexpr uint64_t kKillExperience = 1250;
 
@@ -214,6 +222,8 @@ class DemoWorld {
   // The damage of one blow of the valley's monster on a hero of that
   // defence, its roll from the world's generator.
   uint32_t MonsterBlow(int heroDefense);
+  // The damage range of the hero's blows from now on (his sheet's).
+  void SetHeroDamage(int damageMin, int damageMax);
 
   // The hero's pick-up of coins by key: they leave the viewport, their value
   // goes into money and the money answer follows; the refusal for a key
@@ -356,6 +366,10 @@ class DemoWorld {
   uint32_t random_ = 0x2545F491u;
   // The blows' rolls have a generator of their own, so the walks stay as they were.
   uint32_t blowRandom_ = 0x9E3779B9u;
+  uint32_t heroBlowRandom_ = 0x6A09E667u;
+  int heroDamageMin_ = test::kSampleHeroDamageMin, heroDamageMax_ = test::kSampleHeroDamageMax;
+  // The hero's blow on the monster, a roll of his range less its record's defence.
+  int HeroBlow(const Monster& monster);
 };
 
 // The map's spot-marker list of the join world in one chunk: the smith's

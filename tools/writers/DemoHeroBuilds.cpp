@@ -30,11 +30,28 @@ constexpr ClassGrowth kGrowth[] = {
     {{32, 27, 25, 20, 0}, 7, {40, 15, 35, 10, 0}, 100, 13, 20, 40, 10, 10},
 };
 
+const ClassGrowth& GrowthOf(uint8_t packedClass) {
+  const uint32_t base = packedClass >> 4 & 0x0F;
+  return kGrowth[base < std::size(kGrowth) ? base : 1];
+}
+
 }  // namespace
 
+DemoHeroMaxima DemoHeroMaximaOf(uint16_t level, uint8_t packedClass, const std::array<uint32_t, 5>& stats) {
+  const ClassGrowth& g = GrowthOf(packedClass);
+  const uint32_t lv = std::max<uint32_t>(level, 1);
+  const uint32_t vitality = stats[2] > g.start[2] ? stats[2] - g.start[2] : 0;
+  const uint32_t energy = stats[3] > g.start[3] ? stats[3] - g.start[3] : 0;
+  DemoHeroMaxima m;
+  m.life = g.life + (g.lifePerLevel10 * (lv - 1) + g.lifePerVitality10 * vitality) / 10;
+  m.mana = g.mana + (g.manaPerLevel10 * (lv - 1) + g.manaPerEnergy10 * energy) / 10;
+  m.shield = lv * 2 + (stats[1] + stats[2]) / 4;
+  m.ag = 20 + stats[3] / 2 + stats[1] / 4;
+  return m;
+}
+
 DemoHeroBuild DemoHeroBuildOf(uint16_t level, uint8_t packedClass) {
-  const uint32_t base = packedClass >> 4 & 0x0F;
-  const ClassGrowth& g = kGrowth[base < std::size(kGrowth) ? base : 1];
+  const ClassGrowth& g = GrowthOf(packedClass);
   const uint32_t lv = std::max<uint32_t>(level, 1);
   DemoHeroBuild build;
   // A few points wait to be spent, more for a hero of higher levels.
@@ -48,11 +65,11 @@ DemoHeroBuild DemoHeroBuildOf(uint16_t level, uint8_t packedClass) {
     given += share;
   }
   build.stats[0] += spent - given;  // what the shares round away goes to strength
-  const uint32_t vitality = build.stats[2] - g.start[2], energy = build.stats[3] - g.start[3];
-  build.maxLife = g.life + (g.lifePerLevel10 * (lv - 1) + g.lifePerVitality10 * vitality) / 10;
-  build.maxMana = g.mana + (g.manaPerLevel10 * (lv - 1) + g.manaPerEnergy10 * energy) / 10;
-  build.shield = lv * 2 + (build.stats[1] + build.stats[2]) / 4;
-  build.ag = 20 + build.stats[3] / 2 + build.stats[1] / 4;
+  const DemoHeroMaxima m = DemoHeroMaximaOf(level, packedClass, build.stats);
+  build.maxLife = m.life;
+  build.maxMana = m.mana;
+  build.shield = m.shield;
+  build.ag = m.ag;
   return build;
 }
 

@@ -21,6 +21,15 @@ struct DemoHeroBuild {
   uint32_t maxLife = 0, maxMana = 0, shield = 0, ag = 0;
 };
 
+// The life, mana, shield and AG a hero of that level and class has with
+// these statistics: each point of vitality beyond his class's start adds to
+// his life, each point of energy to his mana. A stat the points box raised
+// moves them as much as one his build spent.
+struct DemoHeroMaxima {
+  uint32_t life = 0, mana = 0, shield = 0, ag = 0;
+};
+DemoHeroMaxima DemoHeroMaximaOf(uint16_t level, uint8_t packedClass, const std::array<uint32_t, 5>& stats);
+
 // packedClass is the class byte of the character list (the base class in
 // the high nibble); a base class without a row builds as a knight.
 DemoHeroBuild DemoHeroBuildOf(uint16_t level, uint8_t packedClass);

@@ -125,7 +125,8 @@ Bytes MakeOptionDataFrame(const std::array<uint8_t, 30>& block) {
 }
 
 Bytes MakeHeroSheetValuesFrame(int32_t damageMin, int32_t damageMax, int32_t defense, uint32_t life, uint32_t mana,
-                               uint32_t maxLife, uint32_t maxMana, uint32_t shield, uint32_t ag) {
+                               uint32_t maxLife, uint32_t maxMana, uint32_t shield, uint32_t ag,
+                               std::array<int32_t, 4> magicAndCurse) {
   HeroCalculatedValues values;
   values.life = life;
   values.maxLife = maxLife;
@@ -135,6 +136,7 @@ Bytes MakeHeroSheetValuesFrame(int32_t damageMin, int32_t damageMax, int32_t def
   values.shield = values.maxShield = shield;
   values.damage[0] = damageMin;
   values.damage[1] = damageMax;
+  for (int i = 0; i < 4; ++i) values.damage[2 + i] = magicAndCurse[i];
   values.attackSpeed = kSampleHeroAttackSpeed;
   values.magicSpeed = kSampleHeroMagicSpeed;
   values.rest[2] = defense;

@@ -110,9 +110,10 @@ inline constexpr uint64_t kSampleHeroExperience = 12000;
 inline constexpr int32_t kSampleHeroDamageMin = 15, kSampleHeroDamageMax = 27, kSampleHeroDefense = 18;
 inline constexpr uint32_t kSampleHeroAttackSpeed = 21, kSampleHeroMagicSpeed = 11;
 // 0xF3/0xE1 with that damage range and defence, the sample hero's speeds, those
-// vitals and maxima and no stat bonuses.
+// vitals and maxima, that magic and curse range and no stat bonuses.
 Bytes MakeHeroSheetValuesFrame(int32_t damageMin, int32_t damageMax, int32_t defense, uint32_t life, uint32_t mana,
-                               uint32_t maxLife, uint32_t maxMana, uint32_t shield, uint32_t ag);
+                               uint32_t maxLife, uint32_t maxMana, uint32_t shield, uint32_t ag,
+                               std::array<int32_t, 4> magicAndCurse = {});
 // 0xF3/0xE1 with the sample hero's values at that life and mana, no stat
 // bonuses (of the maxima given, the sample hero's unless given).
 Bytes MakeSampleHeroCalculatedValuesFrame(uint32_t life = kSampleHeroMaxLife, uint32_t mana = kSampleHeroMaxMana,

@@ -120,6 +120,18 @@ Bytes MakeDamageAnswer(uint16_t key, int32_t damage, int32_t shieldDamage, uint3
   return MakeC1Frame(0x11, data);
 }
 
+int32_t DamageOfAnswer(const Bytes& frame, uint16_t key) {
+  if (frame.size() < 9 || frame[0] != 0xC1 || frame[2] != 0x11 || ((frame[3] << 8 | frame[4]) & 0x7FFF) != (key & 0x7FFF))
+    return -1;
+  return static_cast<int32_t>(static_cast<uint32_t>(frame[5]) << 24 | frame[6] << 16 | frame[7] << 8 | frame[8]);
+}
+
+int32_t DamageAmong(const std::vector<Bytes>& frames, uint16_t key) {
+  for (const Bytes& frame : frames)
+    if (const int32_t damage = DamageOfAnswer(frame, key); damage >= 0) return damage;
+  return -1;
+}
+
 Bytes MakeDeathAnswer(uint16_t victim, uint16_t skill, uint16_t killer) {
   return BigEndianWordsFrame(0x17, {victim, skill, killer});
 }

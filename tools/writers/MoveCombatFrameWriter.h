@@ -33,6 +33,11 @@ Bytes MakeSkillEndAnswer(uint16_t skill, uint16_t key);
 Bytes MakeDamageAnswer(uint16_t key, int32_t damage, int32_t shieldDamage = 0, uint32_t heroLife = 0,
                        uint32_t heroShield = 0, uint8_t flags = 0, bool reaction = false);
 // 0x17: victim key, killing skill and killer key, big-endian.
+// The damage of a damage answer (as MakeDamageAnswer writes it) on that key;
+// -1 for any other frame.
+int32_t DamageOfAnswer(const Bytes& frame, uint16_t key);
+// The damage of the first damage answer on that key among the frames; -1 when none.
+int32_t DamageAmong(const std::vector<Bytes>& frames, uint16_t key);
 Bytes MakeDeathAnswer(uint16_t victim, uint16_t skill, uint16_t killer);
 
 // A move request with the request filter removed ([0xD4, x, y, final << 4 | n - 1, steps...]).

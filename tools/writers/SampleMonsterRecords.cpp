@@ -56,10 +56,14 @@ int SampleEquippedDefense(const std::vector<InventoryRecord>& items) {
   return defense;
 }
 
-uint32_t SampleMonsterBlow(const SampleMonsterRecord& monster, int defense, uint32_t roll) {
-  const int span = std::max(1, monster.damageMax - monster.damageMin + 1);
-  const int damage = monster.damageMin + static_cast<int>(roll % static_cast<uint32_t>(span)) - defense;
+uint32_t SampleBlow(int damageMin, int damageMax, int defense, uint32_t roll) {
+  const int span = std::max(1, damageMax - damageMin + 1);
+  const int damage = damageMin + static_cast<int>(roll % static_cast<uint32_t>(span)) - defense;
   return static_cast<uint32_t>(std::max(0, damage));
+}
+
+uint32_t SampleMonsterBlow(const SampleMonsterRecord& monster, int defense, uint32_t roll) {
+  return SampleBlow(monster.damageMin, monster.damageMax, defense, roll);
 }
 
 }  // namespace qx::test

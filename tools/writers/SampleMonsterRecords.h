@@ -41,7 +41,11 @@ const SampleMonsterRecord& SampleMonsterRecordOf(int type);
 int SampleItemDefense(const ItemBytes12& item);
 // The defence of the equipped slots (wire positions 0..11) among the items.
 int SampleEquippedDefense(const std::vector<InventoryRecord>& items);
-// A blow: the roll (0..32767) picks damageMin + roll % (damageMax - damageMin + 1), less the defence, at least 0.
+// A blow of that damage range on that defence: the roll (0..32767) picks
+// damageMin + roll % (damageMax - damageMin + 1), less the defence, at least 0.
+// A monster's blow on the hero and the hero's on a monster both are one.
+uint32_t SampleBlow(int damageMin, int damageMax, int defense, uint32_t roll);
+// The monster's blow on a hero of that defence.
 uint32_t SampleMonsterBlow(const SampleMonsterRecord& monster, int defense, uint32_t roll);
 
 }  // namespace qx::test

@@ -527,6 +527,13 @@ void CNewUICharacterInfoWindow::LogShownFigures(int32_t damageMin, int32_t damag
   ClientLogWrite("[SHEET] damage %d~%d, defence %d\r\n", damageMin, damageMax, defense);
 }
 
+void CNewUICharacterInfoWindow::LogShownMagic(uint32_t mana, uint32_t manaMax, int32_t magicMin, int32_t magicMax) {
+  const std::array<int64_t, 4> shown{mana, manaMax, magicMin, magicMax};
+  if (shownMagic_ == shown) return;
+  shownMagic_ = shown;
+  ClientLogWrite("[SHEET] mana %u/%u, magic %d~%d\r\n", mana, manaMax, magicMin, magicMax);
+}
+
 void CNewUICharacterInfoWindow::RenderStatTexts() {
   const assets::CharacterAttribute* attr = assets::CharacterAttr;
   if (attr == nullptr) return;
@@ -612,6 +619,7 @@ void CNewUICharacterInfoWindow::RenderStatTexts() {
       a.GetMagicDamageRange(mn, mx);
       s = Fill(216, {mn, mx});
     }
+    LogShownMagic(a.mana, a.mana_max, mn, mx);
     detail(332, s, HeroBuffAny({36, 47, 80}) ? kMagenta : kWhite, 18);
   }
   if (base == 5) {

@@ -137,6 +137,9 @@ class CNewUICharacterInfoWindow : public CNewUIObj, public INewUIWindowSteps {
   // The damage range and defence the sheet last showed, logged when they change.
   void LogShownFigures(int32_t damageMin, int32_t damageMax, int32_t defense);
   int32_t shownFigures_[3] = {-1, -1, -1};
+  // The same for a caster's mana and magic line ("[SHEET] mana 614/614, magic 25~57").
+  void LogShownMagic(uint32_t mana, uint32_t manaMax, int32_t magicMin, int32_t magicMax);
+  std::array<int64_t, 4> shownMagic_{-1, -1, -1, -1};
   std::vector<RelayoutLine> relayoutLines_;
   std::vector<int32_t> relayoutLineY_;
   bool relayout_ = false;
