@@ -12,6 +12,8 @@
 #include "game/GateZones.h"
 #include "game/HeroArrivalActions.h"
 #include "game/HeroControlServices.h"
+#include "game/MousePicking.h"
+#include "game/MouseRay.h"
 #include "game/SiegeSkillShift.h"
 #include "net/LoginFlowState.h"
 #include "net/requests/MoveCombatRequests.h"
@@ -92,6 +94,16 @@ void SetTargetCell(CHARACTER& hero, int x, int y) {
 void CancelLongRoute() { world::GetHeroLongMoveController().ClearLongMove(); }
 
 // ---- Steps of UpdateHeroControl ----
+
+// A press acts on what lies under its own pointer. The picking ran in the
+// last frame's 3D pass, with the pointer where it was then; a move that
+// reaches the client with the press (a quick jump and click) would
+// otherwise send the hero to, or at, what lay under the old place.
+void PickUnderPress() {
+  if (client::LeftButtonPressed == 0 && client::RightButtonPressed == 0) return;
+  if (!AimMouseRayAt(client::PointerPixelX, client::PointerPixelY)) return;
+  UpdateMousePicking();
+}
 
 void UpdateHeadLook(CHARACTER& hero, OBJECT& o) {
   g_state.HeadLookChosen = false;
@@ -486,6 +498,7 @@ void UpdateHeroControl() {
       world::SetCharacterStandAction(*hero);
     if (g_state.WarpWaitFrames > kWarpWaitAfterTeleport) return;
   }
+  PickUnderPress();
   // 4. Name pick for the friend windows.
   if (services.FriendWindowWaitsForName() && client::RightButtonPressed != 0) {
     if (const CHARACTER* named = world::GetCharacter(g_state.PointedCharacter)) services.GiveFriendWindowName(named->Name);
