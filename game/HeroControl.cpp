@@ -251,10 +251,12 @@ bool ClickNpc(CHARACTER& hero, OBJECT& o) {
     const float dx = npc->Object.Position[0] - o.Position[0];
     const float dy = npc->Object.Position[1] - o.Position[1];
     if (std::sqrt(dx * dx + dy * dy) <= kTalkAtOnceRange) {
+      g_state.PressTalked = true;
       RunArrivalAction(hero, o, 1);
       return true;
     }
   }
+  g_state.PressTalked = true;
   if (FindHeroPath(hero, g_state.TargetCellX, g_state.TargetCellY)) StartHeroWalk(hero, o);
   else RunArrivalAction(hero, o, 1);
   return true;
@@ -321,6 +323,8 @@ bool ClickGround(CHARACTER& hero, OBJECT& o) {
 
 void WorldClick(CHARACTER& hero, OBJECT& o) {
   IHeroControlServices& services = HeroControlServices();
+  // A new press, or the button up: the talk of the last press is over.
+  if (client::LeftButtonPressed != 0 || client::LeftButtonDown == 0) g_state.PressTalked = false;
   bool click = false;
   if (g_state.ClickFrames >= g_state.ClickDelay) {
     if (client::LeftButtonPressed != 0) {
@@ -330,6 +334,10 @@ void WorldClick(CHARACTER& hero, OBJECT& o) {
     if (client::LeftButtonDown != 0) click = true;
     if (AutoAttackRepeats() && g_state.AttackRepeatMode == 1 && g_state.PointedCharacter != -1) click = true;
   }
+  // Only an attack repeats while the button is held: the hold of a press
+  // that went to talk does nothing more, whatever the camera following the
+  // hero brings under the pointer, so the talk's window opens once and stays.
+  if (g_state.PressTalked) click = false;
   const double now = client::GetClockSource().NowMs();
   if (click) {
     g_state.FollowCharacter = -1;

@@ -134,7 +134,8 @@ class RecordingServices final : public IHeroControlServices {
   }
   bool IsMixWindowOpen() override { return false; }
   bool IsWindowOpen(int) override { return false; }
-  void CloseInteractionWindows() override {}
+  void CloseInteractionWindows() override { ++windowCloses; }
+  void SendRequestInteractionEnd() override { ++interactionEnds; }
   bool IsAutoAttackOn() override { return autoAttack; }
   bool PartySkillSelected() override { return partySkill; }
   bool PickGround(float point[3]) override {
@@ -172,6 +173,7 @@ class RecordingServices final : public IHeroControlServices {
   std::vector<std::string> chat;
   int markers = 0, saves = 0;
   int interfaceQuestions = 0;
+  int windowCloses = 0, interactionEnds = 0;
 };
 
 struct Sent {
@@ -675,6 +677,42 @@ TEST_F(HeroControlTest, ArrivalActionsFollowTheirReachBagAndNpcRules) {
     EXPECT_EQ(services_.chat, c.chat);
     EXPECT_EQ(HeroControl().TalkNpc, -1);
   }
+}
+
+// A press held on an NPC, a quarter second or two seconds at 60 frames a
+// second: the hero walks up and talks once, and the window the answer opens
+// stays open (a talk again would walk anew, which ends the interaction and
+// closes it), also once the camera following the hero brings the ground
+// under the pointer. The next press talks again.
+TEST_F(HeroControlTest, APressHeldOnAnNpcTalksOnceAndLeavesItsWindowOpen) {
+  for (const int frames : {15, 120}) {
+    SCOPED_TRACE(frames);
+    ResetWorld();
+    Character(2, 4, kHeroCellX + 3, kHeroCellY, 1100).MonsterIndex = 251;
+    HeroControl().PointedNpc = 2;
+    Press();
+    for (int frame = 0; frame < frames; ++frame) {
+      Frames(1);
+      client::LeftButtonPressed = 0;
+      // The server's answer to the talk opens the NPC's window.
+      if (!services_.talks.empty()) HeroControl().NpcInteractionState = 1;
+      if (frame == frames / 2) HeroControl().PointedNpc = -1;
+    }
+    EXPECT_EQ(services_.markers, 0) << "the hold walked on the ground";
+    EXPECT_EQ(services_.talks, std::vector<int>{1100});
+    EXPECT_EQ(services_.interactionEnds, 0) << "the hold walked again and closed the window";
+    EXPECT_EQ(HeroControl().NpcInteractionState, 1);
+    const int closes = services_.windowCloses;
+    ClearButtons();
+    Frames(20);
+    EXPECT_EQ(services_.windowCloses, closes) << "the release closed the window";
+    EXPECT_EQ(services_.talks, std::vector<int>{1100});
+  }
+  // A new press on the NPC is a new talk.
+  HeroControl().PointedNpc = 2;
+  Press();
+  Frames(2);
+  EXPECT_EQ(services_.talks, (std::vector<int>{1100, 1100}));
 }
 
 TEST_F(HeroControlTest, TalkingToTheQuestNpcMarksTheQuestTalk) {
