@@ -12,6 +12,8 @@
 #include "game/GateZones.h"
 #include "game/HeroArrivalActions.h"
 #include "game/HeroControlServices.h"
+#include "game/MousePicking.h"
+#include "game/MouseRay.h"
 #include "game/SiegeSkillShift.h"
 #include "net/LoginFlowState.h"
 #include "net/requests/MoveCombatRequests.h"
@@ -92,6 +94,16 @@ void SetTargetCell(CHARACTER& hero, int x, int y) {
 void CancelLongRoute() { world::GetHeroLongMoveController().ClearLongMove(); }
 
 // ---- Steps of UpdateHeroControl ----
+
+// A press acts on what lies under its own pointer. The picking ran in the
+// last frame's 3D pass, with the pointer where it was then; a move that
+// reaches the client with the press (a quick jump and click) would
+// otherwise send the hero to, or at, what lay under the old place.
+void PickUnderPress() {
+  if (client::LeftButtonPressed == 0 && client::RightButtonPressed == 0) return;
+  if (!AimMouseRayAt(client::PointerPixelX, client::PointerPixelY)) return;
+  UpdateMousePicking();
+}
 
 void UpdateHeadLook(CHARACTER& hero, OBJECT& o) {
   g_state.HeadLookChosen = false;
@@ -239,10 +251,12 @@ bool ClickNpc(CHARACTER& hero, OBJECT& o) {
     const float dx = npc->Object.Position[0] - o.Position[0];
     const float dy = npc->Object.Position[1] - o.Position[1];
     if (std::sqrt(dx * dx + dy * dy) <= kTalkAtOnceRange) {
+      g_state.PressTalked = true;
       RunArrivalAction(hero, o, 1);
       return true;
     }
   }
+  g_state.PressTalked = true;
   if (FindHeroPath(hero, g_state.TargetCellX, g_state.TargetCellY)) StartHeroWalk(hero, o);
   else RunArrivalAction(hero, o, 1);
   return true;
@@ -309,6 +323,8 @@ bool ClickGround(CHARACTER& hero, OBJECT& o) {
 
 void WorldClick(CHARACTER& hero, OBJECT& o) {
   IHeroControlServices& services = HeroControlServices();
+  // A new press, or the button up: the talk of the last press is over.
+  if (client::LeftButtonPressed != 0 || client::LeftButtonDown == 0) g_state.PressTalked = false;
   bool click = false;
   if (g_state.ClickFrames >= g_state.ClickDelay) {
     if (client::LeftButtonPressed != 0) {
@@ -318,6 +334,10 @@ void WorldClick(CHARACTER& hero, OBJECT& o) {
     if (client::LeftButtonDown != 0) click = true;
     if (AutoAttackRepeats() && g_state.AttackRepeatMode == 1 && g_state.PointedCharacter != -1) click = true;
   }
+  // Only an attack repeats while the button is held: the hold of a press
+  // that went to talk does nothing more, whatever the camera following the
+  // hero brings under the pointer, so the talk's window opens once and stays.
+  if (g_state.PressTalked) click = false;
   const double now = client::GetClockSource().NowMs();
   if (click) {
     g_state.FollowCharacter = -1;
@@ -486,6 +506,7 @@ void UpdateHeroControl() {
       world::SetCharacterStandAction(*hero);
     if (g_state.WarpWaitFrames > kWarpWaitAfterTeleport) return;
   }
+  PickUnderPress();
   // 4. Name pick for the friend windows.
   if (services.FriendWindowWaitsForName() && client::RightButtonPressed != 0) {
     if (const CHARACTER* named = world::GetCharacter(g_state.PointedCharacter)) services.GiveFriendWindowName(named->Name);

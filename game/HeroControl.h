@@ -56,6 +56,10 @@ struct HeroControlState {
   int CurrentSkill = 0;
   int SkillTargetIndex = -1;
   int SkillTargetKey = -1;
+  // The left press held now went to talk to an NPC: its hold gives no more
+  // orders (a new talk or walk would close the window the first opened);
+  // the next press may.
+  bool PressTalked = false;
   // The NPC interaction state the NPC-window answer sets (0 none).
   int NpcInteractionState = 0;
   // Walks started so far (each order, a short walk up to a target too).

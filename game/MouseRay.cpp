@@ -12,6 +12,9 @@ namespace {
 bool g_hasRay = false;
 float g_rayStart[3] = {};
 float g_rayEnd[3] = {};
+// The projection of the pass that kept the segment.
+bool g_hasProjection = false;
+client::graphics::ProjectionState g_projection;
 
 // The inverse of a column-major 4x4 matrix by cofactors; false when singular.
 bool InvertMatrix(const float m[16], float out[16]) {
@@ -64,6 +67,14 @@ bool ToWorld(const float inv[16], float x, float y, float z, float out[3]) {
   return true;
 }
 
+void KeepSegment(const float start[3], const float end[3]) {
+  for (int i = 0; i < 3; ++i) {
+    g_rayStart[i] = start[i];
+    g_rayEnd[i] = end[i];
+  }
+  g_hasRay = true;
+}
+
 }  // namespace
 
 bool UnprojectSegment(const float viewProjection[16], int vx, int vy, int vw, int vh, float px, float py,
@@ -77,23 +88,34 @@ bool UnprojectSegment(const float viewProjection[16], int vx, int vy, int vw, in
 }
 
 void CaptureMouseRay() {
-  const client::graphics::ProjectionState& state = client::graphics::GetProjectionState();
+  g_projection = client::graphics::GetProjectionState();
+  g_hasProjection = true;
+  g_hasRay = false;
+  AimMouseRayAt(client::PointerPixelX, client::PointerPixelY);
+}
+
+bool AimMouseRayAt(float pixelX, float pixelY) {
+  if (!g_hasProjection) return false;
+  const client::graphics::ProjectionState& state = g_projection;
   float start[3];
   float end[3];
-  g_hasRay = UnprojectSegment(state.viewProjection, state.viewportX, state.viewportY, state.viewportWidth,
-                              state.viewportHeight, client::PointerPixelX, client::PointerPixelY, start, end);
-  if (g_hasRay) SetMouseRay(start, end);
+  if (!UnprojectSegment(state.viewProjection, state.viewportX, state.viewportY, state.viewportWidth,
+                        state.viewportHeight, pixelX, pixelY, start, end))
+    return false;
+  KeepSegment(start, end);
+  return true;
 }
 
 void SetMouseRay(const float start[3], const float end[3]) {
-  for (int i = 0; i < 3; ++i) {
-    g_rayStart[i] = start[i];
-    g_rayEnd[i] = end[i];
-  }
-  g_hasRay = true;
+  // A segment set directly was taken through no projection: there is none to aim again.
+  g_hasProjection = false;
+  KeepSegment(start, end);
 }
 
-void ClearMouseRay() { g_hasRay = false; }
+void ClearMouseRay() {
+  g_hasRay = false;
+  g_hasProjection = false;
+}
 
 bool MouseRayOfFrame(float start[3], float end[3]) {
   if (!g_hasRay) return false;

@@ -36,6 +36,8 @@
 #include "game/HeroWalkService.h"
 #include "game/MousePicking.h"
 #include "game/MouseRay.h"
+#include "graphics/ProjectionState.h"
+#include "platform/PlatformEvent.h"
 #include "net/LoginFlowState.h"
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
@@ -132,11 +134,18 @@ class RecordingServices final : public IHeroControlServices {
   }
   bool IsMixWindowOpen() override { return false; }
   bool IsWindowOpen(int) override { return false; }
-  void CloseInteractionWindows() override {}
+  void CloseInteractionWindows() override { ++windowCloses; }
+  void SendRequestInteractionEnd() override { ++interactionEnds; }
   bool IsAutoAttackOn() override { return autoAttack; }
   bool PartySkillSelected() override { return partySkill; }
   bool PickGround(float point[3]) override {
     if (!groundHit) return false;
+    float start[3], end[3];
+    if (groundUnderRay && MouseRayOfFrame(start, end)) {
+      // The rays of these tests look straight down.
+      point[0] = end[0], point[1] = end[1], point[2] = 0.0f;
+      return true;
+    }
     point[0] = ground[0], point[1] = ground[1], point[2] = 0.0f;
     return true;
   }
@@ -157,11 +166,14 @@ class RecordingServices final : public IHeroControlServices {
   bool pointerOnWindow = false;
   bool windowHasMouse = false, autoAttack = false, partySkill = false, groundHit = true, bagHasRoom = true;
   bool holdsItem = false;
+  // The ground is met where the frame's mouse ray comes down, not at `ground`.
+  bool groundUnderRay = false;
   float ground[2] = {CellCentre(104), CellCentre(103)};
   std::vector<int> talks, sounds;
   std::vector<std::string> chat;
   int markers = 0, saves = 0;
   int interfaceQuestions = 0;
+  int windowCloses = 0, interactionEnds = 0;
 };
 
 struct Sent {
@@ -213,6 +225,8 @@ class HeroControlTest : public network::testing::SentRequestTest {
     TakeSentFrames();
   }
   void CleanWorld() {
+    ClearMouseRay();
+    client::GetInputState().Reset();
     ClearButtons();
     ui::GetKeyStateTable().fill(ui::kKeyNone);
     for (int i = 0; i < world::kMaxCharacters; ++i) world::GetCharacter(i)->Initialize();
@@ -665,6 +679,42 @@ TEST_F(HeroControlTest, ArrivalActionsFollowTheirReachBagAndNpcRules) {
   }
 }
 
+// A press held on an NPC, a quarter second or two seconds at 60 frames a
+// second: the hero walks up and talks once, and the window the answer opens
+// stays open (a talk again would walk anew, which ends the interaction and
+// closes it), also once the camera following the hero brings the ground
+// under the pointer. The next press talks again.
+TEST_F(HeroControlTest, APressHeldOnAnNpcTalksOnceAndLeavesItsWindowOpen) {
+  for (const int frames : {15, 120}) {
+    SCOPED_TRACE(frames);
+    ResetWorld();
+    Character(2, 4, kHeroCellX + 3, kHeroCellY, 1100).MonsterIndex = 251;
+    HeroControl().PointedNpc = 2;
+    Press();
+    for (int frame = 0; frame < frames; ++frame) {
+      Frames(1);
+      client::LeftButtonPressed = 0;
+      // The server's answer to the talk opens the NPC's window.
+      if (!services_.talks.empty()) HeroControl().NpcInteractionState = 1;
+      if (frame == frames / 2) HeroControl().PointedNpc = -1;
+    }
+    EXPECT_EQ(services_.markers, 0) << "the hold walked on the ground";
+    EXPECT_EQ(services_.talks, std::vector<int>{1100});
+    EXPECT_EQ(services_.interactionEnds, 0) << "the hold walked again and closed the window";
+    EXPECT_EQ(HeroControl().NpcInteractionState, 1);
+    const int closes = services_.windowCloses;
+    ClearButtons();
+    Frames(20);
+    EXPECT_EQ(services_.windowCloses, closes) << "the release closed the window";
+    EXPECT_EQ(services_.talks, std::vector<int>{1100});
+  }
+  // A new press on the NPC is a new talk.
+  HeroControl().PointedNpc = 2;
+  Press();
+  Frames(2);
+  EXPECT_EQ(services_.talks, (std::vector<int>{1100, 1100}));
+}
+
 TEST_F(HeroControlTest, TalkingToTheQuestNpcMarksTheQuestTalk) {
   Character(2, 4, kHeroCellX + 1, kHeroCellY, 1100).MonsterIndex = 229;
   HeroControl().TalkNpc = 2;
@@ -959,6 +1009,88 @@ TEST_F(HeroControlTest, PickingFollowsTheAltAndPartySkillOrders) {
   UpdateMousePicking();
   EXPECT_EQ(HeroControl().PointedCharacter, -1);
   EXPECT_EQ(HeroControl().PointedNpc, -1);
+}
+
+// The 3D pass of these tests looks straight down on the hero: window pixel
+// (500, 350) lies over the hero's cell, ten world units a pixel.
+void KeepTopDownPass() {
+  client::graphics::ProjectionState pass;
+  client::graphics::SetIdentityMatrix(pass.viewProjection);
+  pass.viewProjection[0] = 1.0f / 5000.0f;
+  pass.viewProjection[12] = -CellCentre(kHeroCellX) / 5000.0f;
+  pass.viewProjection[5] = 1.0f / 3500.0f;
+  pass.viewProjection[13] = -CellCentre(kHeroCellY) / 3500.0f;
+  pass.viewProjection[10] = -1.0f / 2000.0f;
+  pass.viewportWidth = 1000;
+  pass.viewportHeight = 700;
+  client::graphics::PushProjectionState(pass);
+  CaptureMouseRay();
+  client::graphics::PopProjectionState();
+}
+int PixelOver(int cellX, int cellY, int& pixelY) {
+  pixelY = 350 - static_cast<int>((CellCentre(cellY) - CellCentre(kHeroCellY)) / 10.0f);
+  return 500 + static_cast<int>((CellCentre(cellX) - CellCentre(kHeroCellX)) / 10.0f);
+}
+void PointerEvent(int kind, int x, int y) {
+  client::platform::PlatformEvent event;
+  event.kind = kind;
+  event.x = x, event.y = y;
+  event.mouseButton = kind == client::platform::kEventPointerMove ? 0 : 1;
+  client::GetInputState().ApplyEvent(event);
+}
+
+// The pointer jumps and the button goes down before the next frame (a quick
+// jump and click): the last pass picked under the old place, the press acts
+// on what lies under its own, whichever way it jumps and however long it is held.
+TEST_F(HeroControlTest, APressThatComesWithAPointerMoveActsOnWhatLiesUnderThePress) {
+  struct Jump {
+    const char* name;
+    int fromX, fromY, toX, toY;
+    bool attack;  // the monster under the press, else the ground
+    bool held;    // the release in the same frame, or frames later
+  };
+  constexpr int kMonsterX = kHeroCellX + 4, kMonsterY = kHeroCellY;
+  const Jump jumps[] = {
+      {"FromTheMonsterToTheGroundBeyondTheHero", kMonsterX, kMonsterY, kHeroCellX - 4, kHeroCellY + 2, false, false},
+      {"FromTheMonsterToTheGroundHeld", kMonsterX, kMonsterY, kHeroCellX - 3, kHeroCellY - 3, false, true},
+      {"FromTheGroundOntoTheMonster", kHeroCellX - 4, kHeroCellY, kMonsterX, kMonsterY, true, false},
+      {"FromTheGroundOntoTheMonsterHeld", kHeroCellX, kHeroCellY + 4, kMonsterX, kMonsterY, true, true},
+      {"FromGroundToGround", kHeroCellX + 3, kHeroCellY + 3, kHeroCellX - 3, kHeroCellY - 2, false, false},
+  };
+  for (const Jump& j : jumps) {
+    SCOPED_TRACE(j.name);
+    ResetWorld();
+    services_.groundUnderRay = true;
+    client::GetInputState().Reset();
+    Character(1, 2, kMonsterX, kMonsterY, 900);
+    int pixelY = 0;
+    const int fromX = PixelOver(j.fromX, j.fromY, pixelY);
+    PointerEvent(client::platform::kEventPointerMove, fromX, pixelY);
+    client::GetInputState().BeginFrame();
+    KeepTopDownPass();
+    UpdateMousePicking();
+    const bool fromMonster = j.fromX == kMonsterX && j.fromY == kMonsterY;
+    ASSERT_EQ(HeroControl().PointedCharacter, fromMonster ? 1 : -1) << "the last pass's pick";
+    // One frame's events: the move, the press, and the release with them or later.
+    const int toX = PixelOver(j.toX, j.toY, pixelY);
+    PointerEvent(client::platform::kEventPointerMove, toX, pixelY);
+    PointerEvent(client::platform::kEventButtonDown, toX, pixelY);
+    if (!j.held) PointerEvent(client::platform::kEventButtonUp, toX, pixelY);
+    client::GetInputState().BeginFrame();
+    HeroControl().ClickFrames = HeroControl().ClickDelay;
+    TakeSentFrames();
+    Frames(1);
+    if (j.attack) {
+      EXPECT_EQ(HeroControl().ActionTarget, 1);
+      EXPECT_EQ(hero_->ArrivalAction, kPendingAttack);
+      EXPECT_EQ(services_.markers, 0) << "the press clicked the ground it left";
+    } else {
+      EXPECT_EQ(hero_->ArrivalAction, kPendingNone) << "the press acted on the monster it left";
+      EXPECT_EQ(HeroControl().TargetCellX, j.toX);
+      EXPECT_EQ(HeroControl().TargetCellY, j.toY);
+      EXPECT_EQ(services_.markers, 1);
+    }
+  }
 }
 
 TEST_F(HeroControlTest, PickingPicksTheNearestAndKeepsAnAutoAttackTarget) {

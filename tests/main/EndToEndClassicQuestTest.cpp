@@ -5,8 +5,10 @@
 // in red, its complete button off.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
@@ -45,6 +47,70 @@ TEST_F(EndToEndClassicQuest, TheEldersTalkOpensTheClassicQuestWindowOnTheRunning
     return framed > columnW * columnH / 2;
   });
 
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// A press held on the elder, a quarter second and then two seconds: the
+// hero walks up (the first time) and talks once; the quest window opens once
+// and is still open after the release, and the server heard one talk. The
+// hold, with the camera following the hero, gives no more orders (a talk or
+// walk again would close the window). Escape closes it.
+TEST_F(EndToEndClassicQuest, APressHeldOnTheElderOpensHisWindowOnceAndLeavesItOpen) {
+  using namespace std::chrono_literals;
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--elder", "on", "--log-file", ServerLogPath()}));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  const std::string classic = "[QUEST] classic quest 0 (state 1)";
+  const std::string shown = "[UI] window 5 shown", hidden = "[UI] window 5 hidden";
+  const std::string heard = "talk to the elder: ";
+  int shot = 8;
+  for (const auto hold : {250ms, 2000ms}) {
+    SCOPED_TRACE(hold.count());
+    // The hero stands still, the elder where the client last logged him.
+    const auto settled = [&] {
+      const std::string log = Log();
+      const size_t arrived = log.rfind("[HERO] arrived at"), walk = log.rfind("[HERO] walk");
+      const size_t still = log.rfind("[WORLD] hero on screen at");
+      return walk == std::string::npos || (arrived != std::string::npos && still != std::string::npos && still > arrived);
+    };
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (!settled() && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(20ms);
+    qx::test::ScreenSpot elder;
+    bool found = false;
+    for (const qx::test::ScreenSpot& spot : qx::test::CharactersOnScreen(Log()))
+      if (spot.key == qx::demo::kQuestElder.key) elder = spot, found = true;
+    ASSERT_TRUE(found) << "the elder is not on the window\n" << Log();
+    const size_t talks = Count(classic), opens = Count(shown), closes = Count(hidden);
+    const size_t serverTalks = ServerLogCount(heard);
+    // The pointer rests on him until the talk cursor shows, then the press is held.
+    int aimY = elder.y;
+    for (const int up : {0, 20, 35, 45}) {
+      const size_t talkCursors = Count("[CURSOR] talk");
+      driver_->MoveTo(windowX_ + elder.x, windowY_ + elder.y - up);
+      driver_->WaitForNextFrames(3);
+      if (Count("[CURSOR] talk") > talkCursors || LastLineWith("[CURSOR] ").find("[CURSOR] talk") == 0) {
+        aimY = elder.y - up;
+        break;
+      }
+    }
+    driver_->PressLeftAt(windowX_ + elder.x, windowY_ + aimY);
+    std::this_thread::sleep_for(hold);
+    driver_->ReleaseLeft();
+    ASSERT_TRUE(WaitForMore(classic, talks)) << "the held press never talked to the elder\n" << Log();
+    ASSERT_TRUE(WaitForServerLog(heard)) << ServerLog();
+    // The frames after the release, and the walk (if any) settled.
+    driver_->WaitForNextFrames(10);
+    while (!settled() && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(Count(shown), opens + 1) << "the quest window opened more than once\n" << Log();
+    EXPECT_EQ(Count(hidden), closes) << "the quest window closed under the held press\n" << Log();
+    EXPECT_EQ(Count(classic), talks + 1);
+    EXPECT_EQ(ServerLogCount(heard), serverTalks + 1) << ServerLog();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep(std::to_string(shot++) + "-held-on-elder"));
+    // Escape closes the window it opened.
+    driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+    ASSERT_TRUE(WaitForMore(hidden, closes)) << "Escape left the quest window open\n" << Log();
+  }
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -228,6 +229,118 @@ TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroTh
   ASSERT_TRUE(WaitForLog(exitCell, kStepLimit)) << "the hero never stood on the gate's exit\n" << Log();
   EXPECT_GT(Count("[WORLD] hero on screen at"), settlesBeforeGate);
   ASSERT_NO_FATAL_FAILURE(CaptureStep("10-through-gate"));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The pointer rests on the ground on one side of the hero, then jumps to the
+// other side and clicks there in one request to the X server: the move and
+// the press reach the client in one frame, and the hero walks to where the
+// press came down, not to where the pointer rested. A resting click on the
+// far side first gives the walk that side brings (the camera follows the
+// hero, so the same place on the window is the same step from him); each
+// jump, in both click shapes and both ways, must walk that way or its
+// opposite, as the server hears it.
+TEST_F(EndToEndHeroControl, APointerThatJumpsAndClicksInOneFrameWalksTheHeroWhereItClicked) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  quietWorld_ = true;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  const int unit = hero.y - hero.upY;
+  ASSERT_GT(unit, 4) << Log();
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+
+  // The cell the server last walked the hero to, and where he stands before any walk.
+  const auto serverWalk = [this](int& x, int& y) {
+    const std::string log = ServerLog();
+    const size_t at = log.rfind("hero walks to ");
+    return at != std::string::npos && std::sscanf(log.c_str() + at, "hero walks to %d,%d", &x, &y) == 2;
+  };
+  int cellX = 0, cellY = 0;
+  {
+    const std::string line = LastLineWith("[WORLD] hero on screen at");
+    const size_t at = line.find(", cell ");
+    ASSERT_TRUE(at != std::string::npos && std::sscanf(line.c_str() + at, ", cell %d,%d", &cellX, &cellY) == 2)
+        << line;
+  }
+  // A click whose walk the server answers; the step from the cell before, and
+  // the hero settled where it ends. False when the client found no way there.
+  const auto walkStep = [&](const std::function<void()>& click, int& stepX, int& stepY) {
+    const size_t walks = ServerLogCount("hero walks to ");
+    const size_t blocked = Count("[HERO] no way to");
+    const size_t arrivals = Count("[HERO] arrived at");
+    click();
+    const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
+    while (ServerLogCount("hero walks to ") == walks && Count("[HERO] no way to") == blocked &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(20ms);
+    int x = 0, y = 0;
+    if (ServerLogCount("hero walks to ") == walks || !serverWalk(x, y)) return false;
+    stepX = x - cellX, stepY = y - cellY;
+    cellX = x, cellY = y;
+    return WaitForMore("[HERO] arrived at", arrivals) && WaitSettledWhereArrived();
+  };
+
+  // The two sides: open ground two or three steps from the hero on either
+  // side of him, clear of everyone on the window.
+  const std::vector<ScreenSpot> spots = CharactersOnScreen(Log());
+  const auto open = [&](int x, int y) {
+    if (x < 10 || y < 10 || x > windowWidth_ - 10 || y > windowHeight_ * 3 / 4) return false;
+    for (const ScreenSpot& spot : spots)
+      if (std::hypot(spot.x - x, spot.y - y) < 1.2 * unit) return false;
+    return true;
+  };
+  int nearX = 0, nearY = 0, farX = 0, farY = 0, awayX = 0, awayY = 0;
+  bool calibrated = false;
+  for (int turn = 0; turn < 48 && !calibrated; ++turn) {
+    const double angle = turn % 24 * 3.14159265 / 12.0;
+    const double reach = (turn < 24 ? 3.0 : 2.0) * unit;
+    farX = hero.x + static_cast<int>(reach * std::cos(angle)), farY = hero.y + static_cast<int>(reach * std::sin(angle));
+    nearX = 2 * hero.x - farX, nearY = 2 * hero.y - farY;
+    if (!open(farX, farY) || !open(nearX, nearY)) continue;
+    // The resting click on the far side: the pointer there and still while the client draws.
+    calibrated = walkStep(
+        [&] {
+          driver_->MoveTo(windowX_ + farX, windowY_ + farY);
+          driver_->WaitForNextFrames(3);
+          driver_->ClickInOneFrame(windowX_ + farX, windowY_ + farY);
+        },
+        awayX, awayY);
+    calibrated = calibrated && (awayX != 0 || awayY != 0);
+  }
+  ASSERT_TRUE(calibrated) << "no resting click beside the hero walked him\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("11-rested-click"));
+
+  struct Jump {
+    const char* name;
+    bool toFar;
+    std::chrono::milliseconds hold;
+  };
+  const Jump jumps[] = {
+      {"to the near side, one frame", false, 0ms},
+      {"to the far side, one frame", true, 0ms},
+      {"to the near side, held", false, 250ms},
+      {"to the far side, held", true, 250ms},
+  };
+  int shot = 12;
+  for (const Jump& j : jumps) {
+    SCOPED_TRACE(j.name);
+    const int fromX = j.toFar ? nearX : farX, fromY = j.toFar ? nearY : farY;
+    const int toX = j.toFar ? farX : nearX, toY = j.toFar ? farY : nearY;
+    // The pointer rests where the click will not be, so the client's last pick is there.
+    driver_->MoveTo(windowX_ + fromX, windowY_ + fromY);
+    driver_->WaitForNextFrames(3);
+    int stepX = 0, stepY = 0;
+    ASSERT_TRUE(walkStep([&] { driver_->ClickOnArrival(windowX_ + toX, windowY_ + toY, j.hold); }, stepX, stepY))
+        << "the jump and click at " << toX << "," << toY << " walked nobody\n" << Log();
+    const int along = stepX * awayX + stepY * awayY;
+    if (j.toFar)
+      EXPECT_GT(along, 0) << "the hero walked " << stepX << "," << stepY << ", the far side is " << awayX << ","
+                          << awayY;
+    else
+      EXPECT_LT(along, 0) << "the hero walked " << stepX << "," << stepY << ", the near side is " << -awayX << ","
+                          << -awayY;
+    ASSERT_NO_FATAL_FAILURE(CaptureStep(std::to_string(shot++) + "-jump-click"));
+  }
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

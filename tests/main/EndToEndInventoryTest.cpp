@@ -261,6 +261,15 @@ TEST_F(EndToEndInventory, TheExtensionPanelShowsTheOwnedPageAndBuysTheSecond) {
 }
 
 
+// The two click shapes that carry a bag item to a free cell.
+struct BagCarry {
+  const char* shape;
+  int hold;  // ms the press is held (0: its release comes with it)
+  int from, to;
+  const char* put;  // the server's bag entry once the item lies at `to`
+};
+constexpr BagCarry kBagCarries[] = {{"one frame", 0, 22, 42, "42:7168+0/12"}, {"held", 250, 26, 50, "50:7172+0/8"}};
+
 // A person's two click shapes on a bag item, the pointer arriving with the
 // press: a press and release inside one frame, and a press held 250 ms. Each
 // puts the item on the cursor, and a click on a free cell puts it down there,
@@ -287,14 +296,7 @@ TEST_F(EndToEndInventoryClicks, AQuickOrHeldClickPicksAnItemUpAndAClickOnAFreeCe
   qx::test::ScreenPicture shown;
   ASSERT_TRUE(OpenInventory(world, shown)) << "the I key never opened the inventory\n" << Log();
 
-  struct Carry {
-    const char* shape;
-    int hold;  // ms the press is held (0: its release comes with it)
-    int from, to;
-    const char* put;  // the server's bag entry once the item lies at `to`
-  };
-  const Carry carries[] = {{"one frame", 0, 22, 42, "42:7168+0/12"}, {"held", 250, 26, 50, "50:7172+0/8"}};
-  for (const Carry& c : carries) {
+  for (const BagCarry& c : kBagCarries) {
     SCOPED_TRACE(c.shape);
     const auto [fromX, fromY] = CellOf(c.from);
     const auto [toX, toY] = CellOf(c.to);
@@ -330,6 +332,50 @@ TEST_F(EndToEndInventoryClicks, AQuickOrHeldClickPicksAnItemUpAndAClickOnAFreeCe
   driver_->WaitForNextFrames(8);
   EXPECT_EQ(ServerLogCount("item move "), moves) << "a release over another item picked one up\n" << ServerLog();
 
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The friend question the demo server asks a few seconds after the entry
+// is no modal box: in setup.sh's world, with the notice box and the duel
+// keeper's room list closed and the bag open, the question comes at the
+// bottom left (and the old friend window with it), and the bag beside them
+// still takes its clicks (an item taken onto the cursor and put down on a
+// free cell, in the server's bag too), in both click shapes, while the
+// question waits for its answer. The layout check is off: the old friend
+// window opens where the bag stands and lies under it.
+TEST_F(EndToEndInventoryClicks, TheBagTakesItsClicksWhileTheFriendQuestionWaits) {
+  entryOpeningsLeftOpen_ = true;
+  layoutCheck_ = false;
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForLog("[UI] window 62 shown", kStepLimit)) << Log();
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  ASSERT_TRUE(WaitForLog("[UI] window 62 hidden", kStepLimit)) << Log();
+  qx::test::ScreenPicture shown;
+  ASSERT_TRUE(OpenInventory(world, shown)) << "the I key never opened the inventory\n" << Log();
+  ASSERT_TRUE(WaitForLog("[FRIEND] friend request of Corvo asked at", kStepLimit)) << Log();
+  driver_->WaitForNextFrames(3);
+  for (const BagCarry& c : kBagCarries) {
+    SCOPED_TRACE(c.shape);
+    const auto [fromX, fromY] = CellOf(c.from);
+    const auto [toX, toY] = CellOf(c.to);
+    driver_->MoveTo(windowX_ + windowWidth_ / 3, windowY_ + windowHeight_ / 8);
+    driver_->ClickOnArrival(fromX, fromY, std::chrono::milliseconds(c.hold));
+    driver_->MoveTo(toX, toY);
+    driver_->Capture().WritePng(kCaptureFolder + "/inventory-15-picked-beside-question-" + std::to_string(c.from) + ".png");
+    driver_->ClickOnArrival(toX, toY, std::chrono::milliseconds(c.hold));
+    const std::string move = "item move " + std::to_string(c.from) + " -> " + std::to_string(c.to) + ": accepted";
+    EXPECT_TRUE(WaitForServerLog(move, kStepLimit)) << "the bag took no click beside the question\n"
+                                                     << ServerLog() << Log();
+    std::string client, server;
+    EXPECT_TRUE(qx::test::WaitForBagsToAgree([this] { return Log(); }, [this] { return ServerLog(); }, c.put,
+                                             kStepLimit, client, server))
+        << "the client's bag: " << client << "\nthe server's: " << server;
+  }
+  EXPECT_EQ(Count("[FRIEND] friend request of Corvo answered"), 0u) << "a bag click answered the question\n" << Log();
+  driver_->Capture().WritePng(kCaptureFolder + "/inventory-16-moved-beside-question.png");
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
