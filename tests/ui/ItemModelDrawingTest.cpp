@@ -38,6 +38,7 @@ TEST(ItemModelFitTest, TheThinnestAxisFacesAwayAndTheFaceFitsTheRectangle) {
       {"the sample's blade, thin in x, stands up in its tall cell", {5, 100, 7}, 0.35f, 90, 0, 90, 100, 7, 5},
       {"a wide plate thin in z stands up", {60, 10, 3}, 0.5f, 90, 90, 0, 60, 10, 3},
       {"a tall face in a wide cell lies down", {8, 4, 70}, 2.0f, 0, 90, 0, 8, 70, 4},
+      {"a body about as wide as tall stays upright in a tall cell", {50, 20, 40}, 2.0f / 3.0f, 0, 0, 0, 40, 50, 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

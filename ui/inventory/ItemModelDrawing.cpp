@@ -303,9 +303,12 @@ ItemModelFit FitItemModel(const float extents[3], float aspect) {
     up = extents[1];
     depth = extents[2];
   }
-  // The face's long side follows the rectangle's: a blade in a tall cell
-  // stands up instead of lying across it as a thin line.
-  if ((aspect < 1 && across > up) || (aspect > 1 && up > across)) {
+  // A long face's long side follows the rectangle's: a blade in a tall cell
+  // stands up instead of lying across it as a thin line. A body about as wide
+  // as it is tall (an armour with its sleeves) stays upright.
+  constexpr float kLongFace = 2.0f;
+  const bool longAcross = across >= kLongFace * up, longUp = up >= kLongFace * across;
+  if ((aspect < 1 && longAcross) || (aspect > 1 && longUp)) {
     std::swap(across, up);
     if (thin == 0) fit.turnX = 90.0f;       // then y comes up and z goes across
     else if (thin == 1) fit.turnY = 90.0f;  // x comes up, z goes across
