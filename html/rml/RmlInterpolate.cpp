@@ -93,10 +93,17 @@ bool Tokenize(std::string_view text, std::vector<ValueToken>& out) {
   return true;
 }
 
+// Plain decimals, as the property parsers read them: an exponent ("3e-05")
+// would make the blended value unreadable. Below a ten-thousandth a step is
+// nothing and is written as 0.
 std::string FormatNumber(float v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6g", std::fabs(v) < 1e-6f ? 0.0f : v);
-  return buffer;
+  if (!std::isfinite(v) || std::fabs(v) < 0.00005f) return "0";
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.4f", static_cast<double>(v));
+  std::string text = buffer;
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
 }
 
 std::string FormatColour(Colour c) {

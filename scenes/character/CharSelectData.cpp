@@ -58,6 +58,56 @@ constexpr CharSelectClassRow kCharSelectClassRows[7] = {
      "RAGE FIGHTER"},
 };
 
+// The classes after the first seven: an origin title (in English, as the
+// first seven's, for the shown-words tables of a folder to put in its
+// language) and a longer description in Portuguese, English and Spanish;
+// their short line is the text table's. Index 0 is base class 7.
+struct LaterClassWords {
+  const char* origin;
+  const char* description[3];
+};
+constexpr LaterClassWords kLaterClassWords[] = {
+    {"MIRAGE LANCER",
+     {"Velocidade e alcance: a lança mantém muitos inimigos à distância.",
+      "Speed and reach: the lance keeps many foes at bay.",
+      "Velocidad y alcance: la lanza mantiene a muchos enemigos a distancia."}},
+    {"RUNE WIZARD",
+     {"Runas antigas prendem e ferem; quem as lê comanda o campo de batalha.",
+      "Ancient runes bind and wound; whoever reads them commands the battlefield.",
+      "Runas antiguas atan y hieren; quien las lee domina el campo de batalla."}},
+    {"ROYAL GUARDIAN",
+     {"Escudo firme e golpes pesados para proteger quem luta ao seu lado.",
+      "A firm shield and heavy blows to protect those who fight beside you.",
+      "Escudo firme y golpes pesados para proteger a quien lucha a tu lado."}},
+    {"SHADOW ARCHER",
+     {"Flechas que surgem das sombras e acertam antes de serem vistas.",
+      "Arrows that rise from the shadows and strike before they are seen.",
+      "Flechas que surgen de las sombras y aciertan antes de ser vistas."}},
+    {"HOLY PRIESTESS",
+     {"A luz sagrada cura o grupo e afasta a escuridão dos aliados.",
+      "Holy light heals the party and keeps the darkness from your allies.",
+      "La luz sagrada cura al grupo y aleja la oscuridad de los aliados."}},
+    {"DARK PALADIN",
+     {"Armadura escura e espada pesada: avança onde os outros recuam.",
+      "Dark armour and a heavy sword: advances where others fall back.",
+      "Armadura oscura y espada pesada: avanza donde otros retroceden."}},
+    {"SWIFT HUNTRESS",
+     {"Rápida na caça, segue o rastro da presa por todo o vale.",
+      "Quick on the hunt, she follows her prey's trail across the valley.",
+      "Rápida en la caza, sigue el rastro de su presa por todo el valle."}},
+    {"SWIFT HUNTRESS",
+     {"Rápida na caça, segue o rastro da presa por todo o vale.",
+      "Quick on the hunt, she follows her prey's trail across the valley.",
+      "Rápida en la caza, sigue el rastro de su presa por todo el valle."}},
+};
+constexpr int kFirstLaterClass = 7;
+constexpr int kLaterClassCount = static_cast<int>(sizeof kLaterClassWords / sizeof kLaterClassWords[0]);
+
+const LaterClassWords* LaterClassWordsOf(int baseClass) {
+  const int i = baseClass - kFirstLaterClass;
+  return i >= 0 && i < kLaterClassCount ? &kLaterClassWords[i] : nullptr;
+}
+
 // Portuguese, English, Spanish.
 struct CharSelectTexts {
   const char* key;
@@ -126,13 +176,16 @@ std::string CharSelectClassRole(int baseClass, int language) {
 }
 
 std::string CharSelectClassDescription(int baseClass, int language) {
-  return HasCharSelectClassRow(baseClass) ? CharSelectClassRowOf(baseClass).description[std::clamp(language, 0, 2)]
-                                          : std::string();
+  const int l = std::clamp(language, 0, 2);
+  if (HasCharSelectClassRow(baseClass)) return CharSelectClassRowOf(baseClass).description[l];
+  const LaterClassWords* later = LaterClassWordsOf(baseClass);
+  return later != nullptr ? later->description[l] : std::string();
 }
 
 std::string CharSelectClassOrigin(int baseClass) {
-  return HasCharSelectClassRow(baseClass) ? std::string(CharSelectClassRowOf(baseClass).origin)
-                                          : qxrml::EnsureUtf8(ClassNameOf(baseClass).c_str());
+  if (HasCharSelectClassRow(baseClass)) return CharSelectClassRowOf(baseClass).origin;
+  const LaterClassWords* later = LaterClassWordsOf(baseClass);
+  return later != nullptr ? std::string(later->origin) : qxrml::EnsureUtf8(ClassNameOf(baseClass).c_str());
 }
 
 void SetAccentKeys(qxrml::Data& data, const std::string& prefix, const std::string& accent) {

@@ -28,8 +28,8 @@ const CharSelectClassRow& GetCharSelectClassInfo(int classCode);
 // The row of a class index 0..6 (row 0 for any other).
 const CharSelectClassRow& CharSelectClassRowOf(int row);
 // Base classes 0..6 have a row of the table. A later class has none: its role
-// is its own description line from the text table, its origin its own name,
-// and it has no longer description, rather than the first row's words, which
+// is its own description line from the text table, and its origin title and
+// longer description are its own words, rather than the first row's, which
 // belong to another class. Language 0 Portuguese, 1 English, 2 Spanish.
 bool HasCharSelectClassRow(int baseClass);
 std::string CharSelectClassRole(int baseClass, int language);

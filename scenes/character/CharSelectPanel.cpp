@@ -141,14 +141,18 @@ CreationViewInputs CreationInputs(bool open, int language) {
 }
 
 // The card of the selected character as the document shows it (its name,
-// then its level, resets and guild, then its class's role) and where its
-// delete line stands, once each time it changes.
+// then its level, resets and guild, then its class's role, origin title and
+// description) and where its delete line stands, once each time it changes.
 void LogShownCard() {
   qxrml::IRmlPanelCalls& calls = qxrml::PanelCalls();
   const std::string name = calls.GetShownText(kCharSelectDocument, "#card .name");
   const std::string stats = calls.GetShownText(kCharSelectDocument, "#card .stats");
   const std::string role = calls.GetShownText(kCharSelectDocument, "#card .role");
-  const std::string card = name.empty() ? std::string() : name + ": " + stats + "; role " + role;
+  const std::string origin = calls.GetShownText(kCharSelectDocument, "#card .origin");
+  const std::string description = calls.GetShownText(kCharSelectDocument, "#card .desc");
+  const std::string card = name.empty() ? std::string()
+                                        : name + ": " + stats + "; role " + role + "; origin " + origin +
+                                              "; description " + description;
   if (card == g_charPanel.loggedCard) return;
   g_charPanel.loggedCard = card;
   if (card.empty()) return;

@@ -136,12 +136,12 @@ TEST_F(CashShopPanelTest, TheModelFollowsTheShopAndTheStorageView) {
   EXPECT_EQ(Column(m, "Cats", "Count"), (std::vector<std::string>{"1", "2"}));
   EXPECT_EQ(Column(m, "Cats", "Item"), (std::vector<std::string>{"1", "7168"}));
   EXPECT_EQ(Column(m, "Cats", "Bg"), (std::vector<std::string>{"#f2c14e26", "#ffffff06"}));
-  EXPECT_EQ(Column(m, "Cards", "Name"), std::vector<std::string>{"Espada do Vale"});
+  EXPECT_EQ(Column(m, "Cards", "Name"), std::vector<std::string>{"Espada Curta"});
   EXPECT_EQ(Column(m, "Cards", "Price"), std::vector<std::string>{"300"});
   EXPECT_EQ(Column(m, "Cards", "Sub"), std::vector<std::string>{"30 dias"});
   EXPECT_EQ(Column(m, "Cards", "TipPrice"), std::vector<std::string>{"Preço: 300 Cash · 30 dias"});
   EXPECT_TRUE(B(m, "HasSel"));
-  EXPECT_EQ(S(m, "SelName"), "Espada do Vale");
+  EXPECT_EQ(S(m, "SelName"), "Espada Curta");
   EXPECT_EQ(S(m, "SelCat"), "NOVIDADES");
   EXPECT_EQ(Column(m, "SelLines", "T"), (std::vector<std::string>{"Uma espada leve.", "Dura 30 dias."}));
   EXPECT_EQ(Column(m, "SelTip", "Cls"),
@@ -196,7 +196,7 @@ TEST_F(CashShopPanelTest, TheModelFollowsTheShopAndTheStorageView) {
   EXPECT_TRUE(A(m, "Cards").empty());
   EXPECT_FALSE(B(m, "HasSel"));
   EXPECT_EQ(shop_->CardPosition(), 0) << "the way back starts on the first page";
-  EXPECT_EQ(Column(m, "Rows", "Name"), (std::vector<std::string>{"Espada do Vale", "Espada do Vale"}));
+  EXPECT_EQ(Column(m, "Rows", "Name"), (std::vector<std::string>{"Espada Curta", "Espada Curta"}));
   EXPECT_EQ(Column(m, "Rows", "Period"), (std::vector<std::string>{"30 dias", "30 dias"}));
   EXPECT_EQ(Column(m, "Rows", "On"), (std::vector<std::string>{"0", "1"}));
   EXPECT_TRUE(B(m, "HasStore"));

@@ -11,6 +11,7 @@
 #include "html/rml/RcssStyleSheet.h"
 #include "html/rml/RmlAnimationSpec.h"
 #include "html/rml/RmlInterpolate.h"
+#include "html/rml/RmlTransform.h"
 #include "html/rml/RmlTween.h"
 #include "tests/html/RmlTestDocuments.h"
 
@@ -161,6 +162,12 @@ TEST(RmlInterpolate, BlendsNumbersLengthsColoursTransformsAndGradients) {
        0.5f, raw("translate(5px, 10px) scale(2)")},
       {"gradient colours", PropertyId::Decorator, raw("horizontal-gradient( #f00 #0f0 )"),
        raw("horizontal-gradient( #f00 #000 )"), 0.5f, raw("horizontal-gradient( #ff0000ff #008000ff )")},
+      // The last steps of a slide come within a hair of nothing; what is
+      // written must read back (no exponent), and such a hair is no move.
+      {"a step near zero is written as 0", PropertyId::Transform, raw("translateY(4dp)"), raw("translateY(0dp)"),
+       0.9999926f, raw("translateY(0dp)")},
+      {"a large step is written whole", PropertyId::Transform, raw("translate(0px, 0px)"),
+       raw("translate(4000000px, -2px)"), 0.5f, raw("translate(2000000px, -1px)")},
       {"different functions switch halfway", PropertyId::Transform, raw("rotate(10deg)"), raw("scale(2)"), 0.4f,
        raw("rotate(10deg)")},
       {"keywords switch halfway", PropertyId::Display, Value::OfKeyword("none"), Value::OfKeyword("block"), 0.5f,
@@ -176,6 +183,8 @@ TEST(RmlInterpolate, BlendsNumbersLengthsColoursTransformsAndGradients) {
     } else {
       EXPECT_EQ(v, c.expected) << c.name << ": " << v.text;
     }
+    std::vector<TransformFunction> functions;
+    if (c.id == PropertyId::Transform) EXPECT_TRUE(ParseTransformList(v.text, functions)) << c.name << ": " << v.text;
   }
 }
 

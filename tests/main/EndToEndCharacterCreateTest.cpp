@@ -5,7 +5,7 @@
 // second), and the wheel over the list brings the last rows into its place,
 // whole, where they answer the same way. A "Sacerdotisa" created from the
 // list is listed by the server with her class, and her card reads her own
-// line.
+// line, origin title and description.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -120,6 +120,11 @@ TEST_F(EndToEndCharacterCreate, TheClassListShowsWholeRowsAndEachAnswersOneClick
   }
   ASSERT_TRUE(WaitForLog(herCard, kStepLimit)) << Log();
   EXPECT_NE(LastLineWith(herCard).find("; role Cura o grupo com a luz."), std::string::npos) << LastLineWith(herCard);
+  // Her origin title is her own, not her class's name a second time, and
+  // her card has its description line, as the first classes' cards do.
+  EXPECT_NE(LastLineWith(herCard).find("; origin SACERDOTISA DA LUZ; description A luz sagrada cura o grupo"),
+            std::string::npos)
+      << LastLineWith(herCard);
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-priestess-card"));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

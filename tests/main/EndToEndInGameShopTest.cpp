@@ -249,9 +249,24 @@ TEST_F(EndToEndInGameShop, TheServersOpenAnswerShowsTheShopAndABoughtCardIsUsedF
   ASSERT_GT(Count(kSent), 0u) << Log();
   ASSERT_TRUE(WaitForServerLog("in-game shop buy request: package 1001, price option 0")) << ServerLog();
   EXPECT_TRUE(WaitForServerLog("in-game shop buy answer 0")) << ServerLog();
-  EXPECT_TRUE(WaitForLog("[InGameShop] storage page 1 of 1 holds 1 lines, the first \"Espada do Vale\"", kStepLimit))
+  EXPECT_TRUE(WaitForLog("[InGameShop] storage page 1 of 1 holds 1 lines, the first \"Espada Curta\"", kStepLimit))
       << Log() << "\n" << ServerLog();
   EXPECT_EQ(ServerLogCount("in-game shop buy request"), 1u) << ServerLog();
+
+  // The sword's tooltip beside the preview is the details box's own: with
+  // "Compra concluída" up and the pointer away from both, left of the
+  // tooltip's rows (over the preview, then over "Você paga"), it stays at its
+  // place, clear of the close button (591, 392), and names the item the
+  // server put in the storage.
+  const char kTooltip[] = "[InGameShop] preview tooltip ";
+  const std::string placed = "shown: \"Espada Curta\" from 527,130 of the window";
+  EXPECT_EQ(qx::test::TextAfterLast(Log(), kTooltip).substr(0, placed.size()), placed) << Log();
+  for (const int rowY : {150, 290}) {
+    driver_->MoveTo(windowX_ + sx + static_cast<int>(300 * unit), windowY_ + sy + static_cast<int>(rowY * unit));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep(rowY == 150 ? "shop-2-bought-pointer-away" : "shop-2-bought-pointer-lower"));
+    EXPECT_EQ(qx::test::TextAfterLast(Log(), kTooltip).substr(0, placed.size()), placed)
+        << "the tooltip went after the pointer\n" << Log();
+  }
 
   // Enter closes the purchase's result box; the storage tab asks for its page again.
   constexpr unsigned long kKeyReturn = 0xff0d;

@@ -579,7 +579,7 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
                                       {{Answer::kServer, "in-game shop buy request: package 1001, price option 0"},
                                        {Answer::kClient, "[InGameShop] buy request sent for package 1001"}}));
     ASSERT_TRUE(WaitForServerLog("in-game shop buy answer 0")) << ServerLog();
-    ASSERT_TRUE(WaitForLog("[InGameShop] storage page 1 of 1 holds 1 lines, the first \"Espada do Vale\"", kStepLimit))
+    ASSERT_TRUE(WaitForLog("[InGameShop] storage page 1 of 1 holds 1 lines, the first \"Espada Curta\"", kStepLimit))
         << Log();
     driver_->PressKey(qx::test::XDisplayDriver::kReturn);
     ASSERT_NO_FATAL_FAILURE(CaptureStep("cash-shop-bought", WindowShownAt(bx, by, bw, bh)));

@@ -153,23 +153,27 @@ TEST(CharCreationViewData, NameLengthAndStartingStats) {
 
 // A just-created character of a later class (the creation answer's packed
 // byte 0xB0 is base class 11) has no row of the presentation table: the
-// card reads its own origin and line, never the first row's "MAGO NEGRO",
-// "Magia à distância" and arcane description; an evolved one keeps its base.
-TEST(CharSelectData, ALaterClassCardReadsItsOwnOriginAndLine) {
+// card reads its own origin title, line and description, never the first
+// row's "MAGO NEGRO", "Magia à distância" and arcane description, nor its
+// class name a second time; an evolved one keeps its base.
+TEST(CharSelectData, ALaterClassCardReadsItsOwnOriginLineAndDescription) {
   text::SetGlobalText(3218, "Sacerdotisa");
   text::SetGlobalText(3222, "Cura e luz sagrada.");
+  text::SetGlobalText(3179, "Runista");
+  text::SetGlobalText(3180, "Magia rúnica que prende.");
   ASSERT_EQ(UnpackListedClass(0xB0), 11);
   struct Case {
     int classCode;
     const char* role;
     const char* origin;
-    bool described;
+    const char* description;  // how it begins
   };
   const Case cases[] = {
-      {11, "Cura e luz sagrada.", "Sacerdotisa", false},
-      {0x1B, "Cura e luz sagrada.", "Sacerdotisa", false},
-      {0, "Magia \xC3\xA0 dist\xC3\xA2ncia", "DARK WIZARD", true},
-      {0x21, "Combate corpo a corpo", "DARK KNIGHT", true},
+      {11, "Cura e luz sagrada.", "HOLY PRIESTESS", "A luz sagrada cura o grupo"},
+      {0x1B, "Cura e luz sagrada.", "HOLY PRIESTESS", "A luz sagrada cura o grupo"},
+      {8, "Magia rúnica que prende.", "RUNE WIZARD", "Runas antigas prendem"},
+      {0, "Magia \xC3\xA0 dist\xC3\xA2ncia", "DARK WIZARD", "Conhecimento arcano"},
+      {0x21, "Combate corpo a corpo", "DARK KNIGHT", "A for\xC3\xA7" "a da espada"},
   };
   for (const Case& c : cases) {
     CharSelectInputs in;
@@ -179,15 +183,17 @@ TEST(CharSelectData, ALaterClassCardReadsItsOwnOriginAndLine) {
     const CharSelectModel model = BuildCharSelectData(in);
     EXPECT_EQ(At(model.data, "Role").string, c.role) << c.classCode;
     EXPECT_EQ(At(model.data, "Origin").string, c.origin) << c.classCode;
-    EXPECT_EQ(!At(model.data, "Description").string.empty(), c.described) << c.classCode;
-    if (!c.described) EXPECT_EQ(At(model.data, "Description").string.find("Conhecimento arcano"), std::string::npos);
+    EXPECT_EQ(At(model.data, "Description").string.rfind(c.description, 0), 0u)
+        << c.classCode << ": " << At(model.data, "Description").string;
+    EXPECT_NE(At(model.data, "Origin").string, At(model.data, "ClassTitle").string) << "the class is named once";
   }
   text::ClearGlobalTexts();
 }
 
 // A class past the first seven has no row of the presentation table: its
-// entry and the chosen card read its own name and line from the text table,
-// never the first row's "Magia à distância".
+// entry and the chosen card read its own name and line from the text table
+// and its own origin and description, never the first row's "Magia à
+// distância".
 TEST(CharCreationViewData, ALaterClassReadsItsOwnNameAndLine) {
   text::SetGlobalText(3175, "Lanceira");
   text::SetGlobalText(3178, "Avança com a lança.");
@@ -205,9 +211,9 @@ TEST(CharCreationViewData, ALaterClassReadsItsOwnNameAndLine) {
   EXPECT_EQ(At(later, "Sub").string, "Avança com a lança.");
   EXPECT_EQ(At(At(model, "CcClasses").array.at(0), "Sub").string, "Magia à distância") << "the first seven keep their roles";
   EXPECT_EQ(At(model, "CcClassName").string, "Lanceira");
-  EXPECT_EQ(At(model, "CcOrigin").string, "Lanceira");
+  EXPECT_EQ(At(model, "CcOrigin").string, "MIRAGE LANCER");
   EXPECT_EQ(At(model, "CcRole").string, "Avança com a lança.");
-  EXPECT_EQ(At(model, "CcDesc").string, "") << "no other class's description";
+  EXPECT_EQ(At(model, "CcDesc").string.rfind("Velocidade e alcance", 0), 0u) << "its own description";
   EXPECT_EQ(At(model, "CcAccent").string, "#a78bfa") << "its colours are still the first row's";
   text::ClearGlobalTexts();
 }

@@ -92,9 +92,10 @@ void EnableLayoutCheck(const TempGameFolder& folder) {
 
 std::string LayoutCheckLines(const std::string& log) {
   std::string lines;
-  // What the check saw drawn out of place, and the numbers the client asked
-  // the text table for in vain (shown or not, a window would show them).
-  for (const char* mark : {"[LAYOUT]", "[TEXT] no text "}) {
+  // What the check saw drawn out of place, the numbers the client asked
+  // the text table for in vain (shown or not, a window would show them), and
+  // a sample document's move or turn the page could not draw.
+  for (const char* mark : {"[LAYOUT]", "[TEXT] no text ", "[RML] transform not drawn"}) {
     for (size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
       const size_t end = log.find('\n', at);
       std::string line = log.substr(at, end == std::string::npos ? std::string::npos : end - at);

@@ -46,9 +46,10 @@ bool WaitForClientLogCount(const TempGameFolder& folder, const std::string& text
 // ([Debug] LayoutCheck=1 in Data/Custom/config.ini).
 void EnableLayoutCheck(const TempGameFolder& folder);
 
-// The "[LAYOUT]" lines of a client log and its lines of numbers the text
-// table lacks, each with its line end; empty when the run found every text
-// it asked for and drew each inside its box and no panels over each other.
+// The "[LAYOUT]" lines of a client log, its lines of numbers the text
+// table lacks and of transforms a document could not draw, each with its
+// line end; empty when the run found every text it asked for, drew each
+// inside its box, no panels over each other and every transform asked for.
 std::string LayoutCheckLines(const std::string& log);
 
 }  // namespace qx::test

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/demo/DemoInGameShop.h"
+#include "tools/writers/GameDataTableWriter.h"
 #include "tools/writers/PeerFrames.h"
 #include "tools/writers/ShopCatalogueWriter.h"
 
@@ -143,6 +144,31 @@ TEST(DemoInGameShopTest, AKitOfTwoProductsStoresBoth) {
   EXPECT_EQ(shop.Storage()[0].productId, 501u);
   EXPECT_EQ(shop.Storage()[1].productId, 502u);
   EXPECT_EQ(shop.Storage()[1].priceId, 5021u) << "ten potions";
+}
+
+// A package that sells one item of the sample's item table as it is (one
+// product, no price options) is named as that item: its card, its details
+// and its storage line say what the bought item's tooltip says.
+TEST(DemoInGameShopTest, APackageOfOneSampleItemIsNamedAsTheItem) {
+  std::map<int, std::string> items;
+  for (const test::ItemTableRow& row : test::SampleItemTableRows()) items[row.type] = row.name;
+  std::istringstream packages(test::DemoShopPackageText());
+  std::string line;
+  int named = 0;
+  while (std::getline(packages, line)) {
+    std::vector<std::string> columns;
+    std::istringstream fields(line);
+    for (std::string field; std::getline(fields, field, '@');) columns.push_back(field);
+    ASSERT_GE(columns.size(), 23u) << line;
+    const std::string& name = columns[3];
+    const std::string& products = columns[19];
+    const auto item = items.find(std::atoi(columns[20].c_str()));
+    const bool options = std::atoi(columns[22].c_str()) >= 2;
+    if (products.find('|') != std::string::npos || options || item == items.end()) continue;
+    EXPECT_EQ(name, item->second) << "package " << columns[2];
+    ++named;
+  }
+  EXPECT_GT(named, 0) << "the sword's package sells a sample item";
 }
 
 }  // namespace demo_in_game_shop_test

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/CustomDataRecords.h"
+#include "app/Math3D.h"
 
 namespace qx::ui {
 namespace item_model_drawing_test {
@@ -24,20 +25,42 @@ TEST(ItemModelFitTest, TheThinnestAxisFacesAwayAndTheFaceFitsTheRectangle) {
     const char* name;
     float extents[3];
     float aspect;
-    float turnX, turnZ;
+    float turnX, turnY, turnZ;
     float up, across, depth;  // the face and depth after the turn
   };
   const Case cases[] = {
-      {"a blade thin in y stays", {8, 4, 70}, 1.0f / 3.0f, 0, 0, 70, 8, 4},
-      {"a shield thin in x turns about z", {6, 44, 44}, 1.0f, 0, 90, 44, 44, 6},
-      {"a plate thin in z turns about x", {30, 20, 2}, 1.5f, 90, 0, 20, 30, 2},
-      {"a wide box in a tall cell is fitted by its width", {60, 5, 10}, 0.5f, 0, 0, 10, 60, 5},
+      {"a blade thin in y stays", {8, 4, 70}, 1.0f / 3.0f, 0, 0, 0, 70, 8, 4},
+      {"a shield thin in x turns about z", {6, 44, 44}, 1.0f, 0, 0, 90, 44, 44, 6},
+      {"a plate thin in z turns about x", {30, 20, 2}, 1.5f, 90, 0, 0, 20, 30, 2},
+      // A face whose long side lies across a tall cell would be a thin line:
+      // it stands up along the cell (and lies down in a wide one).
+      {"a wide box in a tall cell stands up", {60, 5, 10}, 0.5f, 0, 90, 0, 60, 10, 5},
+      {"the sample's blade, thin in x, stands up in its tall cell", {5, 100, 7}, 0.35f, 90, 0, 90, 100, 7, 5},
+      {"a wide plate thin in z stands up", {60, 10, 3}, 0.5f, 90, 90, 0, 60, 10, 3},
+      {"a tall face in a wide cell lies down", {8, 4, 70}, 2.0f, 0, 90, 0, 8, 70, 4},
+      {"a body about as wide as tall stays upright in a tall cell", {50, 20, 40}, 2.0f / 3.0f, 0, 0, 0, 40, 50, 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ItemModelFit fit = FitItemModel(c.extents, c.aspect);
     EXPECT_EQ(fit.turnX, c.turnX);
+    EXPECT_EQ(fit.turnY, c.turnY);
     EXPECT_EQ(fit.turnZ, c.turnZ);
+    // The turn puts the depth along the line of sight (y) and the face's
+    // height up (z), as the camera of the window sees them.
+    client::Matrix34 turn;
+    const float angles[3] = {fit.turnX, fit.turnY, fit.turnZ};
+    client::EulerDegreesToMatrix(angles, turn);
+    float turned[3] = {0, 0, 0};
+    for (int axis = 0; axis < 3; ++axis) {
+      float unit[3] = {0, 0, 0}, out[3] = {0, 0, 0};
+      unit[axis] = c.extents[axis];
+      client::RotateVector(unit, turn, out);
+      for (int i = 0; i < 3; ++i) turned[i] += std::fabs(out[i]);
+    }
+    EXPECT_NEAR(turned[0], c.across, 0.01f) << "across";
+    EXPECT_NEAR(turned[1], c.depth, 0.01f) << "along the line of sight";
+    EXPECT_NEAR(turned[2], c.up, 0.01f) << "up";
     float up = 0, across = 0;
     Visible(fit, c.aspect, c.depth, up, across);
     EXPECT_GE(up, c.up / 2) << "the face's height is inside the view";

@@ -879,6 +879,9 @@ TEST_F(ItemTooltipTest, ATooltipNearTheBottomMovesUpByTheOverflow) {
   // the pointer's picture, not beneath it; near the bottom it stands above it.
   client::PointerY = 130.0f;
   EXPECT_EQ(tooltip_.PlaceTooltip(100, count), 154) << "24 below the pointer";
+  // A fixed element's tooltip (the cash shop's preview) is no pointer's: it
+  // stays at its place with the pointer anywhere across its rows.
+  EXPECT_EQ(tooltip_.PlaceTooltip(100, count, true), 120) << "pinned: 20 below the point";
   client::PointerY = static_cast<float>(limit - 10);
   const int above = tooltip_.PlaceTooltip(limit - 30, count);
   EXPECT_LE(above + height, limit - 10) << "above the pointer";

@@ -8,15 +8,18 @@ namespace qx::sample {
 
 namespace {
 
-// The first seven classes' names and origin titles, which the character
-// model gives in English whatever the language.
+// The first seven classes' names and every class's origin title, which the
+// character model gives in English whatever the language.
 const std::vector<ShownWord> kClassNames = {
     {"Dark Wizard", "Mago"},      {"Dark Knight", "Cavaleiro"}, {"Fairy Elf", "Elfa"},      {"Magic Gladiator", "Gladiador"},
     {"Dark Lord", "Lorde"},       {"Summoner", "Invocadora"},   {"Rage Fighter", "Lutador"}};
 const std::vector<ShownWord> kClassOrigins = {
     {"DARK WIZARD", "MAGO NEGRO"},           {"DARK KNIGHT", "CAVALEIRO NEGRO"}, {"FAIRY ELF", "ELFA FADA"},
     {"MAGIC GLADIATOR", "GLADIADOR MÁGICO"}, {"DARK LORD", "LORDE NEGRO"},         {"SUMMONER", "INVOCADORA"},
-    {"RAGE FIGHTER", "LUTADOR FURIOSO"}};
+    {"RAGE FIGHTER", "LUTADOR FURIOSO"},     {"MIRAGE LANCER", "LANCEIRA MIRAGEM"}, {"RUNE WIZARD", "MAGO RÚNICO"},
+    {"ROYAL GUARDIAN", "GUARDIÃO REAL"},     {"SHADOW ARCHER", "ARQUEIRA DAS SOMBRAS"},
+    {"HOLY PRIESTESS", "SACERDOTISA DA LUZ"}, {"DARK PALADIN", "PALADINO SOMBRIO"},
+    {"SWIFT HUNTRESS", "CAÇADORA VELOZ"}};
 
 }  // namespace
 

@@ -61,9 +61,9 @@ std::string DemoShopCategoryText() {
 }
 
 std::string DemoShopPackageText() {
-  ShopPackageLine sword{11, 1001, "Espada do Vale", 300, "Uma espada leve.#Dura 30 dias."};
+  ShopPackageLine sword{11, 1001, "Espada Curta", 300, "Uma espada leve.#Dura 30 dias."};
   sword.productIds = "501";
-  sword.itemType = "1";  // the sample folder's sword
+  sword.itemType = "1";  // the sample folder's sword: the package is named as the item it sells
   sword.priceIds = "5011";
   sword.giftFlag = 184;
   ShopPackageLine potions{12, 1002, "Pocoes de Vida", 120, "Dez pocoes de vida."};
@@ -89,7 +89,7 @@ std::string DemoShopPackageText() {
 
 std::string DemoShopProductText() {
   return ShopFileText({
-      WriteShopProductLine({501, "Espada do Vale", "720", "horas", 300, 5011, "1", 2, 172}),
+      WriteShopProductLine({501, "Espada Curta", "720", "horas", 300, 5011, "1", 2, 172}),
       WriteShopProductLine({502, "10 Pocoes", "10", "unidades", 120, 5021, "7168", 7, 0}),
       WriteShopProductLine({502, "30 Pocoes", "30", "unidades", 330, 5022, "7168", 7, 0}),
       WriteShopProductLine({503, "Machado do Ferreiro", "604800", "segundos", 450, 5031, "1024", 2, 386}),

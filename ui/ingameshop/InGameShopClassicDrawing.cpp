@@ -432,9 +432,19 @@ void CNewUIInGameShop::RenderPackagePopups() {
     }
     explained = explained || products.size() >= 2;
   }
+  // It is the details box's own, not the pointer's: it stands at its place
+  // wherever the pointer goes.
+  std::string tooltipShown;
   if (!explained && previewItem_ != nullptr) {
-    if (CNewUIItemTooltip* tooltip = GetItemTooltip())
-      tooltip->RenderItemTooltip(x_ + 527, y_ + 110, previewItem_, false, 0, false);
+    if (CNewUIItemTooltip* tooltip = GetItemTooltip();
+        tooltip != nullptr && tooltip->RenderItemTooltip(x_ + 527, y_ + 110, previewItem_, false, 0, true) > 0)
+      tooltipShown = "\"" + tooltip->BuildItemDisplayName(*previewItem_) + "\" from 527," +
+                     std::to_string(tooltip->PlacedY() - y_) + " of the window";
+  }
+  if (tooltipShown != previewTooltipShown_) {
+    previewTooltipShown_ = tooltipShown;
+    ClientLogWrite("[InGameShop] preview tooltip %s\r\n",
+                   tooltipShown.empty() ? "gone" : ("shown: " + tooltipShown).c_str());
   }
   if (InStorageView()) return;
   // The contents of a package card under the mouse, beside the pointer.

@@ -201,6 +201,8 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps, public INew
   std::string bannerLink_;
   // The balances the window last showed (logged when they change).
   std::string balancesShown_;
+  // What the last frame's preview tooltip showed and where (empty: none).
+  std::string previewTooltipShown_;
   bool imagesLoaded_ = false;
 };
 

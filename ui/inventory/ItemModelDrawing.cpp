@@ -184,7 +184,7 @@ void DrawItemModel(float x, float y, float w, float h, int itemType, int level, 
   const float centre[3] = {(box->high[0] + box->low[0]) / 2, (box->high[1] + box->low[1]) / 2,
                            (box->high[2] + box->low[2]) / 2};
   const float origin[3] = {0, 0, 0};
-  const float angles[3] = {fit.turnX, 0, fit.turnZ};
+  const float angles[3] = {fit.turnX, fit.turnY, fit.turnZ};
   RenderItemModelAtPoint(modelType, level, option1, option2, origin, centre, angles, SpinsNow(x, y, w, h, overlay),
                          overlay, 1.0f);
 
@@ -288,6 +288,7 @@ float ItemHoverSpinAngle() { return g_hoverSpin; }
 
 ItemModelFit FitItemModel(const float extents[3], float aspect) {
   ItemModelFit fit;
+  if (aspect <= 0) aspect = 1;
   // The thinnest axis becomes the line of sight (y): a long blade shows its flat side.
   int thin = 0;
   for (int i = 1; i < 3; ++i)
@@ -302,7 +303,17 @@ ItemModelFit FitItemModel(const float extents[3], float aspect) {
     up = extents[1];
     depth = extents[2];
   }
-  if (aspect <= 0) aspect = 1;
+  // A long face's long side follows the rectangle's: a blade in a tall cell
+  // stands up instead of lying across it as a thin line. A body about as wide
+  // as it is tall (an armour with its sleeves) stays upright.
+  constexpr float kLongFace = 2.0f;
+  const bool longAcross = across >= kLongFace * up, longUp = up >= kLongFace * across;
+  if ((aspect < 1 && longAcross) || (aspect > 1 && longUp)) {
+    std::swap(across, up);
+    if (thin == 0) fit.turnX = 90.0f;       // then y comes up and z goes across
+    else if (thin == 1) fit.turnY = 90.0f;  // x comes up, z goes across
+    else fit.turnY = 90.0f;                 // after z goes to y, x comes up
+  }
   const float half = std::tan(kFieldOfView * kPi / 360.0f);
   const float needed = std::max(std::max(up, 1.0f) / 2, std::max(across, 1.0f) / (2 * aspect));
   fit.fieldOfView = kFieldOfView;

@@ -12,12 +12,12 @@ struct CustomItem;
 
 namespace qx::ui {
 
-// The distance, field of view (degrees) and turn (degrees about x and z) that
-// fit a model with these extents (x, y, z in model units) into a rectangle of
+// The distance, field of view (degrees) and turn (degrees about x, y and z)
+// that fit a model with these extents (x, y, z in model units) into a rectangle of
 // the aspect width / height. Pure, for the tests.
 struct ItemModelFit {
   float distance = 0, fieldOfView = 0, nearPlane = 0, farPlane = 0;
-  float turnX = 0, turnZ = 0;
+  float turnX = 0, turnY = 0, turnZ = 0;
 };
 ItemModelFit FitItemModel(const float extents[3], float aspect);
 

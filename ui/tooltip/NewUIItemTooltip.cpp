@@ -639,7 +639,7 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
   return std::min(L, kTooltipLineCount);
 }
 
-int CNewUIItemTooltip::PlaceTooltip(int y, int count) const {
+int CNewUIItemTooltip::PlaceTooltip(int y, int count, bool pinned) const {
   int y0 = y + 20;
   const int h = TooltipFontHeightPixels(TooltipLines().Get(0).text.c_str());
   const float scale = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
@@ -651,7 +651,9 @@ int CNewUIItemTooltip::PlaceTooltip(int y, int count) const {
   // under it would have its first lines (the name, a shop's price) covered.
   constexpr int kPointerReach = 24;
   const int pointer = static_cast<int>(client::PointerY);
-  const auto underPointer = [&](int top) { return pointer < top + height && pointer + kPointerReach > top; };
+  const auto underPointer = [&](int top) {
+    return !pinned && pointer < top + height && pointer + kPointerReach > top;
+  };
   if (underPointer(y0)) y0 = pointer + kPointerReach;
   if (y0 + height > limit) {
     y0 -= y0 + height - limit;
@@ -671,7 +673,7 @@ int CNewUIItemTooltip::RenderItemTooltip(int x, int y, const assets::ITEM* item,
     return 0;
   }
   if (count == 0) return 0;
-  placedY_ = PlaceTooltip(y, count);
+  placedY_ = PlaceTooltip(y, count, pinned);
   ItemTooltipDocumentRequest request;
   request.x = x;
   request.y = placedY_;

@@ -69,6 +69,7 @@ class CNewUIItemTooltip {
   // Builds the tooltip of the item into the line store and draws it hanging
   // from (x, y); the number of lines (0: nothing is shown). personalShopView
   // is 4 for the hero's own shop, 5 for another player's, 0 otherwise.
+  // pinned: the tooltip belongs to a fixed element, not to the pointer.
   int RenderItemTooltip(int x, int y, const assets::ITEM* item, bool shopBuyView, int personalShopView, bool pinned);
   // Only the building step (tests and the HTML tooltip): the line count.
   int BuildItemTooltip(const assets::ITEM* item, bool shopBuyView, int personalShopView);
@@ -89,8 +90,10 @@ class CNewUIItemTooltip {
   bool BuiltPetItem() const { return petItem_; }
 
   // The y of a tooltip of count lines hanging from y: y + 20, moved up by
-  // what would reach below the screen height minus 60.
-  int PlaceTooltip(int y, int count) const;
+  // what would reach below the screen height minus 60. A tooltip that hangs
+  // from the pointed item keeps clear of the pointer's picture; a pinned one
+  // (a fixed element's) stays where it was asked for wherever the pointer is.
+  int PlaceTooltip(int y, int count, bool pinned = false) const;
 
   static bool IsSpecialKindItem(int type);
   static bool HasNoExcellentPrefix(int type);

@@ -83,7 +83,7 @@ TEST_F(InGameShopWindowTest, OpeningShowsTheFirstZoneAndNothingElseOpensWhileItS
   EXPECT_EQ(shop_->Catalogue().SubCategoryNames(), (std::vector<std::string>{"Novidades", "Pacotes"}));
   EXPECT_EQ(shop_->Zone(), 0);
   ASSERT_EQ(shop_->Catalogue().ListedPackageCount(), 1);
-  EXPECT_EQ(shop_->Catalogue().ListedPackage(0)->Name, "Espada do Vale");
+  EXPECT_EQ(shop_->Catalogue().ListedPackage(0)->Name, "Espada Curta");
   EXPECT_TRUE(Drew("Destaques (1)"));
   EXPECT_TRUE(Drew("300 Cash")) << "the card's price";
   System().Show(13);
@@ -113,7 +113,7 @@ TEST_F(InGameShopWindowTest, TheClickTableLeadsFromTabsAndCardsToTheBuyDialog) {
     const char* itemName;
     const char* priceText;
   } cases[] = {
-      {"the first card of the first zone, no options", {{40, 140}}, 1001, 11, 0, 508, "Espada do Vale", "300 Cash"},
+      {"the first card of the first zone, no options", {{40, 140}}, 1001, 11, 0, 508, "Espada Curta", "300 Cash"},
       {"the second sub-category's hot card, its second option",
        {{100, 112}, {40, 140}, {300, 262}},
        1002,
@@ -176,7 +176,7 @@ TEST_F(InGameShopWindowTest, TheStorageTabAsksForItsPagesAndSelectsTheBottomLine
   ASSERT_EQ(shop_->StorageLines().size(), 9u);
   EXPECT_EQ(shop_->StorageSelected(), 9) << "the line the server sent first";
   EXPECT_EQ(shop_->SelectedStorageItem()->StorageKey1, 1u);
-  EXPECT_EQ(shop_->SelectedStorageItem()->Name, "Espada do Vale");
+  EXPECT_EQ(shop_->SelectedStorageItem()->Name, "Espada Curta");
   EXPECT_EQ(shop_->SelectedStorageItem()->PeriodText, "30 dias");
   EXPECT_TRUE(Drew("Meu Baú (12)"));
   EXPECT_TRUE(Drew("1 / 2"));

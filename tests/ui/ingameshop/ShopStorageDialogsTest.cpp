@@ -108,7 +108,7 @@ TEST_F(ShopStorageDialogsTest, AnItemWithoutAnActiveBuffGoesStraightToTheUseRequ
   CMsgBoxIGSUseItemConfirm* confirm = Top<CMsgBoxIGSUseItemConfirm>();
   ASSERT_NE(confirm, nullptr) << "the confirmation shows once the information has gone";
   EXPECT_EQ(confirm->Height(), 179);
-  EXPECT_EQ(confirm->Rows(), std::vector<std::string>{"Espada do Vale?"});
+  EXPECT_EQ(confirm->Rows(), std::vector<std::string>{"Espada Curta?"});
   EXPECT_TRUE(Sent().empty());
   sounds.Clear();
   ClickBoxButton(confirm->OkButton());
