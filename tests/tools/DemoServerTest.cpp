@@ -378,11 +378,13 @@ class DemoWorldTest : public DemoRequestReaderTest {
     ASSERT_EQ(reader_.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
     BeforeEntry();
     EXPECT_TRUE(reader_.Tick(kEntryMs).empty()) << "nothing moves before the world entry";
-    entry_ = Ask(JoinMapBody("Halvard"));
+    entry_ = Ask(JoinMapBody(HeroName()));
     ASSERT_FALSE(entry_.empty());
   }
   // What a fixture arms before the hero joins.
   virtual void BeforeEntry() {}
+  // The roster's character who joins.
+  virtual std::string HeroName() const { return "Halvard"; }
   static Bytes JoinMapBody(const std::string& name) {
     Bytes body{0xF3, 0x03};
     for (size_t k = 0; k < 10; ++k) body.push_back(k < name.size() ? static_cast<uint8_t>(name[k]) : 0);
@@ -651,24 +653,41 @@ TEST_F(DemoWorldTest, EachCastSpendsItsManaUntilTheManaDoesNotCoverIt) {
   EXPECT_EQ(ReadHeroFrames(reader_.Tick(kEntryMs + kHeroRegenEveryMs)).manas, std::vector<uint32_t>{mana + kHeroRegenMana});
 }
 
-// A hero who stands idle under the javelins rests: the life the throws take
-// comes back on the regeneration's clock, and ten minutes do not kill him.
-TEST_F(DemoJavelinThrowerTest, AnIdleHeroUnderTheJavelinsHoldsHisGround) {
-  const uint32_t full = DemoRosterHeroBuild("Halvard").maxLife;
-  uint32_t life = full, lowest = full;
-  size_t blows = 0;
+// Each character of the roster, standing idle under the javelins on the
+// entry cell, rests: no throw takes more than 4 of his life, some do hurt,
+// the life they take comes back on the regeneration's clock, and ten
+// minutes do not kill him, whatever his class wears.
+class DemoRosterHeroUnderJavelinsTest : public DemoJavelinThrowerTest,
+                                        public testing::WithParamInterface<DemoRosterHero> {
+ protected:
+  std::string HeroName() const override { return GetParam().name; }
+};
+
+TEST_P(DemoRosterHeroUnderJavelinsTest, AnIdleHeroUnderTheJavelinsHoldsHisGround) {
+  const uint32_t full = DemoRosterHeroBuild(GetParam().name).maxLife;
+  uint32_t life = full, lowest = full, hardest = 0;
+  size_t blows = 0, hurts = 0;
   for (int64_t t = kEntryMs; t <= kEntryMs + 10 * 60 * 1000; t += 500) {
     const HeroFrames h = ReadHeroFrames(reader_.Tick(t));
     ASSERT_FALSE(h.died) << "an idle hero died at " << (t - kEntryMs) << " ms";
-    for (uint32_t l : h.blowLives) life = l, lowest = std::min(lowest, l), ++blows;
+    for (uint32_t l : h.blowLives) {
+      hardest = std::max(hardest, life - std::min(life, l));
+      hurts += l < life ? 1 : 0;
+      life = l, lowest = std::min(lowest, l), ++blows;
+    }
     for (uint32_t l : h.restedLives) {
       EXPECT_GT(l, life) << "rest gives life back";
       life = l;
     }
   }
   EXPECT_GT(blows, 150u);
+  EXPECT_LE(hardest, 4u) << "the hardest throw";
+  EXPECT_GT(hurts, 0u) << "no throw ever hurt him, so none could kill a wounded hero";
   EXPECT_GE(lowest + 30, full) << "the javelins never wear an idle hero down";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRosterHero, DemoRosterHeroUnderJavelinsTest, testing::ValuesIn(kDemoRoster),
+                         [](const testing::TestParamInfo<DemoRosterHero>& hero) { return std::string(hero.param.name); });
 
 // A hero who enters wounded, a small part of his own life left.
 class DemoWoundedHeroTest : public DemoJavelinThrowerTest {
