@@ -1372,7 +1372,11 @@ TEST_F(DemoWorldTest, TheCoinsOfAKillArePickedUpOnceIntoTheHerosMoney) {
   EXPECT_EQ(Ask(pickUp), (std::vector<Bytes>{MakeDeleteItemViewport({kFirstCoinKey}),
                                              MakeMoneyPickUpAnswer(kHeroMoney + kCoinValue)}));
   EXPECT_EQ(Ask(pickUp), std::vector<Bytes>{MakeGetItemAnswer(0xFF, {})}) << "taken already";
-  EXPECT_TRUE(Logged("coins 200 picked up, money 125500")) << log_;
+  // The server's lines name the zen the coins add, not their key alone.
+  EXPECT_NE(log_.find("monster " + std::to_string(kMonsters[0].key) + " drops 500 zen (coins 200) at "), std::string::npos)
+      << log_;
+  EXPECT_TRUE(Logged("coins 200 picked up: +500 zen, money 125500")) << log_;
+  EXPECT_EQ(kHeroMoney + kCoinValue, 125500u) << "the money the line names";
 }
 
 TEST_F(DemoWorldTest, TheSampleGateMovesTheHeroToItsExitAndShowsTheWorldAgain) {

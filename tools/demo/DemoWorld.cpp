@@ -425,8 +425,9 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
   const test::ItemBytes12 bytes = test::MakeMoneyItemBytes(kCoinValue);
   answers.push_back(test::MakeItemViewport(
       {{static_cast<uint16_t>(coin.key | 0x8000), coin.x, coin.y, std::vector<uint8_t>(bytes.begin(), bytes.end())}}));
-  log_("monster " + std::to_string(key) + " drops coins " + std::to_string(coin.key) + " at " +
-       CellText(coin.x, coin.y));
+  // The line names the zen the coins are worth (what a pick-up adds), their key in brackets.
+  log_("monster " + std::to_string(key) + " drops " + std::to_string(kCoinValue) + " zen (coins " +
+       std::to_string(coin.key) + ") at " + CellText(coin.x, coin.y));
   if (onKill_)
     for (Bytes& frame : onKill_(monster.home.type, HeroWorld())) answers.push_back(std::move(frame));
   return answers;
@@ -458,7 +459,8 @@ std::vector<Bytes> DemoWorld::PickUp(uint16_t key, uint64_t& money) {
   }
   coins_.erase(it);
   money += kCoinValue;
-  log_("coins " + std::to_string(key) + " picked up, money " + std::to_string(money));
+  log_("coins " + std::to_string(key) + " picked up: +" + std::to_string(kCoinValue) + " zen, money " +
+       std::to_string(money));
   return {test::MakeDeleteItemViewport({key}), test::MakeMoneyPickUpAnswer(money)};
 }
 
