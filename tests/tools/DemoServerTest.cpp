@@ -370,6 +370,8 @@ std::vector<SeenRecord> ReadMonsterViewport(const Bytes& frame) {
 }
 
 int CellsApart(int x1, int y1, int x2, int y2) { return std::max(std::abs(x1 - x2), std::abs(y1 - y2)); }
+// The javelin thrower's cell as the server's lines name it.
+std::string ThrowerCell() { return std::to_string(kJavelinThrower.x) + "," + std::to_string(kJavelinThrower.y); }
 
 // A hero of the demo account in the world, on a clock the test moves.
 class DemoWorldTest : public DemoRequestReaderTest {
@@ -511,7 +513,7 @@ TEST_F(DemoWorldTest, TheJavelinThrowerStaysAwayUnlessArmed) {
       ASSERT_TRUE(CutPeerFrames(TestPeerCipherKeys(), frame, casts));
       for (const PeerFrame& cast : casts) EXPECT_EQ(cast.body, Bytes(bolt.begin() + 2, bolt.end())) << "bolts only";
     }
-  EXPECT_FALSE(Logged("monster 1005 steps in at 128,118")) << log_;
+  EXPECT_FALSE(Logged("monster 1005 steps in at " + ThrowerCell())) << log_;
 }
 
 class DemoJavelinThrowerTest : public DemoWorldTest {
@@ -554,10 +556,8 @@ TEST_F(DemoJavelinThrowerTest, ItStepsInOnItsCellAndThrowsItsJavelinsAtTheHeroOn
   EXPECT_GE(apart, 2);
   EXPECT_LE(apart, 4);
   for (const Dweller& other : kMonsters)
-    EXPECT_GT(CellsApart(kJavelinThrower.x, kJavelinThrower.y, other.x, other.y), kWanderReach) << other.key;
-  for (const Dweller& other : {kSmith, kVaultKeeper, kMixer, kLuckyTrader, kJewelMixer, kRerollNpc, kWallWalker})
-    EXPECT_GT(CellsApart(kJavelinThrower.x, kJavelinThrower.y, other.x, other.y), 0) << other.key;
-  EXPECT_TRUE(Logged("monster 1005 steps in at 128,118")) << log_;
+    EXPECT_GT(CellsApart(kJavelinThrower.x, kJavelinThrower.y, other.x, other.y), 1) << other.key;
+  EXPECT_TRUE(Logged("monster 1005 steps in at " + ThrowerCell())) << log_;
 
   const int64_t first = kEntryMs + kArmedMs + kJavelinThrowEveryMs;
   EXPECT_TRUE(due(first - 1).casts.empty());
@@ -787,7 +787,7 @@ TEST_F(DemoJavelinThrowerTest, TheJavelinThrowerAndTheWallWalkerTakeBlowsDieAndC
       << "before it steps in nobody stands there";
   const int64_t in = kEntryMs + kArmedMs;
   reader_.Tick(in);
-  ASSERT_TRUE(Logged("monster 1005 steps in at 128,118")) << log_;
+  ASSERT_TRUE(Logged("monster 1005 steps in at " + ThrowerCell())) << log_;
   for (const Dweller& target : {kJavelinThrower, kWallWalker}) {
     SCOPED_TRACE(target.key);
     const std::vector<Bytes> first = skill(target.key);
@@ -814,7 +814,7 @@ TEST_F(DemoJavelinThrowerTest, TheJavelinThrowerAndTheWallWalkerTakeBlowsDieAndC
     }
   }
   EXPECT_EQ(back, 2);
-  EXPECT_TRUE(Logged("monster 1005 respawns at 128,118")) << log_;
+  EXPECT_TRUE(Logged("monster 1005 respawns at " + ThrowerCell())) << log_;
   EXPECT_TRUE(Logged("monster 1004 respawns at 136,121")) << log_;
   EXPECT_EQ(Attack(kJavelinThrower.key).front(), MakeDamageAnswer(kJavelinThrower.key, kHitDamage));
 }
@@ -1031,12 +1031,13 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   EXPECT_EQ(last[5], MakeQuestProgressFrame(kDemoPinnedQuest, 1, 0, 2, 3));
   last.resize(4);
   const ItemBytes12 coins = MakeMoneyItemBytes(kCoinValue);
-  // Its own home and the vault keeper's cell are beside its cell: the coins
-  // fall on the first cell two rows down clear of everyone.
+  // Its own home, the vault keeper's and the javelin thrower's cells are
+  // beside its cell or in front of it: the coins fall on the first cell
+  // two rows down clear of everyone, the join cell.
   EXPECT_EQ(last, (std::vector<Bytes>{MakeDamageAnswer(target.key, kMonsterLife - (kHitsToKill - 1) * kHitDamage),
                                       MakeExperienceFrame(target.key, kKillExperience, 0),
                                       MakeDeathAnswer(target.key, 0, kHeroKey),
-                                      MakeItemViewport({{static_cast<uint16_t>(kFirstCoinKey | 0x8000), 129, 120,
+                                      MakeItemViewport({{static_cast<uint16_t>(kFirstCoinKey | 0x8000), 130, 120,
                                                          std::vector<uint8_t>(coins.begin(), coins.end())}})}))
       << "the coins fall clear of everyone, their amount in their bytes";
   EXPECT_TRUE(Logged("monster 1002 dies")) << log_;
@@ -1335,6 +1336,53 @@ TEST_F(DemoWorldTest, TheMasterHeroEntersWithHerPointsAndLearnsOneLevelAPoint) {
   EXPECT_TRUE(Logged("master skill learn refused: no free point left")) << log_;
 }
 
+// A press on an NPC finds the NPC: no monster of the valley (the wanderers,
+// the wall walker at both ends of its way, the javelin thrower, a full crowd)
+// comes back to a home on an NPC's cell or beside it, and no walk of ten
+// minutes' wandering ends there; nor does the javelin thrower stand two
+// cells in front of an NPC or behind one on the screen (the camera looks
+// from x up and y down), where their figures cover each other.
+TEST(DemoNpcClearanceTest, NoMonsterComesBackOrWalksOnOrBesideAnNpc) {
+  std::string log;
+  DemoWorld world([&log](const std::string& line) { log += line + "\n"; });
+  world.SetCrowd(kMaxCrowd);
+  world.SetJavelinsAfterMs(1000);
+  world.ShowQuestElder(true);
+  world.ShowQuestMaster(true);
+  world.ShowTownCrier(true);
+  const std::vector<std::pair<uint8_t, uint8_t>> npcs = ValleyNpcCells();
+  for (const Dweller& npc : {kSmith, kQuestGiver, kQuestElder, kTownCrier, kEventGatekeeper})
+    EXPECT_NE(std::find(npcs.begin(), npcs.end(), std::make_pair(npc.x, npc.y)), npcs.end()) << npc.key;
+  const auto clear = [&](int x, int y, const std::string& what) {
+    for (const auto& [nx, ny] : npcs)
+      EXPECT_GT(CellsApart(x, y, nx, ny), 1) << what << " at " << x << "," << y << " beside the NPC at " << int{nx} << "," << int{ny};
+  };
+  std::vector<Dweller> homes(std::begin(kMonsters), std::end(kMonsters));
+  homes.push_back(kWallWalker);
+  homes.push_back({kWallWalker.key, kWallWalker.type, kWallWalkerFarX, kWallWalker.y});
+  homes.push_back(kJavelinThrower);
+  for (const DemoWorld::Monster& monster : world.Monsters()) homes.push_back(monster.home);
+  ASSERT_GT(homes.size(), std::size(kMonsters) + 100) << "the crowd came";
+  for (const Dweller& home : homes) clear(home.x, home.y, "the home of " + std::to_string(home.key));
+  for (const auto& [nx, ny] : npcs)
+    if (CellsApart(kJavelinThrower.x, kJavelinThrower.y, nx, ny) == 2) {
+      EXPECT_LT(std::abs((kJavelinThrower.x - nx) - (kJavelinThrower.y - ny)), 2)
+          << "the javelin thrower and the NPC at " << int{nx} << "," << int{ny} << " in a line on the screen";
+    }
+  world.Enter(0);
+  for (int64_t t = 0; t <= 10 * 60 * 1000; t += 250) {
+    world.Tick(t);
+    for (const DemoWorld::Monster& monster : world.Monsters())
+      if (!monster.dead) clear(monster.x, monster.y, "monster " + std::to_string(monster.home.key));
+    clear(world.WallWalker().x, world.WallWalker().y, "the wall walker");
+  }
+  ASSERT_TRUE(world.JavelinThrowerIn());
+  EXPECT_GT(std::count(log.begin(), log.end(), '\n'), 1000) << "they walked";
+  EXPECT_EQ(log.find("walks to " + std::to_string(kJavelinThrower.x) + "," + std::to_string(kJavelinThrower.y) + "\n"),
+            std::string::npos)
+      << "a wanderer walked onto the javelin thrower";
+}
+
 // Coins fall where a press finds them: on no one's cell, beside no one and
 // with no one two cells in front of them (on the camera's side, x up and y
 // down), the dead monster's own home (where it comes back) among them.
@@ -1359,7 +1407,7 @@ TEST(DemoCoinCellTest, CoinsFallClearOfEveryoneWithinTheirReach) {
       }
     }
   }
-  // The javelin thrower's home lies beside the quest giver and the smith.
+  // The javelin thrower's own cell is taken by its home.
   uint8_t x = 0, y = 0;
   world.CoinCell(kJavelinThrower.x, kJavelinThrower.y, x, y);
   EXPECT_NE(std::make_pair(x, y), std::make_pair(kJavelinThrower.x, kJavelinThrower.y));

@@ -109,11 +109,20 @@ std::vector<Dweller> StandingDwellers() {
           kQuestGiver, kCraftsman,  kNpc247, kQuestElder,  kQuestMaster, kEventGatekeeper, kTownCrier};
 }
 
+std::vector<std::pair<uint8_t, uint8_t>> ValleyNpcCells() {
+  std::vector<std::pair<uint8_t, uint8_t>> cells;
+  for (const Dweller& d : StandingDwellers())
+    if (d.key != kWallWalker.key && d.key != kJavelinThrower.key) cells.emplace_back(d.x, d.y);
+  for (const auto& cell : DemoEventNpcs::Cells()) cells.push_back(cell);
+  return cells;
+}
+
 void DemoWorld::SetCrowd(int count) {
   count = std::clamp(count, 0, kMaxCrowd);
   // The world's own dwellers, whose cells and wander boxes a crowd home keeps clear of.
   std::vector<Dweller> others = StandingDwellers();
   for (const Monster& monster : monsters_) others.push_back(monster.home);
+  for (const auto& [x, y] : DemoEventNpcs::Cells()) others.push_back({0, 0, x, y});
   const auto clear = [&](int x, int y) {
     // The wall and the wall walker's way east of the join cell stay free.
     if (x >= kWallWalker.x - 1 && x <= kWallWalkerFarX + 1 && y >= test::kSampleWallTopY - 1 &&
@@ -259,12 +268,14 @@ std::vector<Bytes> DemoWorld::StandingAround() const {
 }
 
 Bytes DemoWorld::Walk(Monster& monster) {
+  static const std::vector<std::pair<uint8_t, uint8_t>> npcs = ValleyNpcCells();
   const auto taken = [&](int x, int y) {
-    if ((x == kSmith.x && y == kSmith.y) || (x == kVaultKeeper.x && y == kVaultKeeper.y) ||
-        (x == kMixer.x && y == kMixer.y) || (x == kLuckyTrader.x && y == kLuckyTrader.y) ||
-        (x == kQuestGiver.x && y == kQuestGiver.y) || (x == kQuestElder.x && y == kQuestElder.y) ||
-        (x == kQuestMaster.x && y == kQuestMaster.y) || (x == kEventGatekeeper.x && y == kEventGatekeeper.y) ||
-        (x == kTownCrier.x && y == kTownCrier.y))
+    // No walk ends on an NPC or beside one, where a press on the NPC would find the monster.
+    if (std::any_of(npcs.begin(), npcs.end(), [&](const auto& n) { return std::max(std::abs(x - n.first), std::abs(y - n.second)) <= 1; }))
+      return true;
+    // Nor on the javelin thrower's cell or the wall walker's.
+    if ((javelinThrowerIn_ && !thrower_.dead && x == thrower_.x && y == thrower_.y) ||
+        (!walker_.dead && x == walker_.x && y == walker_.y))
       return true;
     if (std::any_of(coins_.begin(), coins_.end(), [&](const Coin& c) { return c.world == HeroWorld() && c.x == x && c.y == y; }))
       return true;

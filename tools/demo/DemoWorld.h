@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/demo/DemoTownCrier.h"
@@ -120,9 +121,12 @@ inline constexpr int kBoltCastEveryMs = 4000;
 // throws three javelins that rise, turn and fly at the hero and burst on it
 // in pounding balls, each throw a blow of the valley monster's record on the hero.
 // It never walks; like the wall walker it takes blows as the other monsters
-// do, and is back on its cell kRespawnMs after its death.
+// do, and is back on its cell kRespawnMs after its death. Its cell, two west
+// of the join cell, keeps clear of every NPC (none within a cell of it, none
+// two cells in front of or behind it on the screen), so a press on an NPC
+// never lands on it; the second wanderer steps round it.
 inline constexpr uint16_t kJavelinThrowerType = kMonsterType;
-inline constexpr Dweller kJavelinThrower = {1005, kJavelinThrowerType, 128, 118, 4};
+inline constexpr Dweller kJavelinThrower = {1005, kJavelinThrowerType, 128, 120, 3};
 inline constexpr uint16_t kJavelinSkill = 45;
 inline constexpr int kJavelinThrowEveryMs = 3000;
 // Each throw is a blow of the sample's monster record (SampleMonsterBlow).
@@ -357,6 +361,11 @@ class DemoWorld {
   // The blows' rolls have a generator of their own, so the walks stay as they were.
   uint32_t blowRandom_ = 0x9E3779B9u;
 };
+
+// The cells of the valley's NPCs, every one that may stand there (the elder,
+// the quest master, the town crier and the event NPCs with them): no monster
+// steps on one of them or beside it.
+std::vector<std::pair<uint8_t, uint8_t>> ValleyNpcCells();
 
 // The map's spot-marker list of the join world in one chunk: the smith's
 // place (an NPC) and the field the monsters wander in.
