@@ -1,6 +1,6 @@
 // The javelin thrower, end to end: the road of EndToEndRun into the world
-// with the demo server's javelin thrower armed. It steps in north-west of the
-// hero and throws its javelins at the hero every few seconds: three violet
+// with the demo server's javelin thrower armed. It steps in two cells west of
+// the hero and throws its javelins at the hero every few seconds: three violet
 // shafts rise, turn and fly at the hero and burst on it. Their violet shows
 // nowhere else around the hero. Each throw takes the demo server's blow of
 // the valley monster's record, less the hero's defence, off his life.

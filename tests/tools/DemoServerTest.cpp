@@ -312,7 +312,8 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     EXPECT_EQ(std::vector<Bytes>(answers.end() - 3 - static_cast<std::ptrdiff_t>(features.size()), answers.end() - 3),
               features);
     EXPECT_EQ(answers.end()[-3], MakeNoticeFrame(0, "Bem-vindo ao Vale das Brumas, Halvard!"));
-    EXPECT_EQ(answers.back(), MakeBossBoardFrame(kMonsters[0].key, 60, kMonsterLife, 30, {{"Halvard", 30}}));
+    // The boss stands with its full life, nobody's damage on its board yet.
+    EXPECT_EQ(answers.back(), MakeBossBoardFrame(kBossKey, kMonsterLife, kMonsterLife, 0, {}));
     EXPECT_EQ(answers[0], MakeJoinMapAnswer(DemoHeroJoinMap(halvard, DemoJoinMapWorld(), halvard.maxLife, halvard.maxMana)));
     const uint32_t money = static_cast<uint32_t>(answers[0][88] | answers[0][89] << 8 | answers[0][90] << 16 |
                                                  answers[0][91] << 24);
@@ -1070,7 +1071,8 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
 }
 
 TEST_F(DemoWorldTest, ASkillOnAMonsterIsAnsweredWithTheSkillAndTheBlow) {
-  const Dweller& target = kMonsters[0];
+  // Not the boss, whose blows bring its damage board too.
+  const Dweller& target = kMonsters[1];
   const auto skill = [this](uint16_t key) {
     return AskSkill({0x19, 0x00, 0x01, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)});
   };
@@ -1095,7 +1097,7 @@ TEST_F(DemoWorldTest, ASkillOnAMonsterIsAnsweredWithTheSkillAndTheBlow) {
 }
 
 TEST_F(DemoWorldTest, AnAreaSkillAimedAtAMonsterIsAnsweredAsItsSkill) {
-  const Dweller& target = kMonsters[0];
+  const Dweller& target = kMonsters[1];
   const auto area = [this](uint16_t key) {
     return AskSkill({0x1E, 0x00, 20, 100, 100, 64, 0, 0, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), 1});
   };
@@ -1114,7 +1116,7 @@ TEST_F(DemoWorldTest, AnAreaSkillAimedAtAMonsterIsAnsweredAsItsSkill) {
 }
 
 TEST_F(DemoWorldTest, AMissilesSkillHitsAreAnsweredWithABlowOnEveryKey) {
-  const Dweller& first = kMonsters[0];
+  const Dweller& first = kMonsters[2];
   const Dweller& second = kMonsters[1];
   HealthBarRecord bar;
   bar.maxLife = kMonsterLife;
@@ -1159,22 +1161,42 @@ TEST_F(DemoWorldTest, TheSpellHeroEntersWithTheSpellsAndTheOthersWithTheWeaponSk
             sigrun.end());
 }
 
-// The valley boss's damage board is the server's: after "Trocar personagem"
-// the next hero, who struck nothing, enters to the board that credits the
-// one who dealt the damage, never one that gives him the damage under his
-// name; and the first hero coming back keeps his own row.
-TEST_F(DemoWorldTest, TheBossBoardKeepsItsDamageWithTheHeroWhoDealtIt) {
+// The valley boss's damage board is the boss's own: it enters with full
+// life and nobody's damage; each blow of the hero's on it sends the board
+// with the life the server holds (90, 60, 30, then 0 with the killing blow)
+// and the hero's damage to that life; back at home after its death it has
+// full life and an empty board again. After "Trocar personagem" the next
+// hero enters to the boss as it stands, never with the damage of another
+// credited to him.
+TEST_F(DemoWorldTest, TheBossBoardFollowsTheBossLifeItsDeathAndItsReturn) {
   const auto board = [](const std::vector<Bytes>& frames) {
+    Bytes found;
     for (const Bytes& frame : frames)
-      if (frame.size() >= 4 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0xE3) return frame;
-    return Bytes{};
+      if (frame.size() >= 4 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0xE3) found = frame;
+    return found;
   };
-  const Bytes halvards = MakeBossBoardFrame(kMonsters[0].key, 60, kMonsterLife, 30, {{"Halvard", 30}});
-  EXPECT_EQ(board(entry_), halvards);
+  EXPECT_EQ(board(entry_), MakeBossBoardFrame(kBossKey, kMonsterLife, kMonsterLife, 0, {}));
+  EXPECT_EQ(kBossKey, kMonsters[0].key) << "the first monster is the boss";
+  uint32_t life = kMonsterLife;
+  for (int hit = 0; hit < kHitsToKill; ++hit) {
+    SCOPED_TRACE(hit);
+    life -= kHitDamage;
+    const uint32_t dealt = kMonsterLife - life;
+    EXPECT_EQ(board(Attack(kBossKey)), MakeBossBoardFrame(kBossKey, life, kMonsterLife, dealt, {{"Halvard", dealt}}));
+    EXPECT_TRUE(Logged("boss board: life " + std::to_string(life) + " / 90 after 30 of Halvard")) << log_;
+  }
+  EXPECT_EQ(life, 0u);
+  EXPECT_TRUE(board(Attack(kBossKey)).empty()) << "a blow on its body sends nothing";
+  EXPECT_TRUE(board(Attack(kMonsters[1].key)).empty()) << "another monster's blow leaves the boss's board";
+  // Its return: the body leaves, it stands at home, and its board starts over.
+  EXPECT_EQ(board(reader_.Tick(kEntryMs + kRespawnMs)), MakeBossBoardFrame(kBossKey, kMonsterLife, kMonsterLife, 0, {}));
+  EXPECT_EQ(board(Attack(kBossKey)), MakeBossBoardFrame(kBossKey, 60, kMonsterLife, 30, {{"Halvard", 30}}));
+  // The next heroes enter to the boss as it stands at their entry.
   for (const char* next : {"Brynja", "Halvard"}) {
     SCOPED_TRACE(next);
-    EXPECT_EQ(board(Ask(JoinMapBody(next))), halvards);
+    EXPECT_EQ(board(Ask(JoinMapBody(next))), MakeBossBoardFrame(kBossKey, kMonsterLife, kMonsterLife, 0, {}));
   }
+  EXPECT_EQ(board(Attack(kBossKey)), MakeBossBoardFrame(kBossKey, 60, kMonsterLife, 30, {{"Halvard", 30}}));
 }
 
 // Each character of the roster enters with his own statistics, free points,
@@ -2037,7 +2059,7 @@ TEST_F(DemoWorldTest, RequestsThatDoNotFitAreLoggedAndIgnored) {
     EXPECT_TRUE(Logged(c.line)) << log_;
   }
   // The connection goes on answering.
-  EXPECT_EQ(Attack(kMonsters[0].key).size(), 2u) << "the blow and the life bar";
+  EXPECT_EQ(Attack(kMonsters[1].key).size(), 2u) << "the blow and the life bar";
 }
 
 TEST_F(DemoRequestReaderTest, BlowsAndChatBeforeTheWorldEntryAreIgnored) {

@@ -182,6 +182,7 @@ std::vector<Bytes> DemoWorld::Enter(int64_t nowMs, int world) {
     monster.nextWalkMs = nowMs + kWanderEveryMs + kWanderStaggerMs * static_cast<int64_t>(k % 8) +
                          static_cast<int64_t>(k / 8) * kWanderStaggerMs / 8;
   }
+  bossDamage_.clear();
   walker_ = Monster{kWallWalker, kWallWalker.x, kWallWalker.y};
   walker_.nextWalkMs = nowMs + kWallWalkEveryMs;
   thrower_ = Monster{kJavelinThrower, kJavelinThrower.x, kJavelinThrower.y};
@@ -367,6 +368,35 @@ void DemoWorld::Respawn(Monster& monster, int64_t nowMs, std::vector<Bytes>& ans
   log_("monster " + std::to_string(monster.home.key) + " respawns at " + CellText(monster.x, monster.y));
   answers.push_back(test::MakeDeleteCharacterViewport({monster.home.key}));
   answers.push_back(test::MakeMonsterViewport({ViewportRecord(monster.home, monster.x, monster.y)}));
+  // The boss is back with full life: its board starts over.
+  if (place_ == nullptr && monster.home.key == kBossKey) {
+    bossDamage_.clear();
+    answers.push_back(BossBoard());
+  }
+}
+
+const DemoWorld::Monster* DemoWorld::ValleyBoss() const {
+  const std::vector<Monster>& valley = place_ == nullptr ? monsters_ : valleyMonsters_;
+  const auto boss = std::find_if(valley.begin(), valley.end(), [](const Monster& m) { return m.home.key == kBossKey; });
+  return boss != valley.end() ? &*boss : nullptr;
+}
+
+Bytes DemoWorld::BossBoard() const {
+  const Monster* boss = ValleyBoss();
+  const uint32_t life = boss == nullptr || boss->dead ? 0u : static_cast<uint32_t>(boss->life);
+  return test::MakeBossBoardFrame(kBossKey, life, kMonsterLife, kMonsterLife - life, bossDamage_);
+}
+
+void DemoWorld::DamageTheBoss(uint32_t damage, std::vector<Bytes>& answers) {
+  const auto row = std::find_if(bossDamage_.begin(), bossDamage_.end(), [this](const auto& r) { return r.first == heroName_; });
+  if (row != bossDamage_.end()) row->second += damage;
+  else bossDamage_.emplace_back(heroName_, damage);
+  // The most damage first, as the board ranks it.
+  std::stable_sort(bossDamage_.begin(), bossDamage_.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  answers.push_back(BossBoard());
+  const Monster* boss = ValleyBoss();
+  log_("boss board: life " + std::to_string(boss != nullptr && !boss->dead ? boss->life : 0) + " / " +
+       std::to_string(kMonsterLife) + " after " + std::to_string(damage) + " of " + heroName_);
 }
 
 DemoWorld::Monster* DemoWorld::Shown(uint16_t key) {
@@ -413,8 +443,10 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
   log_("monster " + std::to_string(key) + " hit for " + std::to_string(damage) + ", life " +
        std::to_string(monster.life));
   std::vector<Bytes> answers{test::MakeDamageAnswer(key, damage)};
+  const bool boss = place_ == nullptr && key == kBossKey;
   if (monster.life > 0) {
     answers.push_back(LifeBar(monster));
+    if (boss) DamageTheBoss(static_cast<uint32_t>(damage), answers);
     // The fort's guards are the stage's bosses: a blow brings up the damage
     // board, and with it the boss bar.
     if (place_ != nullptr && place_->world == test::kSampleFortWorld && monster.home.type == test::kSampleFortGuardType)
@@ -429,6 +461,7 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
   // The experience for the kill (the blow's damage came with the hit).
   answers.push_back(test::MakeExperienceFrame(key, kKillExperience, 0));
   answers.push_back(test::MakeDeathAnswer(key, 0, kHeroKey));
+  if (boss) DamageTheBoss(static_cast<uint32_t>(damage), answers);
   // The coins it drops, bit 15 marking a fresh drop.
   Coin coin{nextCoinKey_++, monster.x, monster.y, HeroWorld()};
   CoinCell(monster.x, monster.y, coin.x, coin.y);
