@@ -1032,13 +1032,13 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   EXPECT_EQ(last[5], MakeQuestProgressFrame(kDemoPinnedQuest, 1, 0, 2, 3));
   last.resize(4);
   const ItemBytes12 coins = MakeMoneyItemBytes(kCoinValue);
-  // Its own home, the vault keeper's and the javelin thrower's cells are
-  // beside its cell or in front of it: the coins fall on the first cell
-  // two rows down clear of everyone, the join cell.
+  // Its own home and the vault keeper's cell are beside its cell: the coins
+  // fall on the first cell two rows down clear of everyone (the javelin
+  // thrower's cell beside it is kept free only once it steps in).
   EXPECT_EQ(last, (std::vector<Bytes>{MakeDamageAnswer(target.key, kMonsterLife - (kHitsToKill - 1) * kHitDamage),
                                       MakeExperienceFrame(target.key, kKillExperience, 0),
                                       MakeDeathAnswer(target.key, 0, kHeroKey),
-                                      MakeItemViewport({{static_cast<uint16_t>(kFirstCoinKey | 0x8000), 130, 120,
+                                      MakeItemViewport({{static_cast<uint16_t>(kFirstCoinKey | 0x8000), 129, 120,
                                                          std::vector<uint8_t>(coins.begin(), coins.end())}})}))
       << "the coins fall clear of everyone, their amount in their bytes";
   EXPECT_TRUE(Logged("monster 1002 dies")) << log_;
@@ -1412,7 +1412,16 @@ TEST(DemoCoinCellTest, CoinsFallClearOfEveryoneWithinTheirReach) {
   DemoWorld world([](const std::string&) {});
   world.ShowQuestElder(true);
   world.ShowQuestMaster(true);
+  world.SetJavelinsAfterMs(1000);
   world.Enter(0);
+  // No coins fall on the javelin thrower's cell before it steps in there.
+  for (const Dweller& dead : {kMonsters[1], kJavelinThrower}) {
+    uint8_t x = 0, y = 0;
+    world.CoinCell(dead.x, dead.y, x, y);
+    EXPECT_NE(std::make_pair(x, y), std::make_pair(kJavelinThrower.x, kJavelinThrower.y)) << dead.key;
+  }
+  world.Tick(1000);
+  ASSERT_TRUE(world.JavelinThrowerIn());
   std::vector<Dweller> standing = {kSmith,      kVaultKeeper, kMixer,  kLuckyTrader, kJewelMixer,
                                    kRerollNpc,  kQuestGiver,  kCraftsman, kNpc247,   kQuestElder,
                                    kQuestMaster, kEventGatekeeper, kWallWalker, kJavelinThrower};

@@ -519,10 +519,16 @@ bool DemoWorld::Crowded(int x, int y) const {
   std::vector<Dweller> standing = StandingDwellers();
   if (place_ != nullptr) standing.clear();
   for (const Dweller& d : standing) {
-    // The elder, the quest master and the town crier stand there only when shown.
+    // The elder, the quest master and the town crier stand there only when
+    // shown; until the javelin thrower steps in only its own cell is kept
+    // free (it steps in there).
     if ((d.key == kQuestElder.key && !elder_) || (d.key == kQuestMaster.key && !questMaster_) ||
         (d.key == kTownCrier.key && !townCrier_))
       continue;
+    if (d.key == kJavelinThrower.key && !javelinThrowerIn_) {
+      if (x == d.x && y == d.y) return true;
+      continue;
+    }
     if (near(d.x, d.y)) return true;
   }
   if (place_ == nullptr) {
