@@ -383,6 +383,9 @@ int ReceiveTargetPanel(const uint8_t* packet, int size, bool) {
     s.targetName = monsterName != nullptr && monsterName[0] != '\0' ? monsterName : c->Name;
     if (s.targetName.size() > 63) s.targetName.resize(63);
   }
+  // What the boss bar and its ranking show from now on.
+  ::ClientLogWrite("[BOSS] board of key %u: life %u / %u, damage %u in %d rows\r\n", static_cast<unsigned>(s.targetKey),
+                   s.targetValues[0], s.targetValues[1], s.targetValues[2], static_cast<int>(s.targetEntries.size()));
   return 1;
 }
 

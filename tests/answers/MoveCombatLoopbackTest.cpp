@@ -21,6 +21,7 @@
 #include "tests/net/RecordingLoginFlowServices.h"
 #include "tests/answers/RecordingMoveCombat.h"
 #include "tests/answers/RecordingWorldPopulation.h"
+#include "tools/writers/BossBoardFrameWriter.h"
 #include "tools/writers/DemoHeroBuilds.h"
 #include "tools/writers/DemoServerIni.h"
 #include "tools/writers/GameServerMoveScript.h"
@@ -261,10 +262,14 @@ TEST_F(MoveCombatLoopbackTest, TheClientsWalkAndBlowsReachTheDemoWorldAndItsAnsw
     bar.maxLife = demo::kMonsterLife;
     bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / demo::kMonsterLife);
     expected.push_back(test::MakeHealthBarFrame({bar}));
+    // The first monster is the valley's boss: its damage board follows its life.
+    const uint32_t dealt = static_cast<uint32_t>(demo::kMonsterLife - life);
+    expected.push_back(test::MakeBossBoardFrame(target, bar.life, demo::kMonsterLife, dealt, {{"Halvard", dealt}}));
   }
   EXPECT_EQ(life, 0) << "the blows did not kill it\n" << demoLog;
   expected.push_back(test::MakeExperienceFrame(target, demo::kKillExperience, 0));
   expected.push_back(peer::MakeDeathAnswer(target, 0, demo::kHeroKey));
+  expected.push_back(test::MakeBossBoardFrame(target, 0, demo::kMonsterLife, demo::kMonsterLife, {{"Halvard", demo::kMonsterLife}}));
   // Its coins fall two rows off its home, the first cell nobody stands on or beside.
   const test::ItemBytes12 coin = test::MakeMoneyItemBytes(demo::kCoinValue);
   expected.push_back(test::MakeItemViewport({{static_cast<uint16_t>(demo::kFirstCoinKey | 0x8000), demo::kMonsters[0].x,

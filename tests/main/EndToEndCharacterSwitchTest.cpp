@@ -10,8 +10,9 @@
 // their windows, a click of each shape; each window is seen on screen and
 // closed with Escape. At every arrival on the character screen it shows the
 // server's roster from its first frame, with the count the server sent.
-// In the valley the boss's "Top Dano" keeps Halvard's damage his after each
-// switch, never handing it to the hero who entered.
+// In the valley the boss's board at each entry is the server's: the boss
+// with its full life and nobody's damage, never another hero's damage
+// handed to the hero who entered.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,18 +148,20 @@ TEST_F(EndToEndCharacterSwitch, EachOfTheFourCharactersEntersAgainWithEveryKeyAn
   ASSERT_NO_FATAL_FAILURE(UseTheWindows(halvard, false));
 
   bool held = false;
+  const std::string freshBoard = "[BOSS] board of key 1001: life 90 / 90, damage 0 in 0 rows";
   for (const Hero& hero : heroes) {
     SCOPED_TRACE(hero.name);
     ASSERT_NO_FATAL_FAILURE(SwitchCharacterThroughGameMenu(held));
     ASSERT_TRUE(WaitForServerLog(std::string("back to the character selection"))) << ServerLog();
+    const size_t freshBoards = Count(freshBoard);
     ASSERT_NO_FATAL_FAILURE(EnterRowAgain(hero.row, hero.world, std::string(hero.name) + "-world", world));
     ASSERT_TRUE(WaitForServerLog("world entry of " + std::string(hero.name))) << ServerLog();
-    // "Top Dano" in the valley ranks the damage the server holds: Halvard's
-    // blows stay his, and a hero who struck nothing is not given them.
+    // The boss bar and "Top Dano" in the valley show the board the server
+    // holds: the boss at its full life, nobody's damage ranked, so a hero who
+    // struck nothing is given no one's blows.
     if (hero.world == halvard.world) {
-      const std::string ranking = "> Top Dano shows ", to = std::string(" (to ") + hero.name + ").";
-      ASSERT_TRUE(WaitForLog(to, kStepLimit)) << Log();
-      EXPECT_EQ(LastLineWith(ranking), ranking + "1. Halvard 30" + to) << Log();
+      ASSERT_TRUE(WaitForMore(freshBoard, freshBoards)) << Log();
+      EXPECT_EQ(Count(std::string(" (to ") + hero.name + ")."), 0u) << "a ranking shown to him\n" << Log();
     }
     ASSERT_NO_FATAL_FAILURE(UseTheWindows(hero, held));
     held = !held;

@@ -1,6 +1,6 @@
 // The javelin thrower, end to end: the road of EndToEndRun into the world
-// with the demo server's javelin thrower armed. It steps in north-west of the
-// hero and throws its javelins at the hero every few seconds: three violet
+// with the demo server's javelin thrower armed. It steps in two cells west of
+// the hero and throws its javelins at the hero every few seconds: three violet
 // shafts rise, turn and fly at the hero and burst on it. Their violet shows
 // nowhere else around the hero. Each throw takes the demo server's blow of
 // the valley monster's record, less the hero's defence, off his life.
@@ -43,7 +43,8 @@ TEST_F(EndToEndJavelins, TheJavelinsFlyAtTheHeroAndBurstOnIt) {
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   const int unit = hero.y - hero.upY;
   ASSERT_GT(unit, 4) << Log();
-  ASSERT_TRUE(WaitForServerLog("monster 1005 steps in at 128,118")) << ServerLog();
+  ASSERT_TRUE(WaitForServerLog("monster 1005 steps in at " + std::to_string(qx::demo::kJavelinThrower.x) + "," +
+                               std::to_string(qx::demo::kJavelinThrower.y))) << ServerLog();
   // Over the hero, where the javelins end and burst (they rise and turn
   // farther away, outside this box).
   const int left = windowX_ + hero.x - unit, top = windowY_ + hero.y - 2 * unit;

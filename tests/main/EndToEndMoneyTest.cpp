@@ -114,7 +114,9 @@ TEST_F(EndToEndMoney, EveryDealOfTheRoadLeavesTheClientsZenAndBagAsTheServerHold
   ASSERT_TRUE(found) << "the javelin thrower is not on the window\n" << Log();
   const std::string dies = "[HERO] target key " + std::to_string(target.key) + " dies";
   ASSERT_TRUE(PressOnUntil(target, [&] { return Count(dies) > 0; })) << "the javelin thrower never died\n" << Log();
-  const std::string drops = "monster " + std::to_string(target.key) + " drops coins ";
+  // The server's line names the zen the coins are worth and their key.
+  const std::string drops = "monster " + std::to_string(target.key) + " drops " +
+                            std::to_string(qx::demo::kCoinValue) + " zen (coins ";
   ASSERT_TRUE(WaitForServerLog(drops)) << ServerLog();
   const unsigned coinKey = static_cast<unsigned>(FirstAmount(qx::test::TextAfterLast(ServerLog(), drops)));
   const std::string coinPrefix = "[WORLD] item key " + std::to_string(coinKey) + " on screen at ";
@@ -128,6 +130,7 @@ TEST_F(EndToEndMoney, EveryDealOfTheRoadLeavesTheClientsZenAndBagAsTheServerHold
   driver_->WaitForNextFrames(3);
   CaptureStep("7-coin-label");
   size_t states = ClientStates();
+  const long long zenBeforePickUp = Zen(ClientState());
   // No press on them reaches someone standing near (the quest giver, a monster).
   const size_t walksToCharacters = Count("[HERO] walk up to key "), attacks = Count("[HERO] attack on key ");
   const size_t talks = ServerLogCount("talk to ");
@@ -150,6 +153,10 @@ TEST_F(EndToEndMoney, EveryDealOfTheRoadLeavesTheClientsZenAndBagAsTheServerHold
   EXPECT_EQ(ServerLogCount("talk to "), talks) << "a press on the coins talked to an NPC\n" << ServerLog();
   EXPECT_TRUE(WaitForLog("[ITEMS] chat: +" + std::to_string(qx::demo::kCoinValue) + " Zen obtido", kStepLimit)) << Log();
   ExpectStatesAgree(states, "the pick-up");
+  // The server's pick-up line names what it added: the rise of the zen the client shows.
+  const std::string added = qx::test::TextAfterLast(ServerLog(), picked + ": +");
+  EXPECT_EQ(FirstAmount(added), Zen(ClientState()) - zenBeforePickUp) << "the server's line: " << added;
+  EXPECT_EQ(FirstAmount(added), static_cast<long long>(qx::demo::kCoinValue)) << added;
 
   // ---- The smith's wares, as a table over the price rules. ----
   // After the walk to the coins the smith's feet stand on the chat log's top

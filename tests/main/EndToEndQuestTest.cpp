@@ -25,9 +25,9 @@ using namespace std::chrono_literals;
 class EndToEndQuest : public qx::test::EndToEndRun {
  protected:
   EndToEndQuest() : EndToEndRun("quest-") {
-    // A quiet world: the road's presses go on Lia beside the smith, and in
-    // setup.sh's world the javelin thrower and the crowd step in front of
-    // her (a press on her feet walked the hero up to the thrower instead).
+    // A quiet world: the road's presses go on Lia beside the smith, with
+    // none of setup.sh's crowd and openings around; the javelin thrower
+    // steps in (its cell keeps clear of her, so a press on her finds her).
     quietWorld_ = true;
   }
 
@@ -56,8 +56,14 @@ class EndToEndQuest : public qx::test::EndToEndRun {
 TEST_F(EndToEndQuest, TalkingToTheQuestGiverAcceptsHerQuestWhichTheQuestBookLists) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
+                                           {"--wander", "off", "--log-file", ServerLogPath(), "--javelins-after-ms", "1000"}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  // The javelin thrower stands on its cell before the presses on Lia.
+  ASSERT_TRUE(WaitForServerLog("monster " + std::to_string(qx::demo::kJavelinThrower.key) + " steps in")) << ServerLog();
+  driver_->WaitForNextFrames(10);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-thrower-and-lia"));
+  const std::string struckTheThrower = "[HERO] attack on key " + std::to_string(qx::demo::kJavelinThrower.key);
 
   const std::string dialogue = "[QUEST] NPC 243 dialogue 0:";
   // She stands behind the chat log, whose presses are the interface's: the
@@ -65,6 +71,7 @@ TEST_F(EndToEndQuest, TalkingToTheQuestGiverAcceptsHerQuestWhichTheQuestBookList
   ASSERT_TRUE(TalkToNpc(qx::demo::kQuestGiver.key, dialogue, 0, hero.y - hero.upY)) << "her dialogue never opened\n"
                                                                                        << Log();
   EXPECT_TRUE(WaitForServerLog("talk to the quest giver: her dialogue opens")) << ServerLog();
+  EXPECT_EQ(Count(struckTheThrower), 0u) << "a press on Lia struck the javelin thrower\n" << Log();
   int x = 0, y = 0;
   ASSERT_TRUE(PointAfter(dialogue, "first answer at ", x, y)) << Log();
   // The dialogue stands in the rightmost 190 x 429 column.

@@ -78,7 +78,7 @@ TEST_P(EndToEndShadowFlash, FramesAroundAKillDrawNoModelSolidBlack) {
     return Count(dies) > 0;
   })) << "the monster never died\n" << Log();
   // Its fall, and its coins on the ground, frame after frame.
-  const std::string coins = "monster " + std::to_string(target.key) + " drops coins ";
+  const std::string coins = "monster " + std::to_string(target.key) + " drops ";
   ASSERT_TRUE(WaitForServerLog(coins)) << ServerLog();
   // The valley never stands still (its flames, the idle figures): 40 more frames come.
   const size_t before = frames_.size();

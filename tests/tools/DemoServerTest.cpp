@@ -313,7 +313,8 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
               features);
     EXPECT_EQ(answers.end()[-4], MakeNoticeFrame(0, "Bem-vindo ao Vale das Brumas, Halvard!"));
     EXPECT_EQ(answers.end()[-2][3], 0xE2) << "the lives of the monsters in view";
-    EXPECT_EQ(answers.back(), MakeBossBoardFrame(kMonsters[0].key, 60, kMonsterLife, 30, {{"Halvard", 30}}));
+    // The boss stands with its full life, nobody's damage on its board yet.
+    EXPECT_EQ(answers.back(), MakeBossBoardFrame(kBossKey, kMonsterLife, kMonsterLife, 0, {}));
     EXPECT_EQ(answers[0], MakeJoinMapAnswer(DemoHeroJoinMap(halvard, DemoJoinMapWorld(), halvard.maxLife, halvard.maxMana)));
     const uint32_t money = static_cast<uint32_t>(answers[0][88] | answers[0][89] << 8 | answers[0][90] << 16 |
                                                  answers[0][91] << 24);
@@ -371,6 +372,8 @@ std::vector<SeenRecord> ReadMonsterViewport(const Bytes& frame) {
 }
 
 int CellsApart(int x1, int y1, int x2, int y2) { return std::max(std::abs(x1 - x2), std::abs(y1 - y2)); }
+// The javelin thrower's cell as the server's lines name it.
+std::string ThrowerCell() { return std::to_string(kJavelinThrower.x) + "," + std::to_string(kJavelinThrower.y); }
 
 // A hero of the demo account in the world, on a clock the test moves.
 class DemoWorldTest : public DemoRequestReaderTest {
@@ -379,11 +382,13 @@ class DemoWorldTest : public DemoRequestReaderTest {
     ASSERT_EQ(reader_.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
     BeforeEntry();
     EXPECT_TRUE(reader_.Tick(kEntryMs).empty()) << "nothing moves before the world entry";
-    entry_ = Ask(JoinMapBody("Halvard"));
+    entry_ = Ask(JoinMapBody(HeroName()));
     ASSERT_FALSE(entry_.empty());
   }
   // What a fixture arms before the hero joins.
   virtual void BeforeEntry() {}
+  // The roster's character who joins.
+  virtual std::string HeroName() const { return "Halvard"; }
   static Bytes JoinMapBody(const std::string& name) {
     Bytes body{0xF3, 0x03};
     for (size_t k = 0; k < 10; ++k) body.push_back(k < name.size() ? static_cast<uint8_t>(name[k]) : 0);
@@ -557,7 +562,7 @@ TEST_F(DemoWorldTest, TheJavelinThrowerStaysAwayUnlessArmed) {
       ASSERT_TRUE(CutPeerFrames(TestPeerCipherKeys(), frame, casts));
       for (const PeerFrame& cast : casts) EXPECT_EQ(cast.body, Bytes(bolt.begin() + 2, bolt.end())) << "bolts only";
     }
-  EXPECT_FALSE(Logged("monster 1005 steps in at 128,118")) << log_;
+  EXPECT_FALSE(Logged("monster 1005 steps in at " + ThrowerCell())) << log_;
 }
 
 class DemoJavelinThrowerTest : public DemoWorldTest {
@@ -600,10 +605,8 @@ TEST_F(DemoJavelinThrowerTest, ItStepsInOnItsCellAndThrowsItsJavelinsAtTheHeroOn
   EXPECT_GE(apart, 2);
   EXPECT_LE(apart, 4);
   for (const Dweller& other : kMonsters)
-    EXPECT_GT(CellsApart(kJavelinThrower.x, kJavelinThrower.y, other.x, other.y), kWanderReach) << other.key;
-  for (const Dweller& other : {kSmith, kVaultKeeper, kMixer, kLuckyTrader, kJewelMixer, kRerollNpc, kWallWalker})
-    EXPECT_GT(CellsApart(kJavelinThrower.x, kJavelinThrower.y, other.x, other.y), 0) << other.key;
-  EXPECT_TRUE(Logged("monster 1005 steps in at 128,118")) << log_;
+    EXPECT_GT(CellsApart(kJavelinThrower.x, kJavelinThrower.y, other.x, other.y), 1) << other.key;
+  EXPECT_TRUE(Logged("monster 1005 steps in at " + ThrowerCell())) << log_;
 
   const int64_t first = kEntryMs + kArmedMs + kJavelinThrowEveryMs;
   EXPECT_TRUE(due(first - 1).casts.empty());
@@ -699,24 +702,41 @@ TEST_F(DemoWorldTest, EachCastSpendsItsManaUntilTheManaDoesNotCoverIt) {
   EXPECT_EQ(ReadHeroFrames(reader_.Tick(kEntryMs + kHeroRegenEveryMs)).manas, std::vector<uint32_t>{mana + kHeroRegenMana});
 }
 
-// A hero who stands idle under the javelins rests: the life the throws take
-// comes back on the regeneration's clock, and ten minutes do not kill him.
-TEST_F(DemoJavelinThrowerTest, AnIdleHeroUnderTheJavelinsHoldsHisGround) {
-  const uint32_t full = DemoRosterHeroBuild("Halvard").maxLife;
-  uint32_t life = full, lowest = full;
-  size_t blows = 0;
+// Each character of the roster, standing idle under the javelins on the
+// entry cell, rests: no throw takes more than 4 of his life, some do hurt,
+// the life they take comes back on the regeneration's clock, and ten
+// minutes do not kill him, whatever his class wears.
+class DemoRosterHeroUnderJavelinsTest : public DemoJavelinThrowerTest,
+                                        public testing::WithParamInterface<DemoRosterHero> {
+ protected:
+  std::string HeroName() const override { return GetParam().name; }
+};
+
+TEST_P(DemoRosterHeroUnderJavelinsTest, AnIdleHeroUnderTheJavelinsHoldsHisGround) {
+  const uint32_t full = DemoRosterHeroBuild(GetParam().name).maxLife;
+  uint32_t life = full, lowest = full, hardest = 0;
+  size_t blows = 0, hurts = 0;
   for (int64_t t = kEntryMs; t <= kEntryMs + 10 * 60 * 1000; t += 500) {
     const HeroFrames h = ReadHeroFrames(reader_.Tick(t));
     ASSERT_FALSE(h.died) << "an idle hero died at " << (t - kEntryMs) << " ms";
-    for (uint32_t l : h.blowLives) life = l, lowest = std::min(lowest, l), ++blows;
+    for (uint32_t l : h.blowLives) {
+      hardest = std::max(hardest, life - std::min(life, l));
+      hurts += l < life ? 1 : 0;
+      life = l, lowest = std::min(lowest, l), ++blows;
+    }
     for (uint32_t l : h.restedLives) {
       EXPECT_GT(l, life) << "rest gives life back";
       life = l;
     }
   }
   EXPECT_GT(blows, 150u);
+  EXPECT_LE(hardest, 4u) << "the hardest throw";
+  EXPECT_GT(hurts, 0u) << "no throw ever hurt him, so none could kill a wounded hero";
   EXPECT_GE(lowest + 30, full) << "the javelins never wear an idle hero down";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRosterHero, DemoRosterHeroUnderJavelinsTest, testing::ValuesIn(kDemoRoster),
+                         [](const testing::TestParamInfo<DemoRosterHero>& hero) { return std::string(hero.param.name); });
 
 // A hero who enters wounded, a small part of his own life left.
 class DemoWoundedHeroTest : public DemoJavelinThrowerTest {
@@ -816,7 +836,7 @@ TEST_F(DemoJavelinThrowerTest, TheJavelinThrowerAndTheWallWalkerTakeBlowsDieAndC
       << "before it steps in nobody stands there";
   const int64_t in = kEntryMs + kArmedMs;
   reader_.Tick(in);
-  ASSERT_TRUE(Logged("monster 1005 steps in at 128,118")) << log_;
+  ASSERT_TRUE(Logged("monster 1005 steps in at " + ThrowerCell())) << log_;
   for (const Dweller& target : {kJavelinThrower, kWallWalker}) {
     SCOPED_TRACE(target.key);
     const std::vector<Bytes> first = skill(target.key);
@@ -845,7 +865,7 @@ TEST_F(DemoJavelinThrowerTest, TheJavelinThrowerAndTheWallWalkerTakeBlowsDieAndC
     }
   }
   EXPECT_EQ(back, 2);
-  EXPECT_TRUE(Logged("monster 1005 respawns at 128,118")) << log_;
+  EXPECT_TRUE(Logged("monster 1005 respawns at " + ThrowerCell())) << log_;
   EXPECT_TRUE(Logged("monster 1004 respawns at 136,121")) << log_;
   ExpectBlow(Attack(kJavelinThrower.key), kJavelinThrower, kMonsterLife);
 }
@@ -1064,7 +1084,8 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   last.resize(4);
   const ItemBytes12 coins = MakeMoneyItemBytes(kCoinValue);
   // Its own home and the vault keeper's cell are beside its cell: the coins
-  // fall on the first cell two rows down clear of everyone.
+  // fall on the first cell two rows down clear of everyone (the javelin
+  // thrower's cell beside it is kept free only once it steps in).
   EXPECT_EQ(std::vector<Bytes>(last.begin() + 1, last.end()),
             (std::vector<Bytes>{MakeExperienceFrame(target.key, kKillExperience, 0),
                                 MakeDeathAnswer(target.key, 0, kHeroKey),
@@ -1101,7 +1122,8 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
 }
 
 TEST_F(DemoWorldTest, ASkillOnAMonsterIsAnsweredWithTheSkillAndTheBlow) {
-  const Dweller& target = kMonsters[0];
+  // Not the boss, whose blows bring its damage board too.
+  const Dweller& target = kMonsters[1];
   const auto skill = [this](uint16_t key) {
     return AskSkill({0x19, 0x00, 0x01, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)});
   };
@@ -1123,7 +1145,7 @@ TEST_F(DemoWorldTest, ASkillOnAMonsterIsAnsweredWithTheSkillAndTheBlow) {
 }
 
 TEST_F(DemoWorldTest, AnAreaSkillAimedAtAMonsterIsAnsweredAsItsSkill) {
-  const Dweller& target = kMonsters[0];
+  const Dweller& target = kMonsters[1];
   const auto area = [this](uint16_t key) {
     return AskSkill({0x1E, 0x00, 20, 100, 100, 64, 0, 0, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), 1});
   };
@@ -1138,7 +1160,7 @@ TEST_F(DemoWorldTest, AnAreaSkillAimedAtAMonsterIsAnsweredAsItsSkill) {
 }
 
 TEST_F(DemoWorldTest, AMissilesSkillHitsAreAnsweredWithABlowOnEveryKey) {
-  const Dweller& first = kMonsters[0];
+  const Dweller& first = kMonsters[2];
   const Dweller& second = kMonsters[1];
   const Bytes hits = {0xDB, 0x00, 24, 130, 120, 1, 2, static_cast<uint8_t>(first.key >> 8), static_cast<uint8_t>(first.key),
                       77, static_cast<uint8_t>(second.key >> 8), static_cast<uint8_t>(second.key), 77};
@@ -1181,22 +1203,42 @@ TEST_F(DemoWorldTest, TheSpellHeroEntersWithTheSpellsAndTheOthersWithTheWeaponSk
             sigrun.end());
 }
 
-// The valley boss's damage board is the server's: after "Trocar personagem"
-// the next hero, who struck nothing, enters to the board that credits the
-// one who dealt the damage, never one that gives him the damage under his
-// name; and the first hero coming back keeps his own row.
-TEST_F(DemoWorldTest, TheBossBoardKeepsItsDamageWithTheHeroWhoDealtIt) {
+// The valley boss's damage board is the boss's own: it enters with full
+// life and nobody's damage; each blow of the hero's on it sends the board
+// with the life the server holds (90, 60, 30, then 0 with the killing blow)
+// and the hero's damage to that life; back at home after its death it has
+// full life and an empty board again. After "Trocar personagem" the next
+// hero enters to the boss as it stands, never with the damage of another
+// credited to him.
+TEST_F(DemoWorldTest, TheBossBoardFollowsTheBossLifeItsDeathAndItsReturn) {
   const auto board = [](const std::vector<Bytes>& frames) {
+    Bytes found;
     for (const Bytes& frame : frames)
-      if (frame.size() >= 4 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0xE3) return frame;
-    return Bytes{};
+      if (frame.size() >= 4 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0xE3) found = frame;
+    return found;
   };
-  const Bytes halvards = MakeBossBoardFrame(kMonsters[0].key, 60, kMonsterLife, 30, {{"Halvard", 30}});
-  EXPECT_EQ(board(entry_), halvards);
+  EXPECT_EQ(board(entry_), MakeBossBoardFrame(kBossKey, kMonsterLife, kMonsterLife, 0, {}));
+  EXPECT_EQ(kBossKey, kMonsters[0].key) << "the first monster is the boss";
+  uint32_t life = kMonsterLife;
+  for (int hit = 0; hit < kHitsToKill; ++hit) {
+    SCOPED_TRACE(hit);
+    life -= kHitDamage;
+    const uint32_t dealt = kMonsterLife - life;
+    EXPECT_EQ(board(Attack(kBossKey)), MakeBossBoardFrame(kBossKey, life, kMonsterLife, dealt, {{"Halvard", dealt}}));
+    EXPECT_TRUE(Logged("boss board: life " + std::to_string(life) + " / 90 after 30 of Halvard")) << log_;
+  }
+  EXPECT_EQ(life, 0u);
+  EXPECT_TRUE(board(Attack(kBossKey)).empty()) << "a blow on its body sends nothing";
+  EXPECT_TRUE(board(Attack(kMonsters[1].key)).empty()) << "another monster's blow leaves the boss's board";
+  // Its return: the body leaves, it stands at home, and its board starts over.
+  EXPECT_EQ(board(reader_.Tick(kEntryMs + kRespawnMs)), MakeBossBoardFrame(kBossKey, kMonsterLife, kMonsterLife, 0, {}));
+  EXPECT_EQ(board(Attack(kBossKey)), MakeBossBoardFrame(kBossKey, 60, kMonsterLife, 30, {{"Halvard", 30}}));
+  // The next heroes enter to the boss as it stands at their entry.
   for (const char* next : {"Brynja", "Halvard"}) {
     SCOPED_TRACE(next);
-    EXPECT_EQ(board(Ask(JoinMapBody(next))), halvards);
+    EXPECT_EQ(board(Ask(JoinMapBody(next))), MakeBossBoardFrame(kBossKey, kMonsterLife, kMonsterLife, 0, {}));
   }
+  EXPECT_EQ(board(Attack(kBossKey)), MakeBossBoardFrame(kBossKey, 60, kMonsterLife, 30, {{"Halvard", 30}}));
 }
 
 // Each character of the roster enters with his own statistics, free points,
@@ -1358,6 +1400,53 @@ TEST_F(DemoWorldTest, TheMasterHeroEntersWithHerPointsAndLearnsOneLevelAPoint) {
   EXPECT_TRUE(Logged("master skill learn refused: no free point left")) << log_;
 }
 
+// A press on an NPC finds the NPC: no monster of the valley (the wanderers,
+// the wall walker at both ends of its way, the javelin thrower, a full crowd)
+// comes back to a home on an NPC's cell or beside it, and no walk of ten
+// minutes' wandering ends there; nor does the javelin thrower stand two
+// cells in front of an NPC or behind one on the screen (the camera looks
+// from x up and y down), where their figures cover each other.
+TEST(DemoNpcClearanceTest, NoMonsterComesBackOrWalksOnOrBesideAnNpc) {
+  std::string log;
+  DemoWorld world([&log](const std::string& line) { log += line + "\n"; });
+  world.SetCrowd(kMaxCrowd);
+  world.SetJavelinsAfterMs(1000);
+  world.ShowQuestElder(true);
+  world.ShowQuestMaster(true);
+  world.ShowTownCrier(true);
+  const std::vector<std::pair<uint8_t, uint8_t>> npcs = ValleyNpcCells();
+  for (const Dweller& npc : {kSmith, kQuestGiver, kQuestElder, kTownCrier, kEventGatekeeper})
+    EXPECT_NE(std::find(npcs.begin(), npcs.end(), std::make_pair(npc.x, npc.y)), npcs.end()) << npc.key;
+  const auto clear = [&](int x, int y, const std::string& what) {
+    for (const auto& [nx, ny] : npcs)
+      EXPECT_GT(CellsApart(x, y, nx, ny), 1) << what << " at " << x << "," << y << " beside the NPC at " << int{nx} << "," << int{ny};
+  };
+  std::vector<Dweller> homes(std::begin(kMonsters), std::end(kMonsters));
+  homes.push_back(kWallWalker);
+  homes.push_back({kWallWalker.key, kWallWalker.type, kWallWalkerFarX, kWallWalker.y});
+  homes.push_back(kJavelinThrower);
+  for (const DemoWorld::Monster& monster : world.Monsters()) homes.push_back(monster.home);
+  ASSERT_GT(homes.size(), std::size(kMonsters) + 100) << "the crowd came";
+  for (const Dweller& home : homes) clear(home.x, home.y, "the home of " + std::to_string(home.key));
+  for (const auto& [nx, ny] : npcs)
+    if (CellsApart(kJavelinThrower.x, kJavelinThrower.y, nx, ny) == 2) {
+      EXPECT_LT(std::abs((kJavelinThrower.x - nx) - (kJavelinThrower.y - ny)), 2)
+          << "the javelin thrower and the NPC at " << int{nx} << "," << int{ny} << " in a line on the screen";
+    }
+  world.Enter(0);
+  for (int64_t t = 0; t <= 10 * 60 * 1000; t += 250) {
+    world.Tick(t);
+    for (const DemoWorld::Monster& monster : world.Monsters())
+      if (!monster.dead) clear(monster.x, monster.y, "monster " + std::to_string(monster.home.key));
+    clear(world.WallWalker().x, world.WallWalker().y, "the wall walker");
+  }
+  ASSERT_TRUE(world.JavelinThrowerIn());
+  EXPECT_GT(std::count(log.begin(), log.end(), '\n'), 1000) << "they walked";
+  EXPECT_EQ(log.find("walks to " + std::to_string(kJavelinThrower.x) + "," + std::to_string(kJavelinThrower.y) + "\n"),
+            std::string::npos)
+      << "a wanderer walked onto the javelin thrower";
+}
+
 // Coins fall where a press finds them: on no one's cell, beside no one and
 // with no one two cells in front of them (on the camera's side, x up and y
 // down), the dead monster's own home (where it comes back) among them.
@@ -1365,7 +1454,16 @@ TEST(DemoCoinCellTest, CoinsFallClearOfEveryoneWithinTheirReach) {
   DemoWorld world([](const std::string&) {});
   world.ShowQuestElder(true);
   world.ShowQuestMaster(true);
+  world.SetJavelinsAfterMs(1000);
   world.Enter(0);
+  // No coins fall on the javelin thrower's cell before it steps in there.
+  for (const Dweller& dead : {kMonsters[1], kJavelinThrower}) {
+    uint8_t x = 0, y = 0;
+    world.CoinCell(dead.x, dead.y, x, y);
+    EXPECT_NE(std::make_pair(x, y), std::make_pair(kJavelinThrower.x, kJavelinThrower.y)) << dead.key;
+  }
+  world.Tick(1000);
+  ASSERT_TRUE(world.JavelinThrowerIn());
   std::vector<Dweller> standing = {kSmith,      kVaultKeeper, kMixer,  kLuckyTrader, kJewelMixer,
                                    kRerollNpc,  kQuestGiver,  kCraftsman, kNpc247,   kQuestElder,
                                    kQuestMaster, kEventGatekeeper, kWallWalker, kJavelinThrower};
@@ -1382,7 +1480,7 @@ TEST(DemoCoinCellTest, CoinsFallClearOfEveryoneWithinTheirReach) {
       }
     }
   }
-  // The javelin thrower's home lies beside the quest giver and the smith.
+  // The javelin thrower's own cell is taken by its home.
   uint8_t x = 0, y = 0;
   world.CoinCell(kJavelinThrower.x, kJavelinThrower.y, x, y);
   EXPECT_NE(std::make_pair(x, y), std::make_pair(kJavelinThrower.x, kJavelinThrower.y));
@@ -1395,7 +1493,11 @@ TEST_F(DemoWorldTest, TheCoinsOfAKillArePickedUpOnceIntoTheHerosMoney) {
   EXPECT_EQ(Ask(pickUp), (std::vector<Bytes>{MakeDeleteItemViewport({kFirstCoinKey}),
                                              MakeMoneyPickUpAnswer(kHeroMoney + kCoinValue)}));
   EXPECT_EQ(Ask(pickUp), std::vector<Bytes>{MakeGetItemAnswer(0xFF, {})}) << "taken already";
-  EXPECT_TRUE(Logged("coins 200 picked up, money 125500")) << log_;
+  // The server's lines name the zen the coins add, not their key alone.
+  EXPECT_NE(log_.find("monster " + std::to_string(kMonsters[0].key) + " drops 500 zen (coins 200) at "), std::string::npos)
+      << log_;
+  EXPECT_TRUE(Logged("coins 200 picked up: +500 zen, money 125500")) << log_;
+  EXPECT_EQ(kHeroMoney + kCoinValue, 125500u) << "the money the line names";
 }
 
 TEST_F(DemoWorldTest, TheSampleGateMovesTheHeroToItsExitAndShowsTheWorldAgain) {
@@ -2113,7 +2215,7 @@ TEST_F(DemoWorldTest, RequestsThatDoNotFitAreLoggedAndIgnored) {
     EXPECT_TRUE(Logged(c.line)) << log_;
   }
   // The connection goes on answering.
-  ExpectBlow(Attack(kMonsters[0].key), kMonsters[0], kMonsterLife);
+  ExpectBlow(Attack(kMonsters[1].key), kMonsters[1], kMonsterLife);
 }
 
 TEST_F(DemoRequestReaderTest, BlowsAndChatBeforeTheWorldEntryAreIgnored) {

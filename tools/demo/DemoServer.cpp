@@ -70,8 +70,6 @@ constexpr int kDemoSocketSendBuffer = 64 * 1024;
 // The sample hero's boots (equipment position 6, 30 at most).
 constexpr uint16_t kWornBootsPosition = 6;
 constexpr uint8_t kWornBootsDurability = 6;
-// The life the boss bar shows at the world entry.
-constexpr uint32_t kBossShownLife = 60;
 // The attack skills the demo helper block names: the sword's skill, and the spell hero's second spell.
 constexpr int kDemoSwordSkill = 20;
 constexpr int kDemoSpellSkill = 2;
@@ -659,6 +657,7 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   const std::string valley = where.world == kJoinWorld ? "Vale das Brumas" : "Vale das Folhas";
   answers.push_back(MakeNoticeFrame(0, (place != nullptr ? std::string(place->greeting) : "Bem-vindo ao " + valley) +
                                            ", " + heroName_ + "!"));
+  world_.SetHeroName(heroName_);
   for (Bytes& frame : world_.Enter(nowMs_, where.world)) answers.push_back(std::move(frame));
   if (eventNpcsIn_ && place == nullptr)
     for (Bytes& frame : DemoEventNpcs::StandingAround()) answers.push_back(std::move(frame));
@@ -682,12 +681,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
     if (greetAfterMs_ > 0 && friendRequestAfterMs_ > 0) add("friend question");
     log_("world entry of " + heroName_ + ": " + (openings.empty() ? std::string("no openings") : "openings " + openings));
   }
-  // The first monster is the valley's boss: its damage board brings up the boss bar.
-  if (place == nullptr) {
-    if (bossDamage_.empty() && !heroName_.empty()) bossDamage_.emplace_back(heroName_, kMonsterLife - kBossShownLife);
-    answers.push_back(test::MakeBossBoardFrame(kMonsters[0].key, kBossShownLife, kMonsterLife, kMonsterLife - kBossShownLife,
-                                               bossDamage_));
-  }
+  // The first monster is the valley's boss: its damage board, as it stands, brings up the boss bar.
+  if (place == nullptr) answers.push_back(world_.BossBoard());
   if (moveAfterMs_ > 0) moveDueMs_ = nowMs_ + moveAfterMs_;
   if (greetAfterMs_ > 0) greetDueMs_ = nowMs_ + greetAfterMs_;
   return answers;

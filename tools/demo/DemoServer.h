@@ -257,11 +257,6 @@ class DemoRequestReader {
   std::array<uint8_t, 2> request_{}, previousRequest_{};
   int64_t nowMs_ = 0;
   std::string heroName_;  // of the character in the world
-  // The valley boss's damage board as the server holds it: who dealt the
-  // damage and how much. The blows that brought him down to the shown life
-  // are the first hero's to enter; a later hero of the account enters to
-  // that board, not one that credits him with them.
-  std::vector<std::pair<std::string, uint32_t>> bossDamage_;
   uint8_t heroStatusFlags_ = 0;  // its control byte of the join-map answer
   uint16_t heroLevel_ = 12;  // raised by each "/nivel"
   // What his class and level give the hero in the world: his maxima of life, mana, shield and AG.

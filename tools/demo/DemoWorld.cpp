@@ -128,11 +128,20 @@ std::vector<Dweller> StandingDwellers() {
           kQuestGiver, kCraftsman,  kNpc247, kQuestElder,  kQuestMaster, kEventGatekeeper, kTownCrier};
 }
 
+std::vector<std::pair<uint8_t, uint8_t>> ValleyNpcCells() {
+  std::vector<std::pair<uint8_t, uint8_t>> cells;
+  for (const Dweller& d : StandingDwellers())
+    if (d.key != kWallWalker.key && d.key != kJavelinThrower.key) cells.emplace_back(d.x, d.y);
+  for (const auto& cell : DemoEventNpcs::Cells()) cells.push_back(cell);
+  return cells;
+}
+
 void DemoWorld::SetCrowd(int count) {
   count = std::clamp(count, 0, kMaxCrowd);
   // The world's own dwellers, whose cells and wander boxes a crowd home keeps clear of.
   std::vector<Dweller> others = StandingDwellers();
   for (const Monster& monster : monsters_) others.push_back(monster.home);
+  for (const auto& [x, y] : DemoEventNpcs::Cells()) others.push_back({0, 0, x, y});
   const auto clear = [&](int x, int y) {
     // The wall and the wall walker's way east of the join cell stay free.
     if (x >= kWallWalker.x - 1 && x <= kWallWalkerFarX + 1 && y >= test::kSampleWallTopY - 1 &&
@@ -206,6 +215,7 @@ std::vector<Bytes> DemoWorld::Enter(int64_t nowMs, int world) {
     monster.nextWalkMs = nowMs + kWanderEveryMs + kWanderStaggerMs * static_cast<int64_t>(k % 8) +
                          static_cast<int64_t>(k / 8) * kWanderStaggerMs / 8;
   }
+  bossDamage_.clear();
   walker_ = Monster{kWallWalker, kWallWalker.x, kWallWalker.y};
   walker_.nextWalkMs = nowMs + kWallWalkEveryMs;
   thrower_ = Monster{kJavelinThrower, kJavelinThrower.x, kJavelinThrower.y};
@@ -294,12 +304,14 @@ std::vector<Bytes> DemoWorld::StandingAround() const {
 }
 
 Bytes DemoWorld::Walk(Monster& monster) {
+  static const std::vector<std::pair<uint8_t, uint8_t>> npcs = ValleyNpcCells();
   const auto taken = [&](int x, int y) {
-    if ((x == kSmith.x && y == kSmith.y) || (x == kVaultKeeper.x && y == kVaultKeeper.y) ||
-        (x == kMixer.x && y == kMixer.y) || (x == kLuckyTrader.x && y == kLuckyTrader.y) ||
-        (x == kQuestGiver.x && y == kQuestGiver.y) || (x == kQuestElder.x && y == kQuestElder.y) ||
-        (x == kQuestMaster.x && y == kQuestMaster.y) || (x == kEventGatekeeper.x && y == kEventGatekeeper.y) ||
-        (x == kTownCrier.x && y == kTownCrier.y))
+    // No walk ends on an NPC or beside one, where a press on the NPC would find the monster.
+    if (std::any_of(npcs.begin(), npcs.end(), [&](const auto& n) { return std::max(std::abs(x - n.first), std::abs(y - n.second)) <= 1; }))
+      return true;
+    // Nor on the javelin thrower's cell or the wall walker's.
+    if ((javelinThrowerIn_ && !thrower_.dead && x == thrower_.x && y == thrower_.y) ||
+        (!walker_.dead && x == walker_.x && y == walker_.y))
       return true;
     if (std::any_of(coins_.begin(), coins_.end(), [&](const Coin& c) { return c.world == HeroWorld() && c.x == x && c.y == y; }))
       return true;
@@ -392,6 +404,35 @@ void DemoWorld::Respawn(Monster& monster, int64_t nowMs, std::vector<Bytes>& ans
   answers.push_back(test::MakeDeleteCharacterViewport({monster.home.key}));
   answers.push_back(test::MakeMonsterViewport({ViewportRecord(monster.home, monster.x, monster.y)}));
   answers.push_back(LifeBar(monster));
+  // The boss is back with full life: its board starts over.
+  if (place_ == nullptr && monster.home.key == kBossKey) {
+    bossDamage_.clear();
+    answers.push_back(BossBoard());
+  }
+}
+
+const DemoWorld::Monster* DemoWorld::ValleyBoss() const {
+  const std::vector<Monster>& valley = place_ == nullptr ? monsters_ : valleyMonsters_;
+  const auto boss = std::find_if(valley.begin(), valley.end(), [](const Monster& m) { return m.home.key == kBossKey; });
+  return boss != valley.end() ? &*boss : nullptr;
+}
+
+Bytes DemoWorld::BossBoard() const {
+  const Monster* boss = ValleyBoss();
+  const uint32_t life = boss == nullptr || boss->dead ? 0u : static_cast<uint32_t>(boss->life);
+  return test::MakeBossBoardFrame(kBossKey, life, kMonsterLife, kMonsterLife - life, bossDamage_);
+}
+
+void DemoWorld::DamageTheBoss(uint32_t damage, std::vector<Bytes>& answers) {
+  const auto row = std::find_if(bossDamage_.begin(), bossDamage_.end(), [this](const auto& r) { return r.first == heroName_; });
+  if (row != bossDamage_.end()) row->second += damage;
+  else bossDamage_.emplace_back(heroName_, damage);
+  // The most damage first, as the board ranks it.
+  std::stable_sort(bossDamage_.begin(), bossDamage_.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  answers.push_back(BossBoard());
+  const Monster* boss = ValleyBoss();
+  log_("boss board: life " + std::to_string(boss != nullptr && !boss->dead ? boss->life : 0) + " / " +
+       std::to_string(kMonsterLife) + " after " + std::to_string(damage) + " of " + heroName_);
 }
 
 DemoWorld::Monster* DemoWorld::Shown(uint16_t key) {
@@ -438,8 +479,10 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
   log_("monster " + std::to_string(key) + " hit for " + std::to_string(damage) + ", life " +
        std::to_string(monster.life));
   std::vector<Bytes> answers{test::MakeDamageAnswer(key, damage)};
+  const bool boss = place_ == nullptr && key == kBossKey;
   if (monster.life > 0) {
     answers.push_back(LifeBar(monster));
+    if (boss) DamageTheBoss(static_cast<uint32_t>(damage), answers);
     // The fort's guards are the stage's bosses: a blow brings up the damage
     // board, and with it the boss bar.
     if (place_ != nullptr && place_->world == test::kSampleFortWorld && monster.home.type == test::kSampleFortGuardType)
@@ -454,6 +497,7 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
   // The experience for the kill (the blow's damage came with the hit).
   answers.push_back(test::MakeExperienceFrame(key, kKillExperience, 0));
   answers.push_back(test::MakeDeathAnswer(key, 0, kHeroKey));
+  if (boss) DamageTheBoss(static_cast<uint32_t>(damage), answers);
   // The coins it drops, bit 15 marking a fresh drop.
   Coin coin{nextCoinKey_++, monster.x, monster.y, HeroWorld()};
   CoinCell(monster.x, monster.y, coin.x, coin.y);
@@ -461,8 +505,9 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
   const test::ItemBytes12 bytes = test::MakeMoneyItemBytes(kCoinValue);
   answers.push_back(test::MakeItemViewport(
       {{static_cast<uint16_t>(coin.key | 0x8000), coin.x, coin.y, std::vector<uint8_t>(bytes.begin(), bytes.end())}}));
-  log_("monster " + std::to_string(key) + " drops coins " + std::to_string(coin.key) + " at " +
-       CellText(coin.x, coin.y));
+  // The line names the zen the coins are worth (what a pick-up adds), their key in brackets.
+  log_("monster " + std::to_string(key) + " drops " + std::to_string(kCoinValue) + " zen (coins " +
+       std::to_string(coin.key) + ") at " + CellText(coin.x, coin.y));
   if (onKill_)
     for (Bytes& frame : onKill_(monster.home.type, HeroWorld())) answers.push_back(std::move(frame));
   return answers;
@@ -494,7 +539,8 @@ std::vector<Bytes> DemoWorld::PickUp(uint16_t key, uint64_t& money) {
   }
   coins_.erase(it);
   money += kCoinValue;
-  log_("coins " + std::to_string(key) + " picked up, money " + std::to_string(money));
+  log_("coins " + std::to_string(key) + " picked up: +" + std::to_string(kCoinValue) + " zen, money " +
+       std::to_string(money));
   return {test::MakeDeleteItemViewport({key}), test::MakeMoneyPickUpAnswer(money)};
 }
 
@@ -509,10 +555,16 @@ bool DemoWorld::Crowded(int x, int y) const {
   std::vector<Dweller> standing = StandingDwellers();
   if (place_ != nullptr) standing.clear();
   for (const Dweller& d : standing) {
-    // The elder, the quest master and the town crier stand there only when shown.
+    // The elder, the quest master and the town crier stand there only when
+    // shown; until the javelin thrower steps in only its own cell is kept
+    // free (it steps in there).
     if ((d.key == kQuestElder.key && !elder_) || (d.key == kQuestMaster.key && !questMaster_) ||
         (d.key == kTownCrier.key && !townCrier_))
       continue;
+    if (d.key == kJavelinThrower.key && !javelinThrowerIn_) {
+      if (x == d.x && y == d.y) return true;
+      continue;
+    }
     if (near(d.x, d.y)) return true;
   }
   if (place_ == nullptr) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/demo/DemoTownCrier.h"
@@ -107,6 +108,13 @@ inline constexpr Dweller kWallWalker = {1004, kMonsterType, 136, 121, 3};
 inline constexpr uint8_t kWallWalkerFarX = 140;
 inline constexpr int kWallWalkEveryMs = 3500;
 
+// The valley's boss, the first monster: its damage board (0xF3/0xE3), which
+// brings up the client's boss bar and "Top Dano", carries its own life and
+// the damage each hero dealt to that life; the server sends it at the world
+// entry, after every blow on it (its death's at life 0) and when it stands
+// at home again with full life and nobody's damage.
+inline constexpr uint16_t kBossKey = 1001;
+
 // The bolt caster: while it lives, the first monster casts skill kBoltSkill
 // on the hero every kBoltCastEveryMs (the first that long after the world
 // entry); its attack draws a lightning bolt from it to the hero.
@@ -121,9 +129,12 @@ inline constexpr int kBoltCastEveryMs = 4000;
 // throws three javelins that rise, turn and fly at the hero and burst on it
 // in pounding balls, each throw a blow of the valley monster's record on the hero.
 // It never walks; like the wall walker it takes blows as the other monsters
-// do, and is back on its cell kRespawnMs after its death.
+// do, and is back on its cell kRespawnMs after its death. Its cell, two west
+// of the join cell, keeps clear of every NPC (none within a cell of it, none
+// two cells in front of or behind it on the screen), so a press on an NPC
+// never lands on it; the second wanderer steps round it.
 inline constexpr uint16_t kJavelinThrowerType = kMonsterType;
-inline constexpr Dweller kJavelinThrower = {1005, kJavelinThrowerType, 128, 118, 4};
+inline constexpr Dweller kJavelinThrower = {1005, kJavelinThrowerType, 128, 120, 3};
 inline constexpr uint16_t kJavelinSkill = 45;
 inline constexpr int kJavelinThrowEveryMs = 3000;
 // Each throw is a blow of the sample's monster record (SampleMonsterBlow).
@@ -246,6 +257,10 @@ class DemoWorld {
   // valley's viewport, the coins and the items lying there, as after a warp
   // back into the valley (the revival cleared the client's viewport).
   std::vector<Bytes> HeroRevived();
+  // The name the boss's damage board gives the hero's blows (the entering hero's).
+  void SetHeroName(std::string name) { heroName_ = std::move(name); }
+  // The boss's damage board as the boss stands now (see kBossKey).
+  Bytes BossBoard() const;
   // How many monsters the hero killed on this connection.
   uint64_t Kills() const { return kills_; }
   // The world the hero stands in.
@@ -332,6 +347,10 @@ class DemoWorld {
   // A dead monster's way back home once its time came: its body leaves the viewport, it enters at home.
   void Respawn(Monster& monster, int64_t nowMs, std::vector<Bytes>& answers);
   Bytes StrideAcrossTheWall();
+  // The valley's boss, in the valley or waiting there while the hero is away; null without one.
+  const Monster* ValleyBoss() const;
+  // A blow of the hero's on the boss: his row of its board grows, the board follows.
+  void DamageTheBoss(uint32_t damage, std::vector<Bytes>& answers);
   uint32_t Random();
 
   std::function<void(const std::string&)> log_;
@@ -349,6 +368,9 @@ class DemoWorld {
   int64_t nextJavelinMs_ = -1;
   bool javelinThrowerIn_ = false;
   uint64_t kills_ = 0;
+  std::string heroName_;
+  // Who dealt how much of the damage to the boss's present life.
+  std::vector<std::pair<std::string, uint32_t>> bossDamage_;
   Monster walker_;
   Monster thrower_;
   std::vector<Coin> coins_;
@@ -371,6 +393,11 @@ class DemoWorld {
   // The hero's blow on the monster, a roll of his range less its record's defence.
   int HeroBlow(const Monster& monster);
 };
+
+// The cells of the valley's NPCs, every one that may stand there (the elder,
+// the quest master, the town crier and the event NPCs with them): no monster
+// steps on one of them or beside it.
+std::vector<std::pair<uint8_t, uint8_t>> ValleyNpcCells();
 
 // The map's spot-marker list of the join world in one chunk: the smith's
 // place (an NPC) and the field the monsters wander in.

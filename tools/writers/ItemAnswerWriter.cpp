@@ -131,7 +131,9 @@ std::vector<InventoryRecord> SampleBowHeroInventory() {
   return {
       {0, MakeItemBytes(4 * 512 + 0, 0, 40)},    // a short bow
       {1, MakeItemBytes(4 * 512 + 15, 0, 255)},  // a full quiver of arrows
-      {3, MakeItemBytes(8 * 512 + 2, 0, 40)},    // armour
+      // the leather of the sample set the sword hero wears, so the valley's
+      // javelins take from her what they take from him (SampleMonsterBlow)
+      {3, MakeItemBytes(8 * 512 + 2, 0, 40, 0, 0x05)},
       {6, MakeItemBytes(11 * 512 + 2, 0, 25)},   // boots
       {7, MakeItemBytes(12 * 512 + 0, 0, 255)},  // wings
       {22, MakeItemBytes(14 * 512 + 0, 0, 12)},  // a pile of 12 healing potions
