@@ -56,6 +56,7 @@ void CheckPanelOverlaps(const std::vector<PanelArea>& panels) {
       const PanelArea& a = panels[i];
       const PanelArea& b = panels[j];
       if (a.panel == b.panel || !PanelsOverlap(a.rect, b.rect)) continue;
+      if ((a.fixed && !b.clearOfAll) || (b.fixed && !a.clearOfAll)) continue;
       if ((a.box && a.owner == nullptr) || (b.box && b.owner == nullptr)) continue;
       // A box waits over the HUD's panels for its answer, as it does over the main frame.
       if ((a.box && b.hud) || (b.box && a.hud)) continue;
