@@ -98,7 +98,7 @@ bool CNewUIHelpWindow::Render() {
   // The page is the window's body: the notice board keeps clear of it.
   TooltipTextRequest request;
   request.x = 1;
-  request.y = hud::TopBelowTopBar(1);
+  request.y = hud::TooltipTopBelowTopBar(1);
   request.alignment = 3;
   request.windowBody = true;
   RenderTooltipText(request, lines);

@@ -44,6 +44,11 @@ bool PanelsOverlap(const text::LayoutRect& a, const text::LayoutRect& b) {
   return across > kSideBySideReach && upDown > kSideBySideReach;
 }
 
+bool PanelsMeet(const text::LayoutRect& a, const text::LayoutRect& b) {
+  if (a.width <= 0 || a.height <= 0 || b.width <= 0 || b.height <= 0) return false;
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 void CheckPanelOverlaps(const std::vector<PanelArea>& panels) {
   if (!text::LayoutCheckOn()) return;
   // The pairs over each other at the last check: a panel that hides under a
@@ -55,7 +60,9 @@ void CheckPanelOverlaps(const std::vector<PanelArea>& panels) {
     for (size_t j = i + 1; j < panels.size(); ++j) {
       const PanelArea& a = panels[i];
       const PanelArea& b = panels[j];
-      if (a.panel == b.panel || !PanelsOverlap(a.rect, b.rect)) continue;
+      // Nothing may reach over a panel kept clear of all, by a pixel even.
+      const bool strict = a.clearOfAll || b.clearOfAll;
+      if (a.panel == b.panel || !(strict ? PanelsMeet(a.rect, b.rect) : PanelsOverlap(a.rect, b.rect))) continue;
       if ((a.fixed && !b.clearOfAll) || (b.fixed && !a.clearOfAll)) continue;
       if ((a.box && a.owner == nullptr) || (b.box && b.owner == nullptr)) continue;
       // A box waits over the HUD's panels for its answer, as it does over the main frame.

@@ -35,6 +35,8 @@ struct PanelArea {
 inline constexpr int kSideBySideReach = 4;
 // Whether two rectangles share more than kSideBySideReach units each way.
 bool PanelsOverlap(const text::LayoutRect& a, const text::LayoutRect& b);
+// Whether two rectangles share any area (what a panel kept clear of all allows).
+bool PanelsMeet(const text::LayoutRect& a, const text::LayoutRect& b);
 // Reports every pair of the panels that overlaps where neither owns the other.
 void CheckPanelOverlaps(const std::vector<PanelArea>& panels);
 

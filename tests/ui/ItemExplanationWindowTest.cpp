@@ -221,9 +221,12 @@ TEST_F(ItemExplanationWindowTest, UnderTheTopBarTheTableStartsBelowTheBar) {
   Drawn().clear();
   Window()->Render();
   ASSERT_FALSE(Drawn().empty());
-  EXPECT_EQ(Drawn().front().request.y, 19) << "the box starts under the bar, which ends at 15";
-  EXPECT_EQ(Window()->HeadingY(), classicHeading + 18);
-  EXPECT_EQ(Window()->ValueY(), classicValues + 18);
+  // The box's background reaches 8 pixels above its top: it starts 4 units under the bar, which ends at 15.
+  const float scaleY = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
+  const int top = 19 + static_cast<int>(std::ceil(8.0f / scaleY));
+  EXPECT_EQ(Drawn().front().request.y, top);
+  EXPECT_EQ(Window()->HeadingY(), classicHeading + top - 1);
+  EXPECT_EQ(Window()->ValueY(), classicValues + top - 1);
   const DrawnTooltip* heading = FindDrawn("Dano");
   ASSERT_NE(heading, nullptr);
   EXPECT_EQ(heading->request.y, Window()->HeadingY());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "platform/DataFileSystem.h"
@@ -391,7 +392,9 @@ TEST_F(HelpWindowTest, UnderTheTopBarThePageStartsBelowTheBar) {
   ASSERT_NE(help, nullptr);
   System().Show(36);
   const kittest::ScopedHudLook look(6);
-  ExpectedHelpTop() = 19;
+  // Its background reaches 8 pixels above its top: it starts 4 units under the bar, which ends at 15.
+  const float scaleY = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
+  ExpectedHelpTop() = 19 + static_cast<int>(std::ceil(8.0f / scaleY));
   help->Render();
   ASSERT_EQ(DrawnPages().size(), 1u);
 }

@@ -515,10 +515,11 @@ TEST_F(TopBarPanelTest, AWindowOverTheTopBarIsALineOneUnderItIsNone) {
   FrameWithTopBar();
   FrameWithTopBar();
   EXPECT_TRUE(LayoutLines().empty()) << LayoutLines().front();
-  Place(inventory_, 1, 1, 300, 200);  // the screen's clamp keeps it 2 units in
+  // A unit over the bar's bottom is too much: side by side windows may share a few, the bar none.
+  Place(inventory_, 1, 14, 300, 200);
   FrameWithTopBar();
   FrameWithTopBar();
-  EXPECT_EQ(LayoutLines(), std::vector<std::string>{"[LAYOUT] panels overlap: INTERFACE_INVENTORY at 2,2 300x200 and "
+  EXPECT_EQ(LayoutLines(), std::vector<std::string>{"[LAYOUT] panels overlap: INTERFACE_INVENTORY at 2,14 300x200 and "
                                                     "top bar at 2,2 " + std::to_string(barWidth) + "x13"});
 }
 

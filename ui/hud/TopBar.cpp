@@ -13,6 +13,7 @@
 #include "audio/AudioService.h"
 #include "platform/ClientLogWrite.h"
 #include "text/LayoutCheck.h"
+#include "ui/HelpWindow.h"
 #include "ui/PanelOverlapCheck.h"
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/hud/HudDrawHelpers.h"
@@ -142,6 +143,12 @@ void RenderTopBarButton(float x, float y, float w, float h, bool highlighted) {
 
 int TopBelowTopBar(int y) {
   return HudLookOf(client::GetClientCustomData().Mode16()) == 6 ? std::max(y, kBelowTopBarY) : y;
+}
+
+int TooltipTopBelowTopBar(int y) {
+  if (HudLookOf(client::GetClientCustomData().Mode16()) != 6) return y;
+  const float scaleY = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
+  return std::max(y, kBelowTopBarY + static_cast<int>(std::ceil(static_cast<float>(kTooltipBackgroundAbovePx) / scaleY)));
 }
 
 void NoteTopBarPanel(const void* frame) {

@@ -16,6 +16,9 @@ inline constexpr const char* kMainMenuButtonText = "Menu Principal (F10)";
 // starts under the top bar, so the bar's buttons stay whole and clickable.
 inline constexpr int kBelowTopBarY = 19;
 int TopBelowTopBar(int y);
+// The same for a window drawn as a tooltip box (a page of help, an item's
+// values), whose background reaches above the top it is drawn at.
+int TooltipTopBelowTopBar(int y);
 // The bar's buttons as a panel of the layout check (`frame` is the main frame
 // that draws them), so a window drawn over the bar is reported.
 void NoteTopBarPanel(const void* frame);

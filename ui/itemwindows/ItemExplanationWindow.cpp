@@ -208,7 +208,7 @@ bool CNewUIItemExplanationWindow::Render() {
   draw.SetColor(1, 1, 1, 1);
   TooltipTextRequest box;
   box.x = 1;
-  box.y = hud::TopBelowTopBar(1);
+  box.y = hud::TooltipTopBelowTopBar(1);
   // Never narrower than the last heading and column need.
   const float scaleX = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
   box.halfWidth = std::max(ExplanationBoxWidth(rows, t, layout),
