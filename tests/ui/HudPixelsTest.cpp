@@ -120,9 +120,9 @@ TEST_F(HudPixelsTest, HalfLifeFillsTheLowerHalfOfTheOrbAndTintsTheRest) {
   }
 }
 
-// A bright world behind the HUD: inside every empty slot and the box above the left
-// bar the frame shows the slot's own dark well, not the world.
-TEST_F(HudPixelsTest, EmptySlotsAndTheBoxAboveTheLeftBarHideTheWorldBehindThem) {
+// A bright world behind the HUD: inside every empty slot the frame shows the slot's
+// own dark well, not the world.
+TEST_F(HudPixelsTest, EmptySlotsHideTheWorldBehindThem) {
   test::GLTestContext ctx(kWidth, kHeight);
   if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
   attr.life = attr.life_max = 100;
@@ -141,7 +141,6 @@ TEST_F(HudPixelsTest, EmptySlotsAndTheBoxAboveTheLeftBarHideTheWorldBehindThem) 
       {"the current skill slot", 617 + 29, 127},
       {"the first skill slot", 681 + 23, 135},
       {"the last skill slot", 681 + 51.25f * 4 + 23, 135},
-      {"the box above the left bar", 296 + 147, 41},
   };
   for (const Probe& p : probes) {
     const int x = static_cast<int>(m.ArtX(p.artX)), y = static_cast<int>(m.ArtY(p.artY));

@@ -19,7 +19,7 @@ inline constexpr uint8_t kHudLifeColor[3] = {210, 32, 36};
 inline constexpr uint8_t kHudPoisonColor[3] = {60, 190, 60};
 inline constexpr uint8_t kHudManaColor[3] = {36, 70, 220};
 inline constexpr uint8_t kHudBaseColor[3] = {44, 40, 52};
-// The inside of the base art's slots and of the box above the left bar.
+// The inside of the base art's slots.
 inline constexpr uint8_t kHudSlotColor[3] = {22, 20, 26};
 
 struct HudPictureFile {
