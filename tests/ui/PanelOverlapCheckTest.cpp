@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientWindowContext.h"
 #include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
@@ -542,6 +543,11 @@ TEST_F(TopBarPanelTest, AFixedWindowOverTheTopBarIsALineTheHudIsNone) {
   ASSERT_EQ(LayoutLines().size(), 1u);
   EXPECT_NE(LayoutLines()[0].find(" at 1,1 300x200 and top bar at 2,2 "), std::string::npos) << LayoutLines()[0];
   manager_.RemoveUIObj(&table);
+  // A face over the whole screen (the in-game shop) covers the bar on purpose.
+  Place(inventory_, 0, 0, client::GetScreenWidth(), 440);
+  FrameWithTopBar();
+  FrameWithTopBar();
+  EXPECT_EQ(LayoutLines().size(), 1u) << LayoutLines().back();
 }
 
 TEST(PanelsOverlapTest, PanelsSideBySideMayReachAFewUnitsOverEachOther) {
