@@ -378,6 +378,14 @@ void ReportWorldOverlay(std::string_view what, const LayoutRect& place, std::str
   WriteOnce("world", subject, line);
 }
 
+void ReportCutByWindowSide(std::string_view what, const LayoutRect& place, int windowWidth) {
+  if (!LayoutCheckOn()) return;
+  char places[96];
+  std::snprintf(places, sizeof places, " (from x %d, %d wide, in a window %d wide)\r\n", place.x, place.width,
+                windowWidth);
+  WriteOnce("side", what, "[LAYOUT] cut by the window's side: \"" + Quoted(what) + "\"" + places);
+}
+
 void CheckButtonFace(std::string_view name, const LayoutRect& place, bool pictured, bool tipGiven,
                      std::string_view tip) {
   if (!LayoutCheckOn()) return;

@@ -7,7 +7,8 @@
 // replacement box), and two lines of one window drawn over each other; the
 // window manager reports two panels that overlap, and the notice board a
 // line of its own drawn over a shown window, and what the world draws over
-// itself (names, life bars, markers) drawn over a piece of the interface; a
+// itself (names, life bars, markers) drawn over a piece of the interface, or
+// a name or speech over a character cut by the window's side; a
 // button drawn without a picture, or without the tooltip its window gave it.
 // With the check off every report returns at once.
 #pragma once
@@ -107,6 +108,10 @@ void ReportTextOverWindow(std::string_view text, const LayoutRect& line, std::st
 // piece's name and area, in UI units; one line per overlay and piece.
 void ReportWorldOverlay(std::string_view what, const LayoutRect& place, std::string_view panel,
                         const LayoutRect& area);
+
+// A name or speech over a character cut by the window's side: what it is, its
+// horizontal place and the window's width, in UI units; one line per text.
+void ReportCutByWindowSide(std::string_view what, const LayoutRect& place, int windowWidth);
 
 // A button drawn at `place` (UI units), named in the line by its caption or
 // tooltip. `pictured` is false when the button shows no picture (none given

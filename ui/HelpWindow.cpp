@@ -5,6 +5,7 @@
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/hud/TopBar.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 
@@ -97,7 +98,7 @@ bool CNewUIHelpWindow::Render() {
   // The page is the window's body: the notice board keeps clear of it.
   TooltipTextRequest request;
   request.x = 1;
-  request.y = 1;
+  request.y = hud::TooltipTopBelowTopBar(1);
   request.alignment = 3;
   request.windowBody = true;
   RenderTooltipText(request, lines);

@@ -47,6 +47,9 @@ struct TooltipModelItem {
   int excellent = 0;
   int ancient = 0;
 };
+// How far a tooltip box's background reaches above the top it is drawn at
+// (window pixels).
+inline constexpr int kTooltipBackgroundAbovePx = 8;
 struct TooltipTextRequest {
   int x = 0, y = 0;
   int halfWidth = 0;

@@ -658,8 +658,20 @@ std::vector<PanelArea> CNewUIObjManager::ShownPanelAreas(bool withFixed) const {
 
 void CNewUIObjManager::CheckWindowOverlaps() const {
   std::vector<PanelArea> panels = ShownPanelAreas(false);
+  // The fixed windows (a page of help, an item's table) count against a
+  // panel every window keeps off, the top bar's buttons.
+  std::vector<PanelArea> noted = TakeNotedPanels();
+  const bool clearOfAll = std::any_of(noted.begin(), noted.end(), [](const PanelArea& p) { return p.clearOfAll; });
+  if (clearOfAll)
+    for (PanelArea& area : ShownPanelAreas(true)) {
+      const bool listed =
+          std::any_of(panels.begin(), panels.end(), [&area](const PanelArea& p) { return p.panel == area.panel; });
+      if (listed || area.box) continue;
+      area.fixed = true;
+      panels.push_back(std::move(area));
+    }
   // The HUD's documents drawn in the fixed windows' passes.
-  for (PanelArea& noted : TakeNotedPanels()) panels.push_back(std::move(noted));
+  for (PanelArea& shown : noted) panels.push_back(std::move(shown));
   CheckPanelOverlaps(panels);
 }
 

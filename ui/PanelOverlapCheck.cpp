@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "app/ClientWindowContext.h"
 #include "text/LayoutCheck.h"
 
 namespace qx::ui {
@@ -44,6 +45,21 @@ bool PanelsOverlap(const text::LayoutRect& a, const text::LayoutRect& b) {
   return across > kSideBySideReach && upDown > kSideBySideReach;
 }
 
+namespace {
+
+// A face over the whole screen: as wide as the screen, over the panel.
+bool ScreenFaceOver(const text::LayoutRect& face, const text::LayoutRect& panel) {
+  return face.x <= panel.x && face.y <= panel.y && face.y + face.height >= panel.y + panel.height &&
+         static_cast<float>(face.width) >= client::GetScreenWidth() - 2 * kSideBySideReach;
+}
+
+}  // namespace
+
+bool PanelsMeet(const text::LayoutRect& a, const text::LayoutRect& b) {
+  if (a.width <= 0 || a.height <= 0 || b.width <= 0 || b.height <= 0) return false;
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 void CheckPanelOverlaps(const std::vector<PanelArea>& panels) {
   if (!text::LayoutCheckOn()) return;
   // The pairs over each other at the last check: a panel that hides under a
@@ -55,7 +71,12 @@ void CheckPanelOverlaps(const std::vector<PanelArea>& panels) {
     for (size_t j = i + 1; j < panels.size(); ++j) {
       const PanelArea& a = panels[i];
       const PanelArea& b = panels[j];
-      if (a.panel == b.panel || !PanelsOverlap(a.rect, b.rect)) continue;
+      // Nothing may reach over a panel kept clear of all, by a pixel even.
+      const bool strict = a.clearOfAll || b.clearOfAll;
+      if (a.panel == b.panel || !(strict ? PanelsMeet(a.rect, b.rect) : PanelsOverlap(a.rect, b.rect))) continue;
+      if ((a.fixed && !b.clearOfAll) || (b.fixed && !a.clearOfAll)) continue;
+      // A face over the whole screen (the in-game shop) covers the bar on purpose, as it does the HUD.
+      if ((a.clearOfAll && ScreenFaceOver(b.rect, a.rect)) || (b.clearOfAll && ScreenFaceOver(a.rect, b.rect))) continue;
       if ((a.box && a.owner == nullptr) || (b.box && b.owner == nullptr)) continue;
       // A box waits over the HUD's panels for its answer, as it does over the main frame.
       if ((a.box && b.hud) || (b.box && a.hud)) continue;

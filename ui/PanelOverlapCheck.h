@@ -23,6 +23,8 @@ struct PanelArea {
   const void* owner = nullptr;  // the panel it belongs to, or null
   bool box = false;             // a modal message box
   bool hud = false;             // a panel the world's HUD keeps on the screen (a box may stand over it)
+  bool clearOfAll = false;      // every window keeps off it, the fixed ones too (the top bar's buttons)
+  bool fixed = false;           // a fixed window: it meets only the panels kept clear of all
   text::LayoutRect rect;        // UI units, where it shows
 };
 
@@ -33,6 +35,8 @@ struct PanelArea {
 inline constexpr int kSideBySideReach = 4;
 // Whether two rectangles share more than kSideBySideReach units each way.
 bool PanelsOverlap(const text::LayoutRect& a, const text::LayoutRect& b);
+// Whether two rectangles share any area (what a panel kept clear of all allows).
+bool PanelsMeet(const text::LayoutRect& a, const text::LayoutRect& b);
 // Reports every pair of the panels that overlaps where neither owns the other.
 void CheckPanelOverlaps(const std::vector<PanelArea>& panels);
 

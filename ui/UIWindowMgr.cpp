@@ -570,6 +570,10 @@ void CUIWindowMgr::ShowSocialWindow(int x, int y) {
         opened->SetSize(savedGeometry_.width, savedGeometry_.height);
         ClampWindowToScreen(*opened, true, false);
         opened->RestoreMaximised(savedGeometry_.maximised, savedGeometry_.savedY, savedGeometry_.savedHeight);
+        // Its place of last time may lie under a window shown now (the bag
+        // kept open over a character switch): it keeps its size and moves to
+        // the free place nearest to it.
+        PlaceClearOfShownWindows(*opened);
         opened->Relayout();
         audio::PlaySoundEffect(kWindowSound);
         audio::PlaySoundEffect(kSocialOpenSound);

@@ -124,6 +124,14 @@ void CheckWorldOverlayDrawn(std::string_view what, float x, float y, float width
   if (const InterfaceArea* area = InterfaceAreaUnder(rect)) text::ReportWorldOverlay(what, rect, area->name, area->rect);
 }
 
+void CheckWorldTextOnWindow(std::string_view what, float x, float width) {
+  if (!text::LayoutCheckOn()) return;
+  const float window = static_cast<float>(client::WindowPixelWidth), middle = x + width / 2.0f;
+  if (window <= 0.0f || middle < 0.0f || middle >= window || (x >= 0.0f && x + width <= window)) return;
+  const text::LayoutRect place = OverlayInUnits(x, 0.0f, width, 0.0f);
+  text::ReportCutByWindowSide(what, place, static_cast<int>(std::lround(window / (client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f))));
+}
+
 void SetWorldOverlayClearanceForTest(bool on) { Clearance().on = on; }
 
 }  // namespace qx::ui

@@ -17,6 +17,7 @@
 #include "tests/main/EndToEndRun.h"
 #include "tests/main/KeptClearLines.h"
 #include "ui/hud/HudMetrics.h"
+#include "ui/hud/TopBar.h"
 
 namespace end_to_end_chat_test {
 
@@ -242,8 +243,10 @@ TEST_F(EndToEndChat, AnItemsNameOpensItsLevelTableAndEscapeClosesIt) {
     // As the player reads it: the title "Valores por nível", then below it
     // the five captions ("Nv", "Req", "Dano", "Força", "Agilidade") each
     // apart from the next, and the last one ending inside the client window.
-    const qx::test::ScreenPicture corner =
-        shown.Region(windowX_, windowY_, static_cast<int>(320 * ui.scaleX), static_cast<int>(90 * ui.scaleY));
+    // The table stands under the top bar, whose caption is no band of it.
+    const int underBar = static_cast<int>(qx::ui::hud::kBelowTopBarY * ui.scaleY);
+    const qx::test::ScreenPicture corner = shown.Region(windowX_, windowY_ + underBar, static_cast<int>(320 * ui.scaleX),
+                                                        static_cast<int>(100 * ui.scaleY));
     const auto bands = CaptionBands(corner);
     ASSERT_GE(bands.size(), 2u) << "the title and the captions";
     const auto runs = CaptionRuns(corner, bands[1], static_cast<int>(5 * ui.scaleX));

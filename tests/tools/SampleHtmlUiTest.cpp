@@ -764,6 +764,34 @@ TEST(SampleHtmlUi, TheMasterTreesFiguresStandOnTheirLabelsLines) {
   EXPECT_EQ(checked, 4);
 }
 
+// The tracker's heading ends before its collapse button, which stands in a
+// frame of its own at the panel's right end, apart from the tab beyond the
+// panel: the "-" reads as a button, not as the heading's end. The heading
+// keeps the room the longest language's text needs (174 of the 200 units).
+TEST(SampleHtmlUi, TheTrackersCollapseButtonStandsFramedApartFromItsHeading) {
+  test::FixedAdvanceFont font;
+  rml::Context context("tracker", font, 800, 600);
+  static const char kModel[] = R"json({"Shut": false, "Tab": ">", "TabHot": false,
+    "Rows": [{"T": "qh", "Top": "0.0px", "H": "14.0px", "A": "Mostrar quests deste mapa", "B": "", "Col": "#00000000",
+              "Seal": "", "Tog": "-", "Pct": "", "Hot": false, "Done": false, "On": false}]})json";
+  rml::Document* document =
+      ShowWithJsonModel(context, "QuestTrackerData", kModel, SampleQuestTrackerDocumentText(), "Data/UI/QuestTracker.rml");
+  ASSERT_NE(document, nullptr);
+  const rml::Element* panel = document->Body().FindById("qt_panel");
+  ASSERT_NE(panel, nullptr);
+  const std::vector<rml::Element*> heads = document->Body().QuerySelectorAll(".head");
+  const std::vector<rml::Element*> toggles = document->Body().QuerySelectorAll(".tog");
+  ASSERT_EQ(heads.size(), 1u);
+  ASSERT_EQ(toggles.size(), 1u);
+  const rml::LayoutBox &p = panel->Box(), &head = heads[0]->Box(), &tog = toggles[0]->Box();
+  EXPECT_NEAR(tog.x - p.x, 189.0f, 1.0f) << "the button's place";
+  EXPECT_NEAR(tog.width, 10.0f, 1.0f);
+  EXPECT_GT(tog.border.left, 0.0f) << "a framed button";
+  EXPECT_LE(head.x + head.width, tog.x - 1.0f) << "the heading ends before the button";
+  EXPECT_GE(head.width, 174.0f) << "the heading's room";
+  EXPECT_LE(tog.x + tog.width, p.x + p.width) << "the button stays inside the panel, apart from the tab";
+}
+
 TEST(SampleHtmlUi, TheMasterTreePanelTakesThePointerOnlyInsideItsBox) {
   test::FixedAdvanceFont font;
   rml::Context context("master", font, 800, 600);

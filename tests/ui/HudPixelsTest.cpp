@@ -50,36 +50,43 @@ class HudPixelsTest : public hudtest::HudSizedFixture {
     for (int32_t index : {31291, 31292, 31296, 31298, 31299, 31300})
       assets::CGlobalBitmap::GetInstance().UnloadImage(index, true);
   }
+
+  // One frame of the look-6 HUD with the sample folder's orb and base art over a
+  // window cleared to `behind` (what the world shows there), read back.
+  std::vector<uint8_t> RenderHud(const std::array<float, 3>& behind) {
+    test::FakeClockSource clock(1000.0);
+    SetKitDrawLayer(nullptr);
+    SetKitTextRenderer(nullptr);
+    gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
+    CNewUIObjManager manager;
+    CNewUI3DRenderMng renderMng;
+    renderMng.Create(&manager);
+    CNewUIMainFrameWindow frame;
+    EXPECT_TRUE(frame.Create(&manager, &renderMng));
+    // After the frame's own loads, which find no files here.
+    EXPECT_TRUE(LoadSheet(31298, 912, 1520, test::HudOrbSheetPixels(test::kHudLifeColor)));
+    EXPECT_TRUE(LoadSheet(31296, 912, 1520, test::HudOrbSheetPixels(test::kHudManaColor)));
+    EXPECT_TRUE(LoadSheet(31291, 1224, 180, test::HudBasePixels()));
+
+    qx::test::BeginCleared2DFrame();
+    glClearColor(behind[0], behind[1], behind[2], 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    frame.Render();
+    gfx::EndOrtho2D();
+    glFinish();
+    std::vector<uint8_t> frameBytes(static_cast<size_t>(kWidth) * kHeight * 4);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, frameBytes.data());
+    kittest::WriteFrameSnapshot(frameBytes, kWidth, kHeight);
+    return frameBytes;
+  }
 };
 
 TEST_F(HudPixelsTest, HalfLifeFillsTheLowerHalfOfTheOrbAndTintsTheRest) {
   test::GLTestContext ctx(kWidth, kHeight);
   if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
-  test::FakeClockSource clock(1000.0);
-  SetKitDrawLayer(nullptr);
-  SetKitTextRenderer(nullptr);
-  gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
   attr.life = 50, attr.life_max = 100;
   attr.mana = attr.mana_max = 40;
-
-  CNewUIObjManager manager;
-  CNewUI3DRenderMng renderMng;
-  renderMng.Create(&manager);
-  CNewUIMainFrameWindow frame;
-  ASSERT_TRUE(frame.Create(&manager, &renderMng));
-  // After the frame's own loads, which find no files here.
-  ASSERT_TRUE(LoadSheet(31298, 912, 1520, test::HudOrbSheetPixels(test::kHudLifeColor)));
-  ASSERT_TRUE(LoadSheet(31296, 912, 1520, test::HudOrbSheetPixels(test::kHudManaColor)));
-  ASSERT_TRUE(LoadSheet(31291, 1224, 180, test::HudBasePixels()));
-
-  qx::test::BeginCleared2DFrame();
-  frame.Render();
-  gfx::EndOrtho2D();
-  glFinish();
-  const std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
-  std::vector<uint8_t> frameBytes = pixels;
-  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, frameBytes.data());
-  kittest::WriteFrameSnapshot(frameBytes, kWidth, kHeight);
+  const std::vector<uint8_t> frameBytes = RenderHud({0.0f, 0.0f, 0.0f});
 
   const HudMetrics& m = CurrentHudMetrics();
   const float d = 158 * m.scale;
@@ -111,6 +118,40 @@ TEST_F(HudPixelsTest, HalfLifeFillsTheLowerHalfOfTheOrbAndTintsTheRest) {
       EXPECT_NEAR(got[static_cast<size_t>(c)], p.color[static_cast<size_t>(c)], 6)
           << p.what << " at (" << p.x << ", " << p.y << ") channel " << c;
   }
+}
+
+// A bright world behind the HUD: inside every empty slot the frame shows the slot's
+// own dark well, not the world.
+TEST_F(HudPixelsTest, EmptySlotsHideTheWorldBehindThem) {
+  test::GLTestContext ctx(kWidth, kHeight);
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
+  attr.life = attr.life_max = 100;
+  attr.mana = attr.mana_max = 40;
+  const std::vector<uint8_t> frameBytes = RenderHud({1.0f, 0.0f, 1.0f});
+
+  const HudMetrics& m = CurrentHudMetrics();
+  const Rgb well = {test::kHudSlotColor[0], test::kHudSlotColor[1], test::kHudSlotColor[2]};
+  struct Probe {
+    const char* what;
+    float artX, artY;
+  };
+  const Probe probes[] = {
+      {"the first item slot", 291 + 29, 127},
+      {"the last item slot", 291 + 65 * 4 + 29, 127},
+      {"the current skill slot", 617 + 29, 127},
+      {"the first skill slot", 681 + 23, 135},
+      {"the last skill slot", 681 + 51.25f * 4 + 23, 135},
+  };
+  for (const Probe& p : probes) {
+    const int x = static_cast<int>(m.ArtX(p.artX)), y = static_cast<int>(m.ArtY(p.artY));
+    const Rgb got = PixelAt(frameBytes, x, y);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(got[static_cast<size_t>(c)], well[static_cast<size_t>(c)], 6)
+          << p.what << " at (" << x << ", " << y << ") channel " << c;
+  }
+  // The world still shows above the HUD.
+  const Rgb above = PixelAt(frameBytes, kWidth / 2, static_cast<int>(m.top) - 20);
+  EXPECT_EQ(above, (Rgb{255, 0, 255}));
 }
 
 }  // namespace hud_pixels_test

@@ -17,6 +17,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "platform/VirtualKeys.h"
+#include "tests/ui/ScopedHudLook.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/HelpWindow.h"
@@ -203,6 +204,32 @@ TEST_F(ItemExplanationWindowTest, EachColumnIsDrawnUnderItsHeadingInTheColourOfT
   Window()->Render();
   ASSERT_NE(FindDrawn(" 10"), nullptr);
   EXPECT_EQ(FindDrawn(" 10")->lines[15].colorCode, 0);
+}
+
+// Under the look-6 top bar ("Menu Principal (F10)" at the top left) the table
+// starts below the bar, its headings and values moved down with its box.
+TEST_F(ItemExplanationWindowTest, UnderTheTopBarTheTableStartsBelowTheBar) {
+  text::SetGlobalText(162, "Dano");
+  SetTooltipTextRenderer(&RecordTooltip);
+  ASSERT_TRUE(OpenItemExplanationByName("/Espada Curta"));
+  Window()->Render();
+  ASSERT_FALSE(Drawn().empty());
+  const int classicHeading = Window()->HeadingY(), classicValues = Window()->ValueY();
+  EXPECT_EQ(Drawn().front().request.y, 1) << "the other looks keep the corner";
+
+  const ScopedHudLook look(6);
+  Drawn().clear();
+  Window()->Render();
+  ASSERT_FALSE(Drawn().empty());
+  // The box's background reaches 8 pixels above its top: it starts 4 units under the bar, which ends at 15.
+  const float scaleY = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
+  const int top = 19 + static_cast<int>(std::ceil(8.0f / scaleY));
+  EXPECT_EQ(Drawn().front().request.y, top);
+  EXPECT_EQ(Window()->HeadingY(), classicHeading + top - 1);
+  EXPECT_EQ(Window()->ValueY(), classicValues + top - 1);
+  const DrawnTooltip* heading = FindDrawn("Dano");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->request.y, Window()->HeadingY());
 }
 
 // The sample captions (some far wider than the five digits of their

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "platform/DataFileSystem.h"
@@ -15,6 +16,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/ui/KitTestSupport.h"
+#include "tests/ui/ScopedHudLook.h"
 #include "text/LanguageService.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
@@ -307,13 +309,19 @@ std::vector<std::vector<TooltipLine>>& DrawnPages() {
   return pages;
 }
 
+int& ExpectedHelpTop() {
+  static int top = 1;
+  return top;
+}
+
 class HelpWindowTest : public new_ui_system_test::NewUISystemTest {
  protected:
   HelpWindowTest() {
     DrawnPages().clear();
+    ExpectedHelpTop() = 1;
     SetTooltipTextRenderer([](const TooltipTextRequest& request, const std::vector<TooltipLine>& lines) {
       EXPECT_EQ(request.x, 1);
-      EXPECT_EQ(request.y, 1);
+      EXPECT_EQ(request.y, ExpectedHelpTop());
       EXPECT_EQ(request.alignment, 3);
       EXPECT_TRUE(request.windowBody) << "the page is the window: the notice board keeps clear of it";
       DrawnPages().push_back(lines);
@@ -374,6 +382,21 @@ TEST_F(HelpWindowTest, F1TurnsThePageAndClosesWithTheClick) {
   help->NextPage();
   EXPECT_FALSE(System().IsVisible(36));
   EXPECT_TRUE(sounds.Ids().empty());
+}
+
+// Under the look-6 top bar the page starts below it, so "Menu Principal
+// (F10)" stays whole.
+TEST_F(HelpWindowTest, UnderTheTopBarThePageStartsBelowTheBar) {
+  Load();
+  CNewUIHelpWindow* help = System().GetHelpWindow();
+  ASSERT_NE(help, nullptr);
+  System().Show(36);
+  const kittest::ScopedHudLook look(6);
+  // Its background reaches 8 pixels above its top: it starts 4 units under the bar, which ends at 15.
+  const float scaleY = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
+  ExpectedHelpTop() = 19 + static_cast<int>(std::ceil(8.0f / scaleY));
+  help->Render();
+  ASSERT_EQ(DrawnPages().size(), 1u);
 }
 
 TEST_F(HelpWindowTest, EscClosesAndAClosedHelpLetsKeysThrough) {

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "app/ClientWindowContext.h"
 #include "platform/ClientLogFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
@@ -19,6 +21,7 @@
 #include "text/LayoutCheck.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
+#include "ui/hud/TopBar.h"
 
 namespace qx::ui {
 namespace panel_overlap_check_test {
@@ -494,6 +497,58 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {}}),
     test::CaseName());
+
+class TopBarPanelTest : public PanelOverlapFixture {
+ protected:
+  // A frame of the look-6 HUD: the windows, and the top bar its main frame draws.
+  void FrameWithTopBar() {
+    manager_.Update();
+    hud::NoteTopBarPanel(&hud_);
+    manager_.Render();
+  }
+};
+
+// The top bar ("Menu Principal (F10)" and the room button) joins the check: a
+// window that starts under the bar is no line, one drawn at the corner over it is.
+TEST_F(TopBarPanelTest, AWindowOverTheTopBarIsALineOneUnderItIsNone) {
+  const int barWidth = static_cast<int>(std::lround(hud::GetMenuButtonWidth() + 4 + hud::GetServerNameButtonWidth()));
+  Place(inventory_, 1, static_cast<float>(hud::kBelowTopBarY), 300, 200);
+  FrameWithTopBar();
+  FrameWithTopBar();
+  EXPECT_TRUE(LayoutLines().empty()) << LayoutLines().front();
+  // A unit over the bar's bottom is too much: side by side windows may share a few, the bar none.
+  Place(inventory_, 1, 14, 300, 200);
+  FrameWithTopBar();
+  FrameWithTopBar();
+  EXPECT_EQ(LayoutLines(), std::vector<std::string>{"[LAYOUT] panels overlap: INTERFACE_INVENTORY at 2,14 300x200 and "
+                                                    "top bar at 2,2 " + std::to_string(barWidth) + "x13"});
+}
+
+// A fixed window (an item's table) is no panel against the other windows,
+// even over one, but it keeps off the top bar too; the HUD that draws the bar
+// is never over it.
+TEST_F(TopBarPanelTest, AFixedWindowOverTheTopBarIsALineTheHudIsNone) {
+  FakeWindow table{log, "item table", 6.5f};
+  manager_.AddUIObj(37, &table);
+  manager_.AddUIObj(53, &hud_);
+  Place(hud_, 0, 0, 640, 480);
+  Place(table, 1, static_cast<float>(hud::kBelowTopBarY), 300, 200);
+  Place(inventory_, 250, 50, 190, 300);
+  FrameWithTopBar();
+  FrameWithTopBar();
+  EXPECT_TRUE(LayoutLines().empty()) << LayoutLines().front();
+  Place(table, 1, 1, 300, 200);
+  FrameWithTopBar();
+  FrameWithTopBar();
+  ASSERT_EQ(LayoutLines().size(), 1u);
+  EXPECT_NE(LayoutLines()[0].find(" at 1,1 300x200 and top bar at 2,2 "), std::string::npos) << LayoutLines()[0];
+  manager_.RemoveUIObj(&table);
+  // A face over the whole screen (the in-game shop) covers the bar on purpose.
+  Place(inventory_, 0, 0, client::GetScreenWidth(), 440);
+  FrameWithTopBar();
+  FrameWithTopBar();
+  EXPECT_EQ(LayoutLines().size(), 1u) << LayoutLines().back();
+}
 
 TEST(PanelsOverlapTest, PanelsSideBySideMayReachAFewUnitsOverEachOther) {
   const text::LayoutRect a{0, 0, 100, 100};

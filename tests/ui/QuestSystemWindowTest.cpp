@@ -17,7 +17,9 @@
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
+#include "tests/ui/ScopedHudLook.h"
 #include "tests/ui/SentRequestCapture.h"
+#include "ui/hud/TopBar.h"
 #include "tools/writers/QuestSystemFrameWriter.h"
 #include "ui/NewUISystem.h"
 #include "ui/quest/NewUIQuestSystem.h"
@@ -146,6 +148,21 @@ class QuestWindowTest : public kittest::KitFixture {
   size_t taken_ = 0;
   std::string keptLanguage_;
 };
+
+// On a screen too low for the window to stand centred above the HUD it
+// reaches the screen's top; under the look-6 top bar it starts below the bar.
+TEST_F(QuestWindowTest, OnALowScreenTheWindowStartsUnderTheTopBar) {
+  client::UiMetrics low{800.0f, 600.0f};  // the sample game's window
+  client::RegisterUiMetrics(&low);
+  window_->UpdatePosition();
+  ASSERT_LT(window_->Y(), hud::kBelowTopBarY) << "the screen of the test is low enough to reach the top";
+  const int x = window_->X();
+  const kittest::ScopedHudLook look(6);
+  window_->UpdatePosition();
+  EXPECT_EQ(window_->Y(), hud::kBelowTopBarY);
+  EXPECT_EQ(window_->X(), x) << "still centred";
+  client::UnregisterUiMetrics(&low);
+}
 
 TEST_F(QuestWindowTest, TheListDrawsSeventeenRowsAndClampsItsScroll) {
   std::vector<QuestEntryFields> quests;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "tests/ui/KitTestSupport.h"
 #include "text/GlobalText.h"
 #include "tools/writers/SampleTexts.h"
+#include "ui/UIWindowPlacement.h"
 #include "ui/FriendMenu.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitNeighbours.h"
@@ -442,6 +444,35 @@ TEST_F(SocialWindowMgrTest, EscapeClosesTheQuestionFirstAndTheFriendWindowOnTheN
     EXPECT_FALSE(system.IsVisible(social::kFriendWindowId)) << "the third Escape closes the friend window";
     EXPECT_EQ(owner.received.size(), 2u) << "each box answered once";
   }
+  CNewUISystem::Destroy();
+}
+
+// Opened again where it stood last time (the place a character switch kept)
+// while the bag now stands there, the friend window keeps its size and comes
+// up at the free place nearest to that place, its columns in sight.
+TEST_F(SocialWindowMgrTest, TheFriendWindowReopenedOverTheBagMovesBesideIt) {
+  test::TempGameFolder folder;
+  ASSERT_NE(LoadMainSceneWithFriendWindow(), nullptr);
+  CNewUISystem& system = *CNewUISystem::GetInstance();
+  Manager().ShowSocialWindow(100, 60);
+  auto* window = Manager().FindWindow(Manager().FriendWindowId());
+  ASSERT_NE(window, nullptr);
+  window->SetPosition(250, 60);
+  Manager().ShowSocialWindow(100, 60);
+  ASSERT_EQ(Manager().FriendWindowId(), 0u);
+
+  system.Show(13);
+  INewUIBase* bag = system.GetWindowManager()->FindUIObj(13);
+  ASSERT_NE(bag, nullptr);
+  const std::array<float, 4> bagArea{440, 30, 630, 400};
+  NoteUIWindowOpeningArea(bag, bagArea);
+  Manager().ShowSocialWindow(100, 60);
+  const CUIBaseWindow* reopened = Manager().FindWindow(Manager().FriendWindowId());
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->GetWidth(), 370);
+  EXPECT_EQ(reopened->GetHeight(), 238);
+  EXPECT_LE(static_cast<float>(reopened->GetX() + reopened->GetWidth()), bagArea[0])
+      << "at " << reopened->GetX() << "," << reopened->GetY() << ": clear of the bag";
   CNewUISystem::Destroy();
 }
 

@@ -24,10 +24,22 @@ void SetTexel(std::vector<uint8_t>& px, int w, int x, int y, uint8_t r, uint8_t 
   t[0] = r, t[1] = g, t[2] = b, t[3] = a;
 }
 
-void ClearRect(std::vector<uint8_t>& px, int w, int h, float x0, float y0, float rw, float rh) {
+void PaintRect(std::vector<uint8_t>& px, int w, int h, float x0, float y0, float rw, float rh, uint8_t r, uint8_t g,
+               uint8_t b, uint8_t a) {
   for (int y = static_cast<int>(y0); y < static_cast<int>(y0 + rh) && y < h; ++y)
     for (int x = static_cast<int>(x0); x < static_cast<int>(x0 + rw) && x < w; ++x)
-      if (x >= 0 && y >= 0) SetTexel(px, w, x, y, 0, 0, 0, 0);
+      if (x >= 0 && y >= 0) SetTexel(px, w, x, y, r, g, b, a);
+}
+
+void ClearRect(std::vector<uint8_t>& px, int w, int h, float x0, float y0, float rw, float rh) {
+  PaintRect(px, w, h, x0, y0, rw, rh, 0, 0, 0, 0);
+}
+
+// A sunken slot: an opaque well in the slot colour inside a two-texel lighter rim, so
+// nothing of the world shows through an empty slot.
+void PaintSlot(std::vector<uint8_t>& px, int w, int h, float x0, float y0, float rw, float rh) {
+  PaintRect(px, w, h, x0, y0, rw, rh, 90, 82, 70, 255);
+  PaintRect(px, w, h, x0 + 2, y0 + 2, rw - 4, rh - 4, kHudSlotColor[0], kHudSlotColor[1], kHudSlotColor[2], 255);
 }
 
 void WriteTga(const std::filesystem::path& root, const std::string& relative, int w, int h,
@@ -189,13 +201,15 @@ std::vector<uint8_t> HudBasePixels() {
       // A lighter rim along the top edge.
       if (y < 3) SetTexel(px, kW, x, y, 120, 110, 90, 255);
     }
-  // Clear above the experience bars: the buff icon bar stands there, over the world.
+  // The bars draw under the base and show through their openings, and the buff icon
+  // bar stands over the world above the left bar; every slot is an opaque well, so a
+  // monster behind the HUD stays hidden.
   ClearRect(px, kW, kH, 296, 12, 294, 58);
   ClearRect(px, kW, kH, 274, 73, 305, 9);
   ClearRect(px, kW, kH, 638, 73, 308, 9);
-  for (int i = 0; i < 5; ++i) ClearRect(px, kW, kH, 291.0f + 65.0f * static_cast<float>(i), 97, 58, 60);
-  ClearRect(px, kW, kH, 617, 97, 58, 60);
-  for (int i = 0; i < 5; ++i) ClearRect(px, kW, kH, 681.0f + 51.25f * static_cast<float>(i), 112, 47, 47);
+  for (int i = 0; i < 5; ++i) PaintSlot(px, kW, kH, 291.0f + 65.0f * static_cast<float>(i), 97, 58, 60);
+  PaintSlot(px, kW, kH, 617, 97, 58, 60);
+  for (int i = 0; i < 5; ++i) PaintSlot(px, kW, kH, 681.0f + 51.25f * static_cast<float>(i), 112, 47, 47);
   return px;
 }
 

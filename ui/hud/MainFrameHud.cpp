@@ -398,6 +398,7 @@ void CNewUIMainFrameWindow::RenderHud() {
   RenderLetterNotification();
   steps.Mark("hud_mail");
   RenderTopBar(mainMenuOpen_);
+  NoteTopBarPanel(this);
   steps.Mark("hud_top");
   // The menu's HTML document is shown before the HTML pass; the drawn panel
   // lies over every window (RenderRaisedPart).

@@ -1,17 +1,24 @@
 #include "ui/hud/TopBar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <utility>
 
 #include "app/ClientClock.h"
+#include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "audio/AudioService.h"
 #include "platform/ClientLogWrite.h"
+#include "text/LayoutCheck.h"
+#include "ui/HelpWindow.h"
+#include "ui/PanelOverlapCheck.h"
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/hud/HudDrawHelpers.h"
 #include "ui/hud/HudMetrics.h"
+#include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/KeyStates.h"
@@ -132,6 +139,28 @@ void RenderTopBarButton(float x, float y, float w, float h, bool highlighted) {
     Border(x, y, w, h, 0.91f, 0.761f, 0.447f, 0.96f);
   else
     Border(x, y, w, h, 0.651f, 0.533f, 0.306f, 0.78f);
+}
+
+int TopBelowTopBar(int y) {
+  return HudLookOf(client::GetClientCustomData().Mode16()) == 6 ? std::max(y, kBelowTopBarY) : y;
+}
+
+int TooltipTopBelowTopBar(int y) {
+  if (HudLookOf(client::GetClientCustomData().Mode16()) != 6) return y;
+  const float scaleY = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
+  return std::max(y, kBelowTopBarY + static_cast<int>(std::ceil(static_cast<float>(kTooltipBackgroundAbovePx) / scaleY)));
+}
+
+void NoteTopBarPanel(const void* frame) {
+  if (!text::LayoutCheckOn()) return;
+  PanelArea area;
+  area.name = "top bar";
+  area.panel = frame;
+  area.hud = true;
+  area.clearOfAll = true;
+  area.rect = {2, static_cast<int>(kBarY), static_cast<int>(std::lround(GetMenuButtonWidth() + 4 + GetServerNameButtonWidth())),
+               static_cast<int>(kBarH)};
+  NoteShownPanel(std::move(area));
 }
 
 TopBarButton TopBarButtonUnderMouse() {

@@ -12,6 +12,17 @@ namespace qx::ui::hud {
 
 inline constexpr const char* kMainMenuButtonText = "Menu Principal (F10)";
 
+// The top of a window placed at the screen's top-left corner: in look 6 it
+// starts under the top bar, so the bar's buttons stay whole and clickable.
+inline constexpr int kBelowTopBarY = 19;
+int TopBelowTopBar(int y);
+// The same for a window drawn as a tooltip box (a page of help, an item's
+// values), whose background reaches above the top it is drawn at.
+int TooltipTopBelowTopBar(int y);
+// The bar's buttons as a panel of the layout check (`frame` is the main frame
+// that draws them), so a window drawn over the bar is reported.
+void NoteTopBarPanel(const void* frame);
+
 // The location box's two rows in units: the place name from y 4, the
 // server clock under it, each a band of 10 or the height of its font's
 // line when that is taller, and the box (from y 2) 24 high or as high as

@@ -18,6 +18,7 @@
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIWindowPlacement.h"
+#include "ui/hud/TopBar.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
@@ -207,7 +208,7 @@ bool CNewUIItemExplanationWindow::Render() {
   draw.SetColor(1, 1, 1, 1);
   TooltipTextRequest box;
   box.x = 1;
-  box.y = 1;
+  box.y = hud::TooltipTopBelowTopBar(1);
   // Never narrower than the last heading and column need.
   const float scaleX = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
   box.halfWidth = std::max(ExplanationBoxWidth(rows, t, layout),
@@ -220,13 +221,14 @@ bool CNewUIItemExplanationWindow::Render() {
   store.Clear();
 
   // The headings start below the item's name (a blank half line, the
-  // heading and the name, 1.1 lines apart, from the top at 1; a heading's
+  // heading and the name, 1.1 lines apart, from the box's top; a heading's
   // frame reaches 8 pixels above its text), the values below the headings.
   const float scaleY = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
   const float line = KitLineHeightUnits(kKitFontBold);
-  const int nameBottom = static_cast<int>(std::ceil(1.0f + 2.5f * 1.1f * line));
+  const int drop = box.y - 1;  // under the top bar the whole table moves down with its box
+  const int nameBottom = static_cast<int>(std::ceil(static_cast<float>(box.y) + 2.5f * 1.1f * line));
   const int frame = static_cast<int>(std::ceil(8.0f / scaleY));
-  headerY_ = std::max(layout.headerOffset, nameBottom + frame);
+  headerY_ = std::max(layout.headerOffset + drop, nameBottom + frame);
   valueY_ = headerY_ + std::max(layout.valueOffset - layout.headerOffset,
                                 static_cast<int>(std::ceil(1.1f * line + 18.0f / scaleY)));
 

@@ -18,6 +18,7 @@
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/hud/MainFrameWindow.h"
+#include "ui/hud/TopBar.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -170,7 +171,7 @@ bool CNewUIMoveCommandWindow::Create(CNewUIObjManager* manager, int x, int y) {
 }
 
 void CNewUIMoveCommandWindow::RebuildList(int x, int y) {
-  if (StarLook()) y = std::max(y, 19);
+  y = hud::TopBelowTopBar(y);
   x_ = x;
   y_ = y;
   const unsigned pixelWidth = client::WindowPixelWidth;

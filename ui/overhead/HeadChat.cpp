@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ClientCustomData.h"
+#include "app/ClientWindowContext.h"
 #include "app/ConfigCache.h"
 #include "app/FrameClock.h"
 #include "app/InputState.h"
@@ -72,6 +73,8 @@ bool NpcIconsReady() {
   const assets::BitmapEntry* icons = table.FindTexture(kNpcIconTexture);
   return icons != nullptr && icons->Width > 0.0f;
 }
+
+int WindowWidth() { return static_cast<int>(client::WindowPixelWidth); }
 
 int32_t Frames(unsigned ticks) { return static_cast<int32_t>(g_ticksToFrames(ticks)); }
 
@@ -413,7 +416,7 @@ void CGMHeadChat::Render() {
     int px = 0, py = 0;
     client::graphics::WorldToScreenPixel(at, px, py);
     Measure(e, L);
-    e.ScreenX = px - e.Width / 2;
+    e.ScreenX = PlateLeftInWindow(px - e.Width / 2, e.Width, WindowWidth());
     e.ScreenY = py - e.Height;
     if (c != nullptr && c->Object.Kind == kPlateKindMonster && e.LineLife[0] <= 0 && e.LineLife[1] <= 0)
       e.ScreenY = py + GetMonsterNameOffsetY() - L;
@@ -464,9 +467,11 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
   world::CHARACTER* c = e.Owner;
   if (c != nullptr && c->Object.Buffs.HasBuff(kHiddenBuff)) return;
   const PlateBox area = PlateArea(e, x, y);
-  CheckWorldOverlayDrawn(c != nullptr ? "name of " + std::string(c->Name, strnlen(c->Name, sizeof c->Name)) : "name plate",
-                         static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
-                         static_cast<float>(area.height));
+  const std::string what =
+      c != nullptr ? "name of " + std::string(c->Name, strnlen(c->Name, sizeof c->Name)) : std::string("name plate");
+  CheckWorldOverlayDrawn(what, static_cast<float>(area.left), static_cast<float>(area.top),
+                         static_cast<float>(area.width), static_cast<float>(area.height));
+  CheckWorldTextOnWindow(what, static_cast<float>(area.left), static_cast<float>(area.width));
   IKitTextRenderer& text = KitText();
   const uint32_t savedText = text.GetTextColor(), savedBg = text.GetBgColor();
   const int L = LineHeight();
@@ -618,8 +623,10 @@ void CGMHeadChat::RenderChatBox(const HeadChatEntry& e, int centreX, int bottomL
   }
   const int w = widest + static_cast<int>(12 * sx);
   const int h = count * L + static_cast<int>(4 * sy);
-  const int left = centreX - w / 2;
+  const int left = PlateLeftInWindow(centreX - w / 2, w, WindowWidth());
   const int top = bottomLine - static_cast<int>(6 * sy) - h;
+  CheckWorldTextOnWindow("speech of " + std::string(e.Name, strnlen(e.Name, sizeof e.Name)), static_cast<float>(left),
+                         static_cast<float>(w));
   IKitDrawLayer& draw = KitDraw();
   draw.SetColor(0, 0, 0, alpha * 0.66f / 255.0f);
   draw.ColorRect(static_cast<float>(left), static_cast<float>(top), static_cast<float>(w), static_cast<float>(h), 0.0f,

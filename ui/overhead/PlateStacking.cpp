@@ -39,4 +39,10 @@ std::vector<int> StackPlates(const std::vector<PlateBox>& plates) {
   return tops;
 }
 
+int PlateLeftInWindow(int left, int width, int windowWidth) {
+  const int centre = left + width / 2;
+  if (windowWidth <= 0 || width >= windowWidth || centre < 0 || centre >= windowWidth) return left;
+  return std::clamp(left, 0, windowWidth - width);
+}
+
 }  // namespace qx::ui::overhead

@@ -1,7 +1,9 @@
 // The name plates over the world drawn clear of each other: two characters
 // standing a cell apart project their plates onto one place, so the one
 // nearer the bottom of the screen keeps its place and each later one that
-// would cross a plate already placed climbs above it.
+// would cross a plate already placed climbs above it. A plate over a
+// character standing near the window's side moves sideways inside the
+// window, so its name and speech show whole.
 #pragma once
 
 #include <vector>
@@ -18,5 +20,11 @@ struct PlateBox {
 // crosses a plate placed before it moves up until its bottom meets that
 // plate's top, as often as it meets another.
 std::vector<int> StackPlates(const std::vector<PlateBox>& plates);
+
+// The left edge a box `width` wide centred at `left` + width / 2 is drawn at:
+// moved inside 0..windowWidth when its centre lies on the window. A box over a
+// character off the window stays where it is (it goes with the character), and
+// one wider than the window keeps its centre.
+int PlateLeftInWindow(int left, int width, int windowWidth);
 
 }  // namespace qx::ui::overhead

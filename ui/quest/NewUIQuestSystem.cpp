@@ -19,6 +19,7 @@
 #include "platform/VirtualKeys.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/hud/TopBar.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
@@ -174,7 +175,8 @@ void CNewUIQuestSystem::UpdatePosition() {
   const float x = client::GetScreenWidth() * 0.5f - 335.0f;
   const float y = (client::GetScreenHeight() - (180.0f + 4.0f)) * 0.5f - 214.0f;
   x_ = std::max(0, static_cast<int>(x));
-  y_ = std::max(0, static_cast<int>(y));
+  // Under the top bar, which the window reaching the screen's top would cover.
+  y_ = hud::TopBelowTopBar(std::max(0, static_cast<int>(y)));
 }
 
 void CNewUIQuestSystem::OpeningProcess() {

@@ -16,6 +16,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/hud/HudMetrics.h"
+#include "ui/hud/TopBar.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
@@ -58,7 +59,8 @@ void CNewUISeasonPass::Place() {
   const float width = client::GetScreenWidth(), height = client::GetScreenHeight();
   const float hudFactor = hud::CurrentHudMetrics().scale;
   x_ = static_cast<int>(width * 0.5f - 343.5f);
-  y_ = std::max(0, static_cast<int>((height - (hudFactor * 180.0f + 4.0f) - kSeasonPassHeight) * 0.5f));
+  // Centred above the HUD, and under the top bar where the two would meet.
+  y_ = hud::TopBelowTopBar(std::max(0, static_cast<int>((height - (hudFactor * 180.0f + 4.0f) - kSeasonPassHeight) * 0.5f)));
 }
 
 void CNewUISeasonPass::Open() {

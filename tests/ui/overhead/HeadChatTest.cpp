@@ -279,6 +279,34 @@ TEST_F(HeadChatTest, APlateIsDrawnAtItsProjectedPoint) {
   EXPECT_EQ(Drawn("hello there")[0].textColor, 0xFFC8DCE6u);
 }
 
+// A character at the window's left side: its plate, name and speech, moves
+// inside the window whole instead of losing its first letters at the edge.
+TEST_F(HeadChatTest, APlateNearTheWindowsSideIsDrawnWholeInsideIt) {
+  world::CHARACTER& c = Place(169, kPlateKindNpc, "Arqueiro Dourado", 1000.0f, 1400.0f);
+  Chat().AddChat("Arqueiro Dourado", "Saudade, viajante!", &c, kHeadChatBubble);
+  const float at[3] = {1000.0f, 1400.0f, 40.0f};
+  int px = 0, py = 0;
+  client::graphics::WorldToScreenPixel(at, px, py);
+  // Move the character so it stands 20 pixels inside the window's left side.
+  for (float x = 1000.0f; px > 20 && x > -4000.0f; x -= 5.0f) {
+    c.Object.Position[0] = x;
+    const float there[3] = {x, 1400.0f, 40.0f};
+    client::graphics::WorldToScreenPixel(there, px, py);
+  }
+  ASSERT_GE(px, 0);
+  ASSERT_LE(px, 20);
+  Chat().Render();
+  const HeadChatEntry& e = EntryOf(c);
+  EXPECT_EQ(e.ScreenX, 0) << "the plate starts at the window's side";
+  ASSERT_EQ(Drawn("Arqueiro Dourado").size(), 1u);
+  ASSERT_EQ(Drawn("Saudade, viajante!").size(), 1u);
+  for (const char* line : {"Arqueiro Dourado", "Saudade, viajante!"}) {
+    const kittest::TextCall call = Drawn(line)[0];
+    EXPECT_GE(call.x, 0) << line;
+    EXPECT_GE(call.w, static_cast<int>(std::string(line).size()) * 8) << line << " has room for all its letters";
+  }
+}
+
 TEST_F(HeadChatTest, MonsterPlatesStandOnTheLifeBarInTwoColours) {
   world::CHARACTER& m = Place(163, kPlateKindMonster, "Goblin (Lv 12)", 1200.0f, 1400.0f);
   Chat().AddChat(m.Name, "", &m, kHeadChatBubble);

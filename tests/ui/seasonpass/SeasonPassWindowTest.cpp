@@ -9,15 +9,19 @@
 #include <utility>
 #include <vector>
 
+#include "app/ClientWindowContext.h"
 #include "assets/BitmapIdsFeatureWindows.h"
 #include "net/requests/RequestSubCodes.h"
 #include "platform/VirtualKeys.h"
 #include "text/LayoutCheck.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/ui/KitTestSupport.h"
+#include "tests/ui/ScopedHudLook.h"
 #include "tests/ui/SentRequestCapture.h"
 #include "tools/writers/SeasonPassWindowFrameWriter.h"
 #include "ui/NewUIManager.h"
+#include "ui/hud/HudMetrics.h"
+#include "ui/hud/TopBar.h"
 #include "ui/seasonpass/NewUISeasonPass.h"
 #include "ui/seasonpass/SeasonPassAtlas.h"
 #include "ui/seasonpass/SeasonPassState.h"
@@ -122,6 +126,23 @@ class SeasonPassWindowTest : public KitFixture {
   CNewUISeasonPass window_;
   size_t seen_ = 0;
 };
+
+// In the sample game's 800 x 600 window the pass, centred above the HUD,
+// would reach over the look-6 top bar: it opens just under the bar instead.
+TEST_F(SeasonPassWindowTest, CentredOverTheTopBarItOpensUnderTheBar) {
+  client::UiMetrics screen{800.0f, 600.0f};
+  client::RegisterUiMetrics(&screen);
+  hud::RefreshHudMetrics();
+  OpenWindow();
+  ASSERT_LT(window_.Y(), hud::kBelowTopBarY) << "centred, it reaches the bar";
+  {
+    const ScopedHudLook look(6);
+    OpenWindow();
+    EXPECT_EQ(window_.Y(), hud::kBelowTopBarY);
+  }
+  client::UnregisterUiMetrics(&screen);
+  hud::RefreshHudMetrics();
+}
 
 TEST_F(SeasonPassWindowTest, BeforeAnyHeaderTheWindowShowsThirtyLevelsAndNoPremiumButton) {
   OpenWindow();
