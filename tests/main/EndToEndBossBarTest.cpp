@@ -1,12 +1,14 @@
 // The valley boss's bar, end to end: the road of EndToEndRun into a quiet
 // valley; the hero strikes the boss (the first monster) until it dies. After
 // each blow the client's board, which the boss bar and "Top Dano" show,
-// holds the life the demo server holds (90, 60, 30, then 0) and the hero's
-// damage; once the boss stands at home again the board holds its full life
+// holds the life the demo server holds (90, what each blow of the hero's
+// rolls leaves, then 0) and the hero's damage; once the boss stands at home again the board holds its full life
 // and nobody's damage.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "tests/main/EndToEndRun.h"
 #include "tools/demo/DemoWorld.h"
@@ -22,9 +24,18 @@ class EndToEndBossBar : public qx::test::EndToEndRun {
            std::to_string(qx::demo::kMonsterLife) + ", damage " + std::to_string(damage) + " in " +
            std::to_string(rows) + " rows";
   }
-  static std::string ServerBoard(int life) {
-    return "boss board: life " + std::to_string(life) + " / " + std::to_string(qx::demo::kMonsterLife) + " after " +
-           std::to_string(qx::demo::kHitDamage) + " of Halvard";
+  // The lives the server's board gave the boss, blow by blow.
+  std::vector<int> ServerBoardLives() const {
+    std::vector<int> lives;
+    const std::string line = "boss board: life ";
+    const std::string server = ServerLog();
+    for (size_t at = server.find(line); at != std::string::npos; at = server.find(line, at + 1)) {
+      int life = 0, whole = 0;
+      if (std::sscanf(server.c_str() + at + line.size(), "%d / %d after", &life, &whole) == 2 &&
+          server.compare(server.find(" of ", at), 12, " of Halvard\n") == 0)
+        lives.push_back(life);
+    }
+    return lives;
   }
 };
 
@@ -43,10 +54,10 @@ TEST_F(EndToEndBossBar, TheBossBarFollowsTheServersLifeOfTheBossThroughItsDeathA
     if (spot.key == qx::demo::kBossKey) boss = spot, found = true;
   ASSERT_TRUE(found) << "the boss is not on the window\n" << Log();
   const std::string dies = "monster " + std::to_string(qx::demo::kBossKey) + " dies";
-  const std::string firstBlow = ClientBoard(qx::demo::kMonsterLife - qx::demo::kHitDamage, qx::demo::kHitDamage, 1);
+  const std::string struck = "[BOSS] board of key " + std::to_string(qx::demo::kBossKey) + ": life ";
   bool captured = false;
   ASSERT_TRUE(PressOnUntil(boss, [&] {
-    if (!captured && Count(firstBlow) > 0) {
+    if (!captured && Count(struck) > Count(fresh)) {
       captured = true;
       // The frames after the board's arrival draw it.
       driver_->WaitForNextFrames(3);
@@ -55,11 +66,13 @@ TEST_F(EndToEndBossBar, TheBossBarFollowsTheServersLifeOfTheBossThroughItsDeathA
     return ServerLogCount(dies) > 0;
   })) << "the boss never died\n" << ServerLog() << Log();
   // Every life the server's board gave it, the client's board took, blow by blow.
-  for (int life = qx::demo::kMonsterLife - qx::demo::kHitDamage; life >= 0; life -= qx::demo::kHitDamage) {
+  ASSERT_TRUE(WaitForServerLog("boss board: life 0 / ")) << ServerLog();
+  const std::vector<int> lives = ServerBoardLives();
+  ASSERT_FALSE(lives.empty()) << ServerLog();
+  EXPECT_EQ(lives.back(), 0) << ServerLog();
+  for (const int life : lives) {
     SCOPED_TRACE(life);
-    ASSERT_TRUE(WaitForServerLog(ServerBoard(life))) << ServerLog();
-    const int dealt = qx::demo::kMonsterLife - life;
-    EXPECT_TRUE(WaitForLog(ClientBoard(life, dealt, 1), kStepLimit)) << Log();
+    EXPECT_TRUE(WaitForLog(ClientBoard(life, qx::demo::kMonsterLife - life, 1), kStepLimit)) << Log();
   }
   // Back at home, full life and nobody's damage once more.
   const size_t freshBoards = Count(fresh);

@@ -1205,8 +1205,8 @@ TEST_F(DemoWorldTest, TheSpellHeroEntersWithTheSpellsAndTheOthersWithTheWeaponSk
 
 // The valley boss's damage board is the boss's own: it enters with full
 // life and nobody's damage; each blow of the hero's on it sends the board
-// with the life the server holds (90, 60, 30, then 0 with the killing blow)
-// and the hero's damage to that life; back at home after its death it has
+// with the life the server holds (what each of the hero's rolled blows
+// leaves, then 0 with the killing blow) and the hero's damage to that life; back at home after its death it has
 // full life and an empty board again. After "Trocar personagem" the next
 // hero enters to the boss as it stands, never with the damage of another
 // credited to him.
@@ -1219,26 +1219,37 @@ TEST_F(DemoWorldTest, TheBossBoardFollowsTheBossLifeItsDeathAndItsReturn) {
   };
   EXPECT_EQ(board(entry_), MakeBossBoardFrame(kBossKey, kMonsterLife, kMonsterLife, 0, {}));
   EXPECT_EQ(kBossKey, kMonsters[0].key) << "the first monster is the boss";
-  uint32_t life = kMonsterLife;
-  for (int hit = 0; hit < kHitsToKill; ++hit) {
-    SCOPED_TRACE(hit);
-    life -= kHitDamage;
+  // A blow of Halvard's on the boss, which had that life: its board holds what
+  // the blow left and his damage to this life. The life left.
+  const auto strike = [&](uint32_t before) {
+    const std::vector<Bytes> answers = Attack(kBossKey);
+    const int32_t damage = answers.empty() ? -1 : DamageOfAnswer(answers[0], kBossKey);
+    EXPECT_GT(damage, 0) << "no blow on the boss";
+    const uint32_t life = damage < 0 || static_cast<uint32_t>(damage) >= before ? 0u : before - static_cast<uint32_t>(damage);
     const uint32_t dealt = kMonsterLife - life;
-    EXPECT_EQ(board(Attack(kBossKey)), MakeBossBoardFrame(kBossKey, life, kMonsterLife, dealt, {{"Halvard", dealt}}));
-    EXPECT_TRUE(Logged("boss board: life " + std::to_string(life) + " / 90 after 30 of Halvard")) << log_;
+    EXPECT_EQ(board(answers), MakeBossBoardFrame(kBossKey, life, kMonsterLife, dealt, {{"Halvard", dealt}}));
+    EXPECT_TRUE(Logged("boss board: life " + std::to_string(life) + " / 90 after " + std::to_string(before - life) +
+                       " of Halvard"))
+        << log_;
+    return life;
+  };
+  uint32_t life = kMonsterLife;
+  for (int blow = 0; life > 0 && blow < 20; ++blow) {
+    SCOPED_TRACE(blow);
+    life = strike(life);
   }
   EXPECT_EQ(life, 0u);
   EXPECT_TRUE(board(Attack(kBossKey)).empty()) << "a blow on its body sends nothing";
   EXPECT_TRUE(board(Attack(kMonsters[1].key)).empty()) << "another monster's blow leaves the boss's board";
   // Its return: the body leaves, it stands at home, and its board starts over.
   EXPECT_EQ(board(reader_.Tick(kEntryMs + kRespawnMs)), MakeBossBoardFrame(kBossKey, kMonsterLife, kMonsterLife, 0, {}));
-  EXPECT_EQ(board(Attack(kBossKey)), MakeBossBoardFrame(kBossKey, 60, kMonsterLife, 30, {{"Halvard", 30}}));
+  life = strike(kMonsterLife);
   // The next heroes enter to the boss as it stands at their entry.
   for (const char* next : {"Brynja", "Halvard"}) {
     SCOPED_TRACE(next);
     EXPECT_EQ(board(Ask(JoinMapBody(next))), MakeBossBoardFrame(kBossKey, kMonsterLife, kMonsterLife, 0, {}));
   }
-  EXPECT_EQ(board(Attack(kBossKey)), MakeBossBoardFrame(kBossKey, 60, kMonsterLife, 30, {{"Halvard", 30}}));
+  strike(kMonsterLife);
 }
 
 // Each character of the roster enters with his own statistics, free points,
