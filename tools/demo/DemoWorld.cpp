@@ -125,7 +125,7 @@ DemoWorld::DemoWorld(std::function<void(const std::string&)> log) : log_(std::mo
 // and the javelin thrower's homes).
 std::vector<Dweller> StandingDwellers() {
   return {kSmith,     kVaultKeeper, kMixer,  kLuckyTrader, kJewelMixer,  kRerollNpc,  kWallWalker,     kJavelinThrower,
-          kQuestGiver, kCraftsman,  kNpc247, kQuestElder,  kQuestMaster, kEventGatekeeper, kTownCrier};
+          kQuestGiver, kCraftsman,  kNpc247, kQuestElder,  kQuestMaster, kEventGatekeeper, kTownCrier, kDuelKeeper};
 }
 
 void DemoWorld::SetCrowd(int count) {
@@ -268,6 +268,7 @@ std::vector<Bytes> DemoWorld::StandingAround() const {
   if (elder_) records.push_back(ViewportRecord(kQuestElder, kQuestElder.x, kQuestElder.y));
   if (questMaster_) records.push_back(ViewportRecord(kQuestMaster, kQuestMaster.x, kQuestMaster.y));
   if (townCrier_) records.push_back(ViewportRecord(kTownCrier, kTownCrier.x, kTownCrier.y));
+  if (duelKeeper_) records.push_back(ViewportRecord(kDuelKeeper, kDuelKeeper.x, kDuelKeeper.y));
   if (!walker_.dead) records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
   if (javelinThrowerIn_ && !thrower_.dead) records.push_back(ViewportRecord(kJavelinThrower, thrower_.x, thrower_.y));
   std::vector<Bytes> frames = MonsterViewportFrames(records);
@@ -299,7 +300,7 @@ Bytes DemoWorld::Walk(Monster& monster) {
         (x == kMixer.x && y == kMixer.y) || (x == kLuckyTrader.x && y == kLuckyTrader.y) ||
         (x == kQuestGiver.x && y == kQuestGiver.y) || (x == kQuestElder.x && y == kQuestElder.y) ||
         (x == kQuestMaster.x && y == kQuestMaster.y) || (x == kEventGatekeeper.x && y == kEventGatekeeper.y) ||
-        (x == kTownCrier.x && y == kTownCrier.y))
+        (x == kTownCrier.x && y == kTownCrier.y) || (x == kDuelKeeper.x && y == kDuelKeeper.y))
       return true;
     if (std::any_of(coins_.begin(), coins_.end(), [&](const Coin& c) { return c.world == HeroWorld() && c.x == x && c.y == y; }))
       return true;
@@ -509,9 +510,9 @@ bool DemoWorld::Crowded(int x, int y) const {
   std::vector<Dweller> standing = StandingDwellers();
   if (place_ != nullptr) standing.clear();
   for (const Dweller& d : standing) {
-    // The elder, the quest master and the town crier stand there only when shown.
+    // The elder, the quest master, the town crier and the duel keeper stand there only when shown.
     if ((d.key == kQuestElder.key && !elder_) || (d.key == kQuestMaster.key && !questMaster_) ||
-        (d.key == kTownCrier.key && !townCrier_))
+        (d.key == kTownCrier.key && !townCrier_) || (d.key == kDuelKeeper.key && !duelKeeper_))
       continue;
     if (near(d.x, d.y)) return true;
   }
