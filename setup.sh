@@ -78,11 +78,12 @@ game_pids() {
 # Six seconds into the world the demo friend sends her friend list, a
 # letter and a room invitation;
 # eight seconds in, the javelin thrower steps in and throws at the hero;
-# Rival stands beside the entry cell for a "/duelstart" duel; the event
+# Rival stands beside the entry cell for a "/duelstart" duel, and the duel
+# keeper, whose talk opens the duel room list, south-east of the entry cell; the event
 # NPCs (the lucky-coin NPC, the Gold Bowman, the Reravor gate keeper) stand
 # west of it.
 # shellcheck disable=SC2086
-../tools/demo_server . --publish-updates ../sample-publisher --chat-port 55980 --shop-port 55982 --shop-ftp-port 55983 --greet-after-ms 6000 --javelins-after-ms 8000 --rival on --elder on --quest-master on --town-crier on --event-npcs on --duel-rooms on ${QX_DEMO_CROWD:+--crowd "$QX_DEMO_CROWD"} ${QX_DEMO_SERVER_ARGS:-} > demo-server.log 2>&1 &
+../tools/demo_server . --publish-updates ../sample-publisher --chat-port 55980 --shop-port 55982 --shop-ftp-port 55983 --greet-after-ms 6000 --javelins-after-ms 8000 --rival on --elder on --quest-master on --town-crier on --event-npcs on --duel-keeper on ${QX_DEMO_CROWD:+--crowd "$QX_DEMO_CROWD"} ${QX_DEMO_SERVER_ARGS:-} > demo-server.log 2>&1 &
 demo_server=$!
 trap 'kill "$demo_server" 2>/dev/null || true' EXIT
 # The client asks for the server list as soon as its login scene opens: start

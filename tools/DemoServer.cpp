@@ -23,9 +23,11 @@
 //   --event-npcs on puts the lucky-coin NPC, the Gold Bowman and the Reravor gate keeper west of the join cell.
 //   --rival on puts the duel's second player Rival beside the entry cell,
 //   facing the hero, for the "/duelstart" challenge.
-//   --duel-rooms on opens the duel keeper's room list 4 s after the world entry
-//   (--duel-rooms-after-ms N: N milliseconds): its Watch button watches Rival's
-//   fight from the spectator bar.
+//   --duel-keeper on puts the duel keeper south-east of the entry cell: talking to
+//   him opens his room list, whose Watch button watches Rival's fight from
+//   the spectator bar.
+//   --duel-rooms on opens that room list unasked 4 s after the world entry
+//   (--duel-rooms-after-ms N: N milliseconds), for the runs that need it up.
 //   --hero-money N lets each hero enter the world with N zen (125000 by default).
 //   --hero-life N lets each hero enter the world with N life (his own maximum
 //   at most: a short way to his death under the javelins).
@@ -111,7 +113,7 @@ int main(int argc, char** argv) {
           {"--connect-port", "--game-port", "--run-for-ms", "--hold", "--wander", "--bolts", "--respawn-ms",
            "--log-file", "--server-move-after-ms", "--move-port", "--chat-port", "--chat-own-address", "--shop-port", "--shop-ftp-port", "--shop-banner-trickle-ms",
            "--javelins-after-ms", "--rival", "--elder", "--quest-master", "--town-crier", "--event-npcs",
-           "--duel-rooms", "--duel-rooms-after-ms", "--greet-after-ms", "--friend-request-after-ms", "--crowd", "--hero-money", "--hero-life", "--publish-updates",
+           "--duel-keeper", "--duel-rooms", "--duel-rooms-after-ms", "--greet-after-ms", "--friend-request-after-ms", "--crowd", "--hero-money", "--hero-life", "--publish-updates",
            "--tamper-updates", "--ready-file"}))
     return *answered;
   // The sample folder comes first.
@@ -190,6 +192,8 @@ int main(int argc, char** argv) {
       options.rival = std::string(argv[i + 1]) == "on";
     } else if (option == "--duel-rooms" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.duelRooms = std::string(argv[i + 1]) == "on";
+    } else if (option == "--duel-keeper" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
+      options.duelKeeper = std::string(argv[i + 1]) == "on";
     } else if (option == "--bolts" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.bolts = std::string(argv[i + 1]) == "on";
     } else if (option == "--tamper-updates" &&

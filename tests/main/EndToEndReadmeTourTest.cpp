@@ -34,7 +34,7 @@ TEST_F(EndToEndReadmeTour, TheSetupRunsEntryGreetingAndOptionsWindowStandClearOf
   // Every road's server runs with setup.sh's options; this one leaves what
   // the entry opens on the screen, under the options window.
   const std::vector<std::string> setup = SetupScriptDemoArguments(kRoadCrowd);
-  ASSERT_NE(std::find(setup.begin(), setup.end(), "--duel-rooms"), setup.end())
+  ASSERT_NE(std::find(setup.begin(), setup.end(), "--duel-keeper"), setup.end())
       << "setup.sh's demo server line was not found";
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;

@@ -54,13 +54,15 @@ const std::string kHeroSettled = "[WORLD] hero on screen at";
 // processors to the tests that run beside it (some 8 % of a road's processor
 // time on 2 cores). A road's own folder preparation may set another.
 constexpr char kRoadFrameLimit[] = "25";
-// setup.sh's world opens the duel keeper's room list 4 s after the entry,
-// the friend greets 6 s in, the javelin thrower steps in at 8 s and the
-// friend question follows the greeting by 3 s; the entry step waits for all
-// of them, and a road's client draws its world frames all that time. The
-// roads keep setup.sh's order half a second apart from 1 s in (the room list
+// In setup.sh's world the friend greets 6 s after the entry, the javelin
+// thrower steps in at 8 s and the friend question follows the greeting by
+// 3 s; the entry step waits for all of them, and a road's client draws its
+// world frames all that time. The roads keep setup.sh's order half a second
+// apart from 1 s in, and besides open the duel keeper's room list unasked at
+// 1 s, so every road meets a window beside the friend window (the room list
 // and the friend window each take a free place, whichever draws first): the
-// wait ends at 2 s, not 9.
+// wait ends at 2 s, not 9. A road with roomListAtEntry_ off meets setup.sh's
+// world as it is.
 const char* const kRoadOpeningsSchedule[] = {"--duel-rooms-after-ms", "1000", "--greet-after-ms", "1500",
                                              "--javelins-after-ms", "1750", "--friend-request-after-ms", "250"};
 
@@ -511,6 +513,7 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
     arguments.insert(arguments.end(), setup.begin(), setup.end());
     // The same openings in setup.sh's order, the last ones sooner.
     arguments.insert(arguments.end(), std::begin(kRoadOpeningsSchedule), std::end(kRoadOpeningsSchedule));
+    if (roomListAtEntry_) arguments.insert(arguments.end(), {"--duel-rooms", "on"});
     // The entry step reads the server's openings from its log.
     if (std::find(serverArguments.begin(), serverArguments.end(), "--log-file") == serverArguments.end())
       arguments.insert(arguments.end(), {"--log-file", ServerLogPath()});

@@ -361,6 +361,10 @@ class EndToEndRun : public ::testing::Test {
   // whose assertion the crowd or the openings would make flaky sets
   // quietWorld_: the server gets the road's own arguments alone.
   bool quietWorld_ = false;
+  // Outside a quiet world the server also opens the duel keeper's room list
+  // unasked 1 s after the entry, which setup.sh's server leaves to his talk;
+  // off, the road meets setup.sh's world as it is.
+  bool roomListAtEntry_ = true;
   // In setup.sh's world, what the entry opens stays on the screen for the
   // road to look at (the entry step closes nothing).
   bool entryOpeningsLeftOpen_ = false;

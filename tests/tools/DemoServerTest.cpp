@@ -1736,6 +1736,33 @@ TEST_F(DemoWorldTest, OnlyTheReconnectAfterTheDroppedLinkSkipsTheRunsOpenings) {
   }
 }
 
+// setup.sh's world stands the duel keeper west of the town crier: nothing
+// opens his room list unasked, however long the hero stays, and a talk to
+// him opens it; without him a talk to his key is nobody's.
+TEST_F(DemoWorldTest, TheDuelKeepersRoomListOpensOnlyOnHisTalk) {
+  for (const bool keeper : {true, false}) {
+    SCOPED_TRACE(keeper ? "the keeper stands" : "no keeper");
+    log_.clear();
+    DemoRequestReader reader = Reader(DemoRequestReader::Role::kGameServer);
+    reader.ShowDuelKeeper(keeper);
+    ASSERT_EQ(reader.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
+    reader.Tick(kEntryMs);
+    const std::vector<Bytes> entry = reader.Answer(Plain(MakeFilteredRequestFrame(JoinMapBody("Halvard"))));
+    ASSERT_FALSE(entry.empty());
+    const auto isRoomList = [](const Bytes& frame) { return frame == MakeTalkNpcAnswer(kDemoDuelRoomsWindow); };
+    EXPECT_EQ(std::count_if(entry.begin(), entry.end(), isRoomList), 0) << "the room list came with the entry";
+    for (int64_t t = kEntryMs; t <= kEntryMs + 120000; t += 250) {
+      const std::vector<Bytes> due = reader.Tick(t);
+      ASSERT_EQ(std::count_if(due.begin(), due.end(), isRoomList), 0) << "the room list came unasked at " << t;
+    }
+    EXPECT_TRUE(Logged("world entry of Halvard: openings notice box")) << log_;
+    const Bytes talk{0x30, static_cast<uint8_t>(kDemoDuelKeeperKey >> 8), static_cast<uint8_t>(kDemoDuelKeeperKey & 0xFF)};
+    const std::vector<Bytes> answer = reader.Answer(Plain(MakeFilteredRequestFrame(talk)));
+    EXPECT_EQ(std::count_if(answer.begin(), answer.end(), isRoomList), keeper ? 1 : 0);
+    EXPECT_EQ(Logged("the duel keeper's room list opens"), keeper) << log_;
+  }
+}
+
 // Each "/nivel" levels the hero up by one from the level it entered at,
 // five more free points beside his own and his own maxima of life, mana,
 // shield and AG.

@@ -170,6 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {'I'}, true, {}, 0},
         KeyCase{"AnOpenDialogueHoldsTheKeysBack", [](R&, N& n) { n.open = {29}; }, {'C'}, true, {}, 0},
+        // The duel keeper's room list is his NPC window: no bag under it.
+        KeyCase{"TheDuelRoomListHoldsTheBagKeyBack", [](R&, N& n) { n.open = {62}; }, {'I'}, true, {}, 0},
         // Letters and their windows.
         KeyCase{"C", nullptr, {'C'}, false, {"toggle 16"}, 1},
         KeyCase{"V", nullptr, {'V'}, false, {"toggle 13"}, 1},

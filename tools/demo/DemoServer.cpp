@@ -24,6 +24,7 @@
 
 #include "net/DecryptErrorReport.h"
 #include "net/requests/DuelPetRequests.h"
+#include "tools/demo/DemoRequestFields.h"
 #include "tools/writers/ItemTooltipJsonWriter.h"
 #include "tools/writers/AdvancedStatsFrameWriter.h"
 #include "tools/writers/BossBoardFrameWriter.h"
@@ -864,6 +865,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
   if (world_.Entered() && world_.QuestElderIn() && DemoQuestElder::Takes(body)) return questElder_.Answer(body);
   if (world_.Entered() && world_.QuestMasterIn() && DemoQuestBook::TakesTalk(body)) return questBook_.AnswerTalk();
   if (world_.Entered() && world_.TownCrierIn() && DemoTownCrier::TakesTalk(body)) return townCrier_.AnswerTalk();
+  if (world_.Entered() && world_.DuelKeeperIn() && !body.empty() && body[0] == kTalkHead &&
+      TalkKey(body) == kDemoDuelKeeperKey) {
+    log_("talk to the duel keeper");
+    return castleRoad_.OpenDuelRooms();
+  }
   if (DemoQuestGiver::Takes(body)) {
     if (world_.Entered()) return questGiver_.Answer(body);
     log_("a quest request before the world entry: ignored");
@@ -1536,6 +1542,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->ShowQuestElder(options_.elder);
       connection.reader->ShowQuestMaster(options_.questMaster);
       connection.reader->ShowTownCrier(options_.townCrier);
+      connection.reader->ShowDuelKeeper(options_.duelKeeper);
       connection.reader->ShowEventNpcs(options_.eventNpcs);
       connection.reader->OpenDuelRooms(options_.duelRooms, options_.duelRoomsAfterMs);
       connection.reader->SetRespawnMs(options_.respawnMs);

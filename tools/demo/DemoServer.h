@@ -146,6 +146,7 @@ class DemoRequestReader {
   void ShowQuestElder(bool on) { world_.ShowQuestElder(on); }
   void ShowQuestMaster(bool on) { world_.ShowQuestMaster(on); }
   void ShowTownCrier(bool on) { world_.ShowTownCrier(on); }
+  void ShowDuelKeeper(bool on) { world_.ShowDuelKeeper(on); }
   void ShowEventNpcs(bool on) { eventNpcsIn_ = on; }
   // The duel keeper's room list opens a while after the first world entry.
   void OpenDuelRooms(bool on, int afterMs = kDemoDuelRoomsAfterMs) {
@@ -399,7 +400,9 @@ class DemoServer {
     bool townCrier = false;
     // The lucky-coin NPC, the Gold Bowman and the Reravor gate keeper stand west of the join cell.
     bool eventNpcs = false;
-    // The duel keeper's room list opens as the hero enters, to watch Rival's fight.
+    // The duel keeper, whose talk opens his room list, stands south-east of the entry cell.
+    bool duelKeeper = false;
+    // The duel keeper's room list opens unasked as the hero enters, to watch Rival's fight.
     bool duelRooms = false;
     // Milliseconds after the world entry when it opens.
     int duelRoomsAfterMs = kDemoDuelRoomsAfterMs;

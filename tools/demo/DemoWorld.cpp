@@ -125,7 +125,7 @@ DemoWorld::DemoWorld(std::function<void(const std::string&)> log) : log_(std::mo
 // and the javelin thrower's homes).
 std::vector<Dweller> StandingDwellers() {
   return {kSmith,     kVaultKeeper, kMixer,  kLuckyTrader, kJewelMixer,  kRerollNpc,  kWallWalker,     kJavelinThrower,
-          kQuestGiver, kCraftsman,  kNpc247, kQuestElder,  kQuestMaster, kEventGatekeeper, kTownCrier};
+          kQuestGiver, kCraftsman,  kNpc247, kQuestElder,  kQuestMaster, kEventGatekeeper, kTownCrier, kDuelKeeper};
 }
 
 std::vector<std::pair<uint8_t, uint8_t>> ValleyNpcCells() {
@@ -278,6 +278,7 @@ std::vector<Bytes> DemoWorld::StandingAround() const {
   if (elder_) records.push_back(ViewportRecord(kQuestElder, kQuestElder.x, kQuestElder.y));
   if (questMaster_) records.push_back(ViewportRecord(kQuestMaster, kQuestMaster.x, kQuestMaster.y));
   if (townCrier_) records.push_back(ViewportRecord(kTownCrier, kTownCrier.x, kTownCrier.y));
+  if (duelKeeper_) records.push_back(ViewportRecord(kDuelKeeper, kDuelKeeper.x, kDuelKeeper.y));
   if (!walker_.dead) records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
   if (javelinThrowerIn_ && !thrower_.dead) records.push_back(ViewportRecord(kJavelinThrower, thrower_.x, thrower_.y));
   std::vector<Bytes> frames = MonsterViewportFrames(records);
@@ -555,11 +556,11 @@ bool DemoWorld::Crowded(int x, int y) const {
   std::vector<Dweller> standing = StandingDwellers();
   if (place_ != nullptr) standing.clear();
   for (const Dweller& d : standing) {
-    // The elder, the quest master and the town crier stand there only when
-    // shown; until the javelin thrower steps in only its own cell is kept
-    // free (it steps in there).
+    // The elder, the quest master, the town crier and the duel keeper stand
+    // there only when shown; until the javelin thrower steps in only its own
+    // cell is kept free (it steps in there).
     if ((d.key == kQuestElder.key && !elder_) || (d.key == kQuestMaster.key && !questMaster_) ||
-        (d.key == kTownCrier.key && !townCrier_))
+        (d.key == kTownCrier.key && !townCrier_) || (d.key == kDuelKeeper.key && !duelKeeper_))
       continue;
     if (d.key == kJavelinThrower.key && !javelinThrowerIn_) {
       if (x == d.x && y == d.y) return true;

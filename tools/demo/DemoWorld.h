@@ -101,6 +101,11 @@ inline constexpr Dweller kQuestMaster = {1120, test::kSampleQuestMaster.type, 13
 // (tools/demo/DemoTownCrier). He stands there only with the server's --town-crier on
 // (the README run).
 inline constexpr Dweller kTownCrier = {kDemoTownCrierKey, test::kSampleTownCrier.type, kDemoTownCrierX, kDemoTownCrierY, 1};
+// The duel keeper south-east of the join cell, out of the monsters' wander boxes;
+// talking to him opens the duel room list (tools/demo/DemoCastleDuelRoad).
+// He stands there only with the server's --duel-keeper on (the README run).
+inline constexpr uint16_t kDemoDuelKeeperKey = 1123;
+inline constexpr Dweller kDuelKeeper = {kDemoDuelKeeperKey, test::kSampleDuelKeeper.type, 134, 117, 1};
 // A monster that walks to and fro across the sample world's wall (column
 // test::kSampleWallX): from its home west of the wall to kWallWalkerFarX east
 // of it and back, every kWallWalkEveryMs; the client plans the way round.
@@ -287,6 +292,9 @@ class DemoWorld {
   // The town crier (kTownCrier) stands in the world only when asked.
   void ShowTownCrier(bool on) { townCrier_ = on; }
   bool TownCrierIn() const { return townCrier_; }
+  // The duel keeper (kDuelKeeper) stands in the world only when asked.
+  void ShowDuelKeeper(bool on) { duelKeeper_ = on; }
+  bool DuelKeeperIn() const { return duelKeeper_; }
   // A dead monster stands at home again this long after its death (kRespawnMs
   // unless set).
   void SetRespawnMs(int ms) { respawnMs_ = ms; }
@@ -365,6 +373,7 @@ class DemoWorld {
   bool elder_ = false;
   bool questMaster_ = false;
   bool townCrier_ = false;
+  bool duelKeeper_ = false;
   int64_t nextJavelinMs_ = -1;
   bool javelinThrowerIn_ = false;
   uint64_t kills_ = 0;

@@ -466,7 +466,7 @@ constexpr Palette kSmithPalette = {{{120, 72, 36}, {70, 70, 78}, kSkin, {30, 22,
 
 // The other NPCs wear the smith's cut in their own colours, each its own
 // model file and picture: a blue-coated vault keeper, a violet alchemist,
-// a green trader, a teal jeweller, a red gem cutter, a rose-clad quest giver, a brown craftsman, a white-robed elder, a golden quest master, a gold-and-red coin keeper, a dark-violet gate keeper and a green-and-white town crier. Only the smith holds a hammer.
+// a green trader, a teal jeweller, a red gem cutter, a rose-clad quest giver, a brown craftsman, a white-robed elder, a golden quest master, a gold-and-red coin keeper, a dark-violet gate keeper, a green-and-white town crier and a red-and-silver duel keeper. Only the smith holds a hammer.
 struct NpcLook {
   const test::SampleNpc* npc;
   const char* texture;
@@ -487,6 +487,7 @@ const NpcLook kNpcLooks[] = {
     {&test::kSampleLuckyCoinNpc, "SampleLuckyCoinNpc.jpg", {{{230, 190, 40}, {120, 30, 30}, kSkin, {250, 240, 200}}}, false},
     {&test::kSampleReravorKeeper, "SampleReravorKeeper.jpg", {{{60, 40, 110}, {20, 20, 30}, kSkin, {180, 180, 230}}}, false},
     {&test::kSampleTownCrier, "SampleTownCrier.jpg", {{{20, 120, 90}, {230, 230, 230}, kSkin, {200, 40, 60}}}, false},
+    {&test::kSampleDuelKeeper, "SampleDuelKeeper.jpg", {{{150, 20, 20}, {200, 200, 210}, kSkin, {30, 30, 30}}}, false},
 };
 
 std::vector<FigureBox> NpcBoxes(const Palette& palette, bool hammer) {

@@ -54,10 +54,13 @@ inline constexpr SampleNpc kSampleGoldBowman = {236, "Arqueiro Dourado", ""};
 // The town crier, whose talk the server answers with a conversation for the
 // sample's script window "#conversa" (tools/demo/DemoTownCrier).
 inline constexpr SampleNpc kSampleTownCrier = {231, "Pregoeiro", "Data/Npc/FrostmereTrader01.bmd"};
+// The duel keeper, whose talk the server answers with the duel room list
+// (tools/demo/DemoCastleDuelRoad).
+inline constexpr SampleNpc kSampleDuelKeeper = {479, "Guardi\xC3\xA3o dos duelos", "Data/Npc/titus.bmd"};
 inline constexpr SampleNpc kSampleNpcs[] = {kSampleSmith,       kSampleVaultKeeper,  kSampleMixer,       kSampleLuckyTrader,
                                             kSampleJewelMixer, kSampleRerollNpc,    kSampleQuestGiver,  kSampleCraftsman,
                                             kSampleQuestElder, kSampleQuestMaster,  kSampleLuckyCoinNpc, kSampleReravorKeeper,
-                                            kSampleGoldBowman, kSampleTownCrier};
+                                            kSampleGoldBowman, kSampleTownCrier,   kSampleDuelKeeper};
 // Writes that monster's and that NPC's models and textures under root.
 void WriteSampleMonsterAndNpcModels(const std::filesystem::path& root);
 // The dropped money's model, "Data/Item/Gold01.bmd": a small gold square
