@@ -51,11 +51,14 @@ TEST_F(EndToEndDeath, AHeroWhoFightsWithoutPotionsDiesAndComesBackOnTheJoinCellA
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   const int blackOnEntry = BlackOfPlayArea(world);
 
-  // He fights: a press on the nearest monster, held until it or he dies, then the next one.
+  // He fights: a press on the nearest monster, held until it or he dies, then
+  // the next one; never the javelin thrower, whose throws are to take his
+  // life (one or two of his blows kill a monster).
   const auto fightLimit = std::chrono::steady_clock::now() + 4 * kStepLimit;
+  const auto notTheThrower = [](const qx::test::ScreenSpot& spot) { return spot.key != qx::demo::kJavelinThrower.key; };
   while (!HeroDied() && std::chrono::steady_clock::now() < fightLimit) {
     qx::test::ScreenSpot monster;
-    if (!NearestMonster(hero, monster)) {
+    if (!NearestMonster(hero, monster, notTheThrower)) {
       std::this_thread::sleep_for(200ms);
       continue;
     }
