@@ -98,9 +98,12 @@ void CancelLongRoute() { world::GetHeroLongMoveController().ClearLongMove(); }
 // A press acts on what lies under its own pointer. The picking ran in the
 // last frame's 3D pass, with the pointer where it was then; a move that
 // reaches the client with the press (a quick jump and click) would
-// otherwise send the hero to, or at, what lay under the old place.
+// otherwise send the hero to, or at, what lay under the old place. A press
+// with the pointer where the pass saw it keeps that pick, and with it a
+// target the helper points at as it presses for the hero.
 void PickUnderPress() {
   if (client::LeftButtonPressed == 0 && client::RightButtonPressed == 0) return;
+  if (MouseRayAimedAt(client::PointerPixelX, client::PointerPixelY)) return;
   if (!AimMouseRayAt(client::PointerPixelX, client::PointerPixelY)) return;
   UpdateMousePicking();
 }

@@ -12,9 +12,12 @@ namespace {
 bool g_hasRay = false;
 float g_rayStart[3] = {};
 float g_rayEnd[3] = {};
-// The projection of the pass that kept the segment.
+// The projection of the pass that kept the segment, and the point of the
+// window it was aimed through.
 bool g_hasProjection = false;
 client::graphics::ProjectionState g_projection;
+float g_aimX = 0.0f;
+float g_aimY = 0.0f;
 
 // The inverse of a column-major 4x4 matrix by cofactors; false when singular.
 bool InvertMatrix(const float m[16], float out[16]) {
@@ -103,8 +106,12 @@ bool AimMouseRayAt(float pixelX, float pixelY) {
                         state.viewportHeight, pixelX, pixelY, start, end))
     return false;
   KeepSegment(start, end);
+  g_aimX = pixelX;
+  g_aimY = pixelY;
   return true;
 }
+
+bool MouseRayAimedAt(float pixelX, float pixelY) { return g_hasRay && g_hasProjection && g_aimX == pixelX && g_aimY == pixelY; }
 
 void SetMouseRay(const float start[3], const float end[3]) {
   // A segment set directly was taken through no projection: there is none to aim again.

@@ -18,6 +18,9 @@ void CaptureMouseRay();
 // move in one frame acts on what lies under the press, not under the pointer
 // the last pass saw. False (the segment unchanged) when no pass kept one.
 bool AimMouseRayAt(float pixelX, float pixelY);
+// Whether the kept segment was aimed through that point under a pass's
+// projection (the pointer has not moved since).
+bool MouseRayAimedAt(float pixelX, float pixelY);
 // Sets the frame's segment directly (tests, and scenes that pick without a
 // pass); it cannot be aimed again.
 void SetMouseRay(const float start[3], const float end[3]);

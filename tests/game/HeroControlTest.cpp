@@ -1093,6 +1093,33 @@ TEST_F(HeroControlTest, APressThatComesWithAPointerMoveActsOnWhatLiesUnderThePre
   }
 }
 
+// A press with the pointer where the last pass saw it keeps what that pass
+// and the frame made of it: the helper points the hero at its target and
+// presses for him, and no pick under the pointer takes the target away.
+TEST_F(HeroControlTest, APressWithoutAPointerMoveKeepsTheTargetTheHelperPointsAt) {
+  constexpr int kMonsterX = kHeroCellX + 4, kMonsterY = kHeroCellY;
+  services_.groundUnderRay = true;
+  client::GetInputState().Reset();
+  Character(1, 2, kMonsterX, kMonsterY, 900);
+  int pixelY = 0;
+  // The pointer rests over the ground beyond the hero, away from the monster.
+  const int groundX = PixelOver(kHeroCellX - 4, kHeroCellY + 2, pixelY);
+  PointerEvent(client::platform::kEventPointerMove, groundX, pixelY);
+  client::GetInputState().BeginFrame();
+  KeepTopDownPass();
+  UpdateMousePicking();
+  ASSERT_EQ(HeroControl().PointedCharacter, -1) << "the ground under the pointer";
+  // The helper's press for the hero, on its target.
+  client::GetInputState().BeginFrame();
+  HeroControl().PointedCharacter = 1;
+  client::LeftButtonPressed = 1;
+  HeroControl().ClickFrames = HeroControl().ClickDelay;
+  TakeSentFrames();
+  Frames(1);
+  EXPECT_EQ(HeroControl().ActionTarget, 1) << "the press went to the ground under the resting pointer";
+  EXPECT_EQ(services_.markers, 0);
+}
+
 TEST_F(HeroControlTest, PickingPicksTheNearestAndKeepsAnAutoAttackTarget) {
   // Two monsters on the ray, the one nearer the ray's start is higher up.
   Character(1, 2, 110, 110, 900);
