@@ -15,7 +15,6 @@
 
 #include "app/ClientWindowContext.h"
 #include "tests/main/EndToEndRun.h"
-#include "tests/main/KeptClearLines.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/TopBar.h"
 
@@ -186,14 +185,7 @@ TEST_F(EndToEndChat, AnItemsNameOpensItsLevelTableAndEscapeClosesIt) {
   {
     // The boss bar at the top of the screen and the world's name banner
     // reach over the table's right edge: they draw beside it, never over it.
-    size_t beside = 0;
-    ASSERT_TRUE(RepeatUntil([] {}, [&] {
-      qx::test::PartsOverWindow(qx::test::KeptClearLines(Log(), "boss bar"), "INTERFACE_ITEM_EXPLANATION", beside);
-      return beside > 0;
-    })) << "the boss bar never kept clear of the level table\n" << Log();
-    for (const char* drawer : {"boss bar", "map name banner"})
-      EXPECT_EQ(qx::test::PartsOverWindow(qx::test::KeptClearLines(Log(), drawer), "INTERFACE_ITEM_EXPLANATION", beside), "")
-          << "the " << drawer << " drew over the level table\n" << Log();
+    ASSERT_NO_FATAL_FAILURE(ExpectTopOverlaysBeside("INTERFACE_ITEM_EXPLANATION", "the level table"));
   }
   {
     // The entry's notices (the welcome and the guild line) stand over the

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "tests/main/EndToEndRun.h"
-#include "tests/main/KeptClearLines.h"
 
 namespace end_to_end_help_window_test {
 
@@ -50,14 +49,7 @@ TEST_F(EndToEndHelpWindow, F1OpensBothPagesOfRealTextAThirdF1AndEscapeCloseIt) {
   // The valley's boss stands by the entry: its bar at the top of the screen
   // and, while it lasts, the world's name banner draw beside the page's
   // see-through body, never over it.
-  size_t besideHelp = 0;
-  ASSERT_TRUE(RepeatUntil([] {}, [&] {
-    qx::test::PartsOverWindow(qx::test::KeptClearLines(Log(), "boss bar"), "INTERFACE_HELP", besideHelp);
-    return besideHelp > 0;
-  })) << "the boss bar never kept clear of the help window\n" << Log();
-  for (const char* drawer : {"boss bar", "map name banner"})
-    EXPECT_EQ(qx::test::PartsOverWindow(qx::test::KeptClearLines(Log(), drawer), "INTERFACE_HELP", besideHelp), "")
-        << "the " << drawer << " drew over the help window\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(ExpectTopOverlaysBeside("INTERFACE_HELP", "the help window"));
 
   ASSERT_TRUE(PressUntilLogged(kF1, "[UI] help page 2 shown")) << Log();
   EXPECT_TRUE(HelpOpen()) << "the second F1 turns the page and keeps the window\n" << Log();

@@ -286,6 +286,31 @@ class EndToEndInventoryClicks : public EndToEndInventory {
     return {windowX_ + windowWidth_ - kInventoryWidth + kGridLeft + (cell % 8) * kCell + kCell / 2,
             windowY_ + kGridTop + (cell / 8) * kCell + kCell / 2};
   }
+  // Each carry in turn: the item clicked onto the cursor (the pointer
+  // arriving with the press, quick or held, from a rest beside the bag), the
+  // picture `capture`<from>.png taken with it there, then put down on its
+  // free cell by a click (held as the pick was when `heldDrop`); the server
+  // moved it once, and the client's bag and the server's agree.
+  void CarryEachBagItem(const std::string& capture, bool heldDrop, const std::string& failure) {
+    for (const BagCarry& c : kBagCarries) {
+      SCOPED_TRACE(c.shape);
+      const auto [fromX, fromY] = CellOf(c.from);
+      const auto [toX, toY] = CellOf(c.to);
+      driver_->MoveTo(windowX_ + windowWidth_ / 3, windowY_ + windowHeight_ / 8);
+      driver_->ClickOnArrival(fromX, fromY, std::chrono::milliseconds(c.hold));
+      driver_->MoveTo(toX, toY);
+      driver_->Capture().WritePng(kCaptureFolder + "/" + capture + std::to_string(c.from) + ".png");
+      if (heldDrop) driver_->ClickOnArrival(toX, toY, std::chrono::milliseconds(c.hold));
+      else driver_->Click(toX, toY);
+      const std::string move = "item move " + std::to_string(c.from) + " -> " + std::to_string(c.to) + ": accepted";
+      EXPECT_TRUE(WaitForServerLog(move, kStepLimit)) << failure << "\n" << ServerLog() << Log();
+      std::string client, server;
+      EXPECT_TRUE(qx::test::WaitForBagsToAgree([this] { return Log(); }, [this] { return ServerLog(); }, c.put,
+                                               kStepLimit, client, server))
+          << "the client's bag: " << client << "\nthe server's: " << server;
+      EXPECT_EQ(ServerLogCount("item move " + std::to_string(c.from) + " -> "), 1u) << ServerLog();
+    }
+  }
 };
 
 TEST_F(EndToEndInventoryClicks, AQuickOrHeldClickPicksAnItemUpAndAClickOnAFreeCellPutsItDown) {
@@ -296,25 +321,7 @@ TEST_F(EndToEndInventoryClicks, AQuickOrHeldClickPicksAnItemUpAndAClickOnAFreeCe
   qx::test::ScreenPicture shown;
   ASSERT_TRUE(OpenInventory(world, shown)) << "the I key never opened the inventory\n" << Log();
 
-  for (const BagCarry& c : kBagCarries) {
-    SCOPED_TRACE(c.shape);
-    const auto [fromX, fromY] = CellOf(c.from);
-    const auto [toX, toY] = CellOf(c.to);
-    // The pointer rests beside the bag first, so that it reaches the item with the press.
-    driver_->MoveTo(windowX_ + windowWidth_ / 3, windowY_ + windowHeight_ / 8);
-    driver_->ClickOnArrival(fromX, fromY, std::chrono::milliseconds(c.hold));
-    driver_->MoveTo(toX, toY);
-    driver_->Capture().WritePng(kCaptureFolder + "/inventory-13-picked-" + std::to_string(c.from) + ".png");
-    const std::string move = "item move " + std::to_string(c.from) + " -> " + std::to_string(c.to) + ": accepted";
-    driver_->Click(toX, toY);
-    EXPECT_TRUE(WaitForServerLog(move, kStepLimit)) << "the item never went onto the cursor and down again\n"
-                                                     << ServerLog() << Log();
-    std::string client, server;
-    EXPECT_TRUE(qx::test::WaitForBagsToAgree([this] { return Log(); }, [this] { return ServerLog(); }, c.put,
-                                             kStepLimit, client, server))
-        << "the client's bag: " << client << "\nthe server's: " << server;
-    EXPECT_EQ(ServerLogCount("item move " + std::to_string(c.from) + " -> "), 1u) << ServerLog();
-  }
+  CarryEachBagItem("inventory-13-picked-", false, "the item never went onto the cursor and down again");
   driver_->Capture().WritePng(kCaptureFolder + "/inventory-14-put-down.png");
 
   // Pressed on the jewels, let go over the shield: nothing on the cursor, so
@@ -357,23 +364,7 @@ TEST_F(EndToEndInventoryClicks, TheBagTakesItsClicksWhileTheFriendQuestionWaits)
   ASSERT_TRUE(OpenInventory(world, shown)) << "the I key never opened the inventory\n" << Log();
   ASSERT_TRUE(WaitForLog("[FRIEND] friend request of Corvo asked at", kStepLimit)) << Log();
   driver_->WaitForNextFrames(3);
-  for (const BagCarry& c : kBagCarries) {
-    SCOPED_TRACE(c.shape);
-    const auto [fromX, fromY] = CellOf(c.from);
-    const auto [toX, toY] = CellOf(c.to);
-    driver_->MoveTo(windowX_ + windowWidth_ / 3, windowY_ + windowHeight_ / 8);
-    driver_->ClickOnArrival(fromX, fromY, std::chrono::milliseconds(c.hold));
-    driver_->MoveTo(toX, toY);
-    driver_->Capture().WritePng(kCaptureFolder + "/inventory-15-picked-beside-question-" + std::to_string(c.from) + ".png");
-    driver_->ClickOnArrival(toX, toY, std::chrono::milliseconds(c.hold));
-    const std::string move = "item move " + std::to_string(c.from) + " -> " + std::to_string(c.to) + ": accepted";
-    EXPECT_TRUE(WaitForServerLog(move, kStepLimit)) << "the bag took no click beside the question\n"
-                                                     << ServerLog() << Log();
-    std::string client, server;
-    EXPECT_TRUE(qx::test::WaitForBagsToAgree([this] { return Log(); }, [this] { return ServerLog(); }, c.put,
-                                             kStepLimit, client, server))
-        << "the client's bag: " << client << "\nthe server's: " << server;
-  }
+  CarryEachBagItem("inventory-15-picked-beside-question-", true, "the bag took no click beside the question");
   EXPECT_EQ(Count("[FRIEND] friend request of Corvo answered"), 0u) << "a bag click answered the question\n" << Log();
   driver_->Capture().WritePng(kCaptureFolder + "/inventory-16-moved-beside-question.png");
   ASSERT_NO_FATAL_FAILURE(CloseClient());

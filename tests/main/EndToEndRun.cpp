@@ -28,6 +28,7 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/ServerSelectPictures.h"
 #include "tools/demo/DemoWorld.h"
+#include "tests/main/KeptClearLines.h"
 #include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "ui/hud/HudMetrics.h"
@@ -841,9 +842,12 @@ bool EndToEndRun::HeroWalksToAnotherCell(const HeroScreenPoint& hero) {
   };
   const std::string before = lastWalk();
   // Left of the hero first; with a crowd around him the farther cells and
-  // those on his other side give open ground too.
+  // those on his other side give open ground too, and a ring farther out
+  // where the crowd stands close about him.
   const std::vector<std::pair<int, int>> offsets{{-2, 0}, {-2, -1}, {-3, 1}, {-1, -2}, {-3, -1}, {-2, 1},
-                                                 {-4, 0},  {-4, -1}, {-1, 2}, {2, 1},   {3, 0},   {2, -2}};
+                                                 {-4, 0},  {-4, -1}, {-1, 2}, {2, 1},   {3, 0},   {2, -2},
+                                                 {-5, 1},  {-5, -2}, {0, 3},  {4, 2},   {5, -1},  {-1, -4},
+                                                 {3, 3},   {-4, 3},  {6, 1},  {-6, 0},  {1, -5},  {4, -3}};
   return RepeatUntil([&] { StartGroundWalk(hero, offsets, true); },
                      [&] {
                        const std::string now = lastWalk();
@@ -980,6 +984,17 @@ bool EndToEndRun::ClicksUntilLogged(const std::vector<std::pair<int, int>>& poin
 
 bool EndToEndRun::ClickUntilLogged(int x, int y, const std::string& line) {
   return RepeatUntilLogged([&] { driver_->Click(x, y); }, line);
+}
+
+void EndToEndRun::ExpectTopOverlaysBeside(const std::string& window, const std::string& words) {
+  size_t beside = 0;
+  ASSERT_TRUE(RepeatUntil([] {}, [&] {
+    PartsOverWindow(KeptClearLines(Log(), "boss bar"), window, beside);
+    return beside > 0;
+  })) << "the boss bar never kept clear of " << words << "\n" << Log();
+  for (const char* drawer : {"boss bar", "map name banner"})
+    EXPECT_EQ(PartsOverWindow(KeptClearLines(Log(), drawer), window, beside), "")
+        << "the " << drawer << " drew over " << words << "\n" << Log();
 }
 
 bool EndToEndRun::RepeatUntil(const std::function<void()>& act, const std::function<bool()>& done) {

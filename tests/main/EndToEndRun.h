@@ -181,6 +181,10 @@ class EndToEndRun : public ::testing::Test {
   // The same for any sign of the answer (a server line, a count): the act
   // again only once `done` has stayed false as long as a slow frame may take.
   bool RepeatUntil(const std::function<void()>& act, const std::function<bool()>& done);
+  // The boss bar at the top of the screen comes to keep clear of the window
+  // (named as the layout check names it), and neither it nor the world's
+  // name banner drew over the window: they draw beside its see-through body.
+  void ExpectTopOverlaysBeside(const std::string& window, const std::string& words);
   // RepeatUntil with a click on the point: the pointer is moved there first
   // and the client's next frames are waited for, so the button under it is
   // lit (hovered) before it is pressed.
