@@ -60,6 +60,7 @@ struct XDisplayDriver::Calls {
   using FakeMotionFn = int (*)(Display*, int, int, int, unsigned long);
   using InternAtomFn = Atom (*)(Display*, const char*, Bool);
   using SendEventFn = Status (*)(Display*, Window, Bool, long, XEvent*);
+  using SetErrorHandlerFn = int (*(*)(int (*)(Display*, XErrorEvent*)))(Display*, XErrorEvent*);
 
   bool Load(std::string& error) {
     xlib = dlopen("libX11.so.6", RTLD_NOW);
@@ -84,6 +85,7 @@ struct XDisplayDriver::Calls {
     find(xlib, "XFree", free);
     find(xlib, "XInternAtom", internAtom);
     find(xlib, "XSendEvent", sendEvent);
+    find(xlib, "XSetErrorHandler", setErrorHandler);
     find(xtest, "XTestFakeKeyEvent", fakeKey);
     find(xtest, "XTestFakeButtonEvent", fakeButton);
     find(xtest, "XTestFakeMotionEvent", fakeMotion);
@@ -111,7 +113,46 @@ struct XDisplayDriver::Calls {
   FakeMotionFn fakeMotion = nullptr;
   InternAtomFn internAtom = nullptr;
   SendEventFn sendEvent = nullptr;
+  SetErrorHandlerFn setErrorHandler = nullptr;
 };
+
+namespace {
+
+// Other programs on the display open and close their windows while the
+// driver looks at them: a window gone between the list of windows and the
+// look at one is no error of the driver's (Xlib's own handler would end the
+// process). Other errors go to the handler before.
+using ErrorHandlerFn = int (*)(Display*, XErrorEvent*);
+ErrorHandlerFn g_errorsBefore = nullptr;
+int IgnoreVanishedWindows(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
+  return g_errorsBefore != nullptr ? g_errorsBefore(display, error) : 0;
+}
+
+// While it stands, a window that vanished is no error; its end takes in the
+// answers of the calls made under it.
+class VanishedWindowsIgnored {
+ public:
+  using SetHandlerFn = ErrorHandlerFn (*)(ErrorHandlerFn);
+  using SyncFn = int (*)(Display*, Bool);
+  VanishedWindowsIgnored(SetHandlerFn setHandler, SyncFn sync, Display* display)
+      : setHandler_(setHandler), sync_(sync), display_(display) {
+    g_errorsBefore = setHandler_(IgnoreVanishedWindows);
+  }
+  ~VanishedWindowsIgnored() {
+    sync_(display_, False);
+    setHandler_(g_errorsBefore);
+  }
+  VanishedWindowsIgnored(const VanishedWindowsIgnored&) = delete;
+  VanishedWindowsIgnored& operator=(const VanishedWindowsIgnored&) = delete;
+
+ private:
+  SetHandlerFn setHandler_;
+  SyncFn sync_;
+  Display* display_;
+};
+
+}  // namespace
 
 XDisplayDriver::XDisplayDriver(const std::string& display) : calls_(std::make_unique<Calls>()) {
   if (!calls_->Load(error_)) return;
@@ -437,6 +478,7 @@ std::vector<XDisplayDriver::ShownWindow> XDisplayDriver::ShownWindows() const {
   std::vector<ShownWindow> shown;
   if (display_ == nullptr) return shown;
   auto* display = static_cast<Display*>(display_);
+  const VanishedWindowsIgnored vanished(calls_->setErrorHandler, calls_->sync, display);
   Window root = 0, parent = 0;
   Window* children = nullptr;
   unsigned count = 0;
@@ -491,6 +533,7 @@ bool XDisplayDriver::CloseLargestWindow() {
 
 bool XDisplayDriver::WindowShown(unsigned long window) const {
   if (display_ == nullptr) return false;
+  const VanishedWindowsIgnored vanished(calls_->setErrorHandler, calls_->sync, static_cast<Display*>(display_));
   XWindowAttributes attributes{};
   if (calls_->getWindowAttributes(static_cast<Display*>(display_), window, &attributes) == 0) return false;
   return attributes.map_state == IsViewable;
