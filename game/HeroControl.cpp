@@ -326,8 +326,9 @@ bool ClickGround(CHARACTER& hero, OBJECT& o) {
 
 void WorldClick(CHARACTER& hero, OBJECT& o) {
   IHeroControlServices& services = HeroControlServices();
-  // A new press, or the button up: the talk of the last press is over.
-  if (client::LeftButtonPressed != 0 || client::LeftButtonDown == 0) g_state.PressTalked = false;
+  // A new press, or the button up: the talk or walk of the last press is over.
+  const bool pressed = client::LeftButtonPressed != 0;
+  if (pressed || client::LeftButtonDown == 0) g_state.PressTalked = g_state.PressWalked = false;
   bool click = false;
   if (g_state.ClickFrames >= g_state.ClickDelay) {
     if (client::LeftButtonPressed != 0) {
@@ -371,7 +372,12 @@ void WorldClick(CHARACTER& hero, OBJECT& o) {
   }
   if (click && ActionTakesClick(o)) {
     g_state.ClickFrames = 0;
-    if (!ClickAttack(hero, o) && !ClickMapObject(hero, o) && !ClickNpc(hero, o) && !ClickItem(hero, o)) {
+    // A hold acts as its press did: one that walked on the ground walks on,
+    // as the quick click would have left the hero walking to the press.
+    if (g_state.PressWalked && !pressed) {
+      if (!ClickGround(hero, o)) return;
+    } else if (!ClickAttack(hero, o) && !ClickMapObject(hero, o) && !ClickNpc(hero, o) && !ClickItem(hero, o)) {
+      if (client::LeftButtonDown != 0) g_state.PressWalked = true;
       if (!ClickGround(hero, o)) return;
     }
   }

@@ -60,6 +60,10 @@ struct HeroControlState {
   // orders (a new talk or walk would close the window the first opened);
   // the next press may.
   bool PressTalked = false;
+  // The left press held now walked the hero on the ground: its hold walks
+  // on over the ground under the pointer, and takes up no monster, NPC, item
+  // or object that the walk (the camera follows the hero) brings under it.
+  bool PressWalked = false;
   // The NPC interaction state the NPC-window answer sets (0 none).
   int NpcInteractionState = 0;
   // Walks started so far (each order, a short walk up to a target too).

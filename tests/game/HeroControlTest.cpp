@@ -715,6 +715,50 @@ TEST_F(HeroControlTest, APressHeldOnAnNpcTalksOnceAndLeavesItsWindowOpen) {
   EXPECT_EQ(services_.talks, (std::vector<int>{1100, 1100}));
 }
 
+// A press held on the ground walks the hero, and the camera that follows him
+// slides the world under the still pointer: whatever comes under it during
+// the hold (an NPC beside the press, a monster, dropped coins) is not what
+// the press was on. The hold keeps walking on the ground, as the quick click
+// there would have; the next press acts on what it lands on.
+TEST_F(HeroControlTest, APressHeldOnTheGroundKeepsWalkingWhateverTheWalkBringsUnderThePointer) {
+  struct Slide {
+    const char* name;
+    std::function<void(HeroControlTest&)> underPointer;
+  };
+  const Slide slides[] = {
+      {"AnNpc", [](HeroControlTest&) { HeroControl().PointedNpc = 2; }},
+      {"AMonster", [](HeroControlTest&) { HeroControl().PointedCharacter = 1; }},
+      {"DroppedCoins", [](HeroControlTest&) { HeroControl().PointedItem = 0; }},
+  };
+  for (const Slide& slide : slides) {
+    SCOPED_TRACE(slide.name);
+    ResetWorld();
+    Character(1, 2, kHeroCellX + 5, kHeroCellY + 4, 900);
+    Character(2, 4, kHeroCellX + 5, kHeroCellY + 2, 1100).MonsterIndex = 239;
+    Item(0, 7183, kHeroCellX + 5, kHeroCellY + 3);
+    Press();
+    Frames(1);
+    ASSERT_EQ(services_.markers, 1) << "the press walks on the ground";
+    client::LeftButtonPressed = 0;
+    slide.underPointer(*this);
+    for (int frame = 0; frame < 30; ++frame) {
+      Frames(1);
+      ASSERT_TRUE(services_.talks.empty()) << "the hold talked at frame " << frame;
+      ASSERT_EQ(hero_->ArrivalAction, kPendingNone) << "the hold took up another order at frame " << frame;
+      ASSERT_NE(HeroControl().ActionTarget, 1) << "the hold attacked at frame " << frame;
+    }
+    EXPECT_GT(services_.markers, 1) << "the hold walked on";
+    // The next press lands on what lies under the pointer now.
+    ClearButtons();
+    Frames(1);
+    Press();
+    Frames(3);
+    if (HeroControl().PointedNpc == 2) EXPECT_EQ(services_.talks, std::vector<int>{1100});
+    if (HeroControl().PointedCharacter == 1) EXPECT_EQ(HeroControl().ActionTarget, 1);
+    if (HeroControl().PointedItem == 0) EXPECT_EQ(HeroControl().PickupItem, 0);
+  }
+}
+
 TEST_F(HeroControlTest, TalkingToTheQuestNpcMarksTheQuestTalk) {
   Character(2, 4, kHeroCellX + 1, kHeroCellY, 1100).MonsterIndex = 229;
   HeroControl().TalkNpc = 2;
