@@ -18,6 +18,7 @@
 #include "platform/TextConversion.h"
 #include "tests/support/FakePlatform.h"
 #include "tools/writers/GameDataTableWriter.h"
+#include "tools/writers/SampleMonsterRecords.h"
 #include "tools/writers/SamplePlaces.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
@@ -99,14 +100,17 @@ TEST_F(GameDataTablesTest, SampleTablesLoadAsLaidOut) {
   EXPECT_STREQ(DialogTable()[1].Text, "Sou o guardião desta vila.");
 
   EXPECT_STREQ(GetMonsterName(2), "Lobo");
-  // The valley's four, the NPCs, each named monster type of the places once, then the built-in rows.
+  // The valley's kinds, the NPCs, each named monster type of the places once, then the built-in rows.
   std::set<int> placeTypes;
   for (const test::SamplePlace& place : test::SamplePlaces())
     for (const test::SamplePlaceMonster& monster : place.monsters)
       if (monster.name != nullptr) placeTypes.insert(monster.type);
-  const size_t fileRows = 4 + std::size(test::kSampleNpcs) + placeTypes.size();
+  const size_t fileRows = std::size(test::kSampleMonsterRecords) + std::size(test::kSampleNpcs) + placeTypes.size();
   EXPECT_EQ(MonsterNameTable().Count, fileRows + 16);
   EXPECT_STREQ(GetMonsterName(test::kSampleFortGuardType), "Guarda imperial");
+  // The javelin thrower and the rabbits, which share a model, each answer to their own name.
+  EXPECT_STREQ(GetMonsterName(test::kSampleMonsterType), "Coelho");
+  EXPECT_STREQ(GetMonsterName(test::kSampleJavelinThrowerType), "Lanceiro");
   EXPECT_EQ(MonsterNameTable().Rows[1].Level, 4);
   // Every sample NPC answers to its own name.
   for (const test::SampleNpc& npc : test::kSampleNpcs) EXPECT_STREQ(GetMonsterName(npc.type), npc.name) << npc.type;

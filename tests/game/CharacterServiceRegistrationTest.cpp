@@ -287,6 +287,21 @@ TEST_F(ViewportMonsterTest, SampleMonsterIsLiveWithItsModelStandsAnimatedAndWalk
   EXPECT_NEAR(o.Position[0], 2350.0f, 0.01f);
 }
 
+// The javelin thrower is a monster type of its own that the sample folder
+// carries no model for: the client draws it with the rabbits' model.
+TEST_F(ViewportMonsterTest, TheJavelinThrowersOwnTypeIsAMonsterDrawnWithTheRabbitsModel) {
+  const world::CHARACTER* rabbit = world::CreateMonster(test::kSampleMonsterType, 20, 20, 301);
+  const world::CHARACTER* thrower = world::CreateMonster(test::kSampleJavelinThrowerType, 22, 20, 302);
+  ASSERT_NE(rabbit, nullptr);
+  ASSERT_NE(thrower, nullptr);
+  EXPECT_EQ(thrower->MonsterIndex, test::kSampleJavelinThrowerType);
+  EXPECT_EQ(thrower->Object.Kind, 2) << "a monster, not an NPC or a trap";
+  EXPECT_EQ(thrower->Object.Type, rabbit->Object.Type) << "the rabbits' model";
+  const assets::BMD& model = Model(thrower->Object.Type);
+  ASSERT_TRUE(model.Loaded) << "model " << thrower->Object.Type;
+  EXPECT_GT(model.NumMeshs, 0);
+}
+
 // The demo server's wall walker on the sample world's wall: sent across it,
 // the monster walks round one end of the wall, never over its cells.
 TEST_F(ViewportMonsterTest, AMonsterSentAcrossTheSampleWallWalksRoundIt) {

@@ -110,7 +110,7 @@ TEST_F(EndToEndJavelins, EachThrowTakesTheServersBlowOffTheHerosLife) {
   const std::vector<std::pair<int, int>> client = Blows(Log(), "[DAMAGE] the hero takes %d: life %d", clientMark);
   ASSERT_GE(server.size(), kBlows) << ServerLog();
   ASSERT_GE(client.size(), kBlows) << Log();
-  const qx::test::SampleMonsterRecord& monster = qx::test::SampleMonsterRecordOf(qx::demo::kMonsterType);
+  const qx::test::SampleMonsterRecord& monster = qx::test::SampleMonsterRecordOf(qx::demo::kJavelinThrowerType);
   const int defense = qx::test::SampleEquippedDefense(qx::test::SampleHeroInventory());
   const int full = static_cast<int>(qx::test::DemoRosterHeroBuild("Halvard").maxLife);
   // The life before each blow: full at the entry, then what the last blow or rest left.

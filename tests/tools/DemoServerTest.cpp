@@ -620,7 +620,7 @@ TEST_F(DemoJavelinThrowerTest, ItStepsInOnItsCellAndThrowsItsJavelinsAtTheHeroOn
   // Each throw strikes the hero with a blow of the valley monster's record
   // less the defence of what the hero wears: the damage answer carries the
   // blow, its new life (of Halvard's full life) and its shield.
-  const test::SampleMonsterRecord& monster = test::SampleMonsterRecordOf(kMonsterType);
+  const test::SampleMonsterRecord& monster = test::SampleMonsterRecordOf(kJavelinThrowerType);
   const int defense = test::SampleEquippedDefense(test::SampleHeroInventory());
   const DemoHeroBuild halvard = DemoRosterHeroBuild("Halvard");
   uint32_t life = halvard.maxLife;
@@ -823,6 +823,53 @@ TEST_F(DemoWoundedHeroTest, AHeroWhoLeavesWhileDeadEntersAgainWithFullLife) {
       << "the entry's life is full";
   const std::string full = std::to_string(halvard.maxLife);
   EXPECT_NE(log_.rfind("hero state: zen 125000; life " + full + "/" + full + "; bag"), std::string::npos) << log_;
+}
+
+// The lives the 0xF3/0xE2 frames among the frames report, by key: what the
+// client's life bar under the pointer reads before the monster's first blow.
+std::map<uint16_t, std::pair<uint32_t, uint32_t>> ReportedLives(const std::vector<Bytes>& frames) {
+  std::map<uint16_t, std::pair<uint32_t, uint32_t>> lives;
+  constexpr size_t kRecord = 14;
+  const auto u32 = [](const Bytes& f, size_t at) {
+    return static_cast<uint32_t>(f[at] | f[at + 1] << 8 | f[at + 2] << 16 | static_cast<uint32_t>(f[at + 3]) << 24);
+  };
+  for (const Bytes& f : frames) {
+    if (f.size() < 6 || f[0] != 0xC1 || f[2] != 0xF3 || f[3] != 0xE2) continue;
+    for (size_t k = 0, at = 6; k < f[5] && at + kRecord <= f.size(); ++k, at += kRecord)
+      lives[static_cast<uint16_t>(f[at] << 8 | f[at + 1])] = {u32(f, at + 6), u32(f, at + 10)};
+  }
+  return lives;
+}
+
+// Each monster the hero is shown comes with its life, also the ones that
+// are not among the wanderers: the wall walker at the entry, the javelin
+// thrower with its step into the viewport eight seconds later.
+TEST_F(DemoJavelinThrowerTest, EveryMonsterShownComesWithItsLifeTheThrowerWhenItStepsIn) {
+  const auto whole = [](const Dweller& d) {
+    const auto life = static_cast<uint32_t>(MonsterLifeOf(d.type));
+    return std::pair<uint32_t, uint32_t>{life, life};
+  };
+  const auto atEntry = ReportedLives(entry_);
+  for (const Dweller& shown : {kMonsters[0], kMonsters[1], kMonsters[2], kWallWalker}) {
+    SCOPED_TRACE(shown.key);
+    ASSERT_EQ(atEntry.count(shown.key), 1u) << "no life at the entry";
+    EXPECT_EQ(atEntry.at(shown.key), whole(shown));
+  }
+  EXPECT_EQ(atEntry.count(kJavelinThrower.key), 0u) << "the thrower's life before it stands there";
+
+  EXPECT_TRUE(ReportedLives(reader_.Tick(kEntryMs + kArmedMs - 1)).empty());
+  const std::vector<Bytes> in = reader_.Tick(kEntryMs + kArmedMs);
+  ASSERT_TRUE(Logged("monster 1005 steps in at " + ThrowerCell())) << log_;
+  const auto stepIn = ReportedLives(in);
+  ASSERT_EQ(stepIn.count(kJavelinThrower.key), 1u) << "it stepped in without its life";
+  EXPECT_EQ(stepIn.at(kJavelinThrower.key), whole(kJavelinThrower));
+  // Its life follows its viewport entry, which makes the character it is of.
+  const auto viewport = std::find_if(in.begin(), in.end(), [](const Bytes& f) {
+    const std::vector<SeenRecord> seen = ReadMonsterViewport(f);
+    return std::any_of(seen.begin(), seen.end(), [](const SeenRecord& r) { return r.key == kJavelinThrower.key; });
+  });
+  const auto life = std::find_if(in.begin(), in.end(), [](const Bytes& f) { return ReportedLives({f}).count(kJavelinThrower.key) > 0; });
+  EXPECT_LT(viewport - in.begin(), life - in.begin());
 }
 
 // Every monster the viewport shows takes the hero's blows, the javelin

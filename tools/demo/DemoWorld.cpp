@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "tools/writers/BossBoardFrameWriter.h"
 #include "tools/writers/ChatFrameWriter.h"
@@ -83,10 +84,13 @@ Bytes LifeBar(const DemoWorld::Monster& monster) { return test::MakeHealthBarFra
 // view: the pointer's bar over one reads its life before the first blow as
 // after it. A C1 frame holds 17 records.
 constexpr size_t kLifeBarsPerFrame = 17;
-std::vector<Bytes> LifeBarFrames(std::span<const DemoWorld::Monster> monsters) {
+std::vector<Bytes> LifeBarFrames(std::span<const DemoWorld::Monster> monsters,
+                                 std::initializer_list<const DemoWorld::Monster*> others = {}) {
   std::vector<test::HealthBarRecord> records;
   for (const DemoWorld::Monster& monster : monsters)
     if (!monster.dead) records.push_back(LifeBarRecord(monster));
+  for (const DemoWorld::Monster* other : others)
+    if (other != nullptr && !other->dead) records.push_back(LifeBarRecord(*other));
   std::vector<Bytes> frames;
   for (size_t first = 0; first < records.size(); first += kLifeBarsPerFrame) {
     const size_t last = std::min(records.size(), first + kLifeBarsPerFrame);
@@ -179,7 +183,7 @@ uint32_t DemoWorld::MonsterBlow(int heroDefense) {
   blowRandom_ ^= blowRandom_ >> 17;
   blowRandom_ ^= blowRandom_ << 5;
   // A roll in 0..32767, the range the game's generator gives.
-  return test::SampleMonsterBlow(test::SampleMonsterRecordOf(kMonsterType), heroDefense, blowRandom_ >> 17);
+  return test::SampleMonsterBlow(test::SampleMonsterRecordOf(kJavelinThrowerType), heroDefense, blowRandom_ >> 17);
 }
 
 void DemoWorld::SetHeroDamage(int damageMin, int damageMax) {
@@ -284,7 +288,10 @@ std::vector<Bytes> DemoWorld::StandingAround() const {
   std::vector<Bytes> frames = MonsterViewportFrames(records);
   const std::vector<Bytes> crowdFrames = MonsterViewportFrames(crowd);
   frames.insert(frames.end(), crowdFrames.begin(), crowdFrames.end());
-  for (Bytes& bars : LifeBarFrames(monsters_)) frames.push_back(std::move(bars));
+  // The wall walker's and the javelin thrower's lives with the others': the
+  // pointer's bar over them reads their life before the first blow too.
+  for (Bytes& bars : LifeBarFrames(monsters_, {&walker_, javelinThrowerIn_ ? &thrower_ : nullptr}))
+    frames.push_back(std::move(bars));
   if (rival_) {
     test::ViewportPlayer rival;
     rival.key = kDemoRivalKey;
@@ -383,6 +390,8 @@ std::vector<Bytes> DemoWorld::Tick(int64_t nowMs) {
     log_("monster " + std::to_string(kJavelinThrower.key) + " steps in at " +
          CellText(kJavelinThrower.x, kJavelinThrower.y));
     answers.push_back(test::MakeMonsterViewport({ViewportRecord(kJavelinThrower, kJavelinThrower.x, kJavelinThrower.y)}));
+    // It steps in after the entry's lives went out: its own follows it in.
+    answers.push_back(LifeBar(thrower_));
   }
   for (Monster& monster : monsters_) {
     if (monster.dead) {

@@ -132,17 +132,18 @@ inline constexpr int kBoltCastEveryMs = 4000;
 // viewport on its cell, out of everyone's wander box, and from then on casts
 // skill kJavelinSkill on the hero every kJavelinThrowEveryMs. Its attack
 // throws three javelins that rise, turn and fly at the hero and burst on it
-// in pounding balls, each throw a blow of the valley monster's record on the hero.
+// in pounding balls, each throw a blow of its own monster record on the hero.
 // It never walks; like the wall walker it takes blows as the other monsters
 // do, and is back on its cell kRespawnMs after its death. Its cell, two west
 // of the join cell, keeps clear of every NPC (none within a cell of it, none
 // two cells in front of or behind it on the screen), so a press on an NPC
 // never lands on it; the second wanderer steps round it.
-inline constexpr uint16_t kJavelinThrowerType = kMonsterType;
+// A kind of its own ("Lanceiro" in the sample's names), drawn with the rabbits' model.
+inline constexpr uint16_t kJavelinThrowerType = test::kSampleJavelinThrowerType;
 inline constexpr Dweller kJavelinThrower = {1005, kJavelinThrowerType, 128, 120, 3};
 inline constexpr uint16_t kJavelinSkill = 45;
 inline constexpr int kJavelinThrowEveryMs = 3000;
-// Each throw is a blow of the sample's monster record (SampleMonsterBlow).
+// Each throw is a blow of the thrower's monster record (SampleMonsterBlow).
 
 // The warp list's "Margem Leste": the valley's east bank, beyond the wall.
 inline constexpr uint8_t kEastBankX = 143;
@@ -235,7 +236,7 @@ class DemoWorld {
   std::vector<Bytes> BoltCasts(int64_t nowMs);
   // The javelin thrower's skill answers due by nowMs (plain frames, as BoltCasts).
   std::vector<Bytes> JavelinThrows(int64_t nowMs);
-  // The damage of one blow of the valley's monster on a hero of that
+  // The damage of one throw of the javelin thrower on a hero of that
   // defence, its roll from the world's generator.
   uint32_t MonsterBlow(int heroDefense);
   // The damage range of the hero's blows from now on (his sheet's).

@@ -22,6 +22,10 @@ std::string WrappedTexturePath(const std::string& imagePath);
 
 // The monster type the sample game folder carries a model of, and its NPC.
 inline constexpr int kSampleMonsterType = 0;
+// The valley's javelin thrower, a monster kind of its own named apart from
+// the rabbits: the client's creation row of the type draws it with the
+// rabbits' model (Monster01), a little larger, so it needs no model file.
+inline constexpr int kSampleJavelinThrowerType = 8;
 inline constexpr const char* kSampleNpcModelFile = "Data/Npc/Smith01.bmd";
 
 // The sample folder's NPCs: each its own monster type, named in the NPC name
