@@ -239,7 +239,9 @@ TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroTh
 // far side first gives the walk that side brings (the camera follows the
 // hero, so the same place on the window is the same step from him); each
 // jump, in both click shapes and both ways, must walk that way or its
-// opposite, as the server hears it.
+// opposite, as the server hears it. Last a held jump onto the ground short
+// of an NPC walks the hero and never talks to the NPC his walk brings under
+// the pointer.
 TEST_F(EndToEndHeroControl, APointerThatJumpsAndClicksInOneFrameWalksTheHeroWhereItClicked) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
@@ -341,6 +343,61 @@ TEST_F(EndToEndHeroControl, APointerThatJumpsAndClicksInOneFrameWalksTheHeroWher
                           << -awayY;
     ASSERT_NO_FATAL_FAILURE(CaptureStep(std::to_string(shot++) + "-jump-click"));
   }
+
+  // Last a held jump beside an NPC: the press lands on open ground short of
+  // the gem cutter, on the hero's side of him, and the hold walks the hero
+  // that way, so the camera that follows the hero slides the gem cutter under
+  // the still pointer. The hold walks on over the ground, as the quick click
+  // walks the hero to the press; it never talks to the gem cutter.
+  qx::test::HeroScreenPoint now;
+  ScreenSpot cutter;
+  int pressX = 0, pressY = 0;
+  bool placed = false;
+  for (int attempt = 0; attempt < 3 && !placed; ++attempt) {
+    ASSERT_TRUE(WaitSettledWhereArrived()) << Log();
+    ASSERT_TRUE(qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), now)) << Log();
+    const std::vector<ScreenSpot> around = CharactersOnScreen(Log());
+    const auto shown = std::find_if(around.begin(), around.end(),
+                                    [](const ScreenSpot& spot) { return spot.key == qx::demo::kRerollNpc.key; });
+    ASSERT_TRUE(shown != around.end()) << "the gem cutter is not on the window\n" << Log();
+    cutter = *shown;
+    const double dx = cutter.x - now.x, dy = cutter.y - now.y, apart = std::hypot(dx, dy);
+    const auto clear = [&](int x, int y) {
+      if (x < 10 || y < 10 || x > windowWidth_ - 10 || y > windowHeight_ * 3 / 4) return false;
+      for (const ScreenSpot& spot : around)
+        if (std::hypot(spot.x - x, spot.y - y) < 1.2 * unit) return false;
+      return true;
+    };
+    // A point a little over a unit short of him, at least a unit from the hero.
+    for (const double shy : {1.3, 1.5, 1.7, 2.0}) {
+      pressX = cutter.x - static_cast<int>(dx / apart * shy * unit);
+      pressY = cutter.y - static_cast<int>(dy / apart * shy * unit);
+      if (std::hypot(pressX - now.x, pressY - now.y) >= unit && clear(pressX, pressY)) {
+        placed = true;
+        break;
+      }
+    }
+    if (placed) break;
+    // Too near him for such a point: a step away from him first.
+    const int awayFromX = now.x - static_cast<int>(dx / apart * 2.0 * unit);
+    const int awayFromY = now.y - static_cast<int>(dy / apart * 2.0 * unit);
+    int stepX = 0, stepY = 0;
+    ASSERT_TRUE(walkStep([&] { driver_->ClickInOneFrame(windowX_ + awayFromX, windowY_ + awayFromY); }, stepX, stepY))
+        << "no walk away from the gem cutter\n" << Log();
+  }
+  ASSERT_TRUE(placed) << "no open ground short of the gem cutter\n" << Log();
+  // The pointer rests on the hero's other side, then jumps to the point and holds.
+  driver_->MoveTo(windowX_ + 2 * now.x - pressX, windowY_ + 2 * now.y - pressY);
+  driver_->WaitForNextFrames(3);
+  const std::string talk = "talk to the reroll NPC";
+  const size_t talks = ServerLogCount(talk), boxes = Count("[REROLL] box open");
+  const size_t walks = ServerLogCount("hero walks to ");
+  driver_->ClickOnArrival(windowX_ + pressX, windowY_ + pressY, 1500ms);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep(std::to_string(shot++) + "-held-beside-the-gem-cutter"));
+  EXPECT_GT(ServerLogCount("hero walks to "), walks) << "the held press walked nobody\n" << ServerLog();
+  ASSERT_TRUE(WaitSettledWhereArrived()) << Log();
+  EXPECT_EQ(ServerLogCount(talk), talks) << "the hold talked to the gem cutter\n" << ServerLog();
+  EXPECT_EQ(Count("[REROLL] box open"), boxes) << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
