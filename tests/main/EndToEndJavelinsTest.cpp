@@ -3,21 +3,27 @@
 // the hero and throws its javelins at the hero every few seconds: three violet
 // shafts rise, turn and fly at the hero and burst on it. Their violet shows
 // nowhere else around the hero. Each throw takes the demo server's blow of
-// the valley monster's record, less the hero's defence, off his life.
+// the thrower's monster record, less the hero's defence, off his life; the
+// pointer over the thrower reads its own name and the life it came with.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "tests/main/EndToEndRun.h"
 #include "tools/demo/DemoWorld.h"
 #include "tools/writers/DemoHeroBuilds.h"
+#include "tools/writers/SampleMonsterRecords.h"
 
 namespace end_to_end_javelins_test {
+
+using namespace std::chrono_literals;
 
 // The javelins' violet, lit or in shade; not the pink-magenta of other things.
 bool JavelinPixel(const uint8_t* px) {
@@ -59,6 +65,54 @@ TEST_F(EndToEndJavelins, TheJavelinsFlyAtTheHeroAndBurstOnIt) {
                                           << ServerLog() << Log();
 }
 
+// What the pointer's bar over the thrower reads before any blow, as the
+// player meets it: the life the demo server sent when it stepped in (not the
+// "100%" of a monster whose life never came) under its own kind's name from
+// the sample's monster table, not the rabbits' name it shares a model with.
+TEST_F(EndToEndJavelins, ThePointerOverTheThrowerReadsItsOwnNameAndTheLifeItSteppedInWith) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
+                                           {"--wander", "off", "--bolts", "off", "--javelins-after-ms", "1000",
+                                            "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  const unsigned key = qx::demo::kJavelinThrower.key;
+  ASSERT_TRUE(WaitForServerLog("monster " + std::to_string(key) + " steps in at ")) << ServerLog();
+  // A step on open ground, not toward it: once the hero settles the client
+  // logs where everyone stands, the thrower among them.
+  ASSERT_TRUE(StartGroundWalk(hero,
+                              {{0, 3}, {2, 1}, {3, 0}, {1, 2}, {2, -2}, {0, -3}, {3, 3}, {4, 2}, {-1, 2},
+                               {5, -1}, {-1, -4}, {1, -5}, {4, -3}, {6, 1}},
+                              true))
+      << Log();
+  ASSERT_EQ(ServerLogCount("monster " + std::to_string(key) + " hit"), 0u) << "the step struck the thrower";
+  qx::test::ScreenSpot thrower;
+  bool shown = false;
+  const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
+  while (!shown && std::chrono::steady_clock::now() < deadline) {
+    for (const qx::test::ScreenSpot& spot : qx::test::CharactersOnScreen(Log()))
+      if (spot.key == key) thrower = spot, shown = true;
+    if (!shown) std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_TRUE(shown) << "the thrower is not on the window\n" << Log();
+  const std::string line = "[HEALTHBAR] the pointer's bar over monster " + std::to_string(key) + " reads ";
+  int lift = 0;
+  ASSERT_TRUE(RepeatUntil(
+      [&] {
+        driver_->MoveTo(windowX_ + thrower.x, windowY_ + thrower.y - lift);
+        driver_->WaitForNextFrames(3);
+        lift = (lift + 12) % 36;
+      },
+      [&] { return Count(line) > 0; }))
+      << "the pointer over the thrower brought up no bar\n" << Log();
+  const qx::test::SampleMonsterRecord& record = qx::test::SampleMonsterRecordOf(qx::demo::kJavelinThrowerType);
+  const std::string reads = std::to_string(qx::demo::MonsterLifeOf(qx::demo::kJavelinThrowerType));
+  EXPECT_EQ(LastLineWith(line), line + "\"" + reads + "\" under \"" + record.name + "\"")
+      << "the life it stepped in with, under its own name\n" << ServerLog();
+  EXPECT_STRNE(record.name, qx::test::SampleMonsterRecordOf(qx::demo::kMonsterType).name);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-pointer-on-the-thrower"));
+}
+
 // The blows' numbers in the order of the lines that hold the mark: "the hero
 // takes D, life L" of the demo server, "[DAMAGE] the hero takes D: life L" of the client.
 std::vector<std::pair<int, int>> Blows(const std::string& log, const char* format, const std::string& mark) {
@@ -92,7 +146,7 @@ std::vector<int> LivesBeforeBlows(const std::string& log, const std::string& mar
   return lives;
 }
 
-// Each throw is a blow of the valley monster's record less the defence of the
+// Each throw is a blow of the thrower's monster record less the defence of the
 // leather the hero wears, as the demo server computes it; after the first
 // five the hero's life is what the server made it, blow by blow and rest by rest.
 TEST_F(EndToEndJavelins, EachThrowTakesTheServersBlowOffTheHerosLife) {

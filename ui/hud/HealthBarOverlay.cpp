@@ -23,16 +23,18 @@ namespace qx::ui::hud {
 
 namespace {
 
-// What the pointer's bar over a monster reads, logged once each time it
-// changes (the roads read it against the life the server holds).
-void LogPointedLabel(uint16_t key, const std::string& label) {
+// What the pointer's bar over a monster reads and the name line over it,
+// logged once each time either changes (the roads read them against the
+// life the server holds and the sample's monster names).
+void LogPointedLabel(uint16_t key, const std::string& label, const std::string& name) {
   static uint16_t loggedKey = 0;
-  static std::string logged;
-  if (key == loggedKey && label == logged) return;
+  static std::string logged, loggedName;
+  if (key == loggedKey && label == logged && name == loggedName) return;
   loggedKey = key;
   logged = label;
-  ClientLogWrite("[HEALTHBAR] the pointer's bar over monster %u reads \"%s\"\r\n", static_cast<unsigned>(key),
-                 label.c_str());
+  loggedName = name;
+  ClientLogWrite("[HEALTHBAR] the pointer's bar over monster %u reads \"%s\" under \"%s\"\r\n",
+                 static_cast<unsigned>(key), label.c_str(), name.c_str());
 }
 
 constexpr const char* kSkinFile = "Data\\Engine\\healthbar.json";
@@ -278,7 +280,6 @@ void HealthBarOverlay::DrawClassicBar(uint16_t key, int monsterType, const char*
   int W = 0, H = 0;
   if (highlighted) {
     label = FormatHealthBarLabel(current, percent);
-    LogPointedLabel(key, label);
     text.SetFont(kKitFontBold);
     const KitTextExtent extent = text.GetTextExtentPoint(label.c_str());
     W = static_cast<int>(std::lround(106 * sigma));
@@ -326,6 +327,7 @@ void HealthBarOverlay::DrawClassicBar(uint16_t key, int monsterType, const char*
       std::snprintf(line, sizeof line, "%s  Lv.%d", cut, level);
     else
       std::snprintf(line, sizeof line, "%s", cut);
+    LogPointedLabel(key, label, line);
     const KitTextExtent extent = text.GetTextExtentPoint(line);
     const int boxW = extent.cx + 8;
     DrawOutlinedBarText(std::round(x - boxW / 2.0f), std::round(T - extent.cy - 2), line, 0xFF3E4CFFu, boxW,
