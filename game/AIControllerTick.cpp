@@ -324,6 +324,9 @@ bool CAIController::StepPickUp() {
     ClientLogWrite("[HELPER] picks up item %d\r\n", index);
     network::SendRequestGetItem(index);
     LastPickItem = best;
+    // The request just sent is the pick-up: left pending, it would go out
+    // again when the hero's walk ends, for an item the server already gave.
+    Hero->ArrivalAction = kPendingNone;
   }
   return true;
 }

@@ -20,6 +20,7 @@
 #include "game/HeroControl.h"
 #include "answers/GamePacketDispatcher.h"
 #include "net/SocialState.h"
+#include "net/requests/ItemRequests.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/FakeClockSource.h"
 #include "tools/writers/HelperFrameWriter.h"
@@ -358,9 +359,15 @@ TEST_F(AIControllerTickTest, ThePickUpTakesItemsInRangeOnceAndWalksToFarOnes) {
   Tick();
   EXPECT_EQ(SentHeads(), (std::vector<uint8_t>{0x22}));
   EXPECT_EQ(ai_.LastPickItem, &near);
-  EXPECT_EQ(hero_->ArrivalAction, kPendingPickUp);
   Tick();  // the same item is not asked for again
   EXPECT_TRUE(SentHeads().empty());
+  // Nor when the walk the hero was on ends beside it, once the server has
+  // answered the request: the coins are already given.
+  network::g_iGetItemWaitKey = -1;
+  HeroControl().TargetCellX = kHeroX;
+  HeroControl().TargetCellY = kHeroY;
+  RunArrivalAction(*hero_, hero_->Object, 0);
+  EXPECT_TRUE(SentHeads().empty()) << "the arrival asked for the item a second time";
   // In range but high on a slope (more than 200 units away): the hero walks to it first.
   near.Object.Live = far.Object.Live = 0;  // picked up, and gone
   ai_.PickupRange = 3;
