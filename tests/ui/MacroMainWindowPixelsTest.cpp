@@ -1,21 +1,32 @@
 // The helper settings window on a real GL context: the status square, the
 // HP slider's fill and knob at the record's threshold and the tabs' sections
-// drawn where they belong, read back (QX_UI_SNAPSHOT writes the frames).
+// drawn where they belong, read back (QX_UI_SNAPSHOT writes the frames); and
+// the hunting tab's buttons laid clear of its labels and fields in the
+// game's own face and size.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "text/GlobalText.h"
 
 #include "tests/ui/ClassicWindowPixelFixture.h"
 #include "ui/hud/HelperSettingsAccess.h"
 #include "ui/hud/MacroMainWindow.h"
+#include "ui/kit/KitText.h"
 
 namespace qx::ui::hud {
 namespace {
 
 constexpr int kMacroWidth = 640, kMacroHeight = 480;
+
+// The settings of a hero of a chosen base class: the window lays out that class's page.
+class PagedHelperSettingsAccess : public IHelperSettingsAccess {
+ public:
+  int HeroBaseClass() override { return page; }
+  int page = 0;
+};
 
 class MacroMainWindowPixelsTest : public pixeltest::ClassicWindowPixelFixture {
  protected:
@@ -64,7 +75,7 @@ class MacroMainWindowPixelsTest : public pixeltest::ClassicWindowPixelFixture {
   static constexpr Rgb kPlate = {90, 70, 40};
   static constexpr Rgb kCurrentTab = {130, 100, 50};
   static constexpr Rgb kButton = {150, 120, 60};
-  IHelperSettingsAccess access_;
+  PagedHelperSettingsAccess access_;
   std::unique_ptr<CNewUIMacroMain> window_;
 };
 
@@ -90,6 +101,69 @@ TEST_F(MacroMainWindowPixelsTest, TheStatusTheSliderAndTheSkillBoxesStandWhereTh
   EXPECT_GT(At(hunting, x + 60, 296)[0], At(collecting, x + 60, 296)[0] + 60) << "no slider on the second tab";
   EXPECT_NE(At(collecting, x + 210, 160), kSkillBox) << "no skill boxes";
   ExpectNear(At(collecting, x + 12 + 83 + 10, 100), kCurrentTab, 10, "the second tab is the current one");
+}
+
+// Where a button of the hunting tab stands, no label, field or check box may
+// show: the sample folder's captions in the game's normal face at its size
+// (14 px at the sample's screen, where a unit is a pixel).
+TEST_F(MacroMainWindowPixelsTest, NoButtonOfTheHuntingTabCoversALabelAFieldOrACheckBox) {
+  for (const auto& [id, value] :
+       {std::pair<int, const char*>{3502, "Ajustes"}, {3507, "Usar poção"}, {3508, "Contra-atacar de longe"},
+        {3509, "Voltar ao ponto inicial"}, {3510, "Tempo"}, {3511, "Grupo"}, {3512, "Combo"},
+        {3513, "Buff automático"}, {3514, "Comandar o pet"}, {3515, "Apoiar a party"}, {3516, "Cura automática"},
+        {3517, "Drenar vida"}, {3526, "Alcance"}, {3529, "Habilidade básica"}, {3530, "Habilidade 2"},
+        {3531, "Habilidade 3"}})
+    text::SetGlobalText(id, value);
+  const client::UiFont* face = MakeFont("Arial Unicode MS", 14);
+  ASSERT_NE(face, nullptr);
+  client::UiFontNormal = const_cast<client::UiFont*>(face);
+  struct Box {
+    std::string what;
+    int x, y, w, h;
+  };
+  const auto cross = [](const Box& a, const Box& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  IKitTextRenderer& kit = KitText();
+  kit.SetFont(kKitFontNormal);
+  const auto textBox = [&](const std::string& what, int x, int y, const std::string& caption) {
+    const KitTextExtent extent = kit.GetTextExtentPoint(caption.c_str());
+    return Box{what + " \"" + caption + "\"", x, y, extent.cx, extent.cy};
+  };
+  // The classes' pages of the hunting tab: each lays out its own set.
+  for (int page : {0, 1, 2, 3, 4, 5, 6}) {
+    access_.page = page;
+    window_.reset();
+    window_ = std::make_unique<CNewUIMacroMain>();
+    ASSERT_TRUE(window_->Create(&windows_, kMacroWidth - kMacroMainWidth, 0));
+    window_->OnOpen();
+    ASSERT_EQ(window_->ClassPage(), page);
+    std::vector<Box> shown;
+    for (int id = 0; id <= 10; ++id)
+      if (const stMacroUIText* label = window_->TextOnPage(id))
+        shown.push_back(textBox("label " + std::to_string(id), label->x, label->y, label->text));
+    for (int id = 0; id <= 8; ++id)
+      if (const stMacroUIImage* image = window_->ImageOnPage(id))
+        shown.push_back({"picture " + std::to_string(id), image->x, image->y, image->width, image->height});
+    for (int id = 0; id <= 12; ++id) {
+      const CCheckBox* box = window_->CheckBoxOnPage(id);
+      if (box == nullptr) continue;
+      const auto [bx, by] = box->GetPos();
+      shown.push_back({"check box " + std::to_string(id), bx, by, box->GetWidth(), box->GetHeight()});
+      shown.push_back(textBox("caption of check box " + std::to_string(id), bx + box->GetWidth(), by + 4, box->GetText()));
+    }
+    for (int id = 0; id <= 8; ++id) {
+      const CNewUIButton* button = window_->ButtonOnPage(id);
+      if (button == nullptr) continue;
+      const Box place{"button " + std::to_string(id), static_cast<int>(button->GetX()), static_cast<int>(button->GetY()),
+                      static_cast<int>(button->GetWidth()), static_cast<int>(button->GetHeight())};
+      for (const Box& other : shown)
+        EXPECT_FALSE(cross(place, other)) << "page " << page << ": " << place.what << " at " << place.x - window_->X()
+                                          << "," << place.y << " " << place.w << "x" << place.h << " covers "
+                                          << other.what << " at " << other.x - window_->X() << "," << other.y << " "
+                                          << other.w << "x" << other.h;
+    }
+  }
 }
 
 }  // namespace

@@ -206,8 +206,11 @@ void CNewUIMacroMain::CreateButtons() {
   };
   single(0, kRangePlus, 172, 137, 16, 15);
   single(1, kRangeMinus, 132, 137, 16, 15);
-  caption(2, 292, 207, 72, 20, Text(3502));
-  caption(3, 292, 257, 72, 20, Text(3502));
+  // The second and third skill's settings buttons stand beside their
+  // condition boxes, under the delay fields and their "seg": a full 20-unit
+  // button there would cover the lower edge of both.
+  caption(2, 292, 212, 72, 16, Text(3502));
+  caption(3, 292, 262, 72, 16, Text(3502));
   caption(4, 112, 256, 72, 20, Text(3502));
   caption(5, 112, 256, 72, 20, Text(3502));
   caption(6, 112, 256, 72, 20, Text(3502));
@@ -846,7 +849,7 @@ void CNewUIMacroMain::RenderFrame() {
   const uint32_t hint = Rgb(110, 110, 110);
   if (tab_ == kMacroTabHunting) {
     Rect(60, 55, 40, 255, x + 200, y + 176, 164, 1);
-    Rect(60, 55, 40, 255, x + 200, y + 225, 164, 1);
+    Rect(60, 55, 40, 255, x + 200, y + 228, 164, 1);
     RenderHpSlider();
   } else if (tab_ == kMacroTabCollecting) {
     RenderTextWithColors("Digite o nome e clique em", x_ + 204, y_ + 276, 0, 0, hint, 0, 1);

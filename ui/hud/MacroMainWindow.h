@@ -87,6 +87,7 @@ class CNewUIMacroMain : public CNewUIObj, public INewUIWindowSteps {
   CUITextInputBox* InputOnPage(int id) const { return inputs_.On(classPage_, static_cast<uint8_t>(id)); }
   COptionButtonGroup* OptionGroupOnPage(int id) const { return groups_.On(classPage_, static_cast<uint8_t>(id)); }
   stMacroUIImage* ImageOnPage(int id) const { return images_.On(classPage_, static_cast<uint8_t>(id)); }
+  stMacroUIText* TextOnPage(int id) const { return texts_.On(classPage_, static_cast<uint8_t>(id)); }
 
  private:
   void CreateButtons();

@@ -30,6 +30,9 @@ class CCheckBox {
   std::pair<int, int> GetPos() const { return {x_, y_}; }
   bool Create(int texture, int x, int y, int width, int height, const std::string& caption);
   void SetText(const std::string& caption) { caption_ = caption; }
+  const std::string& GetText() const { return caption_; }
+  int GetWidth() const { return width_; }
+  int GetHeight() const { return height_; }
   // True when this frame's click toggled the box.
   bool UpdateMouseEvent();
   // True when this frame's release over the box ends a press that began on it.
