@@ -494,7 +494,8 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
       c != nullptr ? "name of " + std::string(c->Name, strnlen(c->Name, sizeof c->Name)) : std::string("name plate");
   CheckWorldOverlayDrawn(what, static_cast<float>(area.left), static_cast<float>(area.top),
                          static_cast<float>(area.width), static_cast<float>(area.height));
-  CheckWorldTextOnWindow(what, static_cast<float>(area.left), static_cast<float>(area.width));
+  CheckWorldTextOnWindow(what, static_cast<float>(area.left), static_cast<float>(area.width),
+                         static_cast<float>(e.ScreenReach));
   IKitTextRenderer& text = KitText();
   const uint32_t savedText = text.GetTextColor(), savedBg = text.GetBgColor();
   const int L = LineHeight();
@@ -649,7 +650,7 @@ void CGMHeadChat::RenderChatBox(const HeadChatEntry& e, int centreX, int bottomL
   const int left = PlateLeftInWindow(centreX - w / 2, w, WindowWidth(), e.ScreenReach);
   const int top = bottomLine - static_cast<int>(6 * sy) - h;
   CheckWorldTextOnWindow("speech of " + std::string(e.Name, strnlen(e.Name, sizeof e.Name)), static_cast<float>(left),
-                         static_cast<float>(w));
+                         static_cast<float>(w), static_cast<float>(e.ScreenReach));
   IKitDrawLayer& draw = KitDraw();
   draw.SetColor(0, 0, 0, alpha * 0.66f / 255.0f);
   draw.ColorRect(static_cast<float>(left), static_cast<float>(top), static_cast<float>(w), static_cast<float>(h), 0.0f,
