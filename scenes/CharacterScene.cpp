@@ -161,6 +161,23 @@ ICharacterSceneServices* g_characterSceneServices = nullptr;
 
 bool IsCharacterSceneRosterSlot(int slot) { return slot >= 0 && slot < kRosterSlots; }
 
+// How each roster figure stands when the scene opens (pose, facing, head,
+// the parts in hand and on the back, the hidden bits), so a return from the
+// world can be held against the first visit.
+void LogRosterFigures() {
+  for (int slot = 0; slot < kRosterSlots; ++slot) {
+    const world::CHARACTER* c = GetRosterCharacter(slot);
+    if (c == nullptr || !c->IsLive()) continue;
+    const world::OBJECT& o = c->Object;
+    ClientLogWrite(
+        "> Roster figure %d %s: action %d, facing %.1f, head %.1f/%.1f, hands %d/%d, wings %d, helper %d, "
+        "safe zone %d, status %d, crowd hides %d%d%d%d, costume %d, transformed %d.\r\n",
+        slot, RosterCharacterName(slot).c_str(), o.CurrentAction, o.Angle[2], o.HeadTurn[0], o.HeadTurn[2],
+        c->Weapon[0].Type, c->Weapon[1].Type, c->Wing.Type, c->Helper.Type, c->SafeZone, c->StatusFlags,
+        c->CrowdHideSet, c->CrowdHideWeapon, c->CrowdHideWing, c->CrowdFarPlayer, c->CostumeKind, c->Transformed);
+  }
+}
+
 }  // namespace
 
 int CharacterSceneWorldOf(int look) {
@@ -207,6 +224,7 @@ void InitCharacterScene() {
   services.HideGameWindows();
   services.ResetImeAndMarkers();
   ClientLogWrite("> Character scene init success.\r\n");
+  LogRosterFigures();
 }
 
 void CharacterSceneMoveStep() {

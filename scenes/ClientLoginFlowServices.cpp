@@ -7,6 +7,7 @@
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "audio/MusicTrackTable.h"
+#include "game/HeroControl.h"
 #include "game/Notices.h"
 #include "game/session/ServerMove.h"
 #include "answers/HeroStateAnswers.h"
@@ -169,6 +170,10 @@ void ClientLoginFlowServices::ReleaseGameWorld(bool resetHeroSpeeds) {
   if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Reset();
   world::ResetWorldModuleState();
   world::ResetDirectionOnLeavingGame();
+  // What the pointer last rested on (an NPC, an item, a monster) was the
+  // world's: the scene after it draws the plain pointer, not the talk, pick
+  // up or attack picture of the last pick.
+  game::ResetHeroControlTargets();
   // The boss's damage board ("Top Dano") was the leaving hero's: the next
   // one must not see that hero's damage until his own server sends a board.
   network::ClearTargetPanel();

@@ -1,5 +1,7 @@
 #include "ui/WorldOverlayClearance.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "app/ClientWindowContext.h"
@@ -124,10 +126,12 @@ void CheckWorldOverlayDrawn(std::string_view what, float x, float y, float width
   if (const InterfaceArea* area = InterfaceAreaUnder(rect)) text::ReportWorldOverlay(what, rect, area->name, area->rect);
 }
 
-void CheckWorldTextOnWindow(std::string_view what, float x, float width) {
+void CheckWorldTextOnWindow(std::string_view what, float x, float width, float reach) {
   if (!text::LayoutCheckOn()) return;
   const float window = static_cast<float>(client::WindowPixelWidth), middle = x + width / 2.0f;
-  if (window <= 0.0f || middle < 0.0f || middle >= window || (x >= 0.0f && x + width <= window)) return;
+  reach = std::max(reach, 0.0f);
+  if (window <= 0.0f || width >= window || middle + reach < 0.0f || middle - reach >= window) return;
+  if (x + width <= 0.0f || x >= window || (x >= 0.0f && x + width <= window)) return;
   const text::LayoutRect place = OverlayInUnits(x, 0.0f, width, 0.0f);
   text::ReportCutByWindowSide(what, place, static_cast<int>(std::lround(window / (client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f))));
 }

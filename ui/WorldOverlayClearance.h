@@ -49,10 +49,11 @@ bool NearestClearPlace(float& x, float& y, float width, float height, float reac
 // pixels): one line when it lies over an area of the interface.
 void CheckWorldOverlayDrawn(std::string_view what, float x, float y, float width, float height);
 // The layout check's look at a name or speech over a character, drawn from x
-// (window pixels) `width` wide: one line when the window's side cuts it while
-// its middle lies on the window (the character stands there, so the text could
-// have been moved inside).
-void CheckWorldTextOnWindow(std::string_view what, float x, float width);
+// (window pixels) `width` wide, the character reaching `reach` pixels to
+// either side of its middle: one line when the window's side cuts it while
+// any of the character is on the window (so the text could have been moved
+// inside).
+void CheckWorldTextOnWindow(std::string_view what, float x, float width, float reach);
 
 // Tests: with false every overlay counts as clear, as if nothing kept them
 // apart.

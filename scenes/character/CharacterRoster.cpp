@@ -47,6 +47,11 @@ int UnpackListedClass(uint8_t packed) { return world::CCharacterManager::UnpackC
 world::CHARACTER* FillRosterCharacter(const SelectCharacter& listed) {
   if (listed.slot < 0 || listed.slot >= kRosterSlots) return nullptr;
   const int classCode = UnpackListedClass(listed.packedClass);
+  // The slot's record may have been the hero or another world character
+  // since the last list (the world takes the pool's first free records): the
+  // roster's figure starts from a clean record, so it stands as it did on the
+  // first visit.
+  if (world::CHARACTER* used = GetRosterCharacter(listed.slot); used != nullptr) world::ResetCharacterRecord(*used);
   world::CHARACTER* c = world::CreateSelectCharacter(listed.slot, classCode, 0, listed.x, listed.y, listed.angle);
   if (c == nullptr) return nullptr;
   std::memset(c->Name, 0, sizeof(c->Name));

@@ -128,6 +128,10 @@ TEST_F(EndToEndSystemMenu, TheGameMenusSwitchCharacterReturnsToTheCharacterScene
   qx::test::HeroScreenPoint hero;
   ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  // Halvard as the roster drew him before the world.
+  constexpr char kHalvardFigure[] = "> Roster figure 0 Halvard: ";
+  const std::string firstFigure = LastLineWith(kHalvardFigure);
+  ASSERT_FALSE(firstFigure.empty()) << Log();
   // The notice box that greets the hero closes on one click of its OK whose
   // pointer move comes with the press and the release.
   constexpr char kBoxShown[] = "> Message box shown at ";
@@ -173,6 +177,11 @@ TEST_F(EndToEndSystemMenu, TheGameMenusSwitchCharacterReturnsToTheCharacterScene
   EXPECT_GT(ServerLogCount("character list sent"), lists) << ServerLog();
   EXPECT_GT(Count("[CHARLIST] 4 registros recebidos."), rosters) << "the account's roster came again\n" << Log();
   EXPECT_EQ(ServerLogCount("world entered by"), 1u) << ServerLog();
+  // The world (the walk, the look of his head at what he passed, his sword
+  // on his back in the town) leaves nothing on the figure: he stands as the
+  // first visit drew him.
+  ASSERT_TRUE(WaitForCountWithin(kHalvardFigure, 2, kStepLimit)) << Log();
+  EXPECT_EQ(LastLineWith(kHalvardFigure), firstFigure) << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-character-scene-again"));
 
   // The roster answers: its first character, chosen again, enters the world on Enter.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 
 #include "answers/LoginFlowServices.h"
 #include "assets/ModelIdsBases.h"
@@ -89,6 +90,58 @@ TEST_F(CharacterRosterTest, AListAfterTheWorldWritesEveryOptionTheWorldsCharacte
     EXPECT_EQ(k.part.ExcellentOption, k.excellent);
     EXPECT_EQ(k.part.AncientOption, k.ancient);
   }
+}
+
+// The figure a list draws after a world visit is the first visit's: the
+// hero's record (the world gave him the pool's first free record, a roster
+// slot) comes back with what the world left on it, and the list's figure
+// keeps none of it.
+TEST_F(CharacterRosterTest, AListAfterTheWorldDrawsTheFigureOfTheFirstVisit) {
+  constexpr int kSword = 0 * 512 + 5, kWings = 12 * 512 + 0;
+  std::array<uint32_t, 13> words{};
+  words.fill(kEmpty);
+  words[0] = Word(kSword);
+  words[7] = Word(kWings);
+  const SelectCharacter listed = Listed(words);
+
+  world::CHARACTER& record = *FillRosterCharacter(listed);
+  // What the scene draws of the figure, each value named.
+  static constexpr const char* kWhat[] = {
+      "the pose",           "the pose blended from", "the facing",          "the head's turn",
+      "the head's aim",     "the walking direction", "the hero's hidden bit", "the crowd's hidden weapon",
+      "the crowd's hidden wings", "the crowd's hidden set", "the crowd's far drawing", "the transformation",
+      "the costume",        "the look flag",         "the game master's byte", "the sword in hand",
+      "the left hand",      "the wings",             "the wings' flap"};
+  using Figure = std::array<double, std::size(kWhat)>;
+  const auto figureOf = [](const world::CHARACTER& c) {
+    const world::OBJECT& o = c.Object;
+    const auto v = [](auto value) { return static_cast<double>(value); };
+    return Figure{v(o.CurrentAction),     v(o.PriorAction),     v(o.Angle[2]),          v(o.HeadTurn[0]),
+                  v(o.HeadTurnTarget[0]), v(c.FacingDirection), v(c.StatusFlags),       v(c.CrowdHideWeapon),
+                  v(c.CrowdHideWing),     v(c.CrowdHideSet),    v(c.CrowdFarPlayer),    v(c.Transformed),
+                  v(c.CostumeKind),       v(c.LookFlag),        v(c.CtlCode),           v(c.Weapon[0].Type),
+                  v(c.Weapon[1].Type),    v(c.Wing.Type),       v(c.Wing.CurrentAction)};
+  };
+  const Figure first = figureOf(record);
+
+  // What a walk, a fight and the draw pass of the world leave on the hero.
+  world::OBJECT& o = record.Object;
+  o.CurrentAction = o.PriorAction = 60;
+  o.Angle[2] = 225.0f;
+  o.HeadTurn[0] = 329.5f;
+  o.HeadTurnTarget[0] = 40.0f;
+  record.FacingDirection = 5;
+  record.StatusFlags = 4;
+  record.CrowdHideWeapon = record.CrowdHideWing = record.CrowdHideSet = record.CrowdFarPlayer = true;
+  record.Transformed = 1;
+  record.CostumeKind = 5;
+  record.LookFlag = 1;
+  record.CtlCode = 0x20;
+  record.Wing.CurrentAction = 3;
+  world::ClearCharacters(-1);
+
+  const Figure again = figureOf(*FillRosterCharacter(listed));
+  for (size_t n = 0; n < first.size(); ++n) EXPECT_EQ(first[n], again[n]) << kWhat[n];
 }
 
 }  // namespace

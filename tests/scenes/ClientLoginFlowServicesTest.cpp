@@ -18,6 +18,9 @@
 #include "audio/AudioManager.h"
 #include "audio/AudioService.h"
 #include "audio/MusicTrackTable.h"
+#include "assets/BitmapIdsLoading.h"
+#include "game/HeroControl.h"
+#include "game/HeroCursor.h"
 #include "game/Notices.h"
 #include "graphics/OpenGLBackendServices.h"
 #include "answers/CharacterAnswers.h"
@@ -348,6 +351,29 @@ TEST_F(ClientLoginFlowServicesTest, LeavingTheGameLeavesTheNextEntryNoLockOpenWi
   ui::CNewUIMessageBoxMng::GetInstance().DeleteAllMsgBoxes();
   ui::SetHotKeysBlocked(false);
   ui::CNewUISystem::Destroy();
+}
+
+// The pointer's picture is chosen from what it last rested on in the world;
+// the character or login scene after the world picks nothing, so a pick the
+// world left would stay drawn there (the talk bubble of the last NPC).
+TEST_F(ClientLoginFlowServicesTest, LeavingTheGameLeavesTheNextScenesPointerPlain) {
+  const struct {
+    const char* what;
+    int game::HeroControlState::*pointed;
+  } cases[] = {
+      {"an NPC (the talk bubble)", &game::HeroControlState::PointedNpc},
+      {"an item on the ground (the hand)", &game::HeroControlState::PointedItem},
+      {"an object to sit on", &game::HeroControlState::PointedObject},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    game::ResetHeroControl();
+    game::HeroControl().*k.pointed = 2;
+    ASSERT_NE(game::ChooseDrawnCursor().texture, assets::BITMAP_CURSOR) << "the world's pick shows";
+    GetClientLoginFlowServices().ReleaseGameWorld(true);
+    EXPECT_EQ(game::ChooseDrawnCursor().texture, assets::BITMAP_CURSOR);
+  }
+  game::ResetHeroControl();
 }
 
 // The roster after a creation and a deletion is the account's: in every look

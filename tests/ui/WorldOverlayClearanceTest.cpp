@@ -119,25 +119,29 @@ TEST_F(WorldOverlayClearanceTest, TheCheckWritesOneLinePerOverlayAndPanelAndNoth
   EXPECT_EQ(Count(log, "[LAYOUT]"), 2u) << "the name beside the panel is no line\n" << log;
 }
 
-// A name or speech the window's side cuts while its middle is on the window is
-// one line; one inside, or over a character off the window, is none.
+// A name or speech the window's side cuts while any of its character is on
+// the window is one line; one inside, one wholly off the window, or over a
+// character wholly off the window, is none.
 TEST_F(WorldOverlayClearanceTest, TheCheckNamesATextOverACharacterCutByTheWindowsSide) {
   const unsigned savedWidth = client::WindowPixelWidth;
   client::WindowPixelWidth = 800;
   text::SetLayoutCheckForTest(1);
   text::ResetLayoutCheck();
-  for (int frame = 0; frame < 3; ++frame) CheckWorldTextOnWindow("name of Arqueiro", -20, 120);
-  CheckWorldTextOnWindow("speech of Ann", 750, 80);
-  CheckWorldTextOnWindow("name of Lobo", 0, 120);
-  CheckWorldTextOnWindow("name of Corvo", -100, 120);
-  CheckWorldTextOnWindow("name of Brisa", 680, 120);
+  for (int frame = 0; frame < 3; ++frame) CheckWorldTextOnWindow("name of Arqueiro", -20, 120, 0);
+  CheckWorldTextOnWindow("speech of Ann", 750, 80, 0);
+  CheckWorldTextOnWindow("name of Sentinela", -100, 120, 50);  // its middle off, its body on the window
+  CheckWorldTextOnWindow("name of Lobo", 0, 120, 30);
+  CheckWorldTextOnWindow("name of Corvo", -100, 120, 30);
+  CheckWorldTextOnWindow("name of Eco", -130, 120, 200);
+  CheckWorldTextOnWindow("name of Brisa", 680, 120, 30);
   client::WindowPixelWidth = savedWidth;
   const std::string log = Log();
   EXPECT_EQ(Count(log, "[LAYOUT] cut by the window's side: \"name of Arqueiro\" (from x -10, 60 wide, in a window 400 wide)"),
             1u)
       << log;
   EXPECT_EQ(Count(log, "[LAYOUT] cut by the window's side: \"speech of Ann\""), 1u) << log;
-  EXPECT_EQ(Count(log, "[LAYOUT]"), 2u) << "texts inside the window, or off it with their character, are no line\n"
+  EXPECT_EQ(Count(log, "[LAYOUT] cut by the window's side: \"name of Sentinela\""), 1u) << log;
+  EXPECT_EQ(Count(log, "[LAYOUT]"), 3u) << "texts inside the window, or off it with their character, are no line\n"
                                         << log;
 }
 

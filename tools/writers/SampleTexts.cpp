@@ -163,7 +163,9 @@ std::vector<TextTableRecord> SampleMessagePopupTexts() {
       {413, "O período da conta terminou.", {}},
       {414, "Conta ou senha incorreta.", {}},
       {415, "Não há resposta do servidor.", {}},
-      {416, "Não foi possível conectar ao servidor.", {}},
+      // The box of a full room (the server list's choice of one, login
+      // result 4): it says what the room list's note under the room says.
+      {416, "Sala lotada no momento.", {}},
       {417, "Erro de conexão.", {}},
       {433, "Este endereço não pode entrar.", {}},
       {434, "Esta conta não pode entrar nesta sala.", {}},

@@ -76,6 +76,25 @@ bool NpcIconsReady() {
 
 int WindowWidth() { return static_cast<int>(client::WindowPixelWidth); }
 
+// How far the character reaches to either side of its middle `px` on the
+// screen: the widest of its bounding box's half-widths along the world's two
+// ground axes, projected at the plate's height.
+int ScreenReach(const world::CHARACTER& c, const float at[3], int px) {
+  const float half = std::max({c.Object.BoundingBoxMax[0], -c.Object.BoundingBoxMin[0], c.Object.BoundingBoxMax[1],
+                               -c.Object.BoundingBoxMin[1], 0.0f});
+  int reach = 0;
+  for (int axis = 0; axis < 2; ++axis) {
+    for (float side : {-half, half}) {
+      float point[3] = {at[0], at[1], at[2]};
+      point[axis] += side;
+      int x = 0, y = 0;
+      client::graphics::WorldToScreenPixel(point, x, y);
+      reach = std::max(reach, std::abs(x - px));
+    }
+  }
+  return reach;
+}
+
 int32_t Frames(unsigned ticks) { return static_cast<int32_t>(g_ticksToFrames(ticks)); }
 
 bool IsOperator(const world::CHARACTER& c) {
@@ -416,7 +435,11 @@ void CGMHeadChat::Render() {
     int px = 0, py = 0;
     client::graphics::WorldToScreenPixel(at, px, py);
     Measure(e, L);
-    e.ScreenX = PlateLeftInWindow(px - e.Width / 2, e.Width, WindowWidth());
+    const int reach = c != nullptr ? ScreenReach(*c, at, px) : 0;
+    e.ScreenX = PlateLeftInWindow(px - e.Width / 2, e.Width, WindowWidth(), reach);
+    // The speech box is centred on the plate as drawn: the owner's reach is
+    // kept from there.
+    e.ScreenReach = reach + std::abs(e.ScreenX + e.Width / 2 - px);
     e.ScreenY = py - e.Height;
     if (c != nullptr && c->Object.Kind == kPlateKindMonster && e.LineLife[0] <= 0 && e.LineLife[1] <= 0)
       e.ScreenY = py + GetMonsterNameOffsetY() - L;
@@ -471,7 +494,8 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
       c != nullptr ? "name of " + std::string(c->Name, strnlen(c->Name, sizeof c->Name)) : std::string("name plate");
   CheckWorldOverlayDrawn(what, static_cast<float>(area.left), static_cast<float>(area.top),
                          static_cast<float>(area.width), static_cast<float>(area.height));
-  CheckWorldTextOnWindow(what, static_cast<float>(area.left), static_cast<float>(area.width));
+  CheckWorldTextOnWindow(what, static_cast<float>(area.left), static_cast<float>(area.width),
+                         static_cast<float>(e.ScreenReach));
   IKitTextRenderer& text = KitText();
   const uint32_t savedText = text.GetTextColor(), savedBg = text.GetBgColor();
   const int L = LineHeight();
@@ -623,10 +647,10 @@ void CGMHeadChat::RenderChatBox(const HeadChatEntry& e, int centreX, int bottomL
   }
   const int w = widest + static_cast<int>(12 * sx);
   const int h = count * L + static_cast<int>(4 * sy);
-  const int left = PlateLeftInWindow(centreX - w / 2, w, WindowWidth());
+  const int left = PlateLeftInWindow(centreX - w / 2, w, WindowWidth(), e.ScreenReach);
   const int top = bottomLine - static_cast<int>(6 * sy) - h;
   CheckWorldTextOnWindow("speech of " + std::string(e.Name, strnlen(e.Name, sizeof e.Name)), static_cast<float>(left),
-                         static_cast<float>(w));
+                         static_cast<float>(w), static_cast<float>(e.ScreenReach));
   IKitDrawLayer& draw = KitDraw();
   draw.SetColor(0, 0, 0, alpha * 0.66f / 255.0f);
   draw.ColorRect(static_cast<float>(left), static_cast<float>(top), static_cast<float>(w), static_cast<float>(h), 0.0f,

@@ -38,6 +38,9 @@ struct HeadChatEntry {
   world::CHARACTER* Owner = nullptr;
   int32_t ScreenX = 0;
   int32_t ScreenY = 0;
+  // How far the owner reaches to either side of the drawn plate's centre on
+  // the screen this frame (pixels; 0 for a text at a world point).
+  int32_t ScreenReach = 0;
   int32_t Width = 0;
   int32_t Height = 0;
   float WorldPos[3] = {};

@@ -39,9 +39,13 @@ std::vector<int> StackPlates(const std::vector<PlateBox>& plates) {
   return tops;
 }
 
-int PlateLeftInWindow(int left, int width, int windowWidth) {
+int PlateLeftInWindow(int left, int width, int windowWidth, int reach) {
   const int centre = left + width / 2;
-  if (windowWidth <= 0 || width >= windowWidth || centre < 0 || centre >= windowWidth) return left;
+  reach = std::max(reach, 0);
+  if (windowWidth <= 0 || width >= windowWidth) return left;
+  const bool boxShows = left + width > 0 && left < windowWidth;
+  const bool characterShows = centre + reach >= 0 && centre - reach < windowWidth;
+  if (!boxShows || !characterShows) return left;
   return std::clamp(left, 0, windowWidth - width);
 }
 

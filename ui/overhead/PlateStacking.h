@@ -21,10 +21,12 @@ struct PlateBox {
 // plate's top, as often as it meets another.
 std::vector<int> StackPlates(const std::vector<PlateBox>& plates);
 
-// The left edge a box `width` wide centred at `left` + width / 2 is drawn at:
-// moved inside 0..windowWidth when its centre lies on the window. A box over a
-// character off the window stays where it is (it goes with the character), and
-// one wider than the window keeps its centre.
-int PlateLeftInWindow(int left, int width, int windowWidth);
+// The left edge a box `width` wide centred at `left` + width / 2 over a
+// character is drawn at: moved inside 0..windowWidth while the box shows on
+// the window in part and the character under it, which reaches `reach`
+// pixels to either side of the box's centre, is at least partly on it. A box
+// over a character wholly off the window stays where it is (it goes with the
+// character), and one wider than the window keeps its centre.
+int PlateLeftInWindow(int left, int width, int windowWidth, int reach);
 
 }  // namespace qx::ui::overhead

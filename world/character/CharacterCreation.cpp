@@ -342,6 +342,16 @@ void DeleteCharacterRecord(CHARACTER* c, OBJECT* o) {
   RemoveCharacterSteps(c, *o);
 }
 
+void ResetCharacterRecord(CHARACTER& c) {
+  AssertCharacterThread();
+  RemoveCharacterSteps(&c, c.Object);
+  c.Initialize();
+  // Initialize keeps these two for a record that goes on being the same
+  // character; a record given to another one starts them afresh.
+  c.Path = CharacterPath{};
+  c.GsValue = 0;
+}
+
 void ClearCharacters(int keepKey) {
   AssertCharacterThread();
   for (int i = 0; i < kMaxCharacters; ++i) {

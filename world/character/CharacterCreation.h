@@ -30,6 +30,11 @@ CHARACTER* CreateNamedSummon(int number, int key, int type, int x, int y, bool w
 void DeleteCharacter(int key);
 // The same removal for a given record (or only its object).
 void DeleteCharacterRecord(CHARACTER* character, OBJECT* object);
+// Takes the record back to the state of one never used: what it owns is
+// released (as DeleteCharacterRecord does) and every value of the character,
+// its object and its parts goes back to its start, so nothing a world left on
+// it (pose, head turn, facing, hidden parts, status bits) outlives it.
+void ResetCharacterRecord(CHARACTER& character);
 // Frees every slot but the key's, and releases the companions, cloth and part objects of all.
 void ClearCharacters(int keepKey);
 // Releases the object's cloth array, the six body parts' cloth and the given part's cloth.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "tests/ui/overhead/OverheadTestSupport.h"
@@ -280,30 +282,69 @@ TEST_F(HeadChatTest, APlateIsDrawnAtItsProjectedPoint) {
 }
 
 // A character at the window's left side: its plate, name and speech, moves
-// inside the window whole instead of losing its first letters at the edge.
+// inside the window whole instead of losing its first letters at the edge,
+// as long as any of the character shows, even with its middle off the
+// window; one wholly off the window takes its plate along.
 TEST_F(HeadChatTest, APlateNearTheWindowsSideIsDrawnWholeInsideIt) {
-  world::CHARACTER& c = Place(169, kPlateKindNpc, "Arqueiro Dourado", 1000.0f, 1400.0f);
-  Chat().AddChat("Arqueiro Dourado", "Saudade, viajante!", &c, kHeadChatBubble);
-  const float at[3] = {1000.0f, 1400.0f, 40.0f};
-  int px = 0, py = 0;
-  client::graphics::WorldToScreenPixel(at, px, py);
-  // Move the character so it stands 20 pixels inside the window's left side.
-  for (float x = 1000.0f; px > 20 && x > -4000.0f; x -= 5.0f) {
+  constexpr float kHalfBox = 60.0f;
+  const struct {
+    const char* why;
+    // Where the character's middle goes: this many pixels of its half width
+    // inside the window (negative: outside), plus `pixels`.
+    float reaches;
+    int pixels;
+    bool inside;
+  } cases[] = {
+      {"its middle 20 pixels inside the window", 0.0f, 20, true},
+      {"its middle off the window, half its body on it", -0.5f, 0, true},
+      {"wholly off the window by two pixels", -1.0f, -2, false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.why);
+    text.calls.clear();
+    world::CHARACTER& c = Place(169, kPlateKindNpc, "Arqueiro Dourado", 1000.0f, 1400.0f);
+    c.Object.BoundingBoxMin[0] = c.Object.BoundingBoxMin[1] = -kHalfBox;
+    c.Object.BoundingBoxMax[0] = c.Object.BoundingBoxMax[1] = kHalfBox;
+    Chat().AddChat("Arqueiro Dourado", "Saudade, viajante!", &c, kHeadChatBubble);
+    // The character's middle and the half width of its body on the screen.
+    const auto project = [](float x, float y, int& px) {
+      const float at[3] = {x, y, 40.0f};
+      int py = 0;
+      client::graphics::WorldToScreenPixel(at, px, py);
+    };
+    const auto reachAt = [&](float x) {
+      int middle = 0, left = 0, right = 0, near = 0, far = 0;
+      project(x, 1400.0f, middle);
+      project(x - kHalfBox, 1400.0f, left);
+      project(x + kHalfBox, 1400.0f, right);
+      project(x, 1400.0f - kHalfBox, near);
+      project(x, 1400.0f + kHalfBox, far);
+      return std::max({std::abs(left - middle), std::abs(right - middle), std::abs(near - middle),
+                       std::abs(far - middle)});
+    };
+    int px = 0;
+    float x = 1000.0f;
+    project(x, 1400.0f, px);
+    for (; px > static_cast<int>(k.reaches * static_cast<float>(reachAt(x))) + k.pixels && x > -8000.0f; x -= 2.0f)
+      project(x - 2.0f, 1400.0f, px);
     c.Object.Position[0] = x;
-    const float there[3] = {x, 1400.0f, 40.0f};
-    client::graphics::WorldToScreenPixel(there, px, py);
-  }
-  ASSERT_GE(px, 0);
-  ASSERT_LE(px, 20);
-  Chat().Render();
-  const HeadChatEntry& e = EntryOf(c);
-  EXPECT_EQ(e.ScreenX, 0) << "the plate starts at the window's side";
-  ASSERT_EQ(Drawn("Arqueiro Dourado").size(), 1u);
-  ASSERT_EQ(Drawn("Saudade, viajante!").size(), 1u);
-  for (const char* line : {"Arqueiro Dourado", "Saudade, viajante!"}) {
-    const kittest::TextCall call = Drawn(line)[0];
-    EXPECT_GE(call.x, 0) << line;
-    EXPECT_GE(call.w, static_cast<int>(std::string(line).size()) * 8) << line << " has room for all its letters";
+    const int reach = reachAt(x);
+    ASSERT_GT(reach, 8) << "the body shows a few pixels wide";
+    Chat().Render();
+    const HeadChatEntry& e = EntryOf(c);
+    if (!k.inside) {
+      ASSERT_GT(px + e.Width / 2, 0) << "the plate shows in part";
+      EXPECT_EQ(e.ScreenX, px - e.Width / 2) << "the plate stays over its character";
+      continue;
+    }
+    EXPECT_EQ(e.ScreenX, 0) << "the plate starts at the window's side";
+    ASSERT_EQ(Drawn("Arqueiro Dourado").size(), 1u);
+    ASSERT_EQ(Drawn("Saudade, viajante!").size(), 1u);
+    for (const char* line : {"Arqueiro Dourado", "Saudade, viajante!"}) {
+      const kittest::TextCall call = Drawn(line)[0];
+      EXPECT_GE(call.x, 0) << line;
+      EXPECT_GE(call.w, static_cast<int>(std::string(line).size()) * 8) << line << " has room for all its letters";
+    }
   }
 }
 

@@ -45,23 +45,28 @@ INSTANTIATE_TEST_SUITE_P(
         StackCase{"AnEmptyPlateNeverMoves", {{100, 200, 60, 12}, {110, 200, 0, 0}}, {200, 200}}),
     [](const ::testing::TestParamInfo<StackCase>& p) { return std::string(p.param.name); });
 
-// A plate near the window's side moves inside it; one over a character off the
-// window, or wider than the window, stays.
-TEST(PlateLeftInWindowTest, APlateWhoseMiddleIsOnTheWindowMovesInsideIt) {
+// A plate near the window's side moves inside it while any of it and of its
+// character shows; one over a character wholly off the window, or wider than
+// the window, stays.
+TEST(PlateLeftInWindowTest, APlateWhoseCharacterShowsMovesInsideIt) {
   const struct {
     const char* why;
-    int left, width, left_drawn;
+    int left, width, reach, left_drawn;
   } cases[] = {
-      {"inside", 100, 80, 100},
-      {"cut at the left side", -30, 80, 0},
-      {"cut at the right side", 750, 80, 720},
-      {"touching both sides", 0, 800, 0},
-      {"its middle left of the window", -50, 80, -50},
-      {"its middle right of the window", 790, 20, 790},
-      {"wider than the window", -40, 880, -40},
+      {"inside", 100, 80, 20, 100},
+      {"cut at the left side", -30, 80, 20, 0},
+      {"cut at the right side", 750, 80, 20, 720},
+      {"touching both sides", 0, 800, 20, 0},
+      {"its middle left of the window, its character's side on it", -50, 80, 20, 0},
+      {"its middle right of the window, its character's side on it", 790, 20, 10, 780},
+      {"its character's side just on the window", -60, 80, 20, 0},
+      {"its character wholly left of the window", -61, 80, 20, -61},
+      {"its character wholly right of the window", 790, 20, 0, 790},
+      {"itself wholly off the window", -90, 80, 60, -90},
+      {"wider than the window", -40, 880, 20, -40},
   };
-  for (const auto& c : cases) EXPECT_EQ(PlateLeftInWindow(c.left, c.width, 800), c.left_drawn) << c.why;
-  EXPECT_EQ(PlateLeftInWindow(-30, 80, 0), -30) << "no window size yet";
+  for (const auto& c : cases) EXPECT_EQ(PlateLeftInWindow(c.left, c.width, 800, c.reach), c.left_drawn) << c.why;
+  EXPECT_EQ(PlateLeftInWindow(-30, 80, 0, 20), -30) << "no window size yet";
 }
 
 class AltNamesTest : public OverheadFixture {
