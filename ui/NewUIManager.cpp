@@ -372,8 +372,11 @@ bool CNewUIObjManager::OpenBoxOver(float x, float y, float width, float height) 
 }
 
 bool CNewUIObjManager::FreePlaceFor(float width, float height, const std::array<float, 4>& area,
-                                    const std::vector<unsigned>& except, float& x, float& y) const {
+                                    const std::vector<unsigned>& except, float& x, float& y,
+                                    const std::vector<std::array<float, 4>>& taken) const {
   const auto freeAt = [&](float left, float top) {
+    for (const auto& [l, t, r, b] : taken)
+      if (l < left + width && left < r && t < top + height && top < b) return false;
     return ShownWindowOver(left, top, width, height, except) == nullptr && !OpenBoxOver(left, top, width, height);
   };
   return NearestPlace(width, height, area, freeAt, x, y);

@@ -31,6 +31,8 @@ class CNewUIObjManager {
   virtual void RemoveUIObj(INewUIBase* window);
   // The window registered under the id, or null.
   INewUIBase* FindUIObj(unsigned id) const;
+  // The id the window was added under; -1 when it is not listed.
+  int IdOf(const INewUIBase* window) const;
   size_t Count() const { return list_.size(); }
   const std::vector<INewUIBase*>& Windows() const { return list_; }
 
@@ -101,8 +103,10 @@ class CNewUIObjManager {
   // right, bottom): (x, y) as given when free there, else the free place
   // nearest to it on a grid of 8 units. False, (x, y) unchanged, when no
   // place is free.
+  // `taken` adds rectangles (left, top, right, bottom) that no window of the
+  // manager holds but the place must keep clear of too.
   bool FreePlaceFor(float width, float height, const std::array<float, 4>& area, const std::vector<unsigned>& except,
-                    float& x, float& y) const;
+                    float& x, float& y, const std::vector<std::array<float, 4>>& taken = {}) const;
   // Where a window that opens with no free place goes: the place nearest to
   // (x, y) inside the area that covers no open message box, over the
   // windows; the box that waits for an answer stays in sight. False, (x, y)
@@ -149,7 +153,6 @@ class CNewUIObjManager {
   // The layout check's look at the windows and the open message box drawn this frame.
   void CheckWindowOverlaps() const;
   bool RouteMouseEvent();
-  int IdOf(const INewUIBase* window) const;
   void RenderOne(INewUIBase* window, bool profiling);
   bool Listed(const INewUIBase* window) const;
 

@@ -19,6 +19,7 @@
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/FriendMenu.h"
+#include "ui/InterfaceNames.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIWindowPlacement.h"
@@ -97,15 +98,18 @@ void PlaceClearOfShownWindows(CUIBaseWindow& window) {
   window.Relayout();
 }
 
+// The area ClampWindowToScreen keeps a window in: 8 units inside the screen, above the HUD.
+std::array<float, 4> PlacementArea() {
+  const float margin = std::ceil(hud::CurrentHudMetrics().scale * 180.0f + 4.0f) + 8;
+  return {8, 8, std::floor(client::GetScreenWidth()) - 8, std::floor(client::GetScreenHeight()) - margin - 8};
+}
+
 }  // namespace
 
 bool TakeFreePlaceForOpening(float width, float height, const std::vector<unsigned>& except, float& x, float& y) {
   CNewUISystem* system = CNewUISystem::GetInstance();
   if (system == nullptr) return false;
-  // The area ClampWindowToScreen keeps a window in: 8 units inside the screen, above the HUD.
-  const float margin = std::ceil(hud::CurrentHudMetrics().scale * 180.0f + 4.0f) + 8;
-  const std::array<float, 4> area{8, 8, std::floor(client::GetScreenWidth()) - 8,
-                                  std::floor(client::GetScreenHeight()) - margin - 8};
+  const std::array<float, 4> area = PlacementArea();
   const CNewUIObjManager& windows = *system->GetWindowManager();
   // Clear of both; else clear of the windows, under the box that waits for
   // an answer (drawn over it, it goes with one click, where two windows over
@@ -232,6 +236,56 @@ uint32_t CUIWindowMgr::AddWindow(int kind, int x, int y, const char* title, uint
   // A question the friend window asks in the pass it opens in stands beside it.
   NoteShownArea();
   return id;
+}
+
+void CUIWindowMgr::KeepClearOfInterfaceWindows() {
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  if (system == nullptr) return;
+  const CNewUIObjManager& interface = *system->GetWindowManager();
+  const std::vector<unsigned> except{social::kFriendWindowId};
+  std::vector<float> layout = interface.ShownWindowsLayout(except);
+  layout.push_back(std::floor(client::GetScreenWidth()));
+  layout.push_back(std::floor(client::GetScreenHeight()));
+  // A window here that opens (or comes back from the bar) looks too: the
+  // friend window the greeting opens under the bag open before it.
+  for (uint32_t id : stacking_)
+    if (const CUIBaseWindow* window = FindWindow(id); window != nullptr && IsShown(*window))
+      layout.push_back(-static_cast<float>(id));
+  if (interfaceLayoutKnown_ && layout == interfaceLayout_) return;
+  interfaceLayout_ = std::move(layout);
+  interfaceLayoutKnown_ = true;
+  const std::array<float, 4> area = PlacementArea();
+  bool moved = false;
+  for (uint32_t id : stacking_) {
+    CUIBaseWindow* window = FindWindow(id);
+    if (window == nullptr || !IsShown(*window)) continue;
+    const auto width = static_cast<float>(window->GetWidth()), height = static_cast<float>(window->GetHeight());
+    float x = static_cast<float>(window->GetX()), y = static_cast<float>(window->GetY());
+    const INewUIBase* over = interface.ShownWindowOver(x, y, width, height, except);
+    if (over == nullptr) continue;
+    // The other windows here where they stand now (one moved before counts at its new place).
+    std::vector<std::array<float, 4>> taken;
+    for (uint32_t otherId : stacking_) {
+      const CUIBaseWindow* other = otherId != id ? FindWindow(otherId) : nullptr;
+      if (other == nullptr || !IsShown(*other)) continue;
+      const auto ox = static_cast<float>(other->GetX()), oy = static_cast<float>(other->GetY());
+      taken.push_back({ox, oy, ox + static_cast<float>(other->GetWidth()), oy + static_cast<float>(other->GetHeight())});
+    }
+    if (!interface.FreePlaceFor(width, height, area, except, x, y, taken) &&
+        !interface.FreePlaceFor(width, height, area, except, x, y)) {
+      ClientLogWrite("[FRIEND] window %u stays under %s: no free place\r\n", static_cast<unsigned>(id),
+                     GetLayoutPanelName(interface.IdOf(over)).c_str());
+      continue;
+    }
+    ClientLogWrite("[FRIEND] window %u moves clear of %s from %d,%d to %d,%d\r\n", static_cast<unsigned>(id),
+                   GetLayoutPanelName(interface.IdOf(over)).c_str(), window->GetX(), window->GetY(), static_cast<int>(x),
+                   static_cast<int>(y));
+    window->SetPosition(static_cast<int>(x), static_cast<int>(y));
+    window->Relayout();
+    moved = true;
+  }
+  // The windows that open in this pass before these draw again keep clear of their new places.
+  if (moved) NoteShownArea();
 }
 
 void CUIWindowMgr::NoteShownArea() const {

@@ -117,6 +117,16 @@ class CUIWindowMgr : public CUIMessage {
   // The pointer lies on a shown box.
   bool PointerOnBox() const;
 
+  // Each shown window that a window of the interface opened (or moved) over
+  // it now covers, as the bag or the sheet opened over the friend window or
+  // a letter, moves to the free place nearest to it, clear of the others and
+  // of the other shown windows here (or, where none is, clear of the others
+  // alone); it keeps its size. It looks again only when the windows of the
+  // interface stand otherwise than at its last look, so a window the player
+  // drags over them stays where he puts it; a window that opens here looks
+  // at once. Once a frame.
+  void KeepClearOfInterfaceWindows();
+
   // The front-most window id, 0 when none.
   uint32_t GetFrontWindow() const;
   // The front-most window id other than the friend window, 0 when none.
@@ -218,6 +228,9 @@ class CUIWindowMgr : public CUIMessage {
   std::vector<uint32_t> questions_;
   uint64_t questionStamp_ = 0;
   SavedFriendWindowGeometry savedGeometry_;
+  // How the windows of the interface stood at KeepClearOfInterfaceWindows' last look.
+  std::vector<float> interfaceLayout_;
+  bool interfaceLayoutKnown_ = false;
   int refuseChat_ = 0;
   int savedTab_ = 0;
   int friendServiceMode_ = 1;

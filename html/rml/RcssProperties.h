@@ -26,7 +26,7 @@ enum class PropertyId : uint8_t {
   FlexDirection, FlexWrap, JustifyContent, AlignItems, AlignContent, AlignSelf, FlexGrow, FlexShrink, FlexBasis,
   RowGap, ColumnGap,
   Decorator, BoxShadow, FontEffect, Transform, TransformOriginX, TransformOriginY, Clip, PointerEvents,
-  Transition, Animation, TabIndex, NavUp, NavRight, NavDown, NavLeft, Drag, Cursor,
+  Transition, Animation, TabIndex, NavUp, NavRight, NavDown, NavLeft, Drag, Cursor, ScrollSnapType,
   Count
 };
 

@@ -100,6 +100,7 @@ const PropertyInfo kProperties[] = {
     {P::NavLeft, "nav-left", false, G::Raw, "", "none"},
     {P::Drag, "drag", false, G::Keyword, "none drag drag-drop block clone", "none"},
     {P::Cursor, "cursor", true, G::String, "", ""},
+    {P::ScrollSnapType, "scroll-snap-type", false, G::Keyword, "none x y both", "none"},
 };
 
 static_assert(std::size(kProperties) == kPropertyCount, "one row per property");

@@ -109,7 +109,15 @@ void RmlBatcher::AddTriangles(const RmlVertex* vertices, size_t count, unsigned 
   if (texture != texture_ && !vertices_.empty()) Flush();
   texture_ = texture;
   const size_t first = vertices_.size();
-  vertices_.insert(vertices_.end(), vertices, vertices + count);
+  // A triangle whose corners are all of colour 0 (premultiplied: fully
+  // transparent, a line faded out or waiting unseen) adds nothing to the
+  // target, so it is left out, and it widens no drawn bounds: what the
+  // world's overlays keep clear of is what shows.
+  const auto blank = [](const RmlVertex& v) { return v.r == 0 && v.g == 0 && v.b == 0 && v.a == 0; };
+  for (size_t i = 0; i + 2 < count; i += 3)
+    if (!blank(vertices[i]) || !blank(vertices[i + 1]) || !blank(vertices[i + 2]))
+      vertices_.insert(vertices_.end(), vertices + i, vertices + i + 3);
+  if (vertices_.size() == first) return;
   if (solid && solidTexture_ != 0) {
     for (size_t i = first; i < vertices_.size(); ++i) {
       vertices_[i].u = solidU_;

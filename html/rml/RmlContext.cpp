@@ -461,8 +461,7 @@ bool Context::ProcessMouseWheel(float deltaY, int modifiers, float deltaX) {
   const float step = kWheelStepDp * lengths_.dpRatio;
   const float dx = std::clamp(deltaX, -1000.0f, 1000.0f) * step, dy = std::clamp(deltaY, -1000.0f, 1000.0f) * step;
   if (Element* scroller = ScrollTargetFor(targetRef.Get(), dx, dy)) {
-    const LayoutBox& b = scroller->Box();
-    if (SetScrollPosition(*scroller, b.scrollX + dx, b.scrollY + dy)) UpdateHover(modifiers);
+    if (ScrollBy(*scroller, dx, dy)) UpdateHover(modifiers);
   }
   return false;
 }

@@ -24,16 +24,72 @@ float MaxScrollY(const Element& e) {
   return std::max(0.0f, b.contentHeight - b.ContentHeight());
 }
 
-bool SetScrollPosition(Element& e, float x, float y) {
-  if (!std::isfinite(x) || !std::isfinite(y)) return false;
+namespace {
+
+bool SnapsOn(const Element& e, bool vertical) {
+  return e.Style().Is(PropertyId::ScrollSnapType, "both") || e.Style().Is(PropertyId::ScrollSnapType, vertical ? "y" : "x");
+}
+
+// Where the children of a container that snaps on the axis start, and its
+// end: the positions it may stand at.
+std::vector<float> SnapPositions(const Element& e, bool vertical, float limit) {
+  const LayoutBox& b = e.Box();
+  const float origin = vertical ? b.ContentY() : b.ContentX();
+  std::vector<float> positions{limit};
+  for (int i = 0; i < e.ChildCount(); ++i) {
+    const Element& child = *e.Child(i);
+    if (child.IsText() || !child.Box().visible) continue;
+    positions.push_back(std::clamp((vertical ? child.Box().y : child.Box().x) - origin, 0.0f, limit));
+  }
+  return positions;
+}
+
+// The snap position nearest to `to`; with `from` given, the first one
+// reached going from it to `to`, or past it, so a step of the wheel shorter
+// than a row still moves by one.
+float SnappedPosition(const Element& e, bool vertical, float to, float limit, const float* from) {
+  const std::vector<float> positions = SnapPositions(e, vertical, limit);
+  float best = to;
+  bool found = false;
+  for (const float p : positions) {
+    bool better;
+    if (from == nullptr) better = !found || std::abs(p - to) < std::abs(best - to);
+    else if (to > *from) better = p >= to - 0.5f && (!found || p < best);
+    else better = p <= to + 0.5f && (!found || p > best);
+    if (better) best = p;
+    found = found || better;
+  }
+  return found ? best : to;
+}
+
+bool MoveTo(Element& e, float x, float y) {
   LayoutBox& b = e.MutableBox();
-  x = std::clamp(x, 0.0f, MaxScrollX(e));
-  y = std::clamp(y, 0.0f, MaxScrollY(e));
   if (x == b.scrollX && y == b.scrollY) return false;
   b.scrollX = x;
   b.scrollY = y;
   DispatchEvent(e, "scroll", {}, true);
   return true;
+}
+
+}  // namespace
+
+bool ScrollBy(Element& e, float dx, float dy) {
+  if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
+  const LayoutBox& b = e.Box();
+  const float fromX = b.scrollX, fromY = b.scrollY;
+  float x = std::clamp(fromX + dx, 0.0f, MaxScrollX(e)), y = std::clamp(fromY + dy, 0.0f, MaxScrollY(e));
+  if (dx != 0 && SnapsOn(e, false)) x = SnappedPosition(e, false, x, MaxScrollX(e), &fromX);
+  if (dy != 0 && SnapsOn(e, true)) y = SnappedPosition(e, true, y, MaxScrollY(e), &fromY);
+  return MoveTo(e, x, y);
+}
+
+bool SetScrollPosition(Element& e, float x, float y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return false;
+  x = std::clamp(x, 0.0f, MaxScrollX(e));
+  y = std::clamp(y, 0.0f, MaxScrollY(e));
+  if (SnapsOn(e, false)) x = SnappedPosition(e, false, x, MaxScrollX(e), nullptr);
+  if (SnapsOn(e, true)) y = SnappedPosition(e, true, y, MaxScrollY(e), nullptr);
+  return MoveTo(e, x, y);
 }
 
 Element* ScrollTargetFor(Element* from, float dx, float dy) {

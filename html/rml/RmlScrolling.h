@@ -17,8 +17,14 @@ bool IsScrollContainer(const Element& element, bool vertical);
 float MaxScrollX(const Element& element);
 float MaxScrollY(const Element& element);
 // Sets the position, clamped to the range; sends "scroll" when it moved.
-// True when it moved.
+// True when it moved. On an axis its scroll-snap-type names (x, y or both)
+// it stands at the start of a child (or at the end), the one nearest.
 bool SetScrollPosition(Element& element, float x, float y);
+// Moves the position by (dx, dy) pixels, clamped to the range; on an axis
+// that snaps, on to the start of the first child reached that way, or past
+// it (or to the end), so each wheel step moves a list of rows by a whole
+// row at least. True when it moved.
+bool ScrollBy(Element& element, float dx, float dy);
 // The innermost element at or above from that scrolls and can still move by
 // (dx, dy) pixels; null when none can.
 Element* ScrollTargetFor(Element* from, float dx, float dy);

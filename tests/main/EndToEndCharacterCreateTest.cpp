@@ -75,6 +75,27 @@ TEST_F(EndToEndCharacterCreate, TheClassListShowsWholeRowsAndEachAnswersOneClick
                                           kStepLimit, opened);
   opened.WritePng(kCaptureFolder + "/create-5-creation.png");
   EXPECT_TRUE(whole) << "the list's bottom row is cut at its edge";
+  // One wheel step, shorter than a row, moves the list by a whole row: its
+  // rows stand whole in its place, none cut at its edges; a step back up
+  // brings the first row back.
+  {
+    const auto [x, y] = ShownRowCentre(qx::sample::kCharCreateClassRowsShown / 2);
+    driver_->MoveTo(x, y);
+    driver_->WaitForNextFrames(2);
+    driver_->Wheel(-1);
+    qx::test::ScreenPicture stepped;
+    const bool wholeAfterAStep = driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) { return p.ChangedShare(opened) > 0.02 && BottomRowEndsInTheList(p); },
+        kStepLimit, stepped);
+    stepped.WritePng(kCaptureFolder + "/create-5b-one-wheel-step.png");
+    EXPECT_TRUE(wholeAfterAStep) << "one wheel step left the list's bottom row cut at its edge";
+    driver_->Wheel(1);
+    qx::test::ScreenPicture back;
+    EXPECT_TRUE(driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) { return p.ChangedShare(stepped) > 0.02 && BottomRowEndsInTheList(p); },
+        kStepLimit, back))
+        << "a step back up did not bring the list back to its first row";
+  }
 
   // The eight rows in the list's place, top to bottom, the shapes in turn.
   constexpr int kShown = qx::sample::kCharCreateClassRowsShown;

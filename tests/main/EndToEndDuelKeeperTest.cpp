@@ -1,6 +1,8 @@
 // The duel keeper in setup.sh's world, end to end: the entry brings the
 // friend's greeting and Corvo's friend question but no duel room list, so
-// I opens the bag and C the character sheet with those still up; a talk to
+// I opens the bag and C the character sheet with those still up, and the
+// friend window they open over moves clear of them (the layout check holds
+// that no window covers it); a talk to
 // the duel keeper opens his room list, which holds the window keys back
 // while it is open (I opens no bag), and Escape closes it.
 #include <gtest/gtest.h>
@@ -24,10 +26,6 @@ class EndToEndDuelKeeper : public qx::test::EndToEndRun {
   EndToEndDuelKeeper() : EndToEndRun("duel-keeper-") {
     entryOpeningsLeftOpen_ = true;
     roomListAtEntry_ = false;
-    // The bag and the sheet open in the right column over the friend window
-    // the greeting opened (its place was free then): the layout check would
-    // name that overlap, which this road does not judge.
-    layoutCheck_ = false;
   }
 };
 
@@ -49,6 +47,7 @@ TEST_F(EndToEndDuelKeeper, NothingTakesTheWindowKeysAtTheEntryAndHisTalkOpensThe
   // The window keys work beside them.
   ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey('i'); }, kBagShown)) << Log();
   ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey('c'); }, kSheetShown)) << Log();
+  ASSERT_TRUE(WaitForLog("moves clear of INTERFACE_CHARACTER", kStepLimit)) << Log();
   driver_->WaitForNextFrames(3);
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-bag-and-sheet-beside-the-question"));
   EXPECT_EQ(Count(kRoomsOpen), 0u) << Log();

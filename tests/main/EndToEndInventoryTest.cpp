@@ -348,11 +348,10 @@ TEST_F(EndToEndInventoryClicks, AQuickOrHeldClickPicksAnItemUpAndAClickOnAFreeCe
 // bottom left (and the old friend window with it), and the bag beside them
 // still takes its clicks (an item taken onto the cursor and put down on a
 // free cell, in the server's bag too), in both click shapes, while the
-// question waits for its answer. The layout check is off: the old friend
-// window opens where the bag stands and lies under it.
+// question waits for its answer. The old friend window that opens where
+// the bag stands moves clear of it (the layout check holds that).
 TEST_F(EndToEndInventoryClicks, TheBagTakesItsClicksWhileTheFriendQuestionWaits) {
   entryOpeningsLeftOpen_ = true;
-  layoutCheck_ = false;
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
@@ -254,6 +255,7 @@ class ShownCharSelect {
   bool Loaded() const { return document_ != nullptr; }
   rml::Document* Document() const { return document_; }
   void Update() { context_.Update(); }
+  rml::Context& Context() { return context_; }
 
  private:
   scenes::CharSelectModel character_;
@@ -349,10 +351,11 @@ TEST(SampleHtmlUi, TheCreateBoxStandsClearOfTheFifthRosterRow) {
 }
 
 // The creation view's class list with the fourteen classes the sample
-// server offers, at two window sizes: a row it shows is whole, from the top
-// of the list as it opens and scrolled to its end, and the bar shows that
-// there is more; the rows stand one under the other, none cut at the list's
-// bottom edge.
+// server offers, at three window sizes: a row it shows is whole, from the top
+// of the list as it opens, scrolled to its end, after one wheel step down
+// (shorter than a row) and one back up, and with its bar let go half a row
+// down, and the bar shows that there is more; the rows stand one under the
+// other, none cut at the list's edges.
 TEST(SampleHtmlUi, TheClassListShowsWholeRowsOpenedAndScrolledToItsEnd) {
   scenes::CreationViewInputs in;
   in.open = true;
@@ -366,13 +369,30 @@ TEST(SampleHtmlUi, TheClassListShowsWholeRowsOpenedAndScrolledToItsEnd) {
     ASSERT_NE(list, nullptr);
     rml::ScrollbarGeometry bar;
     EXPECT_TRUE(rml::VerticalScrollbar(*list, bar)) << "fourteen rows: the bar tells there are more";
-    for (const bool atEnd : {false, true}) {
-      SCOPED_TRACE(atEnd ? "scrolled to the end" : "as it opens");
-      if (atEnd) {
-        rml::ScrollToBottom(*list);
-        shown.Update();
-      }
+    const float rowHeight = static_cast<float>(kCharCreateClassRows.rowHeight) * static_cast<float>(height);
+    const struct {
+      const char* name;
+      std::function<void()> move;
+      float scrolled;  // rows
+    } kMoves[] = {
+        {"as it opens", [] {}, 0},
+        {"one wheel step down",
+         [&] {
+           const rml::LayoutBox& b = list->Box();
+           shown.Context().ProcessMouseMove(static_cast<int>(b.x + b.width / 3), static_cast<int>(b.y + b.height / 2), 0);
+           shown.Context().ProcessMouseWheel(1, 0);
+         },
+         1},
+        {"one wheel step back up", [&] { shown.Context().ProcessMouseWheel(-1, 0); }, 0},
+        {"its bar let go half a row down", [&] { rml::SetScrollPosition(*list, 0, rowHeight * 1.45f); }, 1},
+        {"scrolled to the end", [&] { rml::ScrollToBottom(*list); }, 14 - kCharCreateClassRowsShown},
+    };
+    for (const auto& [name, move, scrolled] : kMoves) {
+      SCOPED_TRACE(name);
+      move();
+      shown.Update();
       const rml::LayoutBox& frame = list->Box();
+      EXPECT_NEAR(frame.scrollY, scrolled * rowHeight, 1.0f) << "the rows the list scrolled by";
       const float top = frame.ContentY(), bottom = frame.ContentY() + frame.ContentHeight();
       int rows = 0, whole = 0;
       for (int i = 0; i < list->ChildCount(); ++i) {

@@ -3,7 +3,9 @@
 // the face on; the document parses without a warning and holds the six
 // elements the face writes, empty at first; the lines the face writes show
 // whole, the newest lowest, in the upper half of the screen at every window
-// size, and the longest line the board keeps lies inside the screen.
+// size, and the longest line the board keeps lies inside the screen; the
+// world's overlays (a struck monster's life bar above the hero) keep clear
+// of a line only while it shows.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -26,6 +28,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "tools/sample/SampleHtmlUi.h"
 #include "tools/sample/SampleNoticeDocument.h"
+#include "ui/WorldOverlayClearance.h"
 
 namespace qx::sample {
 namespace sample_notice_document_test {
@@ -33,6 +36,8 @@ namespace sample_notice_document_test {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 void* const kWindow = reinterpret_cast<void*>(0x52c1);
+// Past the stage age and the fade's 1.5 s, short of the recent window's end.
+constexpr uint32_t kNoticeFadedMs = game::kNoticeStageMs + 1400;
 
 TEST(SampleNoticeDocument, ParsesAndHoldsTheSixElementsTheFaceWritesEmpty) {
   rml::Document document;
@@ -119,6 +124,42 @@ TEST_F(SampleNoticeFace, TheLinesShowWholeNewestLowestInTheUpperHalfAtEveryWindo
     EXPECT_LE(newest.y + newest.height, height * 0.5f) << "above the middle of the screen";
     EXPECT_EQ(Element("line3")->Box().height, 0) << "an empty slot takes no room";
   }
+}
+
+// The areas of the board the world's overlays keep clear of, as the last frame drew it.
+std::vector<text::LayoutRect> BoardObstacles() {
+  ui::BeginWorldOverlays();
+  std::vector<text::LayoutRect> areas;
+  for (const ui::InterfaceArea& area : ui::WorldOverlayObstacles())
+    if (area.name.find(game::kNoticeDocument) != std::string::npos) areas.push_back(area.rect);
+  return areas;
+}
+
+// A line the board shows keeps the world's overlays off its place; faded
+// out (its last second and a half, at opacity 0 once its fade ends) it
+// shows nothing, and the place is free again, as with no line at all.
+TEST_F(SampleNoticeFace, TheWorldsOverlaysKeepClearOfALineOnlyWhileItShows) {
+  ASSERT_NO_FATAL_FAILURE(Frame());
+  BoardObstacles();
+  game::CreateNotice("Lobo Cinzento morreu", 0);
+  ASSERT_NO_FATAL_FAILURE(Frame());
+  BoardObstacles();
+  ASSERT_NO_FATAL_FAILURE(Frame());
+  const rml::LayoutBox& line = Element("line1")->Box();
+  const std::vector<text::LayoutRect> shown = BoardObstacles();
+  ASSERT_EQ(shown.size(), 1u) << "a line that shows keeps the overlays off";
+  EXPECT_LE(shown[0].x, static_cast<int>(line.x) + 1);
+  EXPECT_GE(shown[0].x + shown[0].width, static_cast<int>(line.x + line.width) - 1);
+
+  clock_.Advance(kNoticeFadedMs);
+  for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(Frame());
+  BoardObstacles();
+  ASSERT_NO_FATAL_FAILURE(Frame());
+  ASSERT_EQ(qxrml::GetShownText(game::kNoticeDocument, "line1"), "Lobo Cinzento morreu") << "still on the board";
+  ASSERT_LT(Element("line1")->Style().NumberOf(rml::PropertyId::Opacity), 0.01f) << "faded out";
+  const std::vector<text::LayoutRect> faded = BoardObstacles();
+  EXPECT_TRUE(faded.empty()) << "a faded line keeps the overlays off " << faded.front().x << "," << faded.front().y
+                             << " " << faded.front().width << "x" << faded.front().height;
 }
 
 }  // namespace sample_notice_document_test

@@ -476,6 +476,46 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowReopenedOverTheBagMovesBesideIt) {
   CNewUISystem::Destroy();
 }
 
+// The bag opened over the open friend window moves the friend window to
+// the free place nearest to it, its size kept, and clear of its question;
+// the window the player then drags back over the bag stays there, since
+// nothing else moved.
+TEST_F(SocialWindowMgrTest, TheBagOpenedOverTheFriendWindowMovesItClear) {
+  test::TempGameFolder folder;
+  ASSERT_NE(LoadMainSceneWithFriendWindow(), nullptr);
+  CNewUISystem& system = *CNewUISystem::GetInstance();
+  Manager().ShowSocialWindow(100, 60);
+  CUIBaseWindow* window = Manager().FindWindow(Manager().FriendWindowId());
+  ASSERT_NE(window, nullptr);
+  window->SetPosition(250, 60);
+  const uint32_t question = Manager().AddWindow(kWindowKindQuestion, 8, 320, "Pergunta", 0, kAddWindowNoClashPlacement);
+  ASSERT_NE(question, 0u);
+  const CUIBaseWindow* asked = Manager().FindWindow(question);
+  Manager().KeepClearOfInterfaceWindows();
+  ASSERT_EQ(window->GetX(), 250) << "moved with nothing over it";
+
+  system.Show(13);
+  INewUIBase* bag = system.GetWindowManager()->FindUIObj(13);
+  ASSERT_NE(bag, nullptr);
+  const std::array<float, 4> bagArea{440, 30, 630, 400};
+  NoteUIWindowOpeningArea(bag, bagArea);
+  Manager().KeepClearOfInterfaceWindows();
+  const auto at = [&] { return std::to_string(window->GetX()) + "," + std::to_string(window->GetY()); };
+  EXPECT_EQ(window->GetWidth(), 370);
+  EXPECT_EQ(window->GetHeight(), 238);
+  EXPECT_LE(static_cast<float>(window->GetX() + window->GetWidth()), bagArea[0]) << "at " << at() << ": clear of the bag";
+  const bool clearOfQuestion = window->GetY() + window->GetHeight() <= asked->GetY() ||
+                               asked->GetY() + asked->GetHeight() <= window->GetY() ||
+                               window->GetX() >= asked->GetX() + asked->GetWidth();
+  EXPECT_TRUE(clearOfQuestion) << "at " << at() << ": over the question at " << asked->GetX() << "," << asked->GetY();
+  EXPECT_EQ(asked->GetX(), 8) << "the question moved, with nothing over it";
+
+  window->SetPosition(400, 60);
+  Manager().KeepClearOfInterfaceWindows();
+  EXPECT_EQ(window->GetX(), 400) << "the place the player dragged it to was taken from him";
+  CNewUISystem::Destroy();
+}
+
 // A box over the world (the welcome notice) takes the mouse pass, which
 // runs the old windows' own steps, so only the frame's update pass reaches
 // the friend window: the question Escape answered still goes that frame.

@@ -248,9 +248,9 @@ div { display: block; }
 #make .eyebrow { position: absolute; left: 6%; top: 10%; font-size: 13px; color: #c8a24a; }
 #make .title { position: absolute; left: 6%; top: 13%; font-size: 28px; color: #f0c860; }
 /* Up to fifteen classes: the list scrolls in its place. Eight rows, borders
-   within, fill it exactly, so a row it shows is whole as it opens and
-   scrolled to its end. */
-#classes { position: absolute; left: 6%; top: 22%; right: 64%; height: 60%; overflow-y: auto; }
+   within, fill it exactly, and it scrolls by whole rows, so a row it shows
+   is whole however far the wheel or its bar moved it. */
+#classes { position: absolute; left: 6%; top: 22%; right: 64%; height: 60%; overflow-y: auto; scroll-snap-type: y; }
 #classes scrollbarvertical { width: 6px; background-color: #0b1424; }
 #classes scrollbarvertical sliderbar { background-color: #c8a24a; border-radius: 3px; }
 .cls { position: relative; box-sizing: border-box; height: 12.5%; background-color: rgba(22, 38, 61, 230);

@@ -77,7 +77,12 @@ bool CNewUIFriendWindow::UpdateRaisedPartMouse() {
 }
 
 bool CNewUIFriendWindow::Update() {
-  if (CUIWindowMgr* windows = CUIWindowMgr::GetInstance()) windows->HandleQueuedMessages();
+  CUIWindowMgr* windows = CUIWindowMgr::GetInstance();
+  if (windows == nullptr) return true;
+  windows->HandleQueuedMessages();
+  // A window opened over them (the bag, the sheet) moves them clear, while
+  // they are drawn: a question or a letter must stay in sight.
+  if (IsVisible()) windows->KeepClearOfInterfaceWindows();
   return true;
 }
 
