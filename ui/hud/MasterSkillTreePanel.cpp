@@ -330,6 +330,7 @@ bool MasterSkillTreePanel::HandleHtmlPanelInput(bool& used) {
     }
     if (action.rfind("sel:", 0) == 0) {
       tree.SetSelectedSkill(std::atoi(action.c_str() + 4));
+      ClientLogWrite("[MASTER] skill %d selected\r\n", tree.SelectedSkill());
       audio::PlaySoundEffect(kClickSound);
     }
   }

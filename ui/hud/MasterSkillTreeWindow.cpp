@@ -443,6 +443,7 @@ bool CNewUIMasterSkillTree::UpdateMouseEvent() {
   if (pressed) {
     if (const MasterSkillTreeRecord* node = NodeUnderMouse()) {
       tree.SetSelectedSkill(static_cast<int>(node->Skill));
+      ClientLogWrite("[MASTER] skill %d selected\r\n", tree.SelectedSkill());
       audio::PlaySoundEffect(kClickSound);
       return false;
     }
