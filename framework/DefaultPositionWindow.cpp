@@ -11,6 +11,7 @@
 #include "framework/FrameworkText.h"
 #include "graphics/VirtualScreen.h"
 #include "platform/ClientLogWrite.h"
+#include "platform/VirtualKeys.h"
 #include "text/ScreenAnchors.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
@@ -33,6 +34,14 @@ constexpr int kGridTop = 35;
 constexpr int kGridColumns = 5;
 constexpr int kGridRows = 3;
 constexpr int kLeft = 1;
+// The two columns of inputs under the grid: a caption above each input and
+// the value printed right of its spin buttons, so that the widest value
+// ("-1000.000") of the left column ends before the right column starts.
+constexpr int kPositionColumn = 10;
+constexpr int kRotationColumn = 113;
+constexpr int kInputRows[3] = {116, 148, 180};
+constexpr int kCaptionAbove = 15;   // a line of the bold face and a unit of air
+constexpr int kValueRightOfInput = 4;
 
 const char* const kPositionLabels[3] = {"Posição X:", "Posição Y:", "Altura do Corpo:"};
 const char* const kRotationLabels[3] = {"Rotação X:", "Rotação Y:", "Rotação Z:"};
@@ -75,10 +84,9 @@ bool CNewUIDefaultPosition::Create(ui::CNewUIObjManager* manager, int x, int y) 
 
 void CNewUIDefaultPosition::BuildControls() {
   for (int group = 0; group < kGroups; ++group) groupCombo_.AddItem(group, std::to_string(group).c_str());
-  const int rows[3] = {113, 143, 173};
   for (int i = 0; i < 3; ++i) {
-    positionInputs[i].ConfigureDecimal(25, rows[i], -1000.0f, 1000.0f, 0.05f, 1.0f, true);
-    rotationInputs[i].ConfigureDecimal(105, rows[i], -360.0f, 360.0f, 0.05f, 1.0f, true);
+    positionInputs[i].ConfigureDecimal(kPositionColumn, kInputRows[i], -1000.0f, 1000.0f, 0.05f, 1.0f, true);
+    rotationInputs[i].ConfigureDecimal(kRotationColumn, kInputRows[i], -360.0f, 360.0f, 0.05f, 1.0f, true);
   }
   scaleInput.ConfigureDecimal(120, 80, -100.0f, 100.0f, 0.05f, 1.0f, true);
   for (int i = 0; i < 3; ++i) {
@@ -161,15 +169,15 @@ void CNewUIDefaultPosition::DrawValueAndLabels() {
     input.GetAbsolutePosition(ax, ay);
     char text[48];
     std::snprintf(text, sizeof text, "%.3f", value);
-    DrawUiText(ax + 45, ay + 3, text, 0, 0, kLeft);
+    DrawUiText(ax + input.GetWidth() + kValueRightOfInput, ay + 3, text, 0, 0, kLeft);
     return std::pair<int, int>(ax, ay);
   };
   printValue(scaleInput, scale_);
   for (int i = 0; i < 3; ++i) {
     const auto [px, py] = printValue(positionInputs[i], position_[i]);
-    DrawUiText(px, py - 12, kPositionLabels[i], 0, 0, kLeft);
+    DrawUiText(px, py - kCaptionAbove, kPositionLabels[i], 0, 0, kLeft);
     const auto [rx, ry] = printValue(rotationInputs[i], rotation_[i]);
-    DrawUiText(rx, ry - 12, kRotationLabels[i], 0, 0, kLeft);
+    DrawUiText(rx, ry - kCaptionAbove, kRotationLabels[i], 0, 0, kLeft);
   }
 }
 
@@ -225,6 +233,19 @@ bool CNewUIDefaultPosition::UpdateMouseEvent() {
   if (ui::IsKeyNone(ui::kKeyLeftButton)) return true;
   return !ui::CheckMouseIn(static_cast<float>(posX), static_cast<float>(posY_),
                            static_cast<float>(kDefaultPositionWidth), static_cast<float>(kDefaultPositionHeight));
+}
+
+bool CNewUIDefaultPosition::UpdateKeyEvent() {
+  if (!IsVisible() || !ui::IsKeyPress(static_cast<int>(client::platform::VK_ESCAPE))) return true;
+  // An open list of a combo box closes with the editor.
+  if (groupCombo_.IsOpen()) groupCombo_.OnItemChosen(-1);
+  if (itemCombo.IsOpen()) itemCombo.OnItemChosen(-1);
+  if (ui::CNewUISystem* system = ui::CNewUISystem::GetInstance(); system != nullptr && system->GetWindow(kDefaultPositionWindowId) == this)
+    system->Hide(kDefaultPositionWindowId);
+  else
+    Show(false);
+  ClientLogWrite("[UI] item position editor closed by Escape\r\n");
+  return false;
 }
 
 void RegisterDefaultPositionWindow() {

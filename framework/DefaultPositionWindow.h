@@ -40,7 +40,8 @@ class CNewUIDefaultPosition : public ui::CNewUIObj {
   bool Render() override;
   bool Update() override;
   bool UpdateMouseEvent() override;
-  bool UpdateKeyEvent() override { return true; }
+  // Escape closes the editor while it is open; it takes no other key.
+  bool UpdateKeyEvent() override;
   float GetLayerDepth() override { return 10.0f; }
   float GetKeyEventOrder() override { return 3.0f; }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/DefaultPositionWindow.h"
+#include "platform/VirtualKeys.h"
 #include "tests/framework/FrameworkTestSupport.h"
 #include "tests/world/items/ItemRuleFakes.h"
 #include "ui/NewUIManager.h"
@@ -127,6 +128,73 @@ TEST_F(DefaultPositionWindowTest, PickingAGroupListsItsNamedItemsAndZeroesTheInp
   EXPECT_EQ(editor.ItemType(), 5 * 512 + 2);
 }
 
+// Every caption and printed value stands free of the others and of every
+// control, or wholly inside the one control that draws it (a field's own
+// text), and all of it inside the window: with the first values and with
+// the widest ones the ranges allow.
+TEST_F(DefaultPositionWindowTest, CaptionsValuesAndControlsDoNotOverlap) {
+  struct Box {
+    std::string what;
+    int left, top, right, bottom;
+  };
+  const auto overlap = [](const Box& a, const Box& b, int air) {
+    return a.left < b.right + air && b.left < a.right + air && a.top < b.bottom && b.top < a.bottom;
+  };
+  const auto inside = [](const Box& a, const Box& outer) {
+    return a.left >= outer.left && a.right <= outer.right && a.top >= outer.top && a.bottom <= outer.bottom;
+  };
+  // The bold face's widths: "Altura do Corpo:" spans 80 units and a line 14.
+  text.advance = 5;
+  text.lineHeight = 14;
+  Open();
+  std::vector<Box> controls;
+  const auto addControl = [&controls](const char* what, const SFControl& control) {
+    int x = 0, y = 0;
+    control.GetAbsolutePosition(x, y);
+    controls.push_back({what, x, y, x + control.GetWidth(), y + control.GetHeight()});
+  };
+  for (int i = 0; i < 3; ++i) {
+    addControl("position input", editor.PositionInput(i));
+    addControl("rotation input", editor.RotationInput(i));
+  }
+  addControl("scale input", editor.ScaleInput());
+  addControl("item list", editor.ItemCombo());
+  addControl("group list", editor.GroupCombo());
+  const Box window{"window", 100, 50, 100 + kDefaultPositionWidth, 50 + kDefaultPositionHeight};
+  const Box grid{"cell grid", 110, 85, 110 + 5 * 20 + 1, 85 + 3 * 20 + 1};
+
+  for (const float value : {1.0f, -1000.0f}) {
+    SCOPED_TRACE(value);
+    for (int i = 0; i < 3; ++i) {
+      editor.PositionInput(i).SetDecimalValue(value);
+      editor.RotationInput(i).SetDecimalValue(value);
+    }
+    editor.ScaleInput().SetDecimalValue(value);
+    editor.Update();
+    text.calls.clear();
+    editor.Render();
+    std::vector<Box> texts;
+    for (const ui::kittest::TextCall& call : text.calls)
+      texts.push_back({call.text, call.x, call.y, call.x + text.advance * static_cast<int>(call.text.size()),
+                       call.y + text.lineHeight});
+    std::vector<Box> all = controls;
+    all.push_back(grid);
+    for (const Box& box : all) EXPECT_TRUE(inside(box, window)) << box.what;
+    for (size_t a = 0; a < all.size(); ++a)
+      for (size_t b = a + 1; b < all.size(); ++b)
+        EXPECT_FALSE(overlap(all[a], all[b], 0)) << all[a].what << " / " << all[b].what;
+    for (size_t a = 0; a < texts.size(); ++a) {
+      EXPECT_TRUE(inside(texts[a], window)) << texts[a].what;
+      for (const Box& box : all) {
+        if (inside(texts[a], box)) continue;
+        EXPECT_FALSE(overlap(texts[a], box, 0)) << texts[a].what << " / " << box.what;
+      }
+      for (size_t b = a + 1; b < texts.size(); ++b)
+        EXPECT_FALSE(overlap(texts[a], texts[b], 2)) << texts[a].what << " / " << texts[b].what;
+    }
+  }
+}
+
 TEST_F(DefaultPositionWindowTest, TheItemFillsItsCellsAndIsDrawnInItsBox) {
   Open();
   editor.GroupCombo().OnItemChosen(3);
@@ -164,6 +232,50 @@ TEST_F(DefaultPositionWindowTest, TheItemDrawingSeesThePlacementOnlyDuringThePre
   log.clear();
   ui::RenderItem3D(0, 0, 20, 20, kGroup3, 0, 0, 0, false);
   EXPECT_EQ(log[1], "item 1536 at 0,0 20x20 plain 0.00 0.00 0.00");
+}
+
+// Stands in for the hot keys under every window (Escape there opens the
+// game menu): it counts the Escapes that reach it.
+class EscapeFloor final : public ui::CNewUIObj {
+ public:
+  bool Render() override { return true; }
+  bool Update() override { return true; }
+  bool UpdateMouseEvent() override { return true; }
+  bool UpdateKeyEvent() override {
+    if (!ui::IsKeyPress(static_cast<int>(client::platform::VK_ESCAPE))) return true;
+    ++escapes;
+    return false;
+  }
+  float GetLayerDepth() override { return 1.0f; }
+  float GetKeyEventOrder() override { return 1.0f; }
+  int escapes = 0;
+};
+
+TEST_F(DefaultPositionWindowTest, EscapeClosesTheEditorBeforeAnythingUnderItHearsTheKey) {
+  EscapeFloor floor;
+  manager.AddUIObj(1000, &floor);
+  Open();
+  // Its group list is open when Escape comes: the list closes with the window.
+  Mouse({230, 95, true});
+  editor.UpdateMouseEvent();
+  Mouse({230, 95, false});
+  editor.UpdateMouseEvent();
+  ASSERT_TRUE(editor.GroupCombo().IsOpen());
+  const auto escape = [this] {
+    HoldKey(client::platform::VK_ESCAPE, true);
+    KeyFrame();
+    manager.UpdateKeyEvent();
+    HoldKey(client::platform::VK_ESCAPE, false);
+    KeyFrame();
+  };
+  escape();
+  EXPECT_FALSE(editor.IsVisible());
+  EXPECT_FALSE(editor.GroupCombo().IsOpen());
+  EXPECT_EQ(floor.escapes, 0);
+  // With nothing left open the next Escape goes on down.
+  escape();
+  EXPECT_EQ(floor.escapes, 1);
+  manager.RemoveUIObj(&floor);
 }
 
 TEST_F(DefaultPositionWindowTest, MouseRuleTable) {

@@ -100,8 +100,8 @@ TEST_F(EndToEndMasterSkillTree, AOpensTheDocumentAndALearnClickRaisesTheNode) {
   bool asked = false;
   for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
     driver_->Click(windowX_ + nodeX, windowY_ + nodeY);
-    // The learn control shows once the node is selected (the pointer off
-    // the node, whose detail panel would cover it).
+    // The learn control shows once the node is selected; the pointer goes
+    // to the title, off the node and its detail.
     driver_->MoveTo(windowX_ + titleX, windowY_ + titleY);
     qx::test::ScreenPicture picture;
     const bool shown = driver_->CaptureWhen(
@@ -122,6 +122,74 @@ TEST_F(EndToEndMasterSkillTree, AOpensTheDocumentAndALearnClickRaisesTheNode) {
     return p.Region(nodeLeft, nodeTop, nodeW, nodeH).ChangedShare(nodeBefore) > 0.02;
   }));
 }
+
+// A click on node 2 of the first tree (in one frame, or held a quarter
+// second), the pointer left on it as a player leaves it: the node wears the
+// chosen frame, and its detail beside the pointer leaves the whole learn
+// control to see and to press (with the same click), whose learn the demo
+// server answers.
+class EndToEndMasterSkillTreeChoice : public EndToEndMasterSkillTree,
+                                      public ::testing::WithParamInterface<bool> {
+ protected:
+  EndToEndMasterSkillTreeChoice() : EndToEndMasterSkillTree(GetParam() ? "master-held-" : "master-quick-") {}
+  void ClickAt(int x, int y) {
+    if (GetParam())
+      driver_->ClickHeld(x, y);
+    else
+      driver_->ClickInOneFrame(x, y);
+  }
+};
+
+TEST_P(EndToEndMasterSkillTreeChoice, TheChosenNodeIsFramedAndItsDetailLeavesTheLearnControlFree) {
+  ASSERT_NO_FATAL_FAILURE(EnterAndOpenTree("[MASTER] skill tree panel shown with 7 nodes"));
+  int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
+  ASSERT_TRUE(PointOf("[MASTER] skill tree panel shown", boxX, boxY, &boxW, &boxH)) << Log();
+  ASSERT_GT(boxW, 0) << Log();
+  const double dp = boxW / static_cast<double>(qx::sample::kMasterWinWidth);
+  const auto windowPoint = [&](double x, double y, int& outX, int& outY) {
+    outX = boxX + static_cast<int>(x * dp);
+    outY = boxY + static_cast<int>(y * dp);
+  };
+  int nodeX = 0, nodeY = 0, learnX = 0, learnY = 0, buttonX = 0, buttonY = 0;
+  windowPoint(qx::sample::kMasterWinTreeLeft + 71 + qx::sample::kMasterWinNodeWidth / 2,
+              qx::sample::kMasterWinNodeAreaTop + qx::sample::kMasterWinNodeHeight / 2, nodeX, nodeY);
+  const qx::sample::MasterWinBox& learn = qx::sample::kMasterWinLearnButton;
+  windowPoint(learn.left, learn.top, learnX, learnY);
+  windowPoint(learn.CentreX(), learn.CentreY(), buttonX, buttonY);
+  const auto button = PanelColourShown(learnX / double(windowWidth_), learnY / double(windowHeight_),
+                                       learn.width * dp / windowWidth_, learn.height * dp / windowHeight_,
+                                       qx::sample::kMasterWinLearnRgb);
+  const int nodeW = static_cast<int>(qx::sample::kMasterWinNodeWidth * dp);
+  const int nodeH = static_cast<int>(qx::sample::kMasterWinNodeHeight * dp);
+  const int nodeLeft = windowX_ + nodeX - nodeW / 2, nodeTop = windowY_ + nodeY - nodeH / 2;
+  // A row of the node's top edge between its rounded corners is white (the
+  // frame of a state is coloured: yellow, green, blue or grey).
+  const auto framedWhite = [&](const qx::test::ScreenPicture& p) {
+    for (int row = nodeTop - 2; row <= nodeTop + 3; ++row) {
+      double mean[3] = {0, 0, 0};
+      p.MeanColour(nodeLeft + nodeW / 4, row, nodeW / 2, 1, mean);
+      if (mean[0] > 200 && mean[1] > 200 && mean[2] > 200) return true;
+    }
+    return false;
+  };
+
+  bool chosen = false;
+  for (int attempt = 0; attempt < 3 && !chosen; ++attempt) {
+    ClickAt(windowX_ + nodeX, windowY_ + nodeY);
+    chosen = WaitForLog("[MASTER] skill 302 selected", 10s);
+  }
+  ASSERT_TRUE(chosen) << "the click never chose the node\n" << Log();
+  // The pointer stays on the node: its detail shows and the control is whole.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-chosen", [&](const qx::test::ScreenPicture& p) {
+    return framedWhite(p) && button(p);
+  })) << "framed " << framedWhite(last_) << ", learn control whole " << button(last_);
+  ClickAt(windowX_ + buttonX, windowY_ + buttonY);
+  ASSERT_TRUE(WaitForLog("[MASTER] learn of skill 302 asked", 15s)) << "the learn control never took the click\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(ConfirmLearn());
+}
+
+INSTANTIATE_TEST_SUITE_P(ClickShapes, EndToEndMasterSkillTreeChoice, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& shape) { return shape.param ? "Held" : "OneFrame"; });
 
 class EndToEndMasterSkillTreeClassic : public EndToEndMasterSkillTree {
  protected:

@@ -2,7 +2,8 @@
 // demo server's game master (account "gm"), whose join-map answer carries
 // the authority byte 0x20; Y opens window 94, a click on the group box and
 // on group 4 lists the group's named items and takes its first (the bow),
-// and the preview box shows the bow's model over its cells.
+// and the preview box shows the bow's model over its cells; Escape then
+// closes the editor before it may open the game menu.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -84,6 +85,25 @@ TEST_F(EndToEndPositionEditor, YOpensTheEditorAndAGroupPreviewsItsFirstItem) {
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-preview", [&](const qx::test::ScreenPicture& p) {
     return p.Region(windowX_ + px, windowY_ + py, pw, ph).ChangedShare(empty, 12) > 0.04;
   }));
+
+  // Escape closes the editor, the window opened last, and the game menu
+  // stays shut; the game menu opens only on an Escape with nothing left to
+  // close. (A notice box still open takes an Escape of its own.)
+  const size_t menusBefore = Count("> Game menu shown");
+  bool closed = false;
+  for (int attempt = 0; attempt < 4 && !closed; ++attempt) {
+    driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+    closed = WaitForLog("[UI] item position editor closed by Escape", 10s);
+  }
+  ASSERT_TRUE(closed) << "Escape never closed the position editor\n" << Log();
+  EXPECT_TRUE(WaitForLog("[UI] window 94 hidden", 5s)) << Log();
+  EXPECT_EQ(Count("> Game menu shown"), menusBefore) << "the game menu opened over the editor\n" << Log();
+  bool menu = false;
+  for (int attempt = 0; attempt < 4 && !menu; ++attempt) {
+    driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+    menu = WaitForMore("> Game menu shown", menusBefore);
+  }
+  EXPECT_TRUE(menu) << "with the editor closed Escape never opened the game menu\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -841,6 +841,41 @@ TEST(SampleHtmlUi, TheMasterTreePanelTakesThePointerOnlyInsideItsBox) {
   EXPECT_EQ(actionAt(left + kMasterWinLearnButton.CentreX(), top + kMasterWinLearnButton.CentreY()), "learn");
 }
 
+// The chosen node of the master tree wears a frame of its own whatever its
+// state, so the player sees which node the learn button takes (its icon
+// hides the node's background).
+TEST(SampleHtmlUi, TheChosenMasterNodeWearsAFrameOfItsOwn) {
+  test::FixedAdvanceFont font;
+  rml::Context context("master", font, 800, 600);
+  std::string nodes;
+  const char* const kStates[] = {"nd can", "nd max", "nd has", "nd lock"};
+  for (int i = 0; i < 4; ++i)
+    for (const bool chosen : {false, true})
+      nodes += std::string(nodes.empty() ? "" : ",") + R"({"C": ")" + kStates[i] + (chosen ? " sel" : "") +
+               R"(", "L": ")" + std::to_string(13 + 58 * (i % 2)) + R"(dp", "T": ")" +
+               std::to_string(58 * (2 * i + (chosen ? 1 : 0)) / 2) + R"(dp", "A": "sel:1", "S": "", "Lv": "0"})";
+  const std::string model = R"json({"CL": "400px", "T": "0px", "MLevel": "3", "Free": "5", "Spent": "0",
+    "ClassName": "", "ExpPct": "10.00%", "ExpW": "10.00%", "BtnText": "Aprender  (1 ponto)", "BtnOff": false,
+    "Hint": "", "Trees": [{"Name": "", "Pts": "0", "Arrows": [], "Nodes": [)json" + nodes + "]}]}";
+  rml::Document* document =
+      ShowWithJsonModel(context, "MasterWinData", model.c_str(), SampleMasterWinDocumentText(), "Data/UI/MasterWin.rml");
+  ASSERT_NE(document, nullptr);
+  std::vector<rml::Element*> shown;
+  for (rml::Element* node : document->Body().QuerySelectorAll(".nd"))
+    if (node->Box().visible) shown.push_back(node);
+  ASSERT_EQ(shown.size(), 8u) << "the nodes of the model";
+  const auto frame = [](const rml::Element* node) { return node->Style().ColourOf(rml::PropertyId::BorderTopColor); };
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(kStates[i]);
+    const rml::Element* plain = shown[static_cast<size_t>(2 * i)];
+    const rml::Element* chosen = shown[static_cast<size_t>(2 * i + 1)];
+    EXPECT_NE(frame(chosen), frame(plain)) << "the chosen node looks like the others of its state";
+    for (size_t other = 0; other < shown.size(); other += 2)
+      EXPECT_NE(frame(chosen), frame(shown[other])) << "the chosen frame wears the colour of " << kStates[other / 2];
+    EXPECT_GT(chosen->Box().border.left, 0.0f);
+  }
+}
+
 // A room under the pointer lights, so the player sees which room a click
 // takes; the chosen room keeps its own look under the pointer.
 TEST(SampleHtmlUi, ARoomUnderThePointerLightsAndTheChosenOneKeepsItsLook) {

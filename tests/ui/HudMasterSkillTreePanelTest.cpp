@@ -4,6 +4,7 @@
 // and a document that does not open handing the run to the classic window.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,16 @@ class RecordingPanelHost final : public IMasterPanelHost {
     handler = h;
   }
   bool GetElementBox(const std::string&, const std::string& id, float& x, float& y, float& w, float& h) override {
+    if (id == "ms_learn" && learnShown) {
+      x = 380, y = 310, w = 120, h = 30;
+      return true;
+    }
     if (id != "ms_window") return false;
     x = 100, y = 50, w = 400, h = 300;
     return true;
+  }
+  std::string GetHoverAttribute(const std::string&, const std::string& attribute) override {
+    return attribute == "ms-tip" ? hoverTip : std::string();
   }
   bool ProcessMouse(int, int, bool leftDown, bool leftUp, bool rightDown, bool, const std::vector<std::string>& attributes,
                     const std::string&) override {
@@ -56,6 +64,8 @@ class RecordingPanelHost final : public IMasterPanelHost {
 
   bool enabled = true;
   bool opens = true;
+  bool learnShown = false;
+  std::string hoverTip;
   bool over = false;
   std::vector<std::string> clicks;
   std::vector<std::string> calls;
@@ -193,6 +203,27 @@ TEST_F(MasterSkillPanelTest, TheDocumentGetsTheButtonsEdgesOfTheFrame) {
     GetMasterSkillTreePanel().HandleHtmlPanelInput(used);
     EXPECT_EQ(host_.buttons, c.buttons) << int(c.left);
   }
+}
+
+// A node's detail is asked for beside the pointer and told to leave the
+// learn button free while the document shows it.
+TEST_F(MasterSkillPanelTest, TheHoveredNodesDetailIsToldToLeaveTheLearnButtonFree) {
+  std::vector<std::string> asked;
+  const MasterDetailDrawer detail = [&asked](const MasterSkillTreeRecord& node, const MasterDetailAnchor& a) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%u at %g|%g,%g clear %g,%g %gx%g", node.Skill, a.rightX, a.leftX, a.topY,
+                  a.keepClear.x, a.keepClear.y, a.keepClear.w, a.keepClear.h);
+    asked.push_back(line);
+  };
+  client::PointerX = 300;
+  client::PointerY = 200;
+  host_.hoverTip = "sel:302";
+  ASSERT_TRUE(GetMasterSkillTreePanel().UpdateHtmlPanel(detail));
+  host_.learnShown = true;
+  ASSERT_TRUE(GetMasterSkillTreePanel().UpdateHtmlPanel(detail));
+  host_.hoverTip = "sel:999";  // no node of the class
+  ASSERT_TRUE(GetMasterSkillTreePanel().UpdateHtmlPanel(detail));
+  EXPECT_EQ(asked, (std::vector<std::string>{"302 at 318|64,160 clear 0,0 0x0", "302 at 318|64,160 clear 380,310 120x30"}));
 }
 
 TEST_F(MasterSkillPanelTest, ADocumentThatDoesNotOpenLeavesTheRunToTheClassicWindow) {

@@ -38,6 +38,33 @@ TEST(MasterSkillWindowLayoutTest, PlaceRowsAndCaption) {
   EXPECT_EQ(MasterLearnCaption(2), "Aprender  (2 pontos)");
 }
 
+// The detail panel (218 wide, 150 high here) on a 640 x 480 screen, with
+// the learn button at (434, 413) 150 x 29 to keep free.
+TEST(MasterSkillWindowLayoutTest, TheDetailStaysOnTheScreenAndOffTheButton) {
+  const MasterDetailRect button{434, 413, 150, 29};
+  struct Case {
+    const char* name;
+    MasterDetailAnchor anchor;
+    float h;
+    float x, y;
+  };
+  const Case cases[] = {
+      {"BesideThePointer", {286, 16, 78, button}, 150, 286, 78},
+      {"NoButtonShown", {286, 16, 300, {}}, 150, 286, 300},
+      {"AtTheRightEdgeItGoesLeft", {440, 180, 78, {}}, 150, 180, 78},
+      {"KeptAboveTheBottom", {286, 16, 400, {}}, 150, 286, 330},
+      {"OverTheButtonItMovesUp", {286, 16, 300, button}, 150, 286, 259},
+      {"TooHighToGoUpItTakesTheOtherSide", {286, 16, 100, button}, 420, 16, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const MasterDetailRect r = PlaceMasterDetail(c.anchor, 218, c.h, 640, 480);
+    EXPECT_FLOAT_EQ(r.x, c.x);
+    EXPECT_FLOAT_EQ(r.y, c.y);
+    EXPECT_FLOAT_EQ(r.h, c.h);
+  }
+}
+
 constexpr int kTreeWidth = 640, kTreeHeight = 480;
 constexpr int32_t kBoxTexture = 31554, kIconTexture = 31552, kBackTexture = 31550;
 
@@ -108,6 +135,34 @@ TEST_F(MasterSkillWindowPixelsTest, NodeBoxesStandInTheirTreesAndAClickSelectsOn
   Snapshot(selected, "master-tree-selected");
   ExpectNear(At(selected, 63, 132), {255, 235, 170}, 10, "the selected node's outline");
   EXPECT_LT(At(frame, 63, 132)[1], 200) << "no outline before the click";
+}
+
+// The detail of a node low in its tree would reach down over the learn
+// button of the chosen node: the panel is only as high as its rows and moves
+// off the button, which stays whole for the player to press.
+TEST_F(MasterSkillWindowPixelsTest, TheHoveredDetailEndsUnderItsRowsAndLeavesTheLearnButtonFree) {
+  uint8_t* low = assets::SkillAttributeTable()[313].Bytes;
+  std::string("Skill").copy(reinterpret_cast<char*>(low), 5);
+  low[61] = 5;  // rank 5: node 13 stands at (242, 270)
+  MasterSkillTreeData()[3] = {13, 4, 1, 1, 20, 0, 0, 0, 313, 1.0f};
+  GetMasterSkillTree() = MasterSkillTree{};
+  GetMasterSkillTree().SetClassTree(28);
+  constexpr Rgb kButton = {230, 200, 60};
+  Solid(31334, kButton);
+  DriveFrame(70, 125, true);
+  DriveFrame(70, 125, false);
+  ASSERT_EQ(GetMasterSkillTree().SelectedSkill(), 301);
+  DriveFrame(260, 284, false);
+  const std::vector<uint8_t> frame = DriveFrame(260, 284, false);
+  Snapshot(frame, "master-tree-low-detail");
+  // The learn button spans (434, 413) to (584, 442).
+  ExpectNear(At(frame, 440, 416), kButton, 10, "the learn button's corner");
+  ExpectNear(At(frame, 580, 438), kButton, 10, "the learn button's far corner");
+  // The detail stands right of the node from 40 above it; its rows end
+  // some 150 units down, and the tree's background shows under it.
+  const Rgb inside = At(frame, 291, 330);
+  EXPECT_LT(inside[0] + inside[1] + inside[2], 60) << "the detail's own background";
+  ExpectNear(At(frame, 390, 398), kBack, 8, "the tree under the detail's end");
 }
 
 // The detail of the node under the pointer is a panel of its own over the

@@ -44,7 +44,7 @@ div { display: block; }
 .nd.has { border: 2dp #5a96e6; }
 .nd.can { border: 2dp #ffd25a; background-color: #3a3018; }
 .nd.max { border: 2dp #6ed25a; background-color: #1c3a1c; }
-.nd.sel { background-color: #606878; }
+.nd.sel { border: 3dp #ffffff; background-color: #606878; }
 .nd:hover { background-color: #485060; }
 .ms-ar { position: absolute; background-color: #ffd25a; }
 .ms-ar.dim { background-color: #5a5a5a; }

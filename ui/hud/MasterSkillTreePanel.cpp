@@ -288,12 +288,12 @@ bool MasterSkillTreePanel::UpdateHtmlPanel(const MasterDetailDrawer& detail) {
     RenderTooltipText(static_cast<int>(mx + 4), static_cast<int>(my + 22), TooltipLines().Lines(1), 0);
   } else if (tip.rfind("sel:", 0) == 0 && detail) {
     if (const MasterSkillTreeRecord* node = GetMasterSkillTree().FindNodeBySkill(std::atoi(tip.c_str() + 4))) {
-      const float sw = client::GetScreenWidth(), sh = client::GetScreenHeight();
-      float px = mx + 18;
-      if (px + 218 > sw) px = mx - 236;
-      float py = my - 40;
-      if (py + 300 > sh) py = sh - 300;
-      detail(*node, std::max(px, 0.0f), std::max(py, 0.0f));
+      MasterDetailAnchor anchor{mx + 18, mx - 236, my - 40, {}};
+      // The learn button stays free (hidden, it has no box).
+      float bx = 0, by = 0, bw = 0, bh = 0;
+      if (host.GetElementBox(kDocument, "ms_learn", bx, by, bw, bh) && bw > 0 && bh > 0 && sx > 0 && sy > 0)
+        anchor.keepClear = {bx / sx, by / sy, bw / sx, bh / sy};
+      detail(*node, anchor);
     }
   }
   return true;
@@ -330,6 +330,7 @@ bool MasterSkillTreePanel::HandleHtmlPanelInput(bool& used) {
     }
     if (action.rfind("sel:", 0) == 0) {
       tree.SetSelectedSkill(std::atoi(action.c_str() + 4));
+      ClientLogWrite("[MASTER] skill %d selected\r\n", tree.SelectedSkill());
       audio::PlaySoundEffect(kClickSound);
     }
   }

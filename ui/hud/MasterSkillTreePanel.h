@@ -57,7 +57,17 @@ void SetMasterPanelHost(IMasterPanelHost* host);
 // A compact text of a value, used only to notice changes.
 std::string SerializeModelSignature(const Json::Value& value);
 
-using MasterDetailDrawer = std::function<void(const MasterSkillTreeRecord& node, float x, float y)>;
+struct MasterDetailRect {
+  float x = 0, y = 0, w = 0, h = 0;
+};
+// Where a node's detail panel is asked for: its left edge right of the
+// pointer, or left of it at the screen's edge, its top, and what it must
+// leave free.
+struct MasterDetailAnchor {
+  float rightX = 0, leftX = 0, topY = 0;
+  MasterDetailRect keepClear;
+};
+using MasterDetailDrawer = std::function<void(const MasterSkillTreeRecord& node, const MasterDetailAnchor& anchor)>;
 
 struct MasterPanelRect {
   float x = 0, y = 0, w = 552, h = 475;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "app/ClientWindowContext.h"
@@ -172,7 +173,7 @@ const MasterSkillTreeRecord* CNewUIMasterSkillTree::NodeUnderMouse() const {
 
 bool CNewUIMasterSkillTree::Render() {
   if (GetMasterSkillTreePanel().UpdateHtmlPanel(
-          [this](const MasterSkillTreeRecord& node, float x, float y) { RenderSkillDetail(node, x, y); }))
+          [this](const MasterSkillTreeRecord& node, const MasterDetailAnchor& anchor) { RenderSkillDetail(node, anchor); }))
     return true;
   if (!layoutLogged_) LogLayout();
   IKitDrawLayer& draw = KitDraw();
@@ -190,7 +191,9 @@ bool CNewUIMasterSkillTree::Render() {
   MasterText(kKitFontNormal, kWhite, x_ + 254, y_ + 418, "Bloqueada", 70, 1);
   const MasterSkillTreeRecord* selected = SelectedNode();
   const MasterSkillTree& tree = GetMasterSkillTree();
-  if (selected != nullptr && tree.GetSkillLevel(static_cast<int>(selected->Skill)) < selected->MaxLevel) {
+  const bool learnShown =
+      selected != nullptr && tree.GetSkillLevel(static_cast<int>(selected->Skill)) < selected->MaxLevel;
+  if (learnShown) {
     learn_.SetName(MasterLearnCaption(selected->Cost));
     learn_.Render();
   } else {
@@ -199,12 +202,9 @@ bool CNewUIMasterSkillTree::Render() {
   if (const MasterSkillTreeRecord* hovered = NodeUnderMouse()) {
     float nx = 0, ny = 0;
     GetNodePosition(*hovered, nx, ny);
-    const float sw = client::GetScreenWidth(), sh = client::GetScreenHeight();
-    float px = nx + 44;
-    if (px + 218 > sw) px = nx - 226;
-    float py = ny - 40;
-    if (py + 300 > sh) py = sh - 300;
-    RenderSkillDetail(*hovered, std::max(px, 0.0f), std::max(py, 0.0f));
+    MasterDetailAnchor anchor{nx + 44, nx - 226, ny - 40, {}};
+    if (learnShown) anchor.keepClear = {static_cast<float>(x_ + 390), static_cast<float>(y_ + 413), 150, 29};
+    RenderSkillDetail(*hovered, anchor);
   }
   close_.Render();
   draw.SetColor(1, 1, 1, 1);
@@ -303,22 +303,102 @@ void CNewUIMasterSkillTree::RenderNodes() {
   }
 }
 
-void CNewUIMasterSkillTree::RenderSkillDetail(const MasterSkillTreeRecord& node, float a, float b) {
+MasterDetailRect PlaceMasterDetail(const MasterDetailAnchor& anchor, float w, float h, float screenW, float screenH) {
+  const auto clamp = [&](float x, float y) {
+    return MasterDetailRect{std::max(std::min(x, screenW - w), 0.0f), std::max(std::min(y, screenH - h), 0.0f), w, h};
+  };
+  const float x = anchor.rightX + w > screenW ? anchor.leftX : anchor.rightX;
+  const MasterDetailRect first = clamp(x, anchor.topY);
+  const MasterDetailRect& keep = anchor.keepClear;
+  const auto clear = [&keep](const MasterDetailRect& r) {
+    return keep.w <= 0 || keep.h <= 0 || r.x + r.w <= keep.x || keep.x + keep.w <= r.x || r.y + r.h <= keep.y ||
+           keep.y + keep.h <= r.y;
+  };
+  if (clear(first)) return first;
+  // Over the button: the panel moves up off it, else to the pointer's other
+  // side, else down below it.
+  const float gap = 4;
+  const MasterDetailRect candidates[] = {clamp(first.x, keep.y - gap - h),
+                                         clamp(x == anchor.rightX ? anchor.leftX : anchor.rightX, first.y),
+                                         clamp(first.x, keep.y + keep.h + gap)};
+  for (const MasterDetailRect& r : candidates)
+    if (clear(r)) return r;
+  return candidates[0];
+}
+
+void CNewUIMasterSkillTree::RenderSkillDetail(const MasterSkillTreeRecord& node, const MasterDetailAnchor& anchor) {
   MasterSkillTree& tree = GetMasterSkillTree();
   const int skill = static_cast<int>(node.Skill);
   const int level = tree.GetSkillLevel(skill);
   const bool completed = Completed(node, level);
   const int rank = MasterSkillTree::MasterRankOf(skill);
+  // The text rows under the level bar, from the top of the panel: a first
+  // pass only finds where they end, so that the panel ends under its last
+  // row; the second draws them.
+  const uint32_t heading = MasterRgba(255, 210, 120), green = MasterRgba(150, 230, 120);
+  using RowSink = std::function<void(int font, uint32_t color, int y, const std::string& text, int width)>;
+  const auto layOutRows = [&](const RowSink& add) {
+    int y = 84;
+    const bool hasValue = node.BaseValue != -1.0f;
+    if (const MasterSkillTooltipRecord* tip = tree.FindTooltip(skill)) {
+      add(kKitFontBold, heading, y, "Atual", 190);
+      y += 14;
+      const LearnedMasterSkill* learned = tree.FindLearned(skill);
+      const std::string now = level > 0 && learned != nullptr ? FormatSkillValue(tip->Description, learned->Value, hasValue)
+                                                              : std::string("Ainda não aprendida.");
+      for (const std::string& row : WrapSkillText(now, 3, 34)) {
+        add(kKitFontNormal, kWhite, y, row, 190);
+        y += 12;
+      }
+      if (!completed) {
+        y += 6;
+        add(kKitFontBold, heading, y, "Próximo nível", 190);
+        y += 14;
+        const float next = level > 0 && learned != nullptr ? learned->NextValue : node.BaseValue;
+        for (const std::string& row : WrapSkillText(FormatSkillValue(tip->Description, next, hasValue), 3, 34)) {
+          add(kKitFontNormal, green, y, row, 190);
+          y += 12;
+        }
+      }
+    }
+    y += 6;
+    add(kKitFontBold, heading, y, "Requisitos", 190);
+    y += 14;
+    if (completed) {
+      add(kKitFontNormal, green, y, "Nível máximo atingido.", 196);
+      return y + 13;
+    }
+    const auto row = [&](bool met, const std::string& text) {
+      add(kKitFontNormal, met ? green : MasterRgba(255, 120, 120), y, std::string(met ? "[OK] " : "[X] ") + text, 196);
+      y += 13;
+    };
+    row(ReadMasterLevel().freePoints >= node.Cost, std::to_string(node.Cost) + " ponto(s) livre(s)");
+    if (rank >= 2) {
+      const bool below = tree.IsRankBelowMet(node, static_cast<uint8_t>(level));
+      row(below, "Rank " + std::to_string(rank - 1) + " com 10 pontos");
+    }
+    for (uint32_t required : {node.RequiredSkill1, node.RequiredSkill2})
+      if (required != 0)
+        row(tree.GetSkillLevel(static_cast<int>(required)) >= 10,
+            MasterSkillName(static_cast<int>(required)).substr(0, 60) + " nível 10");
+    const MasterSkillTreeHooks& hooks = GetMasterSkillTreeHooks();
+    row(hooks.grantedByEquipment == nullptr || hooks.grantedByEquipment(skill), "Skill base / equipamento");
+    return y;
+  };
+  const int rowsEnd = layOutRows([](int, uint32_t, int, const std::string&, int) {});
+  const MasterDetailRect place = PlaceMasterDetail(anchor, kMasterDetailWidth, static_cast<float>(rowsEnd + kMasterDetailBottom),
+                                                   client::GetScreenWidth(), client::GetScreenHeight());
+  const float a = place.x, b = place.y;
+
   // The detail is a panel of its own over the trees: its lines are laid out
   // against each other, not against the names and points it hides.
   text::LayoutWindowScope layout(text::LayoutCheckOn() ? text::LayoutWindowName() + "/detail" : std::string());
-  MasterFill(a, b, 218, 300, 6, 6, 8, 245);
-  DrawPanelBox(a, b, 218, 300);
+  MasterFill(a, b, place.w, place.h, 6, 6, 8, 245);
+  DrawPanelBox(a, b, place.w, place.h);
   MasterFill(a + 18, b + 16, 46, 62, 0, 0, 0);
   MasterIcon(skill, a + 21, b + 19, 40, 56, kWhite);
   MasterOutline(a + 18, b + 16, 46, 62, 2, 150, 120, 60);
   const int ax = static_cast<int>(a), by = static_cast<int>(b);
-  const uint32_t heading = MasterRgba(255, 210, 120), green = MasterRgba(150, 230, 120);
   MasterText(kKitFontBold, heading, ax + 72, by + 18, MasterSkillName(skill), 142, 1);
   std::string rankLine = "Rank " + std::to_string(rank);
   if (tree.TitleTextBase() != 0)
@@ -330,50 +410,9 @@ void CNewUIMasterSkillTree::RenderSkillDetail(const MasterSkillTreeRecord& node,
   if (node.MaxLevel != 0)
     MasterFill(a + 72, b + 69, static_cast<float>(std::min(level, static_cast<int>(node.MaxLevel))) * 138.0f / node.MaxLevel, 6,
          completed ? 110 : 230, completed ? 210 : 180, completed ? 90 : 60);
-  int y = by + 84;
-  const bool hasValue = node.BaseValue != -1.0f;
-  if (const MasterSkillTooltipRecord* tip = tree.FindTooltip(skill)) {
-    MasterText(kKitFontBold, heading, ax + 18, y, "Atual", 190, 1);
-    y += 14;
-    const LearnedMasterSkill* learned = tree.FindLearned(skill);
-    const std::string now = level > 0 && learned != nullptr ? FormatSkillValue(tip->Description, learned->Value, hasValue)
-                                                            : std::string("Ainda não aprendida.");
-    for (const std::string& row : WrapSkillText(now, 3, 34)) {
-      MasterText(kKitFontNormal, kWhite, ax + 18, y, row, 190, 1);
-      y += 12;
-    }
-    if (!completed) {
-      y += 6;
-      MasterText(kKitFontBold, heading, ax + 18, y, "Próximo nível", 190, 1);
-      y += 14;
-      const float next = level > 0 && learned != nullptr ? learned->NextValue : node.BaseValue;
-      for (const std::string& row : WrapSkillText(FormatSkillValue(tip->Description, next, hasValue), 3, 34)) {
-        MasterText(kKitFontNormal, green, ax + 18, y, row, 190, 1);
-        y += 12;
-      }
-    }
-  }
-  y += 6;
-  MasterText(kKitFontBold, heading, ax + 18, y, "Requisitos", 190, 1);
-  y += 14;
-  if (completed) {
-    MasterText(kKitFontNormal, green, ax + 18, y, "Nível máximo atingido.", 196, 1);
-    return;
-  }
-  const auto row = [&](bool met, const std::string& text) {
-    MasterText(kKitFontNormal, met ? green : MasterRgba(255, 120, 120), ax + 18, y, std::string(met ? "[OK] " : "[X] ") + text, 196, 1);
-    y += 13;
-  };
-  row(ReadMasterLevel().freePoints >= node.Cost, std::to_string(node.Cost) + " ponto(s) livre(s)");
-  if (rank >= 2) {
-    const bool below = tree.IsRankBelowMet(node, static_cast<uint8_t>(level));
-    row(below, "Rank " + std::to_string(rank - 1) + " com 10 pontos");
-  }
-  for (uint32_t required : {node.RequiredSkill1, node.RequiredSkill2})
-    if (required != 0)
-      row(tree.GetSkillLevel(static_cast<int>(required)) >= 10, MasterSkillName(static_cast<int>(required)).substr(0, 60) + " nível 10");
-  const MasterSkillTreeHooks& hooks = GetMasterSkillTreeHooks();
-  row(hooks.grantedByEquipment == nullptr || hooks.grantedByEquipment(skill), "Skill base / equipamento");
+  layOutRows([ax, by](int font, uint32_t color, int y, const std::string& text, int width) {
+    MasterText(font, color, ax + 18, by + y, text, width, 1);
+  });
 }
 
 bool CNewUIMasterSkillTree::UpdateMouseEvent() {
@@ -404,6 +443,7 @@ bool CNewUIMasterSkillTree::UpdateMouseEvent() {
   if (pressed) {
     if (const MasterSkillTreeRecord* node = NodeUnderMouse()) {
       tree.SetSelectedSkill(static_cast<int>(node->Skill));
+      ClientLogWrite("[MASTER] skill %d selected\r\n", tree.SelectedSkill());
       audio::PlaySoundEffect(kClickSound);
       return false;
     }

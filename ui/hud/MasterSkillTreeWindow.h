@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/hud/MasterSkillTree.h"
+#include "ui/hud/MasterSkillTreePanel.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -28,6 +29,16 @@ MasterWindowPlace PlaceMasterWindow(float screenWidth, float screenHeight);
 float MasterRowSpacing(int highestRank);
 // "Aprender  (%d ponto%s)" of a cost.
 std::string MasterLearnCaption(int cost);
+
+inline constexpr float kMasterDetailWidth = 218;
+// Units under the detail panel's last row.
+inline constexpr int kMasterDetailBottom = 8;
+
+// Where the hovered node's detail panel goes: at rightX (leftX when it would
+// pass the screen's right edge) and topY, kept on the screen and off the
+// rectangle the player must answer (the learn button; none when empty): it
+// moves up off it, else to the other side, else below it.
+MasterDetailRect PlaceMasterDetail(const MasterDetailAnchor& anchor, float w, float h, float screenW, float screenH);
 
 class CNewUIMasterSkillTree : public CNewUIObj {
  public:
@@ -61,7 +72,8 @@ class CNewUIMasterSkillTree : public CNewUIObj {
   void RenderHeader();
   void RenderTrees();
   void RenderNodes();
-  void RenderSkillDetail(const MasterSkillTreeRecord& node, float a, float b);
+  // The panel is as high as its rows need.
+  void RenderSkillDetail(const MasterSkillTreeRecord& node, const MasterDetailAnchor& anchor);
   const MasterSkillTreeRecord* NodeUnderMouse() const;
 
   CNewUIObjManager* manager_ = nullptr;
