@@ -10,12 +10,13 @@ namespace qx::test {
 
 std::vector<TextTableRecord> SampleTooltipGlobalTexts() {
   return {
-      // The price in an open shop, the class lines and the ancient prefix.
+      // The price in an open shop, the class lines and the ancient prefix
+      // (a word of both genders: it stands before "Espada" and "Escudo").
       {61, "Pode ser usado por %s", {}},
       {63, "Preço de venda: %s zen", {}},
       // The skill the hero's sword grants, with its mana cost.
       {82, "Estocada (Mana: %d)", {}},
-      {620, "Antigo", {}},
+      {620, "Ancestral", {}},
       // The ancient stat bonus lines.
       {950, "Força +%d", {}},
       {951, "Agilidade +%d", {}},
