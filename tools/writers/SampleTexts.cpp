@@ -248,9 +248,10 @@ std::vector<TextTableRecord> SampleSystemWindowTexts() {
       {223, "Inventário", {}},
       // After an item's name when the hero or a character in view picks it up.
       {918, "no inventário", {}},
-      // The ammunition line of a bow or crossbow hero: the hand's count, then the inventory's.
-      {351, "Flechas: %d (%d)", {}},
-      {352, "Virotes: %d (%d)", {}},
+      // The ammunition line of a bow or crossbow hero: the hand's count, then the
+      // count of the bag's piles, named so the second number reads for what it is.
+      {351, "Flechas: %d (bolsa: %d)", {}},
+      {352, "Virotes: %d (bolsa: %d)", {}},
       // The durability column's bar of the demo's mount in use (item 13/2).
       {355, "Chifre de Unic\xC3\xB3rnio", {}},
       // A bow hero's reload from the bag, and its empty bag.
