@@ -478,8 +478,9 @@ std::vector<TextTableRecord> SampleResetPanelTexts() {
 
 std::vector<TextTableRecord> SampleChatCommandTexts() {
   return {
-      // The warp list's title, headers, faction mark and close bar, and the chat line's move word.
-      {933, "Teleporte", {}}, {2988, "Favorito", {}}, {934, "Mapa", {}}, {936, "Zen", {}}, {2987, "Gens", {}},
+      // The warp list's title, headers, faction mark and close bar, and the chat line's move word
+      // (the star column is 40 units wide: its heading is the short "Fav.").
+      {933, "Teleporte", {}}, {2988, "Fav.", {}}, {934, "Mapa", {}}, {936, "Zen", {}}, {2987, "Gens", {}},
       {1002, "Fechar", {}}, {260, "/move", {}},
       // The chat commands' words and refusals.
       {258, "/negociar", {}}, {259, "/trocar", {}}, {256, "/grupo", {}}, {254, "/guilda", {}},
