@@ -291,6 +291,16 @@ void CNewUIChatLogWindow::SplitLineForWidth(const std::string& name, const std::
   head.clear();
   rest.clear();
   IKitTextRenderer& renderer = KitText();
+  // A line is measured in the font the log draws it in, whatever font the
+  // caller's window left selected (a title's big face cuts lines at half the
+  // log's width), and the caller gets its font back.
+  const void* callerFont = renderer.GetFontHandle();
+  renderer.SetFont(kKitFontNormal);
+  struct FontBack {
+    IKitTextRenderer& renderer;
+    const void* font;
+    ~FontBack() { renderer.SetFontHandle(font); }
+  } fontBack{renderer, callerFont};
   const float scale = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
   const auto unitsOf = [&](const std::string& s) {
     return static_cast<unsigned>(static_cast<int>(static_cast<float>(renderer.GetTextExtentPoint(s.c_str()).cx) / scale));

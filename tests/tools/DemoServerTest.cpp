@@ -1394,6 +1394,34 @@ TEST_F(DemoWorldTest, TheBowHeroEntersWithItsBowAndArrows) {
   EXPECT_TRUE(holds(entry_, SampleHeroInventory())) << "Halvard keeps the sample inventory";
 }
 
+// Each shot of the bow hero spends an arrow of her hand, and the durability
+// answer of the hand tells the client the count left; a sword hero's blow
+// and a skill of the bow hero spend as they shoot.
+class DemoBowHeroTest : public DemoWorldTest {
+ protected:
+  std::string HeroName() const override { return kDemoBowHeroName; }
+};
+
+TEST_F(DemoBowHeroTest, EachShotSpendsAnArrowOfTheHand) {
+  const auto handCount = [](const std::vector<Bytes>& answers) {
+    int count = -1;
+    for (int left = 0; left < 256; ++left)
+      if (std::find(answers.begin(), answers.end(), MakeDurabilityAnswer(1, static_cast<uint8_t>(left), 0)) !=
+          answers.end())
+        count = left;
+    return count;
+  };
+  EXPECT_EQ(handCount(Attack(kMonsters[0].key)), 254) << "the first shot";
+  EXPECT_EQ(handCount(Attack(kMonsters[0].key)), 253) << "the second shot";
+  EXPECT_TRUE(Logged("arrows in hand: 253 left")) << log_;
+  EXPECT_EQ(handCount(Attack(kSmith.key)), 252) << "a shot at the smith flies as well";
+}
+
+TEST_F(DemoWorldTest, ASwordBlowSpendsNoAmmunition) {
+  for (const Bytes& answer : Attack(kMonsters[0].key))
+    EXPECT_FALSE(answer.size() > 2 && answer[0] == 0xC1 && answer[2] == 0x2A) << "no durability answer";
+}
+
 TEST_F(DemoRequestReaderTest, OnlyTheGameMasterEntersWithTheAuthorityByte) {
   struct Case {
     const char* account;

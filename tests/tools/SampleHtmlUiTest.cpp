@@ -4,8 +4,11 @@
 // text table gives the title its text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -20,6 +23,7 @@
 #include "html/rml/RmlContext.h"
 #include "html/rml/RmlDataTree.h"
 #include "html/rml/RmlDocument.h"
+#include "html/rml/RmlFontEngine.h"
 #include "html/rml/RmlScrolling.h"
 #include "platform/DataFileSystem.h"
 #include "tests/support/FixedAdvanceFont.h"
@@ -804,12 +808,41 @@ TEST(SampleHtmlUi, TheTrackersCollapseButtonStandsFramedApartFromItsHeading) {
   ASSERT_EQ(heads.size(), 1u);
   ASSERT_EQ(toggles.size(), 1u);
   const rml::LayoutBox &p = panel->Box(), &head = heads[0]->Box(), &tog = toggles[0]->Box();
-  EXPECT_NEAR(tog.x - p.x, 189.0f, 1.0f) << "the button's place";
-  EXPECT_NEAR(tog.width, 10.0f, 1.0f);
+  EXPECT_NEAR(tog.x - p.x, 191.0f, 1.0f) << "the button's place";
+  EXPECT_NEAR(tog.width, 8.0f, 1.0f);
   EXPECT_GT(tog.border.left, 0.0f) << "a framed button";
   EXPECT_LE(head.x + head.width, tog.x - 1.0f) << "the heading ends before the button";
   EXPECT_GE(head.width, 174.0f) << "the heading's room";
   EXPECT_LE(tog.x + tog.width, p.x + p.width) << "the button stays inside the panel, apart from the tab";
+}
+
+// In the face the tracker names (Arial Unicode MS, which Liberation Sans
+// stands in for) at the client's smallest size (14 px, what the default
+// [FONT] MinPx makes of the document's 12 px), the heading's words end a few
+// units before the collapse button, as the other headings keep off what
+// stands beside them.
+TEST(SampleHtmlUi, TheTrackersHeadingWordsEndClearOfItsCollapseButton) {
+  std::ifstream in("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", std::ios::binary);
+  rml::RmlFontEngine font;
+  ASSERT_TRUE(font.LoadFace(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
+  font.SetSizeRule([](const std::string&, float size) { return std::max(size, 14.0f); });
+  rml::Context context("tracker", font, 800, 600);
+  static const char kModel[] = R"json({"Shut": false, "Tab": ">", "TabHot": false,
+    "Rows": [{"T": "qh", "Top": "0.0px", "H": "14.0px", "A": "Mostrar quests deste mapa", "B": "", "Col": "#00000000",
+              "Seal": "", "Tog": "-", "Pct": "", "Hot": false, "Done": false, "On": false}]})json";
+  rml::Document* document =
+      ShowWithJsonModel(context, "QuestTrackerData", kModel, SampleQuestTrackerDocumentText(), "Data/UI/QuestTracker.rml");
+  ASSERT_NE(document, nullptr);
+  const std::vector<rml::Element*> heads = document->Body().QuerySelectorAll(".head");
+  const std::vector<rml::Element*> toggles = document->Body().QuerySelectorAll(".tog");
+  ASSERT_EQ(heads.size(), 1u);
+  ASSERT_EQ(toggles.size(), 1u);
+  std::vector<rml::TextRun> runs;
+  CollectRuns(*heads[0], runs);
+  ASSERT_FALSE(runs.empty());
+  float end = 0;
+  for (const rml::TextRun& run : runs) end = std::max(end, run.x + run.width);
+  EXPECT_LE(end, toggles[0]->Box().x - 4.0f) << "the heading's words run up to the button";
 }
 
 TEST(SampleHtmlUi, TheMasterTreePanelTakesThePointerOnlyInsideItsBox) {

@@ -18,7 +18,7 @@ TEST(SampleWarpListTexts, TheHeadersReadInPortuguese) {
     const char* shown;
   } cases[] = {
       {933, "Teleporte"},  // the title
-      {2988, "Favorito"},  // the star column
+      {2988, "Fav."},      // the star column
       {934, "Mapa"},       // the name column
       {936, "Zen"},        // the zen column
       {1002, "Fechar"},    // the close bar

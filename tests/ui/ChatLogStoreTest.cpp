@@ -104,6 +104,20 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string(25, 'z'), ""}),
     test::CaseName());
 
+// A line added while a window's big face is selected (the connection's loss
+// arrives between the frames of whatever drew last) is cut at the log's width
+// in the face the log draws it in, and the caller's face comes back.
+TEST_F(ChatLogStoreTest, ALineIsCutInTheLogsFaceWhateverFaceTheCallerLeft) {
+  text.fontAdvance[kKitFontBig] = 16;
+  text.SetFont(kKitFontBig);
+  const void* callerFace = text.GetFontHandle();
+  // 25 bytes of 8 pixels beside " : " (24) fit the 242 units left whole;
+  // at 16 a byte only "A conexao com o" would.
+  Log().AddText("", "A conexao com o servidor.", 3, 0, nullptr);
+  EXPECT_EQ(Texts(3), std::vector<std::string>{"A conexao com o servidor."});
+  EXPECT_EQ(text.GetFontHandle(), callerFace) << "the caller's face is selected again";
+}
+
 TEST_F(ChatLogStoreTest, NineteenBytesAreNeverMeasuredTwentyAre) {
   text.advance = 40;  // every text is wider than the log
   Log().AddText("", std::string(19, 'a'), TYPE_CHAT_MESSAGE, 0, nullptr);

@@ -168,9 +168,14 @@ TEST_F(ClassicGaugesTest, HoveringAGaugeShowsItsValuePair) {
   CNewUIMainFrameWindow& frame = Frame(0);
   MoveMouse(kFx + 158 + 20, kH - 48 + 20);
   frame.Render();
-  bool shown = false;
-  for (const kittest::TextCall& t : text.calls) shown = shown || t.text == "Life: 50 / 100";
-  EXPECT_TRUE(shown) << "the life pair is boxed above the gauge";
+  const auto shown = [this] {
+    bool drawn = false;
+    for (const kittest::TextCall& t : text.calls) drawn = drawn || t.text == "Life: 50 / 100";
+    return drawn;
+  };
+  EXPECT_FALSE(shown()) << "the pair waits for the draws over the notices and panels";
+  RunDrawsOverHtml();
+  EXPECT_TRUE(shown()) << "the life pair is boxed above the gauge";
 }
 
 TEST_F(ClassicGaugesTest, TheHelperButtonsOfLooksOneAndTwoShowTheHelpersStateAndGreyWhilePressed) {

@@ -13,6 +13,7 @@
 #include "app/FrameProfiler.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/ui/HudTestSupport.h"
+#include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/SkillList.h"
@@ -307,6 +308,43 @@ TEST_F(MainFrameTest, TheButtonsAndIconsShowTheirTooltips) {
     std::string drawnTexts;
     for (const auto& t : text.calls) drawnTexts += "[" + t.text + "]";
     EXPECT_TRUE(shown) << c.what << ": " << drawnTexts;
+  }
+}
+
+// The gauges' hovered values wait past the windows' tooltips for the draws
+// over everything (the scene runs them after the notice board and the HTML
+// panels), so no notice line lies over the value the player points at.
+TEST_F(MainFrameTest, TheGaugeValuesLieAboveTheNoticesAndPanels) {
+  const HudMetrics& m = CurrentHudMetrics();
+  const float s = m.scale, orb = 158.0f * s, orbTop = m.ArtY(90.5f) - orb / 2;
+  text::SetGlobalText(358, "Vida: %d / %d");
+  text::SetGlobalText(359, "Mana: %d / %d");
+  text::SetGlobalText(2037, "SD: %d / %d");
+  text::SetGlobalText(214, "AG: %d / %d");
+  struct GaugeCase {
+    const char* what;
+    float x, y;
+    std::string text;
+  };
+  const GaugeCase cases[] = {
+      {"the life orb", m.ArtX(204.5f), orbTop + orb / 2, "Vida: 100 / 100"},
+      {"the mana orb", m.ArtX(1020.5f), orbTop + orb / 2, "Mana: 50 / 50"},
+      {"the SD bar", m.ArtX(274) + 5, m.ArtY(73), "SD: 40 / 40"},
+      {"the AG bar", m.ArtX(638) + 5, m.ArtY(73), "AG: 30 / 30"},
+  };
+  const auto drawn = [this](const std::string& wanted) {
+    return std::any_of(text.calls.begin(), text.calls.end(), [&](const auto& t) { return t.text == wanted; });
+  };
+  for (const GaugeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    MoveMouse(c.x, c.y);
+    text.calls.clear();
+    ClearDeferredDraws();
+    frame.Render();
+    RunDeferredDraws();
+    EXPECT_FALSE(drawn(c.text)) << "drawn with the windows' tooltips, under the notices";
+    RunDrawsOverHtml();
+    EXPECT_TRUE(drawn(c.text)) << "drawn over everything";
   }
 }
 

@@ -135,9 +135,13 @@ class FixedAdvanceText final : public IKitTextRenderer {
     calls.push_back({x, y, text != nullptr ? text : "", w, h, alignment, font, textColor, bgColor});
   }
   KitTextExtent GetTextExtentPoint(const char* text) override {
-    return {static_cast<int>(std::string(text != nullptr ? text : "").size()) * advance, lineHeight};
+    const int perByte = fontAdvance[font & 7] != 0 ? fontAdvance[font & 7] : advance;
+    return {static_cast<int>(std::string(text != nullptr ? text : "").size()) * perByte, lineHeight};
   }
   int advance = 8;
+  // A font code whose entry is not 0 advances that many pixels instead (a
+  // wider face than the normal one).
+  int fontAdvance[8] = {};
   int lineHeight = 12;
   int font = 0;
   const void* fontHandle = nullptr;

@@ -21,6 +21,9 @@ constexpr uint8_t kRefused = 0xFF;
 constexpr uint32_t kPotionLife = 20, kPotionMana = 20;
 constexpr int kFirstHealingPotion = 14 * 512 + 0, kLastHealingPotion = 14 * 512 + 3;
 constexpr int kFirstManaPotion = 14 * 512 + 4, kLastManaPotion = 14 * 512 + 6;
+// The left hand's wire position, and what a bow and a crossbow shoot.
+constexpr int kLeftHand = 1;
+constexpr int kArrows = 4 * 512 + 15, kBolts = 4 * 512 + 7;
 
 void SizeOf(int type, int& width, int& height) {
   width = height = 1;
@@ -181,6 +184,17 @@ std::vector<test::Bytes> DemoItemMoves::AnswerSplit(const test::Bytes& body, uin
   return {test::MakeDurabilityAnswer(static_cast<uint16_t>(position), pile, 0),
           test::EncipherFrame(test::TestPeerCipherKeys(), test::MakeItemMoveAnswer(0, static_cast<uint16_t>(target), part),
                               serial++, false)};
+}
+
+std::optional<test::Bytes> DemoItemMoves::SpendAmmunition() {
+  const auto held = items_.find(kLeftHand);
+  if (held == items_.end()) return std::nullopt;
+  const int type = test::ItemTypeOfBytes(held->second);
+  uint8_t& count = held->second[2];
+  if ((type != kArrows && type != kBolts) || count == 0) return std::nullopt;
+  count = static_cast<uint8_t>(count - 1);
+  log_(std::string(type == kArrows ? "arrows" : "bolts") + " in hand: " + std::to_string(count) + " left");
+  return test::MakeDurabilityAnswer(static_cast<uint16_t>(kLeftHand), count, 0);
 }
 
 int DemoItemMoves::TakeBack(const test::ItemBytes12& item) {

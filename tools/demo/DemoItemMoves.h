@@ -68,6 +68,10 @@ class DemoItemMoves : public test::NpcShopHero {
   // A monster's blow: the hero's life falls by the damage (to 0 at most:
   // the caller tells of his death) and the damage answer tells the client.
   test::Bytes StrikeHero(uint32_t damage);
+  // A shot of a bow or crossbow hero: one arrow (or bolt) of the left hand
+  // spent, and the durability answer (0x2A) of the count left; none when the
+  // left hand holds no ammunition or its count is spent.
+  std::optional<test::Bytes> SpendAmmunition();
   // A cast's cost taken from the mana: the mana answer (0x27), or none when
   // the mana does not cover it (then nothing is taken).
   std::optional<test::Bytes> SpendMana(uint32_t cost);

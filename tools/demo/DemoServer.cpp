@@ -973,7 +973,9 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
     }
     heroLife_.Fought(nowMs_);
     ArmHero();
-    return world_.Attack(attack.key, nowMs_);
+    std::vector<Bytes> answers = world_.Attack(attack.key, nowMs_);
+    if (std::optional<Bytes> shot = itemMoves_.SpendAmmunition()) answers.push_back(std::move(*shot));
+    return answers;
   }
   // [0x22, key high, key low]
   if (head == 0x22) {
@@ -1152,6 +1154,8 @@ std::vector<Bytes> DemoRequestReader::HeroSkill(uint16_t skill, uint16_t key) {
   std::vector<Bytes> hits = world_.SkillHit(skill, key, nowMs_);
   if (!hits.empty()) hits.front() = EncipherFrame(TestPeerCipherKeys(), hits.front(), sendSerial_++);
   for (Bytes& answer : hits) answers.push_back(std::move(answer));
+  // A bow hero's skill shoots as her plain blow does: one arrow of the hand.
+  if (std::optional<Bytes> shot = itemMoves_.SpendAmmunition()) answers.push_back(std::move(*shot));
   return answers;
 }
 
@@ -1176,6 +1180,7 @@ std::vector<Bytes> DemoRequestReader::AnswerSkillHits(const Bytes& body) {
     const uint16_t key = static_cast<uint16_t>((body[at] << 8 | body[at + 1]) & 0x7FFF);
     for (Bytes& answer : world_.Attack(key, nowMs_)) answers.push_back(std::move(answer));
   }
+  if (std::optional<Bytes> shot = itemMoves_.SpendAmmunition()) answers.push_back(std::move(*shot));
   return answers;
 }
 

@@ -90,7 +90,7 @@ div { display: block; }
 .check.hot { border: 1px #8cbfff; }
 .tick { position: absolute; left: 1px; top: 1px; width: 5px; height: 5px; background-color: #78eb6e; }
 .head { position: absolute; left: 7%; width: 87%; }
-.tog { position: absolute; left: 94.5%; top: 1px; width: 5%; height: 12px; box-sizing: border-box; border: 1px #6a7fa8;
+.tog { position: absolute; left: 95.5%; top: 1px; width: 4%; height: 12px; box-sizing: border-box; border: 1px #6a7fa8;
   background-color: #161e2ef2; line-height: 10px; text-align: center; font-weight: bold; color: #c8d2e6; }
 .bar { position: absolute; left: 0px; top: 1px; width: 2px; height: 11px; }
 .title { position: absolute; left: 3%; width: 94%; font-weight: bold; }

@@ -10,12 +10,13 @@ namespace qx::test {
 
 std::vector<TextTableRecord> SampleTooltipGlobalTexts() {
   return {
-      // The price in an open shop, the class lines and the ancient prefix.
+      // The price in an open shop, the class lines and the ancient prefix
+      // (a word of both genders: it stands before "Espada" and "Escudo").
       {61, "Pode ser usado por %s", {}},
       {63, "Preço de venda: %s zen", {}},
       // The skill the hero's sword grants, with its mana cost.
       {82, "Estocada (Mana: %d)", {}},
-      {620, "Antigo", {}},
+      {620, "Ancestral", {}},
       // The ancient stat bonus lines.
       {950, "Força +%d", {}},
       {951, "Agilidade +%d", {}},
@@ -249,9 +250,10 @@ std::vector<TextTableRecord> SampleSystemWindowTexts() {
       {223, "Inventário", {}},
       // After an item's name when the hero or a character in view picks it up.
       {918, "no inventário", {}},
-      // The ammunition line of a bow or crossbow hero: the hand's count, then the inventory's.
-      {351, "Flechas: %d (%d)", {}},
-      {352, "Virotes: %d (%d)", {}},
+      // The ammunition line of a bow or crossbow hero: the hand's count, then the
+      // count of the bag's piles, named so the second number reads for what it is.
+      {351, "Flechas: %d (bolsa: %d)", {}},
+      {352, "Virotes: %d (bolsa: %d)", {}},
       // The durability column's bar of the demo's mount in use (item 13/2).
       {355, "Chifre de Unic\xC3\xB3rnio", {}},
       // A bow hero's reload from the bag, and its empty bag.
@@ -478,8 +480,9 @@ std::vector<TextTableRecord> SampleResetPanelTexts() {
 
 std::vector<TextTableRecord> SampleChatCommandTexts() {
   return {
-      // The warp list's title, headers, faction mark and close bar, and the chat line's move word.
-      {933, "Teleporte", {}}, {2988, "Favorito", {}}, {934, "Mapa", {}}, {936, "Zen", {}}, {2987, "Gens", {}},
+      // The warp list's title, headers, faction mark and close bar, and the chat line's move word
+      // (the star column is 40 units wide: its heading is the short "Fav.").
+      {933, "Teleporte", {}}, {2988, "Fav.", {}}, {934, "Mapa", {}}, {936, "Zen", {}}, {2987, "Gens", {}},
       {1002, "Fechar", {}}, {260, "/move", {}},
       // The chat commands' words and refusals.
       {258, "/negociar", {}}, {259, "/trocar", {}}, {256, "/grupo", {}}, {254, "/guilda", {}},

@@ -35,6 +35,17 @@ namespace qx::ui::hud {
 
 namespace {
 
+// A gauge's hovered value box lies above everything the frame draws after
+// the HUD (the notice board, the HTML panels): it is drawn at the end of the
+// frame, in the face the HUD had selected.
+void RenderHoverTip(int x, int y, const std::string& tip) {
+  const void* face = KitText().GetFontHandle();
+  QueueDrawOverHtml([x, y, tip, face] {
+    if (face != nullptr) KitText().SetFontHandle(face);
+    RenderBoxedText(x, y, tip.c_str());
+  });
+}
+
 constexpr int32_t kBar1 = 31291, kBar2 = 31292, kBar3 = 31293, kSide = 31294, kClassicSecondPage = 31295;
 // Looks 1 and 2 load the helper buttons' cells into the second-page picture's number.
 constexpr int32_t kHelperButtons = kClassicSecondPage;
@@ -91,7 +102,7 @@ void CNewUIMainFrameWindow::RenderVerticalGauge(int32_t texture, float x, float 
   RenderNumber(x + numberDx, y + numberDy, static_cast<int>(value), 0.9f);
   if (look_ == 1 || look_ == 2) draw.SetColor(1, 1, 1, 1);
   if (CheckMouseIn(x, y, w, h))
-    RenderBoxedText(static_cast<int>(x), static_cast<int>(y - 16), Pair(textId, value, maximum).c_str());
+    RenderHoverTip(static_cast<int>(x), static_cast<int>(y - 16), Pair(textId, value, maximum));
 }
 
 void CNewUIMainFrameWindow::RenderInformationStrip() {
@@ -249,9 +260,9 @@ void CNewUIMainFrameWindow::RenderLifeMana() {
       std::snprintf(buffer, sizeof buffer, "%d / %d", static_cast<int>(mana), static_cast<int>(a->mana_max));
       KitText().RenderText(static_cast<int>(fx + 465), static_cast<int>(y + 25), buffer, 60, 0, 3);
       if (CheckMouseIn(fx + 108, y, 60, 60))
-        RenderBoxedText(static_cast<int>(fx + 108), static_cast<int>(y - 16), Pair(358, life, a->life_max).c_str());
+        RenderHoverTip(static_cast<int>(fx + 108), static_cast<int>(y - 16), Pair(358, life, a->life_max));
       else if (CheckMouseIn(fx + 465, y, 60, 60))
-        RenderBoxedText(static_cast<int>(fx + 465), static_cast<int>(y - 16), Pair(359, mana, a->mana_max).c_str());
+        RenderHoverTip(static_cast<int>(fx + 465), static_cast<int>(y - 16), Pair(359, mana, a->mana_max));
       break;
     }
   }
@@ -273,7 +284,7 @@ void CNewUIMainFrameWindow::RenderGaugeSD() {
     WhiteText(GetHudFont(17, false, "Arial Unicode MS", 0, false));
     KitText().RenderText(static_cast<int>(x), static_cast<int>(y), std::to_string(sd).c_str(), 68, 9, 3);
     if (CheckMouseIn(x, y, 68, 9))
-      RenderBoxedText(static_cast<int>(x), static_cast<int>(y - 16), Pair(2037, sd, a->shield_max).c_str());
+      RenderHoverTip(static_cast<int>(x), static_cast<int>(y - 16), Pair(2037, sd, a->shield_max));
   }
 }
 
@@ -294,7 +305,7 @@ void CNewUIMainFrameWindow::RenderGaugeAG() {
     WhiteText(GetHudFont(17, false, "Arial Unicode MS", 0, false));
     KitText().RenderText(static_cast<int>(x), static_cast<int>(y), std::to_string(ag).c_str(), 68, 9, 3);
     if (CheckMouseIn(x, y, 68, 9))
-      RenderBoxedText(static_cast<int>(x), static_cast<int>(y - 16), Pair(214, ag, a->skill_mana_max).c_str());
+      RenderHoverTip(static_cast<int>(x), static_cast<int>(y - 16), Pair(214, ag, a->skill_mana_max));
   }
 }
 
@@ -321,9 +332,9 @@ void CNewUIMainFrameWindow::RenderLook5Numbers() {
   RenderNumber(fx + 480, h - 15, static_cast<int>(mana), 0.85f);
   draw.SetColor(1, 1, 1, 1);
   if (CheckMouseIn(fx + 131, h - 80, 68, 65))
-    RenderBoxedText(static_cast<int>(fx + 131), static_cast<int>(h - 98), Pair(358, life, a->life_max).c_str());
+    RenderHoverTip(static_cast<int>(fx + 131), static_cast<int>(h - 98), Pair(358, life, a->life_max));
   else if (CheckMouseIn(fx + 442, h - 80, 68, 65))
-    RenderBoxedText(static_cast<int>(fx + 442), static_cast<int>(h - 98), Pair(359, mana, a->mana_max).c_str());
+    RenderHoverTip(static_cast<int>(fx + 442), static_cast<int>(h - 98), Pair(359, mana, a->mana_max));
 }
 
 void CNewUIMainFrameWindow::RenderLook5Gauges() {
@@ -337,12 +348,12 @@ void CNewUIMainFrameWindow::RenderLook5Gauges() {
                       (1.0f - agEmpty) * 169, 17);
   RenderNumber(fx + 393, h - 46, static_cast<int>(ag), 0.85f);
   if (CheckMouseIn(fx + 351, h - 46, 84, 8))
-    RenderBoxedText(static_cast<int>(fx + 351), static_cast<int>(h - 66), Pair(214, ag, a->skill_mana_max).c_str());
+    RenderHoverTip(static_cast<int>(fx + 351), static_cast<int>(h - 66), Pair(214, ag, a->skill_mana_max));
   if (sdEmpty < 1.0f)
     RenderImageScaled(kSd, fx + 205, h - 46, (1.0f - sdEmpty) * 84, 8, 0, 0, (1.0f - sdEmpty) * 169, 17);
   RenderNumber(fx + 247, h - 46, static_cast<int>(sd), 0.85f);
   if (CheckMouseIn(fx + 205, h - 46, 84, 8))
-    RenderBoxedText(static_cast<int>(fx + 205), static_cast<int>(h - 66), Pair(2037, sd, a->shield_max).c_str());
+    RenderHoverTip(static_cast<int>(fx + 205), static_cast<int>(h - 66), Pair(2037, sd, a->shield_max));
 }
 
 int CNewUIMainFrameWindow::RenderClassicExperienceBar(float x, float y, float width, float height) {
@@ -385,7 +396,7 @@ int CNewUIMainFrameWindow::RenderClassicExperienceBar(float x, float y, float wi
   if (CheckMouseIn(x, y, width, height)) {
     const std::string tip = text::FormatTextArgs(text::GetGlobalText(1748), {static_cast<int64_t>(current),
                                                                              static_cast<int64_t>(next)});
-    RenderBoxedText(static_cast<int>(x + width / 2 - 40), static_cast<int>(y - 58), tip.c_str());
+    RenderHoverTip(static_cast<int>(x + width / 2 - 40), static_cast<int>(y - 58), tip);
   }
   return percent;
 }

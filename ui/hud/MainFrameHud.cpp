@@ -270,23 +270,24 @@ void CNewUIMainFrameWindow::RenderHudTooltips() {
                                               {std::min(current, maximum), maximum}));
   };
   const float top = OrbTop(m);
-  // The orbs are round: the corners of their squares belong to the icons drawn there.
+  // The values lie above the notice board and the HTML panels drawn after
+  // the HUD. The orbs are round: the corners of their squares belong to the icons drawn there.
   const auto overOrb = [&](float left) {
     const float dx = client::PointerX - (left + d / 2), dy = client::PointerY - (top + d / 2);
     return dx * dx + dy * dy <= d * d / 4;
   };
   if (overOrb(OrbLeft(m, kLifeX))) {
     RenderTooltipBox(static_cast<int>(OrbLeft(m, kLifeX)), static_cast<int>(top - 16),
-                     pair(358, a->life, a->life_max).c_str());
+                     pair(358, a->life, a->life_max).c_str(), TooltipLayer::kOverAll);
   } else if (overOrb(OrbLeft(m, kManaX))) {
     RenderTooltipBox(static_cast<int>(OrbLeft(m, kManaX)), static_cast<int>(top - 16),
-                     pair(359, a->mana, a->mana_max).c_str());
+                     pair(359, a->mana, a->mana_max).c_str(), TooltipLayer::kOverAll);
   } else if (CheckMouseIn(m.ArtX(274), m.ArtY(73) - 4, 305 * s, 10)) {
     RenderTooltipBox(static_cast<int>(m.ArtX(274)), static_cast<int>(m.ArtY(73) - 22),
-                     pair(2037, a->shield, a->shield_max).c_str());
+                     pair(2037, a->shield, a->shield_max).c_str(), TooltipLayer::kOverAll);
   } else if (CheckMouseIn(m.ArtX(638), m.ArtY(73) - 4, 308 * s, 10)) {
     RenderTooltipBox(static_cast<int>(m.ArtX(638)), static_cast<int>(m.ArtY(73) - 22),
-                     pair(214, a->skill_mana, a->skill_mana_max).c_str());
+                     pair(214, a->skill_mana, a->skill_mana_max).c_str(), TooltipLayer::kOverAll);
   }
 }
 

@@ -27,8 +27,12 @@ std::vector<DeferredDraw>& OverHtmlQueue() {
 }
 
 // The tooltip of this frame: where it stands on the screen and its text.
+// A later tooltip takes the place of an earlier one, its layer too: each
+// layer's queue holds at most one draw of the slot, which draws only when the
+// slot's layer is still its own.
 struct TooltipSlot {
-  bool queued = false;
+  bool queued[2] = {};
+  TooltipLayer layer = TooltipLayer::kOverWindows;
   int x = 0, y = 0;
   std::string text;
 };
@@ -81,12 +85,12 @@ void RunDrawsOverHtml() { RunQueue(OverHtmlQueue()); }
 
 size_t DeferredDrawCount() { return DeferredQueue().size(); }
 void ClearDeferredDraws() {
-  Tooltip().queued = false;
+  Tooltip().queued[0] = Tooltip().queued[1] = false;
   DeferredQueue().clear();
   OverHtmlQueue().clear();
 }
 
-void RenderTooltipBox(int x, int y, const char* text) {
+void RenderTooltipBox(int x, int y, const char* text, TooltipLayer layer) {
   if (text == nullptr || text[0] == '\0') return;
   IKitTextRenderer& renderer = KitText();
   renderer.SetFont(kKitFontNormal);
@@ -108,15 +112,19 @@ void RenderTooltipBox(int x, int y, const char* text) {
   slot.x = ax;
   slot.y = ay;
   slot.text = text;
-  if (slot.queued) return;
-  const size_t before = DeferredDrawCount();
-  QueueDeferredDraw([] {
+  slot.layer = layer;
+  const size_t lane = layer == TooltipLayer::kOverAll ? 1 : 0;
+  if (slot.queued[lane]) return;
+  std::vector<DeferredDraw>& queue = lane == 1 ? OverHtmlQueue() : DeferredQueue();
+  const size_t before = queue.size();
+  Enqueue(queue, [layer, lane] {
     TooltipSlot& shown = Tooltip();
-    shown.queued = false;
+    shown.queued[lane] = false;
+    if (shown.layer != layer) return;
     RenderBoxedText(shown.x - static_cast<int>(GetUIOriginX()), shown.y - static_cast<int>(GetUIOriginY()),
                     shown.text.c_str());
   });
-  slot.queued = DeferredDrawCount() > before;
+  slot.queued[lane] = queue.size() > before;
 }
 
 float DrawDigitPicture(float x, float y, int value, float scale) {

@@ -25,9 +25,14 @@ void RunDrawsOverHtml();
 // Drops every queued draw of both lists (scene changes and tests).
 void ClearDeferredDraws();
 
+// Where a tooltip box lies: above the windows, or above everything the
+// frame draws after them too (the notice board, the HTML panels), as the
+// HUD's gauge values do.
+enum class TooltipLayer { kOverWindows, kOverAll };
+
 // Queues a boxed text at (x, y) in the calling window's UI units, kept inside
 // the screen; a null or empty text queues nothing.
-void RenderTooltipBox(int x, int y, const char* text);
+void RenderTooltipBox(int x, int y, const char* text, TooltipLayer layer = TooltipLayer::kOverWindows);
 
 // The digit picture "Interface\newui_number1.tga", loaded on first use.
 inline constexpr int kNumberDigitsTexture = 31345;

@@ -14,6 +14,7 @@
 #include "tests/support/FakePlatform.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/MoveCommandFileWriter.h"
+#include "tools/writers/SampleTexts.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "tests/ui/KitSnapshot.h"
 #include "text/GlobalText.h"
@@ -122,6 +123,36 @@ TEST_F(MoveCommandWindowPixelsTest, TheTableDrawsItsRowsCloseBarAndHoveredRow) {
   EXPECT_TRUE(IsCloseRed(At(frame, x + 6, static_cast<float>(window.CloseBarY() + 2)))) << "the close bar";
   EXPECT_TRUE(IsHighlight(At(frame, x + 8, rowY))) << "the hovered usable row";
   EXPECT_FALSE(IsHighlight(At(frame, x + 8, rowY + static_cast<float>(window.RowHeight()))));
+}
+
+// The star column is centred 20 units in from the window's left edge: the
+// sample's heading for it is short enough to stand inside the window with
+// room before the edge, as the other headings stand in their columns.
+TEST_F(MoveCommandWindowPixelsTest, TheSamplesStarHeadingStandsInsideTheWindow) {
+  for (const test::TextTableRecord& r : test::SampleChatCommandTexts())
+    if (r.number == 2988) text::MainTextTable().Replace(2988, r.text);
+  CNewUIMoveCommandWindow window;
+  ASSERT_TRUE(window.Create(&manager, 40, 19));
+  window.OpeningProcess();
+  client::PointerX = client::PointerPixelX = 600;
+  client::PointerY = client::PointerPixelY = 470;
+  test::BeginUiFrame();
+  KitDraw().SetColor(0.5f, 0.5f, 0.5f, 1.0f);
+  KitDraw().ColorRect(0, 0, 640, 480, 0.0f, 2, true);
+  window.Render();
+  const std::vector<uint8_t> frame = test::EndUiFrame(kWidth, kHeight);
+  const float x = static_cast<float>(window.X()), y = static_cast<float>(window.Y());
+  // The headers' blue, over the dark table or the grey scene.
+  const auto blue = [](const Rgb& c) { return c[2] > 110 && c[2] > c[0] + 45; };
+  int outside = 0, inside = 0;
+  for (float py = y + 24; py < y + 38; py += 1)
+    for (float px = x - 30; px < x + 40; px += 1) {
+      if (!blue(At(frame, px, py))) continue;
+      if (px < x + 3) ++outside;
+      else ++inside;
+    }
+  EXPECT_GT(inside, 0) << "the star heading is drawn";
+  EXPECT_EQ(outside, 0) << "the star heading runs to or past the window's left edge";
 }
 
 }  // namespace move_window_pixels_test
