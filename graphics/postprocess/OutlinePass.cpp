@@ -92,7 +92,8 @@ std::string OutlineBlurSource(int variant) {
 // (dual-source blending). With QX_OCCLUSION that factor carries the ambient
 // occlusion too, so the scene is darkened in the same draw instead of one of
 // its own at the render size; with QX_OCCLUSION_IN_BLUR the factors are the
-// blurred mask's alpha.
+// blurred mask's alpha. QX_HALO_ONLY leaves out the focus glow of a frame
+// without focus marks, which its zero focus would add as nothing.
 const char* const kOutlineCompositeShaderBody = R"(
 in vec2 vUv;
 layout(location = 0, index = 0) out vec4 FragColor;
@@ -111,7 +112,11 @@ void main() {
   ivec2 maskSize = textureSize(u_OriginalMask, 0);
   vec2 original = texelFetch(u_OriginalMask, clamp(ivec2(vUv * vec2(maskSize)), ivec2(0), maskSize - ivec2(1)), 0).rg;
   float halo = clamp(blurred.r * u_Intensity, 0.0, 1.0) * (1.0 - step(0.5, original.r)) * u_Alpha;
+#ifdef QX_HALO_ONLY
+  float focus = 0.0;
+#else
   float focus = (1.0 - exp(-3.4 * blurred.g)) * (1.0 - step(0.5, original.g)) * u_Alpha * u_Focus;
+#endif
 #if defined(QX_OCCLUSION_IN_BLUR)
   float occlusion = blurredTexel.a;
 #elif defined(QX_OCCLUSION)
@@ -124,15 +129,24 @@ void main() {
 }
 )";
 
-const std::string kOutlineCompositeFragmentShader = std::string("#version 330 core\n") + kOutlineCompositeShaderBody;
-const std::string kOccludedOutlineCompositeFragmentShader =
-    std::string("#version 330 core\n#define QX_OCCLUSION 1\n") + kOutlineCompositeShaderBody;
-const std::string kBlurOccludedOutlineCompositeFragmentShader =
-    std::string("#version 330 core\n#define QX_OCCLUSION_IN_BLUR 1\n") + kOutlineCompositeShaderBody;
+// The outline's draws by where the occlusion comes from (none, a texture of
+// its own, the blurred mask's alpha), each with the focus glow and for the
+// halo alone.
+enum OutlineComposite : int {
+  kCompositePlain,
+  kCompositeOccluded,
+  kCompositeBlurOccluded,
+  kCompositeOcclusionKinds,
+  kCompositeHaloOnly = kCompositeOcclusionKinds,
+  kCompositeVariants = 2 * kCompositeOcclusionKinds
+};
 
-// The outline's draws by where the occlusion comes from: none, a texture of
-// its own, the blurred mask's alpha.
-enum OutlineComposite : int { kCompositePlain, kCompositeOccluded, kCompositeBlurOccluded, kCompositeVariants };
+std::string OutlineCompositeSource(int variant) {
+  static constexpr const char* kOcclusionDefines[kCompositeOcclusionKinds] = {
+      "", "#define QX_OCCLUSION 1\n", "#define QX_OCCLUSION_IN_BLUR 1\n"};
+  return std::string("#version 330 core\n") + kOcclusionDefines[variant % kCompositeOcclusionKinds] +
+         (variant >= kCompositeHaloOnly ? "#define QX_HALO_ONLY 1\n" : "") + kOutlineCompositeShaderBody;
+}
 
 enum OutlineBlurUniform : int {
   kBlurTexture,
@@ -192,6 +206,17 @@ GLuint OutlineBlurProgram(int variant, const char* name) {
   uint32_t& slot = o.blurPrograms[variant];
   if (slot == 0) {
     const std::string source = OutlineBlurSource(variant);
+    EnsurePostProgram(slot, o.outlineFailed, source.c_str(), name);
+  }
+  return slot;
+}
+
+// The outline's draw of a variant, built on first use; 0 once the pass failed.
+GLuint OutlineCompositeProgram(int variant, const char* name) {
+  OutlineState& o = g_outline;
+  uint32_t& slot = o.compositePrograms[variant];
+  if (slot == 0) {
+    const std::string source = OutlineCompositeSource(variant);
     EnsurePostProgram(slot, o.outlineFailed, source.c_str(), name);
   }
   return slot;
@@ -336,10 +361,8 @@ void PrepareFocusGlow(bool wanted) {
   glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
   EnsureFullscreenTriangle();
   gl::BindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
-  const bool programs =
-      OutlineBlurProgram(0, "FocusGlowBlur") != 0 &&
-      EnsurePostProgram(o.compositePrograms[kCompositePlain], o.outlineFailed,
-                        kOutlineCompositeFragmentShader.c_str(), "FocusGlowComposite") != 0;
+  const bool programs = OutlineBlurProgram(0, "FocusGlowBlur") != 0 &&
+                        OutlineCompositeProgram(kCompositePlain, "FocusGlowComposite") != 0;
   const int hw = (viewport[2] + 1) / 2;
   const int hh = (viewport[3] + 1) / 2;
   if (programs && EnsureOutlineTarget(o.mask, viewport[2], viewport[3]) && EnsureOutlineTarget(o.blurA, hw, hh) &&
@@ -395,15 +418,11 @@ bool RunOutlinePass(int width, int height, const PostProcessSettings& settings, 
     // Of another size the factors are blurred by draws of their own.
     occlusion = BlurSsaoOcclusion(SsaoFactors{occlusion, occlusionAcross});
   }
-  const int compositeVariant = blursOcclusion ? kCompositeBlurOccluded : (occluded ? kCompositeOccluded : kCompositePlain);
-  static const std::string* const kCompositeSources[kCompositeVariants] = {
-      &kOutlineCompositeFragmentShader, &kOccludedOutlineCompositeFragmentShader,
-      &kBlurOccludedOutlineCompositeFragmentShader};
-  uint32_t& compositeSlot = o.compositePrograms[compositeVariant];
-  if (EnsurePostProgram(compositeSlot, o.outlineFailed, kCompositeSources[compositeVariant]->c_str(),
-                        "ObjectOutlineComposite") == 0) {
-    return false;
-  }
+  const int compositeVariant =
+      (blursOcclusion ? kCompositeBlurOccluded : (occluded ? kCompositeOccluded : kCompositePlain)) +
+      (haloOnly ? kCompositeHaloOnly : 0);
+  const GLuint composite = OutlineCompositeProgram(compositeVariant, "ObjectOutlineComposite");
+  if (composite == 0) return false;
   const int variant = (haloOnly ? kBlurHaloOnly : 0) | (blursOcclusion ? kBlurOcclusion : 0);
   const GLuint blurProgram = OutlineBlurProgram(variant, "ObjectOutlineBlur");
   if (blurProgram == 0) return false;
@@ -412,7 +431,6 @@ bool RunOutlinePass(int width, int height, const PostProcessSettings& settings, 
     for (int i = 0; i < kBlurUniformCount; ++i) bu[i] = glGetUniformLocation(blurProgram, kOutlineBlurUniformNames[i]);
     o.blurUniformsOf[variant] = blurProgram;
   }
-  const GLuint composite = compositeSlot;
   GLint* const cu = o.compositeUniforms[compositeVariant];
   uint32_t& compositeLookedUp = o.compositeUniformsOf[compositeVariant];
   if (compositeLookedUp != composite) {
@@ -461,7 +479,7 @@ bool RunOutlinePass(int width, int height, const PostProcessSettings& settings, 
   gl::UseProgram(composite);
   BindTextureUnit(0, o.blurB.texture);
   BindTextureUnit(1, o.mask.texture);
-  const bool occlusionTexture = compositeVariant == kCompositeOccluded;
+  const bool occlusionTexture = compositeVariant % kCompositeOcclusionKinds == kCompositeOccluded;
   if (occlusionTexture) BindTextureUnit(2, occlusion);
   glUniform1i(cu[kCompositeBlurred], 0);
   glUniform1i(cu[kCompositeOriginal], 1);

@@ -40,7 +40,9 @@ uniform float u_Strength;
 // nearest filter gives that texel: the depths are fetched, a fraction of a
 // filtered read's work on a software rasteriser.
 ivec2 gDepthMax;
-ivec2 TexelOf(vec2 uv) { return clamp(ivec2(floor(uv / u_TexelSize)), ivec2(0), gDepthMax); }
+// The conversion truncates where a floor would round down, which differs
+// only below zero, where the clamp makes both 0.
+ivec2 TexelOf(vec2 uv) { return clamp(ivec2(uv / u_TexelSize), ivec2(0), gDepthMax); }
 vec2 CentreOf(ivec2 texel) { return (vec2(texel) + 0.5) * u_TexelSize; }
 float DepthOf(ivec2 texel) { return texelFetch(u_Depth, texel, 0).r; }
 // A depth is read once where both the sky test and the position need it.
