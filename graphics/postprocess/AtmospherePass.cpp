@@ -1,6 +1,7 @@
 #include "graphics/postprocess/AtmospherePass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "graphics/postprocess/PostProcessFrame.h"
 #include "graphics/postprocess/PostProcessLog.h"
 #include "graphics/postprocess/PostProcessSettingsStore.h"
+#include "graphics/postprocess/PostProcessShaderBuild.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics {
 
@@ -26,8 +29,32 @@ namespace {
 // caustics and the height fog are compiled out when the frame has none: a
 // software rasteriser runs every branch of a shader, taken or not, so a world
 // without them does not compute them for every pixel.
+//
+// A pixel's world position is the inverse view-projection of its corner of
+// the picture and its depth: the part that does not depend on the depth is
+// worked out at the triangle's corners and interpolated (linear over the
+// picture, as the product is), and each pixel adds the depth times one
+// column and divides, four products where the whole matrix was sixteen.
+const char* const kAtmosphereVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+out vec2 vUv;
+out vec4 vNear;
+uniform mat4 u_InvViewProj;
+void main() {
+  vUv = aPosition * 0.5 + 0.5;
+  vNear = u_InvViewProj * vec4(aPosition, -1.0, 1.0);
+  gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+// u_DepthColumn is twice the matrix's third column (a depth d stands at
+// 2d - 1 between the near and far planes); u_Start is the distance from the
+// eye to the hero, where the fog begins. Past it the aerial tint's exponent is one and a half
+// times the fog's, so its factor is the fog's times that factor's square
+// root: one exponential a pixel instead of two.
 const char* const kAtmosphereFragmentShaderBody = R"(
 in vec2 vUv;
+in vec4 vNear;
 layout(location = 0, index = 0) out vec4 FragAdd;
 layout(location = 0, index = 1) out vec4 FragMul;
 uniform sampler2D u_Depth;
@@ -41,36 +68,35 @@ uniform vec4 u_Look;
 uniform vec3 u_FogColor;
 uniform vec3 u_Eye;
 uniform vec3 u_Hero;
-uniform mat4 u_InvViewProj;
+uniform vec4 u_DepthColumn;
+uniform float u_Start;
 uniform float u_Time;
 uniform bool u_HasTerrain;
 const bool kRefraction = QX_REFRACTION;
 const bool kCaustics = QX_CAUSTICS;
 const bool kHeightFog = QX_HEIGHT_FOG;
-vec3 WorldAt(vec2 uv, float d) {
-  vec4 p = u_InvViewProj * vec4(uv * 2.0 - 1.0, d * 2.0 - 1.0, 1.0);
-  return p.xyz / p.w;
-}
 void main() {
   float d = texture(u_Depth, vUv).r;
-  vec3 P = WorldAt(vUv, d);
+  vec4 p = vNear + u_DepthColumn * d;
+  vec3 P = p.xyz / p.w;
   vec3 n = cross(dFdx(P), dFdy(P));
   if (d >= 0.9999) { FragAdd = vec4(0.0); FragMul = vec4(1.0); return; }
   float dist = length(P - u_Eye);
-  float start = length(u_Hero - u_Eye);
   float f = 0.0;
-  float run = dist - start;
+  float pers = 0.0;
+  float run = dist - u_Start;
   if (run > 0.0) {
     float tau = u_Fog.x * run;
+    float clear = exp(-tau);
+    pers = u_Look.x * (1.0 - clear * sqrt(clear));
     if (kHeightFog && u_Fog.y > 0.0) {
       float x = max((P.z - u_Eye.z) / u_Fog.z, -30.0);
       float k = abs(x) > 0.001 ? (1.0 - exp(-x)) / x : 1.0 - 0.5 * x;
       tau += u_Fog.y * exp(-max((u_Eye.z - u_Hero.z) / u_Fog.z, -30.0)) * k * run;
     }
     float cap = 0.05 + (u_Fog.w - 0.05) * smoothstep(900.0, 1800.0, length(P.xy - u_Hero.xy));
-    f = min(1.0 - exp(-tau), cap);
+    f = min(1.0 - (kHeightFog ? exp(-tau) : clear), cap);
   }
-  float pers = u_Look.x * (1.0 - exp(-max(dist - start, 0.0) * u_Fog.x * 1.5));
   vec3 mul = mix(vec3(1.0), u_Sky, pers) * u_Grade * (1.0 - f);
   vec3 add = u_FogColor * f;
   if (kCaustics && u_Look.z > 0.0 && dot(n, n) > 1e-12) {
@@ -143,7 +169,13 @@ GLuint AtmosphereProgram(const AtmosphereBranches& b) {
   uint32_t& slot = p.programs[b.refraction ? 1 : 0][b.caustics ? 1 : 0][b.heightFog ? 1 : 0];
   if (slot == 0 && !p.disabled) {
     const std::string source = AtmosphereSource(b);
-    EnsurePostProgram(slot, p.disabled, source.c_str(), "Duvadiru325 atmosfera");
+    {
+      slot = LinkPostProcessProgram(kAtmosphereVertexShader, source.c_str());
+      if (slot == 0) {
+        p.disabled = true;
+        ClientLogWrite("[PostProcess] QX Varnel Duvadiru325 atmosfera shader failed; pass disabled.\r\n");
+      }
+    }
   }
   return slot;
 }
@@ -222,8 +254,13 @@ void RunAtmospherePass() {
       glUniform3fv(glGetUniformLocation(program, "u_FogColor"), 1, profile.fogColor.data());
       glUniform3fv(glGetUniformLocation(program, "u_Eye"), 1, camera.eye.data());
       glUniform3fv(glGetUniformLocation(program, "u_Hero"), 1, hero);
-      glUniformMatrix4fv(glGetUniformLocation(program, "u_InvViewProj"), 1, GL_FALSE,
-                         camera.inverseViewProjection.data());
+      const Matrix4& inverse = camera.inverseViewProjection;
+      glUniformMatrix4fv(glGetUniformLocation(program, "u_InvViewProj"), 1, GL_FALSE, inverse.data());
+      glUniform4f(glGetUniformLocation(program, "u_DepthColumn"), 2.0f * inverse[8], 2.0f * inverse[9],
+                  2.0f * inverse[10], 2.0f * inverse[11]);
+      const float toHero[3] = {hero[0] - camera.eye[0], hero[1] - camera.eye[1], hero[2] - camera.eye[2]};
+      glUniform1f(glGetUniformLocation(program, "u_Start"),
+                  std::sqrt(toHero[0] * toHero[0] + toHero[1] * toHero[1] + toHero[2] * toHero[2]));
       glUniform1f(glGetUniformLocation(program, "u_Time"),
                   static_cast<float>(GetClientTickCount() % 3600000u) * 0.001f);
       glUniform1i(glGetUniformLocation(program, "u_HasTerrain"), hasTerrain ? 1 : 0);

@@ -23,7 +23,6 @@ const char* const kOutlineBlurShaderBody = R"(
 in vec2 vUv;
 layout(location = 0) out vec4 FragColor;
 #ifdef QX_OCCLUSION_BLUR
-layout(location = 1) out vec4 OcclusionColor;
 uniform sampler2D u_Occlusion;
 #endif
 uniform sampler2D u_Texture;
@@ -56,17 +55,27 @@ void main() {
   }
   green /= weightSum;
 #endif
-  FragColor = vec4(red, green, red, 1.0);
 #ifdef QX_OCCLUSION_BLUR
-  OcclusionColor = vec4(vec3(SsaoBlurAlong(u_Occlusion, vUv, ivec2(u_Direction))), 1.0);
+  FragColor = vec4(red, green, red, SsaoBlurAlong(u_Occlusion, vUv, ivec2(u_Direction)));
+#else
+  FragColor = vec4(red, green, red, 1.0);
 #endif
 }
 )";
 
+// The occlusion's factors, blurred with the mask, go in the blur targets'
+// alpha: the blur across reads them from the occlusion's red, the blur down
+// from the alpha of the blur across.
+const char* const kOcclusionBlurTaps = R"(#define QX_OCCLUSION_BLUR 1
+uniform bool u_OcclusionInAlpha;
+#define QX_OCCLUSION_OF(texel) (u_OcclusionInAlpha ? (texel).a : (texel).r)
+)";
+
 // The blur programs by what they blur: bit 0 the halo alone, bit 1 the
-// ambient occlusion's factors with it, in the same direction, through the
-// second output, so the occlusion's blurs, at the same half size, are no
-// draws of their own.
+// ambient occlusion's factors with it, in the same direction, into the
+// targets' alpha, so the occlusion's blurs, at the same half size, are no
+// draws of their own and the outline's draw reads the blurred mask and the
+// factors in one filtered read.
 constexpr int kBlurHaloOnly = 1;
 constexpr int kBlurOcclusion = 2;
 constexpr int kBlurVariants = 4;
@@ -74,7 +83,7 @@ constexpr int kBlurVariants = 4;
 std::string OutlineBlurSource(int variant) {
   std::string source = "#version 330 core\n";
   if ((variant & kBlurHaloOnly) != 0) source += "#define QX_HALO_ONLY 1\n";
-  if ((variant & kBlurOcclusion) != 0) source += std::string("#define QX_OCCLUSION_BLUR 1\n") + kSsaoBlurFunction;
+  if ((variant & kBlurOcclusion) != 0) source += std::string(kOcclusionBlurTaps) + kSsaoBlurFunction;
   return source + kOutlineBlurShaderBody;
 }
 
@@ -82,7 +91,9 @@ std::string OutlineBlurSource(int variant) {
 // draw: the second output is the blend's factor for what the target holds
 // (dual-source blending). With QX_OCCLUSION that factor carries the ambient
 // occlusion too, so the scene is darkened in the same draw instead of one of
-// its own at the render size.
+// its own at the render size; with QX_OCCLUSION_IN_BLUR the factors are the
+// blurred mask's alpha. QX_HALO_ONLY leaves out the focus glow of a frame
+// without focus marks, which its zero focus would add as nothing.
 const char* const kOutlineCompositeShaderBody = R"(
 in vec2 vUv;
 layout(location = 0, index = 0) out vec4 FragColor;
@@ -95,13 +106,20 @@ uniform float u_Intensity;
 uniform float u_Alpha;
 uniform float u_Focus;
 void main() {
-  vec2 blurred = texture(u_BlurredMask, vUv).rg;
+  vec4 blurredTexel = texture(u_BlurredMask, vUv);
+  vec2 blurred = blurredTexel.rg;
   // The mask has the output's size: its texel is fetched, not filtered.
   ivec2 maskSize = textureSize(u_OriginalMask, 0);
   vec2 original = texelFetch(u_OriginalMask, clamp(ivec2(vUv * vec2(maskSize)), ivec2(0), maskSize - ivec2(1)), 0).rg;
   float halo = clamp(blurred.r * u_Intensity, 0.0, 1.0) * (1.0 - step(0.5, original.r)) * u_Alpha;
+#ifdef QX_HALO_ONLY
+  float focus = 0.0;
+#else
   float focus = (1.0 - exp(-3.4 * blurred.g)) * (1.0 - step(0.5, original.g)) * u_Alpha * u_Focus;
-#ifdef QX_OCCLUSION
+#endif
+#if defined(QX_OCCLUSION_IN_BLUR)
+  float occlusion = blurredTexel.a;
+#elif defined(QX_OCCLUSION)
   float occlusion = texture(u_Occlusion, vUv).r;
 #else
   float occlusion = 1.0;
@@ -111,9 +129,39 @@ void main() {
 }
 )";
 
-const std::string kOutlineCompositeFragmentShader = std::string("#version 330 core\n") + kOutlineCompositeShaderBody;
-const std::string kOccludedOutlineCompositeFragmentShader =
-    std::string("#version 330 core\n#define QX_OCCLUSION 1\n") + kOutlineCompositeShaderBody;
+// The outline's draws by where the occlusion comes from (none, a texture of
+// its own, the blurred mask's alpha), each with the focus glow and for the
+// halo alone.
+enum OutlineComposite : int {
+  kCompositePlain,
+  kCompositeOccluded,
+  kCompositeBlurOccluded,
+  kCompositeOcclusionKinds,
+  kCompositeHaloOnly = kCompositeOcclusionKinds,
+  kCompositeVariants = 2 * kCompositeOcclusionKinds
+};
+
+std::string OutlineCompositeSource(int variant) {
+  static constexpr const char* kOcclusionDefines[kCompositeOcclusionKinds] = {
+      "", "#define QX_OCCLUSION 1\n", "#define QX_OCCLUSION_IN_BLUR 1\n"};
+  return std::string("#version 330 core\n") + kOcclusionDefines[variant % kCompositeOcclusionKinds] +
+         (variant >= kCompositeHaloOnly ? "#define QX_HALO_ONLY 1\n" : "") + kOutlineCompositeShaderBody;
+}
+
+enum OutlineBlurUniform : int {
+  kBlurTexture,
+  kBlurTexelSize,
+  kBlurScale,
+  kBlurFocusScale,
+  kBlurDirection,
+  kBlurBinary,
+  kBlurOcclusionTexture,
+  kBlurOcclusionInAlpha,
+  kBlurUniformCount,
+};
+constexpr const char* kOutlineBlurUniformNames[kBlurUniformCount] = {
+    "u_Texture", "u_TexelSize", "u_BlurScale", "u_FocusBlurScale", "u_Direction", "u_Binary", "u_Occlusion",
+    "u_OcclusionInAlpha"};
 
 struct OutlineState {
   ColorTarget mask;
@@ -129,27 +177,14 @@ struct OutlineState {
   std::array<int, 4> savedViewport{};
   bool outlineFailed = false;
   uint32_t blurPrograms[kBlurVariants] = {};
-  uint32_t compositeProgram = 0;
-  uint32_t occludedCompositeProgram = 0;
+  uint32_t compositePrograms[kCompositeVariants] = {};
   // The programs' uniform locations, looked up when each was built.
   uint32_t blurUniformsOf[kBlurVariants] = {};
-  GLint blurUniforms[kBlurVariants][7] = {};
-  uint32_t compositeUniformsOf[2] = {};
-  GLint compositeUniforms[2][7] = {};
+  GLint blurUniforms[kBlurVariants][kBlurUniformCount] = {};
+  uint32_t compositeUniformsOf[kCompositeVariants] = {};
+  GLint compositeUniforms[kCompositeVariants][7] = {};
 };
 
-enum OutlineBlurUniform : int {
-  kBlurTexture,
-  kBlurTexelSize,
-  kBlurScale,
-  kBlurFocusScale,
-  kBlurDirection,
-  kBlurBinary,
-  kBlurOcclusionTexture,
-};
-constexpr const char* kOutlineBlurUniformNames[7] = {"u_Texture",   "u_TexelSize", "u_BlurScale",
-                                                     "u_FocusBlurScale", "u_Direction", "u_Binary",
-                                                     "u_Occlusion"};
 enum OutlineCompositeUniform : int {
   kCompositeBlurred,
   kCompositeOriginal,
@@ -176,6 +211,17 @@ GLuint OutlineBlurProgram(int variant, const char* name) {
   return slot;
 }
 
+// The outline's draw of a variant, built on first use; 0 once the pass failed.
+GLuint OutlineCompositeProgram(int variant, const char* name) {
+  OutlineState& o = g_outline;
+  uint32_t& slot = o.compositePrograms[variant];
+  if (slot == 0) {
+    const std::string source = OutlineCompositeSource(variant);
+    EnsurePostProgram(slot, o.outlineFailed, source.c_str(), name);
+  }
+  return slot;
+}
+
 void FlushDrawsBeforeOutlineMask() {
   CompatFlush();
   GetRender3DBackendHolder().Flush();
@@ -195,8 +241,8 @@ bool EnsureOutlineTarget(ColorTarget& target, int width, int height) {
   return ok;
 }
 
-// The occlusion's blur texture has the blur targets' size: the second output
-// of their draw covers it all.
+// The occlusion's factors have the blur targets' size: the blurs read them
+// texel for texel.
 bool OcclusionTargetMatches(uint32_t texture, int width, int height) {
   GLint bound = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
@@ -315,10 +361,8 @@ void PrepareFocusGlow(bool wanted) {
   glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
   EnsureFullscreenTriangle();
   gl::BindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
-  const bool programs =
-      OutlineBlurProgram(0, "FocusGlowBlur") != 0 &&
-      EnsurePostProgram(o.compositeProgram, o.outlineFailed, kOutlineCompositeFragmentShader.c_str(),
-                        "FocusGlowComposite") != 0;
+  const bool programs = OutlineBlurProgram(0, "FocusGlowBlur") != 0 &&
+                        OutlineCompositeProgram(kCompositePlain, "FocusGlowComposite") != 0;
   const int hw = (viewport[2] + 1) / 2;
   const int hh = (viewport[3] + 1) / 2;
   if (programs && EnsureOutlineTarget(o.mask, viewport[2], viewport[3]) && EnsureOutlineTarget(o.blurA, hw, hh) &&
@@ -359,38 +403,36 @@ bool RunOutlinePass(int width, int height, const PostProcessSettings& settings, 
   if (!o.focusDrawn && settings.OutlineIntensity <= 0.0f) return false;
   if (OutlineBlurProgram(0, "ObjectOutlineBlur") == 0) return false;
   const bool occluded = occlusion != 0;
-  uint32_t& compositeSlot = occluded ? o.occludedCompositeProgram : o.compositeProgram;
-  const std::string& compositeSource = occluded ? kOccludedOutlineCompositeFragmentShader : kOutlineCompositeFragmentShader;
-  if (EnsurePostProgram(compositeSlot, o.outlineFailed, compositeSource.c_str(), "ObjectOutlineComposite") == 0) {
-    return false;
-  }
   const int hw = (width + 1) / 2;
   const int hh = (height + 1) / 2;
   if (!EnsureOutlineTarget(o.blurA, hw, hh) || !EnsureOutlineTarget(o.blurB, hw, hh)) return false;
 
   // Without focus marks this frame the green channel goes unread: the
   // selection's halo alone is blurred. The occlusion's factors, given
-  // unblurred with the target their blur across goes to, both of the blur
-  // targets' size, are blurred by the mask's blurs through their second
-  // output: across into that target, down back into the factors' own.
+  // unblurred (with the target of their blur across when they are to be
+  // blurred here) at the blur targets' size, are blurred by the mask's blurs
+  // into the targets' alpha.
   const bool haloOnly = !o.focusDrawn;
-  const bool blursOcclusion = occluded && occlusionAcross != 0 && OcclusionTargetMatches(occlusion, hw, hh) &&
-                              OcclusionTargetMatches(occlusionAcross, hw, hh);
+  const bool blursOcclusion = occluded && occlusionAcross != 0 && OcclusionTargetMatches(occlusion, hw, hh);
   if (occluded && occlusionAcross != 0 && !blursOcclusion) {
     // Of another size the factors are blurred by draws of their own.
     occlusion = BlurSsaoOcclusion(SsaoFactors{occlusion, occlusionAcross});
   }
+  const int compositeVariant =
+      (blursOcclusion ? kCompositeBlurOccluded : (occluded ? kCompositeOccluded : kCompositePlain)) +
+      (haloOnly ? kCompositeHaloOnly : 0);
+  const GLuint composite = OutlineCompositeProgram(compositeVariant, "ObjectOutlineComposite");
+  if (composite == 0) return false;
   const int variant = (haloOnly ? kBlurHaloOnly : 0) | (blursOcclusion ? kBlurOcclusion : 0);
   const GLuint blurProgram = OutlineBlurProgram(variant, "ObjectOutlineBlur");
   if (blurProgram == 0) return false;
   GLint* const bu = o.blurUniforms[variant];
   if (o.blurUniformsOf[variant] != blurProgram) {
-    for (int i = 0; i < 7; ++i) bu[i] = glGetUniformLocation(blurProgram, kOutlineBlurUniformNames[i]);
+    for (int i = 0; i < kBlurUniformCount; ++i) bu[i] = glGetUniformLocation(blurProgram, kOutlineBlurUniformNames[i]);
     o.blurUniformsOf[variant] = blurProgram;
   }
-  const GLuint composite = compositeSlot;
-  GLint* const cu = o.compositeUniforms[occluded ? 1 : 0];
-  uint32_t& compositeLookedUp = o.compositeUniformsOf[occluded ? 1 : 0];
+  GLint* const cu = o.compositeUniforms[compositeVariant];
+  uint32_t& compositeLookedUp = o.compositeUniformsOf[compositeVariant];
   if (compositeLookedUp != composite) {
     for (int i = 0; i < 7; ++i) cu[i] = glGetUniformLocation(composite, kOutlineCompositeUniformNames[i]);
     compositeLookedUp = composite;
@@ -404,8 +446,8 @@ bool RunOutlinePass(int width, int height, const PostProcessSettings& settings, 
   glUniform1f(bu[kBlurScale], settings.OutlineWidth);
   glUniform1f(bu[kBlurFocusScale], FocusGlowBlurScale(height));
   if (blursOcclusion) glUniform1i(bu[kBlurOcclusionTexture], 1);
-  // Across from the mask (and the factors into the target between), then
-  // down (and the factors back into their own).
+  // Across from the mask (and the factors from their own red), then down
+  // (and the factors from the alpha of the blur across).
   const struct {
     const ColorTarget& target;
     uint32_t source;
@@ -413,9 +455,9 @@ bool RunOutlinePass(int width, int height, const PostProcessSettings& settings, 
     float dy;
     float binary;
     uint32_t occlusionSource;
-    uint32_t occlusionTarget;
-  } blurs[2] = {{o.blurA, o.mask.texture, 1.0f, 0.0f, 1.0f, occlusion, occlusionAcross},
-                {o.blurB, o.blurA.texture, 0.0f, 1.0f, 0.0f, occlusionAcross, occlusion}};
+    bool occlusionInAlpha;
+  } blurs[2] = {{o.blurA, o.mask.texture, 1.0f, 0.0f, 1.0f, occlusion, false},
+                {o.blurB, o.blurA.texture, 0.0f, 1.0f, 0.0f, o.blurA.texture, true}};
   for (const auto& blur : blurs) {
     glBindFramebuffer(GL_FRAMEBUFFER, blur.target.framebuffer);
     BindTextureUnit(0, blur.source);
@@ -423,16 +465,9 @@ bool RunOutlinePass(int width, int height, const PostProcessSettings& settings, 
     glUniform1f(bu[kBlurBinary], blur.binary);
     if (blursOcclusion) {
       BindTextureUnit(1, blur.occlusionSource);
-      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, blur.occlusionTarget, 0);
-      constexpr GLenum kBoth[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
-      glDrawBuffers(2, kBoth);
+      glUniform1i(bu[kBlurOcclusionInAlpha], blur.occlusionInAlpha ? 1 : 0);
     }
     DrawFullscreenTriangle();
-    if (blursOcclusion) {
-      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, 0, 0);
-      const GLenum first = GL_COLOR_ATTACHMENT0;
-      glDrawBuffers(1, &first);
-    }
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
@@ -444,10 +479,11 @@ bool RunOutlinePass(int width, int height, const PostProcessSettings& settings, 
   gl::UseProgram(composite);
   BindTextureUnit(0, o.blurB.texture);
   BindTextureUnit(1, o.mask.texture);
-  if (occluded) BindTextureUnit(2, occlusion);
+  const bool occlusionTexture = compositeVariant % kCompositeOcclusionKinds == kCompositeOccluded;
+  if (occlusionTexture) BindTextureUnit(2, occlusion);
   glUniform1i(cu[kCompositeBlurred], 0);
   glUniform1i(cu[kCompositeOriginal], 1);
-  if (occluded) glUniform1i(cu[kCompositeOcclusion], 2);
+  if (occlusionTexture) glUniform1i(cu[kCompositeOcclusion], 2);
   glUniform3f(cu[kCompositeColor], o.color[0], o.color[1], o.color[2]);
   glUniform1f(cu[kCompositeIntensity], settings.OutlineIntensity);
   glUniform1f(cu[kCompositeAlpha], 1.0f);
@@ -474,7 +510,7 @@ void ShutdownOutlinePass() {
   for (uint32_t program : o.blurPrograms) {
     if (program != 0) glDeleteProgram(program);
   }
-  for (uint32_t program : {o.compositeProgram, o.occludedCompositeProgram}) {
+  for (uint32_t program : o.compositePrograms) {
     if (program != 0) glDeleteProgram(program);
   }
   o = OutlineState{};

@@ -39,10 +39,10 @@ bool IsOutlinePending();
 // Blurs the mask and composites halo and glow into output at (x, y); given
 // an occlusion texture (the ambient occlusion's factors, read through a linear
 // filter), the same draw multiplies the output by it under the halo. Given
-// occlusionAcross as well, occlusion holds the factors unblurred: the mask's
-// blurs blur them through a second output, across into occlusionAcross and
-// down back into occlusion (textures of the blur targets' size), before they
-// are multiplied in. False when it composited nothing (no mark, no halo at no
+// occlusionAcross as well, occlusion holds the factors unblurred: when it has
+// the blur targets' size the mask's blurs blur them, across and down, into
+// the targets' alpha, from which they are multiplied in (otherwise the
+// occlusion's own draws blur them through occlusionAcross first). False when it composited nothing (no mark, no halo at no
 // intensity, or a program or target missing); the occlusion is then neither
 // blurred nor applied.
 bool RunOutlinePass(int width, int height, const PostProcessSettings& settings, uint32_t outputFramebuffer, int x,

@@ -40,7 +40,9 @@ uniform float u_Strength;
 // nearest filter gives that texel: the depths are fetched, a fraction of a
 // filtered read's work on a software rasteriser.
 ivec2 gDepthMax;
-ivec2 TexelOf(vec2 uv) { return clamp(ivec2(floor(uv / u_TexelSize)), ivec2(0), gDepthMax); }
+// The conversion truncates where a floor would round down, which differs
+// only below zero, where the clamp makes both 0.
+ivec2 TexelOf(vec2 uv) { return clamp(ivec2(uv / u_TexelSize), ivec2(0), gDepthMax); }
 vec2 CentreOf(ivec2 texel) { return (vec2(texel) + 0.5) * u_TexelSize; }
 float DepthOf(ivec2 texel) { return texelFetch(u_Depth, texel, 0).r; }
 // A depth is read once where both the sky test and the position need it.
@@ -147,15 +149,18 @@ const std::string kPerspectiveSsaoFragmentShader =
 // centre, where filtering gives the texel itself: the taps are fetched, a
 // fraction of a filtered read's work.
 const char* const kSsaoBlurFunction = R"(
+#ifndef QX_OCCLUSION_OF
+#define QX_OCCLUSION_OF(texel) (texel).r
+#endif
 float SsaoBlurAlong(sampler2D occlusion, vec2 uv, ivec2 direction) {
   ivec2 size = textureSize(occlusion, 0);
   ivec2 texelMax = size - ivec2(1);
   ivec2 texel = clamp(ivec2(uv * vec2(size)), ivec2(0), texelMax);
-  float sum = texelFetch(occlusion, texel, 0).r;
-  sum += (texelFetch(occlusion, clamp(texel + direction, ivec2(0), texelMax), 0).r +
-          texelFetch(occlusion, clamp(texel - direction, ivec2(0), texelMax), 0).r) * 0.3829;
-  sum += (texelFetch(occlusion, clamp(texel + 2 * direction, ivec2(0), texelMax), 0).r +
-          texelFetch(occlusion, clamp(texel - 2 * direction, ivec2(0), texelMax), 0).r) * 0.1353;
+  float sum = QX_OCCLUSION_OF(texelFetch(occlusion, texel, 0));
+  sum += (QX_OCCLUSION_OF(texelFetch(occlusion, clamp(texel + direction, ivec2(0), texelMax), 0)) +
+          QX_OCCLUSION_OF(texelFetch(occlusion, clamp(texel - direction, ivec2(0), texelMax), 0))) * 0.3829;
+  sum += (QX_OCCLUSION_OF(texelFetch(occlusion, clamp(texel + 2 * direction, ivec2(0), texelMax), 0)) +
+          QX_OCCLUSION_OF(texelFetch(occlusion, clamp(texel - 2 * direction, ivec2(0), texelMax), 0))) * 0.1353;
   return sum / (1.0 + 2.0 * 0.3829 + 2.0 * 0.1353);
 }
 )";

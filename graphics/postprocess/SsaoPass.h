@@ -36,9 +36,8 @@ struct SsaoFactors {
   uint32_t across = 0;
 };
 // The occlusion alone, for a pass at its size that takes the blur into draws
-// of its own: through a second output with SsaoBlurAlong, across from
-// occlusion into across, then down from across into occlusion; both 0 when a
-// program, the projection or a target is missing.
+// of its own with SsaoBlurAlong (across from occlusion, then down from what
+// that gave); both 0 when a program, the projection or a target is missing.
 SsaoFactors RunUnblurredSsaoOcclusion(int width, int height, const PostProcessSettings& settings);
 // The blur across and down, by draws of their own, of the factors the last
 // RunUnblurredSsaoOcclusion gave; the blurred factors (factors.occlusion), 0
@@ -46,7 +45,8 @@ SsaoFactors RunUnblurredSsaoOcclusion(int width, int height, const PostProcessSe
 uint32_t BlurSsaoOcclusion(const SsaoFactors& factors);
 // GLSL: float SsaoBlurAlong(sampler2D occlusion, vec2 uv, ivec2 direction),
 // the occlusion's five-tap blur at uv of a target of its size, along the
-// texel step direction.
+// texel step direction. The factor is a texel's red unless the shader
+// defines QX_OCCLUSION_OF(texel) first.
 extern const char* const kSsaoBlurFunction;
 // Multiplies the scene target by an occlusion texture (bound at the end).
 void MultiplySceneByOcclusion(uint32_t occlusion, int width, int height);

@@ -508,39 +508,45 @@ TEST_F(ScreenSpacePassPixels, TheOutlineHaloLiesOnlyOutsideTheMarkedSilhouette) 
   EndScene();
 }
 
-// The occlusion and the outline in one frame: the outline's draw multiplies
-// the occlusion in, and the picture is the one the occlusion's own draw and
-// the outline's after it give, with the crease darkened and the halo and the
-// focus glow laid over it.
+// The occlusion and the outline in one frame: the outline's blurs carry the
+// occlusion's in their alpha and its draw multiplies it in, and the picture
+// is the one the occlusion's own draws and the outline's after them give,
+// with the crease darkened and the halo (and the focus glow, where a focus
+// mark was drawn) laid over it; with the halo alone too, whose blurs are
+// programs of their own.
 TEST_F(ScreenSpacePassPixels, TheOutlinesDrawAppliesTheOcclusionAsItsOwnDrawWould) {
   Settings({{"OutlineEnable", "1"}});
   const std::vector<uint8_t> plain = Frame(FloorAndWall);
   Settings({{"SSAOEnable", "1"}, {"SSAOIntensity", "4"}, {"SSAORadius", "1"}, {"SSAOBias", "0.025"},
             {"OutlineEnable", "1"}, {"OutlineIntensity", "2.2"}, {"OutlineWidth", "1.6"}});
-  const auto marked = [] {
-    FloorAndWall();
-    glDisable(GL_DEPTH_TEST);
-    if (BeginObjectOutlineMask(1.0f, 0.15f, 0.1f)) {
-      Quad(1.0f, 0.0f, 0.0f, {{-1, 0.5f, -4}, {1, 0.5f, -4}, {1, 2, -4}, {-1, 2, -4}});
-      EndOutlineMask();
-    }
-    if (BeginCharacterOutlineMask()) {
-      Quad(0.0f, 1.0f, 0.0f, {{-2.5f, -2.5f, -4}, {-1.5f, -2.5f, -4}, {-1.5f, -1.5f, -4}, {-2.5f, -1.5f, -4}});
-      EndOutlineMask();
-    }
-    glEnable(GL_DEPTH_TEST);
-  };
-  const std::vector<uint8_t> shared = Frame(marked);
-  UseSeparateOcclusionDrawForTest(true);
-  const std::vector<uint8_t> separate = Frame(marked);
-  UseSeparateOcclusionDrawForTest(false);
-  EXPECT_LE(WorstDifference(shared, separate), 1);
-  // The crease (row 26) darkens; the halo above the marked band (rows 40..47)
-  // turns red; the focus glow beside the green square (rows 12..19) too.
-  EXPECT_LT(Pixel(shared, 48, 26, 1), Pixel(plain, 48, 26, 1) * 0.85) << "the crease darkens";
-  EXPECT_GT(Pixel(shared, 32, 49, 0), Pixel(plain, 32, 49, 0) + 30) << "the halo above the band";
-  EXPECT_GT(Pixel(shared, 22, 16, 0), Pixel(plain, 22, 16, 0) + 10) << "the glow beside the focus mark";
-  EXPECT_EQ(Pixel(shared, 32, 44, 0), Pixel(separate, 32, 44, 0)) << "never over the band";
+  for (const bool focus : {true, false}) {
+    SCOPED_TRACE(focus ? "halo and focus glow" : "halo alone");
+    const auto marked = [focus] {
+      FloorAndWall();
+      glDisable(GL_DEPTH_TEST);
+      if (BeginObjectOutlineMask(1.0f, 0.15f, 0.1f)) {
+        Quad(1.0f, 0.0f, 0.0f, {{-1, 0.5f, -4}, {1, 0.5f, -4}, {1, 2, -4}, {-1, 2, -4}});
+        EndOutlineMask();
+      }
+      if (focus && BeginCharacterOutlineMask()) {
+        Quad(0.0f, 1.0f, 0.0f, {{-2.5f, -2.5f, -4}, {-1.5f, -2.5f, -4}, {-1.5f, -1.5f, -4}, {-2.5f, -1.5f, -4}});
+        EndOutlineMask();
+      }
+      glEnable(GL_DEPTH_TEST);
+    };
+    const std::vector<uint8_t> shared = Frame(marked);
+    UseSeparateOcclusionDrawForTest(true);
+    const std::vector<uint8_t> separate = Frame(marked);
+    UseSeparateOcclusionDrawForTest(false);
+    EXPECT_LE(WorstDifference(shared, separate), 1);
+    // The crease (row 26) darkens; the halo above the marked band (rows
+    // 40..47) turns red; the focus glow beside the green square (rows 12..19)
+    // too.
+    EXPECT_LT(Pixel(shared, 48, 26, 1), Pixel(plain, 48, 26, 1) * 0.85) << "the crease darkens";
+    EXPECT_GT(Pixel(shared, 32, 49, 0), Pixel(plain, 32, 49, 0) + 30) << "the halo above the band";
+    if (focus) EXPECT_GT(Pixel(shared, 22, 16, 0), Pixel(plain, 22, 16, 0) + 10) << "the glow beside the focus mark";
+    EXPECT_EQ(Pixel(shared, 32, 44, 0), Pixel(separate, 32, 44, 0)) << "never over the band";
+  }
 }
 
 // Each fullscreen draw has a software rasteriser's threads meet, so every
