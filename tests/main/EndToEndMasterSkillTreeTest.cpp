@@ -33,6 +33,21 @@ class EndToEndMasterSkillTree : public qx::test::EndToEndRun {
     const size_t size = line.rfind(" size ");
     return size != std::string::npos && std::sscanf(line.c_str() + size, " size %d,%d", w, h) == 2;
   }
+  // The shown panel's window place and its window pixels a document unit.
+  struct PanelPlace {
+    int x = 0, y = 0;
+    double dp = 0.0;
+    void Point(double unitX, double unitY, int& outX, int& outY) const {
+      outX = x + static_cast<int>(unitX * dp);
+      outY = y + static_cast<int>(unitY * dp);
+    }
+  };
+  void ReadPanelPlace(PanelPlace& panel) {
+    int w = 0, h = 0;
+    ASSERT_TRUE(PointOf("[MASTER] skill tree panel shown", panel.x, panel.y, &w, &h)) << Log();
+    ASSERT_GT(w, 0) << Log();
+    panel.dp = w / static_cast<double>(qx::sample::kMasterWinWidth);
+  }
   // The master-class hero in the world, the greeting closed, then A (again,
   // when a slow frame took the tap) until the log shows the tree.
   void EnterAndOpenTree(const std::string& shown) {
@@ -65,14 +80,10 @@ class EndToEndMasterSkillTree : public qx::test::EndToEndRun {
 
 TEST_F(EndToEndMasterSkillTree, AOpensTheDocumentAndALearnClickRaisesTheNode) {
   ASSERT_NO_FATAL_FAILURE(EnterAndOpenTree("[MASTER] skill tree panel shown with 7 nodes"));
-  int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
-  ASSERT_TRUE(PointOf("[MASTER] skill tree panel shown", boxX, boxY, &boxW, &boxH)) << Log();
-  ASSERT_GT(boxW, 0) << Log();
-  const double dp = boxW / static_cast<double>(qx::sample::kMasterWinWidth);
-  const auto windowPoint = [&](double x, double y, int& outX, int& outY) {
-    outX = boxX + static_cast<int>(x * dp);
-    outY = boxY + static_cast<int>(y * dp);
-  };
+  PanelPlace panel;
+  ASSERT_NO_FATAL_FAILURE(ReadPanelPlace(panel));
+  const double dp = panel.dp;
+  const auto windowPoint = [&](double x, double y, int& outX, int& outY) { panel.Point(x, y, outX, outY); };
   // The panel's ground shows in the first tree's empty lower half.
   const auto share = [&](int px, int py, int w, int h) {
     return std::array<double, 4>{px / double(windowWidth_), py / double(windowHeight_), w / double(windowWidth_),
@@ -142,14 +153,10 @@ class EndToEndMasterSkillTreeChoice : public EndToEndMasterSkillTree,
 
 TEST_P(EndToEndMasterSkillTreeChoice, TheChosenNodeIsFramedAndItsDetailLeavesTheLearnControlFree) {
   ASSERT_NO_FATAL_FAILURE(EnterAndOpenTree("[MASTER] skill tree panel shown with 7 nodes"));
-  int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
-  ASSERT_TRUE(PointOf("[MASTER] skill tree panel shown", boxX, boxY, &boxW, &boxH)) << Log();
-  ASSERT_GT(boxW, 0) << Log();
-  const double dp = boxW / static_cast<double>(qx::sample::kMasterWinWidth);
-  const auto windowPoint = [&](double x, double y, int& outX, int& outY) {
-    outX = boxX + static_cast<int>(x * dp);
-    outY = boxY + static_cast<int>(y * dp);
-  };
+  PanelPlace panel;
+  ASSERT_NO_FATAL_FAILURE(ReadPanelPlace(panel));
+  const double dp = panel.dp;
+  const auto windowPoint = [&](double x, double y, int& outX, int& outY) { panel.Point(x, y, outX, outY); };
   int nodeX = 0, nodeY = 0, learnX = 0, learnY = 0, buttonX = 0, buttonY = 0;
   windowPoint(qx::sample::kMasterWinTreeLeft + 71 + qx::sample::kMasterWinNodeWidth / 2,
               qx::sample::kMasterWinNodeAreaTop + qx::sample::kMasterWinNodeHeight / 2, nodeX, nodeY);

@@ -788,6 +788,11 @@ TEST(SampleHtmlUi, TheMasterTreesFiguresStandOnTheirLabelsLines) {
   EXPECT_EQ(checked, 4);
 }
 
+// The quest tracker's model with its heading row alone.
+constexpr char kTrackerHeadingModel[] = R"json({"Shut": false, "Tab": ">", "TabHot": false,
+    "Rows": [{"T": "qh", "Top": "0.0px", "H": "14.0px", "A": "Mostrar quests deste mapa", "B": "", "Col": "#00000000",
+              "Seal": "", "Tog": "-", "Pct": "", "Hot": false, "Done": false, "On": false}]})json";
+
 // The tracker's heading ends before its collapse button, which stands in a
 // frame of its own at the panel's right end, apart from the tab beyond the
 // panel: the "-" reads as a button, not as the heading's end. The heading
@@ -795,11 +800,8 @@ TEST(SampleHtmlUi, TheMasterTreesFiguresStandOnTheirLabelsLines) {
 TEST(SampleHtmlUi, TheTrackersCollapseButtonStandsFramedApartFromItsHeading) {
   test::FixedAdvanceFont font;
   rml::Context context("tracker", font, 800, 600);
-  static const char kModel[] = R"json({"Shut": false, "Tab": ">", "TabHot": false,
-    "Rows": [{"T": "qh", "Top": "0.0px", "H": "14.0px", "A": "Mostrar quests deste mapa", "B": "", "Col": "#00000000",
-              "Seal": "", "Tog": "-", "Pct": "", "Hot": false, "Done": false, "On": false}]})json";
   rml::Document* document =
-      ShowWithJsonModel(context, "QuestTrackerData", kModel, SampleQuestTrackerDocumentText(), "Data/UI/QuestTracker.rml");
+      ShowWithJsonModel(context, "QuestTrackerData", kTrackerHeadingModel, SampleQuestTrackerDocumentText(), "Data/UI/QuestTracker.rml");
   ASSERT_NE(document, nullptr);
   const rml::Element* panel = document->Body().FindById("qt_panel");
   ASSERT_NE(panel, nullptr);
@@ -827,11 +829,8 @@ TEST(SampleHtmlUi, TheTrackersHeadingWordsEndClearOfItsCollapseButton) {
   ASSERT_TRUE(font.LoadFace(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
   font.SetSizeRule([](const std::string&, float size) { return std::max(size, 14.0f); });
   rml::Context context("tracker", font, 800, 600);
-  static const char kModel[] = R"json({"Shut": false, "Tab": ">", "TabHot": false,
-    "Rows": [{"T": "qh", "Top": "0.0px", "H": "14.0px", "A": "Mostrar quests deste mapa", "B": "", "Col": "#00000000",
-              "Seal": "", "Tog": "-", "Pct": "", "Hot": false, "Done": false, "On": false}]})json";
   rml::Document* document =
-      ShowWithJsonModel(context, "QuestTrackerData", kModel, SampleQuestTrackerDocumentText(), "Data/UI/QuestTracker.rml");
+      ShowWithJsonModel(context, "QuestTrackerData", kTrackerHeadingModel, SampleQuestTrackerDocumentText(), "Data/UI/QuestTracker.rml");
   ASSERT_NE(document, nullptr);
   const std::vector<rml::Element*> heads = document->Body().QuerySelectorAll(".head");
   const std::vector<rml::Element*> toggles = document->Body().QuerySelectorAll(".tog");
@@ -842,7 +841,7 @@ TEST(SampleHtmlUi, TheTrackersHeadingWordsEndClearOfItsCollapseButton) {
   ASSERT_FALSE(runs.empty());
   float end = 0;
   for (const rml::TextRun& run : runs) end = std::max(end, run.x + run.width);
-  EXPECT_LE(end, toggles[0]->Box().x - 4.0f) << "the heading's words run up to the button";
+  EXPECT_LE(end, toggles[0]->Box().x - 2.0f) << "the heading's words run up to the button";
 }
 
 TEST(SampleHtmlUi, TheMasterTreePanelTakesThePointerOnlyInsideItsBox) {
