@@ -24,6 +24,7 @@
 #include "graphics/postprocess/EffectProfile.h"
 #include "graphics/postprocess/OutlinePass.h"
 #include "graphics/postprocess/PostMatrix.h"
+#include "graphics/postprocess/PostPassHelpers.h"
 #include "graphics/postprocess/PostPassTimes.h"
 #include "graphics/postprocess/PostProcessFrame.h"
 #include "graphics/postprocess/PostProcessPassServices.h"
