@@ -1,7 +1,8 @@
 // The client's main-scene services on a real context: entering the sample
 // world puts the hero on its cell, and the camera, scene set-up and ground
 // passes draw that world's ground around the hero; the weather runs in the
-// worlds that have it, in the main scene and in the login scene.
+// worlds that have it, in the main scene and in the login scene, and world
+// 0's leaves show in the main scene's picture.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
