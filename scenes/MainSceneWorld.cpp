@@ -328,7 +328,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
           world::fx::MarkSpritesVisible();
           gfx::PushIdentityModelview();
           buckets.Mark("fx_misc");
-          world::effects::DrawLeaves();
+          if (world::effects::WorldDrawsWeatherOverEffects(CurrentWorld(), HeroTileLayer()))
+            world::effects::DrawLeaves();
           buckets.Mark("fx_leaves");
           world::fx::DrawSprites(0);
           buckets.Mark("fx_sprites");
@@ -404,6 +405,9 @@ class ClientMainSceneServices final : public IMainSceneServices {
         gfx::EndOrtho2D();
         return true;
       case MainRenderPass::kPetsAndMisc:
+        // The weather records stand in world units, so they are drawn here,
+        // under the camera's model-view.
+        if (g_enteredWorld >= 0) world::effects::DrawLeaves();
         // No pets are drawn in the arena worlds the map manager names.
         if (g_enteredWorld >= 0 && world::GetPetProcess() != nullptr && !world::GetMapManager().IsChaosCastleWorld())
           world::GetPetProcess()->RenderPets();

@@ -275,11 +275,7 @@ TEST_F(MoveCombatLoopbackTest, TheClientsWalkAndBlowsReachTheDemoWorldAndItsAnsw
   expected.push_back(test::MakeItemViewport({{static_cast<uint16_t>(demo::kFirstCoinKey | 0x8000), demo::kMonsters[0].x,
                                               static_cast<uint8_t>(demo::kMonsters[0].y - 2),
                                               std::vector<uint8_t>(coin.begin(), coin.end())}}));
-  // The kill counts for the valley hunt (its detail) and the pinned quest (its progress, two of three).
-  ASSERT_EQ(answers.size(), expected.size() + 2) << demoLog;
-  EXPECT_EQ((Bytes{answers[expected.size()][2], answers[expected.size()][3]}), (Bytes{0xF6, 0x1B}));
-  EXPECT_EQ(answers.back(), test::MakeQuestProgressFrame(demo::kDemoPinnedQuest, 1, 0, 2, 3));
-  answers.resize(expected.size());
+  // The boss is not of the kind the quests hunt: its kill counts for none.
   EXPECT_EQ(answers, expected) << demoLog;
 
   // The answers as the client takes them.

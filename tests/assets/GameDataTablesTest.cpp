@@ -108,9 +108,10 @@ TEST_F(GameDataTablesTest, SampleTablesLoadAsLaidOut) {
   const size_t fileRows = std::size(test::kSampleMonsterRecords) + std::size(test::kSampleNpcs) + placeTypes.size();
   EXPECT_EQ(MonsterNameTable().Count, fileRows + 16);
   EXPECT_STREQ(GetMonsterName(test::kSampleFortGuardType), "Guarda imperial");
-  // The javelin thrower and the rabbits, which share a model, each answer to their own name.
+  // The javelin thrower, the boss and the rabbits, which share a model, each answer to their own name.
   EXPECT_STREQ(GetMonsterName(test::kSampleMonsterType), "Coelho");
   EXPECT_STREQ(GetMonsterName(test::kSampleJavelinThrowerType), "Lanceiro");
+  EXPECT_STREQ(GetMonsterName(test::kSampleBossType), "Rei dos Coelhos");
   EXPECT_EQ(MonsterNameTable().Rows[1].Level, 4);
   // Every sample NPC answers to its own name.
   for (const test::SampleNpc& npc : test::kSampleNpcs) EXPECT_STREQ(GetMonsterName(npc.type), npc.name) << npc.type;

@@ -287,19 +287,31 @@ TEST_F(ViewportMonsterTest, SampleMonsterIsLiveWithItsModelStandsAnimatedAndWalk
   EXPECT_NEAR(o.Position[0], 2350.0f, 0.01f);
 }
 
-// The javelin thrower is a monster type of its own that the sample folder
-// carries no model for: the client draws it with the rabbits' model.
-TEST_F(ViewportMonsterTest, TheJavelinThrowersOwnTypeIsAMonsterDrawnWithTheRabbitsModel) {
+// The javelin thrower and the valley's boss are monster types of their own
+// that the sample folder carries no model for: the client draws each with
+// the rabbits' model, larger than a rabbit.
+TEST_F(ViewportMonsterTest, TheValleysOwnKindsAreMonstersDrawnWithTheRabbitsModel) {
   const world::CHARACTER* rabbit = world::CreateMonster(test::kSampleMonsterType, 20, 20, 301);
-  const world::CHARACTER* thrower = world::CreateMonster(test::kSampleJavelinThrowerType, 22, 20, 302);
   ASSERT_NE(rabbit, nullptr);
-  ASSERT_NE(thrower, nullptr);
-  EXPECT_EQ(thrower->MonsterIndex, test::kSampleJavelinThrowerType);
-  EXPECT_EQ(thrower->Object.Kind, 2) << "a monster, not an NPC or a trap";
-  EXPECT_EQ(thrower->Object.Type, rabbit->Object.Type) << "the rabbits' model";
-  const assets::BMD& model = Model(thrower->Object.Type);
-  ASSERT_TRUE(model.Loaded) << "model " << thrower->Object.Type;
-  EXPECT_GT(model.NumMeshs, 0);
+  const float rabbitScale = rabbit->Object.Scale;
+  const int rabbitModel = rabbit->Object.Type;
+  const struct {
+    const char* name;
+    int type;
+    uint16_t key;
+  } kinds[] = {{"javelin thrower", test::kSampleJavelinThrowerType, 302}, {"boss", test::kSampleBossType, 303}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    const world::CHARACTER* c = world::CreateMonster(kind.type, 22, 20, kind.key);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->MonsterIndex, kind.type);
+    EXPECT_EQ(c->Object.Kind, 2) << "a monster, not an NPC or a trap";
+    EXPECT_EQ(c->Object.Type, rabbitModel) << "the rabbits' model";
+    EXPECT_GT(c->Object.Scale, rabbitScale) << "larger than a rabbit";
+    const assets::BMD& model = Model(c->Object.Type);
+    ASSERT_TRUE(model.Loaded) << "model " << c->Object.Type;
+    EXPECT_GT(model.NumMeshs, 0);
+  }
 }
 
 // The demo server's wall walker on the sample world's wall: sent across it,

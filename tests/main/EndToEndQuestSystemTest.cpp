@@ -196,13 +196,15 @@ TEST_F(EndToEndQuestSystem, KillsOfTheValleysMonstersCountInTheTrackerAndTheQues
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   ASSERT_TRUE(WaitForLog("(Monstros do vale 1/3)", kStepLimit)) << LastLineWith("[HUD] quest tracker rows:");
 
-  // Two of the valley's monsters: the count the server holds rises with each.
+  // Two of the valley's rabbits (the boss, of a kind of its own, counts for
+  // no hunt): the count the server holds rises with each.
   for (int killed = 2; killed <= 3; ++killed) {
     qx::test::ScreenSpot target;
     bool found = false;
     for (const qx::test::ScreenSpot& spot : qx::test::CharactersOnScreen(Log()))
       for (const qx::demo::Dweller& monster : qx::demo::kMonsters)
-        if (spot.key == monster.key && ServerLogCount("monster " + std::to_string(spot.key) + " dies") == 0)
+        if (monster.type == qx::demo::kMonsterType && spot.key == monster.key &&
+            ServerLogCount("monster " + std::to_string(spot.key) + " dies") == 0)
           target = spot, found = true;
     ASSERT_TRUE(found) << "no living valley monster on the window\n" << Log();
     const std::string dies = "[HERO] target key " + std::to_string(target.key) + " dies";

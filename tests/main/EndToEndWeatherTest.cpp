@@ -5,6 +5,7 @@
 // drifting over the world: both hold leaf pixels, and not in the same places.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -19,22 +20,57 @@ using namespace std::chrono_literals;
 bool Leaf(const uint8_t* px) { return px[0] >= 190 && px[1] <= 60 && px[2] <= 70; }
 
 // The leaf specks of the world between the boss bar at the top and the HUD
-// at the bottom: scarlet pixels with few of their kind round them (a leaf is
-// a few pixels across; the HUD's life orb, the bars and a red beast are
-// larger).
-std::vector<bool> LeafMask(const qx::test::ScreenPicture& p) {
+// at the bottom: scarlet pixels whose patch of touching scarlet pixels fits
+// in 8 x 8 (a leaf is a few pixels across; the life bars are long strips,
+// the HUD's life orb and a red beast are larger).
+struct LeafSpecks {
+  std::vector<bool> mask;
+  int specks = 0;
+  int pixels = 0;
+};
+
+LeafSpecks FindLeafSpecks(const qx::test::ScreenPicture& p) {
+  constexpr int kTop = 100, kSide = 8;
+  const int bottom = p.height - 110;
   const auto at = [&p](int x, int y) { return Leaf(&p.rgba[(static_cast<size_t>(y) * p.width + x) * 4]); };
-  std::vector<bool> mask(static_cast<size_t>(p.width) * p.height);
-  for (int y = 100; y < p.height - 110; ++y)
-    for (int x = 4; x < p.width - 4; ++x) {
-      if (!at(x, y)) continue;
-      int around = 0;
-      for (int dy = -4; dy <= 4; ++dy)
-        for (int dx = -4; dx <= 4; ++dx) around += at(x + dx, y + dy) ? 1 : 0;
-      mask[static_cast<size_t>(y) * p.width + x] = around <= 16;
+  LeafSpecks found;
+  found.mask.assign(static_cast<size_t>(p.width) * p.height, false);
+  std::vector<bool> seen(found.mask.size(), false);
+  std::vector<int> patch, open;
+  for (int y = kTop; y < bottom; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const int first = y * p.width + x;
+      if (seen[first] || !at(x, y)) continue;
+      patch.clear();
+      open.assign(1, first);
+      seen[first] = true;
+      int left = x, right = x, top = y, low = y;
+      while (!open.empty()) {
+        const int i = open.back();
+        open.pop_back();
+        patch.push_back(i);
+        const int px = i % p.width, py = i / p.width;
+        left = std::min(left, px), right = std::max(right, px), top = std::min(top, py), low = std::max(low, py);
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = px + dx, ny = py + dy;
+            if (nx < 0 || nx >= p.width || ny < kTop || ny >= bottom) continue;
+            const int n = ny * p.width + nx;
+            if (seen[n] || !at(nx, ny)) continue;
+            seen[n] = true;
+            open.push_back(n);
+          }
+      }
+      if (right - left >= kSide || low - top >= kSide) continue;
+      ++found.specks;
+      found.pixels += static_cast<int>(patch.size());
+      for (const int i : patch) found.mask[i] = true;
     }
-  return mask;
+  return found;
 }
+
+// Of the 80 leaves round the hero, those the camera sees and nothing covers.
+constexpr int kLeavesInView = 5;
 
 class EndToEndWeather : public qx::test::EndToEndRun {
  protected:
@@ -51,35 +87,30 @@ TEST_F(EndToEndWeather, TheLeavesOfWorldZeroDriftRoundTheHero) {
   const auto window = [&](const qx::test::ScreenPicture& p) {
     return p.Region(windowX_, windowY_, windowWidth_, windowHeight_);
   };
-  int inFirst = 0, inSecond = 0, moved = 0;
-  std::vector<bool> a;
+  LeafSpecks a, b;
+  int moved = 0;
   qx::test::ScreenPicture shot;
   driver_->CaptureWhen(
       [&](const qx::test::ScreenPicture& p) {
-        a = LeafMask(window(p));
-        inFirst = 0;
-        for (const bool leaf : a) inFirst += leaf ? 1 : 0;
-        return inFirst > 20;
+        a = FindLeafSpecks(window(p));
+        return a.specks >= kLeavesInView;
       },
       kStepLimit, shot);
   const qx::test::ScreenPicture first = window(shot);
   driver_->CaptureWhen(
       [&](const qx::test::ScreenPicture& p) {
-        const std::vector<bool> b = LeafMask(window(p));
-        inSecond = moved = 0;
-        for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-          inSecond += b[i] ? 1 : 0;
-          moved += a[i] != b[i] ? 1 : 0;
-        }
-        return inSecond > 20 && moved > inFirst / 2;
+        b = FindLeafSpecks(window(p));
+        moved = 0;
+        for (size_t i = 0; i < a.mask.size() && i < b.mask.size(); ++i) moved += a.mask[i] != b.mask[i] ? 1 : 0;
+        return b.specks >= kLeavesInView && moved > a.pixels / 2;
       },
       kStepLimit, shot);
   const qx::test::ScreenPicture second = window(shot);
   first.WritePng(kCaptureFolder + "/" + capturePrefix_ + "7-leaves.png");
   second.WritePng(kCaptureFolder + "/" + capturePrefix_ + "8-leaves-drifted.png");
-  EXPECT_GT(inFirst, 20) << "leaves in the first picture";
-  EXPECT_GT(inSecond, 20) << "leaves in the second picture";
-  EXPECT_GT(moved, inFirst / 2) << "the leaves drift";
+  EXPECT_GE(a.specks, kLeavesInView) << "leaves in the first picture";
+  EXPECT_GE(b.specks, kLeavesInView) << "leaves in the second picture";
+  EXPECT_GT(moved, a.pixels / 2) << "the leaves drift";
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

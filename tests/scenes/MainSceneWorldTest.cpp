@@ -1,7 +1,8 @@
 // The client's main-scene services on a real context: entering the sample
 // world puts the hero on its cell, and the camera, scene set-up and ground
 // passes draw that world's ground around the hero; the weather runs in the
-// worlds that have it, in the main scene and in the login scene.
+// worlds that have it, in the main scene and in the login scene, and world
+// 0's leaves show in the main scene's picture.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "assets/BitmapIdsEffects.h"
 #include "graphics/GL.h"
 #include "graphics/ImageFileWriters.h"
+#include "graphics/RendererCamera.h"
 #include "graphics/OpenGLBackendServices.h"
 #include "platform/ClientLogFile.h"
 #include "scenes/MainCamera.h"
@@ -24,7 +26,9 @@
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempGameFolder.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/TerrainFileWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 #include "tests/world/TerrainTestScene.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/effects/Weather.h"
@@ -145,6 +149,62 @@ TEST_F(MainSceneWorldTest, TheLeavesPhaseRunsInTheWorldsWithWeather) {
   ASSERT_TRUE(EnterGameWorld(hero)) << Log();
   EXPECT_FALSE(services.WorldHasLeaves());
   for (int i = 0; i < world::effects::kMaxWeatherParticles; ++i) EXPECT_FALSE(world::effects::WeatherSlot(i).Live);
+  world::effects::ResetWeather();
+}
+
+// The leaves of world 0 are placed in world units round the hero, so the
+// frame must draw them under the camera's model-view: a square of them
+// between the camera and the hero shows in the picture, and the frame with
+// every record gone shows none of their colour.
+TEST_F(MainSceneWorldTest, TheLeavesOfWorldZeroShowRoundTheHero) {
+  test::WriteSampleWorld(folder_.Path(), 0, 1);
+  constexpr int kLeafSide = 8;
+  std::vector<uint8_t> leaf;
+  for (int i = 0; i < kLeafSide * kLeafSide; ++i) leaf.insert(leaf.end(), {250, 10, 10, 255});
+  test::WriteFileUnder(folder_.Path(), "Data/World1/leaf01.OZT",
+                       test::WrapImage(test::EncodeTga(kLeafSide, kLeafSide, 4, leaf), test::kOztPrefix));
+  world::effects::ResetWeather();
+  HeroJoinValues hero;
+  hero.world = 0;
+  hero.gridX = 130;
+  hero.gridY = 120;
+  ASSERT_TRUE(EnterGameWorld(hero)) << Log();
+  IMainSceneServices& services = GetClientMainSceneServices();
+  const auto leafPixels = [&services] {
+    glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    services.RunMovePhase(MainMovePhase::kCamera);
+    for (MainRenderPass pass : {MainRenderPass::kCameraUpdate, MainRenderPass::kSceneSetup, MainRenderPass::kTerrain,
+                                MainRenderPass::kPetsAndMisc, MainRenderPass::kEffectsAll, MainRenderPass::kEnd3D})
+      services.RunRenderPass(pass);
+    glFinish();
+    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    int red = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4)
+      red += (pixels[i] > 200 && pixels[i + 1] < 60 && pixels[i + 2] < 60) ? 1 : 0;
+    return red;
+  };
+  EXPECT_EQ(leafPixels(), 0) << "the ground alone has the leaves' colour";
+  services.RunMovePhase(MainMovePhase::kLeaves);
+  // Lying flat, a third of the way from the hero up to the camera.
+  const float* at = world::Hero->Object.Position;
+  const float* eye = client::graphics::GetRendererCamera().position;
+  float middle[3];
+  for (int i = 0; i < 3; ++i) middle[i] = at[i] + (eye[i] - at[i]) / 3.0f;
+  int placed = 0;
+  for (int i = 0; i < world::effects::kMaxWeatherParticles; ++i) {
+    world::WeatherParticle& p = world::effects::WeatherSlot(i);
+    if (!p.Live) continue;
+    p.Position[0] = middle[0] + static_cast<float>(placed % 9 - 4) * 20.0f;
+    p.Position[1] = middle[1] + static_cast<float>(placed / 9 - 4) * 20.0f;
+    p.Position[2] = middle[2];
+    p.Angle[0] = 90.0f;
+    p.Angle[1] = p.Angle[2] = 0.0f;
+    ++placed;
+  }
+  ASSERT_EQ(placed, 80);
+  EXPECT_GT(leafPixels(), 100) << "the leaves are not in the picture";
   world::effects::ResetWeather();
 }
 

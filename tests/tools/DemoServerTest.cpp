@@ -1299,6 +1299,26 @@ TEST_F(DemoWorldTest, TheBossBoardFollowsTheBossLifeItsDeathAndItsReturn) {
   strike(kMonsterLife);
 }
 
+// The boss is a kind of its own, named apart from the rabbits; the valley
+// hunt and the pinned quest count rabbits, so its kill counts for neither
+// while a rabbit's counts for both.
+TEST_F(DemoWorldTest, TheBossIsAKindOfItsOwnThatTheRabbitHuntsDoNotCount) {
+  const std::vector<SeenRecord> seen = ReadMonsterViewport(entry_.end()[-3]);
+  const auto boss = std::find_if(seen.begin(), seen.end(), [](const SeenRecord& r) { return r.key == kBossKey; });
+  ASSERT_NE(boss, seen.end());
+  EXPECT_EQ(boss->type, kBossType);
+  EXPECT_NE(kBossType, kMonsterType);
+  EXPECT_STRNE(SampleMonsterRecordOf(kBossType).name, SampleMonsterRecordOf(kMonsterType).name);
+  EXPECT_EQ(MonsterLifeOf(kBossType), kMonsterLife) << "the boss bar's 90 / 90";
+
+  Kill(kBossKey);
+  EXPECT_FALSE(Logged("valley hunt:")) << log_;
+  EXPECT_FALSE(Logged("Monstros do vale 2/3")) << log_;
+  Kill(kMonsters[1].key);
+  EXPECT_TRUE(Logged("valley hunt: 2 of 3 monsters killed")) << log_;
+  EXPECT_TRUE(Logged("Monstros do vale 2/3")) << log_;
+}
+
 // Each character of the roster enters with his own statistics, free points,
 // life and mana, in the join map and in the statistics frame alike: grown
 // from his class's start by his level, spent the way his class is played.

@@ -43,6 +43,9 @@ inline constexpr uint32_t kHeroFullLife = 0xFFFFFFFFu;
 // smith, the NPC of model test::kSampleNpcModelFile ("Data/Npc/Smith01.bmd");
 // the other NPCs are types of their own (test::kSampleNpcs).
 inline constexpr uint16_t kMonsterType = test::kSampleMonsterType;
+// The valley's boss ("Rei dos Coelhos"), a kind of its own drawn with the
+// rabbits' model: the quests that hunt rabbits do not count it.
+inline constexpr uint16_t kBossType = test::kSampleBossType;
 inline constexpr uint16_t kSmithType = test::kSampleSmith.type;
 inline constexpr uint16_t kMixerType = test::kSampleMixer.type;
 inline constexpr uint16_t kLuckyTraderType = test::kSampleLuckyTrader.type;
@@ -55,9 +58,10 @@ struct Dweller {
   uint8_t y = 0;
   uint8_t direction = 1;
 };
-// Three cells from the join cell each; their wander boxes leave the join cell free.
+// Three cells from the join cell each; their wander boxes leave the join cell
+// free. The first is the valley's boss, the others rabbits.
 inline constexpr Dweller kMonsters[] = {
-    {1001, kMonsterType, 133, 120, 7},
+    {1001, kBossType, 133, 120, 7},
     {1002, kMonsterType, 127, 122, 3},
     {1003, kMonsterType, 131, 117, 5},
 };
@@ -113,7 +117,7 @@ inline constexpr Dweller kWallWalker = {1004, kMonsterType, 136, 121, 3};
 inline constexpr uint8_t kWallWalkerFarX = 140;
 inline constexpr int kWallWalkEveryMs = 3500;
 
-// The valley's boss, the first monster: its damage board (0xF3/0xE3), which
+// The valley's boss, the first monster (kBossType): its damage board (0xF3/0xE3), which
 // brings up the client's boss bar and "Top Dano", carries its own life and
 // the damage each hero dealt to that life; the server sends it at the world
 // entry, after every blow on it (its death's at life 0) and when it stands

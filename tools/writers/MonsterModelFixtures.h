@@ -26,6 +26,10 @@ inline constexpr int kSampleMonsterType = 0;
 // the rabbits: the client's creation row of the type draws it with the
 // rabbits' model (Monster01), a little larger, so it needs no model file.
 inline constexpr int kSampleJavelinThrowerType = 8;
+// The valley's boss, its rabbits' king, another kind of its own: the
+// creation row of the type draws it with the rabbits' model too, larger
+// still.
+inline constexpr int kSampleBossType = 4;
 inline constexpr const char* kSampleNpcModelFile = "Data/Npc/Smith01.bmd";
 
 // The sample folder's NPCs: each its own monster type, named in the NPC name

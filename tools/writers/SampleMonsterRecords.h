@@ -26,13 +26,16 @@ struct SampleMonsterRecord {
 // The valley's monster (kSampleMonsterType, type 0) first. The javelin
 // thrower (kSampleJavelinThrowerType) fights as a rabbit does: its throws hit
 // the sample hero in his leather (defence 39) for 0 to 4 each (most miss), so
-// a player with potions holds the valley.
+// a player with potions holds the valley. The valley's boss
+// (kSampleBossType) has a rabbit's life and figures, so the first heroes fell
+// it in a few blows.
 inline constexpr SampleMonsterRecord kSampleMonsterRecords[] = {
     {0, "Coelho", 2, 90, 34, 43, 3},
     {1, "Goblin", 4, 140, 40, 50, 6},
     {2, "Lobo", 9, 300, 55, 68, 12},
     {3, "Aranha", 13, 420, 70, 85, 18},
     {kSampleJavelinThrowerType, "Lanceiro", 3, 90, 34, 43, 3},
+    {kSampleBossType, "Rei dos Coelhos", 5, 90, 34, 43, 3},
 };
 const std::vector<SampleMonsterRecord>& SampleMonsterRecords();
 const SampleMonsterRecord& SampleMonsterRecordOf(int type);

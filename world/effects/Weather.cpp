@@ -231,6 +231,11 @@ bool WorldRunsWeather(int world, int heroTile) {
   return maps.IsDevilSquareWorld(world) || maps.IsChaosCastleWorld(world) || WorldIn(world, 69, 74);
 }
 
+bool WorldDrawsWeatherOverEffects(int world, int heroTile) {
+  if (world == 2) return heroTile != 3 && heroTile < 10;
+  return InWorld(world, {57, 58, 65, 62, 66, 79}) || GetMapManager().IsPkFieldWorld(world) || WorldIn(world, 69, 74);
+}
+
 int WeatherUpdateSlotCount() { return ForcedSlotCount(); }
 
 bool UpdateLeaves() {

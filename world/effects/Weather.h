@@ -44,6 +44,13 @@ void ApplyWeatherAnswer(uint8_t value);
 // the first tile layer under the hero.
 bool WorldRunsWeather(int world, int heroTile);
 
+// Whether the main scene draws the weather a second time in its effect
+// stage, under the identity model-view of the camera-space effects (the
+// worlds whose records are sprites or streaks seen over the effects), with
+// the first tile layer under the hero. Every world's weather is drawn before,
+// in world space.
+bool WorldDrawsWeatherOverEffects(int world, int heroTile);
+
 // Spawns and moves the frame's weather; true.
 bool UpdateLeaves();
 // Draws the live records (nothing with the effect option off or low-spec

@@ -251,6 +251,21 @@ TEST_F(WeatherTest, TheMainSceneRunsTheWeatherInTheWorldsThatHaveIt) {
     EXPECT_EQ(WorldRunsWeather(c.world, c.tile), c.runs) << "world " << c.world << " tile " << c.tile;
 }
 
+// The leaves of worlds 0, 3 and 7 stand in world units and are drawn once,
+// before the camera-space effects; the sprite and streak worlds are drawn
+// over the effects as well.
+TEST_F(WeatherTest, OnlyTheSpriteAndStreakWorldsDrawTheirWeatherOverTheEffects) {
+  const struct {
+    int world;
+    int tile;
+    bool over;
+  } cases[] = {{0, 0, false},  {3, 0, false},  {7, 0, false},  {10, 0, false}, {2, 2, true},  {2, 3, false},
+               {2, 10, false}, {57, 0, true},  {65, 0, true},  {62, 0, true},  {63, 0, true}, {66, 0, true},
+               {67, 0, false}, {69, 0, true},  {74, 0, true},  {75, 0, false}, {79, 0, true}, {132, 0, false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(WorldDrawsWeatherOverEffects(c.world, c.tile), c.over) << "world " << c.world << " tile " << c.tile;
+}
+
 TEST_F(WeatherTest, AWorldChangeFreesTheRecordsAndKeepsTheDensity) {
   Enter(10);
   Frames(5);
