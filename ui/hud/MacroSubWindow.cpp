@@ -9,6 +9,7 @@
 #include "app/UiFonts.h"
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"
@@ -169,6 +170,8 @@ void CNewUIMacroSub::SetPage(int page) {
   heroClass_ = HelperSettingsAccess().HeroBaseClass();
   if (page >= 1 && page <= 7) title_ = SubText(page <= 2 ? 3552 : page >= 6 ? 3554 : 3553);
   RefreshFromController();
+  ClientLogWrite("[HELPER] detail window shows page %d: potion below %d%%\r\n", page_,
+                 bars_[kPotionBar].GetValue() * 10);
 }
 
 void CNewUIMacroSub::RefreshFromController() {

@@ -33,6 +33,7 @@ class CNewUIMacroSub : public CNewUIObj {
   bool Create(CNewUIObjManager* manager, int x, int y);
   void Release();
 
+  // Also logs the page and the potion threshold it shows.
   void SetPage(int page);
   int GetPage() const { return page_; }
   const std::string& Title() const { return title_; }
