@@ -231,4 +231,26 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// Brynja, the elf with the bow, gets the bow's skill in her first helper
+// block, and her helper shoots it at the monsters from where she stands and
+// kills one; the server counts her shots.
+TEST_F(EndToEndHelper, TheBowHerosHelperShootsHerBowsSkillAtTheMonstersUntilOneDies) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAs(3, hero, world,
+                                             {"--wander", "off", "--javelins-after-ms", "1000", "--respawn-ms",
+                                              "600000", "--log-file", ServerLogPath()}));
+  ASSERT_TRUE(WaitForServerLog("demo helper settings sent with skill 24")) << ServerLog();
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  ASSERT_TRUE(MiddleClickUntil(hero, "[HELPER] started at")) << "the middle click started no helper\n" << Log();
+  EXPECT_GT(Count("[HELPER] started at"), 0u);
+  // No input from here: the helper shoots on its own.
+  ASSERT_TRUE(WaitForServerLog("skill 24 on key")) << "the helper shot nothing\n" << ServerLog() << Log();
+  ASSERT_TRUE(WaitForServerLog("dies")) << "the helper's shots killed nothing\n" << ServerLog();
+  CaptureStep("11-bow-helper-hunting");
+  EXPECT_EQ(ServerLogCount("skill 20 on key"), 0u) << "a sword skill from the bow\n" << ServerLog();
+  ASSERT_TRUE(MiddleClickUntil(hero, "[HELPER] stopped")) << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 }  // namespace end_to_end_helper_test
