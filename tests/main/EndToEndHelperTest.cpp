@@ -5,7 +5,8 @@
 // starts it, and the hero then casts at the demo monsters with no further
 // input, kills the nearest one (the javelin thrower), picks up the coins a killed one drops and walks back to its start;
 // a second middle click stops it. Z then opens the helper settings window,
-// whose save button sends the settings block the server keeps. Every step
+// whose "Ajustes" buttons open the detail window on their pages, and whose
+// save button sends the settings block the server keeps. Every step
 // waits on a client or server log line, never on the clock.
 #include <gtest/gtest.h>
 
@@ -22,6 +23,9 @@
 namespace end_to_end_helper_test {
 
 using namespace std::chrono_literals;
+
+// The helper's detail window, in units.
+constexpr float kDetailWidth = 190.0f, kDetailHeight = 429.0f;
 
 class EndToEndHelper : public qx::test::EndToEndRun {
  protected:
@@ -145,6 +149,71 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
   const float left = ui.virtualWidth - 380.0f;
   // The window's frame is drawn the frame after it opens: wait for it before the picture.
   CaptureStep("10-helper-settings", WindowShownAt(px(left), 0, px(380), py(429)));
+  // Each "Ajustes" of the knight's hunting tab opens the detail window
+  // beside the settings window (190 units wide, 570 from the right edge),
+  // once per click in either shape a player clicks, on its option's page and
+  // with the potion threshold of the block the server sent; the detail
+  // window's close button and Escape each close it, and leave the settings
+  // window open.
+  {
+    const std::string sent = ServerLog();
+    const size_t at = sent.find("demo helper settings sent with skill 20, potion below ");
+    ASSERT_NE(at, std::string::npos) << "the server sent no demo block\n" << sent;
+    const std::string potion = sent.substr(at + 54, sent.find('%', at) - at - 54);
+    const float subLeft = ui.virtualWidth - 570.0f;
+    const struct {
+      const char* what;
+      float x, y, w, h;
+      int page;
+    } settings[] = {{"second skill", 292, 212, 72, 16, 1}, {"third skill", 292, 262, 72, 16, 2},
+                    {"potion", 112, 256, 72, 20, 5}};
+    for (const auto& b : settings)
+      for (const bool held : {false, true}) {
+        SCOPED_TRACE(std::string(b.what) + (held ? ", a held click" : ", a click in one frame"));
+        const size_t shown = Count("[UI] window 80 shown"), pages = Count("[HELPER] detail window shows page");
+        const size_t hidden = Count("[UI] window 80 hidden"), settingsHidden = Count("[UI] window 79 hidden");
+        const int bx = windowX_ + px(left + b.x + b.w / 2), by = windowY_ + py(b.y + b.h / 2);
+        const int detailX = windowX_ + px(subLeft), detailW = px(kDetailWidth), detailH = py(kDetailHeight);
+        const qx::test::ScreenPicture closed = driver_->Capture().Region(detailX, windowY_, detailW, detailH);
+        if (held)
+          driver_->ClickHeld(bx, by);
+        else
+          driver_->ClickInOneFrame(bx, by);
+        ASSERT_TRUE(WaitForMore("[UI] window 80 shown", shown)) << "Ajustes opened no detail window\n" << Log();
+        driver_->WaitForNextFrames(10);
+        EXPECT_EQ(Count("[UI] window 80 shown"), shown + 1) << Log();
+        EXPECT_EQ(Count("[HELPER] detail window shows page"), pages + 1) << "one click, one page set\n" << Log();
+        EXPECT_EQ(LastLineWith("[HELPER] detail window shows page"),
+                  "[HELPER] detail window shows page " + std::to_string(b.page) + ": potion below " + potion + "%")
+            << Log();
+        EXPECT_EQ(Count("[UI] window 80 hidden"), hidden) << "the click that opened it closed it again\n" << Log();
+        if (!held) {
+          // Over the world where it opened: most of its place has changed.
+          qx::test::ScreenPicture detail;
+          EXPECT_TRUE(driver_->CaptureWhen(
+              [&](const qx::test::ScreenPicture& p) {
+                return p.Region(detailX, windowY_, detailW, detailH).ChangedShare(closed) > 0.5;
+              },
+              kStepLimit, detail))
+              << "the detail window drew nothing where it opened";
+          detail.WritePng(kCaptureFolder + "/helper-10-detail-page" + std::to_string(b.page) + ".png");
+          // Its boxes, bars and buttons are drawn from their pictures: no
+          // flat white panel stands where they are, only the white of a text.
+          const int white = qx::test::CountPixels(detail.Region(detailX, windowY_, detailW, detailH),
+                                                  [](const uint8_t* c) { return c[0] >= 240 && c[1] >= 240 && c[2] >= 240; });
+          EXPECT_LT(white, detailW * detailH / 50) << "white panels in the detail window: " << white << " pixels";
+        }
+        // The click in one frame is closed with the close button, the held one with Escape.
+        if (held)
+          driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+        else
+          driver_->ClickInOneFrame(windowX_ + px(subLeft + 20 + 18), windowY_ + py(388 + 14));
+        ASSERT_TRUE(WaitForMore("[UI] window 80 hidden", hidden))
+            << (held ? "Escape" : "the close button") << " left the detail window open\n" << Log();
+        driver_->WaitForNextFrames(5);
+        EXPECT_EQ(Count("[UI] window 79 hidden"), settingsHidden) << "the settings window closed too\n" << Log();
+      }
+  }
   // The save button (294, 394, 74 x 26 in the window) sends the block and closes the window.
   const size_t kept = ServerLogCount("helper settings of ");
   const int saveX = windowX_ + px(left + 294 + 37), saveY = windowY_ + py(394 + 13);
@@ -159,6 +228,28 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
   // report of a plain answer came back, and nothing was taken for a logout.
   EXPECT_EQ(ServerLogCount("the client reports"), 0u) << ServerLog();
   EXPECT_EQ(ServerLogCount("logout"), 0u) << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// Brynja, the elf with the bow, gets the bow's skill in her first helper
+// block, and her helper shoots it at the monsters from where she stands and
+// kills one; the server counts her shots.
+TEST_F(EndToEndHelper, TheBowHerosHelperShootsHerBowsSkillAtTheMonstersUntilOneDies) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAs(3, hero, world,
+                                             {"--wander", "off", "--javelins-after-ms", "1000", "--respawn-ms",
+                                              "600000", "--log-file", ServerLogPath()}));
+  ASSERT_TRUE(WaitForServerLog("demo helper settings sent with skill 24")) << ServerLog();
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  ASSERT_TRUE(MiddleClickUntil(hero, "[HELPER] started at")) << "the middle click started no helper\n" << Log();
+  EXPECT_GT(Count("[HELPER] started at"), 0u);
+  // No input from here: the helper shoots on its own.
+  ASSERT_TRUE(WaitForServerLog("skill 24 on key")) << "the helper shot nothing\n" << ServerLog() << Log();
+  ASSERT_TRUE(WaitForServerLog("dies")) << "the helper's shots killed nothing\n" << ServerLog();
+  CaptureStep("11-bow-helper-hunting");
+  EXPECT_EQ(ServerLogCount("skill 20 on key"), 0u) << "a sword skill from the bow\n" << ServerLog();
+  ASSERT_TRUE(MiddleClickUntil(hero, "[HELPER] stopped")) << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

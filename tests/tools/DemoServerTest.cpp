@@ -1250,6 +1250,46 @@ TEST_F(DemoWorldTest, TheSpellHeroEntersWithTheSpellsAndTheOthersWithTheWeaponSk
             sigrun.end());
 }
 
+// A first entry's helper block names an attack skill the hero has and her
+// hand can cast: the sword's skill for the knight, the second spell for the
+// spell hero, and the bow's own skill for the two bow heroes, which the bow
+// grants (an elf's hand takes no sword skill, so a helper set to one walks
+// up to the monsters and never fights).
+TEST_F(DemoWorldTest, EachHerosFirstHelperBlockNamesAnAttackSkillOfHerOwnHand) {
+  const auto helperFrameOf = [](const std::vector<Bytes>& frames) {
+    for (const Bytes& frame : frames)
+      if (frame.size() >= 4 && frame[0] == 0xC2 && frame[3] == 0xAE) return frame;
+    return Bytes{};
+  };
+  const struct {
+    const char* hero;
+    std::vector<SkillListEntry> skills;
+    int helperSkill;
+  } cases[] = {{"Halvard", {{0, 19}, {1, 20}, {2, 21}}, 20},
+               {"Sigrun", {{0, 1}, {1, 2}}, 2},
+               {kDemoBowHeroName, {{0, 24}}, 24},
+               {kDemoMasterHeroName, {{0, 24}}, 24}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hero);
+    const std::vector<Bytes> entry = std::string(c.hero) == "Halvard" ? entry_ : Ask(JoinMapBody(c.hero));
+    const auto list = std::find_if(entry.begin(), entry.end(), [](const Bytes& f) {
+      return f.size() >= 4 && f[0] == 0xC1 && f[2] == 0xF3 && f[3] == 0x11;
+    });
+    ASSERT_NE(list, entry.end());
+    EXPECT_EQ(*list, MakeSkillListFrame(c.skills, 0));
+    HelperBlockFields demo;
+    demo.basicSkill = c.helperSkill;
+    EXPECT_EQ(helperFrameOf(entry), MakeHelperSettingsFrame(0, MakeHelperBlock(demo)));
+  }
+  // The bow grants the bow's skill as the sword grants the sword's: its
+  // table row names the skill and the bow heroes' bow carries the skill bit.
+  const std::vector<ItemTableRow> rows = SampleItemTableRows();
+  const auto bow = std::find_if(rows.begin(), rows.end(), [](const ItemTableRow& r) { return r.type == 4 * 512; });
+  ASSERT_NE(bow, rows.end());
+  EXPECT_EQ(bow->skill, 24);
+  EXPECT_NE(SampleBowHeroInventory()[0].item[1] & 0x80, 0) << "the bow's skill bit";
+}
+
 // The valley boss's damage board is the boss's own: it enters with full
 // life and nobody's damage; each blow of the hero's on it sends the board
 // with the life the server holds (what each of the hero's rolled blows

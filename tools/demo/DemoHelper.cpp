@@ -49,7 +49,8 @@ Bytes DemoHelper::EntryFrame(const std::string& owner, int basicSkill) {
   }
   test::HelperBlockFields fields;
   fields.basicSkill = basicSkill;
-  log_("demo helper settings sent with skill " + std::to_string(basicSkill));
+  log_("demo helper settings sent with skill " + std::to_string(basicSkill) + ", potion below " +
+       std::to_string(fields.potionTenths * 10) + "%");
   return test::MakeHelperSettingsFrame(0, test::MakeHelperBlock(fields));
 }
 

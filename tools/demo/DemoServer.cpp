@@ -71,9 +71,21 @@ constexpr int kDemoSocketSendBuffer = 64 * 1024;
 // The sample hero's boots (equipment position 6, 30 at most).
 constexpr uint16_t kWornBootsPosition = 6;
 constexpr uint8_t kWornBootsDurability = 6;
-// The attack skills the demo helper block names: the sword's skill, and the spell hero's second spell.
-constexpr int kDemoSwordSkill = 20;
-constexpr int kDemoSpellSkill = 2;
+// Each base class's skills on entry, the three hot keys on them (0xFFFF: none)
+// and the attack skill the demo helper block names: the spell hero's spells
+// and her second spell, the bow heroes' bow skill (the bow grants it), and
+// everyone else's weapon skills with the sword's.
+struct DemoClassSkills {
+  std::vector<test::SkillListEntry> skills;
+  uint16_t keys[3];
+  int helperSkill;
+};
+const DemoClassSkills& DemoSkillsOfClass(int baseClass) {
+  static const DemoClassSkills kSpells{{{0, 1}, {1, 2}}, {1, 2, 0xFFFF}, 2};
+  static const DemoClassSkills kBow{{{0, 24}}, {24, 0xFFFF, 0xFFFF}, 24};
+  static const DemoClassSkills kWeapon{test::SampleHeroSkills(), {19, 20, 21}, 20};
+  return baseClass == 0 ? kSpells : baseClass == 2 ? kBow : kWeapon;
+}
 
 std::string DemoTrim(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r");
@@ -588,7 +600,7 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
         frame = MakeOptionDataFrame(saved->second);
     log_("options of " + heroName_ + " sent back");
   }
-  GiveSpellsToASpellHero(answers, saved != SavedOptions().end());
+  GiveClassSkills(answers, saved != SavedOptions().end());
   // The extension pages first, so the items on the owned page find their grid.
   answers.push_back(extensions_.EntryAnswer());
   // The server's copy of the hero's items and money is what the entry tells the client.
@@ -606,11 +618,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   answers.push_back(test::MakeDurabilityAnswer(kWornBootsPosition, kWornBootsDurability, 0));
   // The map's spots: the smith's place and the monsters' field.
   answers.push_back(MakeDemoSpotMarkers());
-  // The helper's stored settings (a first entry gets the demo's: the hero's first attack skill).
-  const auto listed = std::find_if(roster_.begin(), roster_.end(),
-                                   [this](const ListedCharacter& c) { return c.name == heroName_; });
-  const bool spellHero = listed != roster_.end() && (listed->packedClass >> 4 & 0x0F) == 0;
-  answers.push_back(helper_.EntryFrame(account_->name + "/" + heroName_, spellHero ? kDemoSpellSkill : kDemoSwordSkill));
+  // The helper's stored settings (a first entry gets the demo's: an attack skill of the hero's class).
+  answers.push_back(helper_.EntryFrame(account_->name + "/" + heroName_, DemoSkillsOfClass(HeroBaseClass()).helperSkill));
   // The running quest the HUD's tracker shows.
   for (Bytes& frame : DemoQuestEntryFrames()) answers.push_back(std::move(frame));
   // The quest book: the pinned quest fills the tracker, the valley's monsters carry the quest marker.
@@ -692,22 +701,27 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
 // A hero of base class 0 casts spells: its skill list holds the sample's
 // two spells in place of the weapon skills, and (unless it saved its own
 // options) skill keys 1 and 2 hold them.
-void DemoRequestReader::GiveSpellsToASpellHero(std::vector<Bytes>& answers, bool savedOptions) const {
+int DemoRequestReader::HeroBaseClass() const {
   const auto hero = std::find_if(roster_.begin(), roster_.end(),
                                  [this](const ListedCharacter& c) { return c.name == heroName_; });
-  if (hero == roster_.end() || (hero->packedClass >> 4 & 0x0F) != 0) return;
+  return hero == roster_.end() ? 1 : hero->packedClass >> 4 & 0x0F;
+}
+
+void DemoRequestReader::GiveClassSkills(std::vector<Bytes>& answers, bool savedOptions) const {
+  const int baseClass = HeroBaseClass();
+  if (baseClass != 0 && baseClass != 2) return;
+  const DemoClassSkills& given = DemoSkillsOfClass(baseClass);
   for (Bytes& frame : answers)
     if (frame.size() >= 4 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0x11) {
-      frame = MakeSkillListFrame({{0, 1}, {1, 2}}, 0);
+      frame = MakeSkillListFrame(given.skills, 0);
     } else if (!savedOptions && frame.size() >= 34 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0x30) {
-      // The block's key n is the big-endian skill id at 2 n; 0xFFFF is none.
-      const uint8_t keys[3][2] = {{0x00, 0x01}, {0x00, 0x02}, {0xFF, 0xFF}};
+      // The block's key n is the big-endian skill id at 2 n.
       for (int key = 1; key <= 3; ++key) {
-        frame[static_cast<size_t>(4 + 2 * key)] = keys[key - 1][0];
-        frame[static_cast<size_t>(5 + 2 * key)] = keys[key - 1][1];
+        frame[static_cast<size_t>(4 + 2 * key)] = static_cast<uint8_t>(given.keys[key - 1] >> 8);
+        frame[static_cast<size_t>(5 + 2 * key)] = static_cast<uint8_t>(given.keys[key - 1] & 0xFF);
       }
     }
-  log_("spells given to " + heroName_);
+  log_((baseClass == 0 ? "spells given to " : "bow skill given to ") + heroName_);
 }
 
 std::vector<Bytes> DemoRequestReader::AnswerLoginHead(const Bytes& body) {

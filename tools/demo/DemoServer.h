@@ -214,7 +214,12 @@ class DemoRequestReader {
   // The world's answers to the hero's skill on a key, its skill answer
   // enciphered (the client takes that answer only enciphered).
   std::vector<Bytes> HeroSkill(uint16_t skill, uint16_t key);
-  void GiveSpellsToASpellHero(std::vector<Bytes>& answers, bool savedOptions) const;
+  // The base class of the hero in the world (1, a knight's, for one the roster lacks).
+  int HeroBaseClass() const;
+  // The spell hero's spells and the bow heroes' bow skill in place of the
+  // sample's weapon skills, with the hot keys on them unless the character
+  // saved its own options.
+  void GiveClassSkills(std::vector<Bytes>& answers, bool savedOptions) const;
   // A javelin throw's blow on the hero, and his death when it ends his life.
   std::vector<Bytes> StrikeHero();
   // The hero back to life on the join cell, and who stands around there.

@@ -158,13 +158,15 @@ std::vector<SkillRow> SampleSkillRows() {
   strike.cooldownMs = 1500;
   strike.element = 255;
   // The sample hero's weapon skills (19 to 21) each have a record, so each
-  // of his hot keys shows its skill's icon and tooltip.
+  // of his hot keys shows its skill's icon and tooltip; the bow's skill (24)
+  // shoots from as far as the spells reach.
   std::vector<SkillRow> skills = {strike,
                                   {2, "Bola de fogo", 1, 0, 5, 6},
                                   {3, "Escudo", 3, 1},
                                   {19, "Corte Descendente", 0, 0, 0, 3},
                                   {20, "Estocada", 0, 0, 0, 3},
-                                  {21, "Golpe Giratório", 0, 0, 0, 3}};
+                                  {21, "Golpe Giratório", 0, 0, 0, 3},
+                                  {24, "Disparo Certeiro", 0, 0, 0, 6}};
   for (const SkillRow& master : SampleMasterSkillRows()) skills.push_back(master);
   return skills;
 }
@@ -298,6 +300,7 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   bow.damageMin = 3;
   bow.damageMax = 5;
   bow.kind = 8;
+  bow.skill = 24;  // granted while the item's skill bit is set, as the sword's
   bow.durability = 40;
   ItemTableRow arrows = row(4 * 512 + 15, "Flechas", 1, 1, 1, 0, 0, 0);
   arrows.kind = 10;

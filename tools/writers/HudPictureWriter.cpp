@@ -340,6 +340,14 @@ void WriteHelperSettingsPictures(const std::filesystem::path& root) {
   // The NPC dialogue's faction points bar.
   WriteTga(root, "Data/Interface/Gens_point.OZT", 256, 32, Fill(256, 32, 90, 70, 30));
   WriteTga(root, "Data/Interface/MacroUI/MacroUI_RangeMinus.OZT", 16, 16, Fill(16, 16, 150, 110, 50));
+  // The detail window's threshold bars: a dark track inside a bronze rim, and
+  // the amber fill drawn over it to the value's tenth.
+  std::vector<uint8_t> track = Fill(128, 16, 28, 22, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 128; ++x)
+      if (x == 0 || x >= 122 || y <= 1 || y >= 14) SetTexel(track, 128, x, y, 120, 95, 60, 255);
+  WriteTga(root, "Data/Interface/newui_option_volume01.OZT", 128, 16, track);
+  WriteTga(root, "Data/Interface/newui_option_volume02.OZT", 128, 16, Fill(128, 16, 220, 150, 40));
   WriteTga(root, "Data/Interface/MacroUI/MacroUI_InputNumber.OZT", 32, 16, Fill(32, 16, 230, 225, 210));
   WriteTga(root, "Data/Interface/MacroUI/MacroUI_InputString.OZT", 128, 16, Fill(128, 16, 230, 225, 210));
   // The range digits 1..8, drawn from a 3 x 5 pattern in 3 x 3 texels on a dark plate.

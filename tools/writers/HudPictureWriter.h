@@ -39,7 +39,8 @@ std::vector<uint8_t> HudBasePixels();
 void SkillCellColor(int sheet, int column, int row, uint8_t (&rgb)[3]);
 // Writes every picture under root.
 void WriteHudPictures(const std::filesystem::path& root);
-// The helper settings window's check box, tabs, input frames and range digits (part of WriteHudPictures).
+// The helper settings windows' check box, tabs, input frames, range digits and
+// threshold bars (part of WriteHudPictures).
 void WriteHelperSettingsPictures(const std::filesystem::path& root);
 
 }  // namespace qx::test

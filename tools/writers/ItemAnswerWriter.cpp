@@ -129,7 +129,7 @@ Bytes MakeRepairAnswer(uint8_t result, uint64_t money) {
 
 std::vector<InventoryRecord> SampleBowHeroInventory() {
   return {
-      {0, MakeItemBytes(4 * 512 + 0, 0, 40)},    // a short bow
+      {0, MakeItemBytes(4 * 512 + 0, 0x80, 40)},  // a short bow with its skill
       {1, MakeItemBytes(4 * 512 + 15, 0, 255)},  // a full quiver of arrows
       // the leather of the sample set the sword hero wears, so the valley's
       // javelins take from her what they take from him (SampleMonsterBlow)

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <string>
 
 #include "app/ClientWindowContext.h"
 #include "app/UiFonts.h"
+#include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"
@@ -23,10 +26,38 @@ namespace qx::ui::hud {
 
 namespace {
 
-// The MacroUI pictures (31786, 31787) are loaded by the settings window (79).
 constexpr int kBarBack = 31614, kBarFill = 31615, kCheck = 31611, kOption = 31786, kSubNumberFrame = 31787;
 constexpr int kButtonImage = 32340, kCloseImage = 31378;
+constexpr int kBoxTopLeft = 31348, kBoxTopRight = 31349, kBoxBottomLeft = 31350, kBoxBottomRight = 31351;
+constexpr int kBoxTop = 31352, kBoxBottom = 31353, kBoxLeft = 31354, kBoxRight = 31355;
 constexpr int kCloseSound = 25;
+
+// Every picture the window draws, held by the window from its creation to its
+// release. The bag, the option, the shop and the helper settings windows load
+// some of the same numbers from the same files and let them go when they
+// close or go away; this window's own hold keeps its drawing whole meanwhile.
+constexpr struct {
+  int index;
+  const char* file;
+} kSubPictures[] = {{kBarBack, "Interface\\newui_option_volume01.tga"},
+                    {kBarFill, "Interface\\newui_option_volume02.tga"},
+                    {kCheck, "Interface\\newui_option_check.tga"},
+                    {kOption, "Interface\\MacroUI\\MacroUI_OptionButton.tga"},
+                    {kSubNumberFrame, "Interface\\MacroUI\\MacroUI_InputNumber.tga"},
+                    {kButtonImage, "Interface\\InGameShop\\Ingame_Bt03.tga"},
+                    {kCloseImage, "Interface\\newui_exit_00.tga"},
+                    {kBoxTopLeft, "Interface\\newui_item_table01(L).tga"},
+                    {kBoxTopRight, "Interface\\newui_item_table01(R).tga"},
+                    {kBoxBottomLeft, "Interface\\newui_item_table02(L).tga"},
+                    {kBoxBottomRight, "Interface\\newui_item_table02(R).tga"},
+                    {kBoxTop, "Interface\\newui_item_table03(Up).tga"},
+                    {kBoxBottom, "Interface\\newui_item_table03(Dw).tga"},
+                    {kBoxLeft, "Interface\\newui_item_table03(L).tga"},
+                    {kBoxRight, "Interface\\newui_item_table03(R).tga"}};
+
+// A bar's value in percent, amber in the bold face as the settings window
+// shows its own threshold.
+constexpr uint32_t kPercentColor = 0xFF01B9FFu;
 
 CNewUIMacroSub* g_window = nullptr;
 
@@ -62,6 +93,9 @@ bool CNewUIMacroSub::Create(CNewUIObjManager* manager, int x, int y) {
   manager_->AddUIObj(kMacroSubWindowId, this);
   x_ = x;
   y_ = y;
+  for (const auto& picture : kSubPictures)
+    assets::LoadBitmap(picture.file, picture.index, kKitFilterLinear, kKitWrapClampToEdge, false);
+  imagesLoaded_ = true;
   for (CSlideBar& bar : bars_) bar.Create(kBarBack, kBarFill, 0, 0, 124, 16, 10, 0);
   for (CCheckBox* box : {&healFirst_, &buffBox6_, &buffBox7_}) box->Initialize();
   healFirst_.Create(kCheck, 0, 0, 15, 15, SubText(3539));
@@ -93,6 +127,10 @@ bool CNewUIMacroSub::Create(CNewUIObjManager* manager, int x, int y) {
 }
 
 void CNewUIMacroSub::Release() {
+  if (imagesLoaded_) {
+    for (const auto& picture : kSubPictures) assets::DeleteBitmap(picture.index, false);
+    imagesLoaded_ = false;
+  }
   if (manager_ != nullptr) {
     manager_->RemoveUIObj(this);
     manager_ = nullptr;
@@ -132,6 +170,8 @@ void CNewUIMacroSub::SetPage(int page) {
   heroClass_ = HelperSettingsAccess().HeroBaseClass();
   if (page >= 1 && page <= 7) title_ = SubText(page <= 2 ? 3552 : page >= 6 ? 3554 : 3553);
   RefreshFromController();
+  ClientLogWrite("[HELPER] detail window shows page %d: potion below %d%%\r\n", page_,
+                 bars_[kPotionBar].GetValue() * 10);
 }
 
 void CNewUIMacroSub::RefreshFromController() {
@@ -267,19 +307,21 @@ void CNewUIMacroSub::SectionBox(int x, int y, int w, int h) const {
   draw.SetColor(0, 0, 0, 0.4f);
   draw.ColorRect(fx + 3, fy + 2, 52, 20, 0, 0, true);
   draw.ColorRect(fx + 3, fy + 22, fw - 7, fh - 27, 0, 0, true);
-  draw.SetColor(1, 1, 1, 1);
-  RenderImage(31348, fx, fy, 14, 14);
-  RenderImage(31349, fx + 46, fy, 14, 14);
-  RenderImage(31349, fx + fw - 14, fy + 20, 14, 14);
-  RenderImage(31350, fx, fy + fh - 14, 14, 14);
-  RenderImage(31351, fx + fw - 14, fy + fh - 14, 14, 14);
-  RenderImage(31352, fx + 6, fy, 48, 14);
-  RenderImage(31352, fx + 3, fy + 20, 52, 14);
-  RenderImage(31352, fx + 55, fy + 20, fw - 66, 14);
-  RenderImage(31355, fx + 46, fy + 6, 14, 14);
-  RenderImage(31355, fx + fw - 14, fy + 26, 14, fh - 34);
-  RenderImage(31353, fx + 6, fy + fh - 14, fw - 12, 14);
-  RenderImage(31354, fx, fy + 6, 14, fh - 14);
+  // An untextured rectangle leaves texturing off: the frame pieces need it
+  // back on, in white, or they come out as flat white panels.
+  draw.EnableAlphaTestWhite();
+  RenderImage(kBoxTopLeft, fx, fy, 14, 14);
+  RenderImage(kBoxTopRight, fx + 46, fy, 14, 14);
+  RenderImage(kBoxTopRight, fx + fw - 14, fy + 20, 14, 14);
+  RenderImage(kBoxBottomLeft, fx, fy + fh - 14, 14, 14);
+  RenderImage(kBoxBottomRight, fx + fw - 14, fy + fh - 14, 14, 14);
+  RenderImage(kBoxTop, fx + 6, fy, 48, 14);
+  RenderImage(kBoxTop, fx + 3, fy + 20, 52, 14);
+  RenderImage(kBoxTop, fx + 55, fy + 20, fw - 66, 14);
+  RenderImage(kBoxRight, fx + 46, fy + 6, 14, 14);
+  RenderImage(kBoxRight, fx + fw - 14, fy + 26, 14, fh - 34);
+  RenderImage(kBoxBottom, fx + 6, fy + fh - 14, fw - 12, 14);
+  RenderImage(kBoxLeft, fx, fy + 6, 14, fh - 14);
 }
 
 void CNewUIMacroSub::Text(int id, int x, int y, bool bold) const {
@@ -287,6 +329,14 @@ void CNewUIMacroSub::Text(int id, int x, int y, bool bold) const {
   text.SetFont(bold ? kKitFontBold : kKitFontNormal);
   text.RenderText(x_ + x, y_ + y, SubText(id).c_str(), 0, 0, 1);
   text.SetFont(kKitFontNormal);
+}
+
+void CNewUIMacroSub::Percent(Bar bar, int right, int y) const {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d%%", bars_[bar].GetValue() * 10);
+  KitText().SetFont(kKitFontBold);
+  RenderTextWithColors(text, x_ + 24, y_ + y, right - 24, 0, kPercentColor, 0, 4);
+  KitText().SetFont(kKitFontNormal);
 }
 
 void CNewUIMacroSub::RenderPage() {
@@ -311,7 +361,9 @@ void CNewUIMacroSub::RenderPage() {
       SectionBox(12, 115, 170, 62);
       Text(3545, 24, 61, true);
       Text(page_ == 3 ? 3546 : 3517, 24, 122, false);
+      Percent(kPotionBar, 74, 98);
       Text(3547, 77, 98, false);
+      Percent(page_ == 3 ? kHealBar : kDrainBar, 74, 160);
       Text(3547, 77, 160, false);
       bars_[kPotionBar].Render();
       bars_[page_ == 3 ? kHealBar : kDrainBar].Render();
@@ -319,6 +371,7 @@ void CNewUIMacroSub::RenderPage() {
     case 5:
       SectionBox(12, 53, 170, 62);
       Text(3545, 24, 61, true);
+      Percent(kPotionBar, 74, 98);
       Text(3547, 77, 98, false);
       bars_[kPotionBar].Render();
       break;
@@ -328,6 +381,7 @@ void CNewUIMacroSub::RenderPage() {
       numberFrame(109, 186);
       Text(3548, 24, 61, true);
       Text(3549, 24, 153, false);
+      Percent(kPartyHealBar, 63, 123);
       Text(3550, 66, 123, false);
       Text(3551, 40, 190, false);
       Text(3528, 136, 190, false);

@@ -33,6 +33,7 @@ class CNewUIMacroSub : public CNewUIObj {
   bool Create(CNewUIObjManager* manager, int x, int y);
   void Release();
 
+  // Also logs the page and the potion threshold it shows.
   void SetPage(int page);
   int GetPage() const { return page_; }
   const std::string& Title() const { return title_; }
@@ -77,6 +78,9 @@ class CNewUIMacroSub : public CNewUIObj {
   void PlaceControls();
   void RenderPage();
   void SectionBox(int x, int y, int w, int h) const;
+  // The bar's value in percent, right-aligned in the room from x 24 to right,
+  // before the text that follows it ("50%" then "do HP").
+  void Percent(Bar bar, int right, int y) const;
   void Text(int id, int x, int y, bool bold) const;
 
   CNewUIObjManager* manager_ = nullptr;
@@ -90,6 +94,7 @@ class CNewUIMacroSub : public CNewUIObj {
   std::array<COptionButtonGroup, 4> groups_;
   CNewUIButton apply_, reset_, close_;
   bool loaded_ = false;
+  bool imagesLoaded_ = false;
 };
 
 // The window of the window system; null before the main scene's windows exist.
