@@ -7,7 +7,9 @@
 // trail behind the blade (the trail colour of a weapon at +3 and +4), drawn
 // additively over the scene. The screen is read back around the hero while
 // it strikes: the trail's red must appear where the world's entry picture
-// had none within the first swings the client sees land.
+// had none (that picture holds the map's fading name banner and the game
+// menu the entry step leaves open: what red they show there counts for
+// nothing) within the first swings the client sees land.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -22,8 +24,12 @@ namespace end_to_end_blade_trail_test {
 constexpr char kMonsterLife[] = "100000";
 // The swings the client sees land before the road gives up on the trail: a
 // trail fades within a few frames, and a loaded machine's pictures may miss
-// the widest frames of some swings, never of this many.
-constexpr size_t kSwingsToSee = 12;
+// the widest frames of a few swings (the trail showed on the second in every
+// run seen, alone on one processor and three roads to two).
+constexpr size_t kSwingsToSee = 20;
+// More of the trail's pixels than a frame between swings shows (up to 15:
+// the figures' and the digits' edges); a swing at its widest lays 70 to 100.
+constexpr int kTrailSeen = 40;
 
 // The trail's light (1, 0.2, 0.2) added over the ground and the figures: a
 // light red with green and blue well over the dark reds of the beasts, the
@@ -39,7 +45,15 @@ class EndToEndBladeTrail : public qx::test::EndToEndRun {
  protected:
   EndToEndBladeTrail() : EndToEndRun("blade-") {}
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
-  static int TrailPixels(const qx::test::ScreenPicture& p) { return qx::test::CountPixels(p, TrailPixel); }
+  // The trail's pixels of the picture where the entry's picture of the same
+  // region had none.
+  static int NewTrailPixels(const qx::test::ScreenPicture& p, const qx::test::ScreenPicture& entry) {
+    if (p.width != entry.width || p.height != entry.height) return 0;
+    int n = 0;
+    for (size_t at = 0; at + 4 <= p.rgba.size(); at += 4)
+      n += TrailPixel(&p.rgba[at]) && !TrailPixel(&entry.rgba[at]) ? 1 : 0;
+    return n;
+  }
 };
 
 TEST_F(EndToEndBladeTrail, TheHerosSwordSwingLeavesARedTrail) {
@@ -60,7 +74,7 @@ TEST_F(EndToEndBladeTrail, TheHerosSwordSwingLeavesARedTrail) {
   // within a couple of metres of it.
   const int left = windowX_ + hero.x - 5 * unit, top = windowY_ + hero.y - 6 * unit;
   const int width = 10 * unit, height = 8 * unit;
-  const int before = TrailPixels(world.Region(left, top, width, height));
+  const qx::test::ScreenPicture entry = world.Region(left, top, width, height);
   qx::test::ScreenPicture best;
   int most = -1;
   size_t swings = 0;
@@ -72,12 +86,12 @@ TEST_F(EndToEndBladeTrail, TheHerosSwordSwingLeavesARedTrail) {
     if (Count(attack) == 0) return false;
     swings = Count(landed);
     qx::test::ScreenPicture shot = driver_->Capture();
-    const int n = TrailPixels(shot.Region(left, top, width, height));
+    const int n = NewTrailPixels(shot.Region(left, top, width, height), entry);
     if (n > most) {
       most = n;
       best = std::move(shot);
     }
-    if (!swingsAtTrail && most > before + 40) swingsAtTrail = swings;
+    if (!swingsAtTrail && most > kTrailSeen) swingsAtTrail = swings;
     return (swingsAtTrail && swings > *swingsAtTrail) || swings >= kSwingsToSee;
   };
   // Presses on it, each held until the hero takes it (made again while the
@@ -87,8 +101,7 @@ TEST_F(EndToEndBladeTrail, TheHerosSwordSwingLeavesARedTrail) {
   PressOnUntil(monster, look);
   EXPECT_GT(Count(attack), 0u) << "the presses on monster " << monster.key << " brought no attack\n" << Log();
   if (most >= 0) best.WritePng(kCaptureFolder + "/" + capturePrefix_ + "7-trail.png");
-  EXPECT_GT(most, before + 40) << "no blade trail beside the hero (" << before << " before) in " << swings
-                               << " swings\n" << Log();
+  EXPECT_GT(most, kTrailSeen) << "no blade trail beside the hero in " << swings << " swings\n" << Log();
 }
 
 }  // namespace end_to_end_blade_trail_test
