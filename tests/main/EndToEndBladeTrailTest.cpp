@@ -1,23 +1,35 @@
 // The blade trail, end to end: the road of EndToEndRun into the world of a
-// demo server whose monsters stay on their cells and cast no bolt (its
-// flash over the ground passes for the trail), then a press on the nearest
+// demo server whose monsters stay on their cells, cast no bolt (its flash
+// over the ground passes for the trail) and outlive every blow of the road
+// (a rabbit's life goes in one of Halvard's), then a press on the nearest
 // monster. The hero, dressed by the inventory list in its +3 sword,
-// walks up and strikes; every swing lays a fading red trail behind the
-// blade (the trail colour of a weapon at +3 and +4), drawn additively over
-// the scene. The screen is read back around the hero while it strikes: the
-// trail's red must appear where the world's entry picture had none.
+// walks up and strikes, swing after swing; every swing lays a fading red
+// trail behind the blade (the trail colour of a weapon at +3 and +4), drawn
+// additively over the scene. The screen is read back around the hero while
+// it strikes: the trail's red must appear where the world's entry picture
+// had none (that picture holds the map's fading name banner and the game
+// menu the entry step leaves open: what red they show there counts for
+// nothing) within the first swings the client sees land.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <optional>
 #include <string>
-#include <thread>
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
 
 namespace end_to_end_blade_trail_test {
 
-using namespace std::chrono_literals;
+// Far more than the road's swings take off (each a roll of 66 to 107).
+constexpr char kMonsterLife[] = "100000";
+// The swings the client sees land before the road gives up on the trail: a
+// trail fades within a few frames, and a loaded machine's pictures may miss
+// the widest frames of a few swings (the trail showed on the second in every
+// run seen, alone on one processor and three roads to two).
+constexpr size_t kSwingsToSee = 20;
+// More of the trail's pixels than a frame between swings shows (up to 15:
+// the figures' and the digits' edges); a swing at its widest lays 70 to 100.
+constexpr int kTrailSeen = 40;
 
 // The trail's light (1, 0.2, 0.2) added over the ground and the figures: a
 // light red with green and blue well over the dark reds of the beasts, the
@@ -33,13 +45,22 @@ class EndToEndBladeTrail : public qx::test::EndToEndRun {
  protected:
   EndToEndBladeTrail() : EndToEndRun("blade-") {}
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
-  static int TrailPixels(const qx::test::ScreenPicture& p) { return qx::test::CountPixels(p, TrailPixel); }
+  // The trail's pixels of the picture where the entry's picture of the same
+  // region had none.
+  static int NewTrailPixels(const qx::test::ScreenPicture& p, const qx::test::ScreenPicture& entry) {
+    if (p.width != entry.width || p.height != entry.height) return 0;
+    int n = 0;
+    for (size_t at = 0; at + 4 <= p.rgba.size(); at += 4)
+      n += TrailPixel(&p.rgba[at]) && !TrailPixel(&entry.rgba[at]) ? 1 : 0;
+    return n;
+  }
 };
 
 TEST_F(EndToEndBladeTrail, TheHerosSwordSwingLeavesARedTrail) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--bolts", "off"}));
+  ASSERT_NO_FATAL_FAILURE(
+      WalkIntoTheWorld(hero, world, {"--wander", "off", "--bolts", "off", "--monster-life", kMonsterLife}));
   const int unit = hero.y - hero.upY;
   ASSERT_GT(unit, 4) << Log();
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);  // the notice box
@@ -47,35 +68,40 @@ TEST_F(EndToEndBladeTrail, TheHerosSwordSwingLeavesARedTrail) {
   qx::test::ScreenSpot monster;
   ASSERT_TRUE(NearestMonster(hero, monster)) << "no monster on the window\n" << Log();
   const std::string attack = "[HERO] attack on key " + std::to_string(monster.key);
+  // Each swing's blow as the client takes the server's answer to it.
+  const std::string landed = "[DAMAGE] key " + std::to_string(monster.key) + " takes ";
   // The camera keeps the hero in the middle of the window; the swings lie
   // within a couple of metres of it.
   const int left = windowX_ + hero.x - 5 * unit, top = windowY_ + hero.y - 6 * unit;
   const int width = 10 * unit, height = 8 * unit;
-  const int before = TrailPixels(world.Region(left, top, width, height));
+  const qx::test::ScreenPicture entry = world.Region(left, top, width, height);
   qx::test::ScreenPicture best;
   int most = -1;
-  // Only pictures taken once the hero strikes count.
+  size_t swings = 0;
+  std::optional<size_t> swingsAtTrail;
+  // Only pictures taken once the hero strikes count. Once the trail shows,
+  // the screen is read on until the next swing lands, so the kept picture
+  // shows that swing at its widest.
   const auto look = [&] {
     if (Count(attack) == 0) return false;
+    swings = Count(landed);
     qx::test::ScreenPicture shot = driver_->Capture();
-    const int n = TrailPixels(shot.Region(left, top, width, height));
+    const int n = NewTrailPixels(shot.Region(left, top, width, height), entry);
     if (n > most) {
       most = n;
       best = std::move(shot);
     }
-    return most > before + 40;
+    if (!swingsAtTrail && most > kTrailSeen) swingsAtTrail = swings;
+    return (swingsAtTrail && swings > *swingsAtTrail) || swings >= kSwingsToSee;
   };
   // Presses on it, each held until the hero takes it (made again while the
-  // notice box keeps the hero from it): the hero
-  // walks up and strikes once it arrives, and again at every press. The
+  // notice box keeps the hero from it): the hero walks up and strikes once
+  // it arrives, and again while the press is held and at every press. The
   // screen is read all along (a trail fades within a few frames).
   PressOnUntil(monster, look);
-  // A little longer, so the kept picture shows the swing at its widest.
-  const auto widest = std::chrono::steady_clock::now() + 1500ms;
-  while (most > before + 40 && std::chrono::steady_clock::now() < widest) look();
   EXPECT_GT(Count(attack), 0u) << "the presses on monster " << monster.key << " brought no attack\n" << Log();
   if (most >= 0) best.WritePng(kCaptureFolder + "/" + capturePrefix_ + "7-trail.png");
-  EXPECT_GT(most, before + 40) << "no blade trail beside the hero (" << before << " before)\n" << Log();
+  EXPECT_GT(most, kTrailSeen) << "no blade trail beside the hero in " << swings << " swings\n" << Log();
 }
 
 }  // namespace end_to_end_blade_trail_test

@@ -1,7 +1,8 @@
 // The hero's death and his return, end to end: the road of EndToEndRun into
 // the valley with the javelin thrower in a second after the entry and the
-// hero on a few points of life (the demo server's --hero-life); he drinks no
-// potion and fights the nearest monsters without rest, so no life comes back
+// hero on one point of life (the demo server's --hero-life); he drinks no
+// potion and fights the nearest monster, which outlives all his blows (the
+// server's --monster-life), striking on without rest, so no life comes back
 // and the throws take what is left. The server's death answer lays him down
 // (the client logs it), and its revival brings him back on the join cell
 // among the NPCs: the HUD's life, the place, the bag and the money are then
@@ -41,31 +42,24 @@ class EndToEndDeath : public qx::test::EndToEndRun {
 // (about 3000): the valley's trees, lamps, crates and fences drawn black
 // would add some 30000.
 constexpr int kObjectsDrawnBlack = 10000;
+// Far more than his blows take off (each a roll of 66 to 107) before he falls.
+constexpr char kMonsterLife[] = "100000";
 
 TEST_F(EndToEndDeath, AHeroWhoFightsWithoutPotionsDiesAndComesBackOnTheJoinCellAsTheServerHoldsHim) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
                                            {"--log-file", ServerLogPath(), "--wander", "off", "--javelins-after-ms",
-                                            "1000", "--hero-life", "8"}));
+                                            "1000", "--hero-life", "1", "--monster-life", kMonsterLife}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   const int blackOnEntry = BlackOfPlayArea(world);
 
-  // He fights: a press on the nearest monster, held until it or he dies, then
-  // the next one; never the javelin thrower, whose throws are to take his
-  // life (one or two of his blows kill a monster).
-  const auto fightLimit = std::chrono::steady_clock::now() + 4 * kStepLimit;
+  // He fights: presses on the nearest monster, held while he strikes it,
+  // until he dies; never the javelin thrower, whose throws are to take his life.
   const auto notTheThrower = [](const qx::test::ScreenSpot& spot) { return spot.key != qx::demo::kJavelinThrower.key; };
-  while (!HeroDied() && std::chrono::steady_clock::now() < fightLimit) {
-    qx::test::ScreenSpot monster;
-    if (!NearestMonster(hero, monster, notTheThrower)) {
-      std::this_thread::sleep_for(200ms);
-      continue;
-    }
-    const std::string dies = "monster " + std::to_string(monster.key) + " dies";
-    const size_t before = ServerLogCount(dies);
-    PressOnUntil(monster, [&] { return HeroDied() || ServerLogCount(dies) > before; });
-  }
+  qx::test::ScreenSpot monster;
+  ASSERT_TRUE(NearestMonster(hero, monster, notTheThrower)) << "no monster on the window\n" << Log();
+  PressOnUntil(monster, [&] { return HeroDied(); });
   ASSERT_TRUE(HeroDied()) << "the javelins never killed the fighting hero\n" << Log() << ServerLog();
   ASSERT_TRUE(WaitForServerLog("the hero dies, back at 130,120")) << ServerLog();
   EXPECT_NE(LastLineWith("[DAMAGE] the hero takes").find("life 0"), std::string::npos)

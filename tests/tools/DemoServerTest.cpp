@@ -872,6 +872,78 @@ TEST_F(DemoJavelinThrowerTest, EveryMonsterShownComesWithItsLifeTheThrowerWhenIt
   EXPECT_LT(viewport - in.begin(), life - in.begin());
 }
 
+// A world whose monsters stand more than a rabbit's life (the server's
+// --monster-life): a target that outlives many of the blows that kill a
+// rabbit at once.
+class DemoLongLivedMonstersTest : public DemoJavelinThrowerTest {
+ protected:
+  void BeforeEntry() override {
+    DemoJavelinThrowerTest::BeforeEntry();
+    reader_.SetMonsterLife(kLife);
+  }
+  static constexpr int kLife = 1000;
+};
+
+// Every monster stands the given life as it is shown (the thrower when it
+// steps in, the fort's guards four of it), each blow takes its roll off that
+// life and the bar and the boss's board count down from it; the killed one
+// comes back with it.
+TEST_F(DemoLongLivedMonstersTest, EveryMonsterStandsTheGivenLifeThroughItsBlowsItsDeathAndItsReturn) {
+  const std::pair<uint32_t, uint32_t> whole{kLife, kLife};
+  const auto atEntry = ReportedLives(entry_);
+  for (const Dweller& shown : {kMonsters[0], kMonsters[1], kMonsters[2], kWallWalker}) {
+    ASSERT_EQ(atEntry.count(shown.key), 1u) << shown.key;
+    EXPECT_EQ(atEntry.at(shown.key), whole) << shown.key;
+  }
+  const auto board = [](const std::vector<Bytes>& frames) {
+    Bytes found;
+    for (const Bytes& frame : frames)
+      if (frame.size() >= 4 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0xE3) found = frame;
+    return found;
+  };
+  EXPECT_EQ(board(entry_), MakeBossBoardFrame(kBossKey, kLife, kLife, 0, {}));
+  const int64_t in = kEntryMs + kArmedMs;
+  const auto stepIn = ReportedLives(reader_.Tick(in));
+  ASSERT_EQ(stepIn.count(kJavelinThrower.key), 1u) << log_;
+  EXPECT_EQ(stepIn.at(kJavelinThrower.key), whole);
+
+  // Blows that would have killed a rabbit several times over leave it standing.
+  const auto [low, high] = HalvardsBlows();
+  ASSERT_GT(low, 0);
+  int life = kLife, dealt = 0;
+  for (const Dweller& target : {kMonsters[1], kMonsters[0]}) {
+    SCOPED_TRACE(target.key);
+    life = kLife, dealt = 0;
+    while (dealt <= 3 * kMonsterLife) {
+      const std::vector<Bytes> answers = Attack(target.key);
+      const int damage = DamageAmong(answers, target.key);
+      ASSERT_GE(damage, low);
+      ASSERT_LE(damage, high);
+      life -= damage, dealt += damage;
+      ASSERT_EQ(ReportedLives(answers).count(target.key), 1u) << "no bar after a blow it lives through";
+      EXPECT_EQ(ReportedLives(answers).at(target.key), (std::pair<uint32_t, uint32_t>(static_cast<uint32_t>(life), kLife)));
+      if (target.key == kBossKey) {
+        const auto left = static_cast<uint32_t>(life), taken = static_cast<uint32_t>(dealt);
+        EXPECT_EQ(board(answers), MakeBossBoardFrame(kBossKey, left, kLife, taken, {{"Halvard", taken}}));
+      }
+    }
+  }
+  EXPECT_FALSE(Logged("monster 1002 dies")) << log_;
+  Kill(kMonsters[1].key);
+  const auto back = ReportedLives(reader_.Tick(in + kRespawnMs));
+  ASSERT_EQ(back.count(kMonsters[1].key), 1u) << log_;
+  EXPECT_EQ(back.at(kMonsters[1].key), whole) << "it stands up with the given life";
+
+  const SamplePlace& fort = *FindSamplePlace(4);
+  const auto inFort = ReportedLives(Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, 4, 0}));
+  for (const SamplePlaceMonster& m : fort.monsters) {
+    SCOPED_TRACE(m.key);
+    const uint32_t fortLife = m.type == kSampleFortGuardType ? 4u * kLife : kLife;
+    ASSERT_EQ(inFort.count(m.key), 1u);
+    EXPECT_EQ(inFort.at(m.key), (std::pair<uint32_t, uint32_t>(fortLife, fortLife)));
+  }
+}
+
 // Every monster the viewport shows takes the hero's blows, the javelin
 // thrower and the wall walker as the wanderers do: a helper that picks the
 // nearest one must be able to kill it.

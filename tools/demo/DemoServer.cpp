@@ -1566,6 +1566,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->OpenDuelRooms(options_.duelRooms, options_.duelRoomsAfterMs);
       connection.reader->SetRespawnMs(options_.respawnMs);
       connection.reader->SetCrowd(options_.crowd);
+      connection.reader->SetMonsterLife(options_.monsterLife);
       connection.reader->SetHeroMoney(options_.heroMoney);
       connection.reader->SetHeroLife(options_.heroLife);
       if (i == 1 && moveListener_ >= 0) connection.reader->SendServerMoveAfter(options_.serverMoveAfterMs, movePort_);

@@ -156,6 +156,8 @@ class DemoRequestReader {
   // Dead monsters come back this long after their deaths.
   void SetRespawnMs(int ms) { world_.SetRespawnMs(ms); }
   void SetCrowd(int count) { world_.SetCrowd(count); }
+  // Every monster stands this life where a rabbit stands kMonsterLife (DemoWorld::SetMonsterLife).
+  void SetMonsterLife(int life) { world_.SetMonsterLife(life); }
   // The money the hero enters the world with.
   void SetHeroMoney(uint64_t money) { heroMoney_ = money; }
   // The life a hero enters the world with (full by default); one who left
@@ -413,6 +415,8 @@ class DemoServer {
     int duelRoomsAfterMs = kDemoDuelRoomsAfterMs;
     // Milliseconds from a monster's death to its return home.
     int respawnMs = kRespawnMs;
+    // The life of each monster where a rabbit stands kMonsterLife (1..kMaxMonsterLife).
+    int monsterLife = kMonsterLife;
     // Milliseconds after the world entry when the first game server sends
     // the server move to the second listener (0: no second listener, no move).
     int serverMoveAfterMs = 0;

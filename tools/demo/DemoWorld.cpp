@@ -70,7 +70,7 @@ std::vector<Bytes> MonsterViewportFrames(const std::vector<test::ViewportMonster
 
 // The life bar of a living monster: what is left of its whole life.
 test::HealthBarRecord LifeBarRecord(const DemoWorld::Monster& monster) {
-  const int whole = MonsterLifeOf(monster.home.type);
+  const int whole = monster.wholeLife;
   test::HealthBarRecord bar;
   bar.key = monster.home.key;
   bar.lifePercent = static_cast<uint8_t>(monster.life * 100 / whole);
@@ -116,13 +116,25 @@ std::vector<Bytes> EventStateOf(const test::SamplePlace& place) {
 }  // namespace
 
 DemoWorld::DemoWorld(std::function<void(const std::string&)> log) : log_(std::move(log)) {
-  for (const Dweller& home : kMonsters) {
-    Monster monster;
-    monster.home = home;
-    monster.x = home.x;
-    monster.y = home.y;
-    monsters_.push_back(monster);
-  }
+  for (const Dweller& home : kMonsters) monsters_.push_back(Whole(home, home.x, home.y));
+}
+
+DemoWorld::Monster DemoWorld::Whole(const Dweller& home, uint8_t x, uint8_t y) const {
+  Monster monster;
+  monster.home = home;
+  monster.x = x;
+  monster.y = y;
+  monster.life = monster.wholeLife = WholeLifeOf(home.type);
+  return monster;
+}
+
+void DemoWorld::SetMonsterLife(int life) {
+  monsterLife_ = std::clamp(life, 1, kMaxMonsterLife);
+  for (std::vector<Monster>* group : {&monsters_, &valleyMonsters_})
+    for (Monster& monster : *group)
+      if (!monster.dead) monster.life = monster.wholeLife = WholeLifeOf(monster.home.type);
+  for (Monster* one : {&walker_, &thrower_})
+    if (!one->dead) one->life = one->wholeLife = WholeLifeOf(one->home.type);
 }
 
 // The world's own dwellers that never wander (the NPCs, the wall walker's
@@ -166,12 +178,9 @@ void DemoWorld::SetCrowd(int count) {
         const int x = kJoinCellX + dx;
         const int y = kJoinCellY + dy;
         if (!clear(x, y)) continue;
-        Monster monster;
-        monster.home = {key++, kMonsterType, static_cast<uint8_t>(x), static_cast<uint8_t>(y),
-                        static_cast<uint8_t>(1 + (key % 8))};
-        monster.x = monster.home.x;
-        monster.y = monster.home.y;
-        monsters_.push_back(monster);
+        const Dweller home{key++, kMonsterType, static_cast<uint8_t>(x), static_cast<uint8_t>(y),
+                           static_cast<uint8_t>(1 + (key % 8))};
+        monsters_.push_back(Whole(home, home.x, home.y));
         --count;
       }
     }
@@ -215,14 +224,14 @@ std::vector<Bytes> DemoWorld::Enter(int64_t nowMs, int world) {
   }
   for (size_t k = 0; k < monsters_.size(); ++k) {
     Monster& monster = monsters_[k];
-    monster = Monster{monster.home, monster.home.x, monster.home.y};
+    monster = Whole(monster.home, monster.home.x, monster.home.y);
     monster.nextWalkMs = nowMs + kWanderEveryMs + kWanderStaggerMs * static_cast<int64_t>(k % 8) +
                          static_cast<int64_t>(k / 8) * kWanderStaggerMs / 8;
   }
   bossDamage_.clear();
-  walker_ = Monster{kWallWalker, kWallWalker.x, kWallWalker.y};
+  walker_ = Whole(kWallWalker, kWallWalker.x, kWallWalker.y);
   walker_.nextWalkMs = nowMs + kWallWalkEveryMs;
-  thrower_ = Monster{kJavelinThrower, kJavelinThrower.x, kJavelinThrower.y};
+  thrower_ = Whole(kJavelinThrower, kJavelinThrower.x, kJavelinThrower.y);
   nextBoltMs_ = nowMs + kBoltCastEveryMs;
   nextJavelinMs_ = javelinsAfterMs_ > 0 ? nowMs + javelinsAfterMs_ : -1;
   javelinThrowerIn_ = false;
@@ -248,7 +257,7 @@ void DemoWorld::TakeInPlace(const test::SamplePlace& place) {
   monsters_.clear();
   for (const test::SamplePlaceMonster& m : place.monsters) {
     const Dweller home{m.key, m.type, m.x, m.y, m.direction};
-    monsters_.push_back(Monster{home, m.x, m.y, MonsterLifeOf(m.type)});
+    monsters_.push_back(Whole(home, m.x, m.y));
   }
 }
 
@@ -409,7 +418,7 @@ std::vector<Bytes> DemoWorld::Tick(int64_t nowMs) {
 
 void DemoWorld::Respawn(Monster& monster, int64_t nowMs, std::vector<Bytes>& answers) {
   if (nowMs < monster.respawnMs) return;
-  monster = Monster{monster.home, monster.home.x, monster.home.y, MonsterLifeOf(monster.home.type)};
+  monster = Whole(monster.home, monster.home.x, monster.home.y);
   log_("monster " + std::to_string(monster.home.key) + " respawns at " + CellText(monster.x, monster.y));
   answers.push_back(test::MakeDeleteCharacterViewport({monster.home.key}));
   answers.push_back(test::MakeMonsterViewport({ViewportRecord(monster.home, monster.x, monster.y)}));
@@ -430,7 +439,8 @@ const DemoWorld::Monster* DemoWorld::ValleyBoss() const {
 Bytes DemoWorld::BossBoard() const {
   const Monster* boss = ValleyBoss();
   const uint32_t life = boss == nullptr || boss->dead ? 0u : static_cast<uint32_t>(boss->life);
-  return test::MakeBossBoardFrame(kBossKey, life, kMonsterLife, kMonsterLife - life, bossDamage_);
+  const uint32_t whole = static_cast<uint32_t>(boss != nullptr ? boss->wholeLife : WholeLifeOf(kMonsterType));
+  return test::MakeBossBoardFrame(kBossKey, life, whole, whole - life, bossDamage_);
 }
 
 void DemoWorld::DamageTheBoss(uint32_t damage, std::vector<Bytes>& answers) {
@@ -442,7 +452,8 @@ void DemoWorld::DamageTheBoss(uint32_t damage, std::vector<Bytes>& answers) {
   answers.push_back(BossBoard());
   const Monster* boss = ValleyBoss();
   log_("boss board: life " + std::to_string(boss != nullptr && !boss->dead ? boss->life : 0) + " / " +
-       std::to_string(kMonsterLife) + " after " + std::to_string(damage) + " of " + heroName_);
+       std::to_string(boss != nullptr ? boss->wholeLife : WholeLifeOf(kMonsterType)) + " after " +
+       std::to_string(damage) + " of " + heroName_);
 }
 
 DemoWorld::Monster* DemoWorld::Shown(uint16_t key) {
@@ -496,8 +507,9 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
     // The fort's guards are the stage's bosses: a blow brings up the damage
     // board, and with it the boss bar.
     if (place_ != nullptr && place_->world == test::kSampleFortWorld && monster.home.type == test::kSampleFortGuardType)
-      answers.push_back(test::MakeBossBoardFrame(key, static_cast<uint32_t>(monster.life), kFortGuardLife,
-                                                 static_cast<uint32_t>(kFortGuardLife - monster.life), {}));
+      answers.push_back(test::MakeBossBoardFrame(key, static_cast<uint32_t>(monster.life),
+                                                 static_cast<uint32_t>(monster.wholeLife),
+                                                 static_cast<uint32_t>(monster.wholeLife - monster.life), {}));
     return answers;
   }
   monster.dead = true;

@@ -163,19 +163,22 @@ inline constexpr int kWanderReach = 2;
 inline constexpr int kWanderEveryMs = 2000;
 inline constexpr int kWanderStaggerMs = 600;
 inline constexpr int kWanderSpreadMs = 1500;
-// A monster has kMonsterLife; the hero's blow on it is a roll in his damage
-// range (the one his sheet shows, SetHeroDamage) less the defence of its
-// monster record, at least 1; a world not told the hero's range strikes
-// with the sample hero's. kRespawnMs after its death it stands at home again.
+// A monster has kMonsterLife (unless SetMonsterLife gives another); the
+// hero's blow on it is a roll in his damage range (the one his sheet shows,
+// SetHeroDamage) less the defence of its monster record, at least 1; a world
+// not told the hero's range strikes with the sample hero's. kRespawnMs after its death it stands at home again.
 inline constexpr int kMonsterLife = test::kSampleMonsterRecords[0].life;
 inline constexpr int kRespawnMs = 5000;
 // The fort's guards are its bosses: they stand four of a rabbit's lives, so
 // the hero's first blow brings up their damage board and boss bar.
 inline constexpr int kFortGuardLife = 4 * kMonsterLife;
-// The whole life of a monster of that type.
-constexpr int MonsterLifeOf(uint16_t type) {
-  return type == test::kSampleFortGuardType ? kFortGuardLife : kMonsterLife;
+// The whole life of a monster of that type when each monster stands `life`
+// (a rabbit's by default): the fort's guards stand four of them.
+constexpr int MonsterLifeOf(uint16_t type, int life = kMonsterLife) {
+  return type == test::kSampleFortGuardType ? kFortGuardLife / kMonsterLife * life : life;
 }
+// The most life SetMonsterLife (the server's --monster-life) gives a monster.
+inline constexpr int kMaxMonsterLife = 1000000;
 // The experience the killing blow earns the hero.
 inline constexpr uint64_t kKillExperience = 1250;
 
@@ -303,6 +306,12 @@ class DemoWorld {
   // A dead monster stands at home again this long after its death (kRespawnMs
   // unless set).
   void SetRespawnMs(int ms) { respawnMs_ = ms; }
+  // Every monster stands `life` (1..kMaxMonsterLife) where a rabbit stands
+  // kMonsterLife, the fort's guards four of it (MonsterLifeOf), from now on:
+  // a target that outlives many blows. Those standing get their new whole life.
+  void SetMonsterLife(int life);
+  // The whole life of a monster of that type in this world.
+  int WholeLifeOf(uint16_t type) const { return MonsterLifeOf(type, monsterLife_); }
   // Adds count crowd monsters (cut to kMaxCrowd) before the world entry.
   void SetCrowd(int count);
 
@@ -330,6 +339,8 @@ class DemoWorld {
     uint8_t x = 0;
     uint8_t y = 0;
     int life = kMonsterLife;
+    // The life it stands when whole (WholeLifeOf its type).
+    int wholeLife = kMonsterLife;
     bool dead = false;
     int64_t nextWalkMs = 0;
     int64_t respawnMs = 0;
@@ -355,6 +366,8 @@ class DemoWorld {
   // dwellers, then the crowd, in short frames.
   std::vector<Bytes> StandingAround() const;
   Bytes Walk(Monster& monster);
+  // A monster of that home on that cell with its whole life.
+  Monster Whole(const Dweller& home, uint8_t x, uint8_t y) const;
   // The monster of the viewport under the key; null for anyone else.
   Monster* Shown(uint16_t key);
   // A dead monster's way back home once its time came: its body leaves the viewport, it enters at home.
@@ -398,6 +411,7 @@ class DemoWorld {
   bool wander_ = true;
   bool bolts_ = true;
   int respawnMs_ = kRespawnMs;
+  int monsterLife_ = kMonsterLife;
   bool entered_ = false;
   uint32_t random_ = 0x2545F491u;
   // The blows' rolls have a generator of their own, so the walks stay as they were.
