@@ -21,8 +21,8 @@
 # generated inputs and its corpus (tests/fuzz/corpus/<target>) once, as in
 # the normal suite; a sanitizer report, a leak or a crash fails the run.
 #   tools/fuzz_replay_sanitized.sh [--build-only] [build folder, default build]
-# --build-only builds fuzz_tests and stops (CI builds it beside the test
-# suite, at the lowest priority, and replays after the suite).
+# --build-only builds fuzz_tests and stops (CI builds it, then replays,
+# beside the test suite at the lowest priority).
 # QX_TEST_PROCESSORS caps the replays run at once (default: the processors
 # this process may use); CMAKE_BUILD_PARALLEL_LEVEL the compile jobs.
 set -euo pipefail
