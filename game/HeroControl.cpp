@@ -23,6 +23,7 @@
 #include "ui/TextInputBuffers.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/overhead/DroppedItemNames.h"
 #include "ui/overhead/MatchBoard.h"
 #include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
@@ -423,6 +424,8 @@ void ResetHeroControlTargets() {
   g_state.PointedItem = g_state.PointedNpc = g_state.PointedCharacter = g_state.PointedObject = -1;
   g_state.AttackRepeatMode = -1;
   g_state.FollowCharacter = -1;
+  // The names drawn were of the world left: a press must not find them.
+  ui::overhead::ForgetDrawnItemNames();
 }
 
 void ResetHeroControlAfterWarp() {
@@ -430,6 +433,7 @@ void ResetHeroControlAfterWarp() {
   g_state.PointedItem = g_state.PointedNpc = g_state.PointedCharacter = g_state.PointedObject = -1;
   g_state.AttackRepeatMode = -1;
   g_state.WarpWaitFrames = kWarpWaitAfterTeleport;
+  ui::overhead::ForgetDrawnItemNames();
   g_state.ClickFrames = 0;
   g_state.IdleTurnTicks = 0;
   if (world::Hero != nullptr) world::Hero->ArrivalAction = kPendingNone;
