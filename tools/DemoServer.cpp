@@ -4,6 +4,7 @@
 // until Ctrl+C (or the time limit).
 // Usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N]
 //                    [--hold HH:SS:MS ...] [--wander on|off] [--bolts on|off] [--respawn-ms N]
+//                    [--coins-where-killed on|off]
 //                    [--log-file PATH] [--server-move-after-ms N] [--move-port N]
 //                    [--javelins-after-ms N] [--rival on|off] [--publish-updates DIR] [--tamper-updates on|off]
 //   The connect port defaults to the sample connection record's; the game
@@ -11,7 +12,9 @@
 //   keeps answers of head HH, sub-code SS (hexadecimal) back for MS milliseconds;
 //   --wander off keeps the monsters on their cells; --bolts off keeps the
 //   bolt caster from casting at the hero; --respawn-ms sets how long
-//   a dead monster stays away (5000 by default). --log-file PATH also
+//   a dead monster stays away (5000 by default); --coins-where-killed on
+//   drops a dead monster's coins on its own cell, whoever stands near (its
+//   return puts it on them). --log-file PATH also
 //   appends each log line to that file (the end-to-end runs read it).
 //   --publish-updates DIR publishes the files below DIR/files in a list signed
 //   with DIR/update-key.der (make_sample_folder --publisher DIR writes both)
@@ -74,7 +77,7 @@ bool WriteReadyFile(const std::string& path, const qx::demo::DemoServer& server)
 
 constexpr const char* kUsage =
     "usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
-    "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] "
+    "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--coins-where-killed on|off] [--log-file PATH] [--server-move-after-ms N] [--move-port N] "
     "[--chat-port N] [--chat-own-address on|off] [--shop-port N] [--shop-ftp-port N] [--shop-banner-trickle-ms N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] "
     "[--quest-master on|off] [--town-crier on|off] [--event-npcs on|off] [--duel-rooms on|off] [--duel-rooms-after-ms N] "
     "[--greet-after-ms N] [--friend-request-after-ms N] [--crowd N] [--hero-money N] [--hero-life N] [--publish-updates DIR] "
@@ -110,7 +113,7 @@ int main(int argc, char** argv) {
   ClientLogClose();
   if (const auto answered = qx::tools::AnswerUsage(
           argc, argv, "demo_server", kUsage, {},
-          {"--connect-port", "--game-port", "--run-for-ms", "--hold", "--wander", "--bolts", "--respawn-ms",
+          {"--connect-port", "--game-port", "--run-for-ms", "--hold", "--wander", "--bolts", "--respawn-ms", "--coins-where-killed",
            "--log-file", "--server-move-after-ms", "--move-port", "--chat-port", "--chat-own-address", "--shop-port", "--shop-ftp-port", "--shop-banner-trickle-ms",
            "--javelins-after-ms", "--rival", "--elder", "--quest-master", "--town-crier", "--event-npcs",
            "--duel-keeper", "--duel-rooms", "--duel-rooms-after-ms", "--greet-after-ms", "--friend-request-after-ms", "--crowd", "--hero-money", "--hero-life", "--publish-updates",
@@ -175,6 +178,9 @@ int main(int argc, char** argv) {
       options.heroLife = static_cast<uint32_t>(value);
     } else if (option == "--respawn-ms" && ReadPort(argv[i + 1], 1, 3600000, value)) {
       options.respawnMs = static_cast<int>(value);
+    } else if (option == "--coins-where-killed" &&
+               (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
+      options.coinsWhereKilled = std::string(argv[i + 1]) == "on";
     } else if (option == "--wander" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.wander = std::string(argv[i + 1]) == "on";
     } else if (option == "--elder" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {

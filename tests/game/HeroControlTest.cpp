@@ -1149,7 +1149,8 @@ TEST_F(HeroControlTest, APressThatComesWithAPointerMoveActsOnWhatLiesUnderThePre
 // both, and without Alt the monster comes first. The coins' name drawn
 // there is what the player aims at: a press on it, after a jump or with
 // the pointer resting, quick or held a quarter second, walks to the coins
-// and never strikes the monster; off the name the monster is struck.
+// and never strikes the monster, nor does the hold once the coins are gone
+// from under the pointer; off the name the monster is struck.
 TEST_F(HeroControlTest, APressOnAnItemsNameTakesTheItemWhateverStandsOnItsCell) {
   struct Shape {
     const char* name;
@@ -1199,6 +1200,12 @@ TEST_F(HeroControlTest, APressOnAnItemsNameTakesTheItemWhateverStandsOnItsCell) 
     bool struck = HeroControl().ActionTarget == kThrower || hero_->ArrivalAction == kPendingAttack;
     const int pickedAtPress = HeroControl().PickupItem;
     const int pendingAtPress = hero_->ArrivalAction;
+    // The server gives the coins while the button is still held: under the
+    // pointer then only the monster stands.
+    if (shape.onName) {
+      world::GetDroppedItem(kCoins)->Object.Live = 0;
+      services_.nameItem = -1;
+    }
     for (int frame = 0; frame < (shape.held ? kQuarterSecondFrames : 0); ++frame) {
       client::GetInputState().BeginFrame();
       KeepTopDownPass();

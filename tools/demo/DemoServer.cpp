@@ -1551,6 +1551,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->ShowEventNpcs(options_.eventNpcs);
       connection.reader->OpenDuelRooms(options_.duelRooms, options_.duelRoomsAfterMs);
       connection.reader->SetRespawnMs(options_.respawnMs);
+      connection.reader->DropCoinsWhereKilled(options_.coinsWhereKilled);
       connection.reader->SetCrowd(options_.crowd);
       connection.reader->SetHeroMoney(options_.heroMoney);
       connection.reader->SetHeroLife(options_.heroLife);

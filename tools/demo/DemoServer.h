@@ -155,6 +155,7 @@ class DemoRequestReader {
   }
   // Dead monsters come back this long after their deaths.
   void SetRespawnMs(int ms) { world_.SetRespawnMs(ms); }
+  void DropCoinsWhereKilled(bool on) { world_.DropCoinsWhereKilled(on); }
   void SetCrowd(int count) { world_.SetCrowd(count); }
   // The money the hero enters the world with.
   void SetHeroMoney(uint64_t money) { heroMoney_ = money; }
@@ -408,6 +409,8 @@ class DemoServer {
     int duelRoomsAfterMs = kDemoDuelRoomsAfterMs;
     // Milliseconds from a monster's death to its return home.
     int respawnMs = kRespawnMs;
+    // A dead monster's coins fall on its own cell.
+    bool coinsWhereKilled = false;
     // Milliseconds after the world entry when the first game server sends
     // the server move to the second listener (0: no second listener, no move).
     int serverMoveAfterMs = 0;

@@ -299,6 +299,9 @@ class DemoWorld {
   // A dead monster stands at home again this long after its death (kRespawnMs
   // unless set).
   void SetRespawnMs(int ms) { respawnMs_ = ms; }
+  // A dead monster's coins fall on the cell it died on, whoever stands near
+  // (its return home puts it on them again).
+  void DropCoinsWhereKilled(bool on) { coinsWhereKilled_ = on; }
   // Adds count crowd monsters (cut to kMaxCrowd) before the world entry.
   void SetCrowd(int count);
 
@@ -394,6 +397,7 @@ class DemoWorld {
   bool wander_ = true;
   bool bolts_ = true;
   int respawnMs_ = kRespawnMs;
+  bool coinsWhereKilled_ = false;
   bool entered_ = false;
   uint32_t random_ = 0x2545F491u;
   // The blows' rolls have a generator of their own, so the walks stay as they were.

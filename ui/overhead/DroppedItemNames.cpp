@@ -9,6 +9,7 @@
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -51,9 +52,32 @@ const DrawnName* DrawnNameUnder(float x, float y) {
   return nullptr;
 }
 
+// Where each item's name was last told to stand, so the log names a name's
+// place (in window pixels, where a player aims) once each time it moves.
+struct ToldName {
+  uint16_t key = 0;
+  int x = INT32_MIN, y = 0, width = 0, height = 0;
+};
+ToldName g_toldNames[world::kMaxDroppedItems];
+
+void TellNamePlace(const world::DroppedItem& item, int index, const DroppedLabelBox& box) {
+  if (index < 0 || index >= world::kMaxDroppedItems) return;
+  const float sx = client::UiScaleX > 0 ? client::UiScaleX : 1.0f, sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
+  const ToldName now{item.Key, static_cast<int>(static_cast<float>(box.x) * sx), static_cast<int>(static_cast<float>(box.y) * sy),
+                     static_cast<int>(static_cast<float>(box.width) * sx), static_cast<int>(static_cast<float>(box.height) * sy)};
+  ToldName& told = g_toldNames[index];
+  if (told.key == now.key && told.x == now.x && told.y == now.y && told.width == now.width && told.height == now.height)
+    return;
+  told = now;
+  ClientLogWrite("[WORLD] name of item key %u drawn at %d,%d %dx%d\r\n", static_cast<unsigned>(item.Key), now.x, now.y,
+                 now.width, now.height);
+}
+
 void DrawName(const world::DroppedItem& item, int index, int x, int y) {
   RenderDroppedItemName(item, x, y);
-  if (item.Name[0] != 0) g_drawnNames.push_back({index, x, y, DroppedItemNameBox(item, x, y)});
+  if (item.Name[0] == 0) return;
+  g_drawnNames.push_back({index, x, y, DroppedItemNameBox(item, x, y)});
+  TellNamePlace(item, index, g_drawnNames.back().box);
 }
 
 }  // namespace
