@@ -311,6 +311,9 @@ bool CAIController::StepPickUp() {
   const int index = static_cast<int>(best - world::GetDroppedItem(0));
   PickItem = best;
   control.PointedItem = index;
+  // The walk's end picks up what the hero control holds as its pick-up:
+  // the item walked to, not the last one asked for.
+  control.PickupItem = index;
   Hero->ArrivalAction = kPendingPickUp;
   float span = 0.0f;
   for (int k = 0; k < 3; ++k) span += std::pow(best->Object.Position[k] - Hero->Object.Position[k], 2.0f);
@@ -320,9 +323,13 @@ bool CAIController::StepPickUp() {
                           static_cast<int>(best->Object.Position[1] / 100.0f), 0))
       services.StartWalk(*Hero);
   } else {
-    control.PickupItem = index;
+    // A request held back while an earlier pick-up waits for its answer is
+    // no request: the item is asked for again on a later tick.
+    if (!network::SendRequestGetItem(index)) {
+      Hero->ArrivalAction = kPendingNone;
+      return true;
+    }
     ClientLogWrite("[HELPER] picks up item %d\r\n", index);
-    network::SendRequestGetItem(index);
     LastPickItem = best;
     // The request just sent is the pick-up: left pending, it would go out
     // again when the hero's walk ends, for an item the server already gave.

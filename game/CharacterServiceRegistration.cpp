@@ -23,6 +23,7 @@
 #include "ui/ClientOptionTables.h"
 #include "ui/NewUISystem.h"
 #include "ui/map/MiniMap.h"
+#include "ui/overhead/DroppedItemNames.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/inventory/NewUIMyInventory.h"
@@ -105,6 +106,9 @@ class WindowHeroControlServices final : public IHeroControlServices {
   bool PartyMemberUnderMouse() override {
     const ui::social::CNewUIPartyListWindow* list = ui::social::GetPartyListWindow();
     return list != nullptr && list->HoveredRow() >= 0;
+  }
+  int DroppedItemNameUnderPointer() override {
+    return ui::overhead::DroppedItemNameAt(client::PointerX, client::PointerY);
   }
   // The admin tool's pick mode and free camera keep the mouse from the hero.
   bool IsAdminToolMouseOver() override { return IsAdminToolMouseHeld(); }

@@ -23,6 +23,7 @@
 #include "ui/TextInputBuffers.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/overhead/DroppedItemNames.h"
 #include "ui/overhead/MatchBoard.h"
 #include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
@@ -273,6 +274,7 @@ bool ClickItem(CHARACTER& hero, OBJECT& o) {
   CancelLongRoute();
   hero.ArrivalAction = kPendingPickUp;
   g_state.PickupItem = g_state.PointedItem;
+  if (client::LeftButtonDown != 0) g_state.PressPicked = true;
   SetTargetCell(hero, static_cast<int>(item->Object.Position[0] / 100.0f),
                 static_cast<int>(item->Object.Position[1] / 100.0f));
   if (FindHeroPath(hero, g_state.TargetCellX, g_state.TargetCellY)) {
@@ -328,7 +330,7 @@ void WorldClick(CHARACTER& hero, OBJECT& o) {
   IHeroControlServices& services = HeroControlServices();
   // A new press, or the button up: the talk or walk of the last press is over.
   const bool pressed = client::LeftButtonPressed != 0;
-  if (pressed || client::LeftButtonDown == 0) g_state.PressTalked = g_state.PressWalked = false;
+  if (pressed || client::LeftButtonDown == 0) g_state.PressTalked = g_state.PressWalked = g_state.PressPicked = false;
   bool click = false;
   if (g_state.ClickFrames >= g_state.ClickDelay) {
     if (client::LeftButtonPressed != 0) {
@@ -339,9 +341,10 @@ void WorldClick(CHARACTER& hero, OBJECT& o) {
     if (AutoAttackRepeats() && g_state.AttackRepeatMode == 1 && g_state.PointedCharacter != -1) click = true;
   }
   // Only an attack repeats while the button is held: the hold of a press
-  // that went to talk does nothing more, whatever the camera following the
-  // hero brings under the pointer, so the talk's window opens once and stays.
-  if (g_state.PressTalked) click = false;
+  // that went to talk or to pick up does nothing more, whatever the camera
+  // following the hero brings under the pointer, so the talk's window opens
+  // once and stays, and a monster on a picked item's cell is not struck.
+  if (g_state.PressTalked || g_state.PressPicked) click = false;
   const double now = client::GetClockSource().NowMs();
   if (click) {
     g_state.FollowCharacter = -1;
@@ -423,6 +426,8 @@ void ResetHeroControlTargets() {
   g_state.PointedItem = g_state.PointedNpc = g_state.PointedCharacter = g_state.PointedObject = -1;
   g_state.AttackRepeatMode = -1;
   g_state.FollowCharacter = -1;
+  // The names drawn were of the world left: a press must not find them.
+  ui::overhead::ForgetDrawnItemNames();
 }
 
 void ResetHeroControlAfterWarp() {
@@ -430,6 +435,7 @@ void ResetHeroControlAfterWarp() {
   g_state.PointedItem = g_state.PointedNpc = g_state.PointedCharacter = g_state.PointedObject = -1;
   g_state.AttackRepeatMode = -1;
   g_state.WarpWaitFrames = kWarpWaitAfterTeleport;
+  ui::overhead::ForgetDrawnItemNames();
   g_state.ClickFrames = 0;
   g_state.IdleTurnTicks = 0;
   if (world::Hero != nullptr) world::Hero->ArrivalAction = kPendingNone;

@@ -64,6 +64,10 @@ struct HeroControlState {
   // on over the ground under the pointer, and takes up no monster, NPC, item
   // or object that the walk (the camera follows the hero) brings under it.
   bool PressWalked = false;
+  // The left press held now went to pick up an item: its hold does nothing
+  // more, so what stands on the item's cell (a monster come back to it) is
+  // not struck once the item is gone from under the pointer.
+  bool PressPicked = false;
   // The NPC interaction state the NPC-window answer sets (0 none).
   int NpcInteractionState = 0;
   // Walks started so far (each order, a short walk up to a target too).

@@ -47,6 +47,8 @@ class IHeroControlServices {
   virtual bool PartyMemberUnderMouse() { return false; }
   // Something is held on the cursor.
   virtual bool HoldsItemOnCursor() { return false; }
+  // The dropped item whose drawn name lies under the pointer; -1 none.
+  virtual int DroppedItemNameUnderPointer() { return -1; }
   virtual bool IsMixWindowOpen();
   virtual bool IsWindowOpen(int id);
   virtual void CloseInteractionWindows();

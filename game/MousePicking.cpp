@@ -26,6 +26,8 @@ using world::OBJECT;
 constexpr int kMonsterKind = 2;
 constexpr int kHiddenBuff = 27;
 constexpr float kBottomStrip = 51.0f;
+// An entry of a picking order: the item whose drawn name the pointer is on.
+constexpr int kPickItemName = -2;
 
 float g_pickStart[3];
 float g_pickEnd[3];
@@ -58,7 +60,11 @@ bool PickInOrder(const int* order, int count) {
   HeroControlState& s = HeroControl();
   for (int i = 0; i < count; ++i) {
     const int what = order[i];
-    if (what == 0) {
+    if (what == kPickItemName) {
+      if (HeroControlServices().HoldsItemOnCursor()) continue;
+      s.PointedItem = HeroControlServices().DroppedItemNameUnderPointer();
+      if (s.PointedItem != -1) return true;
+    } else if (what == 0) {
       if (HeroControlServices().HoldsItemOnCursor()) continue;
       s.PointedItem = PickDroppedItem();
       if (s.PointedItem != -1) return true;
@@ -161,15 +167,18 @@ void UpdateMousePicking() {
   const bool blocked = s.MouseOnInterface || services.IsPointerOverInterface() || !MouseInPlayArea() ||
                        !MouseRayOfFrame(g_pickStart, g_pickEnd);
   if (!blocked) {
+    // An item's name drawn over the world is what the player aims at: it
+    // comes before whatever the ray meets behind it (a monster standing on
+    // the item's cell, a player passing by).
     if (ui::IsKeyRepeat(static_cast<int>(client::platform::VK_MENU))) {
-      const int order[] = {0, kPickNpc, kPickMonster | kPickOther, kPickPlayer, -1};
-      PickInOrder(order, 5);
+      const int order[] = {kPickItemName, 0, kPickNpc, kPickMonster | kPickOther, kPickPlayer, -1};
+      PickInOrder(order, 6);
     } else if (!services.PartyMemberUnderMouse() && !kept) {
       int first = kPickMonster | kPickOther;
       int second = kPickPlayer;
       if (services.PartySkillSelected()) std::swap(first, second);
-      const int order[] = {first, second, kPickNpc, 0, -1};
-      PickInOrder(order, 5);
+      const int order[] = {kPickItemName, first, second, kPickNpc, 0, -1};
+      PickInOrder(order, 6);
     }
   }
   if (s.PointedCharacter == -1) s.AttackRepeatMode = -1;

@@ -4,7 +4,8 @@
 // until Ctrl+C (or the time limit).
 // Usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N]
 //                    [--hold HH:SS:MS ...] [--wander on|off] [--bolts on|off] [--respawn-ms N]
-//                    [--monster-life N] [--log-file PATH] [--server-move-after-ms N] [--move-port N]
+//                    [--monster-life N] [--coins-where-killed on|off]
+//                    [--log-file PATH] [--server-move-after-ms N] [--move-port N]
 //                    [--javelins-after-ms N] [--rival on|off] [--publish-updates DIR] [--tamper-updates on|off]
 //   The connect port defaults to the sample connection record's; the game
 //   port to the first free one of the scrambled range 55901..56000. --hold
@@ -13,7 +14,9 @@
 //   bolt caster from casting at the hero; --respawn-ms sets how long
 //   a dead monster stays away (5000 by default). --monster-life N gives
 //   every monster N life where a rabbit has 90 (the fort's guards four times
-//   N; 1..1000000): a target that outlives many blows. --log-file PATH also
+//   N; 1..1000000): a target that outlives many blows. --coins-where-killed on
+//   drops a dead monster's coins on its own cell, whoever stands near (its
+//   return puts it on them). --log-file PATH also
 //   appends each log line to that file (the end-to-end runs read it).
 //   --publish-updates DIR publishes the files below DIR/files in a list signed
 //   with DIR/update-key.der (make_sample_folder --publisher DIR writes both)
@@ -76,7 +79,7 @@ bool WriteReadyFile(const std::string& path, const qx::demo::DemoServer& server)
 
 constexpr const char* kUsage =
     "usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
-    "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--monster-life N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] "
+    "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--monster-life N] [--coins-where-killed on|off] [--log-file PATH] [--server-move-after-ms N] [--move-port N] "
     "[--chat-port N] [--chat-own-address on|off] [--shop-port N] [--shop-ftp-port N] [--shop-banner-trickle-ms N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] "
     "[--quest-master on|off] [--town-crier on|off] [--event-npcs on|off] [--duel-rooms on|off] [--duel-rooms-after-ms N] "
     "[--greet-after-ms N] [--friend-request-after-ms N] [--crowd N] [--hero-money N] [--hero-life N] [--publish-updates DIR] "
@@ -112,7 +115,7 @@ int main(int argc, char** argv) {
   ClientLogClose();
   if (const auto answered = qx::tools::AnswerUsage(
           argc, argv, "demo_server", kUsage, {},
-          {"--connect-port", "--game-port", "--run-for-ms", "--hold", "--wander", "--bolts", "--respawn-ms", "--monster-life",
+          {"--connect-port", "--game-port", "--run-for-ms", "--hold", "--wander", "--bolts", "--respawn-ms", "--monster-life", "--coins-where-killed",
            "--log-file", "--server-move-after-ms", "--move-port", "--chat-port", "--chat-own-address", "--shop-port", "--shop-ftp-port", "--shop-banner-trickle-ms",
            "--javelins-after-ms", "--rival", "--elder", "--quest-master", "--town-crier", "--event-npcs",
            "--duel-keeper", "--duel-rooms", "--duel-rooms-after-ms", "--greet-after-ms", "--friend-request-after-ms", "--crowd", "--hero-money", "--hero-life", "--publish-updates",
@@ -184,6 +187,9 @@ int main(int argc, char** argv) {
         return 2;
       }
       options.monsterLife = static_cast<int>(value);
+    } else if (option == "--coins-where-killed" &&
+               (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
+      options.coinsWhereKilled = std::string(argv[i + 1]) == "on";
     } else if (option == "--wander" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.wander = std::string(argv[i + 1]) == "on";
     } else if (option == "--elder" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {

@@ -118,6 +118,15 @@ class CNewUIObjManager {
   // opens stands clear of the other windows, and the box is drawn over it.
   bool PlaceClearOfWindowsFor(float width, float height, const std::array<float, 4>& area,
                               const std::vector<unsigned>& except, float& x, float& y) const;
+  // Where a window that finds no free place goes: the place inside the area,
+  // clear of the open message box and of `taken`, that covers the least of
+  // the shown windows (but those of the ids), the top one (opened or pressed
+  // last) weighing before all under it, then the next; of equal places the
+  // nearest to (x, y). False, (x, y) unchanged, when the box and `taken`
+  // leave no place.
+  bool LeastCoveringPlaceFor(float width, float height, const std::array<float, 4>& area,
+                             const std::vector<unsigned>& except, float& x, float& y,
+                             const std::vector<std::array<float, 4>>& taken) const;
   // What the free place searches above look at, but the windows of the
   // ids: each shown window's area as it last drew it and the open message
   // box's. Two equal layouts give the same free place, so a window that

@@ -271,15 +271,18 @@ void CUIWindowMgr::KeepClearOfInterfaceWindows() {
       const auto ox = static_cast<float>(other->GetX()), oy = static_cast<float>(other->GetY());
       taken.push_back({ox, oy, ox + static_cast<float>(other->GetWidth()), oy + static_cast<float>(other->GetHeight())});
     }
-    if (!interface.FreePlaceFor(width, height, area, except, x, y, taken) &&
-        !interface.FreePlaceFor(width, height, area, except, x, y)) {
-      ClientLogWrite("[FRIEND] window %u stays under %s: no free place\r\n", static_cast<unsigned>(id),
+    // With no free place, the place that hides least of what the player
+    // opened last; its own question stays in sight either way.
+    const bool free = interface.FreePlaceFor(width, height, area, except, x, y, taken);
+    if (!free && !interface.LeastCoveringPlaceFor(width, height, area, except, x, y, taken)) {
+      ClientLogWrite("[FRIEND] window %u stays under %s: no place clear of its question\r\n", static_cast<unsigned>(id),
                      GetLayoutPanelName(interface.IdOf(over)).c_str());
       continue;
     }
-    ClientLogWrite("[FRIEND] window %u moves clear of %s from %d,%d to %d,%d\r\n", static_cast<unsigned>(id),
-                   GetLayoutPanelName(interface.IdOf(over)).c_str(), window->GetX(), window->GetY(), static_cast<int>(x),
-                   static_cast<int>(y));
+    if (static_cast<int>(x) == window->GetX() && static_cast<int>(y) == window->GetY()) continue;
+    ClientLogWrite("[FRIEND] window %u moves %s %s from %d,%d to %d,%d\r\n", static_cast<unsigned>(id),
+                   free ? "clear of" : "to cover least of", GetLayoutPanelName(interface.IdOf(over)).c_str(),
+                   window->GetX(), window->GetY(), static_cast<int>(x), static_cast<int>(y));
     window->SetPosition(static_cast<int>(x), static_cast<int>(y));
     window->Relayout();
     moved = true;

@@ -45,11 +45,11 @@ void ResetItemWaits() {
   g_iGetItemWaitKey = -1;
 }
 
-void SendRequestGetItem(int key) {
+bool SendRequestGetItem(int key) {
   const uint32_t now = client::GetClientTickCount();
   if (g_iGetItemWaitKey != -1) {
     const uint32_t elapsed = now - g_dwGetItemSendTime;
-    if (elapsed <= kGetItemRetryMs) return;
+    if (elapsed <= kGetItemRetryMs) return false;
     char title[128];
     std::snprintf(title, sizeof(title), "[GETITEMFIX] pedido 0x22 (item %d) sem resposta em %u ms",
                   static_cast<int>(g_iGetItemWaitKey), static_cast<unsigned>(elapsed));
@@ -64,6 +64,7 @@ void SendRequestGetItem(int key) {
   packet.AddByte(static_cast<uint8_t>((key >> 8) & 0xFF));
   packet.AddByte(static_cast<uint8_t>(key & 0xFF));
   packet.Send(SendPath::kEncrypted);
+  return true;
 }
 
 void SendRequestDropItem(uint16_t swappedPosition, uint8_t cellX, uint8_t cellY) {

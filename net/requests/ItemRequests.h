@@ -33,7 +33,8 @@ void ResetItemWaits();
 
 // Head 0x22, enciphered. Dropped while the last pick-up is unanswered for
 // 1500 ms or less; later, the lost answer is reported to the exit diagnostics.
-void SendRequestGetItem(int key);
+// False when it was dropped.
+bool SendRequestGetItem(int key);
 // Head 0x23, enciphered; position already byte-swapped for sending.
 void SendRequestDropItem(uint16_t swappedPosition, uint8_t cellX, uint8_t cellY);
 // Head 0x24, enciphered; positions already byte-swapped. False (nothing

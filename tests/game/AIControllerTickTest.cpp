@@ -379,6 +379,53 @@ TEST_F(AIControllerTickTest, ThePickUpTakesItemsInRangeOnceAndWalksToFarOnes) {
   EXPECT_EQ(ai_.PickItem, &high);
 }
 
+// The play's run: coins picked where the hero stood, then coins up a slope
+// walked to, then coins dropped beside the hero while an answer was still
+// awaited. Each pick-up request names the coins it is for, and coins whose
+// request the wait held back are asked for once the answer came.
+TEST_F(AIControllerTickTest, EachPickUpAsksForTheItemItIsForAndNoneIsLeftToAWaitingAnswer) {
+  ai_.PickAllItems = true;
+  ai_.PickupRange = 3;
+  ai_.BasicSkill = 0;
+  const auto sentKeys = [this] {
+    std::vector<int> keys;
+    for (const test::PeerFrame& f : TakeSentFrames()) {
+      const auto body = network::testing::RemoveRequestFilter(f.body, 3);
+      if (body.size() >= 3 && body[0] == 0x22) keys.push_back(body[1] << 8 | body[2]);
+    }
+    return keys;
+  };
+  world::DroppedItem& first = Drop(10, 0.5f, 0.5f, 7183);
+  Tick();
+  ASSERT_EQ(sentKeys(), (std::vector<int>{10}));
+  network::g_iGetItemWaitKey = -1;  // the server gave them
+  first.Object.Live = 0;
+
+  world::DroppedItem& high = Drop(11, 1.0f, 1.0f, 7183);
+  high.Object.Position[2] = 300.0f;
+  Tick();
+  ASSERT_EQ(services_.walks, 1) << "the coins up the slope are walked to";
+  EXPECT_TRUE(sentKeys().empty());
+  HeroControl().TargetCellX = kHeroX;
+  HeroControl().TargetCellY = kHeroY;
+  RunArrivalAction(*hero_, hero_->Object, 0);
+  EXPECT_EQ(sentKeys(), (std::vector<int>{11})) << "the walk's end asked for other coins than it walked to";
+  high.Object.Live = 0;
+
+  // An answer is still awaited (another pick-up's) when coins fall beside the hero.
+  network::g_iGetItemWaitKey = -1;
+  network::SendRequestGetItem(99);
+  TakeSentFrames();
+  Drop(12, 0.5f, 0.5f, 7183);
+  Tick();
+  EXPECT_TRUE(sentKeys().empty()) << "sent while the last request waits for its answer";
+  network::g_iGetItemWaitKey = -1;  // the answer
+  Tick();
+  EXPECT_EQ(sentKeys(), (std::vector<int>{12})) << "the coins held back are never asked for";
+  Tick();
+  EXPECT_TRUE(sentKeys().empty()) << "asked twice";
+}
+
 TEST_F(AIControllerTickTest, AwayFromTheStartTheHeroWalksBackAndAgainEveryFiveSeconds) {
   ai_.ReturnToStart = true;
   ai_.ReturnDelay = 0;

@@ -159,6 +159,11 @@ class RecordingServices final : public IHeroControlServices {
   bool PassesCastleGuildTest() override { return true; }
   bool HoldsItemOnCursor() override { return holdsItem; }
   int GameViewRight() override { return viewRight >= 0 ? viewRight : IHeroControlServices::GameViewRight(); }
+  int DroppedItemNameUnderPointer() override {
+    const bool under = client::PointerPixelX >= nameBox[0] && client::PointerPixelX < nameBox[2] &&
+                       client::PointerPixelY >= nameBox[1] && client::PointerPixelY < nameBox[3];
+    return under ? nameItem : -1;
+  }
 
   // The play area's right edge when open side windows narrow it (-1: none open).
   int viewRight = -1;
@@ -168,6 +173,9 @@ class RecordingServices final : public IHeroControlServices {
   bool holdsItem = false;
   // The ground is met where the frame's mouse ray comes down, not at `ground`.
   bool groundUnderRay = false;
+  // The item whose name the last pass drew, and the name's box in window pixels (left, top, right, bottom).
+  int nameItem = -1;
+  int nameBox[4] = {0, 0, 0, 0};
   float ground[2] = {CellCentre(104), CellCentre(103)};
   std::vector<int> talks, sounds;
   std::vector<std::string> chat;
@@ -1133,6 +1141,89 @@ TEST_F(HeroControlTest, APressThatComesWithAPointerMoveActsOnWhatLiesUnderThePre
       EXPECT_EQ(HeroControl().TargetCellX, j.toX);
       EXPECT_EQ(HeroControl().TargetCellY, j.toY);
       EXPECT_EQ(services_.markers, 1);
+    }
+  }
+}
+
+// A javelin thrower walks back onto the coins' cell: the mouse ray meets
+// both, and without Alt the monster comes first. The coins' name drawn
+// there is what the player aims at: a press on it, after a jump or with
+// the pointer resting, quick or held a quarter second, walks to the coins
+// and never strikes the monster, nor does the hold once the coins are gone
+// from under the pointer; off the name the monster is struck.
+TEST_F(HeroControlTest, APressOnAnItemsNameTakesTheItemWhateverStandsOnItsCell) {
+  struct Shape {
+    const char* name;
+    bool jump;      // the pointer jumps onto the name with the press
+    bool held;      // released a quarter second later, else in the press's frame
+    bool onName;    // the press lands inside the name's box
+  };
+  const Shape shapes[] = {
+      {"AJumpAndAQuickClick", true, false, true},
+      {"AJumpAndAHeldPress", true, true, true},
+      {"ARestingQuickClick", false, false, true},
+      {"ARestingHeldPress", false, true, true},
+      {"BesideTheNameTheMonsterIsStruck", true, false, false},
+  };
+  constexpr int kCellX = kHeroCellX + 4, kCellY = kHeroCellY;
+  constexpr int kCoins = 5, kThrower = 1;
+  constexpr int kQuarterSecondFrames = 15;
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    ResetWorld();
+    services_.groundUnderRay = true;
+    client::GetInputState().Reset();
+    Character(kThrower, 2, kCellX, kCellY, 900);
+    Item(kCoins, 7183, kCellX, kCellY);
+    int pixelY = 0;
+    const int pixelX = PixelOver(kCellX, kCellY, pixelY);
+    services_.nameItem = kCoins;
+    const int boxX = shape.onName ? pixelX : pixelX + 40;
+    services_.nameBox[0] = boxX - 20, services_.nameBox[1] = pixelY - 6;
+    services_.nameBox[2] = boxX + 20, services_.nameBox[3] = pixelY + 6;
+    // The last frame: the pointer on the ground beside, or already where it presses.
+    const int restX = shape.jump ? pixelX - 200 : pixelX;
+    PointerEvent(client::platform::kEventPointerMove, restX, pixelY);
+    client::GetInputState().BeginFrame();
+    KeepTopDownPass();
+    UpdateMousePicking();
+    if (!shape.jump) {
+      EXPECT_EQ(HeroControl().PointedItem, kCoins) << "the pointer resting on the name";
+    }
+    if (shape.jump) PointerEvent(client::platform::kEventPointerMove, pixelX, pixelY);
+    PointerEvent(client::platform::kEventButtonDown, pixelX, pixelY);
+    if (!shape.held) PointerEvent(client::platform::kEventButtonUp, pixelX, pixelY);
+    client::GetInputState().BeginFrame();
+    HeroControl().ClickFrames = HeroControl().ClickDelay;
+    TakeSentFrames();
+    Frames(1);
+    bool struck = HeroControl().ActionTarget == kThrower || hero_->ArrivalAction == kPendingAttack;
+    const int pickedAtPress = HeroControl().PickupItem;
+    const int pendingAtPress = hero_->ArrivalAction;
+    // The server gives the coins while the button is still held: under the
+    // pointer then only the monster stands.
+    if (shape.onName) {
+      world::GetDroppedItem(kCoins)->Object.Live = 0;
+      services_.nameItem = -1;
+    }
+    for (int frame = 0; frame < (shape.held ? kQuarterSecondFrames : 0); ++frame) {
+      client::GetInputState().BeginFrame();
+      KeepTopDownPass();
+      UpdateMousePicking();
+      Frames(1);
+      struck = struck || HeroControl().ActionTarget == kThrower || hero_->ArrivalAction == kPendingAttack;
+    }
+    if (shape.held) {
+      PointerEvent(client::platform::kEventButtonUp, pixelX, pixelY);
+      client::GetInputState().BeginFrame();
+      Frames(1);
+    }
+    if (shape.onName) {
+      EXPECT_FALSE(struck) << "a press on the coins' name struck the monster on their cell";
+      EXPECT_EQ(pickedAtPress, kCoins);
+      EXPECT_EQ(pendingAtPress, kPendingPickUp);
+    } else {
+      EXPECT_TRUE(struck) << "beside the name the ray's first hit is the monster";
     }
   }
 }

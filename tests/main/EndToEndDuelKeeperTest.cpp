@@ -1,8 +1,8 @@
 // The duel keeper in setup.sh's world, end to end: the entry brings the
 // friend's greeting and Corvo's friend question but no duel room list, so
 // I opens the bag and C the character sheet with those still up, and the
-// friend window they open over moves clear of them (the layout check holds
-// that no window covers it); a talk to
+// friend window they open over moves off them, clear of its question (the
+// layout check holds that no window covers it); a talk to
 // the duel keeper opens his room list, which holds the window keys back
 // while it is open (I opens no bag), and Escape closes it.
 #include <gtest/gtest.h>
@@ -47,7 +47,10 @@ TEST_F(EndToEndDuelKeeper, NothingTakesTheWindowKeysAtTheEntryAndHisTalkOpensThe
   // The window keys work beside them.
   ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey('i'); }, kBagShown)) << Log();
   ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey('c'); }, kSheetShown)) << Log();
-  ASSERT_TRUE(WaitForLog("moves clear of INTERFACE_CHARACTER", kStepLimit)) << Log();
+  // The friend window moves off the sheet: clear of it, or (with no free
+  // place left beside the bag, the sheet and the question) where it hides
+  // least of the sheet, then of the bag.
+  ASSERT_TRUE(WaitForLog(" of INTERFACE_CHARACTER from ", kStepLimit)) << Log();
   driver_->WaitForNextFrames(3);
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-bag-and-sheet-beside-the-question"));
   EXPECT_EQ(Count(kRoomsOpen), 0u) << Log();

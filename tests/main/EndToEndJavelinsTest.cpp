@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/main/EndToEndRun.h"
+#include "tests/main/ItemStateLines.h"
 #include "tools/demo/DemoWorld.h"
 #include "tools/writers/DemoHeroBuilds.h"
 #include "tools/writers/SampleMonsterRecords.h"
@@ -182,5 +183,78 @@ TEST_F(EndToEndJavelins, EachThrowTakesTheServersBlowOffTheHerosLife) {
   EXPECT_GT(life, full - 5 * 7) << "the leather takes most of each throw";
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
+
+// The thrower's coins fall on its cell, and it comes back there. With the
+// names shown (Alt), the coins' name stands over the thrower; a press on the
+// name, the pointer jumping there with it as a quick player's does, in one
+// frame or held a quarter second, picks the coins up and never strikes the
+// thrower: the server gives the coins and the client's zen is the server's.
+class EndToEndCoinsUnderTheThrower : public EndToEndJavelins, public ::testing::WithParamInterface<bool> {
+ protected:
+  EndToEndCoinsUnderTheThrower() {
+    capturePrefix_ = GetParam() ? "coins-held-" : "coins-quick-";
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) { qx::test::SwitchOnItemStateLog(folder); };
+  }
+};
+
+TEST_P(EndToEndCoinsUnderTheThrower, APressOnTheCoinsNameTakesThemWithTheThrowerBackOnTheirCell) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
+                                           {"--wander", "off", "--bolts", "off", "--javelins-after-ms", "1000",
+                                            "--respawn-ms", "3000", "--coins-where-killed", "on", "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  const unsigned key = qx::demo::kJavelinThrower.key;
+  const std::string monster = "monster " + std::to_string(key);
+  ASSERT_TRUE(WaitForServerLog(monster + " steps in at ")) << ServerLog();
+  // A step on open ground has the client log where everyone stands.
+  const size_t settled = Count("[WORLD] hero on screen at");
+  ASSERT_TRUE(StartGroundWalk(hero, {{2, 1}, {1, 2}, {-1, 2}, {2, -1}, {-2, 1}}, true)) << Log();
+  ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", settled)) << "the hero never settled\n" << Log();
+  qx::test::ScreenSpot thrower;
+  bool found = false;
+  for (const qx::test::ScreenSpot& spot : qx::test::CharactersOnScreen(Log()))
+    if (spot.key == key) thrower = spot, found = true;
+  ASSERT_TRUE(found) << "the thrower is not on the window\n" << Log();
+  const std::string dies = "[HERO] target key " + std::to_string(key) + " dies";
+  ASSERT_TRUE(PressOnUntil(thrower, [&] { return Count(dies) > 0; })) << "the thrower never died\n" << Log();
+  const std::string drops = monster + " drops " + std::to_string(qx::demo::kCoinValue) + " zen (coins ";
+  ASSERT_TRUE(WaitForServerLog(drops)) << ServerLog();
+  unsigned coins = 0;
+  int coinX = 0, coinY = 0;
+  ASSERT_EQ(std::sscanf(qx::test::TextAfterLast(ServerLog(), drops).c_str(), "%u) at %d,%d", &coins, &coinX, &coinY), 3)
+      << ServerLog();
+  const std::string back = monster + " respawns at ";
+  ASSERT_TRUE(WaitForServerLog(back)) << ServerLog();
+  int backX = 0, backY = 0;
+  ASSERT_EQ(std::sscanf(qx::test::TextAfterLast(ServerLog(), back).c_str(), "%d,%d", &backX, &backY), 2);
+  ASSERT_TRUE(backX == coinX && backY == coinY)
+      << "the thrower came back at " << backX << "," << backY << ", the coins lie at " << coinX << "," << coinY;
+  // The names on (Alt pressed once): the coins' name stands where they lie.
+  const std::string named = "[WORLD] name of item key " + std::to_string(coins) + " drawn at ";
+  ASSERT_TRUE(RepeatUntil([&] { driver_->PressKey(0xFFE9); driver_->WaitForNextFrames(3); },
+                          [&] { return Count(named) > 0; }))
+      << "the coins' name never showed\n" << Log();
+  int nameX = 0, nameY = 0, nameW = 0, nameH = 0;
+  ASSERT_EQ(std::sscanf(qx::test::TextAfterLast(Log(), named).c_str(), "%d,%d %dx%d", &nameX, &nameY, &nameW, &nameH), 4);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-coins-name-over-the-thrower"));
+  const size_t blows = ServerLogCount(monster + " hit");
+  const std::string picked = "coins " + std::to_string(coins) + " picked up";
+  const int x = windowX_ + nameX + nameW / 2, y = windowY_ + nameY + nameH / 2;
+  if (GetParam())
+    driver_->ClickOnArrival(x, y, 250ms);
+  else
+    driver_->ClickOnArrival(x, y);
+  EXPECT_TRUE(WaitForServerLog(picked)) << "the press on the coins' name at " << x - windowX_ << "," << y - windowY_
+                                        << " never picked them up\n" << ServerLog() << Log();
+  EXPECT_EQ(ServerLogCount(monster + " hit"), blows) << "the press on the coins' name struck the thrower";
+  std::string client, server;
+  EXPECT_TRUE(qx::test::WaitForBagsToAgree([&] { return Log(); }, [&] { return ServerLog(); }, "", kStepLimit, client,
+                                            server))
+      << "client " << client << "\nserver " << server;
+}
+
+INSTANTIATE_TEST_SUITE_P(ClickShapes, EndToEndCoinsUnderTheThrower, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& shape) { return shape.param ? "Held" : "OneFrame"; });
 
 }  // namespace end_to_end_javelins_test

@@ -90,6 +90,44 @@ TEST_F(DroppedItemNamesTest, AltHeldShowsEveryNameAndAltPressedTwiceTogglesThemO
   EXPECT_FALSE(ItemNameToggle()) << "the second press turns them off";
 }
 
+// A name is what the player aims at: the last pass's names answer what lies
+// under a point, and the pointed item's name under a resting pointer stays
+// where it was drawn instead of following the pointer off itself.
+TEST_F(DroppedItemNamesTest, TheDrawnNamesAnswerWhatLiesUnderThePointerAndStayUnderIt) {
+  SetItemNameToggle(true);
+  Drawn(false);
+  // "Joia da Bênção" is 15 bytes of 8 pixels centred on 200, 12 high from 150.
+  struct Point {
+    const char* name;
+    float x, y;
+    int item;
+  };
+  const Point points[] = {
+      {"TheJewelsNameLeftEnd", 141, 151, 3}, {"TheJewelsNameRightEnd", 258, 161, 3},
+      {"AboveTheJewelsName", 200, 149, -1},  {"BelowTheJewelsName", 200, 162, -1},
+      {"ThePotionsName", 400, 305, 7},       {"TheOpenGround", 20, 20, -1},
+  };
+  for (const Point& p : points) EXPECT_EQ(DroppedItemNameAt(p.x, p.y), p.item) << p.name;
+  world::GetDroppedItem(3)->Object.Live = 0;
+  EXPECT_EQ(DroppedItemNameAt(200, 155), -1) << "a name of an item picked up meanwhile";
+
+  // Beside the pointer the pointed potion's name rises 20 above it; the
+  // pointer moved onto it finds it there in the next pass too.
+  SetItemNameToggle(false);
+  pointed = 7;
+  MoveMouse(320, 240);
+  ASSERT_EQ(Drawn(false).size(), 1u);
+  ASSERT_EQ(text.calls[0].y, 220);
+  MoveMouse(330, 225);
+  ASSERT_EQ(DroppedItemNameAt(330, 225), 7);
+  ASSERT_EQ(Drawn(false).size(), 1u);
+  EXPECT_EQ(text.calls[0].x, 320) << "the name under the pointer moved";
+  EXPECT_EQ(text.calls[0].y, 220);
+  EXPECT_EQ(DroppedItemNameAt(330, 225), 7);
+  ForgetDrawnItemNames();
+  EXPECT_EQ(DroppedItemNameAt(330, 225), -1);
+}
+
 TEST_F(DroppedItemNamesTest, TheNewLabelStyleFramesTheBoldNameCentredOnTheAnchor) {
   struct Box {
     int texture, x, y, w, h;

@@ -2,6 +2,7 @@
 // the one modal window, dragging and resizing against the screen, the
 // manager's messages, the question window's answers and Enter key, and the
 // friend list's and friend menu's rules.
+#include "ui/hud/HudMetrics.h"
 #include "ui/UIWindowMgr.h"
 
 #include <gtest/gtest.h>
@@ -514,6 +515,89 @@ TEST_F(SocialWindowMgrTest, TheBagOpenedOverTheFriendWindowMovesItClear) {
   Manager().KeepClearOfInterfaceWindows();
   EXPECT_EQ(window->GetX(), 400) << "the place the player dragged it to was taken from him";
   CNewUISystem::Destroy();
+}
+
+// At 800 x 600 the 370 x 238 friend window finds no free place beside a
+// window opened over it: it goes where it covers the least of the window the
+// player opened last (then of the ones before), and never over its own
+// question (150 x 100 at 8,332, where the greeting asks it). The places are
+// the play's, on the grid of 8 the search walks; the placement area runs
+// from 8 to 792 across and from 8 to 483 down (the HUD below).
+TEST_F(SocialWindowMgrTest, WithNoFreePlaceTheFriendWindowCoversLeastOfTheLastOpenedAndNotItsQuestion) {
+  struct Opened {
+    int id;
+    std::array<float, 4> area;  // left, top, right, bottom
+    float most;                 // the most of it the window may hide
+  };
+  struct Case {
+    const char* name;
+    std::vector<Opened> opened;  // in the order the player opened them
+  };
+  // The bag stands in the master tree's place: the tree shows only for a master hero.
+  constexpr int kMasterTree = 13, kBag = 13, kSheet = 16, kPartyList = 42;
+  const Case cases[] = {
+      // The tree 345 x 297 at 228,25: a window 370 wide hides at least 150
+      // of its width, 238 high at least 77 of its height (from 245 down);
+      // the question takes the left side's place, which leaves 151 of its
+      // width at the right.
+      {"TheMasterTreeOpenedOverIt", {{kMasterTree, {228, 25, 573, 322}, 151.0f * 77.0f}}},
+      // The party list beside the bag, then the sheet (C) left of the bag:
+      // left of the sheet only the rows above the question are clear of it,
+      // and the party list stands in them; the window hides none of the
+      // bag and the sheet, and 37 x 19 of the party list (at 8,88).
+      {"TheSheetOpenedAfterTheBagAndThePartyList",
+       {{kPartyList, {341, 60, 418, 107}, 37.0f * 19.0f},
+        {kBag, {608, 2, 798, 431}, 0.0f},
+        {kSheet, {420, 0, 610, 429}, 0.0f}}},
+  };
+  const auto covered = [](const CUIBaseWindow& w, const std::array<float, 4>& a) {
+    const float cw = std::min(a[2], static_cast<float>(w.GetX() + w.GetWidth())) - std::max(a[0], static_cast<float>(w.GetX()));
+    const float ch = std::min(a[3], static_cast<float>(w.GetY() + w.GetHeight())) - std::max(a[1], static_cast<float>(w.GetY()));
+    return cw > 0 && ch > 0 ? cw * ch : 0.0f;
+  };
+  client::UiMetrics screen{800.0f, 600.0f};
+  const float keptHudScale = client::UiPanelWidthRatio;
+  client::UiPanelWidthRatio = 0.5352f;  // the HUD's scale at 800 x 600
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempGameFolder folder;
+    ASSERT_NE(LoadMainSceneWithFriendWindow(), nullptr);
+    // The scene's load registers its own screen: the play's goes over it.
+    client::RegisterUiMetrics(&screen);
+    hud::RefreshHudMetrics();
+    ASSERT_EQ(client::GetScreenHeight(), 600.0f);
+    CNewUISystem& system = *CNewUISystem::GetInstance();
+    Manager().ShowSocialWindow(100, 60);
+    CUIBaseWindow* window = Manager().FindWindow(Manager().FriendWindowId());
+    ASSERT_NE(window, nullptr);
+    window->SetPosition(250, 60);
+    const uint32_t question = Manager().AddWindow(kWindowKindQuestion, 8, 332, "Pergunta", 0, kAddWindowNoClashPlacement);
+    ASSERT_NE(question, 0u);
+    const CUIBaseWindow* asked = Manager().FindWindow(question);
+    Manager().KeepClearOfInterfaceWindows();
+    for (const Opened& o : c.opened) {
+      system.Show(static_cast<uint32_t>(o.id));
+      INewUIBase* opened = system.GetWindowManager()->FindUIObj(static_cast<uint32_t>(o.id));
+      ASSERT_NE(opened, nullptr) << o.id;
+      ASSERT_TRUE(system.IsVisible(static_cast<uint32_t>(o.id))) << o.id;
+      NoteUIWindowOpeningArea(opened, o.area);
+      Manager().KeepClearOfInterfaceWindows();
+    }
+    const std::string at = std::to_string(window->GetX()) + "," + std::to_string(window->GetY());
+    EXPECT_EQ(window->GetWidth(), 370);
+    EXPECT_EQ(window->GetHeight(), 238);
+    const std::array<float, 4> asks{static_cast<float>(asked->GetX()), static_cast<float>(asked->GetY()),
+                                    static_cast<float>(asked->GetX() + asked->GetWidth()),
+                                    static_cast<float>(asked->GetY() + asked->GetHeight())};
+    EXPECT_EQ(asked->GetX(), 8) << "the question moved";
+    EXPECT_EQ(covered(*window, asks), 0.0f) << "at " << at << ": over its question";
+    for (const Opened& o : c.opened)
+      EXPECT_LE(covered(*window, o.area), o.most) << "at " << at << ": hides more than it must of window " << o.id;
+    CNewUISystem::Destroy();
+    client::UnregisterUiMetrics(&screen);
+  }
+  client::UiPanelWidthRatio = keptHudScale;
+  hud::RefreshHudMetrics();
 }
 
 // A box over the world (the welcome notice) takes the mouse pass, which

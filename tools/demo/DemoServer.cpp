@@ -1565,6 +1565,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->ShowEventNpcs(options_.eventNpcs);
       connection.reader->OpenDuelRooms(options_.duelRooms, options_.duelRoomsAfterMs);
       connection.reader->SetRespawnMs(options_.respawnMs);
+      connection.reader->DropCoinsWhereKilled(options_.coinsWhereKilled);
       connection.reader->SetCrowd(options_.crowd);
       connection.reader->SetMonsterLife(options_.monsterLife);
       connection.reader->SetHeroMoney(options_.heroMoney);

@@ -155,6 +155,7 @@ class DemoRequestReader {
   }
   // Dead monsters come back this long after their deaths.
   void SetRespawnMs(int ms) { world_.SetRespawnMs(ms); }
+  void DropCoinsWhereKilled(bool on) { world_.DropCoinsWhereKilled(on); }
   void SetCrowd(int count) { world_.SetCrowd(count); }
   // Every monster stands this life where a rabbit stands kMonsterLife (DemoWorld::SetMonsterLife).
   void SetMonsterLife(int life) { world_.SetMonsterLife(life); }
@@ -417,6 +418,8 @@ class DemoServer {
     int respawnMs = kRespawnMs;
     // The life of each monster where a rabbit stands kMonsterLife (1..kMaxMonsterLife).
     int monsterLife = kMonsterLife;
+    // A dead monster's coins fall on its own cell.
+    bool coinsWhereKilled = false;
     // Milliseconds after the world entry when the first game server sends
     // the server move to the second listener (0: no second listener, no move).
     int serverMoveAfterMs = 0;

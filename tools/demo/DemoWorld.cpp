@@ -522,7 +522,7 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
   if (boss) DamageTheBoss(static_cast<uint32_t>(damage), answers);
   // The coins it drops, bit 15 marking a fresh drop.
   Coin coin{nextCoinKey_++, monster.x, monster.y, HeroWorld()};
-  CoinCell(monster.x, monster.y, coin.x, coin.y);
+  if (!coinsWhereKilled_) CoinCell(monster.x, monster.y, coin.x, coin.y);
   coins_.push_back(coin);
   const test::ItemBytes12 bytes = test::MakeMoneyItemBytes(kCoinValue);
   answers.push_back(test::MakeItemViewport(

@@ -312,6 +312,9 @@ class DemoWorld {
   void SetMonsterLife(int life);
   // The whole life of a monster of that type in this world.
   int WholeLifeOf(uint16_t type) const { return MonsterLifeOf(type, monsterLife_); }
+  // A dead monster's coins fall on the cell it died on, whoever stands near
+  // (its return home puts it on them again).
+  void DropCoinsWhereKilled(bool on) { coinsWhereKilled_ = on; }
   // Adds count crowd monsters (cut to kMaxCrowd) before the world entry.
   void SetCrowd(int count);
 
@@ -412,6 +415,7 @@ class DemoWorld {
   bool bolts_ = true;
   int respawnMs_ = kRespawnMs;
   int monsterLife_ = kMonsterLife;
+  bool coinsWhereKilled_ = false;
   bool entered_ = false;
   uint32_t random_ = 0x2545F491u;
   // The blows' rolls have a generator of their own, so the walks stay as they were.

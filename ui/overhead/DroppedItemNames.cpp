@@ -2,12 +2,14 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <cstdint>
 
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -27,6 +29,56 @@ constexpr int kAltKey = 0x12;
 bool g_itemNameToggle = false;
 
 bool AltHeld() { return IsKeyPress(kAltKey) || IsKeyRepeat(kAltKey); }
+
+// A name the last pass drew: its item, its anchor and its box (UI units).
+struct DrawnName {
+  int item = -1;
+  int x = 0, y = 0;
+  DroppedLabelBox box;
+};
+std::vector<DrawnName> g_drawnNames;
+
+bool BoxHolds(const DroppedLabelBox& box, float x, float y) {
+  return x >= static_cast<float>(box.x) && x < static_cast<float>(box.x + box.width) &&
+         y >= static_cast<float>(box.y) && y < static_cast<float>(box.y + box.height);
+}
+
+const DrawnName* DrawnNameUnder(float x, float y) {
+  for (const DrawnName& name : g_drawnNames) {
+    const world::DroppedItem* item = world::GetDroppedItem(name.item);
+    if (item == nullptr || item->Object.Live == 0 || item->Object.Visible == 0 || item->Name[0] == 0) continue;
+    if (BoxHolds(name.box, x, y)) return &name;
+  }
+  return nullptr;
+}
+
+// Where each item's name was last told to stand, so the log names a name's
+// place (in window pixels, where a player aims) once each time it moves.
+struct ToldName {
+  uint16_t key = 0;
+  int x = INT32_MIN, y = 0, width = 0, height = 0;
+};
+ToldName g_toldNames[world::kMaxDroppedItems];
+
+void TellNamePlace(const world::DroppedItem& item, int index, const DroppedLabelBox& box) {
+  if (index < 0 || index >= world::kMaxDroppedItems) return;
+  const float sx = client::UiScaleX > 0 ? client::UiScaleX : 1.0f, sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
+  const ToldName now{item.Key, static_cast<int>(static_cast<float>(box.x) * sx), static_cast<int>(static_cast<float>(box.y) * sy),
+                     static_cast<int>(static_cast<float>(box.width) * sx), static_cast<int>(static_cast<float>(box.height) * sy)};
+  ToldName& told = g_toldNames[index];
+  if (told.key == now.key && told.x == now.x && told.y == now.y && told.width == now.width && told.height == now.height)
+    return;
+  told = now;
+  ClientLogWrite("[WORLD] name of item key %u drawn at %d,%d %dx%d\r\n", static_cast<unsigned>(item.Key), now.x, now.y,
+                 now.width, now.height);
+}
+
+void DrawName(const world::DroppedItem& item, int index, int x, int y) {
+  RenderDroppedItemName(item, x, y);
+  if (item.Name[0] == 0) return;
+  g_drawnNames.push_back({index, x, y, DroppedItemNameBox(item, x, y)});
+  TellNamePlace(item, index, g_drawnNames.back().box);
+}
 
 }  // namespace
 
@@ -66,6 +118,29 @@ DroppedLabelBox DroppedItemLabelBox(const world::DroppedItem& item, int x, int y
   return box;
 }
 
+DroppedLabelBox DroppedItemNameBox(const world::DroppedItem& item, int x, int y) {
+  if (client::GetClientCustomData().DroppedLabelStyle() == 1) return DroppedItemLabelBox(item, x, y);
+  // The classic name: its text centred on x, its top at y.
+  IKitTextRenderer& text = KitText();
+  text.SetFont(item.NameBold != 0 ? kKitFontBold : kKitFontNormal);
+  const KitTextExtent size = text.GetTextExtentPoint(item.Name);
+  text.SetFont(kKitFontNormal);
+  const float sx = client::UiScaleX > 0 ? client::UiScaleX : 1.0f, sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
+  DroppedLabelBox box;
+  box.width = static_cast<int>(static_cast<float>(size.cx) / sx);
+  box.height = static_cast<int>(static_cast<float>(size.cy) / sy);
+  box.x = x - box.width / 2;
+  box.y = y;
+  return box;
+}
+
+int DroppedItemNameAt(float x, float y) {
+  const DrawnName* name = DrawnNameUnder(x, y);
+  return name != nullptr ? name->item : -1;
+}
+
+void ForgetDrawnItemNames() { g_drawnNames.clear(); }
+
 void RenderDroppedItemName(const world::DroppedItem& item, int x, int y) {
   if (item.Name[0] == 0) return;
   IKitTextRenderer& text = KitText();
@@ -94,9 +169,16 @@ void RenderDroppedItemName(const world::DroppedItem& item, int x, int y) {
 
 void RenderDroppedItemNames(bool characterPointed) {
   const int pointed = PointedItemIndex();
+  const DrawnName* under = DrawnNameUnder(client::PointerX, client::PointerY);
+  const DrawnName rested = under != nullptr ? *under : DrawnName{};
+  g_drawnNames.clear();
   if (!characterPointed && pointed >= 0) {
-    if (const world::DroppedItem* item = world::GetDroppedItem(pointed))
-      RenderDroppedItemName(*item, static_cast<int>(client::PointerX), static_cast<int>(client::PointerY) - 20);
+    if (const world::DroppedItem* item = world::GetDroppedItem(pointed)) {
+      if (rested.item == pointed)
+        DrawName(*item, pointed, rested.x, rested.y);
+      else
+        DrawName(*item, pointed, static_cast<int>(client::PointerX), static_cast<int>(client::PointerY) - 20);
+    }
   }
   if (!g_itemNameToggle && !AltHeld()) return;
   const float sx = client::UiScaleX > 0 ? client::UiScaleX : 1.0f, sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
@@ -112,7 +194,7 @@ void RenderDroppedItemNames(bool characterPointed) {
     const float bw = static_cast<float>(box.width) * sx, bh = static_cast<float>(box.height) * sy;
     if (!WorldOverlayClear(bx, by, bw, bh)) continue;
     CheckWorldOverlayDrawn("name of " + std::string(item->Name, strnlen(item->Name, sizeof item->Name)), bx, by, bw, bh);
-    RenderDroppedItemName(*item, x, y);
+    DrawName(*item, i, x, y);
   }
 }
 

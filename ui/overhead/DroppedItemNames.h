@@ -45,7 +45,16 @@ DroppedLabelBox DroppedItemLabelBox(const world::DroppedItem& item, int x, int y
 void RenderDroppedItemName(const world::DroppedItem& item, int x, int y);
 // The pointed item's name beside the mouse when no character or NPC is
 // pointed, then every other item's while Alt is held or the toggle is on.
+// A pointed item whose name the pointer rests on keeps the name where it
+// stands, so the pointer stays on what it aims at.
 void RenderDroppedItemNames(bool characterPointed);
+// The box (UI units) a name drawn at (x, y) covers in the style in force.
+DroppedLabelBox DroppedItemNameBox(const world::DroppedItem& item, int x, int y);
+// The live item whose name the last pass drew under (x, y), UI units; -1 none.
+// A name is what the player aims at, so a press on it means its item.
+int DroppedItemNameAt(float x, float y);
+// Forgets the names drawn (the world was left).
+void ForgetDrawnItemNames();
 // The pointed item's tooltip at the mouse while the custom data's item
 // tooltip key condition holds.
 void RenderPointedItemTooltip();
