@@ -382,6 +382,29 @@ void HealthBarOverlay::DrawBar(uint16_t key, int objectKind, int skinKey, float 
   DrawLayers(playerShield_, skinKey, x, y, state.shieldPercent * 0.01f, 1.0f);
 }
 
+bool HealthBarOverlay::PlayerBarArea(int skinKey, float x, float y, float& left, float& top, float& right,
+                                     float& bottom) const {
+  bool any = false;
+  for (const std::vector<HealthBarLayer>* layers : {&playerLife_, &playerShield_}) {
+    for (const HealthBarLayer& layer : *layers) {
+      const HealthBarImage* image = &layer.image;
+      if (skinKey != kSkinNone) {
+        auto skin = layer.skins.find(skinKey);
+        if (skin != layer.skins.end()) image = &skin->second;
+      }
+      if (image->width <= 0 || image->height <= 0) continue;
+      const float l = x + static_cast<float>(image->offsetX), t = y + static_cast<float>(image->offsetY);
+      const float r = l + static_cast<float>(image->width), b = t + static_cast<float>(image->height);
+      left = any ? std::min(left, l) : l;
+      top = any ? std::min(top, t) : t;
+      right = any ? std::max(right, r) : r;
+      bottom = any ? std::max(bottom, b) : b;
+      any = true;
+    }
+  }
+  return any;
+}
+
 // ---- Skins ----
 
 void HealthBarOverlay::LoadSkins() {

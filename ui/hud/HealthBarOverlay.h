@@ -98,6 +98,9 @@ class HealthBarOverlay {
 
   // One player's skinned bar at window pixel (x, y).
   void DrawBar(uint16_t key, int objectKind, int skinKey, float x, float y);
+  // The window pixels the skinned bar at (x, y) covers when full, its life
+  // and shield layers together; false when the skin draws nothing.
+  bool PlayerBarArea(int skinKey, float x, float y, float& left, float& top, float& right, float& bottom) const;
   // One monster bar, its top-centre at window pixel (x, y).
   void DrawClassicBar(uint16_t key, int monsterType, const char* name, int level, bool highlighted, float x,
                       float y);

@@ -22,6 +22,7 @@
 #include "ui/ChatLogWindow.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
+#include "ui/HeroPlateArea.h"
 #include "ui/kit/GuildMarks.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -465,6 +466,10 @@ void CGMHeadChat::Render() {
     e.ScreenY += tops[n] - boxes[n].top;
     // A plate meeting the interface is not drawn: it would show over it.
     const PlateBox area = PlateArea(e, e.ScreenX, e.ScreenY);
+    // The notice board keeps clear of the hero's plate where it stands.
+    if (e.Owner != nullptr && e.Owner == world::Hero)
+      NoteHeroPlatePart(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
+                        static_cast<float>(area.height));
     if (!WorldOverlayClear(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
                            static_cast<float>(area.height)))
       continue;
