@@ -14,7 +14,7 @@
 #include "answers/SiegeBattleAnswers.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUIManager.h"
-#include "ui/HeroPlateArea.h"
+#include "ui/WorldOverlayPlaces.h"
 #include "ui/NewUISystem.h"
 #include "ui/events/CursedTempleSystem.h"
 #include "ui/events/MatchFactory.h"

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "app/ClientWindowContext.h"
-#include "ui/HeroPlateArea.h"
 #include "ui/NewUISystem.h"
 #include "ui/NewUIManager.h"
 #include "ui/PanelOverlapCheck.h"
+#include "ui/WorldOverlayPlaces.h"
 #include "text/LayoutCheck.h"
 
 namespace qx::ui {
@@ -50,7 +50,7 @@ const InterfaceArea* InterfaceAreaUnder(const text::LayoutRect& rect) {
 void BeginWorldOverlays() {
   ClearanceState& s = Clearance();
   s.obstacles.clear();
-  ForgetHeroPlateArea();
+  ForgetWorldOverlayPlaces();
   if (CNewUISystem* system = CNewUISystem::GetInstance())
     for (const PanelArea& area : system->GetWindowManager()->ShownPanelAreas(true))
       if (area.rect.width > 0 && area.rect.height > 0) s.obstacles.push_back({area.name, area.rect});

@@ -26,7 +26,7 @@
 #include "text/LayoutCheck.h"
 #include "text/ScreenAnchors.h"
 #include "ui/ChatLogWindow.h"
-#include "ui/HeroPlateArea.h"
+#include "ui/WorldOverlayPlaces.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
@@ -57,7 +57,7 @@ class NoticeClearanceTest : public network::testing::SentRequestTest {
     ClientNoticeDocument() = NoticeDocument{};
   }
   void TearDown() override {
-    ui::ForgetHeroPlateArea();
+    ui::ForgetWorldOverlayPlaces();
     ClearNoticeTable();
     ClientNoticeDocument() = NoticeDocument{};
     text::SetLayoutCheckForTest(-1);
@@ -206,7 +206,7 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveTheHerosLifeBarAndNamePlate)
     ASSERT_GE(CreateNotice(kWelcome, 0), 1);
     for (int frame = 0; frame < 2; ++frame) {
       // Each frame's overlays place the plate before the board draws.
-      ui::ForgetHeroPlateArea();
+      ui::ForgetWorldOverlayPlaces();
       for (const Part& part : c.plate) {
         const float top = part.top * static_cast<float>(c.height);
         ui::NoteHeroPlatePart(static_cast<float>(c.width) * 0.5f - 40.0f, top, 80.0f,

@@ -13,8 +13,8 @@
 #include "ui/hud/HudNeighbours.h"
 #include "ui/quest/QuestHudServices.h"
 #include "ui/quest/QuestTargetMarker.h"
-#include "ui/HeroPlateArea.h"
 #include "ui/WorldOverlayClearance.h"
+#include "ui/WorldOverlayPlaces.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/CharacterRecords.h"
@@ -72,7 +72,9 @@ void DrawOneHealthBar(const world::CHARACTER& c, bool highlighted) {
   float x = 0, y = 0;
   if (c.Object.Kind == kHealthBarMonster) {
     if (!HealthBarAnchor(c, 100.0f, x, y) || !PlaceBarClear(c, BarReachAt(x, y), x, y)) return;
-    overlay.DrawClassicBar(c.Key, c.Object.Type, c.Name, 0, highlighted, x, y);
+    // The name plates drawn after the bars climb above the bar where it stands.
+    const HealthBarOverlay::DrawnBox box = overlay.DrawClassicBar(c.Key, c.Object.Type, c.Name, 0, highlighted, x, y);
+    NoteLifeBarDrawn({c.Key, box.left, box.top, box.width, box.height});
     if (quest::IsQuestTargetMonster(c.MonsterIndex, overlay.BarLevel(c.Key), world::GetMapManager().WorldActive))
       quest::RenderQuestTargetMarker(x, y);
     return;
