@@ -14,8 +14,8 @@
 #include "answers/SiegeBattleAnswers.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUIManager.h"
-#include "ui/WorldOverlayPlaces.h"
 #include "ui/NewUISystem.h"
+#include "ui/WorldOverlayPlaces.h"
 #include "ui/events/CursedTempleSystem.h"
 #include "ui/events/MatchFactory.h"
 #include "ui/hud/HudMetrics.h"
@@ -257,8 +257,8 @@ void RenderNotices() {
   // The window shown over a place of the board, and where it stands: a
   // window of any layer (NoticeClearance), the temple's guide lines, and how
   // far down the board may reach under it: the HUD, the first window further
-  // down and the chat log's lines.
-  // The hero's plate under the board's width: the board keeps above it.
+  // down, the chat log's lines and the hero's plate (under the board's width,
+  // it keeps the board above it).
   float plateTop = 0, plateBottom = 0;
   const bool plateUnder = HeroPlateUnder(centreX - boardWidth * 0.5f, boardWidth, plateTop, plateBottom);
   const auto windowOver = [&](float top, float height, float& windowTop, float& windowBottom, float& lowest,
