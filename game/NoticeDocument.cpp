@@ -148,7 +148,7 @@ void NoticeDocument::PlaceBoard(const std::string& top, const std::string& heigh
     calls.SetElementProperty(kNoticeDocument, slot == kNoticeDocumentSlots ? kNoticeLineOut : SlotId(slot),
                              "flex-shrink", "0");
   ClientLogWrite("[NOTICE] the board's column stands %s\r\n",
-                 moved ? ("at " + top + ", " + height + " high, beside a window over its place").c_str()
+                 moved ? ("at " + top + ", " + height + " high, clear of what stands over its place").c_str()
                        : "where its sheet puts it");
 }
 

@@ -15,6 +15,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/WorldOverlayPlaces.h"
 #include "ui/events/CursedTempleSystem.h"
 #include "ui/events/MatchFactory.h"
 #include "ui/hud/HudMetrics.h"
@@ -45,6 +46,31 @@ uint32_t Rgba(int r, int g, int b, float a) {
 int g_frames = 0;
 // Where the HTML board's column stood the frame before.
 std::string g_checkedTop, g_checkedHeight;
+
+// The top and bottom of the hero's plate (its life bar and name, UI units)
+// as this frame's overlays placed it, when it stands under the board's width
+// from `left`; false when none was placed there.
+bool HeroPlateUnder(float left, float width, float& plateTop, float& plateBottom) {
+  float l = 0, t = 0, r = 0, b = 0;
+  if (width <= 0.0f || !ui::HeroPlateArea(l, t, r, b)) return false;
+  const float sx = client::UiScaleX > 0 ? client::UiScaleX : 1.0f;
+  const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
+  if (!(l / sx < left + width) || !(left < r / sx)) return false;
+  plateTop = t / sy;
+  plateBottom = b / sy;
+  return true;
+}
+
+// The board's column ends above the hero's plate: the end that keeps a gap
+// above the plate, held while the plate only bobs under it (a walking hero's
+// plate moves a unit or two a frame), so the column does not move each frame.
+float ColumnEndAbove(float plateTop) {
+  static float held = -1.0f;
+  constexpr float kBob = 6.0f;
+  const float end = std::floor(plateTop - kWindowGap);
+  if (held < 0.0f || held > end || held < end - kBob) held = end;
+  return held;
+}
 
 int LinesIn(float band, int step) {
   if (band < kLineHeight) return 0;
@@ -231,7 +257,10 @@ void RenderNotices() {
   // The window shown over a place of the board, and where it stands: a
   // window of any layer (NoticeClearance), the temple's guide lines, and how
   // far down the board may reach under it: the HUD, the first window further
-  // down and the chat log's lines.
+  // down, the chat log's lines and the hero's plate (under the board's width,
+  // it keeps the board above it).
+  float plateTop = 0, plateBottom = 0;
+  const bool plateUnder = HeroPlateUnder(centreX - boardWidth * 0.5f, boardWidth, plateTop, plateBottom);
   const auto windowOver = [&](float top, float height, float& windowTop, float& windowBottom, float& lowest,
                               float& highest) {
     lowest = HudTop();
@@ -241,6 +270,8 @@ void RenderNotices() {
     if (FindWindowBlockOverNotice(left, boardWidth, top, height, kLineHeight, kWindowGap, windowTop, windowBottom,
                                   lowest, highest)) {
       const float bandTop = windowBottom + kWindowGap;
+      // The band under the window ends above the hero's plate too, while a line fits there.
+      if (plateUnder && plateTop - kWindowGap - bandTop >= kLineHeight) lowest = std::min(lowest, plateTop - kWindowGap);
       const ui::CNewUIChatLogWindow* log = ui::GetChatLogWindow();
       const float logTop = system != nullptr ? ChatLogTop(*system) : 0.0f;
       if (log != nullptr && logTop > bandTop && static_cast<float>(log->X()) < left + boardWidth &&
@@ -274,12 +305,18 @@ void RenderNotices() {
     return true;
   };
   {
-    // The document's column ends at 41 % of the height; beside a window over it, it takes the
-    // free band and shows the lines that band holds whole, the newest first.
-    const float height = client::GetScreenHeight() * 0.41f;
+    // The document's column ends at 41 % of the height, or above the hero's plate where that
+    // stands higher (under it when no line fits above it); beside a window over it, it takes
+    // the free band and shows the lines that band holds whole, the newest first.
+    const float sheetEnd = client::GetScreenHeight() * 0.41f;
+    float height = sheetEnd, plateEnd = sheetEnd;
     float windowTop = 0, windowBottom = 0, lowest = 0, highest = 0;
     std::string top, columnHeight;
     int room = -1;
+    if (plateUnder && plateTop - kWindowGap < sheetEnd && plateBottom > kNoticeTopBarBottom) {
+      plateEnd = ColumnEndAbove(plateTop);
+      if (plateEnd - kNoticeTopBarBottom >= kLineHeight) height = plateEnd;
+    }
     if (windowOver(0.0f, height, windowTop, windowBottom, lowest, highest)) {
       const NoticePlace place = PlaceNoticeBoard(0.0f, 1, 16, true, windowTop, windowBottom, lowest, highest);
       const float belowTop = windowBottom + kWindowGap;
@@ -298,6 +335,16 @@ void RenderNotices() {
         band = windowTop - kWindowGap - highest;
         columnHeight = px(band);
       }
+      room = std::max(0, static_cast<int>(std::floor(band / kDocumentLineHeight)));
+    } else if (plateEnd < sheetEnd) {
+      const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
+      const auto px = [sy](float units) { return std::to_string(static_cast<int>(std::lround(units * sy))) + "px"; };
+      // Above the plate from under the top bar; under it, down to the HUD, when no line fits above.
+      const bool above = height == plateEnd;
+      const float bandTop = above ? kNoticeTopBarBottom : plateBottom + kWindowGap;
+      const float band = (above ? plateEnd : lowest) - bandTop;
+      top = px(bandTop);
+      columnHeight = band >= kLineHeight ? px(band) : "0px";
       room = std::max(0, static_cast<int>(std::floor(band / kDocumentLineHeight)));
     }
     ClientNoticeDocument().SetRoom(room);

@@ -8,6 +8,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/NewUIManager.h"
 #include "ui/PanelOverlapCheck.h"
+#include "ui/WorldOverlayPlaces.h"
 #include "text/LayoutCheck.h"
 
 namespace qx::ui {
@@ -49,6 +50,7 @@ const InterfaceArea* InterfaceAreaUnder(const text::LayoutRect& rect) {
 void BeginWorldOverlays() {
   ClearanceState& s = Clearance();
   s.obstacles.clear();
+  ForgetWorldOverlayPlaces();
   if (CNewUISystem* system = CNewUISystem::GetInstance())
     for (const PanelArea& area : system->GetWindowManager()->ShownPanelAreas(true))
       if (area.rect.width > 0 && area.rect.height > 0) s.obstacles.push_back({area.name, area.rect});

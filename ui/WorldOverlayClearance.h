@@ -19,7 +19,8 @@
 namespace qx::ui {
 
 // Takes the interface's areas for this frame's overlays, and forgets the
-// panels noted before them.
+// panels noted before them and the hero's plate of the last frame
+// and bars (WorldOverlayPlaces), which this frame's overlays note again.
 void BeginWorldOverlays();
 // A panel the interface draws outside the window manager (the boss bar, the
 // reset panel), in UI units, noted each frame it shows: the next frame's

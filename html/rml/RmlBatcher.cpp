@@ -127,26 +127,45 @@ void RmlBatcher::AddTriangles(const RmlVertex* vertices, size_t count, unsigned 
   if (transformed_) {
     for (size_t i = first; i < vertices_.size(); ++i) transform_.Apply(vertices_[i].x, vertices_[i].y);
   }
-  for (size_t i = first; i < vertices_.size(); ++i) {
-    const float x = vertices_[i].x, y = vertices_[i].y;
+  // The bounds hold what the scissor lets through: a line sliding out of a
+  // clipping column widens them no further than the column.
+  for (size_t i = first; i + 2 < vertices_.size(); i += 3) {
+    float left = vertices_[i].x, right = left, top = vertices_[i].y, bottom = top;
+    for (size_t k = i + 1; k < i + 3; ++k) {
+      left = std::min(left, vertices_[k].x);
+      right = std::max(right, vertices_[k].x);
+      top = std::min(top, vertices_[k].y);
+      bottom = std::max(bottom, vertices_[k].y);
+    }
+    if (scissor_.enabled) {
+      left = std::max(left, static_cast<float>(scissor_.x));
+      top = std::max(top, static_cast<float>(scissor_.y));
+      right = std::min(right, static_cast<float>(scissor_.x + scissor_.width));
+      bottom = std::min(bottom, static_cast<float>(scissor_.y + scissor_.height));
+      if (!(left < right) || !(top < bottom)) continue;
+    }
     if (!drawnAny_) {
-      drawnLeft_ = drawnRight_ = x;
-      drawnTop_ = drawnBottom_ = y;
+      drawnLeft_ = left;
+      drawnRight_ = right;
+      drawnTop_ = top;
+      drawnBottom_ = bottom;
       drawnAny_ = true;
     }
-    drawnLeft_ = std::min(drawnLeft_, x);
-    drawnRight_ = std::max(drawnRight_, x);
-    drawnTop_ = std::min(drawnTop_, y);
-    drawnBottom_ = std::max(drawnBottom_, y);
+    drawnLeft_ = std::min(drawnLeft_, left);
+    drawnRight_ = std::max(drawnRight_, right);
+    drawnTop_ = std::min(drawnTop_, top);
+    drawnBottom_ = std::max(drawnBottom_, bottom);
     if (!pieceAny_) {
-      pieceLeft_ = pieceRight_ = x;
-      pieceTop_ = pieceBottom_ = y;
+      pieceLeft_ = left;
+      pieceRight_ = right;
+      pieceTop_ = top;
+      pieceBottom_ = bottom;
       pieceAny_ = true;
     }
-    pieceLeft_ = std::min(pieceLeft_, x);
-    pieceRight_ = std::max(pieceRight_, x);
-    pieceTop_ = std::min(pieceTop_, y);
-    pieceBottom_ = std::max(pieceBottom_, y);
+    pieceLeft_ = std::min(pieceLeft_, left);
+    pieceRight_ = std::max(pieceRight_, right);
+    pieceTop_ = std::min(pieceTop_, top);
+    pieceBottom_ = std::max(pieceBottom_, bottom);
   }
 }
 

@@ -26,6 +26,7 @@
 #include "text/LayoutCheck.h"
 #include "text/ScreenAnchors.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/WorldOverlayPlaces.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
@@ -45,16 +46,7 @@ class NoticeClearanceTest : public network::testing::SentRequestTest {
     SentRequestTest::SetUp();
     folder_ = std::make_unique<test::TempGameFolder>();
     ClientLogOpen(folder_->PathOf("QxError.log").c_str());
-    client::WindowPixelWidth = 800;
-    client::WindowPixelHeight = 600;
-    client::UiScaleInputs inputs;
-    inputs.width = 800;
-    inputs.height = 600;
-    const client::UiScaleResult scale = client::ComputeUiScaleFor(inputs);
-    client::UiScaleX = scale.scaleX;
-    client::UiScaleY = scale.scaleY;
-    metrics_.width = scale.virtualWidth;
-    metrics_.height = scale.virtualHeight;
+    UseScreen(800, 600);
     client::RegisterUiMetrics(&metrics_);
     framework::RegisterRankingPanel();
     ui::CNewUISystem::Destroy();
@@ -65,6 +57,7 @@ class NoticeClearanceTest : public network::testing::SentRequestTest {
     ClientNoticeDocument() = NoticeDocument{};
   }
   void TearDown() override {
+    ui::ForgetWorldOverlayPlaces();
     ClearNoticeTable();
     ClientNoticeDocument() = NoticeDocument{};
     text::SetLayoutCheckForTest(-1);
@@ -79,6 +72,19 @@ class NoticeClearanceTest : public network::testing::SentRequestTest {
     ClientLogClose();
     folder_.reset();
     SentRequestTest::TearDown();
+  }
+  // The window's size in pixels and the UI scale that follows from it.
+  void UseScreen(unsigned width, unsigned height) {
+    client::WindowPixelWidth = width;
+    client::WindowPixelHeight = height;
+    client::UiScaleInputs inputs;
+    inputs.width = static_cast<int>(width);
+    inputs.height = static_cast<int>(height);
+    const client::UiScaleResult scale = client::ComputeUiScaleFor(inputs);
+    client::UiScaleX = scale.scaleX;
+    client::UiScaleY = scale.scaleY;
+    metrics_.width = scale.virtualWidth;
+    metrics_.height = scale.virtualHeight;
   }
   static ui::CNewUISystem& Windows() { return *ui::CNewUISystem::GetInstance(); }
   // The window shown, drawing its frame at the rectangle (UI units) as its
@@ -159,6 +165,76 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnStandsClearOfAWindowOfAnyLayerOverIts
           << "the column " << columnTop << " + " << columnHeight << " px meets window " << window.id << " at "
           << window.y * sy << ".." << (window.y + window.h) * sy;
     for (const Drawn& window : shown) Windows().Hide(window.id);
+  }
+}
+
+// The entry's notices stand above the hero: where the hero's life bar and
+// name plate stand (the camera puts them about a third of the way down, under
+// the sheet's column end at 41 %), the column ends above them with the newest
+// lines in it, at either window size; a window over the column's place still
+// moves it, and the band under the window keeps above the plate.
+TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveTheHerosLifeBarAndNamePlate) {
+  struct Part {
+    float top, height;  // shares of the window's height
+  };
+  const struct {
+    const char* name;
+    unsigned width, height;
+    std::vector<Part> plate;
+    bool window;  // the option window over the column's top
+  } cases[] = {
+      {"the hero's bar at 800 x 600", 800, 600, {{0.31f, 0.016f}}, false},
+      {"the bar and the name plate over it at 800 x 600", 800, 600, {{0.31f, 0.016f}, {0.28f, 0.025f}}, false},
+      {"the bar and the name plate at 1024 x 768", 1024, 768, {{0.31f, 0.016f}, {0.28f, 0.025f}}, false},
+      {"a window over the column's top at 1024 x 768", 1024, 768, {{0.31f, 0.016f}, {0.28f, 0.025f}}, true},
+  };
+  test::FakeClockSource clock;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseScreen(c.width, c.height);
+    clock.Advance(2 * kNoticeQueueSpacingMs);
+    ClearNoticeTable();
+    ClientNoticeDocument() = NoticeDocument{};
+    test::RecordingPanelDocuments documents;
+    const float sy = client::UiScaleY;
+    constexpr float kWindowTop = 52, kWindowHeight = 40;
+    if (c.window) {
+      ASSERT_NO_FATAL_FAILURE(
+          ShowDrawn(kOptionWindow, client::GetScreenWidth() * 0.5f - 100, kWindowTop, 200, kWindowHeight));
+    }
+    float plateTop = static_cast<float>(c.height);
+    ASSERT_GE(CreateNotice(kWelcome, 0), 1);
+    for (int frame = 0; frame < 2; ++frame) {
+      // Each frame's overlays place the plate before the board draws.
+      ui::ForgetWorldOverlayPlaces();
+      for (const Part& part : c.plate) {
+        const float top = part.top * static_cast<float>(c.height);
+        ui::NoteHeroPlatePart(static_cast<float>(c.width) * 0.5f - 40.0f, top, 80.0f,
+                              part.height * static_cast<float>(c.height));
+        plateTop = std::min(plateTop, top);
+      }
+      RenderNotices();
+    }
+    ASSERT_LT(plateTop, 0.41f * static_cast<float>(c.height)) << "the plate stands outside the sheet's column";
+    // Where the sheet puts the column unless the board moved it.
+    float columnTop = 0, columnHeight = 0.41f * static_cast<float>(c.height);
+    bool shown = false;
+    const std::string prefix = "property MonsterDieNotice nt_board ";
+    for (const std::string& call : documents.Take()) {
+      if (call.rfind(prefix + "top=", 0) == 0) columnTop = std::stof(call.substr(prefix.size() + 4));
+      if (call.rfind(prefix + "height=", 0) == 0 && call.back() == 'x')
+        columnHeight = std::stof(call.substr(prefix.size() + 7));
+      if (call.rfind("inner MonsterDieNotice line1 ", 0) == 0 && call.find(kWelcome) != std::string::npos) shown = true;
+    }
+    EXPECT_TRUE(shown) << "the welcome line is not on the board";
+    EXPECT_LE(columnTop + columnHeight, plateTop)
+        << "the column " << columnTop << " + " << columnHeight << " px meets the hero's plate at " << plateTop;
+    EXPECT_GE(columnHeight, 20.0f * sy) << "the column holds no line";
+    if (c.window) {
+      EXPECT_TRUE(columnTop >= (kWindowTop + kWindowHeight) * sy || columnTop + columnHeight <= kWindowTop * sy)
+          << "the column " << columnTop << " + " << columnHeight << " px meets the window";
+      Windows().Hide(kOptionWindow);
+    }
   }
 }
 

@@ -175,7 +175,6 @@ TEST_F(EndToEndChat, AnItemsNameOpensItsLevelTableAndEscapeClosesIt) {
   };
   const qx::test::ScreenPicture before = table(world);
   const std::string column = "[NOTICE] the board's column stands ";
-  const size_t columnsBefore = Count(column);
   ASSERT_NO_FATAL_FAILURE(SendChatLine("/Espada Curta"));
   qx::test::ScreenPicture shown;
   const bool drawn = driver_->CaptureWhen(
@@ -207,16 +206,16 @@ TEST_F(EndToEndChat, AnItemsNameOpensItsLevelTableAndEscapeClosesIt) {
     driver_->Type("@>Reuniao na fogueira ao anoitecer");
     ASSERT_TRUE(PressEnterUntilChatInput(false)) << "Enter never sent the typed line\n" << Log();
     ASSERT_TRUE(WaitForLog("[NOTICE] kind 2: Reuniao na fogueira ao anoitecer", kStepLimit)) << Log();
-    // Each place the board took since the table opened lies above or below
-    // its box, and the board took one beside it.
+    // Each place the board took since the table's box first stood lies above
+    // or below it, and the board took one beside it. (Before the table
+    // opens the board stands above the hero, over the table's place.)
     const auto placesSinceTheTable = [&] {
       std::vector<std::pair<int, int>> places;
       const std::string log = Log();
-      size_t at = 0;
-      for (size_t seen = 0; (at = log.find(column, at)) != std::string::npos; ++seen, at += column.size()) {
+      size_t at = log.find(boxLine);
+      for (; at != std::string::npos && (at = log.find(column, at)) != std::string::npos; at += column.size()) {
         int columnTop = 0, columnHeight = 0;
-        if (seen >= columnsBefore &&
-            std::sscanf(log.c_str() + at + column.size(), "at %dpx, %dpx high", &columnTop, &columnHeight) == 2)
+        if (std::sscanf(log.c_str() + at + column.size(), "at %dpx, %dpx high", &columnTop, &columnHeight) == 2)
           places.push_back({columnTop, columnHeight});
       }
       return places;

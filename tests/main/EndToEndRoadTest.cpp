@@ -172,6 +172,66 @@ TEST_F(EndToEndRoad, TheWelcomeNoticeShowsInTheNoticesDocument) {
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// The entry's notices stand above the hero: once the notice box is closed
+// the welcome line shows over the hero's head while the hero's life bar (its
+// blue shield line under the life) shows whole under it, and the board's
+// column ends above the bar.
+TEST_F(EndToEndRoad, TheEntrysNoticesStandAboveTheHerosLifeBar) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForLog("[NOTICE] the document shows \"Bem-vindo ao Vale das Brumas, ", kStepLimit)) << Log();
+  {
+    // Where the hero stands now: a hero pushed onto another cell meanwhile is logged there again.
+    qx::test::HeroScreenPoint now;
+    if (qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), now)) hero = now;
+  }
+  // The sample skin's bar: life from the 100-up point 6 pixels down, the
+  // shield line (80, 150, 245) a pixel under it, 80 pixels wide.
+  const auto shieldPixels = [&](const qx::test::ScreenPicture& p) {
+    const qx::test::ScreenPicture bar = p.Region(windowX_ + hero.upX - 40, windowY_ + hero.upY + 7, 80, 2);
+    int count = 0;
+    for (size_t i = 0; i + 3 < bar.rgba.size(); i += 4)
+      if (bar.rgba[i] < 130 && bar.rgba[i + 1] > 110 && bar.rgba[i + 1] < 190 && bar.rgba[i + 2] > 200) ++count;
+    return count;
+  };
+  // The welcome line's gold letters (#ffda6a) over the bar: a hundred and more pixels where the
+  // world alone shows some thirty (the hero's hair and the lamps' light).
+  const auto noticePixels = [&](const qx::test::ScreenPicture& p) {
+    const qx::test::ScreenPicture above = p.Region(windowX_ + hero.upX - 200, windowY_ + hero.upY - 60, 400, 58);
+    int count = 0;
+    for (size_t i = 0; i + 3 < above.rgba.size(); i += 4)
+      if (above.rgba[i] > 230 && above.rgba[i + 1] > 190 && above.rgba[i + 1] < 235 && above.rgba[i + 2] > 70 &&
+          above.rgba[i + 2] < 150)
+        ++count;
+    return count;
+  };
+  qx::test::ScreenPicture shown;
+  int shield = 0, notice = 0;
+  const bool both = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        shield = shieldPixels(p);
+        notice = noticePixels(p);
+        return shield >= 60 && notice >= 120;
+      },
+      std::chrono::seconds(30), shown);
+  shown.WritePng(kCaptureFolder + "/road-notices-over-the-hero.png");
+  ASSERT_TRUE(both) << "the notice over the hero and the hero's bar under it never showed together (last frame: "
+                    << shield << " shield pixels, " << notice << " notice pixels)\n"
+                    << Log();
+  const std::string column = "[NOTICE] the board's column stands at ";
+  const std::string placed = LastLineWith(column);
+  int columnTop = 0, columnHeight = 0;
+  ASSERT_EQ(std::sscanf(placed.c_str() + placed.find(column) + column.size(), "%dpx, %dpx high", &columnTop,
+                        &columnHeight),
+            2)
+      << "the board's column was never moved off the sheet's place\n"
+      << Log();
+  EXPECT_LE(columnTop + columnHeight, hero.upY - 1) << "the column meets the hero's bar";
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 // Escape from the login card back to the server list and the room chosen
 // again: every opening puts the caret in the account field as the first one
 // did, so the account typed right away reaches the demo server, which

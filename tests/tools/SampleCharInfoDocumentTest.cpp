@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -18,6 +20,7 @@
 #include "html/rml/RmlDataTree.h"
 #include "html/rml/RmlDocument.h"
 #include "html/rml/RmlLayoutReport.h"
+#include "html/rml/RmlScrolling.h"
 #include "html/rml/RmlSnapshot.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tools/sample/SampleCharInfoDocument.h"
@@ -231,6 +234,112 @@ TEST(SampleAdvancedStats, LongRowNamesReadClearOfTheirValues) {
     }
   }
   EXPECT_EQ(checked, rows.size()) << "a row or its value is not shown";
+}
+
+// The advanced statistics window as the client shows it, 186 x 430 pixels,
+// its text lifted to 14px or 16px, the account's three lines ("Trava",
+// "Conta", "Expira em") over the rows: the rows' list starts under the
+// account's box, a wheel step leaves a whole row at its top, and scrolled by
+// the wheel or to its end it draws nothing above its own top, so the
+// account's box and what lies between them look as before.
+TEST(SampleAdvancedStats, TheScrolledRowsClipAtTheirListUnderTheAccountBox) {
+  QX_REQUIRE_GL(gl);
+  std::ifstream in(kFace, std::ios::binary);
+  std::vector<uint8_t> face((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (face.empty()) GTEST_FAIL() << "fonts-liberation2 is not installed";
+  constexpr int kWidth = 186, kHeight = 430;
+  // The client lifts small faces further at a small window: 16px for the 14px minimum.
+  for (const float minimum : {14.0f, 16.0f}) {
+    SCOPED_TRACE("text at " + std::to_string(static_cast<int>(minimum)) + "px at least");
+    rml::RmlSnapshot snapshot;
+    ASSERT_TRUE(snapshot.Initialise(kWidth, kHeight, face));
+    snapshot.Fonts().SetSizeRule(
+        [minimum](const std::string&, float size) { return size > 0 && size < minimum ? minimum : size; });
+    rml::Context context("advanced", snapshot.Fonts(), kWidth, kHeight);
+    rml::DataModel* model = context.CreateDataModel("AdvancedStatsData");
+    ASSERT_NE(model, nullptr);
+    rml::DataTree tree;
+    tree["Title"] = rml::DataTree::Text("Status avan\xC3\xA7" "ados");
+    tree["Open"] = rml::DataTree::Bool(true);
+    tree["Loading"] = rml::DataTree::Bool(false);
+    rml::DataTree& accountLines = tree["Account"];
+    accountLines.kind = rml::DataTree::Kind::Array;
+    for (const auto& [label, value, warn] : std::vector<std::tuple<std::string, std::string, bool>>{
+             {"Trava", "Desativada", true}, {"Conta", "Free", false}, {"Expira em", "-", false}}) {
+      rml::DataTree& line = accountLines.Append();
+      line["Label"] = rml::DataTree::Text(label);
+      line["Value"] = rml::DataTree::Text(value);
+      line["Good"] = rml::DataTree::Bool(false);
+      line["Warn"] = rml::DataTree::Bool(warn);
+    }
+    rml::DataTree& list = tree["Rows"];
+    list.kind = rml::DataTree::Kind::Array;
+    for (const char* group : {"Ataque", "Defesa", "Resist\xC3\xAAncias", "Recupera\xC3\xA7\xC3\xA3o Total",
+                              "B\xC3\xB4nus de Cole\xC3\xA7\xC3\xA3o", "B\xC3\xB4nus de Estrelas"}) {
+      rml::DataTree& head = list.Append();
+      head["Head"] = rml::DataTree::Bool(true);
+      head["Name"] = rml::DataTree::Text(group);
+      for (const char* name : {"Taxa de Acerto", "Dano Cr\xC3\xADtico", "Dano Excellent"}) {
+        rml::DataTree& row = list.Append();
+        row["Head"] = rml::DataTree::Bool(false);
+        row["Name"] = rml::DataTree::Text(name);
+        row["Value"] = rml::DataTree::Text("12,5%");
+      }
+    }
+    rml::BindDataTree(*model, tree);
+    rml::Document* document = context.LoadDocumentFromText(SampleAdvancedStatsDocumentText(), "Data/UI/AdvancedStats.rml",
+                                                           [](const std::string&, std::string&) { return false; });
+    ASSERT_NE(document, nullptr);
+    rml::Element* window = document->Body().FindById("adv_window");
+    ASSERT_NE(window, nullptr);
+    for (const auto& [name, value] : std::map<std::string, std::string>{
+             {"left", "0px"}, {"top", "0px"}, {"width", std::to_string(kWidth) + "px"},
+             {"height", std::to_string(kHeight) + "px"}})
+      ASSERT_TRUE(window->SetProperty(name, value)) << name;
+    document->Body().SetClass("open", true);
+    context.ShowDocument(document);
+    const std::vector<uint8_t> before = snapshot.Render(context);
+    rml::Element* rows = document->Body().FindById("adv_rows");
+    const rml::Element* accountBox = document->Body().FindById("adv_account");
+    ASSERT_NE(rows, nullptr);
+    ASSERT_NE(accountBox, nullptr);
+    const rml::LayoutBox& account = accountBox->Box();
+    const rml::LayoutBox& listBox = rows->Box();
+    EXPECT_LE(account.y + account.height, listBox.y + 0.5f)
+        << "the account's box (" << account.y << " + " << account.height << ") reaches into the rows' list at "
+        << listBox.y;
+    ASSERT_GT(rml::MaxScrollY(*rows), rml::kWheelStepDp) << "the rows fit: nothing to scroll";
+    // Whole pixel rows from the window's top down to the list's top.
+    const int above = static_cast<int>(std::floor(listBox.y));
+    ASSERT_EQ(before.size(), static_cast<size_t>(kWidth) * kHeight * 4);
+    const auto changedRows = [&](const std::vector<uint8_t>& after) {
+      std::vector<int> changed;
+      for (int y = 0; y < above; ++y)
+        if (!std::equal(before.begin() + y * kWidth * 4, before.begin() + (y + 1) * kWidth * 4,
+                        after.begin() + y * kWidth * 4))
+          changed.push_back(y);
+      return changed;
+    };
+    for (const bool toTheEnd : {false, true}) {
+      SCOPED_TRACE(toTheEnd ? "scrolled to the end" : "scrolled by a wheel step");
+      if (toTheEnd) {
+        rml::ScrollToBottom(*rows);
+      } else {
+        rml::ScrollBy(*rows, 0, rml::kWheelStepDp);
+        for (int i = 0; i < rows->ChildCount(); ++i) {
+          const rml::LayoutBox& row = rows->Child(i)->Box();
+          const float top = row.y - listBox.scrollY, bottom = top + row.height;
+          EXPECT_FALSE(top < listBox.y - 0.5f && bottom > listBox.y + 0.5f)
+              << "row " << i << " stands across the list's top (" << top << ".." << bottom << ")";
+        }
+      }
+      const std::vector<uint8_t> after = snapshot.Render(context);
+      ASSERT_EQ(after.size(), before.size());
+      const std::vector<int> changed = changedRows(after);
+      EXPECT_TRUE(changed.empty()) << "the rows draw over the window above the list's top (" << above << "), from row "
+                                   << (changed.empty() ? -1 : changed.front());
+    }
+  }
 }
 
 }  // namespace

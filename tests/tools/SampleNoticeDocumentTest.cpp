@@ -80,14 +80,15 @@ class SampleNoticeFace : public ::testing::Test {
   }
   // The face writes the board, then the main context draws a frame; the
   // animations run to their end on the context's clock.
-  void Frame() {
+  void Frame(double step = 1.0) {
     ASSERT_TRUE(face_.Render(static_cast<uint32_t>(clock_.NowMs())));
+    if (!placedTop_.empty()) face_.PlaceBoard(placedTop_, placedHeight_);
     if (rml::Context* context = qxrml::GetContextForDocument(game::kNoticeDocument))
       context->SetClock([this] { return seconds_; });
     target_.BindAndClear(0.3f, 0.3f, 0.3f, 1);
     qxrml::RenderMainContext();
     target_.Unbind();
-    seconds_ += 1.0;
+    seconds_ += step;
   }
   rml::Element* Element(const char* id) { return qxrml::FindElement(game::kNoticeDocument, id); }
 
@@ -98,6 +99,8 @@ class SampleNoticeFace : public ::testing::Test {
   game::NoticeDocument face_;
   double seconds_ = 100.0;
   unsigned savedWidth_ = 0;
+  // Where each frame places the board's column, as the client does ("" for its sheet's place).
+  std::string placedTop_, placedHeight_;
 };
 
 TEST_F(SampleNoticeFace, TheLinesShowWholeNewestLowestInTheUpperHalfAtEveryWindowSize) {
@@ -160,6 +163,30 @@ TEST_F(SampleNoticeFace, TheWorldsOverlaysKeepClearOfALineOnlyWhileItShows) {
   const std::vector<text::LayoutRect> faded = BoardObstacles();
   EXPECT_TRUE(faded.empty()) << "a faded line keeps the overlays off " << faded.front().x << "," << faded.front().y
                              << " " << faded.front().width << "x" << faded.front().height;
+}
+
+// The client ends the column above the hero's plate: a new line sliding
+// into its place shows nothing under the column's end on any frame of its
+// slide, so it never passes over the plate.
+TEST_F(SampleNoticeFace, ALineSlidingInShowsNothingUnderTheColumnsEnd) {
+  placedTop_ = "48px";
+  placedHeight_ = "150px";
+  game::CreateNotice("Bem-vindo ao Vale das Brumas, Halvard!", 0);
+  ASSERT_NO_FATAL_FAILURE(Frame());
+  ASSERT_NO_FATAL_FAILURE(Frame());
+  BoardObstacles();
+  clock_.Advance(1000);
+  game::CreateNotice("[Guild] Bem-vindos a Aurora! Reuniao hoje na fogueira.", 1);
+  bool drawn = false;
+  for (int frame = 0; frame < 10; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame) + " of the slide");
+    ASSERT_NO_FATAL_FAILURE(Frame(0.04));
+    for (const text::LayoutRect& area : BoardObstacles()) {
+      drawn = true;
+      EXPECT_LE(area.y + area.height, 48 + 150 + 1) << "drawn down to " << area.y + area.height;
+    }
+  }
+  EXPECT_TRUE(drawn) << "the board drew nothing";
 }
 
 }  // namespace sample_notice_document_test

@@ -211,8 +211,15 @@ TEST_F(HealthBarTest, TheHighlightedBarWritesItsLabelAndName) {
     Overlay().Clear();
     if (c.record) Overlay().SetBar(5, 12, 50, 0, 500, 1000);
     text.calls.clear();
-    Overlay().DrawClassicBar(5, 100, c.monsterName, c.level, true, 200, 100);
+    const HealthBarOverlay::DrawnBox box = Overlay().DrawClassicBar(5, 100, c.monsterName, c.level, true, 200, 100);
     ASSERT_EQ(text.calls.size(), 12u) << c.name;  // outline of four plus one, the text, for both lines
+    // The box the name plates climb above holds the label and the name over the bar.
+    for (const size_t i : {5u, 11u}) {
+      EXPECT_GE(text.calls[i].x, box.left) << c.name << ": " << text.calls[i].text;
+      EXPECT_GE(text.calls[i].y, box.top) << c.name << ": " << text.calls[i].text;
+      EXPECT_LE(text.calls[i].x + text.calls[i].w, box.left + box.width) << c.name << ": " << text.calls[i].text;
+      EXPECT_LE(text.calls[i].y + text.calls[i].h, box.top + box.height) << c.name << ": " << text.calls[i].text;
+    }
     EXPECT_EQ(text.calls[5].text, c.wantLabel) << c.name;
     EXPECT_EQ(text.calls[5].textColor, 0xFFFFFFFFu) << c.name;
     EXPECT_EQ(text.calls[0].textColor, 0xEB000000u) << c.name;

@@ -108,11 +108,16 @@ div { display: block; }
 #adv_window.shown { visibility: visible; }
 #adv_title { position: absolute; left: 0px; top: 1%; width: 100%; text-align: center; font-weight: bold; }
 #adv_close { position: absolute; right: 4%; top: 1%; width: 8%; text-align: center; background-color: #3a2020; }
-#adv_account { position: absolute; left: 6%; top: 7%; width: 88%; background-color: #000000b0; color: #6496ff; }
+/* The account's lines, then the rows' list in what they leave down to 84 %: however tall the account's lines
+   stand, the list starts under them, so a row it scrolls part away shows cut at the list's own top. */
+#adv_body { position: absolute; left: 6%; top: 7%; width: 88%; height: 77%; display: flex; flex-direction: column; }
+#adv_account { flex-shrink: 0; background-color: #000000b0; color: #6496ff; }
 .acc .v { display: inline-block; margin-left: 4px; }
 .acc.good .v { color: #6ee27a; }
 .acc.warn .v { color: #ff9a6a; }
-#adv_rows { position: absolute; left: 6%; top: 22%; width: 88%; height: 62%; overflow-y: auto; }
+/* A wheel step moves the list by whole rows: its top row shows whole. */
+#adv_rows { flex-grow: 1; flex-shrink: 1; flex-basis: 0px; min-height: 0px; margin-top: 4px; overflow-y: auto;
+  scroll-snap-type: y; }
 .row { display: flex; flex-wrap: wrap; min-height: 1.4em; padding-left: 3%; padding-right: 3%; color: #d7d7d7; }
 .row.head { background-color: #46320fe6; color: #ffd782; font-weight: bold; margin-top: 4px; }
 .row.note { color: #828282; }
@@ -132,12 +137,14 @@ div { display: block; }
 <div id="adv_window" data-class-shown="Open">
   <div id="adv_title">{{Title}}</div>
   <div id="adv_close" adv-act="close" data-event-click="OnClose()">X</div>
-  <div id="adv_account"><div class="acc" data-for="a : Account" data-class-good="a.Good" data-class-warn="a.Warn">{{a.Label}}:<div class="v">{{a.Value}}</div></div></div>
-  <div id="adv_loading" data-if="Loading">{{LoadingText}}</div>
-  <div id="adv_rows">
-    <div class="row" data-for="r : Rows" data-class-head="r.Head" data-class-note="r.Note" data-class-zero="r.Zero"
-      data-attr-data-tip="r.Tip"><div class="n">{{r.Name}}</div><div class="v">{{r.Value}}</div></div>
+  <div id="adv_body">
+    <div id="adv_account"><div class="acc" data-for="a : Account" data-class-good="a.Good" data-class-warn="a.Warn">{{a.Label}}:<div class="v">{{a.Value}}</div></div></div>
+    <div id="adv_rows">
+      <div class="row" data-for="r : Rows" data-class-head="r.Head" data-class-note="r.Note" data-class-zero="r.Zero"
+        data-attr-data-tip="r.Tip"><div class="n">{{r.Name}}</div><div class="v">{{r.Value}}</div></div>
+    </div>
   </div>
+  <div id="adv_loading" data-if="Loading">{{LoadingText}}</div>
   <div id="adv_tip" class="empty"></div>
 </div>
 </body>

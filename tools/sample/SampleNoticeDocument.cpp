@@ -9,7 +9,7 @@ std::string SampleNoticeDocumentText() {
 <head>
 <title>MonsterDieNotice</title>
 <style>
-/* The column ends above the hero; the newest line is its last. */
+/* The column ends above the hero (the client ends it above the hero's plate); the newest line is its last. */
 body { display: block; width: 100%; height: 100%; margin: 0; font-family: sans; pointer-events: none; }
 div { display: block; }
 #nt_board { position: fixed; left: 0; right: 0; top: 0; height: 41%; display: flex; flex-direction: column;

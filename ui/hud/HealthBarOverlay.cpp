@@ -249,8 +249,8 @@ int HealthBarOverlay::BarLevel(uint16_t key) const {
   return it != bars_.end() ? it->second.level : 0;
 }
 
-void HealthBarOverlay::DrawClassicBar(uint16_t key, int monsterType, const char* name, int level, bool highlighted,
-                                      float x, float y) {
+HealthBarOverlay::DrawnBox HealthBarOverlay::DrawClassicBar(uint16_t key, int monsterType, const char* name, int level,
+                                                            bool highlighted, float x, float y) {
   float s = 1.0f, b = 1.0f;
   uint64_t current = 0;
   int percent = 100;
@@ -266,7 +266,7 @@ void HealthBarOverlay::DrawClassicBar(uint16_t key, int monsterType, const char*
     AnimateHealthBar(state.shown, state.trailing, target, kMonsterEaseSeconds, dt);
     s = state.shown;
     b = state.trailing;
-    if (b <= 0 && s <= 0) return;
+    if (b <= 0 && s <= 0) return {};
     current = state.current;
     percent = state.lifePercent;
     if (state.level > 0) level = state.level;
@@ -289,6 +289,7 @@ void HealthBarOverlay::DrawClassicBar(uint16_t key, int monsterType, const char*
     H = static_cast<int>(std::lround(7 * sigma));
   }
   const float L = std::round(x - W / 2.0f), T = std::round(y + 2);
+  DrawnBox drawn{static_cast<int>(L) - 1, static_cast<int>(T) - 1, W + 2, H + 2};
 
   BarRect(L - 1, T - 1, W + 2, 1, 0, 0, 0, 0.92f);
   BarRect(L - 1, T + H, W + 2, 1, 0, 0, 0, 0.92f);
@@ -330,14 +331,19 @@ void HealthBarOverlay::DrawClassicBar(uint16_t key, int monsterType, const char*
     LogPointedLabel(key, label, line);
     const KitTextExtent extent = text.GetTextExtentPoint(line);
     const int boxW = extent.cx + 8;
-    DrawOutlinedBarText(std::round(x - boxW / 2.0f), std::round(T - extent.cy - 2), line, 0xFF3E4CFFu, boxW,
-                     extent.cy);
+    const float nameLeft = std::round(x - boxW / 2.0f), nameTop = std::round(T - extent.cy - 2);
+    DrawOutlinedBarText(nameLeft, nameTop, line, 0xFF3E4CFFu, boxW, extent.cy);
     text.SetFont(kKitFontNormal);
+    const int left = std::min(drawn.left, static_cast<int>(nameLeft));
+    const int right = std::max(drawn.left + drawn.width, static_cast<int>(nameLeft) + boxW);
+    const int top = std::min(drawn.top, static_cast<int>(nameTop));
+    drawn = {left, top, right - left, drawn.top + drawn.height - top};
   }
   text.SetTextColor(savedText);
   text.SetBgColor(savedBg);
   // The plain rectangles leave texturing off; the next picture needs it back.
   KitDraw().EnableAlphaTestWhite();
+  return drawn;
 }
 
 void HealthBarOverlay::DrawLayers(const std::vector<HealthBarLayer>& layers, int skinKey, float x, float y,
@@ -380,6 +386,29 @@ void HealthBarOverlay::DrawBar(uint16_t key, int objectKind, int skinKey, float 
   KitDraw().EnableAlphaTestWhite();
   DrawLayers(playerLife_, skinKey, x, y, state.shown, state.trailing);
   DrawLayers(playerShield_, skinKey, x, y, state.shieldPercent * 0.01f, 1.0f);
+}
+
+bool HealthBarOverlay::PlayerBarArea(int skinKey, float x, float y, float& left, float& top, float& right,
+                                     float& bottom) const {
+  bool any = false;
+  for (const std::vector<HealthBarLayer>* layers : {&playerLife_, &playerShield_}) {
+    for (const HealthBarLayer& layer : *layers) {
+      const HealthBarImage* image = &layer.image;
+      if (skinKey != kSkinNone) {
+        auto skin = layer.skins.find(skinKey);
+        if (skin != layer.skins.end()) image = &skin->second;
+      }
+      if (image->width <= 0 || image->height <= 0) continue;
+      const float l = x + static_cast<float>(image->offsetX), t = y + static_cast<float>(image->offsetY);
+      const float r = l + static_cast<float>(image->width), b = t + static_cast<float>(image->height);
+      left = any ? std::min(left, l) : l;
+      top = any ? std::min(top, t) : t;
+      right = any ? std::max(right, r) : r;
+      bottom = any ? std::max(bottom, b) : b;
+      any = true;
+    }
+  }
+  return any;
 }
 
 // ---- Skins ----

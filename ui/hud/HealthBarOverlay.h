@@ -98,9 +98,17 @@ class HealthBarOverlay {
 
   // One player's skinned bar at window pixel (x, y).
   void DrawBar(uint16_t key, int objectKind, int skinKey, float x, float y);
-  // One monster bar, its top-centre at window pixel (x, y).
-  void DrawClassicBar(uint16_t key, int monsterType, const char* name, int level, bool highlighted, float x,
-                      float y);
+  // The window pixels the skinned bar at (x, y) covers when full, its life
+  // and shield layers together; false when the skin draws nothing.
+  bool PlayerBarArea(int skinKey, float x, float y, float& left, float& top, float& right, float& bottom) const;
+  // One monster bar, its top-centre at window pixel (x, y): the window
+  // pixels it covered (its frame, and the name over a highlighted one), none
+  // when it drew nothing.
+  struct DrawnBox {
+    int left = 0, top = 0, width = 0, height = 0;
+  };
+  DrawnBox DrawClassicBar(uint16_t key, int monsterType, const char* name, int level, bool highlighted, float x,
+                          float y);
 
   const std::vector<HealthBarLayer>& PlayerLifeLayers() const { return playerLife_; }
   const std::vector<HealthBarLayer>& PlayerShieldLayers() const { return playerShield_; }

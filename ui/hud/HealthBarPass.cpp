@@ -14,6 +14,7 @@
 #include "ui/quest/QuestHudServices.h"
 #include "ui/quest/QuestTargetMarker.h"
 #include "ui/WorldOverlayClearance.h"
+#include "ui/WorldOverlayPlaces.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/CharacterRecords.h"
@@ -45,13 +46,20 @@ BarReach BarReachAt(float x, float y) {
   return {x - 68.0f, y - 40.0f * s, 136.0f, 40.0f * s + 26.0f};
 }
 
-// The bar anchored at (x, y) moved off an area of the interface it only
-// touches (by at most a quarter of its reach's width), checked; false when
-// it lies too far over one to be drawn.
-bool PlaceBarClear(const world::CHARACTER& c, float& x, float& y) {
-  const BarReach reach = BarReachAt(x, y);
+// A player's skinned bar carries no quest marker and no label: it reaches
+// as far as its pictures (the generic reach when its skin draws nothing).
+BarReach PlayerBarReachAt(int skin, float x, float y) {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  if (!HealthBarOverlay::GetInstance().PlayerBarArea(skin, x, y, left, top, right, bottom)) return BarReachAt(x, y);
+  return {left, top, right - left, bottom - top};
+}
+
+// The bar anchored at (x, y), reaching `reach` about it, moved off an area of
+// the interface it only touches (by at most a quarter of the generic reach's
+// width), checked; false when it lies too far over one to be drawn.
+bool PlaceBarClear(const world::CHARACTER& c, const BarReach& reach, float& x, float& y) {
   float left = reach.x, top = reach.y;
-  if (!NearestClearPlace(left, top, reach.width, reach.height, reach.width / 4.0f)) return false;
+  if (!NearestClearPlace(left, top, reach.width, reach.height, BarReachAt(x, y).width / 4.0f)) return false;
   x += left - reach.x;
   y += top - reach.y;
   CheckWorldOverlayDrawn("life bar of " + std::string(c.Name, strnlen(c.Name, sizeof c.Name)), left, top, reach.width,
@@ -63,22 +71,28 @@ void DrawOneHealthBar(const world::CHARACTER& c, bool highlighted) {
   HealthBarOverlay& overlay = HealthBarOverlay::GetInstance();
   float x = 0, y = 0;
   if (c.Object.Kind == kHealthBarMonster) {
-    if (!HealthBarAnchor(c, 100.0f, x, y) || !PlaceBarClear(c, x, y)) return;
-    overlay.DrawClassicBar(c.Key, c.Object.Type, c.Name, 0, highlighted, x, y);
+    if (!HealthBarAnchor(c, 100.0f, x, y) || !PlaceBarClear(c, BarReachAt(x, y), x, y)) return;
+    // The name plates drawn after the bars climb above the bar where it stands.
+    const HealthBarOverlay::DrawnBox box = overlay.DrawClassicBar(c.Key, c.Object.Type, c.Name, 0, highlighted, x, y);
+    NoteLifeBarDrawn({c.Key, box.left, box.top, box.width, box.height});
     if (quest::IsQuestTargetMonster(c.MonsterIndex, overlay.BarLevel(c.Key), world::GetMapManager().WorldActive))
       quest::RenderQuestTargetMarker(x, y);
     return;
   }
   const float lift = c.Object.MountKind > 0 ? 160.0f : 100.0f;
-  if (!HealthBarAnchor(c, lift, x, y) || !PlaceBarClear(c, x, y)) return;
+  if (!HealthBarAnchor(c, lift, x, y)) return;
   int skin = kSkinNone;
+  if (&c == world::Hero) skin = kSkinHero;
+  else if (world::CharacterNeighbours().IsPartyMember(c)) skin = kSkinParty;
+  const BarReach reach = PlayerBarReachAt(skin, x, y);
+  // The hero's bar is noted where it stands before it gives way to the
+  // interface: the notice board keeps clear of that place.
+  if (&c == world::Hero) NoteHeroPlatePart(reach.x, reach.y, reach.width, reach.height);
+  if (!PlaceBarClear(c, reach, x, y)) return;
   if (&c == world::Hero) {
-    skin = kSkinHero;
     if (const assets::CharacterAttribute* attr = assets::CharacterAttr)
       overlay.UpdateHeroBar(c.Key, attr->level, attr->life, attr->life_max, attr->shield, attr->shield_max);
   }
-  else if (world::CharacterNeighbours().IsPartyMember(c))
-    skin = kSkinParty;
   overlay.DrawBar(c.Key, kHealthBarPlayer, skin, x, y);
 }
 

@@ -303,28 +303,40 @@ void CNewUIMiniMap::DrawMap(bool drawLabels) {
     DrawMarker(-1, static_cast<float>(point.first), static_cast<float>(point.second), 8, nullptr);
   IKitTextRenderer& text = KitText();
   if (drawLabels) {
-    // Each name over its marker, under it when an earlier name is there, or
-    // left out (its marker still names it under the pointer).
+    // Each name over its marker, under it or beside it when an earlier name,
+    // another marker or the hero's arrow (drawn over the map last) is there,
+    // or left out (its marker still names it under the pointer).
     std::vector<size_t> shown;
     std::vector<MapLabelPlace> places;
+    std::vector<MapLabelBlock> blocked;
     const float markerHalf = 13 * ZoomFactor(zoom_);
     for (size_t i = 0; i < markers_.size() && i < kMarkerRecords; ++i) {
       if (markers_[i].name == hoverText_ || MapFade(view_, labelX_[i], labelY_[i]) <= 0.01f) continue;
       const KitTextExtent size = text.GetTextExtentPoint(markers_[i].name.c_str());
+      // The marker's middle, 25 pixels under the top of the name over it.
+      const float markerY = labelY_[i] + 25;
+      blocked.push_back({labelX_[i] - markerHalf, markerY - markerHalf, labelX_[i] + markerHalf, markerY + markerHalf,
+                         static_cast<int>(shown.size())});
       shown.push_back(i);
       // The label's background reaches a unit past the text on either side.
-      places.push_back({labelX_[i], labelY_[i], labelY_[i] + 25 + markerHalf + 1,
-                        static_cast<float>(size.cx) + 2 * UiScaleX(), static_cast<float>(size.cy)});
+      places.push_back({labelX_[i], labelY_[i], markerY + markerHalf + 1, static_cast<float>(size.cx) + 2 * UiScaleX(),
+                        static_cast<float>(size.cy), markerY - static_cast<float>(size.cy) / 2,
+                        markerHalf + 2 * UiScaleX()});
     }
-    const std::vector<std::optional<float>> tops = PlaceMapLabels(places);
+    if (world::Hero != nullptr) {
+      const float arrowHalf = HeroArrowSize() / 2;
+      blocked.push_back({view_.CentreX() - arrowHalf, view_.CentreY() - arrowHalf, view_.CentreX() + arrowHalf,
+                         view_.CentreY() + arrowHalf});
+    }
+    const std::vector<std::optional<MapLabelSpot>> spots = PlaceMapLabels(places, blocked);
     for (size_t k = 0; k < shown.size(); ++k) {
-      if (!tops[k]) continue;
+      if (!spots[k]) continue;
       const size_t i = shown[k];
-      const float f = MapFade(view_, labelX_[i], *tops[k]);
+      const float f = MapFade(view_, spots[k]->centreX, spots[k]->top);
       if (f <= 0.01f) continue;
       const int a = static_cast<int>(f * 255), bg = static_cast<int>(f * 125);
-      RenderTextWithColors(markers_[i].name.c_str(), static_cast<int>(labelX_[i] / UiScaleX()),
-                           static_cast<int>(*tops[k] / UiScaleY()), 0, 0,
+      RenderTextWithColors(markers_[i].name.c_str(), static_cast<int>(spots[k]->centreX / UiScaleX()),
+                           static_cast<int>(spots[k]->top / UiScaleY()), 0, 0,
                            static_cast<uint32_t>(a) << 24 | 0x00FFFFFFu, static_cast<uint32_t>(bg) << 24, 8);
     }
     text.SetTextColor(0xFFFFFFFFu);
@@ -465,9 +477,11 @@ void CNewUIMiniMap::DrawCharacters() {
   }
 }
 
+float CNewUIMiniMap::HeroArrowSize() const { return 40 * ZoomFactor(zoom_); }
+
 void CNewUIMiniMap::DrawHeroArrow() {
   if (world::Hero == nullptr) return;
-  const float size = 40 * ZoomFactor(zoom_);
+  const float size = HeroArrowSize();
   const int frame = static_cast<int>(static_cast<uint64_t>(client::GetClientTickCount()) * 30 / 1250 % 30);
   const float u = static_cast<float>(frame % 10) / 16.0f, v = static_cast<float>(frame / 10) / 4.0f;
   const int sector = static_cast<int>((world::Hero->Object.Angle[2] + 22.5f) / 360.0f * 8 + 1) & 7;

@@ -79,6 +79,8 @@ class CNewUIMiniMap : public CNewUIObj, public INewUIWindowSteps, public world::
   void DrawSpot(float x, float y, float size, float r, float g, float b, float fade, const char* hover);
   void DrawIcon(float x, float y, float base, int icon, float r, float g, float b, const char* hover);
   void DrawHeroArrow();
+  // The side of the hero's arrow at the map's zoom, in window pixels.
+  float HeroArrowSize() const;
   // The compact view's HTML overlay (zoom, hero cell, view box).
   void UpdateHudDocument();
   // The HTML hover text; false when the classic hover text is to be drawn.

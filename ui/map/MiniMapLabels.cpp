@@ -14,24 +14,33 @@ bool Cross(const Box& a, const Box& b) {
 
 }  // namespace
 
-std::vector<std::optional<float>> PlaceMapLabels(const std::vector<MapLabelPlace>& labels) {
-  std::vector<std::optional<float>> tops(labels.size());
+std::vector<std::optional<MapLabelSpot>> PlaceMapLabels(const std::vector<MapLabelPlace>& labels,
+                                                        const std::vector<MapLabelBlock>& blocked) {
+  std::vector<std::optional<MapLabelSpot>> spots(labels.size());
   std::vector<Box> taken;
   taken.reserve(labels.size());
   for (size_t i = 0; i < labels.size(); ++i) {
     const MapLabelPlace& label = labels[i];
-    const float left = label.centreX - label.width / 2, right = label.centreX + label.width / 2;
-    for (const float top : {label.above, label.below}) {
-      const Box box{left, top, right, top + label.height};
+    const float half = label.width / 2;
+    std::vector<MapLabelSpot> places = {{label.centreX, label.above}, {label.centreX, label.below}};
+    if (label.besideReach > 0) {
+      places.push_back({label.centreX + label.besideReach + half, label.besideTop});
+      places.push_back({label.centreX - label.besideReach - half, label.besideTop});
+    }
+    for (const MapLabelSpot& place : places) {
+      const Box box{place.centreX - half, place.top, place.centreX + half, place.top + label.height};
       bool free = true;
       for (const Box& other : taken) free = free && !Cross(box, other);
+      for (const MapLabelBlock& block : blocked)
+        free = free && (block.owner == static_cast<int>(i) ||
+                        !Cross(box, {block.left, block.top, block.right, block.bottom}));
       if (!free) continue;
-      tops[i] = top;
+      spots[i] = place;
       taken.push_back(box);
       break;
     }
   }
-  return tops;
+  return spots;
 }
 
 }  // namespace qx::ui::map

@@ -32,6 +32,7 @@
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "ui/overhead/PlateStacking.h"
 #include "ui/WorldOverlayClearance.h"
+#include "ui/WorldOverlayPlaces.h"
 #include "world/CharacterLookup.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterRecords.h"
@@ -459,12 +460,26 @@ void CGMHeadChat::Render() {
     order.push_back(i);
     boxes.push_back({e.ScreenX, e.ScreenY + (npc ? npcDrop : 0), e.Width, e.Height});
   }
-  const std::vector<int> tops = StackPlates(boxes);
+  // They climb above the monsters' life bars drawn under them too, but for
+  // a monster's own bar, which its plate stands on.
+  std::vector<PlateBox> bars;
+  for (const DrawnLifeBar& bar : LifeBarsDrawn()) {
+    const bool own = std::any_of(order.begin(), order.end(), [&](int i) {
+      const world::CHARACTER* owner = entries_[i].Owner;
+      return owner != nullptr && owner->Object.Kind == kPlateKindMonster && owner->Key == bar.key;
+    });
+    if (!own) bars.push_back({bar.left, bar.top, bar.width, bar.height});
+  }
+  const std::vector<int> tops = StackPlates(boxes, bars);
   for (size_t n = 0; n < order.size(); ++n) {
     HeadChatEntry& e = entries_[order[n]];
     e.ScreenY += tops[n] - boxes[n].top;
     // A plate meeting the interface is not drawn: it would show over it.
     const PlateBox area = PlateArea(e, e.ScreenX, e.ScreenY);
+    // The notice board keeps clear of the hero's plate where it stands.
+    if (e.Owner != nullptr && e.Owner == world::Hero)
+      NoteHeroPlatePart(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
+                        static_cast<float>(area.height));
     if (!WorldOverlayClear(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
                            static_cast<float>(area.height)))
       continue;

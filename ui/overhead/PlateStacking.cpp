@@ -14,7 +14,7 @@ bool Cross(const PlateBox& a, const PlateBox& b) {
 
 }  // namespace
 
-std::vector<int> StackPlates(const std::vector<PlateBox>& plates) {
+std::vector<int> StackPlates(const std::vector<PlateBox>& plates, const std::vector<PlateBox>& fixed) {
   std::vector<size_t> order(plates.size());
   std::iota(order.begin(), order.end(), size_t{0});
   // Lowest bottom first; plates with one bottom keep their given order.
@@ -22,8 +22,8 @@ std::vector<int> StackPlates(const std::vector<PlateBox>& plates) {
     return plates[a].top + plates[a].height > plates[b].top + plates[b].height;
   });
   std::vector<int> tops(plates.size());
-  std::vector<PlateBox> placed;
-  placed.reserve(plates.size());
+  std::vector<PlateBox> placed(fixed.begin(), fixed.end());
+  placed.reserve(fixed.size() + plates.size());
   for (const size_t index : order) {
     PlateBox box = plates[index];
     // Each move goes above one placed plate, so it ends within as many moves.

@@ -1,7 +1,8 @@
-// The name plates over the world drawn clear of each other: two characters
-// standing a cell apart project their plates onto one place, so the one
-// nearer the bottom of the screen keeps its place and each later one that
-// would cross a plate already placed climbs above it. A plate over a
+// The name plates over the world drawn clear of each other and of the
+// monsters' life bars: two characters standing a cell apart project their
+// plates onto one place, so the one nearer the bottom of the screen keeps
+// its place and each later one that would cross a plate already placed, or
+// a bar, climbs above it. A plate over a
 // character standing near the window's side moves sideways inside the
 // window, so its name and speech show whole.
 #pragma once
@@ -18,8 +19,10 @@ struct PlateBox {
 // The tops the plates are drawn at, in the order given: the plate whose
 // bottom is lowest on the screen first keeps its top; every other one that
 // crosses a plate placed before it moves up until its bottom meets that
-// plate's top, as often as it meets another.
-std::vector<int> StackPlates(const std::vector<PlateBox>& plates);
+// plate's top, as often as it meets another. The `fixed` boxes (the life
+// bars drawn before the plates) keep their places: a plate crossing one
+// climbs above it the same way.
+std::vector<int> StackPlates(const std::vector<PlateBox>& plates, const std::vector<PlateBox>& fixed = {});
 
 // The left edge a box `width` wide centred at `left` + width / 2 over a
 // character is drawn at: moved inside 0..windowWidth while the box shows on

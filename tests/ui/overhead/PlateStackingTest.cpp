@@ -8,6 +8,7 @@
 #include "tests/ui/overhead/OverheadTestSupport.h"
 #include "ui/overhead/OverheadPass.h"
 #include "ui/overhead/PlateStacking.h"
+#include "ui/WorldOverlayPlaces.h"
 
 namespace qx::ui::overhead::overheadtest {
 namespace {
@@ -16,12 +17,13 @@ struct StackCase {
   const char* name;
   std::vector<PlateBox> plates;
   std::vector<int> tops;
+  std::vector<PlateBox> bars;  // the life bars drawn before the plates
 };
 
 class PlateStackingTest : public ::testing::TestWithParam<StackCase> {};
 
 TEST_P(PlateStackingTest, LaterPlatesClimbAboveThoseTheyCross) {
-  EXPECT_EQ(StackPlates(GetParam().plates), GetParam().tops);
+  EXPECT_EQ(StackPlates(GetParam().plates, GetParam().bars), GetParam().tops);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,7 +44,21 @@ INSTANTIATE_TEST_SUITE_P(
         StackCase{"AClimbIntoAnotherPlateClimbsAgain",
                   {{100, 200, 60, 12}, {200, 195, 60, 12}, {150, 190, 60, 12}},
                   {200, 195, 183}},
-        StackCase{"AnEmptyPlateNeverMoves", {{100, 200, 60, 12}, {110, 200, 0, 0}}, {200, 200}}),
+        StackCase{"AnEmptyPlateNeverMoves", {{100, 200, 60, 12}, {110, 200, 0, 0}}, {200, 200}},
+        // A guild line and a name over a monster's bar: the bar keeps its place, the plate climbs.
+        StackCase{"APlateCrossingALifeBarClimbsAboveIt", {{100, 200, 60, 24}}, {186}, {{90, 210, 96, 9}}},
+        StackCase{"ALifeBarBesideAPlateLeavesIt", {{100, 200, 60, 24}}, {200}, {{170, 205, 96, 9}}},
+        StackCase{"ALifeBarTouchingAPlatesBottomLeavesIt", {{100, 200, 60, 24}}, {200}, {{90, 224, 96, 9}}},
+        StackCase{"AClimbAboveABarIntoAnotherBarClimbsAgain",
+                  {{100, 200, 60, 12}},
+                  {178},
+                  {{90, 205, 96, 9}, {90, 190, 96, 9}}},
+        // The plate under the bar keeps its place; the one crossing the bar climbs above it, and
+        // the third, which now crosses that one, above it in turn.
+        StackCase{"APlateClimbsAboveTheBarAndTheNextAboveIt",
+                  {{100, 215, 60, 12}, {130, 200, 60, 12}, {150, 188, 60, 12}},
+                  {215, 191, 179},
+                  {{120, 203, 96, 9}}}),
     [](const ::testing::TestParamInfo<StackCase>& p) { return std::string(p.param.name); });
 
 // A plate near the window's side moves inside it while any of it and of its
@@ -105,6 +121,46 @@ TEST_F(AltNamesTest, NpcsACellApartAreNamedWithoutTheirNamesCrossing) {
                             << q.left << "," << q.top;
       }
   }
+}
+
+// A player named over a monster's life bar drawn this frame (the hero's
+// guild line over the javelin thrower's bar beside him): the plate climbs
+// above the bar, and with no bar there it keeps its place.
+TEST_F(AltNamesTest, APlateClimbsAboveAMonstersLifeBarItWouldCross) {
+  GetOverheadNeighbourHooks().nameKeyHeld = [] { return true; };
+  Place(175, kPlateKindPlayer, "Halvard", 1000.0f, 1000.0f);
+  ForgetWorldOverlayPlaces();
+  text.calls.clear();
+  RenderOverheadTexts();
+  std::vector<Cell> alone = Cells({"Halvard"});
+  ASSERT_EQ(alone.size(), 1u) << "the name is drawn";
+  const Cell name = alone.front();
+  // The bar's frame across the name's lower half, wider than it.
+  const DrawnLifeBar bar{900, name.left - 20, (name.top + name.bottom) / 2, name.right - name.left + 40, 9};
+  NoteLifeBarDrawn(bar);
+  text.calls.clear();
+  RenderOverheadTexts();
+  std::vector<Cell> moved = Cells({"Halvard"});
+  ForgetWorldOverlayPlaces();
+  ASSERT_EQ(moved.size(), 1u) << "the name is drawn";
+  EXPECT_LE(moved.front().bottom, bar.top) << "the name at " << moved.front().top << ".." << moved.front().bottom
+                                           << " crosses the bar at " << bar.top << ".." << bar.top + bar.height;
+  EXPECT_EQ(moved.front().left, name.left) << "the plate climbs straight up";
+
+  // A monster's own plate (a line it says) stands on its own bar.
+  world::CHARACTER& wolf = Place(176, kPlateKindMonster, "Lobo", 1400.0f, 1000.0f);
+  CGMHeadChat::GetInstance()->AddChat("Lobo", "Auuu", &wolf, kHeadChatBubble);
+  text.calls.clear();
+  RenderOverheadTexts();
+  std::vector<Cell> said = Cells({"Auuu"});
+  ASSERT_EQ(said.size(), 1u) << "the wolf's line is drawn";
+  NoteLifeBarDrawn({wolf.Key, said.front().left - 20, said.front().top + 2, said.front().right - said.front().left + 40, 9});
+  text.calls.clear();
+  RenderOverheadTexts();
+  std::vector<Cell> again = Cells({"Auuu"});
+  ForgetWorldOverlayPlaces();
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again.front().top, said.front().top) << "a monster's plate keeps its place on its own bar";
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+// Where the world's overlays stood on the screen this frame, as their passes
+// placed them: the hero's own life bar and name plate (the notice board,
+// which draws later in the frame, keeps its column above them) and the
+// monsters' life bars (the name plates, drawn after the bars, climb above a
+// bar they would cross).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace qx::ui {
+
+// Forgets the last frame's places; the world's overlays begin with it.
+void ForgetWorldOverlayPlaces();
+
+// A part of the hero's plate at the rectangle (window pixels), noted where it
+// stands before it gives way to the interface; the area grows to hold every
+// part noted since the places were forgotten.
+void NoteHeroPlatePart(float x, float y, float width, float height);
+// The area noted (window pixels); false when nothing was noted.
+bool HeroPlateArea(float& left, float& top, float& right, float& bottom);
+
+// A monster's life bar drawn at the rectangle (window pixels, its frame and
+// the name over a pointed one's bar included), with the key of its character.
+struct DrawnLifeBar {
+  uint16_t key = 0;
+  int left = 0, top = 0, width = 0, height = 0;
+};
+void NoteLifeBarDrawn(const DrawnLifeBar& bar);
+// The bars noted since the places were forgotten, in the order drawn.
+const std::vector<DrawnLifeBar>& LifeBarsDrawn();
+
+}  // namespace qx::ui
