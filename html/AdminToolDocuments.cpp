@@ -20,7 +20,7 @@ handle { display: block; height: 34dp; }
 .at-tab { padding: 3dp 7dp; margin-right: 3dp; border-width: 1dp; border-color: #c9a24a8c; border-radius: 4dp; }
 .at-tab.on { background-color: #c9a24a; color: #ffffff; font-weight: bold; }
 .kv { display: flex; min-height: 18dp; }
-.k { color: #d8c79d; flex: 1; }
+.k { color: #d8c79d; flex: 1 0 auto; margin-right: 6dp; }
 .v { color: #ffffff; font-weight: bold; text-align: right; }
 .check { min-height: 18dp; }
 .box { display: inline-block; width: 14dp; height: 14dp; border-width: 1dp; border-color: #f2d68f; margin-right: 6dp; }
