@@ -43,6 +43,7 @@ void ReadConfig(FrameProfilerConfig& config) {
 
   if (const char* value = std::getenv("QX_FRAME_PROFILER")) config.enabled = std::string_view(value) != "0";
   if (const char* value = std::getenv("QX_EMPTY_FRAME")) config.emptyFrame = std::string_view(value) != "0";
+  if (const char* value = std::getenv("QX_FRAME_FINISH")) config.finishPasses = std::string_view(value) != "0";
   if (const char* value = std::getenv("QX_FRAME_DIAG")) {
     const std::string_view text(value);
     config.emptyFrame = text == "empty" || text == "EMPTY" || text == "1";

@@ -54,6 +54,10 @@ enum FrameDiagnosticStage : int {
 struct FrameProfilerConfig {
   bool enabled = true;
   bool emptyFrame = false;
+  // QX_FRAME_FINISH: the world frame waits for the driver before and after
+  // each pass, so a driver that draws only at a flush (a software
+  // rasteriser) is timed in the pass that sent the drawing.
+  bool finishPasses = false;
   bool initialised = false;
   bool frameOpen = false;
   int frameDiagnosticStage = kFrameStageNormal;

@@ -46,6 +46,8 @@ class IGraphicsContext {
   virtual bool Present() = 0;
   // Sends the queued GL commands on.
   virtual void Flush() = 0;
+  // Returns once the driver has drawn every command sent so far.
+  virtual void Finish() = 0;
   // The colour of the colour clear (R, G, B, A).
   virtual void SetClearColor(const float* rgba) = 0;
   // Clears the buffers named by ClearBits; 0 issues nothing.

@@ -80,6 +80,10 @@ void FlushGraphics() {
   if (IGraphicsContext* device = CurrentDevice()) device->Flush();
 }
 
+void FinishGraphics() {
+  if (IGraphicsContext* device = CurrentDevice()) device->Finish();
+}
+
 bool IsPresentEnabled() { return true; }
 
 bool PresentGraphics() {

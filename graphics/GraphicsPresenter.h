@@ -61,6 +61,8 @@ void BeginGraphicsFrame();
 bool EndGraphicsFrame();
 // The device's Flush.
 void FlushGraphics();
+// The device's Finish.
+void FinishGraphics();
 // Whether the scene frame presents; always true.
 bool IsPresentEnabled();
 // The device's Present; false without a device.

@@ -16,6 +16,7 @@ class HeadlessGraphicsContext final : public IGraphicsContext {
   void BeginFrame() override {}
   bool Present() override;
   void Flush() override {}
+  void Finish() override {}
   void SetClearColor(const float*) override {}
   void Clear(int) override {}
   void SetViewportRect(const int*) override {}

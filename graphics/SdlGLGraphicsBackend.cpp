@@ -241,6 +241,8 @@ bool SdlGLGraphicsBackend::Present() {
 
 void SdlGLGraphicsBackend::Flush() { glFlush(); }
 
+void SdlGLGraphicsBackend::Finish() { glFinish(); }
+
 void SdlGLGraphicsBackend::SetClearColor(const float* rgba) { glClearColor(rgba[0], rgba[1], rgba[2], rgba[3]); }
 
 void SdlGLGraphicsBackend::Clear(int bits) {

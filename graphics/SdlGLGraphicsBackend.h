@@ -33,6 +33,7 @@ class SdlGLGraphicsBackend final : public IGraphicsContext {
   void BeginFrame() override {}
   bool Present() override;
   void Flush() override;
+  void Finish() override;
   void SetClearColor(const float* rgba) override;
   void Clear(int bits) override;
   void SetViewportRect(const int* rect) override;

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/FrameProfiler.h"
 #include "app/ProfilerSections.h"
 #include "assets/HeroRecordValues.h"
+#include "graphics/GraphicsPresenter.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"
 #include "scenes/EffectLightBursts.h"
@@ -83,8 +85,14 @@ void RunMain(MainMovePhase phase) {
   g_mainServices->RunMovePhase(phase);
 }
 bool Pass(MainRenderPass pass) {
+  // Finishing the passes: what was sent before the pass is drawn outside its
+  // section, what the pass sent inside it.
+  const bool finish = client::GetFrameProfilerConfig().finishPasses;
+  if (finish) client::graphics::FinishGraphics();
   const client::ProfileScope section(client::FramePassSection(MainPassGroup(pass)));
-  return g_mainServices->RunRenderPass(pass);
+  const bool drawn = g_mainServices->RunRenderPass(pass);
+  if (finish) client::graphics::FinishGraphics();
+  return drawn;
 }
 
 // One side of the zone rectangle: fixed coordinate, extent and axis.

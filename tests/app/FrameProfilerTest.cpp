@@ -14,7 +14,8 @@
 namespace qx::client {
 namespace {
 
-constexpr const char* kSwitches[] = {"QX_FRAME_PROFILER", "QX_EMPTY_FRAME", "QX_FRAME_DIAG", "QX_FRAME_STAGE"};
+constexpr const char* kSwitches[] = {"QX_FRAME_PROFILER", "QX_EMPTY_FRAME", "QX_FRAME_DIAG", "QX_FRAME_STAGE",
+                                     "QX_FRAME_FINISH"};
 
 void ClearSwitches() {
   for (const char* name : kSwitches) unsetenv(name);
@@ -84,6 +85,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "empty"},
         ConfigCase{"StageZeroIsTheEmptyFrame", nullptr, nullptr, nullptr, nullptr, "0", false, true, 0, "empty"}),
     qx::test::CaseName());
+
+TEST(FrameProfilerFinishSwitchTest, AnyValueButZeroFinishesThePasses) {
+  struct Case {
+    const char* value;  // null = unset
+    bool finish;
+  };
+  const Case cases[] = {{nullptr, false}, {"0", false}, {"1", true}, {"yes", true}};
+  qx::test::TempGameFolder folder;
+  qx::client::data::ClearPathCache();
+  for (const Case& c : cases) {
+    ClearSwitches();
+    if (c.value) setenv("QX_FRAME_FINISH", c.value, 1);
+    const FrameProfilerConfig& config = ReloadFrameProfilerConfig();
+    EXPECT_EQ(config.finishPasses, c.finish) << (c.value ? c.value : "unset");
+    EXPECT_FALSE(config.enabled) << "finishing the passes does not turn the profiler on";
+  }
+  ClearSwitches();
+  ReloadFrameProfilerConfig();
+}
 
 // The stage table with profiling on, on a fake clock.
 class FrameStageTableTest : public ::testing::Test {

@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/FrameProfiler.h"
 #include "app/ProfilerSections.h"
+#include "graphics/GraphicsContext.h"
+#include "graphics/GraphicsPresenter.h"
 #include "net/requests/ActionRequestNeighbours.h"
 #include "platform/ClientLogFile.h"
 #include "scenes/SceneState.h"
 #include "tests/support/RecordingMainSceneServices.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempGameFolder.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterNeighbours.h"
@@ -155,6 +160,73 @@ TEST_F(MainSceneTest, PhasesAndPassesRunInTheirGroupsProfilerSection) {
     EXPECT_EQ(services_.sections[static_cast<size_t>(at - services_.log.begin())], section) << name;
   }
   EXPECT_EQ(client::CurrentProfileSection(), client::kNoProfileSection) << "every section closes";
+}
+
+// A device that writes "finish" into the scene's log, with the profiler
+// section it was asked in, so a test sees where the driver drew.
+class FinishRecordingDevice final : public client::graphics::IGraphicsContext {
+ public:
+  explicit FinishRecordingDevice(test::RecordingMainSceneServices& services) : services_(services) {}
+  bool Initialize(const client::graphics::GraphicsDeviceDesc&) override { return true; }
+  void Shutdown() override {}
+  bool MakeCurrent() override { return true; }
+  bool AcquireContext() override { return true; }
+  void BeginFrame() override {}
+  bool Present() override { return true; }
+  void Flush() override {}
+  void Finish() override {
+    services_.log.push_back("finish");
+    services_.sections.push_back(client::CurrentProfileSection());
+  }
+  void SetClearColor(const float*) override {}
+  void Clear(int) override {}
+  void SetViewportRect(const int*) override {}
+  void BindDefaultFramebuffer() override {}
+  void SetSize(int, int) override {}
+  bool SetSwapInterval(int) override { return true; }
+  const char* VendorString() const override { return ""; }
+  bool IsInitialized() const override { return true; }
+  void* DC() const override { return nullptr; }
+  void* GLRC() const override { return nullptr; }
+
+ private:
+  test::RecordingMainSceneServices& services_;
+};
+
+TEST_F(MainSceneTest, FinishedPassesDrawWhatCameBeforeOutsideTheirSectionAndTheirOwnInside) {
+  using client::graphics::GraphicsPresenter;
+  GraphicsPresenter::SetDeviceFactory([this] { return std::make_unique<FinishRecordingDevice>(services_); });
+  ASSERT_TRUE(GraphicsPresenter::CreateDevice(client::graphics::GraphicsDeviceDesc{}));
+  Enter();
+  {
+    test::ScopedEnvironment environment;
+    environment.Set("QX_FRAME_FINISH", "1");
+    client::ReloadFrameProfilerConfig();
+    services_.sections.clear();
+    EXPECT_TRUE(MainSceneRenderStep());
+  }
+  client::ReloadFrameProfilerConfig();
+  ASSERT_EQ(services_.log.size(), services_.sections.size());
+  ASSERT_EQ(services_.log.size() % 3, 0u) << "each pass between two finishes";
+  int terrainSeen = 0;
+  for (size_t i = 0; i < services_.log.size(); i += 3) {
+    const std::string& pass = services_.log[i + 1];
+    EXPECT_EQ(services_.log[i], "finish") << "before " << pass;
+    EXPECT_EQ(services_.log[i + 2], "finish") << "after " << pass;
+    EXPECT_EQ(services_.sections[i], client::kNoProfileSection) << "what came before " << pass << " is not its time";
+    EXPECT_EQ(services_.sections[i + 2], services_.sections[i + 1]) << pass << "'s drawing is timed in its section";
+    if (pass == "terrain") {
+      ++terrainSeen;
+      EXPECT_EQ(services_.sections[i + 2], client::kSectionTerrain);
+    }
+  }
+  EXPECT_EQ(terrainSeen, 1);
+
+  services_.log.clear();
+  EXPECT_TRUE(MainSceneRenderStep());
+  EXPECT_EQ(std::count(services_.log.begin(), services_.log.end(), "finish"), 0) << "without the switch no pass waits";
+  GraphicsPresenter::DestroyDevice();
+  GraphicsPresenter::SetDeviceFactory(nullptr);
 }
 
 TEST_F(MainSceneTest, FrameStagesDrawTheirPartOnlyAndEndThePass) {
