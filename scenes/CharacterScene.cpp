@@ -178,6 +178,19 @@ void LogRosterFigures() {
   }
 }
 
+// A press on the 3D view while the HTML panel holds the selection: the panel
+// keeps the highlighted slot on the selected one, so the figure is the one
+// the last frame drew under the pointer. A press beside every figure keeps
+// the selection (the panel always shows one).
+void PressRosterFigure(int picked, bool selectionShown) {
+  const world::CInput& input = world::CInput::GetInstance();
+  if (!IsCharacterSceneRosterSlot(picked) || (input.left.pressed == 0 && input.left.doubleClicked == 0)) return;
+  const int before = SelectedCharacterSlot;
+  SelectRosterSlot(picked);
+  if (SelectedCharacterSlot != before) ClientLogWrite("> Character slot %d chosen.\r\n", SelectedCharacterSlot + 1);
+  if (input.left.doubleClicked != 0 && selectionShown && SelectedCharacterSlot == picked) EnterSelectedCharacter();
+}
+
 }  // namespace
 
 int CharacterSceneWorldOf(int look) {
@@ -253,6 +266,10 @@ void CharacterSceneMoveStep() {
   if (manager.CursorOnWindow()) return;
   world::CInput& input = world::CInput::GetInstance();
   CWin* selection = GetLoginFlowWindows().Window(LoginFlowWindow::kCharSelMain);
+  if (IsCharSelectHtmlEnabled()) {
+    PressRosterFigure(services.PickRosterCharacter(), selection != nullptr && selection->IsShown());
+    return;
+  }
   if (input.left.doubleClicked != 0 && selection != nullptr && selection->IsShown() &&
       IsCharacterSceneRosterSlot(HighlightedCharacterSlot)) {
     SelectedCharacterSlot = HighlightedCharacterSlot;

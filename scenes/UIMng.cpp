@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "html/RmlInput.h"
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "text/CharacterBoundaryCut.h"
 #include "ui/kit/KeyStates.h"
@@ -310,6 +311,8 @@ void CUIMng::Update(double dt) {
       break;
     }
   }
+  // An HTML panel drawn in place of a window is interface where it is drawn.
+  if (qxrml::IsPointerOnMainPanels()) cursorOnWindow_ = 1;
   snapshot.swap(updateSnapshot_);
 }
 

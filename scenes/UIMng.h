@@ -69,6 +69,8 @@ class CUIMng {
 
   // ---- Read by the scenes and tests ----
   int Mode() const { return mode_; }
+  // The pointer was on a listed window (or dragging one) or on a shown HTML
+  // panel at the last update: the scene's 3D view does not hear it then.
   bool CursorOnWindow() const { return cursorOnWindow_ != 0; }
   bool ActivationPending() const { return activationPending_ != 0; }
   bool EscapeParity() const { return escapeParity_ != 0; }

@@ -133,7 +133,9 @@ int CCharSelMainWin::HitTestRoster() const {
 }
 
 bool CCharSelMainWin::CursorInWin(int area) {
-  if (!IsShown()) return false;
+  // While the HTML panel stands in for the window nothing of it is drawn:
+  // its classic rows and buttons would hold the pointer over empty screen.
+  if (!IsShown() || IsCharSelectHtmlEnabled()) return false;
   if (area == kWinAreaWhole) {
     const world::CInput& input = world::CInput::GetInstance();
     for (const CButton& button : buttons_)

@@ -29,7 +29,7 @@ inline constexpr int kPopupDeleteQuestion = 94;
 inline constexpr int kPopupCharacterBlocked = 132;
 
 // The "CharSelect" HTML panel draws and handles the window while enabled
-// (off until the panel host reports it).
+// (off until the panel host reports it); the window then holds no pointer.
 bool& CharSelectPanelEnabled();
 bool IsCharSelectHtmlEnabled();
 // 0 Portuguese, 1 English ("Eng"), 2 Spanish ("Spn").

@@ -4,7 +4,9 @@
 // the demo server lists; the card's delete line asks "Deseja apagar Ingrid?",
 // then for the deletion code: a wrong code is answered as wrong and deletes
 // nothing, the demo's code deletes her, and the roster shows the four the
-// server lists again.
+// server lists again. A row clicked in either shape is chosen alone, a click
+// on bare ground changes nothing, and a double click on a row enters as the
+// character the server listed there.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -162,6 +164,64 @@ TEST_F(EndToEndRosterChanges, TheRosterAfterACreationAndADeletionIsTheServersLis
   ASSERT_EQ(ServerRoster().size(), 4u) << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("9-roster-after"));
   EXPECT_EQ(Count("> Character selected"), 0u) << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The HTML roster as a player clicks it: a row clicked in one frame, then
+// another held a quarter second, is chosen once and alone (its card shows
+// the character the server listed in that place); a click of each shape and
+// a double click beside every panel and figure change nothing; a double
+// click on the last row enters the game as the character the server listed
+// there.
+TEST_F(EndToEndRosterChanges, ARowClickChoosesThatRowAloneAndAClickOnBareGroundNothing) {
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NO_FATAL_FAILURE(SelectFirstCharacter());
+  ASSERT_NO_FATAL_FAILURE(ExpectRosterOfTheServer(""));
+  const std::vector<std::string> server = ServerRoster();
+  ASSERT_EQ(server.size(), 4u) << ServerLog();
+  const std::string card = "> Character card shows ";
+  const auto cardShows = [&](const std::string& name) { return LastLineWith(card).rfind(card + name + ":", 0) == 0; };
+  ASSERT_TRUE(RepeatUntil([this] { driver_->WaitForNextFrames(1); }, [&] { return cardShows(server[0]); })) << Log();
+
+  const qx::sample::PanelRows& rows = qx::sample::kCharSelectRosterRows;
+  for (const int row : {1, 2}) {
+    const bool held = row == 2;
+    SCOPED_TRACE(held ? "held" : "in one frame");
+    const std::string chosen = "> Character slot " + std::to_string(row + 1) + " chosen.";
+    const size_t choices = Count(" chosen."), chosenBefore = Count(chosen);
+    const int x = windowX_ + static_cast<int>(rows.CentreX() * windowWidth_);
+    const int y = windowY_ + static_cast<int>(rows.CentreY(row) * windowHeight_);
+    if (held)
+      driver_->ClickHeld(x, y);
+    else
+      driver_->ClickInOneFrame(x, y);
+    ASSERT_TRUE(WaitForMore(chosen, chosenBefore)) << Log();
+    ASSERT_TRUE(RepeatUntil([this] { driver_->WaitForNextFrames(1); }, [&] { return cardShows(server[row]); }))
+        << Log();
+    driver_->WaitForNextFrames(3);
+    EXPECT_EQ(Count(" chosen."), choices + 1) << "one click, one choice: no figure behind the row\n" << Log();
+  }
+
+  // Beside the card, clear of every figure: a click of each shape and a double click.
+  const int bareX = windowX_ + static_cast<int>(0.02 * windowWidth_);
+  const int bareY = windowY_ + static_cast<int>(0.45 * windowHeight_);
+  const size_t choices = Count(" chosen.");
+  driver_->ClickInOneFrame(bareX, bareY);
+  driver_->WaitForNextFrames(3);
+  driver_->ClickHeld(bareX, bareY);
+  driver_->WaitForNextFrames(3);
+  driver_->DoubleClick(bareX, bareY);
+  driver_->WaitForNextFrames(3);
+  EXPECT_EQ(Count(" chosen."), choices) << Log();
+  EXPECT_TRUE(cardShows(server[2])) << LastLineWith(card);
+  EXPECT_EQ(Count("> Character selected"), 0u) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("10-after-bare-clicks"));
+
+  ASSERT_NO_FATAL_FAILURE(DoubleClickRosterRow(3));
+  ASSERT_TRUE(WaitForServerLog("world entry of " + server[3] + ":")) << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

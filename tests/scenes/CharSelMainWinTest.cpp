@@ -178,5 +178,39 @@ TEST_F(CharSelMainWinTest, NoticeFlagAndThePanelSwitch) {
   for (int b = 0; b < 4; ++b) EXPECT_TRUE(flow_.selection.Button(b).IsShown()) << b;
 }
 
+// While the HTML panel stands in for the window nothing of it is drawn: its
+// classic rows and buttons hold no pointer, so the scene's figures under
+// them are the pointer's; with the classic drawing they hold it as before.
+TEST_F(CharSelMainWinTest, TheClassicRowsAndButtonsHoldThePointerOnlyWhileTheyAreDrawn) {
+  ListAndOpen({kAlda, kBrenn});
+  CUIMng& manager = CUIMng::GetInstance();
+  struct Case {
+    const char* why;
+    bool panel;
+    bool onWindow;
+  };
+  const Case cases[] = {{"the classic drawing", false, true}, {"the HTML panel in its place", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    CharSelectPanelEnabled() = c.panel;
+    flow_.selection.Show(true);
+    manager.ShowWin(&flow_.selection);
+    const CButton& create = flow_.selection.Button(kCharSelCreate);
+    const int spots[][2] = {
+        {static_cast<int>(flow_.selection.GetRosterRowRect(0).x + 4), static_cast<int>(flow_.selection.GetRosterRowRect(0).y + 4)},
+        {static_cast<int>(flow_.selection.GetRosterRowRect(3).x + 4), static_cast<int>(flow_.selection.GetRosterRowRect(3).y + 4)},
+        {static_cast<int>(create.Left() + create.Width() / 2), static_cast<int>(create.Top() + create.Height() / 2)},
+    };
+    for (const auto& spot : spots) {
+      SCOPED_TRACE(testing::Message() << spot[0] << "," << spot[1]);
+      Frame(spot[0], spot[1], false);
+      EXPECT_EQ(flow_.selection.CursorInWin(kWinAreaWhole), c.onWindow);
+      manager.Update(16.0);
+      EXPECT_EQ(manager.CursorOnWindow(), c.onWindow);
+    }
+  }
+  CharSelectPanelEnabled() = false;
+}
+
 }  // namespace charsel_main_win_test
 }  // namespace qx::scenes

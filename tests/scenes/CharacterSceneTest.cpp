@@ -146,6 +146,54 @@ TEST_F(CharacterSceneTest, RenderDrawsTheSettingTheStageFrameOnlyForTheStageLook
   EXPECT_EQ(flow_.selection.Button(kCharSelEnter).enabled, 0) << "the buttons follow the cleared selection";
 }
 
+// With the HTML panel the highlighted slot stays on the selection, so a
+// press on the 3D view takes the figure the last frame drew under the
+// pointer: one selects it, two enter with it, and a press beside every
+// figure keeps the selection the panel shows.
+TEST_F(CharacterSceneTest, WithTheHtmlPanelAPressTakesTheFigureUnderThePointerAndBesideThemKeepsTheSelection) {
+  ListAndOpen({kAlda, kBrenn});
+  network::g_iWaitingCode = kCharacterListWaitCode;
+  CurrentSceneId = kSceneCharacterSelect;
+  CharacterSceneMoveStep();
+  CharSelectPanelEnabled() = true;
+  CUIMng& manager = CUIMng::GetInstance();
+  world::CInput& input = world::CInput::GetInstance();
+  input.doubleClickMs = 1.0;
+  struct Case {
+    const char* why;
+    int picked;
+    bool doubleClick;
+    int selected;
+    int scene;
+  };
+  const Case cases[] = {
+      {"a press on no figure", -1, false, 0, kSceneCharacterSelect},
+      {"a double click on no figure", -1, true, 0, kSceneCharacterSelect},
+      {"a press on the other figure", 1, false, 1, kSceneCharacterSelect},
+      {"a double click on a figure", 0, true, 0, kSceneLoading},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    CurrentSceneId = kSceneCharacterSelect;
+    SelectedCharacterSlot = 0;
+    HighlightedCharacterSlot = 0;
+    services_.picked = c.picked;
+    input.doubleClickMs = c.doubleClick ? world::CInput::kDefaultDoubleClickMs : 1.0;
+    for (int press = 0; press < (c.doubleClick ? 2 : 1); ++press) {
+      Frame(300, 200, true);
+      manager.Update(16.0);
+      ASSERT_FALSE(manager.CursorOnWindow()) << "the classic rows are not drawn";
+      CharacterSceneMoveStep();
+      Frame(300, 200, false);
+    }
+    EXPECT_EQ(SelectedCharacterSlot, c.selected);
+    EXPECT_EQ(CurrentSceneId, c.scene);
+    services_.Take();
+  }
+  input.doubleClickMs = world::CInput::kDefaultDoubleClickMs;
+  CharSelectPanelEnabled() = false;
+}
+
 TEST_F(CharacterSceneTest, LoadingPictureCoversTheWindowAndReloadsOnEveryEntry) {
   world::CInput::GetInstance().Create(&folder_, 1024, 768);
   LoadingImagesLoaded = false;

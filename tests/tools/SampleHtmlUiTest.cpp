@@ -322,6 +322,62 @@ TEST(SampleHtmlUi, TheSelectionsPanelsAreLeftOutUnderTheCreationView) {
   }
 }
 
+// The character scene's panel takes the pointer only on what it draws: its
+// boxes and rows, and the whole creation view. Its bare body, the empty
+// column under the last row and the scene between the panels are the 3D
+// figures', and so is everything while a classic window locks the panel.
+TEST(SampleHtmlUi, TheCharacterPanelTakesThePointerOnlyWhereItDraws) {
+  struct Case {
+    const char* why;
+    bool creating, locked;
+    double x, y;
+    const char* expected;
+  };
+  const PanelRows& rows = kCharSelectRosterRows;
+  const Case cases[] = {
+      {"a roster row", false, false, rows.CentreX(), rows.CentreY(1), "1"},
+      {"the card", false, false, 0.20, 0.50, "card"},
+      {"the bottom bar", false, false, 0.50, 0.95, "bar"},
+      {"the scene between the card and the roster", false, false, 0.50, 0.45, "through"},
+      {"the left edge beside the card", false, false, 0.02, 0.45, "through"},
+      {"the roster's column under its last row", false, false, rows.CentreX(), rows.CentreY(3), "through"},
+      {"a row while a classic window locks the panel", false, true, rows.CentreX(), rows.CentreY(0), "through"},
+      {"the creation view over the left edge", true, false, 0.02, 0.45, "make"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    scenes::CharSelectInputs roster;
+    roster.locked = c.locked;
+    for (const char* name : {"Halvard", "Sigrun"}) {
+      scenes::CharSelectRosterEntry e;
+      e.slot = static_cast<int>(roster.roster.size());
+      e.name = name;
+      roster.roster.push_back(e);
+    }
+    scenes::CreationViewInputs in;
+    in.open = c.creating;
+    in.classList = {0, 1, 2};
+    in.enabled = {true, true, true};
+    constexpr int kWidth = 1280, kHeight = 1024;
+    ShownCharSelect shown(scenes::BuildCharSelectData(roster), in, kWidth, kHeight);
+    ASSERT_TRUE(shown.Loaded());
+    rml::Context& context = shown.Context();
+    context.ProcessMouseMove(static_cast<int>(c.x * kWidth), static_cast<int>(c.y * kHeight), 0);
+    std::string taken = context.HoverElement() == nullptr ? "through" : "body";
+    for (const rml::Element* e = context.HoverElement(); e != nullptr; e = e->Parent()) {
+      if (const std::string* key = e->Attribute("data-key"); key != nullptr && e->Id().empty()) {
+        taken = *key;
+        break;
+      }
+      if (!e->Id().empty()) {
+        taken = e->Id();
+        break;
+      }
+    }
+    EXPECT_EQ(taken, c.expected);
+  }
+}
+
 // A full roster (the last row selected, so its border is the wide one) ends
 // above the create box: no row's bottom edge
 // lies under the box.

@@ -285,8 +285,14 @@ div { display: block; }
 #cckeys { position: absolute; left: 0px; bottom: 0px; font-size: 12px; color: #7f8fa8; }
 #cckeys .cap { color: #d8e0ec; }
 #locked { position: absolute; left: 0%; top: 0%; width: 100%; height: 100%; background-color: rgba(0, 0, 0, 120); }
+/* The pointer reaches the scene's figures wherever the panel draws nothing:
+   the body and the roster's column pass it on, the boxes drawn on them take it. */
+body { pointer-events: none; }
+body > div { pointer-events: auto; }
+#roster { pointer-events: none; }
+.entry { pointer-events: auto; }
 /* While a classic modal window (message, system menu, options) stands over the panel, it takes the mouse. */
-body.locked { pointer-events: none; }
+body.locked div { pointer-events: none; }
 </style>
 </head>
 <body data-model="CharSelectData" data-class-locked="Locked">
