@@ -61,7 +61,7 @@ void DrawContextWith(qx::rml::Context& context, bool underInterface, RmlInterfac
 
 // The underlay offered for this draw, when nothing was drawn over the frame
 // since the offer (it would cover that); the offer is used up either way.
-// The pointer goes into the one draw of a kept picture only; every other
+// The pointer is drawn with the underlay of a kept picture only; every other
 // draw of the underlay leaves it to the 2D pass.
 LayerUnderlay WithoutPointer(LayerUnderlay underlay) {
   underlay.pointerTexture = 0;
@@ -279,7 +279,8 @@ void DrawContextWith(qx::rml::Context& context, bool underInterface, RmlInterfac
   qx::client::graphics::CompatFlush();
   qx::rml::RmlBatcher& batcher = host.renderInterface->Batcher();
   if (reuse && underlay != nullptr && layer->LayOverUnderlay(*underlay, true)) {
-    // The picture under, the kept one and the pointer over it: one draw.
+    // The picture under and the kept one over it in one draw, the pointer
+    // over both in the next.
     host.underlayDrawn = true;
     host.pointerDrawn = layer->DrewPointer();
     host.underlayDrawsAfter = qx::gl::DrawCallsEver();

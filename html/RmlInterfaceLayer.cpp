@@ -16,75 +16,85 @@
 namespace qxrml {
 namespace {
 
-// One window-sized quad from the vertex number alone (the six vertices of
-// the strip's two triangles, in the order the strip draws them): the
-// underlay's coordinates follow its rectangle (in fractions of the window,
-// y down), the layer's rows run bottom up. Six more make the pointer's quad,
-// the fan the 2D pass draws (top left, bottom left, bottom right, top
-// right), placed in window pixels through the 2D pass's own projection.
+// One window-sized quad from the vertex number alone: the underlay's
+// coordinates follow its rectangle (in fractions of the window, y down), the
+// layer's rows run bottom up.
 const char* const kUnderlayVertexShader = R"(#version 330 core
 uniform vec4 underlayRect;
-uniform vec4 pointerRect;
-uniform vec4 pointerUv;
-uniform mat4 windowToClip;
 out vec2 underlayUv;
 out vec2 layerUv;
-out vec4 pointerUvAt;
-flat out int pointerPart;
-const int kStrip[6] = int[6](0, 1, 2, 2, 1, 3);
-const int kFan[6] = int[6](0, 1, 2, 0, 2, 3);
 void main() {
-  if (gl_VertexID < 6) {
-    int id = kStrip[gl_VertexID];
-    vec2 corner = vec2(float(id & 1), float(id >> 1));
-    underlayUv = (corner - underlayRect.xy) / underlayRect.zw;
-    layerUv = vec2(corner.x, 1.0 - corner.y);
-    pointerUvAt = vec4(0.0, 0.0, 0.0, 1.0);
-    pointerPart = 0;
-    gl_Position = vec4(corner.x * 2.0 - 1.0, 1.0 - corner.y * 2.0, 0.0, 1.0);
-  } else {
-    int id = kFan[gl_VertexID - 6];
-    bvec2 far = bvec2(id >= 2, id == 1 || id == 2);
-    vec2 p = vec2(far.x ? pointerRect.x + pointerRect.z : pointerRect.x,
-                  far.y ? pointerRect.y + pointerRect.w : pointerRect.y);
-    pointerUvAt = vec4(far.x ? pointerUv.x + pointerUv.z : pointerUv.x,
-                       far.y ? pointerUv.y + pointerUv.w : pointerUv.y, 0.0, 1.0);
-    underlayUv = vec2(0.0);
-    layerUv = vec2(0.0);
-    pointerPart = 1;
-    gl_Position = windowToClip * vec4(p, 0.0, 1.0);
-  }
+  vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+  underlayUv = (corner - underlayRect.xy) / underlayRect.zw;
+  layerUv = vec2(corner.x, 1.0 - corner.y);
+  gl_Position = vec4(corner.x * 2.0 - 1.0, 1.0 - corner.y * 2.0, 0.0, 1.0);
 }
 )";
 
 // The layer's premultiplied colours over the underlay, as the blend of the
-// layer's own quad gives them (opaque, so a blend keeps them as they are);
-// the pointer's texels where their alpha passes the test, for the draw's
-// blend to lay over as the 2D pass's alpha-tested pointer.
+// layer's own quad gives them, opaque.
 const char* const kUnderlayFragmentShader = R"(#version 330 core
 in vec2 underlayUv;
 in vec2 layerUv;
-in vec4 pointerUvAt;
-flat in int pointerPart;
 uniform sampler2D underlay;
 uniform sampler2D picture;
-uniform sampler2D pointer;
 uniform float withPicture;
-uniform float pointerReference;
 out vec4 fragColour;
 void main() {
-  if (pointerPart != 0) {
-    vec4 texel = textureProj(pointer, pointerUvAt);
-    if (!(texel.a > pointerReference)) discard;
-    fragColour = texel;
-    return;
-  }
   vec4 under = texture(underlay, underlayUv);
   vec4 over = withPicture > 0.5 ? texture(picture, layerUv) : vec4(0.0);
   fragColour = over + under * (1.0 - over.a);
   fragColour.a = 1.0;
 }
 )";
+
+// The pointer's quad, the fan the 2D pass draws (top left, bottom left,
+// bottom right, top right), placed in window pixels through the 2D pass's
+// own projection.
+const char* const kPointerVertexShader = R"(#version 330 core
+uniform vec4 pointerRect;
+uniform vec4 pointerUv;
+uniform mat4 windowToClip;
+out vec4 pointerUvAt;
+void main() {
+  bvec2 far = bvec2(gl_VertexID >= 2, gl_VertexID == 1 || gl_VertexID == 2);
+  vec2 p = vec2(far.x ? pointerRect.x + pointerRect.z : pointerRect.x,
+                far.y ? pointerRect.y + pointerRect.w : pointerRect.y);
+  pointerUvAt = vec4(far.x ? pointerUv.x + pointerUv.z : pointerUv.x,
+                     far.y ? pointerUv.y + pointerUv.w : pointerUv.y, 0.0, 1.0);
+  gl_Position = windowToClip * vec4(p, 0.0, 1.0);
+}
+)";
+
+// The pointer's texels where their alpha passes the test, for the draw's
+// blend to lay over as the 2D pass's alpha-tested pointer.
+const char* const kPointerFragmentShader = R"(#version 330 core
+in vec4 pointerUvAt;
+uniform sampler2D pointer;
+uniform float pointerReference;
+out vec4 fragColour;
+void main() {
+  vec4 texel = textureProj(pointer, pointerUvAt);
+  if (!(texel.a > pointerReference)) discard;
+  fragColour = texel;
+}
+)";
+
+// Compiles and links one of the layer's programs; 0, logged, when it fails.
+GLuint MakeProgram(const char* vertex, const char* fragment, const char* what) {
+  std::string log;
+  const GLuint vs = qx::client::graphics::CompileShaderStage(GL_VERTEX_SHADER, vertex, &log, false);
+  const GLuint fs = qx::client::graphics::CompileShaderStage(GL_FRAGMENT_SHADER, fragment, &log, false);
+  if (vs == 0 || fs == 0) {
+    ::ClientLogWrite("[RML] the %s shader does not compile: %s\r\n", what, log.c_str());
+    if (vs != 0) glDeleteShader(vs);
+    if (fs != 0) glDeleteShader(fs);
+    return 0;
+  }
+  const GLuint program = qx::client::graphics::LinkShaderStages(vs, fs);
+  if (program == 0) ::ClientLogWrite("[RML] the %s shader program does not link\r\n", what);
+  return program;
+}
 
 }  // namespace
 
@@ -94,6 +104,7 @@ RmlInterfaceLayer::~RmlInterfaceLayer() {
   if (texture_ != 0) glDeleteTextures(1, &texture_);
   if (heldCopy_ != 0) glDeleteTextures(1, &heldCopy_);
   if (underlayProgram_ != 0) glDeleteProgram(underlayProgram_);
+  if (pointerProgram_ != 0) glDeleteProgram(pointerProgram_);
   if (underlayVertexArray_ != 0) glDeleteVertexArrays(1, &underlayVertexArray_);
 }
 
@@ -101,36 +112,39 @@ bool RmlInterfaceLayer::MakeUnderlayProgram() {
   if (underlayProgram_ != 0) return true;
   if (underlayProgramFailed_) return false;
   underlayProgramFailed_ = true;
-  std::string log;
-  const GLuint vs = qx::client::graphics::CompileShaderStage(GL_VERTEX_SHADER, kUnderlayVertexShader, &log, false);
-  const GLuint fs = qx::client::graphics::CompileShaderStage(GL_FRAGMENT_SHADER, kUnderlayFragmentShader, &log, false);
-  if (vs == 0 || fs == 0) {
-    ::ClientLogWrite("[RML] the underlay's shader does not compile: %s\r\n", log.c_str());
-    if (vs != 0) glDeleteShader(vs);
-    if (fs != 0) glDeleteShader(fs);
-    return false;
-  }
-  const GLuint program = qx::client::graphics::LinkShaderStages(vs, fs);
-  if (program == 0) {
-    ::ClientLogWrite("[RML] the underlay's shader program does not link\r\n");
-    return false;
-  }
+  const GLuint program = MakeProgram(kUnderlayVertexShader, kUnderlayFragmentShader, "underlay's");
+  if (program == 0) return false;
   GLint previous = 0;
   glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
   qx::gl::UseProgram(program);
   glUniform1i(glGetUniformLocation(program, "underlay"), 0);
   glUniform1i(glGetUniformLocation(program, "picture"), 1);
-  glUniform1i(glGetUniformLocation(program, "pointer"), 2);
   qx::gl::UseProgram(static_cast<GLuint>(previous));
   underlayRectLocation_ = glGetUniformLocation(program, "underlayRect");
   withPictureLocation_ = glGetUniformLocation(program, "withPicture");
+  glGenVertexArrays(1, &underlayVertexArray_);
+  underlayProgram_ = program;
+  underlayProgramFailed_ = false;
+  return true;
+}
+
+bool RmlInterfaceLayer::MakePointerProgram() {
+  if (pointerProgram_ != 0) return true;
+  if (pointerProgramFailed_) return false;
+  pointerProgramFailed_ = true;
+  const GLuint program = MakeProgram(kPointerVertexShader, kPointerFragmentShader, "pointer's");
+  if (program == 0) return false;
+  GLint previous = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
+  qx::gl::UseProgram(program);
+  glUniform1i(glGetUniformLocation(program, "pointer"), 2);
+  qx::gl::UseProgram(static_cast<GLuint>(previous));
   pointerRectLocation_ = glGetUniformLocation(program, "pointerRect");
   pointerUvLocation_ = glGetUniformLocation(program, "pointerUv");
   windowToClipLocation_ = glGetUniformLocation(program, "windowToClip");
   pointerReferenceLocation_ = glGetUniformLocation(program, "pointerReference");
-  glGenVertexArrays(1, &underlayVertexArray_);
-  underlayProgram_ = program;
-  underlayProgramFailed_ = false;
+  pointerProgram_ = program;
+  pointerProgramFailed_ = false;
   return true;
 }
 
@@ -171,11 +185,12 @@ void RmlInterfaceLayer::ReleaseKeptState() {
 }
 
 bool RmlInterfaceLayer::LayOverUnderlay(const LayerUnderlay& underlay, bool withPicture) {
-  bool pointer = underlay.pointerTexture != 0;
+  // A pointer without its program is left to the 2D pass.
+  const bool pointer = underlay.pointerTexture != 0 && MakePointerProgram();
   drewPointer_ = false;
   if (kept_ != nullptr) {
-    // The kept state holds while nothing else drew and the pass's program,
-    // vertex array and unit are still this draw's.
+    // The kept state holds while nothing else drew and the program (the
+    // pointer's, drawn last), vertex array and unit are still this draw's.
     GLint program = 0, vertexArray = 0, unit = 0, viewport[4] = {};
     glGetIntegerv(GL_CURRENT_PROGRAM, &program);
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
@@ -184,7 +199,7 @@ bool RmlInterfaceLayer::LayOverUnderlay(const LayerUnderlay& underlay, bool with
     const int* before = kept_->Viewport();
     const bool holds = pointer && qx::gl::DrawCallsEver() == keptDrawCount_ && viewport[0] == before[0] &&
                        viewport[1] == before[1] && viewport[2] == width_ && viewport[3] == height_ &&
-                       static_cast<GLuint>(program) == underlayProgram_ &&
+                       static_cast<GLuint>(program) == pointerProgram_ &&
                        static_cast<GLuint>(vertexArray) == underlayVertexArray_ && unit == GL_TEXTURE0 &&
                        underlay.pointerTexture == keptPointerTexture_ &&
                        withPicture && heldCopy_ != 0 && holds_;
@@ -204,18 +219,20 @@ bool RmlInterfaceLayer::LayOverUnderlay(const LayerUnderlay& underlay, bool with
   }
   if (kept_ != nullptr) {
     // Only what may differ: the video's texture on unit 0 (an upload binds
-    // it there) and the uniforms, which the driver skips when unchanged.
+    // it there), the uniforms, which the driver skips when unchanged, and
+    // what the pointer's draw changed last.
     GLint unitZero = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &unitZero);
     if (static_cast<GLuint>(unitZero) != underlay.texture) glBindTexture(GL_TEXTURE_2D, underlay.texture);
+    qx::gl::UseProgram(underlayProgram_);
+    if (pointerBlend_) glDisable(GL_BLEND);
   } else {
     GLint unitOneTexture = 0, unitTwoTexture = 0;
     glActiveTexture(GL_TEXTURE2);
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &unitTwoTexture);
-    // The 2D pass blends the pointer, so the draw blends too, unless every
+    // The 2D pass blends the pointer, so its draw blends too, unless every
     // texel the pointer samples that passes the test is opaque: the blend
-    // would keep each as it is, and the window's quad is drawn without the
-    // blend's read of the target.
+    // would keep each as it is. The window's quad is opaque: never blended.
     bool blend = false;
     if (pointer) {
       glBindTexture(GL_TEXTURE_2D, underlay.pointerTexture);
@@ -231,19 +248,21 @@ bool RmlInterfaceLayer::LayOverUnderlay(const LayerUnderlay& underlay, bool with
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
-    if (blend) {
-      glEnable(GL_BLEND);
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    } else {
-      glDisable(GL_BLEND);
-    }
+    glDisable(GL_BLEND);
+    if (blend) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    pointerBlend_ = blend;
     glViewport(viewport[0], viewport[1], static_cast<GLsizei>(w), static_cast<GLsizei>(h));
     keptUnitOneTexture_ = unitOneTexture;
     keptUnitTwoTexture_ = unitTwoTexture;
   }
   glUniform4f(underlayRectLocation_, underlay.x, underlay.y, underlay.width, underlay.height);
   glUniform1f(withPictureLocation_, withPicture ? 1.0f : 0.0f);
+  qx::gl::DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   if (pointer) {
+    // The pointer's own quad only: the window's draw never runs its
+    // sampling, test and blend. The state stays in place after it.
+    qx::gl::UseProgram(pointerProgram_);
+    if (pointerBlend_) glEnable(GL_BLEND);
     // The 2D pass's projection, as glOrtho(0, width, height, 0) makes it.
     const float right = static_cast<float>(viewport[2]), bottom = static_cast<float>(viewport[3]);
     const float ortho[16] = {2.0f / right, 0.0f, 0.0f, 0.0f, 0.0f, 2.0f / (0.0f - bottom), 0.0f, 0.0f,
@@ -257,9 +276,7 @@ bool RmlInterfaceLayer::LayOverUnderlay(const LayerUnderlay& underlay, bool with
     // The 2D pass's alpha test compares with its reference as the window's
     // 8-bit channels hold it.
     glUniform1f(pointerReferenceLocation_, std::round(underlay.pointerAlphaReference * 255.0f) / 255.0f);
-  }
-  qx::gl::DrawArrays(GL_TRIANGLES, 0, pointer ? 12 : 6);
-  if (pointer) {
+    qx::gl::DrawArrays(GL_TRIANGLE_FAN, 0, 4);
     drewPointer_ = true;
     keptPointerTexture_ = underlay.pointerTexture;
     if (fresh != nullptr) kept_ = std::move(fresh);

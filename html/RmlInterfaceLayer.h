@@ -31,8 +31,8 @@ enum class MainContextLayer { kNone, kDraw, kReuse };
 // A picture under the layer that covers the window (the login video): the
 // texture, its rows top down, spans (x, y, width, height) in fractions of the
 // window, y down. Laid over together, the two take one draw.
-// With a pointer (its texture set), the mouse pointer is drawn over both in
-// the same draw, as the 2D pass draws it: its quad in window pixels (y down),
+// With a pointer (its texture set), the mouse pointer is drawn over both
+// right after, as the 2D pass draws it: its quad in window pixels (y down),
 // its texture coordinates, blended by its alpha where that passes the alpha
 // test's reference.
 struct LayerUnderlay {
@@ -76,12 +76,12 @@ class RmlInterfaceLayer {
   // only the state that draw changes kept and put back; false, with nothing
   // drawn, when the underlay leaves part of the window bare or there is no
   // program. Needs a current context and the window's target bound.
-  // With the pointer in the same draw, the draw's state is left in place
-  // (kept) instead of put back: the next such picture then changes no GL
-  // state at all, which spares the software driver its validation and its X
-  // round trip for the window's size at the first draw after a swap. The
-  // kept state is put back by ReleaseKeptState, and at once by a draw here
-  // that finds some other draw came since.
+  // With the pointer, its quad is a second draw of its own program (so the
+  // window's pixels never run its sampling, test and blend) and the state
+  // of the two draws is left in place (kept) instead of put back: the next
+  // such picture then changes only the program and the blend between its
+  // two draws. The kept state is put back by ReleaseKeptState, and at once
+  // by a draw here that finds some other draw came since.
   bool LayOverUnderlay(const LayerUnderlay& underlay, bool withPicture);
   // Puts back the state the last pointer draw kept (nothing when none is kept).
   void ReleaseKeptState();
@@ -91,6 +91,7 @@ class RmlInterfaceLayer {
 
  private:
   bool MakeUnderlayProgram();
+  bool MakePointerProgram();
   // Whether every sample of the pointer's texture (bound on the active unit)
   // that passes the alpha test is opaque: an unfiltered texture whose
   // texels are; false for a texture larger than a pointer's.
@@ -98,7 +99,9 @@ class RmlInterfaceLayer {
   static constexpr int kMostPointerSide = 256;
 
   unsigned framebuffer_ = 0, texture_ = 0;
-  unsigned underlayProgram_ = 0, underlayVertexArray_ = 0;
+  // The window's quad and, drawn after it in a program of its own so the
+  // window's pixels never run its work, the pointer's.
+  unsigned underlayProgram_ = 0, pointerProgram_ = 0, underlayVertexArray_ = 0;
   int underlayRectLocation_ = -1, withPictureLocation_ = -1;
   int pointerRectLocation_ = -1, pointerUvLocation_ = -1, windowToClipLocation_ = -1;
   int pointerReferenceLocation_ = -1;
@@ -109,8 +112,10 @@ class RmlInterfaceLayer {
   unsigned long long keptDrawCount_ = 0;
   unsigned keptPointerTexture_ = 0;
   bool drewPointer_ = false;
+  // Whether the pointer's draw blends (the window's never does).
+  bool pointerBlend_ = false;
   std::vector<unsigned char> pointerTexels_;
-  bool underlayProgramFailed_ = false;
+  bool underlayProgramFailed_ = false, pointerProgramFailed_ = false;
   // The held picture: a copy of the texture drawn into, of copyWidth_ x copyHeight_.
   unsigned heldCopy_ = 0;
   int copyWidth_ = 0, copyHeight_ = 0;

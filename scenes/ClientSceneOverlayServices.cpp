@@ -41,7 +41,7 @@ bool ClientSceneOverlayServices::OfferInterfaceUnderlay(unsigned texture, float 
   if (!qxrml::IsActive()) return false;
   qxrml::LayerUnderlay underlay{texture, x, y, width, height};
   // Over the login and character scenes the pointer is the last thing drawn:
-  // it goes into the same draw.
+  // it is drawn with the underlay, in the state that draw keeps.
   game::CursorQuad pointer;
   if ((CurrentSceneId == kSceneLogin || CurrentSceneId == kSceneCharacterSelect) && game::PlainCursorQuad(pointer)) {
     underlay.pointerTexture = pointer.texture;

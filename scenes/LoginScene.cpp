@@ -280,7 +280,7 @@ bool DrawLoginPicture(ILoginSceneServices& services, const std::string& line, Sc
   services.RenderWindows();
   services.SetInterfaceLayer(SceneInterfaceLayer::kNone);
   const bool drawn = offered && services.TakeVideoUnderInterfaceDrawn();
-  // A kept picture holds only when its one draw kept the state again.
+  // A kept picture holds only when its draws kept the state again.
   const bool whole = passKept ? drawn && services.PictureStateKept() : !offered || drawn;
   services.EndFrame();
   return whole;
@@ -412,7 +412,7 @@ bool LoginSceneRenderStep() {
   }
   if (g_picturesWithoutTheOffer > 0) --g_picturesWithoutTheOffer;
   const bool offer = g_picturesWithoutTheOffer == 0;
-  // A picture like the last, whose one draw kept its state, is drawn in it;
+  // A picture like the last, whose draws kept their state, is drawn in it;
   // when it turns out otherwise (the layer drawn afresh, something drawn
   // beside), it is drawn again with a pass of its own.
   if (offer && layer == SceneInterfaceLayer::kReuse && services.PictureStateKept() &&

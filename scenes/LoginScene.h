@@ -82,10 +82,10 @@ class ILoginSceneServices {
   }
   // After RenderWindows: whether the offered picture was drawn there.
   virtual bool TakeVideoUnderInterfaceDrawn() { return false; }
-  // Whether the last picture's one draw (the video, the kept layer and the
-  // pointer together) left its GL state in place. A picture drawn that way
-  // again needs no 2D pass of its own and changes no state, so the driver
-  // has nothing to validate (see RmlInterfaceLayer::LayOverUnderlay).
+  // Whether the last picture's draws (the video with the kept layer, then
+  // the pointer) left their GL state in place. A picture drawn that way
+  // again needs no 2D pass of its own and changes only the program and the
+  // blend between its two draws (see RmlInterfaceLayer::LayOverUnderlay).
   virtual bool PictureStateKept() { return false; }
   // Puts the kept state back; every picture drawn another way does so first.
   virtual void ReleasePictureState() {}

@@ -621,10 +621,10 @@ void DrawPointerAsThe2DPass(const qxrml::LayerUnderlay& u) {
   qx::gl::BindTexture(GL_TEXTURE_2D, 0);
 }
 
-// With the pointer in the underlay's one draw, the picture is the one the
-// 2D pass gives drawing the alpha-tested, blended pointer after it, picture
-// after picture in the state the draw keeps, wherever the pointer moves, for
-// a filtered pointer (blended in the draw), an unfiltered one of opaque and
+// With the pointer drawn with the underlay, the picture is the one the 2D
+// pass gives drawing the alpha-tested, blended pointer after it, picture
+// after picture in the state the draws keep, wherever the pointer moves, for
+// a filtered pointer (blended in its draw), an unfiltered one of opaque and
 // clear texels (drawn without the blend) and an unfiltered one with a half
 // clear texel. A draw of another path in between finds the game's own state
 // put back, and the next picture is right all the same.
