@@ -80,8 +80,12 @@ class RmlInterfaceLayer {
   // window's pixels never run its sampling, test and blend) and the state
   // of the two draws is left in place (kept) instead of put back: the next
   // such picture then changes only the program and the blend between its
-  // two draws. The kept state is put back by ReleaseKeptState, and at once
-  // by a draw here that finds some other draw came since.
+  // two draws. (Those changes make the software driver validate its state
+  // again, and ask X for the window's size once after each swap: one draw
+  // with the pointer's work in it would spare that, but its sampling, test
+  // and blend then run for every pixel of the window, which costs the
+  // rasterizer far more.) The kept state is put back by ReleaseKeptState,
+  // and at once by a draw here that finds some other draw came since.
   bool LayOverUnderlay(const LayerUnderlay& underlay, bool withPicture);
   // Puts back the state the last pointer draw kept (nothing when none is kept).
   void ReleaseKeptState();
