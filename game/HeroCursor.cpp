@@ -7,7 +7,11 @@
 #include "assets/BitmapIdsLoading.h"
 #include "game/HeroControl.h"
 #include "game/HeroControlServices.h"
+#include "app/ClientWindowContext.h"
+#include "graphics/AlphaShadeState.h"
+#include "graphics/DrawBoundsReport.h"
 #include "graphics/GLStateCache.h"
+#include "graphics/TextureNames.h"
 #include "platform/ClientLogWrite.h"
 #include "graphics/QuadPrimitives.h"
 #include "world/CharacterLookup.h"
@@ -149,14 +153,23 @@ const char* CursorWord(int texture) {
   }
 }
 
-void DrawCursor() {
-  const CursorChoice c = ChooseDrawnCursor();
-  // The picture a person sees, named in the log when it changes.
+namespace {
+
+// The log line of a new picture.
+void LogCursorPicture(const CursorChoice& c) {
   static int logged = -1;
   if (c.texture != logged) {
     logged = c.texture;
     ClientLogWrite("[CURSOR] %s\r\n", CursorWord(c.texture));
   }
+}
+
+}  // namespace
+
+void DrawCursor() {
+  const CursorChoice c = ChooseDrawnCursor();
+  // The picture a person sees, named in the log when it changes.
+  LogCursorPicture(c);
   if (c.texture == 0) return;
   namespace gfx = client::graphics;
   gfx::EnableAlphaTestWhite();
@@ -168,6 +181,36 @@ void DrawCursor() {
   } else {
     gfx::RenderBitmap(c.texture, x, y, kCursorSize, kCursorSize, c.u, c.v, c.uw, c.vh);
   }
+}
+
+bool PlainCursorQuad(CursorQuad& quad) {
+  const CursorChoice c = ChooseDrawnCursor();
+  if (c.texture == 0 || c.angle != 0.0f) return false;
+  const client::graphics::AlphaShadeState alpha = client::graphics::GetAlphaShadeState();
+  if (alpha.alphaFunction != client::graphics::kAlphaGreater) return false;
+  const uint32_t name = client::graphics::GLTextureNameOf(c.texture);
+  if (name == 0) return false;
+  // As RenderBitmap places it: the UI units scaled to the window's pixels.
+  quad.texture = name;
+  quad.x = (client::PointerX + c.dx) * client::UiScaleX;
+  quad.y = (client::PointerY + c.dy) * client::UiScaleY;
+  quad.width = kCursorSize * client::UiScaleX;
+  quad.height = kCursorSize * client::UiScaleY;
+  quad.u = c.u;
+  quad.v = c.v;
+  quad.uWidth = c.uw;
+  quad.vHeight = c.vh;
+  quad.alphaReference = alpha.alphaReference;
+  return true;
+}
+
+void NoteCursorDrawn() {
+  const CursorChoice c = ChooseDrawnCursor();
+  LogCursorPicture(c);
+  if (c.texture == 0) return;
+  client::graphics::ReportDrawBounds((client::PointerX + c.dx) * client::UiScaleX,
+                                     (client::PointerY + c.dy) * client::UiScaleY, kCursorSize * client::UiScaleX,
+                                     kCursorSize * client::UiScaleY);
 }
 
 }  // namespace qx::game

@@ -2,6 +2,8 @@
 // click would do (attack, talk, pick up, sit, lean, walk, a blocked walk).
 #pragma once
 
+#include <cstdint>
+
 
 namespace qx::game {
 
@@ -54,5 +56,21 @@ CursorInputs GatherCursorInputs();
 CursorChoice ChooseDrawnCursor();
 // Draws the chosen picture 24 x 24 at the mouse (inside a 2D pass).
 void DrawCursor();
+
+// The chosen picture as the plain quad DrawCursor would draw: window pixels
+// (y down), the GL texture and its coordinates, and the reference of the
+// alpha test it is drawn with (the current one, a "greater" test).
+struct CursorQuad {
+  uint32_t texture = 0;
+  float x = 0, y = 0, width = 0, height = 0;
+  float u = 0, v = 0, uWidth = 0, vHeight = 0;
+  float alphaReference = 0;
+};
+// False when there is none to draw or it is no plain quad (a turned
+// picture, an alpha test of another function): DrawCursor draws it then.
+bool PlainCursorQuad(CursorQuad& quad);
+// For a frame whose pointer another draw drew: what DrawCursor notes beside
+// drawing (the log line of a new picture, the drawn bounds).
+void NoteCursorDrawn();
 
 }  // namespace qx::game

@@ -53,9 +53,16 @@ DrawCategory CurrentDrawCategory() {
   }
 }
 
+namespace {
+uint64_t g_drawCallsEver = 0;
+}  // namespace
+
+uint64_t DrawCallsEver() { return g_drawCallsEver; }
+
 void CountDraw(GLenum mode, uint64_t count, uint64_t instances, bool instanced) {
   DrawCounters& c = Counters();
   ++c.drawCalls;
+  ++g_drawCallsEver;
   if (instanced) {
     ++c.instancedDraws;
     c.instances += instances;

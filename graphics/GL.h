@@ -45,6 +45,10 @@ struct DrawCounters {
 
 // The counters of the current frame; the benchmark reads and clears them.
 DrawCounters& Counters();
+// Every draw counted since the start, which no frame clears: a draw that
+// leaves its state in place for the next frame tells by it whether another
+// draw came in between.
+uint64_t DrawCallsEver();
 
 // Triangles one instance of a draw of count vertices in mode produces; modes
 // without triangles (points, lines, quad strips, polygons) give 0.

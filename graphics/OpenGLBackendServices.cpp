@@ -120,7 +120,13 @@ ImageHandle OpenGLBackendServices::CreateImage(const ImageDesc& desc) {
 }
 
 void OpenGLBackendServices::UploadImagePixels(ImageRecord& record, const ImageDesc& desc) {
-  glBindTexture(GL_TEXTURE_2D, record.texture);
+  // A bind, even of the texture bound already, counts as a change of state
+  // once another context shares this one's objects (the script windows'
+  // engine): the driver would validate its state at the next draw. The
+  // video's picture is uploaded into the texture its last draw left bound.
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  if (static_cast<GLuint>(bound) != record.texture) glBindTexture(GL_TEXTURE_2D, record.texture);
   switch (desc.format) {
     case kImageRgb:
       UploadRows(desc, 3, GL_RGB);

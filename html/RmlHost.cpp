@@ -61,6 +61,13 @@ void DrawContextWith(qx::rml::Context& context, bool underInterface, RmlInterfac
 
 // The underlay offered for this draw, when nothing was drawn over the frame
 // since the offer (it would cover that); the offer is used up either way.
+// The pointer is drawn with the underlay of a kept picture only; every other
+// draw of the underlay leaves it to the 2D pass.
+LayerUnderlay WithoutPointer(LayerUnderlay underlay) {
+  underlay.pointerTexture = 0;
+  return underlay;
+}
+
 bool TakeUntouchedUnderlay(HostState& host, LayerUnderlay& underlay) {
   if (!host.underlayOffered) return false;
   host.underlayOffered = false;
@@ -180,6 +187,7 @@ void RenderMainContext() {
     if (host.mainLayer == nullptr) host.mainLayer = std::make_unique<RmlInterfaceLayer>();
     layer = host.mainLayer.get();
   } else if (host.mainLayer != nullptr) {
+    host.mainLayer->ReleaseKeptState();
     host.mainLayer->Forget();
   }
   const bool changed = host.main->Update();
@@ -197,11 +205,26 @@ void RenderMainContext() {
   } else {
     host.mainHover = false;
     if (layer != nullptr) layer->Forget();
-    if (under) host.underlayDrawn = layer->LayOverUnderlay(underlay, false);
+    if (under) host.underlayDrawn = layer->LayOverUnderlay(WithoutPointer(underlay), false);
   }
 }
 
 void SetMainContextLayer(MainContextLayer use) { GetHostState().mainLayerUse = use; }
+
+bool MainContextUnderlayDrewPointer() {
+  const HostState& host = GetHostState();
+  return host.underlayDrawn && host.pointerDrawn;
+}
+
+void ReleaseMainContextUnderlayState() {
+  HostState& host = GetHostState();
+  if (host.mainLayer != nullptr) host.mainLayer->ReleaseKeptState();
+}
+
+bool MainContextUnderlayStateKept() {
+  const HostState& host = GetHostState();
+  return host.mainLayer != nullptr && host.mainLayer->KeepsState();
+}
 
 void OfferMainContextUnderlay(const LayerUnderlay& underlay) {
   HostState& host = GetHostState();
@@ -213,9 +236,15 @@ void OfferMainContextUnderlay(const LayerUnderlay& underlay) {
 
 bool TakeMainContextUnderlayDrawn() {
   HostState& host = GetHostState();
-  const bool drawn = host.underlayDrawn;
+  bool drawn = host.underlayDrawn;
+  // The pointer lies on top: a draw after it (or one queued) spoils the picture.
+  if (drawn && host.pointerDrawn &&
+      (qx::gl::DrawCallsEver() != host.underlayDrawsAfter || !qx::client::graphics::CompatIsEmpty()))
+    drawn = false;
+  if (!drawn) ReleaseMainContextUnderlayState();
   host.underlayOffered = false;
   host.underlayDrawn = false;
+  host.pointerDrawn = false;
   return drawn;
 }
 
@@ -250,11 +279,16 @@ void DrawContextWith(qx::rml::Context& context, bool underInterface, RmlInterfac
   qx::client::graphics::CompatFlush();
   qx::rml::RmlBatcher& batcher = host.renderInterface->Batcher();
   if (reuse && underlay != nullptr && layer->LayOverUnderlay(*underlay, true)) {
-    // The picture under and the kept one over it: one draw.
+    // The picture under and the kept one over it in one draw, the pointer
+    // over both in the next.
     host.underlayDrawn = true;
+    host.pointerDrawn = layer->DrewPointer();
+    host.underlayDrawsAfter = qx::gl::DrawCallsEver();
     layer->NoteAgain();
     return;
   }
+  // Any other draw finds the game's state, not the kept one.
+  if (host.mainLayer != nullptr) host.mainLayer->ReleaseKeptState();
   if (reuse) {
     // One quad of the kept picture: only the state of that one pass is kept.
     const RmlBatcherStateScope scope;
@@ -320,7 +354,7 @@ void DrawContextWith(qx::rml::Context& context, bool underInterface, RmlInterfac
     if (underlay == nullptr) layer->LayOver(batcher);
   }
   batcher.End();
-  if (layer != nullptr && underlay != nullptr) host.underlayDrawn = layer->LayOverUnderlay(*underlay, true);
+  if (layer != nullptr && underlay != nullptr) host.underlayDrawn = layer->LayOverUnderlay(WithoutPointer(*underlay), true);
   if (drewAny) qx::ui::AddUIDrawnDocumentRect(left, top, right - left, bottom - top);
 }
 

@@ -46,6 +46,14 @@ void SetMainContextLayer(MainContextLayer use);
 void OfferMainContextUnderlay(const LayerUnderlay& underlay);
 // Whether the underlay offered last was drawn; forgets the offer.
 bool TakeMainContextUnderlayDrawn();
+// Whether this frame's underlay draw drew the mouse pointer too (the 2D pass
+// then draws none); asked before TakeMainContextUnderlayDrawn.
+bool MainContextUnderlayDrewPointer();
+// The state the underlay's draw with the pointer kept in place (see
+// RmlInterfaceLayer::LayOverUnderlay): whether it is kept, and putting it
+// back, which every frame that draws anything else does first.
+bool MainContextUnderlayStateKept();
+void ReleaseMainContextUnderlayState();
 // Per frame, before the windows: draws the main context's documents that lie
 // under the interface (the bars over the characters' heads).
 void RenderMainContextUnderInterface();

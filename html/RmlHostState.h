@@ -56,6 +56,9 @@ struct HostState {
   bool underlayOffered = false;
   uint64_t underlayDrawCount = 0;
   bool underlayDrawn = false;
+  // The pointer went into the underlay's draw; the draw count just after it.
+  bool pointerDrawn = false;
+  uint64_t underlayDrawsAfter = 0;
 };
 
 HostState& GetHostState();

@@ -6,6 +6,7 @@
 #include "game/NoticeDrawing.h"
 #include "html/RmlHost.h"
 #include "html/RmlSettings.h"
+#include "scenes/SceneState.h"
 #include "scenes/character/CharSelMainWin.h"
 #include "scenes/character/CharSelectPanel.h"
 #include "scenes/login/LoginWin.h"
@@ -38,11 +39,31 @@ void ClientSceneOverlayServices::SetInterfaceLayer(SceneInterfaceLayer use) {
 bool ClientSceneOverlayServices::OfferInterfaceUnderlay(unsigned texture, float x, float y, float width,
                                                         float height) {
   if (!qxrml::IsActive()) return false;
-  qxrml::OfferMainContextUnderlay(qxrml::LayerUnderlay{texture, x, y, width, height});
+  qxrml::LayerUnderlay underlay{texture, x, y, width, height};
+  // Over the login and character scenes the pointer is the last thing drawn:
+  // it is drawn with the underlay, in the state that draw keeps.
+  game::CursorQuad pointer;
+  if ((CurrentSceneId == kSceneLogin || CurrentSceneId == kSceneCharacterSelect) && game::PlainCursorQuad(pointer)) {
+    underlay.pointerTexture = pointer.texture;
+    underlay.pointerX = pointer.x;
+    underlay.pointerY = pointer.y;
+    underlay.pointerWidth = pointer.width;
+    underlay.pointerHeight = pointer.height;
+    underlay.pointerU = pointer.u;
+    underlay.pointerV = pointer.v;
+    underlay.pointerUWidth = pointer.uWidth;
+    underlay.pointerVHeight = pointer.vHeight;
+    underlay.pointerAlphaReference = pointer.alphaReference;
+  }
+  qxrml::OfferMainContextUnderlay(underlay);
   return true;
 }
 
 bool ClientSceneOverlayServices::TakeInterfaceUnderlayDrawn() { return qxrml::TakeMainContextUnderlayDrawn(); }
+
+bool ClientSceneOverlayServices::InterfaceUnderlayStateKept() { return qxrml::MainContextUnderlayStateKept(); }
+
+void ClientSceneOverlayServices::ReleaseInterfaceUnderlayState() { qxrml::ReleaseMainContextUnderlayState(); }
 
 void ClientSceneOverlayServices::RenderWorldOverlayPanels() {
   if (!qxrml::IsPanelEnabled("Enable")) return;
@@ -52,7 +73,13 @@ void ClientSceneOverlayServices::RenderWorldOverlayPanels() {
 
 void ClientSceneOverlayServices::UpdateRmlPanels() { qxrml::UpdateHtmlPanels(); }
 
-void ClientSceneOverlayServices::RenderMouseCursor() { game::DrawCursor(); }
+void ClientSceneOverlayServices::RenderMouseCursor() {
+  if (qxrml::MainContextUnderlayDrewPointer()) {
+    game::NoteCursorDrawn();
+    return;
+  }
+  game::DrawCursor();
+}
 
 ClientSceneOverlayServices& GetClientSceneOverlayServices() {
   static ClientSceneOverlayServices services;

@@ -20,6 +20,8 @@ class ClientSceneOverlayServices final : public ISceneOverlayServices {
   void SetInterfaceLayer(SceneInterfaceLayer use) override;
   bool OfferInterfaceUnderlay(unsigned texture, float x, float y, float width, float height) override;
   bool TakeInterfaceUnderlayDrawn() override;
+  bool InterfaceUnderlayStateKept() override;
+  void ReleaseInterfaceUnderlayState() override;
   void RenderWorldOverlayPanels() override;
   // The HTML panel pass (which also hides a character-select panel still
   // bound from the character scene).

@@ -140,6 +140,7 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
     const VideoCoverRect rect = VideoRect(video);
     client::graphics::BeginOrtho2D();
     client::graphics::ModelColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    passBegun_ = true;
     video.Draw(rect.x, rect.y, rect.width, rect.height);
   }
   bool OfferVideoUnderInterface() override {
@@ -151,17 +152,32 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
     const bool offerable = texture != 0 && width > 0.0f && height > 0.0f &&
                            client::graphics::GetUIOriginPixelX() == 0.0f && client::graphics::GetUIOriginPixelY() == 0.0f;
     const VideoCoverRect rect = VideoRect(video);
-    // The rest of the frame draws in the video's pass either way.
-    client::graphics::BeginOrtho2D();
-    client::graphics::ModelColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    // The rest of the frame draws in the video's pass either way; a kept
+    // picture's pass is the state its last draw left, which a pass begun
+    // here would change (a matrix or a colour changed makes the driver
+    // validate its state at the next draw, and ask X for the window's size).
+    if (!passKept_) {
+      client::graphics::BeginOrtho2D();
+      client::graphics::ModelColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+      passBegun_ = true;
+    }
     if (offerable && GetSceneOverlayServices().OfferInterfaceUnderlay(texture, rect.x / width, rect.y / height,
                                                                       rect.width / width, rect.height / height))
       return true;
+    if (!passBegun_) {
+      GetSceneOverlayServices().ReleaseInterfaceUnderlayState();
+      client::graphics::BeginOrtho2D();
+      client::graphics::ModelColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+      passBegun_ = true;
+    }
     ClearFrame();
     video.Draw(rect.x, rect.y, rect.width, rect.height);
     return false;
   }
   bool TakeVideoUnderInterfaceDrawn() override { return GetSceneOverlayServices().TakeInterfaceUnderlayDrawn(); }
+  bool PictureStateKept() override { return GetSceneOverlayServices().InterfaceUnderlayStateKept(); }
+  void ReleasePictureState() override { GetSceneOverlayServices().ReleaseInterfaceUnderlayState(); }
+  void SetPassKept(bool kept) override { passKept_ = kept; }
   void RenderSceneArt() override { RenderLoginBackground(look_, worldLoaded_); }
   void RenderWindows() override { RenderSceneHtmlUI(); }
   void SetInterfaceLayer(SceneInterfaceLayer use) override { GetSceneOverlayServices().SetInterfaceLayer(use); }
@@ -170,9 +186,12 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
     text::CUIRenderText::GetInstance().RenderText(0, 440, line, 640, 0, 3);
   }
   void EndFrame() override {
-    client::graphics::EndOrtho2D();
+    // The scene art's pass ends here too.
+    if (passBegun_ || !passKept_) client::graphics::EndOrtho2D();
     if (perspectiveBegun_) client::graphics::EndPerspective3D();
     perspectiveBegun_ = false;
+    passBegun_ = false;
+    passKept_ = false;
   }
 
  private:
@@ -189,6 +208,9 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   int look_ = 0;
   bool worldLoaded_ = false;
   bool perspectiveBegun_ = false;
+  // The picture's 2D pass: begun here, or the kept state instead.
+  bool passBegun_ = false;
+  bool passKept_ = false;
 };
 
 ClientLoginSceneServices g_clientLoginSceneServices;
@@ -234,8 +256,11 @@ int g_picturesWithoutTheOffer = 0;
 // art, the updater's line and the windows. False when the offered video was
 // not drawn: the picture then lacks it and is drawn again without the offer.
 bool DrawLoginPicture(ILoginSceneServices& services, const std::string& line, SceneInterfaceLayer layer,
-                      bool offerVideo) {
+                      bool offerVideo, bool passKept = false) {
   const bool offering = services.BackgroundVideoOpen() && offerVideo && line.empty();
+  passKept = passKept && offering;
+  if (!passKept) services.ReleasePictureState();
+  services.SetPassKept(passKept);
   // The offered video, drawn under the interface, is the picture's first
   // draw and covers every pixel of the window opaquely, and nothing of the
   // login picture tests depth: a clear before it would only be painted over.
@@ -254,9 +279,11 @@ bool DrawLoginPicture(ILoginSceneServices& services, const std::string& line, Sc
   services.SetInterfaceLayer(layer);
   services.RenderWindows();
   services.SetInterfaceLayer(SceneInterfaceLayer::kNone);
-  const bool missed = offered && !services.TakeVideoUnderInterfaceDrawn();
+  const bool drawn = offered && services.TakeVideoUnderInterfaceDrawn();
+  // A kept picture holds only when its draws kept the state again.
+  const bool whole = passKept ? drawn && services.PictureStateKept() : !offered || drawn;
   services.EndFrame();
-  return !missed;
+  return whole;
 }
 
 }  // namespace
@@ -345,6 +372,7 @@ void LoginSceneMoveStep() {
     services.SendRequestCharacterList();
     services.ReleaseSceneArt();
     services.CloseBackgroundVideo();
+    services.ReleasePictureState();
   }
 }
 
@@ -383,7 +411,14 @@ bool LoginSceneRenderStep() {
     if (!stands) g_interface = LoginInterface{true, activity};
   }
   if (g_picturesWithoutTheOffer > 0) --g_picturesWithoutTheOffer;
-  if (!DrawLoginPicture(services, line, layer, g_picturesWithoutTheOffer == 0)) {
+  const bool offer = g_picturesWithoutTheOffer == 0;
+  // A picture like the last, whose draws kept their state, is drawn in it;
+  // when it turns out otherwise (the layer drawn afresh, something drawn
+  // beside), it is drawn again with a pass of its own.
+  if (offer && layer == SceneInterfaceLayer::kReuse && services.PictureStateKept() &&
+      DrawLoginPicture(services, line, layer, true, true))
+    return true;
+  if (!DrawLoginPicture(services, line, layer, offer)) {
     g_picturesWithoutTheOffer = kPicturesWithoutTheOffer;
     DrawLoginPicture(services, line, layer, false);
   }

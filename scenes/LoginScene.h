@@ -82,6 +82,16 @@ class ILoginSceneServices {
   }
   // After RenderWindows: whether the offered picture was drawn there.
   virtual bool TakeVideoUnderInterfaceDrawn() { return false; }
+  // Whether the last picture's draws (the video with the kept layer, then
+  // the pointer) left their GL state in place. A picture drawn that way
+  // again needs no 2D pass of its own and changes only the program and the
+  // blend between its two draws (see RmlInterfaceLayer::LayOverUnderlay).
+  virtual bool PictureStateKept() { return false; }
+  // Puts the kept state back; every picture drawn another way does so first.
+  virtual void ReleasePictureState() {}
+  // Whether the next offered picture stays in the kept state instead of
+  // beginning and ending a 2D pass of its own.
+  virtual void SetPassKept(bool) {}
   // Without the video: the look's 3D background and the layers over it,
   // ending inside a 2D pass.
   virtual void RenderSceneArt() = 0;

@@ -11,6 +11,7 @@
 #include "graphics/Screenshots.h"
 #include "net/requests/ChatRequests.h"
 #include "scenes/LoginScene.h"
+#include "scenes/SceneHtmlUI.h"
 #include "scenes/SceneInput.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
@@ -157,6 +158,9 @@ void MainFrameTick() {
   // run the spike check before the scene tick.
   if (profiler.enabled) profiler.fpsLimit = client::GetTargetFrameRate();
   PhaseClock phases(profiler);
+  // Only a login picture drawn like the last stays in the state its draw
+  // kept; every other frame draws in the game's own.
+  if (CurrentSceneId != kSceneLogin) GetSceneOverlayServices().ReleaseInterfaceUnderlayState();
 
   if (profiler.emptyFrame) {
     const float black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
@@ -180,6 +184,7 @@ void MainFrameTick() {
 
   ui::MouseOwnerControlId = 0;
   MoveCurrentScene();
+  if (CurrentSceneId != kSceneLogin) GetSceneOverlayServices().ReleaseInterfaceUnderlayState();
   services.MovePhysics(0.005f);
   services.TickNoticeTimeout();
 

@@ -32,6 +32,10 @@ class ISceneOverlayServices {
   virtual bool OfferInterfaceUnderlay(unsigned, float, float, float, float) { return false; }
   // Whether the picture offered last was drawn; forgets the offer.
   virtual bool TakeInterfaceUnderlayDrawn() { return false; }
+  // Whether the offered picture's draw, with the pointer in it, left its GL
+  // state in place, and putting that state back (before anything else draws).
+  virtual bool InterfaceUnderlayStateKept() { return false; }
+  virtual void ReleaseInterfaceUnderlayState() {}
   // The main scene's HTML documents of the world (the bars over the party
   // and the monster hit), placed for this frame and drawn with the world's
   // overlays, under the windows and panels.

@@ -521,6 +521,221 @@ TEST_F(RmlHostPixels, TheKeptLayerOverAnUnderlayInOneDrawGivesTheUnderlayDrawnFi
   }
 }
 
+// A pointer texture of 32 x 32: opaque texels of colours that tell their
+// place, clear ones in a diagonal band, and (when asked) one texel half clear.
+GLuint MakePointerTexture(bool halfClearTexel, GLint filter) {
+  std::vector<uint8_t> texels(32 * 32 * 4);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      uint8_t* t = &texels[(static_cast<size_t>(y) * 32 + x) * 4];
+      t[0] = static_cast<uint8_t>(x * 8);
+      t[1] = static_cast<uint8_t>(255 - y * 8);
+      t[2] = static_cast<uint8_t>((x ^ y) * 8);
+      t[3] = std::abs(x - y) < 4 ? 0 : 255;
+    }
+  if (halfClearTexel) texels[(10 * 32 + 20) * 4 + 3] = 128;
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  qx::gl::BindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 32, 32, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  qx::gl::BindTexture(GL_TEXTURE_2D, 0);
+  return texture;
+}
+
+// Where two pictures of the window differ: how many channels, by how much at
+// most, and the first pixel.
+std::string Differences(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  if (a.size() != b.size()) return "pictures of different sizes";
+  size_t count = 0, first = a.size();
+  int most = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const int d = std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i]));
+    if (d == 0) continue;
+    if (count++ == 0) first = i;
+    most = std::max(most, d);
+  }
+  if (count == 0) return "the same";
+  const size_t pixel = first / 4;
+  return std::to_string(count) + " channels differ, by " + std::to_string(most) + " at most, first at (" +
+         std::to_string(pixel % kWidth) + ", " + std::to_string(pixel / kWidth) + ") channel " +
+         std::to_string(first % 4);
+}
+
+// What a draw of the game relies on finding as it left it.
+struct SeenState {
+  GLint program = 0, vertexArray = 0, activeUnit = 0, units[3] = {}, viewport[4] = {};
+  bool blend = false, depthTest = false, cullFace = false, scissorTest = false, alphaTest = false;
+  bool operator==(const SeenState&) const = default;
+  static SeenState Read() {
+    SeenState s;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &s.program);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &s.vertexArray);
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &s.activeUnit);
+    for (int i = 0; i < 3; ++i) {
+      glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
+      glGetIntegerv(GL_TEXTURE_BINDING_2D, &s.units[i]);
+    }
+    glActiveTexture(static_cast<GLenum>(s.activeUnit));
+    glGetIntegerv(GL_VIEWPORT, s.viewport);
+    s.blend = glIsEnabled(GL_BLEND) == GL_TRUE;
+    s.depthTest = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
+    s.cullFace = glIsEnabled(GL_CULL_FACE) == GL_TRUE;
+    s.scissorTest = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    s.alphaTest = glIsEnabled(GL_ALPHA_TEST) == GL_TRUE;
+    return s;
+  }
+};
+
+// The pointer as the 2D pass draws it: a fan from the top left, alpha
+// tested and blended, through glOrtho's projection of the window.
+void DrawPointerAsThe2DPass(const qxrml::LayerUnderlay& u) {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0.0, kWidth, kHeight, 0.0, -1.0, 1.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_ALPHA_TEST);
+  glAlphaFunc(GL_GREATER, u.pointerAlphaReference);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  qx::gl::BindTexture(GL_TEXTURE_2D, u.pointerTexture);
+  glColor4f(1, 1, 1, 1);
+  const float x1 = u.pointerX + u.pointerWidth, y1 = u.pointerY + u.pointerHeight;
+  const float s1 = u.pointerU + u.pointerUWidth, t1 = u.pointerV + u.pointerVHeight;
+  glBegin(GL_TRIANGLE_FAN);
+  glTexCoord2f(u.pointerU, u.pointerV);
+  glVertex2f(u.pointerX, u.pointerY);
+  glTexCoord2f(u.pointerU, t1);
+  glVertex2f(u.pointerX, y1);
+  glTexCoord2f(s1, t1);
+  glVertex2f(x1, y1);
+  glTexCoord2f(s1, u.pointerV);
+  glVertex2f(x1, u.pointerY);
+  glEnd();
+  glDisable(GL_BLEND);
+  glDisable(GL_ALPHA_TEST);
+  glDisable(GL_TEXTURE_2D);
+  qx::gl::BindTexture(GL_TEXTURE_2D, 0);
+}
+
+// With the pointer drawn with the underlay, the picture is the one the 2D
+// pass gives drawing the alpha-tested, blended pointer after it, picture
+// after picture in the state the draws keep, wherever the pointer moves, for
+// a filtered pointer (blended in its draw), an unfiltered one of opaque and
+// clear texels (drawn without the blend) and an unfiltered one with a half
+// clear texel. A draw of another path in between finds the game's own state
+// put back, and the next picture is right all the same.
+TEST_F(RmlHostPixels, ThePointerInTheUnderlaysDrawGivesThePictureOfThe2DPassAcrossAnotherPathsDraw) {
+  using qxrml::MainContextLayer;
+  qxrml::Data data;
+  data["Name"] = "pointer";
+  ASSERT_NO_FATAL_FAILURE(Open("Pointed", "<div style='background-color: rgba(40, 200, 40, 160); color: #f0e0a0; "
+                                          "font-size: 20px; height: 60px;'>{{Name}}</div>",
+                               data));
+  GLuint video = 0;
+  glGenTextures(1, &video);
+  const auto upload = [&](int number) {
+    qx::gl::BindTexture(GL_TEXTURE_2D, video);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const std::vector<uint8_t> pixels = UnderlayPixels(kWidth, kHeight, number);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    qx::gl::BindTexture(GL_TEXTURE_2D, 0);
+  };
+  qxrml::LayerUnderlay under{video, 0.0f, 0.0f, 1.0f, 1.0f};
+  under.pointerWidth = under.pointerHeight = 30.0f;  // 24 units at a 1.25 scale
+  under.pointerUWidth = under.pointerVHeight = 0.75f;
+  under.pointerAlphaReference = 0.25f;
+  // The picture drawn without the pointer in it, and the pointer after it.
+  const auto reference = [&] {
+    qxrml::LayerUnderlay bare = under;
+    bare.pointerTexture = 0;
+    target_.BindAndClear(0, 0, 0, 1);
+    qxrml::OfferMainContextUnderlay(bare);
+    qxrml::SetMainContextLayer(MainContextLayer::kReuse);
+    qxrml::RenderMainContext();
+    qxrml::SetMainContextLayer(MainContextLayer::kNone);
+    EXPECT_TRUE(qxrml::TakeMainContextUnderlayDrawn());
+    DrawPointerAsThe2DPass(under);
+    std::vector<uint8_t> pixels = target_.ReadPixels();
+    target_.Unbind();
+    return pixels;
+  };
+  bool drewPointer = false;
+  const auto pointed = [&] {
+    target_.BindAndClear(1, 0, 1, 0.5f);
+    qxrml::OfferMainContextUnderlay(under);
+    qxrml::SetMainContextLayer(MainContextLayer::kReuse);
+    qxrml::RenderMainContext();
+    qxrml::SetMainContextLayer(MainContextLayer::kNone);
+    drewPointer = qxrml::MainContextUnderlayDrewPointer();
+    EXPECT_TRUE(qxrml::TakeMainContextUnderlayDrawn());
+    std::vector<uint8_t> pixels = target_.ReadPixels();
+    target_.Unbind();
+    return pixels;
+  };
+  struct Pointer {
+    const char* name;
+    bool halfClearTexel;
+    GLint filter;
+  };
+  const Pointer pointers[] = {
+      {"filtered", false, GL_LINEAR},
+      {"unfiltered, opaque and clear", false, GL_NEAREST},
+      {"unfiltered, a texel half clear", true, GL_NEAREST},
+  };
+  struct Step {
+    const char* name;
+    float x, y;      // the pointer's place
+    int picture;     // the underlay's picture number
+    bool otherDraw;  // another path draws (and puts its state back) before
+  };
+  const Step steps[] = {
+      {"the first picture keeps its state", 40.0f, 30.0f, 1, false},
+      {"the next one is drawn in it", 40.0f, 30.0f, 2, false},
+      {"the pointer moved", 101.5f, 77.25f, 2, false},
+      {"another path drew in between", 101.5f, 77.25f, 3, true},
+      {"kept again after it", 7.0f, 200.0f, 3, false},
+  };
+  upload(1);
+  const SeenState game = SeenState::Read();
+  for (const Pointer& p : pointers) {
+    SCOPED_TRACE(p.name);
+    const GLuint texture = MakePointerTexture(p.halfClearTexel, p.filter);
+    under.pointerTexture = texture;
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.name);
+      under.pointerX = step.x;
+      under.pointerY = step.y;
+      upload(step.picture);
+      if (step.otherDraw) {
+        qxrml::ReleaseMainContextUnderlayState();
+        EXPECT_FALSE(qxrml::MainContextUnderlayStateKept());
+        EXPECT_EQ(SeenState::Read(), game) << "the other path finds the game's state";
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        target_.BindAndClear(0, 0, 0, 1);
+        qx::gl::DrawArrays(GL_POINTS, 0, 0);
+        target_.Unbind();
+        glDisable(GL_BLEND);
+      }
+      const std::vector<uint8_t> expected = reference();
+      const std::vector<uint8_t> picture = pointed();
+      EXPECT_TRUE(drewPointer);
+      EXPECT_TRUE(qxrml::MainContextUnderlayStateKept());
+      EXPECT_EQ(Differences(picture, expected), "the same");
+      EXPECT_EQ(Differences(pointed(), expected), "the same") << "drawn again in the kept state";
+    }
+    qxrml::ReleaseMainContextUnderlayState();
+    EXPECT_EQ(SeenState::Read(), game) << "released, the game's state is back";
+    glDeleteTextures(1, &texture);
+  }
+  glDeleteTextures(1, &video);
+}
+
 TEST_F(RmlHostPixels, AFailedLazyStartIsNeverTriedAgain) {
   qxrml::Shutdown();
   qx::test::IniWriter off;
