@@ -458,18 +458,14 @@ void CGMHeadChat::Render() {
     const HeadChatEntry& e = entries_[i];
     const bool npc = e.Owner != nullptr && e.Owner->Object.Kind == kPlateKindNpc;
     order.push_back(i);
-    boxes.push_back({e.ScreenX, e.ScreenY + (npc ? npcDrop : 0), e.Width, e.Height});
+    boxes.push_back({e.ScreenX, e.ScreenY + (npc ? npcDrop : 0), e.Width, e.Height,
+                     e.Owner != nullptr ? static_cast<int>(e.Owner->Key) : -1});
   }
-  // They climb above the monsters' life bars drawn under them too, but for
-  // a monster's own bar, which its plate stands on.
+  // They climb above the life bars drawn under them too, but for their own
+  // character's bar, which a monster's plate stands on.
   std::vector<PlateBox> bars;
-  for (const DrawnLifeBar& bar : LifeBarsDrawn()) {
-    const bool own = std::any_of(order.begin(), order.end(), [&](int i) {
-      const world::CHARACTER* owner = entries_[i].Owner;
-      return owner != nullptr && owner->Object.Kind == kPlateKindMonster && owner->Key == bar.key;
-    });
-    if (!own) bars.push_back({bar.left, bar.top, bar.width, bar.height});
-  }
+  for (const DrawnLifeBar& bar : LifeBarsDrawn())
+    bars.push_back({bar.left, bar.top, bar.width, bar.height, static_cast<int>(bar.key)});
   const std::vector<int> tops = StackPlates(boxes, bars);
   for (size_t n = 0; n < order.size(); ++n) {
     HeadChatEntry& e = entries_[order[n]];
