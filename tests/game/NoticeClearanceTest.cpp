@@ -170,9 +170,10 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnStandsClearOfAWindowOfAnyLayerOverIts
 
 // The entry's notices stand above the hero: where the hero's life bar and
 // name plate stand (the camera puts them about a third of the way down, under
-// the sheet's column end at 41 %), the column ends above them with the newest
-// lines in it, at either window size; a window over the column's place still
-// moves it, and the band under the window keeps above the plate.
+// the sheet's column end at 41 %), with the box of what he says over them
+// while it shows, the column ends above them with the newest lines in it, at
+// either window size; a window over the column's place still moves it, and
+// the band under the window keeps above the plate.
 TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveTheHerosLifeBarAndNamePlate) {
   struct Part {
     float top, height;  // shares of the window's height
@@ -187,6 +188,11 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveTheHerosLifeBarAndNamePlate)
       {"the bar and the name plate over it at 800 x 600", 800, 600, {{0.31f, 0.016f}, {0.28f, 0.025f}}, false},
       {"the bar and the name plate at 1024 x 768", 1024, 768, {{0.31f, 0.016f}, {0.28f, 0.025f}}, false},
       {"a window over the column's top at 1024 x 768", 1024, 768, {{0.31f, 0.016f}, {0.28f, 0.025f}}, true},
+      // What the hero says stands in its box above the plate, two lines of it at most.
+      {"the plate and two lines he says over it at 800 x 600", 800, 600,
+       {{0.31f, 0.016f}, {0.28f, 0.025f}, {0.215f, 0.055f}}, false},
+      {"the plate and a line he says over it at 1024 x 768", 1024, 768,
+       {{0.31f, 0.016f}, {0.28f, 0.025f}, {0.245f, 0.03f}}, false},
   };
   test::FakeClockSource clock;
   for (const auto& c : cases) {
