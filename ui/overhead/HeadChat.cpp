@@ -514,6 +514,7 @@ void CGMHeadChat::Render() {
       NoteHeroPlatePart(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
                         static_cast<float>(area.height));
       ChatBoxLayout said;
+      KitText().SetFont(kKitFontNormal);
       if (HasChatBox(e) && !e.Owner->Object.Buffs.HasBuff(kHiddenBuff) &&
           LayOutChatBox(e, e.ScreenX + e.Width / 2, e.ScreenY + (ShowsShopLine(e) ? L : 0), L, said))
         NoteHeroPlatePart(static_cast<float>(said.area.left), static_cast<float>(said.area.top),
