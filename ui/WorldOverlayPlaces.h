@@ -1,8 +1,8 @@
 // Where the world's overlays stood on the screen this frame, as their passes
 // placed them: the hero's own life bar and name plate (the notice board,
-// which draws later in the frame, keeps its column above them) and the
-// monsters' life bars (the name plates, drawn after the bars, climb above a
-// bar they would cross).
+// which draws later in the frame, keeps its column above them) and every
+// life bar drawn (the name plates, drawn after the bars, climb above another
+// character's bar they would cross).
 #pragma once
 
 #include <cstdint>
@@ -20,8 +20,9 @@ void NoteHeroPlatePart(float x, float y, float width, float height);
 // The area noted (window pixels); false when nothing was noted.
 bool HeroPlateArea(float& left, float& top, float& right, float& bottom);
 
-// A monster's life bar drawn at the rectangle (window pixels, its frame and
-// the name over a pointed one's bar included), with the key of its character.
+// A life bar drawn at the rectangle (window pixels: a monster's frame and the
+// name over a pointed one's bar, a player's pictures), with the key of its
+// character.
 struct DrawnLifeBar {
   uint16_t key = 0;
   int left = 0, top = 0, width = 0, height = 0;

@@ -729,6 +729,11 @@ void LayoutEngine::MeasureOverflow(Element& e) {
   }
   b.contentWidth = right - b.ContentX();
   b.contentHeight = bottom - b.ContentY();
+  // A list that snaps to its rows scrolls on to the row its end reaches, so
+  // scrolled to the end it shows whole rows from its top, as at every stop.
+  const float endX = b.contentWidth - b.ContentWidth(), endY = b.contentHeight - b.ContentHeight();
+  if (const float snapped = SnappedScrollEnd(e, false, endX); snapped > endX) b.contentWidth = b.ContentWidth() + snapped;
+  if (const float snapped = SnappedScrollEnd(e, true, endY); snapped > endY) b.contentHeight = b.ContentHeight() + snapped;
   b.scrollX = std::clamp(b.scrollX, 0.0f, std::max(0.0f, b.contentWidth - b.ContentWidth()));
   b.scrollY = std::clamp(b.scrollY, 0.0f, std::max(0.0f, b.contentHeight - b.ContentHeight()));
 }

@@ -44,6 +44,28 @@ std::vector<float> SnapPositions(const Element& e, bool vertical, float limit) {
   return positions;
 }
 
+}  // namespace
+
+float SnappedScrollEnd(const Element& e, bool vertical, float end) {
+  if (!(end > 0) || !IsScrollContainer(e, vertical) || !SnapsOn(e, vertical)) return end;
+  const LayoutBox& b = e.Box();
+  const float origin = vertical ? b.ContentY() : b.ContentX();
+  float snapped = end;
+  bool found = false;
+  for (int i = 0; i < e.ChildCount(); ++i) {
+    const Element& child = *e.Child(i);
+    if (child.IsText() || !child.Box().visible) continue;
+    const float start = (vertical ? child.Box().y : child.Box().x) - origin;
+    if (start >= end - 0.5f && (!found || start < snapped)) {
+      snapped = start;
+      found = true;
+    }
+  }
+  return found ? std::max(snapped, end) : end;
+}
+
+namespace {
+
 // The snap position nearest to `to`; with `from` given, the first one
 // reached going from it to `to`, or past it, so a step of the wheel shorter
 // than a row still moves by one.

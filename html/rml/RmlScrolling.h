@@ -16,6 +16,12 @@ bool IsScrollContainer(const Element& element, bool vertical);
 // The furthest the content can move on each axis (0 when it fits).
 float MaxScrollX(const Element& element);
 float MaxScrollY(const Element& element);
+// The furthest position on the axis of a container whose scroll-snap-type
+// names it, given where its content's end comes into view: the first start
+// of a child at or past that end, so the end too stands at a child's start
+// (the content scrolls on by less than the child). `end` itself when the
+// container does not snap that way or no child starts there.
+float SnappedScrollEnd(const Element& element, bool vertical, float end);
 // Sets the position, clamped to the range; sends "scroll" when it moved.
 // True when it moved. On an axis its scroll-snap-type names (x, y or both)
 // it stands at the start of a child (or at the end), the one nearest.

@@ -6,12 +6,15 @@
 // of the HUD.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "framework/RankingPanel.h"
 #include "game/NoticeClearance.h"
@@ -19,10 +22,12 @@
 #include "game/NoticeDrawing.h"
 #include "game/Notices.h"
 #include "platform/ClientLogFile.h"
+#include "tests/graphics/ScopedTestCamera.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/RecordingPanelDocuments.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/ui/KitTestSupport.h"
 #include "text/LayoutCheck.h"
 #include "text/ScreenAnchors.h"
 #include "ui/ChatLogWindow.h"
@@ -31,6 +36,9 @@
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIWindowPlacement.h"
+#include "ui/overhead/HeadChat.h"
+#include "world/CharacterLookup.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::game {
 namespace notice_clearance_test {
@@ -235,6 +243,92 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveTheHerosLifeBarAndNamePlate)
           << "the column " << columnTop << " + " << columnHeight << " px meets the window";
       Windows().Hide(kOptionWindow);
     }
+  }
+}
+
+// In the wide look what the hero says stands in its box over his plate, as
+// the name plates' pass draws it: while the box shows, the board's column
+// ends above it, at either window size.
+TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveWhatTheHeroSays) {
+  // The wide look, the kit's measuring text, the hero and the plates' table for this test only.
+  struct Scene {
+    Scene() {
+      auto block = savedFeatures;
+      block[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
+      client::GetClientCustomData().SetFeatureBlock(block);
+      ui::SetKitTextRenderer(&text);
+      hero.Initialize();
+      hero.Object.Initialize();
+      hero.Object.Live = hero.Object.Visible = 1;
+      hero.Object.Kind = static_cast<uint8_t>(ui::overhead::kPlateKindPlayer);
+      hero.Object.Type = world::MODEL_PLAYER;
+      hero.Object.Position[0] = 1000.0f;
+      hero.Object.Position[1] = 1900.0f;
+      hero.GuildMarkIndex = -1;
+      hero.Key = 269;
+      std::strncpy(hero.Name, "Halvard", sizeof hero.Name - 1);
+      world::Hero = &hero;
+      ui::overhead::CGMHeadChat::GetInstance()->Clear();
+      ui::overhead::CGMHeadChat::SetTickConverter([](unsigned ticks) { return static_cast<int64_t>(ticks); });
+    }
+    ~Scene() {
+      ui::overhead::CGMHeadChat::GetInstance()->Clear();
+      ui::overhead::CGMHeadChat::SetTickConverter(nullptr);
+      world::Hero = savedHero;
+      hero.Initialize();
+      hero.Object.Initialize();
+      ui::SetKitTextRenderer(nullptr);
+      client::GetClientCustomData().SetFeatureBlock(savedFeatures);
+    }
+    const std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> savedFeatures =
+        client::GetClientCustomData().FeatureBlock();
+    world::CHARACTER* const savedHero = world::Hero;
+    world::CHARACTER& hero = *world::GetCharacter(169);
+    ui::kittest::FixedAdvanceText text;
+  } scene;
+  constexpr char kSaid[] = "vendo espada barata";
+  const struct {
+    const char* name;
+    unsigned width, height;
+  } cases[] = {{"800 x 600", 800, 600}, {"1024 x 768", 1024, 768}};
+  test::FakeClockSource clock;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseScreen(c.width, c.height);
+    const float eye[3] = {1000.0f, 0.0f, 1200.0f};
+    const test::ScopedTestCamera camera(static_cast<int>(c.width), static_cast<int>(c.height), -50.0f, eye);
+    clock.Advance(2 * kNoticeQueueSpacingMs);
+    ClearNoticeTable();
+    ClientNoticeDocument() = NoticeDocument{};
+    test::RecordingPanelDocuments documents;
+    ui::overhead::CGMHeadChat::GetInstance()->AddChat("Halvard", kSaid, &scene.hero, ui::overhead::kHeadChatBubble);
+    ASSERT_GE(CreateNotice(kWelcome, 0), 1);
+    for (int frame = 0; frame < 2; ++frame) {
+      // The plates' pass places the hero's plate and his speech before the board draws.
+      ui::ForgetWorldOverlayPlaces();
+      scene.text.calls.clear();
+      ui::overhead::CGMHeadChat::GetInstance()->Render();
+      RenderNotices();
+    }
+    // The kit draws its text in interface units; the board's column is in pixels.
+    float saidTop = -1;
+    for (const ui::kittest::TextCall& call : scene.text.calls)
+      if (call.text == kSaid) saidTop = static_cast<float>(call.y) * client::UiScaleY;
+    ASSERT_GE(saidTop, 0.0f) << "his speech is not drawn";
+    ASSERT_LT(saidTop, 0.41f * static_cast<float>(c.height)) << "his speech stands outside the sheet's column";
+    float columnTop = 0, columnHeight = 0.41f * static_cast<float>(c.height);
+    bool shown = false;
+    const std::string prefix = "property MonsterDieNotice nt_board ";
+    for (const std::string& call : documents.Take()) {
+      if (call.rfind(prefix + "top=", 0) == 0) columnTop = std::stof(call.substr(prefix.size() + 4));
+      if (call.rfind(prefix + "height=", 0) == 0 && call.back() == 'x')
+        columnHeight = std::stof(call.substr(prefix.size() + 7));
+      if (call.rfind("inner MonsterDieNotice line1 ", 0) == 0 && call.find(kWelcome) != std::string::npos) shown = true;
+    }
+    EXPECT_TRUE(shown) << "the welcome line is not on the board";
+    EXPECT_LE(columnTop + columnHeight, saidTop)
+        << "the column " << columnTop << " + " << columnHeight << " px meets what he says at " << saidTop;
+    ui::overhead::CGMHeadChat::GetInstance()->Clear();
   }
 }
 

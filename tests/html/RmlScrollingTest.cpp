@@ -133,6 +133,46 @@ TEST_F(Scrolling, AFlexItemKeepsItsPositionAcrossARelayout) {
   EXPECT_FLOAT_EQ(Y("list"), 100);
 }
 
+// A list that snaps to its rows, 100px tall over rows of 50 and 60px, the
+// taller with a 5px margin above: its plain end would stand 15px into the
+// third row, so it scrolls on to the fourth row's start instead; the wheel, the bottom and a
+// position set past the end all stop there, a list that does not snap keeps
+// its plain end, and content that fits scrolls nowhere.
+TEST_F(Scrolling, ASnappingListEndsAtARowStart) {
+  document_ = ShowTestDocument(context_,
+                               "#snap, #plain { height: 100px; overflow-y: auto; } #snap { scroll-snap-type: y; }"
+                               " .a { height: 50px; } .b { height: 60px; margin-top: 5px; }"
+                               " #fits { height: 100px; overflow-y: auto; scroll-snap-type: y; }",
+                               "<div id='snap'><div class='a'/><div class='b'/><div class='a'/><div class='b'/></div>"
+                               "<div id='plain'><div class='a'/><div class='b'/><div class='a'/><div class='b'/></div>"
+                               "<div id='fits'><div class='a'/><div class='a'/></div>");
+  ASSERT_NE(document_, nullptr);
+  // Rows start at 0, 55, 115 and 170 and end at 230: the plain end is 130, the next start 170.
+  EXPECT_FLOAT_EQ(MaxScrollY(*ById("plain")), 130);
+  EXPECT_FLOAT_EQ(MaxScrollY(*ById("snap")), 170);
+  EXPECT_FLOAT_EQ(MaxScrollY(*ById("fits")), 0);
+  const Element& snap = *ById("snap");
+  context_.ProcessMouseMove(10, 50, 0);
+  std::vector<float> stops;
+  for (int i = 0; i < 4; ++i) {
+    context_.ProcessMouseWheel(1, 0);
+    stops.push_back(Y("snap"));
+  }
+  EXPECT_EQ(stops, (std::vector<float>{55, 115, 170, 170})) << "each step to the next row, and the end is a row";
+  EXPECT_TRUE(IsScrolledToBottom(snap));
+  SetScrollPosition(*ById("snap"), 0, 0);
+  ScrollToBottom(*ById("snap"));
+  EXPECT_FLOAT_EQ(Y("snap"), 170);
+  SetScrollPosition(*ById("snap"), 0, 500);
+  EXPECT_FLOAT_EQ(Y("snap"), 170);
+  ScrollToBottom(*ById("plain"));
+  EXPECT_FLOAT_EQ(Y("plain"), 130);
+  // The end holds across a relayout, which measures the content again.
+  ById("plain")->SetProperty("height", "90px");
+  context_.Update();
+  EXPECT_FLOAT_EQ(Y("snap"), 170);
+}
+
 // A bar takes its room from the content box: always for scroll, for auto
 // only once the content overflows that way.
 TEST_F(Scrolling, BarsTakeTheirRoomFromTheContent) {

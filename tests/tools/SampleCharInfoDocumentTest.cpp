@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <tuple>
 #include <fstream>
 #include <iterator>
@@ -24,6 +25,7 @@
 #include "html/rml/RmlSnapshot.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tools/sample/SampleCharInfoDocument.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::sample {
 namespace {
@@ -341,6 +343,135 @@ TEST(SampleAdvancedStats, TheScrolledRowsClipAtTheirListUnderTheAccountBox) {
     }
   }
 }
+
+// The advanced statistics window as the client opens it at each screen size
+// (190 x 429 units at the interface's scale), its 11px text lifted to 14px or
+// 16px, the list ending with the star bonuses whose refine rows are the
+// longest (at 190 pixels their values take a line of their own): the wheel
+// over the list, turned until it moves no further, leaves whole rows at the
+// list's top and its last row whole above its bottom, so what a scroll by
+// whole rows ends on is whole rows too.
+struct WheelEndCase {
+  const char* screen;
+  int width, height;  // the window in pixels
+  float minimum;      // the text's smallest size
+};
+void PrintTo(const WheelEndCase& c, std::ostream* os) { *os << c.screen << " at " << c.minimum << "px"; }
+
+class SampleAdvancedStatsWheel : public ::testing::TestWithParam<WheelEndCase> {};
+
+TEST_P(SampleAdvancedStatsWheel, TheWheelEndsOnWholeRows) {
+  QX_REQUIRE_GL(gl);
+  std::ifstream in(kFace, std::ios::binary);
+  std::vector<uint8_t> face((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (face.empty()) GTEST_FAIL() << "fonts-liberation2 is not installed";
+  const WheelEndCase& c = GetParam();
+  rml::RmlSnapshot snapshot;
+  ASSERT_TRUE(snapshot.Initialise(c.width, c.height, face));
+  const float minimum = c.minimum;
+  snapshot.Fonts().SetSizeRule(
+      [minimum](const std::string&, float size) { return size > 0 && size < minimum ? minimum : size; });
+  rml::Context context("advanced", snapshot.Fonts(), c.width, c.height);
+  rml::DataModel* model = context.CreateDataModel("AdvancedStatsData");
+  ASSERT_NE(model, nullptr);
+  rml::DataTree tree;
+  tree["Title"] = rml::DataTree::Text("Status avan\xC3\xA7" "ados");
+  tree["Open"] = rml::DataTree::Bool(true);
+  tree["Loading"] = rml::DataTree::Bool(false);
+  rml::DataTree& accountLines = tree["Account"];
+  accountLines.kind = rml::DataTree::Kind::Array;
+  for (const auto& [label, value] : std::vector<std::pair<std::string, std::string>>{
+           {"Trava", "Desativada"}, {"Conta", "Free"}, {"Expira em", "-"}}) {
+    rml::DataTree& line = accountLines.Append();
+    line["Label"] = rml::DataTree::Text(label);
+    line["Value"] = rml::DataTree::Text(value);
+  }
+  rml::DataTree& list = tree["Rows"];
+  list.kind = rml::DataTree::Kind::Array;
+  const std::vector<std::pair<const char*, std::vector<std::pair<const char*, const char*>>>> sections = {
+      {"Ataque", {{"Taxa de Acerto", "1.250"}, {"Dano Cr\xC3\xADtico", "12,5%"}, {"Dano Excellent", "7,5%"}}},
+      {"Defesa", {{"Taxa de Defesa", "980"}, {"Redu\xC3\xA7\xC3\xA3o de Dano", "4%"}}},
+      {"Resist\xC3\xAAncias", {{"Gelo", "3"}, {"Veneno", "3"}, {"Raio", "0"}, {"Fogo", "2"}}},
+      {"Recupera\xC3\xA7\xC3\xA3o Total", {{"HP ao ser atingido", "1.234"}, {"Mana por golpe", "15"}}},
+      {"B\xC3\xB4nus de Cole\xC3\xA7\xC3\xA3o", {{"Dano", "+2%"}, {"Defesa", "+1%"}}},
+      {"B\xC3\xB4nus de Estrelas",
+       {{"Dano Excellent", "7,5%"}, {"Refino Excellent (soma)", "100,00%"}, {"Refino Excellent (maior)", "12,34%"}}},
+  };
+  for (const auto& [group, rows] : sections) {
+    rml::DataTree& head = list.Append();
+    head["Head"] = rml::DataTree::Bool(true);
+    head["Name"] = rml::DataTree::Text(group);
+    for (const auto& [name, value] : rows) {
+      rml::DataTree& row = list.Append();
+      row["Head"] = rml::DataTree::Bool(false);
+      row["Name"] = rml::DataTree::Text(name);
+      row["Value"] = rml::DataTree::Text(value);
+    }
+  }
+  rml::BindDataTree(*model, tree);
+  rml::Document* document = context.LoadDocumentFromText(SampleAdvancedStatsDocumentText(), "Data/UI/AdvancedStats.rml",
+                                                         [](const std::string&, std::string&) { return false; });
+  ASSERT_NE(document, nullptr);
+  rml::Element* window = document->Body().FindById("adv_window");
+  ASSERT_NE(window, nullptr);
+  for (const auto& [name, value] : std::map<std::string, std::string>{
+           {"left", "0px"}, {"top", "0px"}, {"width", std::to_string(c.width) + "px"},
+           {"height", std::to_string(c.height) + "px"}})
+    ASSERT_TRUE(window->SetProperty(name, value)) << name;
+  document->Body().SetClass("open", true);
+  context.ShowDocument(document);
+  snapshot.Render(context);
+  rml::Element* rows = document->Body().FindById("adv_rows");
+  ASSERT_NE(rows, nullptr);
+  ASSERT_GT(rml::MaxScrollY(*rows), rml::kWheelStepDp) << "the rows fit: nothing to scroll";
+
+  const rml::LayoutBox& start = rows->Box();
+  context.ProcessMouseMove(static_cast<int>(start.x + start.width / 2), static_cast<int>(start.y + start.height / 2), 0);
+  int steps = 0;
+  for (float last = -1; rows->Box().scrollY != last && steps < 100; ++steps) {
+    last = rows->Box().scrollY;
+    context.ProcessMouseWheel(1, 0);
+    context.Update();
+  }
+  ASSERT_LT(steps, 100) << "the wheel never came to the list's end";
+  const std::vector<uint8_t> end = snapshot.Render(context);
+  if (const char* folder = std::getenv("QX_ADVANCED_STATS_SNAPSHOT_DIR")) {
+    const std::vector<uint8_t> png = test::EncodePng(c.width, c.height, 4, end);
+    std::ofstream(std::string(folder) + "/advanced-wheel-end-" + c.screen + "-" +
+                      std::to_string(static_cast<int>(c.minimum)) + "px.png",
+                  std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  }
+
+  const rml::LayoutBox& box = rows->Box();
+  const float top = box.ContentY(), bottom = box.ContentY() + box.ContentHeight();
+  int firstShown = -1, lastRow = -1;
+  for (int i = 0; i < rows->ChildCount(); ++i) {
+    const rml::LayoutBox& row = rows->Child(i)->Box();
+    if (rows->Child(i)->IsText() || !row.visible) continue;
+    lastRow = i;
+    const float rowTop = row.y - box.scrollY, rowBottom = rowTop + row.height;
+    if (firstShown < 0 && rowBottom > top + 0.5f) {
+      firstShown = i;
+      EXPECT_NEAR(rowTop, top, 0.5f) << "the top row (" << i << ", " << rowTop << ".." << rowBottom
+                                     << ") stands cut at the list's top " << top;
+    }
+  }
+  ASSERT_GE(lastRow, 0);
+  const rml::LayoutBox& last = rows->Child(lastRow)->Box();
+  EXPECT_LE(last.y - box.scrollY + last.height, bottom + 0.5f)
+      << "the last row is cut at the list's bottom " << bottom << " (scrolled " << box.scrollY << ")";
+  EXPECT_TRUE(rml::IsScrolledToBottom(*rows)) << "the wheel stopped short of the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, SampleAdvancedStatsWheel,
+                         ::testing::Values(WheelEndCase{"800x600", 190, 429, 14}, WheelEndCase{"800x600", 190, 429, 16},
+                                           WheelEndCase{"1024x768", 243, 549, 14},
+                                           WheelEndCase{"1024x768", 243, 549, 16}),
+                         [](const ::testing::TestParamInfo<WheelEndCase>& p) {
+                           return std::string("screen_") + p.param.screen + "_text_" +
+                                  std::to_string(static_cast<int>(p.param.minimum)) + "px";
+                         });
 
 }  // namespace
 }  // namespace qx::sample

@@ -231,14 +231,20 @@ TEST_F(HealthBarTest, TheHighlightedBarWritesItsLabelAndName) {
 TEST_F(HealthBarTest, PlayersWithoutARecordHaveNoBar) {
   Overlay().LoadSkinsFromText(R"({"elements":{"fill":{"texture":"a.png","src":[0,0,100,10]}},
       "player":{"life":[{"element":"fill","layout":[-50,0,100,10],"source":"@life"}]}})");
-  Overlay().DrawBar(40, kHealthBarPlayer, kSkinNone, 100, 100);
+  const HealthBarOverlay::DrawnBox none = Overlay().DrawBar(40, kHealthBarPlayer, kSkinNone, 100, 100);
   EXPECT_TRUE(draw.Quads().empty());
+  EXPECT_EQ(none.width * none.height, 0) << "no bar, nothing for the plates to climb above";
   Overlay().SetBar(40, 1, 50, 0, 0, 0);
-  Overlay().DrawBar(40, kHealthBarPlayer, kSkinNone, 100, 100);
+  const HealthBarOverlay::DrawnBox box = Overlay().DrawBar(40, kHealthBarPlayer, kSkinNone, 100, 100);
   ASSERT_EQ(draw.Quads().size(), 1u);
   // The fill crops the picture: half the width, half the source.
   EXPECT_FLOAT_EQ(draw.Quads()[0].x, 50);
   EXPECT_FLOAT_EQ(draw.Quads()[0].w, 50);
+  // The plates keep clear of the whole bar, the part its life left empty too.
+  EXPECT_EQ(box.left, 50);
+  EXPECT_EQ(box.top, 100);
+  EXPECT_EQ(box.width, 100);
+  EXPECT_EQ(box.height, 10);
 }
 
 TEST_F(HealthBarTest, SkinFileReadsLayersAndSkipsWhatIsBroken) {

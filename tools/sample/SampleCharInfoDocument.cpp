@@ -115,7 +115,7 @@ div { display: block; }
 .acc .v { display: inline-block; margin-left: 4px; }
 .acc.good .v { color: #6ee27a; }
 .acc.warn .v { color: #ff9a6a; }
-/* A wheel step moves the list by whole rows: its top row shows whole. */
+/* A wheel step moves the list by whole rows, its end too: its top row shows whole. */
 #adv_rows { flex-grow: 1; flex-shrink: 1; flex-basis: 0px; min-height: 0px; margin-top: 4px; overflow-y: auto;
   scroll-snap-type: y; }
 .row { display: flex; flex-wrap: wrap; min-height: 1.4em; padding-left: 3%; padding-right: 3%; color: #d7d7d7; }

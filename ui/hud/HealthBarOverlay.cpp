@@ -370,10 +370,10 @@ void HealthBarOverlay::DrawLayers(const std::vector<HealthBarLayer>& layers, int
   }
 }
 
-void HealthBarOverlay::DrawBar(uint16_t key, int objectKind, int skinKey, float x, float y) {
-  if (objectKind != kHealthBarPlayer) return;
+HealthBarOverlay::DrawnBox HealthBarOverlay::DrawBar(uint16_t key, int objectKind, int skinKey, float x, float y) {
+  if (objectKind != kHealthBarPlayer) return {};
   auto it = bars_.find(key);
-  if (it == bars_.end()) return;
+  if (it == bars_.end()) return {};
   HealthBarState& state = it->second;
   const float target = BarClamp01(state.lifePercent * 0.01f);
   const float dt = DrawSeconds(state);
@@ -382,10 +382,14 @@ void HealthBarOverlay::DrawBar(uint16_t key, int objectKind, int skinKey, float 
     state.animated = true;
   }
   AnimateHealthBar(state.shown, state.trailing, target, kPlayerEaseSeconds, dt);
-  if (state.trailing <= 0 && state.shown <= 0) return;
+  if (state.trailing <= 0 && state.shown <= 0) return {};
   KitDraw().EnableAlphaTestWhite();
   DrawLayers(playerLife_, skinKey, x, y, state.shown, state.trailing);
   DrawLayers(playerShield_, skinKey, x, y, state.shieldPercent * 0.01f, 1.0f);
+  float left = 0, top = 0, right = 0, bottom = 0;
+  if (!PlayerBarArea(skinKey, x, y, left, top, right, bottom)) return {};
+  const int l = static_cast<int>(std::floor(left)), t = static_cast<int>(std::floor(top));
+  return {l, t, static_cast<int>(std::ceil(right)) - l, static_cast<int>(std::ceil(bottom)) - t};
 }
 
 bool HealthBarOverlay::PlayerBarArea(int skinKey, float x, float y, float& left, float& top, float& right,

@@ -96,17 +96,18 @@ class HealthBarOverlay {
   void UpdateHeroBar(uint16_t heroKey, uint16_t level, uint32_t life, uint32_t lifeMax, uint32_t shield,
                      uint32_t shieldMax);
 
-  // One player's skinned bar at window pixel (x, y).
-  void DrawBar(uint16_t key, int objectKind, int skinKey, float x, float y);
+  // The window pixels a bar covered; empty when it drew nothing.
+  struct DrawnBox {
+    int left = 0, top = 0, width = 0, height = 0;
+  };
+  // One player's skinned bar at window pixel (x, y): the window pixels its
+  // pictures cover when full.
+  DrawnBox DrawBar(uint16_t key, int objectKind, int skinKey, float x, float y);
   // The window pixels the skinned bar at (x, y) covers when full, its life
   // and shield layers together; false when the skin draws nothing.
   bool PlayerBarArea(int skinKey, float x, float y, float& left, float& top, float& right, float& bottom) const;
   // One monster bar, its top-centre at window pixel (x, y): the window
-  // pixels it covered (its frame, and the name over a highlighted one), none
-  // when it drew nothing.
-  struct DrawnBox {
-    int left = 0, top = 0, width = 0, height = 0;
-  };
+  // pixels it covered (its frame, and the name over a highlighted one).
   DrawnBox DrawClassicBar(uint16_t key, int monsterType, const char* name, int level, bool highlighted, float x,
                           float y);
 

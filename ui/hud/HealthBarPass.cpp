@@ -93,7 +93,9 @@ void DrawOneHealthBar(const world::CHARACTER& c, bool highlighted) {
     if (const assets::CharacterAttribute* attr = assets::CharacterAttr)
       overlay.UpdateHeroBar(c.Key, attr->level, attr->life, attr->life_max, attr->shield, attr->shield_max);
   }
-  overlay.DrawBar(c.Key, kHealthBarPlayer, skin, x, y);
+  // Other players' plates climb above the bar as they climb above a monster's.
+  const HealthBarOverlay::DrawnBox box = overlay.DrawBar(c.Key, kHealthBarPlayer, skin, x, y);
+  NoteLifeBarDrawn({c.Key, box.left, box.top, box.width, box.height});
 }
 
 }  // namespace

@@ -407,6 +407,42 @@ PlateBox PlateArea(const HeadChatEntry& e, int x, int y) {
   return {x, y, e.Width, e.Height + drop};
 }
 
+// Whether the plate starts with its owner's shop line.
+bool ShowsShopLine(const HeadChatEntry& e) {
+  return e.Owner != nullptr && e.ShopTitle[0] != '\0' && CPersonalShopTitleMap::GetInstance()->HasShopTitle(e.Owner);
+}
+
+// Whether a player's bubble lines go in a box above the plate (the wide look).
+bool HasChatBox(const HeadChatEntry& e) { return WidePlate(e.Owner) && e.Owner->Object.Kind == kPlateKindPlayer; }
+
+// The chat box's live lines, older first, with their alphas, and the window
+// pixels it covers centred on centreX with its bottom 6 units above
+// bottomLine (the normal font set); false when no line lives.
+struct ChatBoxLayout {
+  const char* lines[2] = {};
+  int alphas[2] = {};
+  int count = 0;
+  PlateBox area;
+};
+bool LayOutChatBox(const HeadChatEntry& e, int centreX, int bottomLine, int L, ChatBoxLayout& out) {
+  out = ChatBoxLayout{};
+  for (int n : {1, 0}) {
+    if (e.LineLife[n] <= 0 || e.Line[n][0] == '\0') continue;
+    out.lines[out.count] = e.Line[n];
+    out.alphas[out.count] = e.LineLife[n] < 10 ? 128 : 255;
+    ++out.count;
+  }
+  if (out.count == 0) return false;
+  const float sx = KitScaleX(), sy = KitScaleY();
+  int widest = 0;
+  for (int i = 0; i < out.count; ++i) widest = std::max(widest, WidthOf(out.lines[i]));
+  const int w = widest + static_cast<int>(12 * sx);
+  const int h = out.count * L + static_cast<int>(4 * sy);
+  out.area = {PlateLeftInWindow(centreX - w / 2, w, WindowWidth(), e.ScreenReach),
+              bottomLine - static_cast<int>(6 * sy) - h, w, h};
+  return true;
+}
+
 }  // namespace
 
 void CGMHeadChat::Render() {
@@ -458,28 +494,32 @@ void CGMHeadChat::Render() {
     const HeadChatEntry& e = entries_[i];
     const bool npc = e.Owner != nullptr && e.Owner->Object.Kind == kPlateKindNpc;
     order.push_back(i);
-    boxes.push_back({e.ScreenX, e.ScreenY + (npc ? npcDrop : 0), e.Width, e.Height});
+    boxes.push_back({e.ScreenX, e.ScreenY + (npc ? npcDrop : 0), e.Width, e.Height,
+                     e.Owner != nullptr ? static_cast<int>(e.Owner->Key) : -1});
   }
-  // They climb above the monsters' life bars drawn under them too, but for
-  // a monster's own bar, which its plate stands on.
+  // They climb above the life bars drawn under them too, but for their own
+  // character's bar, which a monster's plate stands on.
   std::vector<PlateBox> bars;
-  for (const DrawnLifeBar& bar : LifeBarsDrawn()) {
-    const bool own = std::any_of(order.begin(), order.end(), [&](int i) {
-      const world::CHARACTER* owner = entries_[i].Owner;
-      return owner != nullptr && owner->Object.Kind == kPlateKindMonster && owner->Key == bar.key;
-    });
-    if (!own) bars.push_back({bar.left, bar.top, bar.width, bar.height});
-  }
+  for (const DrawnLifeBar& bar : LifeBarsDrawn())
+    bars.push_back({bar.left, bar.top, bar.width, bar.height, static_cast<int>(bar.key)});
   const std::vector<int> tops = StackPlates(boxes, bars);
   for (size_t n = 0; n < order.size(); ++n) {
     HeadChatEntry& e = entries_[order[n]];
     e.ScreenY += tops[n] - boxes[n].top;
     // A plate meeting the interface is not drawn: it would show over it.
     const PlateBox area = PlateArea(e, e.ScreenX, e.ScreenY);
-    // The notice board keeps clear of the hero's plate where it stands.
-    if (e.Owner != nullptr && e.Owner == world::Hero)
+    // The notice board keeps clear of the hero's plate where it stands, and
+    // of what he says in its box above it while the box shows.
+    if (e.Owner != nullptr && e.Owner == world::Hero) {
       NoteHeroPlatePart(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
                         static_cast<float>(area.height));
+      ChatBoxLayout said;
+      KitText().SetFont(kKitFontNormal);
+      if (HasChatBox(e) && !e.Owner->Object.Buffs.HasBuff(kHiddenBuff) &&
+          LayOutChatBox(e, e.ScreenX + e.Width / 2, e.ScreenY + (ShowsShopLine(e) ? L : 0), L, said))
+        NoteHeroPlatePart(static_cast<float>(said.area.left), static_cast<float>(said.area.top),
+                          static_cast<float>(said.area.width), static_cast<float>(said.area.height));
+    }
     if (!WorldOverlayClear(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
                            static_cast<float>(area.height)))
       continue;
@@ -529,7 +569,7 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
   };
 
   // a. The shop line: the label, then the short title right after it.
-  if (c != nullptr && e.ShopTitle[0] != '\0' && CPersonalShopTitleMap::GetInstance()->HasShopTitle(c)) {
+  if (ShowsShopLine(e)) {
     CPersonalShopTitleMap* titles = CPersonalShopTitleMap::GetInstance();
     text.SetFont(kKitFontBold);
     const std::string label = text::GetGlobalText(kShopLabelText);
@@ -543,7 +583,7 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
     lineY += L;
   }
   // b. The wide look puts a player's bubble lines in a box above the plate.
-  const bool chatBox = wide && kind == kPlateKindPlayer;
+  const bool chatBox = HasChatBox(e);
   if (chatBox) RenderChatBox(e, x + e.Width / 2, lineY, L);
 
   // d. NPC names sit lower; the wide look marks known NPCs with their icon.
@@ -642,39 +682,24 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
 }
 
 void CGMHeadChat::RenderChatBox(const HeadChatEntry& e, int centreX, int bottomLine, int L) {
-  const char* lines[2] = {};
-  int alphas[2] = {};
-  int count = 0;
-  for (int n : {1, 0}) {
-    if (e.LineLife[n] <= 0 || e.Line[n][0] == '\0') continue;
-    lines[count] = e.Line[n];
-    alphas[count] = e.LineLife[n] < 10 ? 128 : 255;
-    ++count;
-  }
-  if (count == 0) return;
   IKitTextRenderer& text = KitText();
-  const float sx = KitScaleX(), sy = KitScaleY();
   text.SetFont(kKitFontNormal);
-  int widest = 0, alpha = 0;
-  for (int i = 0; i < count; ++i) {
-    widest = std::max(widest, WidthOf(lines[i]));
-    alpha = std::max(alpha, alphas[i]);
-  }
-  const int w = widest + static_cast<int>(12 * sx);
-  const int h = count * L + static_cast<int>(4 * sy);
-  const int left = PlateLeftInWindow(centreX - w / 2, w, WindowWidth(), e.ScreenReach);
-  const int top = bottomLine - static_cast<int>(6 * sy) - h;
-  CheckWorldTextOnWindow("speech of " + std::string(e.Name, strnlen(e.Name, sizeof e.Name)), static_cast<float>(left),
-                         static_cast<float>(w), static_cast<float>(e.ScreenReach));
+  ChatBoxLayout box;
+  if (!LayOutChatBox(e, centreX, bottomLine, L, box)) return;
+  const float sy = KitScaleY();
+  const int alpha = std::max(box.alphas[0], box.alphas[1]);
+  const PlateBox& at = box.area;
+  CheckWorldTextOnWindow("speech of " + std::string(e.Name, strnlen(e.Name, sizeof e.Name)), static_cast<float>(at.left),
+                         static_cast<float>(at.width), static_cast<float>(e.ScreenReach));
   IKitDrawLayer& draw = KitDraw();
   draw.SetColor(0, 0, 0, alpha * 0.66f / 255.0f);
-  draw.ColorRect(static_cast<float>(left), static_cast<float>(top), static_cast<float>(w), static_cast<float>(h), 0.0f,
-                 0, false);
+  draw.ColorRect(static_cast<float>(at.left), static_cast<float>(at.top), static_cast<float>(at.width),
+                 static_cast<float>(at.height), 0.0f, 0, false);
   draw.EnableAlphaTestWhite();
   text.SetBgColor(0);
-  for (int i = 0; i < count; ++i) {
-    text.SetTextColor(Rgba(230, 230, 230, alphas[i]));
-    TextAtPixel(left, top + static_cast<int>(2 * sy) + i * L, lines[i], w, L, 3);
+  for (int i = 0; i < box.count; ++i) {
+    text.SetTextColor(Rgba(230, 230, 230, box.alphas[i]));
+    TextAtPixel(at.left, at.top + static_cast<int>(2 * sy) + i * L, box.lines[i], at.width, L, 3);
   }
 }
 

@@ -26,12 +26,18 @@ std::vector<int> StackPlates(const std::vector<PlateBox>& plates, const std::vec
   placed.reserve(fixed.size() + plates.size());
   for (const size_t index : order) {
     PlateBox box = plates[index];
+    // A plate stands on its own character's bar; the plates placed before it
+    // are other characters'.
+    const auto blocks = [&](size_t at) {
+      const PlateBox& other = placed[at];
+      return !(at < fixed.size() && box.owner >= 0 && other.owner == box.owner) && Cross(box, other);
+    };
     // Each move goes above one placed plate, so it ends within as many moves.
     for (size_t moves = 0; moves <= placed.size(); ++moves) {
-      const auto crossed =
-          std::find_if(placed.begin(), placed.end(), [&](const PlateBox& other) { return Cross(box, other); });
-      if (crossed == placed.end()) break;
-      box.top = crossed->top - box.height;
+      size_t crossed = 0;
+      while (crossed < placed.size() && !blocks(crossed)) ++crossed;
+      if (crossed == placed.size()) break;
+      box.top = placed[crossed].top - box.height;
     }
     tops[index] = box.top;
     placed.push_back(box);

@@ -1,8 +1,8 @@
-// The name plates over the world drawn clear of each other and of the
-// monsters' life bars: two characters standing a cell apart project their
+// The name plates over the world drawn clear of each other and of the life
+// bars drawn under them: two characters standing a cell apart project their
 // plates onto one place, so the one nearer the bottom of the screen keeps
 // its place and each later one that would cross a plate already placed, or
-// a bar, climbs above it. A plate over a
+// another character's bar, climbs above it. A plate over a
 // character standing near the window's side moves sideways inside the
 // window, so its name and speech show whole.
 #pragma once
@@ -11,9 +11,11 @@
 
 namespace qx::ui::overhead {
 
-// One plate as drawn, in window pixels.
+// One plate (or bar) as drawn, in window pixels, and the key of the
+// character it stands over (-1 for none).
 struct PlateBox {
   int left = 0, top = 0, width = 0, height = 0;
+  int owner = -1;
 };
 
 // The tops the plates are drawn at, in the order given: the plate whose
@@ -21,7 +23,8 @@ struct PlateBox {
 // crosses a plate placed before it moves up until its bottom meets that
 // plate's top, as often as it meets another. The `fixed` boxes (the life
 // bars drawn before the plates) keep their places: a plate crossing one
-// climbs above it the same way.
+// climbs above it the same way, but for one of its own character, which it
+// stands on.
 std::vector<int> StackPlates(const std::vector<PlateBox>& plates, const std::vector<PlateBox>& fixed = {});
 
 // The left edge a box `width` wide centred at `left` + width / 2 over a

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "ui/kit/GuildMarks.h"
 #include "ui/overhead/OverheadPass.h"
 #include "ui/overhead/OverheadText.h"
+#include "ui/WorldOverlayPlaces.h"
 #include "ui/social/GensRankingWindow.h"
 
 namespace qx::ui::overhead::overheadtest {
@@ -435,6 +437,69 @@ TEST_F(HeadChatTest, TheWideLookDrawsBorderlessPlatesNpcIconsAndAChatBoxAbovePla
   EXPECT_FALSE(draw.OfKind("rect").empty()) << "on its translucent black box";
   client::GetClientCustomData().SetFeatureBlock(saved);
   assets::CGlobalBitmap::GetInstance().UnloadImage(kNpcIconTexture, true);
+}
+
+// In the wide look the hero's speech stands in its box above his plate: the
+// place the notice board keeps clear of holds the box while it shows and the
+// plate alone once his lines have gone; another player's box beside him is
+// not the hero's.
+TEST_F(HeadChatTest, TheHerosSpeechBoxIsPartOfThePlaceTheNoticesKeepClearOf) {
+  // The wide look for this test only, and no places left for the next.
+  struct WideLook {
+    WideLook() {
+      auto block = saved;
+      block[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
+      client::GetClientCustomData().SetFeatureBlock(block);
+    }
+    ~WideLook() {
+      client::GetClientCustomData().SetFeatureBlock(saved);
+      ForgetWorldOverlayPlaces();
+    }
+    const std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> saved =
+        client::GetClientCustomData().FeatureBlock();
+  } wide;
+  world::CHARACTER& hero = Place(169, kPlateKindPlayer, "Halvard", 1000.0f, 1400.0f);
+  world::CHARACTER& ann = Place(170, kPlateKindPlayer, "Ann", 1800.0f, 1400.0f);
+  world::Hero = &hero;
+  // The translucent box drawn under a line said.
+  const auto speechBox = [&](const char* line) {
+    const std::vector<kittest::TextCall> said = Drawn(line);
+    EXPECT_EQ(said.size(), 1u) << line;
+    kittest::DrawCall box;
+    for (const kittest::DrawCall& call : draw.OfKind("rect"))
+      if (!said.empty() && call.y <= said[0].y && call.y + call.h >= said[0].y + said[0].h && call.x <= said[0].x &&
+          call.x + call.w >= said[0].x + said[0].w)
+        box = call;
+    EXPECT_GT(box.w, 0.0f) << "no box under \"" << line << "\"";
+    return box;
+  };
+  Chat().AddChat("Halvard", "vendo espada", &hero, kHeadChatBubble);
+  Chat().AddChat("Ann", "ola a todos voces", &ann, kHeadChatBubble);
+  ForgetWorldOverlayPlaces();
+  Chat().Render();
+  const kittest::DrawCall his = speechBox("vendo espada"), hers = speechBox("ola a todos voces");
+  const HeadChatEntry& plate = EntryOf(hero);
+  ASSERT_LT(his.y + his.h, static_cast<float>(plate.ScreenY)) << "the box stands above the plate";
+  float left = 0, top = 0, right = 0, bottom = 0;
+  ASSERT_TRUE(HeroPlateArea(left, top, right, bottom));
+  EXPECT_LE(left, his.x);
+  EXPECT_LE(top, his.y) << "the place starts under the top of his speech box";
+  EXPECT_GE(right, his.x + his.w);
+  EXPECT_GE(bottom, static_cast<float>(plate.ScreenY + plate.Height)) << "and holds his plate";
+  EXPECT_TRUE(hers.x >= right || hers.x + hers.w <= left) << "her box beside him is not his";
+
+  // His line gone, his name still shown: the place is the plate's alone.
+  for (int i = 0; i < kHeadChatEntries; ++i) {
+    HeadChatEntry& e = Chat().Entries()[i];
+    if (e.Owner != &hero) continue;
+    e.LineLife[0] = e.LineLife[1] = 0;
+    e.NameLife = std::max(e.NameLife, 10);
+  }
+  ForgetWorldOverlayPlaces();
+  text.calls.clear();
+  Chat().Render();
+  ASSERT_TRUE(HeroPlateArea(left, top, right, bottom));
+  EXPECT_EQ(top, static_cast<float>(EntryOf(hero).ScreenY)) << "nothing said: the plate's top";
 }
 
 // A player of a faction carries its mark at half size left of the plate,

@@ -2,10 +2,13 @@
 // rule on its own, then two and three NPCs a cell apart named with Alt held.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "tests/ui/overhead/OverheadTestSupport.h"
+#include "ui/hud/HealthBarOverlay.h"
+#include "ui/hud/HealthBarPass.h"
 #include "ui/overhead/OverheadPass.h"
 #include "ui/overhead/PlateStacking.h"
 #include "ui/WorldOverlayPlaces.h"
@@ -58,7 +61,21 @@ INSTANTIATE_TEST_SUITE_P(
         StackCase{"APlateClimbsAboveTheBarAndTheNextAboveIt",
                   {{100, 215, 60, 12}, {130, 200, 60, 12}, {150, 188, 60, 12}},
                   {215, 191, 179},
-                  {{120, 203, 96, 9}}}),
+                  {{120, 203, 96, 9}}},
+        // Players' bars count as a monster's do: a guild title over another player's bar climbs above it,
+        // while each plate keeps its place over its own character's bar.
+        StackCase{"AGuildTitleCrossingAnotherPlayersBarClimbsAboveIt",
+                  {{100, 200, 60, 24, 7}},
+                  {192},
+                  {{92, 216, 76, 8, 8}}},
+        StackCase{"APlateKeepsItsPlaceOnItsOwnCharactersBar", {{100, 200, 60, 24, 7}}, {200}, {{92, 216, 76, 8, 7}}},
+        StackCase{"APlateOfNoCharacterClimbsAboveEveryBar", {{100, 200, 60, 24}}, {192}, {{92, 216, 76, 8, 7}}},
+        // Two players side by side, each plate over its own bar and across the other's: each climbs above
+        // the other's bar only, the second then above the first plate too.
+        StackCase{"PlayersSideBySideClimbAboveEachOthersBars",
+                  {{100, 200, 60, 24, 7}, {140, 200, 60, 24, 8}},
+                  {194, 170},
+                  {{92, 216, 76, 8, 7}, {132, 218, 76, 8, 8}}}),
     [](const ::testing::TestParamInfo<StackCase>& p) { return std::string(p.param.name); });
 
 // A plate near the window's side moves inside it while any of it and of its
@@ -161,6 +178,49 @@ TEST_F(AltNamesTest, APlateClimbsAboveAMonstersLifeBarItWouldCross) {
   ForgetWorldOverlayPlaces();
   ASSERT_EQ(again.size(), 1u);
   EXPECT_EQ(again.front().top, said.front().top) << "a monster's plate keeps its place on its own bar";
+}
+
+// Two players named a little apart, the bar over the one on the right drawn
+// wide to its left, across both names (as a skin's wide bar over a crowd
+// lies): the other player's guild and name climb above it, as over a
+// monster's bar; her own plate keeps its place on her own bar.
+TEST_F(AltNamesTest, APlateClimbsAboveAnotherPlayersLifeBarButNotItsOwn) {
+  GetOverheadNeighbourHooks().nameKeyHeld = [] { return true; };
+  hud::HealthBarOverlay& bars = hud::HealthBarOverlay::GetInstance();
+  bars.Clear();
+  bars.ResetSkins();
+  bars.LoadSkinsFromText(R"({"elements":{"fill":{"texture":"a.png","src":[0,0,100,10]}},
+      "player":{"life":[{"element":"fill","layout":[-400,-150,420,300]}]}})");
+  Place(175, kPlateKindPlayer, "Halvard", 1000.0f, 1000.0f);
+  world::CHARACTER& ann = Place(177, kPlateKindPlayer, "Ann", 1150.0f, 1000.0f);
+  bars.SetBar(ann.Key, 1, 100, 0, 0, 0);
+  ForgetWorldOverlayPlaces();
+  text.calls.clear();
+  RenderOverheadTexts();
+  const std::vector<Cell> before = Cells({"Halvard", "Ann"});
+  ASSERT_EQ(before.size(), 2u) << "both names are drawn";
+
+  ForgetWorldOverlayPlaces();
+  hud::RenderHealthBars(-1);
+  const std::vector<DrawnLifeBar> drawn = LifeBarsDrawn();
+  const auto hers = std::find_if(drawn.begin(), drawn.end(), [&](const DrawnLifeBar& b) { return b.key == ann.Key; });
+  ASSERT_NE(hers, drawn.end()) << "her bar is not among the bars the plates keep clear of";
+  const DrawnLifeBar bar = *hers;
+  const auto crosses = [&bar](const Cell& c) {
+    return c.left < bar.left + bar.width && bar.left < c.right && c.top < bar.top + bar.height && bar.top < c.bottom;
+  };
+  ASSERT_TRUE(crosses(before[0]) && crosses(before[1])) << "the bar does not lie across both names";
+  text.calls.clear();
+  RenderOverheadTexts();
+  const std::vector<Cell> after = Cells({"Halvard", "Ann"});
+  ForgetWorldOverlayPlaces();
+  bars.Clear();
+  bars.ResetSkins();
+  ASSERT_EQ(after.size(), 2u) << "both names are drawn";
+  EXPECT_FALSE(crosses(after[0])) << "his name at " << after[0].top << ".." << after[0].bottom << " crosses her bar at "
+                                  << bar.top << ".." << bar.top + bar.height;
+  EXPECT_EQ(after[0].left, before[0].left) << "his plate climbs straight up";
+  EXPECT_EQ(after[1].top, before[1].top) << "her plate keeps its place on her own bar";
 }
 
 }  // namespace
