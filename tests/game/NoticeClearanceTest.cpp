@@ -46,6 +46,27 @@ namespace notice_clearance_test {
 constexpr unsigned kOptionWindow = 35, kInventory = 13;
 constexpr char kWelcome[] = "Bem-vindo ao Vale das Brumas, Halvard!";
 
+// The board's column as the notices' document calls last placed it (the
+// given top and height where they set none), and whether the welcome line
+// stood on it.
+struct BoardColumn {
+  float top = 0;
+  float height = 0;
+  bool welcomeShown = false;
+};
+BoardColumn ReadBoardColumn(const std::vector<std::string>& calls, float top, float height) {
+  BoardColumn column{top, height, false};
+  const std::string prefix = "property MonsterDieNotice nt_board ";
+  for (const std::string& call : calls) {
+    if (call.rfind(prefix + "top=", 0) == 0) column.top = std::stof(call.substr(prefix.size() + 4));
+    if (call.rfind(prefix + "height=", 0) == 0 && call.back() == 'x')
+      column.height = std::stof(call.substr(prefix.size() + 7));
+    if (call.rfind("inner MonsterDieNotice line1 ", 0) == 0 && call.find(kWelcome) != std::string::npos)
+      column.welcomeShown = true;
+  }
+  return column;
+}
+
 // An 800 x 600 screen with the main scene's windows, the ranking panel among
 // them; the client log in a folder of the test's own.
 class NoticeClearanceTest : public network::testing::SentRequestTest {
@@ -156,13 +177,7 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnStandsClearOfAWindowOfAnyLayerOverIts
     ASSERT_GE(CreateNotice(kWelcome, 0), 1);
     RenderNotices();
     RenderNotices();
-    float columnTop = -1, columnHeight = -1;
-    const std::string prefix = "property MonsterDieNotice nt_board ";
-    for (const std::string& call : documents.Take()) {
-      if (call.rfind(prefix + "top=", 0) == 0) columnTop = std::stof(call.substr(prefix.size() + 4));
-      if (call.rfind(prefix + "height=", 0) == 0 && call.back() == 'x')
-        columnHeight = std::stof(call.substr(prefix.size() + 7));
-    }
+    const auto [columnTop, columnHeight, welcomeShown] = ReadBoardColumn(documents.Take(), -1, -1);
     ASSERT_GE(columnTop, 0.0f) << "the column was not moved beside the window";
     ASSERT_GE(columnHeight, 20.0f * client::UiScaleY) << "the column holds no line";
     const float sy = client::UiScaleY;
@@ -225,15 +240,8 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveTheHerosLifeBarAndNamePlate)
     }
     ASSERT_LT(plateTop, 0.41f * static_cast<float>(c.height)) << "the plate stands outside the sheet's column";
     // Where the sheet puts the column unless the board moved it.
-    float columnTop = 0, columnHeight = 0.41f * static_cast<float>(c.height);
-    bool shown = false;
-    const std::string prefix = "property MonsterDieNotice nt_board ";
-    for (const std::string& call : documents.Take()) {
-      if (call.rfind(prefix + "top=", 0) == 0) columnTop = std::stof(call.substr(prefix.size() + 4));
-      if (call.rfind(prefix + "height=", 0) == 0 && call.back() == 'x')
-        columnHeight = std::stof(call.substr(prefix.size() + 7));
-      if (call.rfind("inner MonsterDieNotice line1 ", 0) == 0 && call.find(kWelcome) != std::string::npos) shown = true;
-    }
+    const auto [columnTop, columnHeight, shown] =
+        ReadBoardColumn(documents.Take(), 0, 0.41f * static_cast<float>(c.height));
     EXPECT_TRUE(shown) << "the welcome line is not on the board";
     EXPECT_LE(columnTop + columnHeight, plateTop)
         << "the column " << columnTop << " + " << columnHeight << " px meets the hero's plate at " << plateTop;
@@ -316,15 +324,8 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveWhatTheHeroSays) {
       if (call.text == kSaid) saidTop = static_cast<float>(call.y) * client::UiScaleY;
     ASSERT_GE(saidTop, 0.0f) << "his speech is not drawn";
     ASSERT_LT(saidTop, 0.41f * static_cast<float>(c.height)) << "his speech stands outside the sheet's column";
-    float columnTop = 0, columnHeight = 0.41f * static_cast<float>(c.height);
-    bool shown = false;
-    const std::string prefix = "property MonsterDieNotice nt_board ";
-    for (const std::string& call : documents.Take()) {
-      if (call.rfind(prefix + "top=", 0) == 0) columnTop = std::stof(call.substr(prefix.size() + 4));
-      if (call.rfind(prefix + "height=", 0) == 0 && call.back() == 'x')
-        columnHeight = std::stof(call.substr(prefix.size() + 7));
-      if (call.rfind("inner MonsterDieNotice line1 ", 0) == 0 && call.find(kWelcome) != std::string::npos) shown = true;
-    }
+    const auto [columnTop, columnHeight, shown] =
+        ReadBoardColumn(documents.Take(), 0, 0.41f * static_cast<float>(c.height));
     EXPECT_TRUE(shown) << "the welcome line is not on the board";
     EXPECT_LE(columnTop + columnHeight, saidTop)
         << "the column " << columnTop << " + " << columnHeight << " px meets what he says at " << saidTop;

@@ -32,6 +32,67 @@ namespace {
 
 constexpr char kFace[] = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 
+// The advanced statistics window's data: its title, open and loaded, the
+// account lines (label, value, whether it warns) and the sections, each a
+// heading over its rows (name, value); a section without a heading adds rows alone.
+struct StatsSection {
+  std::string heading;
+  std::vector<std::pair<std::string, std::string>> rows;
+};
+rml::DataTree AdvancedStatsTree(const std::vector<std::tuple<std::string, std::string, bool>>& account,
+                                const std::vector<StatsSection>& sections) {
+  rml::DataTree tree;
+  tree["Title"] = rml::DataTree::Text("Status avan\xC3\xA7" "ados");
+  tree["Open"] = rml::DataTree::Bool(true);
+  tree["Loading"] = rml::DataTree::Bool(false);
+  rml::DataTree& accountLines = tree["Account"];
+  accountLines.kind = rml::DataTree::Kind::Array;
+  for (const auto& [label, value, warn] : account) {
+    rml::DataTree& line = accountLines.Append();
+    line["Label"] = rml::DataTree::Text(label);
+    line["Value"] = rml::DataTree::Text(value);
+    line["Good"] = rml::DataTree::Bool(false);
+    line["Warn"] = rml::DataTree::Bool(warn);
+  }
+  rml::DataTree& list = tree["Rows"];
+  list.kind = rml::DataTree::Kind::Array;
+  for (const StatsSection& section : sections) {
+    if (!section.heading.empty()) {
+      rml::DataTree& head = list.Append();
+      head["Head"] = rml::DataTree::Bool(true);
+      head["Name"] = rml::DataTree::Text(section.heading);
+    }
+    for (const auto& [name, value] : section.rows) {
+      rml::DataTree& row = list.Append();
+      row["Head"] = rml::DataTree::Bool(false);
+      row["Name"] = rml::DataTree::Text(name);
+      row["Value"] = rml::DataTree::Text(value);
+    }
+  }
+  return tree;
+}
+
+// The sample's advanced statistics document in the context, bound to the
+// tree (which must outlive it), its window at the top left, width x height,
+// shown open; null when any of it fails.
+rml::Document* ShowAdvancedStats(rml::Context& context, rml::DataTree& tree, int width, int height) {
+  rml::DataModel* model = context.CreateDataModel("AdvancedStatsData");
+  if (model == nullptr) return nullptr;
+  rml::BindDataTree(*model, tree);
+  rml::Document* document = context.LoadDocumentFromText(SampleAdvancedStatsDocumentText(), "Data/UI/AdvancedStats.rml",
+                                                         [](const std::string&, std::string&) { return false; });
+  if (document == nullptr) return nullptr;
+  rml::Element* window = document->Body().FindById("adv_window");
+  if (window == nullptr) return nullptr;
+  for (const auto& [name, value] : std::map<std::string, std::string>{
+           {"left", "0px"}, {"top", "0px"}, {"width", std::to_string(width) + "px"},
+           {"height", std::to_string(height) + "px"}})
+    if (!window->SetProperty(name, value)) return nullptr;
+  document->Body().SetClass("open", true);
+  context.ShowDocument(document);
+  return document;
+}
+
 struct RecordingReport final : rml::IRmlLayoutReport {
   void TextShown(const rml::Document&, const std::string& text) override { shown.push_back(text); }
   void TextOutsideBox(const rml::Document&, const std::string& text, const rml::ReportRect&, const rml::ReportRect&,
@@ -154,38 +215,12 @@ TEST(SampleAdvancedStats, LongRowNamesReadClearOfTheirValues) {
   ASSERT_TRUE(snapshot.Initialise(400, 500, face));
   snapshot.Fonts().SetSizeRule([](const std::string&, float size) { return size > 0 && size < 14 ? 14.0f : size; });
   rml::Context context("advanced", snapshot.Fonts(), 400, 500);
-  rml::DataModel* model = context.CreateDataModel("AdvancedStatsData");
-  ASSERT_NE(model, nullptr);
   const std::vector<std::pair<std::string, std::string>> rows = {
       {"Refino Excellent (soma)", "100,00%"}, {"Refino Excellent (maior)", "12,34%"},
       {"Dano Excellent", "7,5%"}, {"HP ao ser atingido", "1.234"}, {"Conjunto: Redu\xC3\xA7\xC3\xA3o", "15%"}};
-  rml::DataTree tree;
-  tree["Title"] = rml::DataTree::Text("Status avan\xC3\xA7" "ados");
-  tree["Open"] = rml::DataTree::Bool(true);
-  tree["Loading"] = rml::DataTree::Bool(false);
-  tree["Account"].kind = rml::DataTree::Kind::Array;
-  rml::DataTree& list = tree["Rows"];
-  list.kind = rml::DataTree::Kind::Array;
-  rml::DataTree& head = list.Append();
-  head["Head"] = rml::DataTree::Bool(true);
-  head["Name"] = rml::DataTree::Text("B\xC3\xB4nus de Estrelas");
-  for (const auto& [name, value] : rows) {
-    rml::DataTree& row = list.Append();
-    row["Head"] = rml::DataTree::Bool(false);
-    row["Name"] = rml::DataTree::Text(name);
-    row["Value"] = rml::DataTree::Text(value);
-  }
-  rml::BindDataTree(*model, tree);
-  rml::Document* document = context.LoadDocumentFromText(SampleAdvancedStatsDocumentText(), "Data/UI/AdvancedStats.rml",
-                                                         [](const std::string&, std::string&) { return false; });
+  rml::DataTree tree = AdvancedStatsTree({}, {{"B\xC3\xB4nus de Estrelas", rows}});
+  rml::Document* document = ShowAdvancedStats(context, tree, 190, 429);
   ASSERT_NE(document, nullptr);
-  rml::Element* window = document->Body().FindById("adv_window");
-  ASSERT_NE(window, nullptr);
-  for (const auto& [name, value] : std::map<std::string, std::string>{
-           {"left", "0px"}, {"top", "0px"}, {"width", "190px"}, {"height", "429px"}})
-    ASSERT_TRUE(window->SetProperty(name, value)) << name;
-  document->Body().SetClass("open", true);
-  context.ShowDocument(document);
   snapshot.Render(context);
 
   const rml::Element* rowList = document->Body().FindById("adv_rows");
@@ -258,48 +293,14 @@ TEST(SampleAdvancedStats, TheScrolledRowsClipAtTheirListUnderTheAccountBox) {
     snapshot.Fonts().SetSizeRule(
         [minimum](const std::string&, float size) { return size > 0 && size < minimum ? minimum : size; });
     rml::Context context("advanced", snapshot.Fonts(), kWidth, kHeight);
-    rml::DataModel* model = context.CreateDataModel("AdvancedStatsData");
-    ASSERT_NE(model, nullptr);
-    rml::DataTree tree;
-    tree["Title"] = rml::DataTree::Text("Status avan\xC3\xA7" "ados");
-    tree["Open"] = rml::DataTree::Bool(true);
-    tree["Loading"] = rml::DataTree::Bool(false);
-    rml::DataTree& accountLines = tree["Account"];
-    accountLines.kind = rml::DataTree::Kind::Array;
-    for (const auto& [label, value, warn] : std::vector<std::tuple<std::string, std::string, bool>>{
-             {"Trava", "Desativada", true}, {"Conta", "Free", false}, {"Expira em", "-", false}}) {
-      rml::DataTree& line = accountLines.Append();
-      line["Label"] = rml::DataTree::Text(label);
-      line["Value"] = rml::DataTree::Text(value);
-      line["Good"] = rml::DataTree::Bool(false);
-      line["Warn"] = rml::DataTree::Bool(warn);
-    }
-    rml::DataTree& list = tree["Rows"];
-    list.kind = rml::DataTree::Kind::Array;
+    std::vector<StatsSection> sections;
     for (const char* group : {"Ataque", "Defesa", "Resist\xC3\xAAncias", "Recupera\xC3\xA7\xC3\xA3o Total",
-                              "B\xC3\xB4nus de Cole\xC3\xA7\xC3\xA3o", "B\xC3\xB4nus de Estrelas"}) {
-      rml::DataTree& head = list.Append();
-      head["Head"] = rml::DataTree::Bool(true);
-      head["Name"] = rml::DataTree::Text(group);
-      for (const char* name : {"Taxa de Acerto", "Dano Cr\xC3\xADtico", "Dano Excellent"}) {
-        rml::DataTree& row = list.Append();
-        row["Head"] = rml::DataTree::Bool(false);
-        row["Name"] = rml::DataTree::Text(name);
-        row["Value"] = rml::DataTree::Text("12,5%");
-      }
-    }
-    rml::BindDataTree(*model, tree);
-    rml::Document* document = context.LoadDocumentFromText(SampleAdvancedStatsDocumentText(), "Data/UI/AdvancedStats.rml",
-                                                           [](const std::string&, std::string&) { return false; });
+                              "B\xC3\xB4nus de Cole\xC3\xA7\xC3\xA3o", "B\xC3\xB4nus de Estrelas"})
+      sections.push_back({group, {{"Taxa de Acerto", "12,5%"}, {"Dano Cr\xC3\xADtico", "12,5%"}, {"Dano Excellent", "12,5%"}}});
+    rml::DataTree tree =
+        AdvancedStatsTree({{"Trava", "Desativada", true}, {"Conta", "Free", false}, {"Expira em", "-", false}}, sections);
+    rml::Document* document = ShowAdvancedStats(context, tree, kWidth, kHeight);
     ASSERT_NE(document, nullptr);
-    rml::Element* window = document->Body().FindById("adv_window");
-    ASSERT_NE(window, nullptr);
-    for (const auto& [name, value] : std::map<std::string, std::string>{
-             {"left", "0px"}, {"top", "0px"}, {"width", std::to_string(kWidth) + "px"},
-             {"height", std::to_string(kHeight) + "px"}})
-      ASSERT_TRUE(window->SetProperty(name, value)) << name;
-    document->Body().SetClass("open", true);
-    context.ShowDocument(document);
     const std::vector<uint8_t> before = snapshot.Render(context);
     rml::Element* rows = document->Body().FindById("adv_rows");
     const rml::Element* accountBox = document->Body().FindById("adv_account");
@@ -372,54 +373,17 @@ TEST_P(SampleAdvancedStatsWheel, TheWheelEndsOnWholeRows) {
   snapshot.Fonts().SetSizeRule(
       [minimum](const std::string&, float size) { return size > 0 && size < minimum ? minimum : size; });
   rml::Context context("advanced", snapshot.Fonts(), c.width, c.height);
-  rml::DataModel* model = context.CreateDataModel("AdvancedStatsData");
-  ASSERT_NE(model, nullptr);
-  rml::DataTree tree;
-  tree["Title"] = rml::DataTree::Text("Status avan\xC3\xA7" "ados");
-  tree["Open"] = rml::DataTree::Bool(true);
-  tree["Loading"] = rml::DataTree::Bool(false);
-  rml::DataTree& accountLines = tree["Account"];
-  accountLines.kind = rml::DataTree::Kind::Array;
-  for (const auto& [label, value] : std::vector<std::pair<std::string, std::string>>{
-           {"Trava", "Desativada"}, {"Conta", "Free"}, {"Expira em", "-"}}) {
-    rml::DataTree& line = accountLines.Append();
-    line["Label"] = rml::DataTree::Text(label);
-    line["Value"] = rml::DataTree::Text(value);
-  }
-  rml::DataTree& list = tree["Rows"];
-  list.kind = rml::DataTree::Kind::Array;
-  const std::vector<std::pair<const char*, std::vector<std::pair<const char*, const char*>>>> sections = {
-      {"Ataque", {{"Taxa de Acerto", "1.250"}, {"Dano Cr\xC3\xADtico", "12,5%"}, {"Dano Excellent", "7,5%"}}},
-      {"Defesa", {{"Taxa de Defesa", "980"}, {"Redu\xC3\xA7\xC3\xA3o de Dano", "4%"}}},
-      {"Resist\xC3\xAAncias", {{"Gelo", "3"}, {"Veneno", "3"}, {"Raio", "0"}, {"Fogo", "2"}}},
-      {"Recupera\xC3\xA7\xC3\xA3o Total", {{"HP ao ser atingido", "1.234"}, {"Mana por golpe", "15"}}},
-      {"B\xC3\xB4nus de Cole\xC3\xA7\xC3\xA3o", {{"Dano", "+2%"}, {"Defesa", "+1%"}}},
-      {"B\xC3\xB4nus de Estrelas",
-       {{"Dano Excellent", "7,5%"}, {"Refino Excellent (soma)", "100,00%"}, {"Refino Excellent (maior)", "12,34%"}}},
-  };
-  for (const auto& [group, rows] : sections) {
-    rml::DataTree& head = list.Append();
-    head["Head"] = rml::DataTree::Bool(true);
-    head["Name"] = rml::DataTree::Text(group);
-    for (const auto& [name, value] : rows) {
-      rml::DataTree& row = list.Append();
-      row["Head"] = rml::DataTree::Bool(false);
-      row["Name"] = rml::DataTree::Text(name);
-      row["Value"] = rml::DataTree::Text(value);
-    }
-  }
-  rml::BindDataTree(*model, tree);
-  rml::Document* document = context.LoadDocumentFromText(SampleAdvancedStatsDocumentText(), "Data/UI/AdvancedStats.rml",
-                                                         [](const std::string&, std::string&) { return false; });
+  rml::DataTree tree = AdvancedStatsTree(
+      {{"Trava", "Desativada", false}, {"Conta", "Free", false}, {"Expira em", "-", false}},
+      {{"Ataque", {{"Taxa de Acerto", "1.250"}, {"Dano Cr\xC3\xADtico", "12,5%"}, {"Dano Excellent", "7,5%"}}},
+       {"Defesa", {{"Taxa de Defesa", "980"}, {"Redu\xC3\xA7\xC3\xA3o de Dano", "4%"}}},
+       {"Resist\xC3\xAAncias", {{"Gelo", "3"}, {"Veneno", "3"}, {"Raio", "0"}, {"Fogo", "2"}}},
+       {"Recupera\xC3\xA7\xC3\xA3o Total", {{"HP ao ser atingido", "1.234"}, {"Mana por golpe", "15"}}},
+       {"B\xC3\xB4nus de Cole\xC3\xA7\xC3\xA3o", {{"Dano", "+2%"}, {"Defesa", "+1%"}}},
+       {"B\xC3\xB4nus de Estrelas",
+        {{"Dano Excellent", "7,5%"}, {"Refino Excellent (soma)", "100,00%"}, {"Refino Excellent (maior)", "12,34%"}}}});
+  rml::Document* document = ShowAdvancedStats(context, tree, c.width, c.height);
   ASSERT_NE(document, nullptr);
-  rml::Element* window = document->Body().FindById("adv_window");
-  ASSERT_NE(window, nullptr);
-  for (const auto& [name, value] : std::map<std::string, std::string>{
-           {"left", "0px"}, {"top", "0px"}, {"width", std::to_string(c.width) + "px"},
-           {"height", std::to_string(c.height) + "px"}})
-    ASSERT_TRUE(window->SetProperty(name, value)) << name;
-  document->Body().SetClass("open", true);
-  context.ShowDocument(document);
   snapshot.Render(context);
   rml::Element* rows = document->Body().FindById("adv_rows");
   ASSERT_NE(rows, nullptr);
