@@ -806,6 +806,33 @@ TEST_F(DemoWoundedHeroTest, AHeroWhoFightsWithoutRestDiesAndComesBackToLifeOnThe
   EXPECT_TRUE(struck);
 }
 
+// Sigrun enters the valley in its autumn (world 0): she comes back to life
+// there, on the join cell, not in the valley's other world.
+class DemoWoundedAutumnHeroTest : public DemoWoundedHeroTest {
+ protected:
+  std::string HeroName() const override { return "Sigrun"; }
+};
+
+TEST_F(DemoWoundedAutumnHeroTest, AHeroWhoDiesInTheAutumnValleyComesBackToLifeInIt) {
+  int64_t diedAt = -1;
+  for (int64_t t = kEntryMs; t <= kEntryMs + 30 * 60 * 1000 && diedAt < 0; t += 500) {
+    HeroFrames h = ReadHeroFrames(reader_.Tick(t));
+    for (const Bytes& f : Attack(kMonsters[0].key)) h.all.push_back(f);
+    if (h.died) diedAt = t;
+  }
+  ASSERT_GE(diedAt, 0) << "half an hour of fighting did not kill her";
+  for (int64_t t = diedAt + 500; t < diedAt + kHeroRevivalMs; t += 500) reader_.Tick(t);
+  const HeroFrames back = ReadHeroFrames(reader_.Tick(diedAt + kHeroRevivalMs));
+  ASSERT_EQ(back.revivals.size(), 1u);
+  // The revival's body: cell x, cell y, world, direction, then the figures (36 bytes).
+  const Bytes& revival = back.revivals[0];
+  ASSERT_GE(revival.size(), 36u);
+  const size_t body = revival.size() - 36;
+  EXPECT_EQ(revival[body], kJoinCellX);
+  EXPECT_EQ(revival[body + 1], kJoinCellY);
+  EXPECT_EQ(revival[body + 2], 0) << "she comes back in the world she entered";
+}
+
 // A hero who leaves for the character selection while he lies dead comes
 // back into the world with the full life his revival would have given him.
 TEST_F(DemoWoundedHeroTest, AHeroWhoLeavesWhileDeadEntersAgainWithFullLife) {

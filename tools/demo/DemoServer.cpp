@@ -650,6 +650,7 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   answers.push_back(test::MakeHeroGearScoreFrame(test::kDemoHeroEquipmentScore, test::kDemoHeroGearScore));
   // What the server works out for the hero: the sheet's damage, defence and speeds.
   heroClass_ = heroClass;
+  revivalWorld_ = test::FindSamplePlaceOfWorld(where.world) == nullptr ? where.world : kJoinWorld;
   answers.push_back(SheetFiguresFrame(entry.life, entry.mana));
   // The bag's mount in use with the hero on foot; a valley player shows an item in the chat.
   for (Bytes& frame : customFeatures_.EntryFrames()) answers.push_back(std::move(frame));
@@ -787,7 +788,7 @@ std::vector<Bytes> DemoRequestReader::ReviveHero() {
   test::HeroRevival revival;
   revival.x = kJoinCellX;
   revival.y = kJoinCellY;
-  revival.world = kJoinWorld;
+  revival.world = revivalWorld_;
   revival.direction = DemoJoinMapWorld().direction;
   revival.life = itemMoves_.Life();
   revival.mana = itemMoves_.Mana();
@@ -796,7 +797,7 @@ std::vector<Bytes> DemoRequestReader::ReviveHero() {
   revival.experience = heroExperience_ + (world_.Kills() - killsAtExperience_) * kKillExperience;
   revival.money = itemMoves_.Money();
   log_("the hero comes back to life at " + std::to_string(kJoinCellX) + "," + std::to_string(kJoinCellY) +
-       " of world " + std::to_string(kJoinWorld) + ", life " + std::to_string(revival.life));
+       " of world " + std::to_string(revival.world) + ", life " + std::to_string(revival.life));
   log_("hero state: " + itemMoves_.StateLine());
   std::vector<Bytes> answers{test::MakeRevivalFrame(revival)};
   for (Bytes& frame : world_.HeroRevived()) answers.push_back(std::move(frame));

@@ -271,6 +271,9 @@ class DemoRequestReader {
   // What his class and level give the hero in the world: his maxima of life, mana, shield and AG.
   test::DemoHeroBuild heroBuild_ = test::DemoHeroBuildOf(12, 0x10);
   uint8_t heroClass_ = 0x10;  // the entered hero's class byte of the character list
+  // The valley's world the hero comes back to life in: the one he entered
+  // (world 0 is its autumn), the valley's own when he entered beyond it.
+  uint8_t revivalWorld_ = kJoinWorld;
   // The hero's experience as the client holds it: the entry's (or the last
   // level up's), and the kills since then (world_.Kills() at that time).
   uint64_t heroExperience_ = test::kSampleHeroExperience;
