@@ -736,6 +736,10 @@ void LayoutEngine::MeasureOverflow(Element& e) {
   if (const float snapped = SnappedScrollEnd(e, true, endY); snapped > endY) b.contentHeight = b.ContentHeight() + snapped;
   b.scrollX = std::clamp(b.scrollX, 0.0f, std::max(0.0f, b.contentWidth - b.ContentWidth()));
   b.scrollY = std::clamp(b.scrollY, 0.0f, std::max(0.0f, b.contentHeight - b.ContentHeight()));
+  // A position kept from before (rows that changed, the window opened again at
+  // another size) rests on a row's start again, not across one.
+  b.scrollX = SnappedRestingPosition(e, false, b.scrollX);
+  b.scrollY = SnappedRestingPosition(e, true, b.scrollY);
 }
 
 float LayoutEngine::LayoutChildren(Element& e, float x, float y, float width, float height) {

@@ -84,6 +84,15 @@ float SnappedPosition(const Element& e, bool vertical, float to, float limit, co
   return found ? best : to;
 }
 
+}  // namespace
+
+float SnappedRestingPosition(const Element& e, bool vertical, float at) {
+  if (!IsScrollContainer(e, vertical) || !SnapsOn(e, vertical)) return at;
+  return SnappedPosition(e, vertical, at, vertical ? MaxScrollY(e) : MaxScrollX(e), nullptr);
+}
+
+namespace {
+
 bool MoveTo(Element& e, float x, float y) {
   LayoutBox& b = e.MutableBox();
   if (x == b.scrollX && y == b.scrollY) return false;

@@ -22,6 +22,11 @@ float MaxScrollY(const Element& element);
 // (the content scrolls on by less than the child). `end` itself when the
 // container does not snap that way or no child starts there.
 float SnappedScrollEnd(const Element& element, bool vertical, float end);
+// Where a container that snaps on the axis rests, kept at `at` through a
+// relayout that moved or resized its children: the nearest child's start (or
+// the end), so a list reopened or laid out anew shows whole rows at its top.
+// `at` itself when the container does not snap that way.
+float SnappedRestingPosition(const Element& element, bool vertical, float at);
 // Sets the position, clamped to the range; sends "scroll" when it moved.
 // True when it moved. On an axis its scroll-snap-type names (x, y or both)
 // it stands at the start of a child (or at the end), the one nearest.

@@ -351,7 +351,8 @@ TEST(SampleAdvancedStats, TheScrolledRowsClipAtTheirListUnderTheAccountBox) {
 // longest (at 190 pixels their values take a line of their own): the wheel
 // over the list, turned until it moves no further, leaves whole rows at the
 // list's top and its last row whole above its bottom, so what a scroll by
-// whole rows ends on is whole rows too.
+// whole rows ends on is whole rows too; a position the list keeps while the
+// window is laid out again at another width rests on whole rows as well.
 struct WheelEndCase {
   const char* screen;
   int width, height;  // the window in pixels
@@ -408,24 +409,51 @@ TEST_P(SampleAdvancedStatsWheel, TheWheelEndsOnWholeRows) {
   }
 
   const rml::LayoutBox& box = rows->Box();
-  const float top = box.ContentY(), bottom = box.ContentY() + box.ContentHeight();
-  int firstShown = -1, lastRow = -1;
-  for (int i = 0; i < rows->ChildCount(); ++i) {
-    const rml::LayoutBox& row = rows->Child(i)->Box();
-    if (rows->Child(i)->IsText() || !row.visible) continue;
-    lastRow = i;
-    const float rowTop = row.y - box.scrollY, rowBottom = rowTop + row.height;
-    if (firstShown < 0 && rowBottom > top + 0.5f) {
-      firstShown = i;
-      EXPECT_NEAR(rowTop, top, 0.5f) << "the top row (" << i << ", " << rowTop << ".." << rowBottom
-                                     << ") stands cut at the list's top " << top;
+  const float bottom = box.ContentY() + box.ContentHeight();
+  const auto expectWholeTopRow = [rows] {
+    const rml::LayoutBox& list = rows->Box();
+    const float top = list.ContentY();
+    for (int i = 0; i < rows->ChildCount(); ++i) {
+      const rml::LayoutBox& row = rows->Child(i)->Box();
+      if (rows->Child(i)->IsText() || !row.visible) continue;
+      const float rowTop = row.y - list.scrollY, rowBottom = rowTop + row.height;
+      if (rowBottom > top + 0.5f) {
+        EXPECT_NEAR(rowTop, top, 0.5f) << "the top row (" << i << ", " << rowTop << ".." << rowBottom
+                                       << ") stands cut at the list's top " << top << " (scrolled " << list.scrollY
+                                       << ")";
+        return;
+      }
     }
-  }
+  };
+  expectWholeTopRow();
+  int lastRow = -1;
+  for (int i = 0; i < rows->ChildCount(); ++i)
+    if (!rows->Child(i)->IsText() && rows->Child(i)->Box().visible) lastRow = i;
   ASSERT_GE(lastRow, 0);
   const rml::LayoutBox& last = rows->Child(lastRow)->Box();
   EXPECT_LE(last.y - box.scrollY + last.height, bottom + 0.5f)
       << "the last row is cut at the list's bottom " << bottom << " (scrolled " << box.scrollY << ")";
   EXPECT_TRUE(rml::IsScrolledToBottom(*rows)) << "the wheel stopped short of the end";
+
+  // Three steps down from the top, as a player turns it, then the window laid
+  // out anew at other widths (its rows wrap otherwise and move under the kept
+  // position): the list rests on whole rows still.
+  rml::SetScrollPosition(*rows, 0, 0);
+  for (int i = 0; i < 3; ++i) {
+    context.ProcessMouseWheel(1, 0);
+    context.Update();
+  }
+  ASSERT_GT(rows->Box().scrollY, 0.0f) << "the wheel did not move the list";
+  expectWholeTopRow();
+  rml::Element* window = document->Body().FindById("adv_window");
+  ASSERT_NE(window, nullptr);
+  for (const int width : {c.width * 2 / 3, c.width * 4 / 5, c.width + 23, c.width}) {
+    SCOPED_TRACE("laid out again " + std::to_string(width) + "px wide");
+    ASSERT_TRUE(window->SetProperty("width", std::to_string(width) + "px"));
+    context.Update();
+    snapshot.Render(context);
+    expectWholeTopRow();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, SampleAdvancedStatsWheel,
