@@ -452,6 +452,26 @@ bool CNewUIObjManager::LeastCoveringPlaceFor(float width, float height, const st
   return true;
 }
 
+std::vector<std::array<float, 4>> CNewUIObjManager::HudFixedAreas() const {
+  std::vector<std::array<float, 4>> areas;
+  const INewUIBase* boxes = &CNewUIMessageBoxMng::GetInstance();
+  for (INewUIBase* window : ShownTopmostFirst()) {
+    const UIWindowPlacement* r = FindUIWindowPlacement(window);
+    const int id = IdOf(window);
+    if (r == nullptr || r->managed != 0 || window == boxes || id < 0 || !IsPersistentWindowId(static_cast<unsigned>(id)))
+      continue;
+    const float dx = r->offsetX, dy = r->offsetY;
+    if (r->hasRect != 0 && r->pieces.empty()) areas.push_back({r->left + dx, r->top + dy, r->right + dx, r->bottom + dy});
+    if (r->hasRect != 0)
+      for (const auto& [left, top, right, bottom] : r->pieces) areas.push_back({left + dx, top + dy, right + dx, bottom + dy});
+    if (r->hasDocumentRect != 0) {
+      for (const auto& document : r->documents) areas.push_back(document);
+      if (r->documents.empty()) areas.push_back({r->docLeft, r->docTop, r->docRight, r->docBottom});
+    }
+  }
+  return areas;
+}
+
 std::vector<float> CNewUIObjManager::ShownWindowsLayout(const std::vector<unsigned>& except) const {
   std::vector<float> layout;
   for (INewUIBase* window : ShownTopmostFirst()) {

@@ -255,6 +255,7 @@ void CUIWindowMgr::KeepClearOfInterfaceWindows() {
   interfaceLayout_ = std::move(layout);
   interfaceLayoutKnown_ = true;
   const std::array<float, 4> area = PlacementArea();
+  const std::vector<std::array<float, 4>> hud = interface.HudFixedAreas();
   bool moved = false;
   for (uint32_t id : stacking_) {
     CUIBaseWindow* window = FindWindow(id);
@@ -271,10 +272,17 @@ void CUIWindowMgr::KeepClearOfInterfaceWindows() {
       const auto ox = static_cast<float>(other->GetX()), oy = static_cast<float>(other->GetY());
       taken.push_back({ox, oy, ox + static_cast<float>(other->GetWidth()), oy + static_cast<float>(other->GetHeight())});
     }
-    // With no free place, the place that hides least of what the player
-    // opened last; its own question stays in sight either way.
-    const bool free = interface.FreePlaceFor(width, height, area, except, x, y, taken);
-    if (!free && !interface.LeastCoveringPlaceFor(width, height, area, except, x, y, taken)) {
+    // Clear of the windows, of its question and of the HUD's fixed parts (the
+    // top bar's buttons and the ammunition line stay whole); else, still clear
+    // of the HUD, where it hides least of what the player opened last; only
+    // when the HUD leaves no such place may it reach over the HUD too. Its
+    // own question stays in sight either way.
+    std::vector<std::array<float, 4>> keptClear = taken;
+    for (const auto& piece : hud) keptClear.push_back(piece);
+    bool free = interface.FreePlaceFor(width, height, area, except, x, y, keptClear);
+    if (!free && !interface.LeastCoveringPlaceFor(width, height, area, except, x, y, keptClear) &&
+        !(free = interface.FreePlaceFor(width, height, area, except, x, y, taken)) &&
+        !interface.LeastCoveringPlaceFor(width, height, area, except, x, y, taken)) {
       ClientLogWrite("[FRIEND] window %u stays under %s: no place clear of its question\r\n", static_cast<unsigned>(id),
                      GetLayoutPanelName(interface.IdOf(over)).c_str());
       continue;

@@ -13,7 +13,9 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/HudTestSupport.h"
 #include "text/GlobalText.h"
+#include "graphics/DrawBoundsReport.h"
 #include "ui/NewUIManager.h"
+#include "ui/UIWindowPlacement.h"
 #include "ui/hud/EnduranceNeighbours.h"
 #include "ui/hud/ItemEnduranceInfo.h"
 #include "ui/kit/KeyStates.h"
@@ -262,6 +264,42 @@ TEST_F(EnduranceInfoTest, TheTooltipNamesTheItemUnderTheMouseInItsBandColour) {
   text.calls.clear();
   box_.Render();
   EXPECT_TRUE(text.calls.empty());
+}
+
+// The ammunition line is text, which draws no quad: its box still counts as
+// the box's drawing, so a window the manager moves keeps off it (it lies
+// under the top bar's buttons, where the friend window once went).
+TEST_F(EnduranceInfoTest, TheAmmunitionLineCountsAsTheBoxsDrawing) {
+  ScopedText arrows(351, "Flechas: %d (%d)");
+  near_.baseClass = 2;
+  near_.kinds[4 * 512 + 1] = 8;
+  Wear(0, 4 * 512 + 1, 30);
+  Wear(1, 2063, 30);
+  box_.Update();
+  const float keptX = client::UiScaleX, keptY = client::UiScaleY;
+  const auto keptWidth = client::WindowPixelWidth, keptHeight = client::WindowPixelHeight;
+  client::UiScaleX = client::UiScaleY = 1.0f;
+  client::WindowPixelWidth = 800;
+  client::WindowPixelHeight = 600;
+  RegisterUIWindow(&box_, kItemEnduranceWindowId);
+  RegisterUIDrawBounds();
+  BeginUIWindowScope(&box_, true);
+  box_.Render();
+  EndUIWindowScope(true);
+  client::graphics::SetDrawBoundsRecorder(nullptr);
+  client::UiScaleX = keptX;
+  client::UiScaleY = keptY;
+  client::WindowPixelWidth = keptWidth;
+  client::WindowPixelHeight = keptHeight;
+  ASSERT_GE(text.calls.size(), 1u);
+  ASSERT_EQ(text.calls[0].text, "Flechas: 30 (0)");
+  float left = 0, top = 0, right = 0, bottom = 0;
+  ASSERT_TRUE(manager_.AreaOf(&box_, left, top, right, bottom)) << "the line drew no area";
+  EXPECT_LE(left, 2.0f);
+  EXPECT_LE(top, 26.0f);
+  EXPECT_GE(bottom, 37.0f);
+  EXPECT_GE(right, 2.0f + static_cast<float>(text.GetTextExtentPoint("Flechas: 30 (0)").cx));
+  UnregisterUIWindow(&box_);
 }
 
 TEST_F(EnduranceInfoTest, TheAmmunitionLineCountsTheHandAndTheInventory) {

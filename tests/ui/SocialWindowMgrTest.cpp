@@ -600,6 +600,98 @@ TEST_F(SocialWindowMgrTest, WithNoFreePlaceTheFriendWindowCoversLeastOfTheLastOp
   hud::RefreshHudMetrics();
 }
 
+// The HUD's fixed parts are no place for a window moved off the master tree:
+// at 8,8 the friend window hid the top bar's buttons and the ammunition line
+// under them. The geometry is the play's at 800 x 600: the friend window
+// where it opened (422,245), its question at 8,332, the tree where it draws
+// (227,114, 345 x 296) or where it noted it would open (228,25); the main
+// frame draws the top bar (2,2 188 x 15), the location box and the quest
+// tracker, the durability box the ammunition line (from 2,26); the party
+// list stands at the right. Among the
+// places clear of them and of the question the window takes the one that
+// hides least of the tree; only where none is clear may it reach over them.
+TEST_F(SocialWindowMgrTest, AWindowMovedOffTheMasterTreeKeepsClearOfTheHudsFixedParts) {
+  using Rect = std::array<float, 4>;  // left, top, right, bottom
+  // The bag stands in the tree's place: the tree shows only for a master hero.
+  constexpr unsigned kMasterTree = 13, kMainFrame = 53, kDurabilityBox = 55, kPartyList = 42;
+  const Rect partyList{721, 60, 798, 107};  // a window the player may drag, not the HUD's
+  const Rect topBar{2, 2, 190, 17}, locationBox{645, 2, 797, 36}, questTracker{582, 110, 796, 206};
+  const Rect ammunitionLine{2, 26, 122, 37};
+  struct Case {
+    const char* name;
+    Rect tree;
+    std::vector<Rect> frame;  // what the main frame drew above the bottom bar
+    bool clearOfHud;          // some place keeps clear of the HUD and the question
+    float most;               // the most of the tree the window may hide
+  };
+  const Case cases[] = {
+      // Right of the question, under the quest tracker, the window hides
+      // 150 x 165 of the tree; left of it, under the ammunition line, 151 x 164.
+      {"TheTreeWhereItDraws", {227, 114, 572, 410}, {topBar, locationBox, questTracker}, true, 150.0f * 165.0f},
+      {"TheTreeWhereItOpens", {228, 25, 573, 322}, {topBar, locationBox, questTracker}, true, 151.0f * 77.0f},
+      // A band of the HUD across the middle that no 238-high window can
+      // avoid: it still moves to hide the least of the tree, clear of its question.
+      {"NoPlaceClearOfTheHud", {228, 25, 573, 322}, {topBar, {8, 100, 792, 300}}, false, 151.0f * 77.0f},
+  };
+  const auto covered = [](const CUIBaseWindow& w, const Rect& a) {
+    const float cw = std::min(a[2], static_cast<float>(w.GetX() + w.GetWidth())) - std::max(a[0], static_cast<float>(w.GetX()));
+    const float ch = std::min(a[3], static_cast<float>(w.GetY() + w.GetHeight())) - std::max(a[1], static_cast<float>(w.GetY()));
+    return cw > 0 && ch > 0 ? cw * ch : 0.0f;
+  };
+  client::UiMetrics screen{800.0f, 600.0f};
+  const float keptHudScale = client::UiPanelWidthRatio;
+  client::UiPanelWidthRatio = 0.5352f;  // the HUD's scale at 800 x 600
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempGameFolder folder;
+    ASSERT_NE(LoadMainSceneWithFriendWindow(), nullptr);
+    client::RegisterUiMetrics(&screen);
+    hud::RefreshHudMetrics();
+    CNewUISystem& system = *CNewUISystem::GetInstance();
+    INewUIBase* frame = system.GetWindowManager()->FindUIObj(kMainFrame);
+    INewUIBase* durability = system.GetWindowManager()->FindUIObj(kDurabilityBox);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(durability, nullptr);
+    ASSERT_TRUE(frame->IsVisible());
+    ASSERT_TRUE(durability->IsVisible());
+    NoteUIWindowOpeningPieces(frame, c.frame);
+    NoteUIWindowOpeningArea(durability, ammunitionLine);
+    Manager().ShowSocialWindow(100, 60);
+    CUIBaseWindow* window = Manager().FindWindow(Manager().FriendWindowId());
+    ASSERT_NE(window, nullptr);
+    window->SetPosition(422, 245);
+    const uint32_t question = Manager().AddWindow(kWindowKindQuestion, 8, 332, "Pergunta", 0, kAddWindowNoClashPlacement);
+    ASSERT_NE(question, 0u);
+    const CUIBaseWindow* asked = Manager().FindWindow(question);
+    system.Show(kPartyList);
+    INewUIBase* party = system.GetWindowManager()->FindUIObj(kPartyList);
+    ASSERT_NE(party, nullptr);
+    ASSERT_TRUE(system.IsVisible(kPartyList));
+    NoteUIWindowOpeningArea(party, partyList);
+    Manager().KeepClearOfInterfaceWindows();
+    system.Show(kMasterTree);
+    INewUIBase* tree = system.GetWindowManager()->FindUIObj(kMasterTree);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(system.IsVisible(kMasterTree));
+    NoteUIWindowOpeningArea(tree, c.tree);
+    Manager().KeepClearOfInterfaceWindows();
+    const std::string at = std::to_string(window->GetX()) + "," + std::to_string(window->GetY());
+    const Rect asks{static_cast<float>(asked->GetX()), static_cast<float>(asked->GetY()),
+                    static_cast<float>(asked->GetX() + asked->GetWidth()), static_cast<float>(asked->GetY() + asked->GetHeight())};
+    EXPECT_EQ(asked->GetX(), 8) << "the question moved";
+    EXPECT_EQ(covered(*window, asks), 0.0f) << "at " << at << ": over its question";
+    EXPECT_LE(covered(*window, c.tree), c.most) << "at " << at << ": hides more of the tree than it must";
+    if (c.clearOfHud) {
+      EXPECT_EQ(covered(*window, ammunitionLine), 0.0f) << "at " << at << ": over the ammunition line";
+      for (const Rect& part : c.frame) EXPECT_EQ(covered(*window, part), 0.0f) << "at " << at << ": over the HUD at " << part[0] << "," << part[1];
+    }
+    CNewUISystem::Destroy();
+    client::UnregisterUiMetrics(&screen);
+  }
+  client::UiPanelWidthRatio = keptHudScale;
+  hud::RefreshHudMetrics();
+}
+
 // A box over the world (the welcome notice) takes the mouse pass, which
 // runs the old windows' own steps, so only the frame's update pass reaches
 // the friend window: the question Escape answered still goes that frame.

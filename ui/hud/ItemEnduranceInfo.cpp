@@ -11,6 +11,7 @@
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/NewUIManager.h"
+#include "ui/UIWindowPlacement.h"
 #include "ui/hud/EnduranceNeighbours.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/MainFrameWindow.h"
@@ -266,6 +267,12 @@ int CNewUIItemEnduranceInfo::RenderAmmunitionLine() {
   const int hand = inHand ? left->Durability : 0;
   const std::string line = text::FormatTextArgs(text::GetGlobalText(ammoType_ == kArrows ? 351 : 352), {hand, count});
   RenderTextWithColors(line.c_str(), x_, y_, 0, 0, HudColor(255, 160, 0, 255), HudColor(0, 0, 0, 180), 1);
+  // Text draws no quad: the line's box counts as this window's drawing, so
+  // the windows the manager moves and the world's overlays keep off it.
+  const float sx = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
+  const float sy = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
+  const auto width = static_cast<float>(KitText().GetTextExtentPoint(line.c_str()).cx);
+  AddUIDrawnRect(static_cast<float>(x_) * sx, static_cast<float>(y_) * sy, width, 11.0f * sy);
   return 11;
 }
 
