@@ -41,6 +41,13 @@
 namespace qx::ui {
 namespace social_window_mgr_test {
 
+// How much of the area (left, top, right, bottom) the window covers.
+float CoveredArea(const CUIBaseWindow& w, const std::array<float, 4>& a) {
+  const float cw = std::min(a[2], static_cast<float>(w.GetX() + w.GetWidth())) - std::max(a[0], static_cast<float>(w.GetX()));
+  const float ch = std::min(a[3], static_cast<float>(w.GetY() + w.GetHeight())) - std::max(a[1], static_cast<float>(w.GetY()));
+  return cw > 0 && ch > 0 ? cw * ch : 0.0f;
+}
+
 // A window owned elsewhere that records the messages it is sent.
 class OwnerProbe final : public CUIBaseWindow {
  public:
@@ -550,11 +557,7 @@ TEST_F(SocialWindowMgrTest, WithNoFreePlaceTheFriendWindowCoversLeastOfTheLastOp
         {kBag, {608, 2, 798, 431}, 0.0f},
         {kSheet, {420, 0, 610, 429}, 0.0f}}},
   };
-  const auto covered = [](const CUIBaseWindow& w, const std::array<float, 4>& a) {
-    const float cw = std::min(a[2], static_cast<float>(w.GetX() + w.GetWidth())) - std::max(a[0], static_cast<float>(w.GetX()));
-    const float ch = std::min(a[3], static_cast<float>(w.GetY() + w.GetHeight())) - std::max(a[1], static_cast<float>(w.GetY()));
-    return cw > 0 && ch > 0 ? cw * ch : 0.0f;
-  };
+  const auto covered = CoveredArea;
   client::UiMetrics screen{800.0f, 600.0f};
   const float keptHudScale = client::UiPanelWidthRatio;
   client::UiPanelWidthRatio = 0.5352f;  // the HUD's scale at 800 x 600
@@ -633,11 +636,7 @@ TEST_F(SocialWindowMgrTest, AWindowMovedOffTheMasterTreeKeepsClearOfTheHudsFixed
       // avoid: it still moves to hide the least of the tree, clear of its question.
       {"NoPlaceClearOfTheHud", {228, 25, 573, 322}, {topBar, {8, 100, 792, 300}}, false, 151.0f * 77.0f},
   };
-  const auto covered = [](const CUIBaseWindow& w, const Rect& a) {
-    const float cw = std::min(a[2], static_cast<float>(w.GetX() + w.GetWidth())) - std::max(a[0], static_cast<float>(w.GetX()));
-    const float ch = std::min(a[3], static_cast<float>(w.GetY() + w.GetHeight())) - std::max(a[1], static_cast<float>(w.GetY()));
-    return cw > 0 && ch > 0 ? cw * ch : 0.0f;
-  };
+  const auto covered = CoveredArea;
   client::UiMetrics screen{800.0f, 600.0f};
   const float keptHudScale = client::UiPanelWidthRatio;
   client::UiPanelWidthRatio = 0.5352f;  // the HUD's scale at 800 x 600
