@@ -85,6 +85,14 @@ class EnduranceInfoTest : public hudtest::HudFixture {
     box_.Release();
     SetEnduranceNeighbours(nullptr);
   }
+  // An elf with a bow in the right hand and 30 arrows in the left, the box updated.
+  void ElfWithBowAndThirtyArrows() {
+    near_.baseClass = 2;
+    near_.kinds[4 * 512 + 1] = 8;
+    Wear(0, 4 * 512 + 1, 30);
+    Wear(1, 2063, 30);
+    box_.Update();
+  }
   void Wear(int slot, int type, int durability, int level = 0) {
     assets::ITEM& item = attr.equipment[slot];
     item = assets::ITEM{};
@@ -271,11 +279,7 @@ TEST_F(EnduranceInfoTest, TheTooltipNamesTheItemUnderTheMouseInItsBandColour) {
 // under the top bar's buttons, where the friend window once went).
 TEST_F(EnduranceInfoTest, TheAmmunitionLineCountsAsTheBoxsDrawing) {
   ScopedText arrows(351, "Flechas: %d (%d)");
-  near_.baseClass = 2;
-  near_.kinds[4 * 512 + 1] = 8;
-  Wear(0, 4 * 512 + 1, 30);
-  Wear(1, 2063, 30);
-  box_.Update();
+  ElfWithBowAndThirtyArrows();
   const float keptX = client::UiScaleX, keptY = client::UiScaleY;
   const auto keptWidth = client::WindowPixelWidth, keptHeight = client::WindowPixelHeight;
   client::UiScaleX = client::UiScaleY = 1.0f;
@@ -304,11 +308,7 @@ TEST_F(EnduranceInfoTest, TheAmmunitionLineCountsAsTheBoxsDrawing) {
 
 TEST_F(EnduranceInfoTest, TheAmmunitionLineCountsTheHandAndTheInventory) {
   ScopedText arrows(351, "Flechas: %d (%d)");
-  near_.baseClass = 2;
-  near_.kinds[4 * 512 + 1] = 8;
-  Wear(0, 4 * 512 + 1, 30);
-  Wear(1, 2063, 30);
-  box_.Update();
+  ElfWithBowAndThirtyArrows();
   EXPECT_EQ(box_.AmmoType(), 2063);
   box_.Render();
   ASSERT_GE(text.calls.size(), 1u);

@@ -74,6 +74,25 @@ class SocialWindowMgrTest : public kittest::KitFixture {
   static CUIBaseWindow& Window(uint32_t id) { return *Manager().FindWindow(id); }
   // The main scene's windows built anew with the friend window among them
   // (in the test's own game folder); null when they cannot be loaded.
+  // The play's 800 x 600 screen at the HUD's scale there, for a block's
+  // life (the scale and the HUD's metrics go back at its end).
+  struct PlaysScreen {
+    PlaysScreen() { client::UiPanelWidthRatio = 0.5352f; }
+    ~PlaysScreen() {
+      client::UiPanelWidthRatio = keptHudScale;
+      hud::RefreshHudMetrics();
+    }
+    // The main scene with the friend window up; its load registers a screen
+    // of its own, which the play's goes over.
+    bool LoadMainSceneOnIt() {
+      if (LoadMainSceneWithFriendWindow() == nullptr) return false;
+      client::RegisterUiMetrics(&screen);
+      hud::RefreshHudMetrics();
+      return true;
+    }
+    client::UiMetrics screen{800.0f, 600.0f};
+    const float keptHudScale = client::UiPanelWidthRatio;
+  };
   static social::CNewUIFriendWindow* LoadMainSceneWithFriendWindow() {
     CNewUISystem::Destroy();
     social::RegisterFriendWindow();
@@ -558,16 +577,11 @@ TEST_F(SocialWindowMgrTest, WithNoFreePlaceTheFriendWindowCoversLeastOfTheLastOp
         {kSheet, {420, 0, 610, 429}, 0.0f}}},
   };
   const auto covered = CoveredArea;
-  client::UiMetrics screen{800.0f, 600.0f};
-  const float keptHudScale = client::UiPanelWidthRatio;
-  client::UiPanelWidthRatio = 0.5352f;  // the HUD's scale at 800 x 600
+  PlaysScreen play;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::TempGameFolder folder;
-    ASSERT_NE(LoadMainSceneWithFriendWindow(), nullptr);
-    // The scene's load registers its own screen: the play's goes over it.
-    client::RegisterUiMetrics(&screen);
-    hud::RefreshHudMetrics();
+    ASSERT_TRUE(play.LoadMainSceneOnIt());
     ASSERT_EQ(client::GetScreenHeight(), 600.0f);
     CNewUISystem& system = *CNewUISystem::GetInstance();
     Manager().ShowSocialWindow(100, 60);
@@ -597,10 +611,8 @@ TEST_F(SocialWindowMgrTest, WithNoFreePlaceTheFriendWindowCoversLeastOfTheLastOp
     for (const Opened& o : c.opened)
       EXPECT_LE(covered(*window, o.area), o.most) << "at " << at << ": hides more than it must of window " << o.id;
     CNewUISystem::Destroy();
-    client::UnregisterUiMetrics(&screen);
+    client::UnregisterUiMetrics(&play.screen);
   }
-  client::UiPanelWidthRatio = keptHudScale;
-  hud::RefreshHudMetrics();
 }
 
 // The HUD's fixed parts are no place for a window moved off the master tree:
@@ -637,15 +649,11 @@ TEST_F(SocialWindowMgrTest, AWindowMovedOffTheMasterTreeKeepsClearOfTheHudsFixed
       {"NoPlaceClearOfTheHud", {228, 25, 573, 322}, {topBar, {8, 100, 792, 300}}, false, 151.0f * 77.0f},
   };
   const auto covered = CoveredArea;
-  client::UiMetrics screen{800.0f, 600.0f};
-  const float keptHudScale = client::UiPanelWidthRatio;
-  client::UiPanelWidthRatio = 0.5352f;  // the HUD's scale at 800 x 600
+  PlaysScreen play;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::TempGameFolder folder;
-    ASSERT_NE(LoadMainSceneWithFriendWindow(), nullptr);
-    client::RegisterUiMetrics(&screen);
-    hud::RefreshHudMetrics();
+    ASSERT_TRUE(play.LoadMainSceneOnIt());
     CNewUISystem& system = *CNewUISystem::GetInstance();
     INewUIBase* frame = system.GetWindowManager()->FindUIObj(kMainFrame);
     INewUIBase* durability = system.GetWindowManager()->FindUIObj(kDurabilityBox);
@@ -685,10 +693,8 @@ TEST_F(SocialWindowMgrTest, AWindowMovedOffTheMasterTreeKeepsClearOfTheHudsFixed
       for (const Rect& part : c.frame) EXPECT_EQ(covered(*window, part), 0.0f) << "at " << at << ": over the HUD at " << part[0] << "," << part[1];
     }
     CNewUISystem::Destroy();
-    client::UnregisterUiMetrics(&screen);
+    client::UnregisterUiMetrics(&play.screen);
   }
-  client::UiPanelWidthRatio = keptHudScale;
-  hud::RefreshHudMetrics();
 }
 
 // A box over the world (the welcome notice) takes the mouse pass, which
