@@ -150,6 +150,23 @@ TEST_F(PartyDocumentTest, TheModelOfAnEmptyRosterAndOfAMemberWithoutMaximumLife)
   EXPECT_TRUE(ana.object.at("Follow").boolValue);
 }
 
+// A member's life line groups its thousands with a comma, where most windows
+// group theirs with a full stop: a change that moved this line to their
+// grouping would look like a fix and is not one.
+TEST_F(PartyDocumentTest, AMembersLifeLineGroupsItsThousandsWithACommaUnlikeTheOtherWindows) {
+  struct Case {
+    int life, maxLife;
+    const char* text;
+  } const cases[] = {{0, 999, "0 / 999"}, {999, 1068, "999 / 1,068"}, {1068, 1234567, "1,068 / 1,234,567"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SetRoster({"Halvard", "Ana"}, c.life, c.maxLife);
+    ASSERT_NO_FATAL_FAILURE(Frame());
+    ASSERT_EQ(Value("Members").array.size(), 2u);
+    EXPECT_EQ(Value("Members").array[1].object.at("Hp").string, c.text);
+  }
+}
+
 // The follow and kick images are the party list's icons when the folder has
 // them, at their texel rectangles; the classic pictures otherwise.
 TEST_F(PartyDocumentTest, TheFollowAndKickImagesAreThePartyIconsWhenTheFolderHasThem) {
