@@ -233,7 +233,8 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
 
 // Brynja, the elf with the bow, gets the bow's skill in her first helper
 // block, and her helper shoots it at the monsters from where she stands and
-// kills one; the server counts her shots.
+// kills one; the server counts her shots. Her settings window then shows
+// that skill in its first slot.
 TEST_F(EndToEndHelper, TheBowHerosHelperShootsHerBowsSkillAtTheMonstersUntilOneDies) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
@@ -250,6 +251,22 @@ TEST_F(EndToEndHelper, TheBowHerosHelperShootsHerBowsSkillAtTheMonstersUntilOneD
   CaptureStep("11-bow-helper-hunting");
   EXPECT_EQ(ServerLogCount("skill 20 on key"), 0u) << "a sword skill from the bow\n" << ServerLog();
   ASSERT_TRUE(MiddleClickUntil(hero, "[HELPER] stopped")) << Log();
+  // Z opens the settings window on the server's block: the first skill slot
+  // holds the skill the server sent, the bow's "Disparo Certeiro", under the
+  // slot's own label.
+  {
+    const std::string sent = ServerLog(), mark = "demo helper settings sent with skill ";
+    const size_t at = sent.find(mark);
+    ASSERT_NE(at, std::string::npos) << sent;
+    const int skill = std::atoi(sent.c_str() + at + mark.size());
+    RepeatUntil([&] { driver_->PressKey('z'); }, [&] { return Count("[HELPER] settings window opened") > 0; });
+    ASSERT_GT(Count("[HELPER] settings window opened"), 0u) << "Z opened no settings window\n" << Log();
+    const std::string opened = LastLineWith("[HELPER] settings window opened");
+    const std::string holds = "the first skill slot holds skill " + std::to_string(skill) + " \"Disparo Certeiro\"";
+    EXPECT_NE(opened.find(holds), std::string::npos) << "the server sent skill " << skill << ", the window shows: " << opened
+                                                     << "\n" << Log();
+    CaptureStep("12-bow-helper-settings");
+  }
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -111,7 +111,7 @@ TEST_F(MacroMainWindowPixelsTest, NoButtonOfTheHuntingTabCoversALabelAFieldOrACh
        {std::pair<int, const char*>{3502, "Ajustes"}, {3507, "Usar poção"}, {3508, "Contra-atacar de longe"},
         {3509, "Voltar ao ponto inicial"}, {3510, "Tempo"}, {3511, "Grupo"}, {3512, "Combo"},
         {3513, "Buff automático"}, {3514, "Comandar o pet"}, {3515, "Apoiar a party"}, {3516, "Cura automática"},
-        {3517, "Drenar vida"}, {3526, "Alcance"}, {3529, "Habilidade básica"}, {3530, "Habilidade 2"},
+        {3517, "Drenar vida"}, {3526, "Alcance"}, {3529, "Habilidade 1"}, {3530, "Habilidade 2"},
         {3531, "Habilidade 3"}})
     text::SetGlobalText(id, value);
   const client::UiFont* face = MakeFont("Arial Unicode MS", 14);

@@ -657,7 +657,7 @@ std::vector<TextTableRecord> SampleHelperTexts() {
       {3524, "Itens excelentes", {}},
       {3525, "Itens da lista", {}},
       {3526, "Alcance", {}},
-      {3529, "Habilidade básica", {}},
+      {3529, "Habilidade 1", {}},
       {3530, "Habilidade 2", {}},
       {3531, "Habilidade 3", {}},
       {3532, "Alcance da coleta", {}},

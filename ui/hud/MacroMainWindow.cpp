@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "app/InputState.h"
 #include "app/UiFonts.h"
@@ -360,7 +361,20 @@ void CNewUIMacroMain::OnOpen() {
   picker_.BuildList(kPickerAttack, x_);
   picker_.BuildList(kPickerBuff, x_);
   RefreshFollowList();
-  ClientLogWrite("[HELPER] settings window opened for class %d\r\n", classPage_);
+  // The slots' captions label the slots; the skill a slot holds shows only
+  // as its icon (and its name in the tooltip), so the log names the first.
+  const int first = picker_.Slot(0);
+  const int skill = first >= 0 && first < 150 && assets::CharacterAttr != nullptr ? assets::CharacterAttr->skills[first] : 0;
+  const std::vector<assets::SKILL_ATTRIBUTE>& skills = assets::SkillAttributeTable();
+  const std::string name = skill > 0 && static_cast<size_t>(skill) < skills.size()
+                               ? std::string(skills[static_cast<size_t>(skill)].Name(),
+                                             strnlen(skills[static_cast<size_t>(skill)].Name(), 32))
+                               : std::string();
+  if (skill > 0)
+    ClientLogWrite("[HELPER] settings window opened for class %d, the first skill slot holds skill %d \"%s\"\r\n",
+                   classPage_, skill, name.c_str());
+  else
+    ClientLogWrite("[HELPER] settings window opened for class %d, the first skill slot is empty\r\n", classPage_);
 }
 
 void CNewUIMacroMain::OnClose() {
