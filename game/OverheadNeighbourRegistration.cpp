@@ -60,9 +60,9 @@ void RegisterOverheadNeighbours() {
   };
   hooks.factionMarkArea = [](float x, float y, float bottom) {
     const ui::social::CNewUIGensRanking* ranking = ui::social::GetGensRankingWindow();
-    if (ranking == nullptr) return ui::overhead::FactionMarkArea{};
+    if (ranking == nullptr) return ui::overhead::MarkArea{};
     const ui::social::GensMarkPlace at = ranking->ScaledGensMarkPlace(x, y, bottom);
-    return ui::overhead::FactionMarkArea{at.left, at.top, at.width, at.height};
+    return ui::overhead::MarkArea{at.left, at.top, at.width, at.height};
   };
 
   ui::hud::HudNeighbourHooks& hud = ui::hud::GetHudNeighbourHooks();

@@ -50,7 +50,8 @@ constexpr int kLoggedTicks = 1000;
 constexpr int kSplitCharacters = 20;
 constexpr int kMaxLineHeight = 32;
 constexpr int kFadingFrames = 9;
-// The room (UI units) a faction mark keeps between itself and a life bar.
+// The room (UI units) a mark drawn with a plate (a faction's, an NPC's
+// icon) keeps between itself and a life bar.
 constexpr float kMarkBarGap = 2.0f;
 
 CGMHeadChat::TickConverter g_ticksToFrames = &client::TicksToFrames;
@@ -443,13 +444,36 @@ int MarkLinesBottom(const HeadChatEntry& e, int y, int L) {
   return bottom;
 }
 
-// The window pixels the faction mark beside a plate drawn at (x, y) covers;
-// empty for a plate without one.
-PixelArea FactionMarkPixels(const HeadChatEntry& e, int x, int y, int L) {
-  if (!CarriesFactionMark(e.Owner)) return {};
+// The wide look's icon over a known NPC's name: its cell in the sheet, -1
+// for none (another look, an NPC the table does not know, no sheet).
+int NpcIconOf(const world::CHARACTER* c) {
+  if (!WidePlate(c) || c->Object.Kind != kPlateKindNpc) return -1;
+  const int icon = NpcIconIndex(c->MonsterIndex);
+  return icon >= 0 && NpcIconsReady() ? icon : -1;
+}
+
+// The top of an NPC's name line on a plate drawn at y: under the shop line,
+// lower by the NPC name offset.
+int NpcNameLineTop(const HeadChatEntry& e, int y, int L) {
+  return y + (ShowsShopLine(e) ? L : 0) + static_cast<int>(GetNpcNameOffsetY() * KitScaleY());
+}
+
+// Where the icon over an NPC's name line drawn at lineY, centred on the
+// plate's middle centreX, stands (UI units): 16 x 16, 17 units above the line.
+MarkArea NpcIconArea(float centreX, int lineY) {
+  return {centreX / KitScaleX() - 8.0f, static_cast<float>(lineY) / KitScaleY() - 17.0f, 16.0f, 16.0f};
+}
+
+// The window pixels a mark drawn with a plate drawn at (x, y) covers (a
+// player's faction mark, a known NPC's icon); empty for a plate without one.
+PixelArea PlateMarkPixels(const HeadChatEntry& e, int x, int y, int L) {
   const float sx = KitScaleX(), sy = KitScaleY();
-  const FactionMarkArea at = FactionMarkAreaAt(static_cast<float>(x) / sx, static_cast<float>(y) / sy,
-                                               static_cast<float>(MarkLinesBottom(e, y, L)) / sy);
+  MarkArea at;
+  if (CarriesFactionMark(e.Owner))
+    at = FactionMarkAreaAt(static_cast<float>(x) / sx, static_cast<float>(y) / sy,
+                           static_cast<float>(MarkLinesBottom(e, y, L)) / sy);
+  else if (NpcIconOf(e.Owner) >= 0)
+    at = NpcIconArea(x + e.Width / 2.0f, NpcNameLineTop(e, y, L));
   if (at.width <= 0.0f || at.height <= 0.0f) return {};
   const int left = static_cast<int>(std::floor(at.left * sx)), top = static_cast<int>(std::floor(at.top * sy));
   return {left, top, static_cast<int>(std::ceil((at.left + at.width) * sx)) - left,
@@ -537,11 +561,11 @@ void CGMHeadChat::Render() {
     order.push_back(i);
     boxes.push_back({e.ScreenX, e.ScreenY + (npc ? npcDrop : 0), e.Width, e.Height,
                      e.Owner != nullptr ? static_cast<int>(e.Owner->Key) : -1,
-                     FactionMarkPixels(e, e.ScreenX, e.ScreenY, L)});
+                     PlateMarkPixels(e, e.ScreenX, e.ScreenY, L)});
   }
   // They climb above the life bars drawn under them too, but for their own
-  // character's bar, which a monster's plate stands on; a faction mark keeps
-  // a gap from every bar, and its plate climbs with it.
+  // character's bar, which a monster's plate stands on; the mark drawn with
+  // a plate keeps a gap from every bar, and its plate climbs with it.
   std::vector<PlateBox> bars;
   for (const DrawnLifeBar& bar : LifeBarsDrawn())
     bars.push_back({bar.left, bar.top, bar.width, bar.height, static_cast<int>(bar.key)});
@@ -552,7 +576,7 @@ void CGMHeadChat::Render() {
     // A plate meeting the interface is not drawn: it would show over it, as
     // its mark would.
     const PlateBox area = PlateArea(e, e.ScreenX, e.ScreenY);
-    const PixelArea mark = FactionMarkPixels(e, e.ScreenX, e.ScreenY, L);
+    const PixelArea mark = PlateMarkPixels(e, e.ScreenX, e.ScreenY, L);
     // The notice board keeps clear of the hero's plate where it stands (its
     // mark with it), and of what he says in its box above it while the box
     // shows.
@@ -607,6 +631,10 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
   IKitTextRenderer& text = KitText();
   const uint32_t savedText = text.GetTextColor(), savedBg = text.GetBgColor();
   const int L = LineHeight();
+  const PixelArea mark = PlateMarkPixels(e, x, y, L);
+  if (mark.width > 0 && mark.height > 0)
+    CheckWorldOverlayDrawn("mark beside the " + what, static_cast<float>(mark.left), static_cast<float>(mark.top),
+                           static_cast<float>(mark.width), static_cast<float>(mark.height));
   const bool hideGuild = HidesGuildLines();
   const bool op = c != nullptr && IsOperator(*c);
   const int kind = c != nullptr ? c->Object.Kind : 0;
@@ -641,11 +669,11 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
 
   // d. NPC names sit lower; the wide look marks known NPCs with their icon.
   if (kind == kPlateKindNpc) {
-    lineY += static_cast<int>(GetNpcNameOffsetY() * sy);
-    const int icon = wide ? NpcIconIndex(c->MonsterIndex) : -1;
-    if (icon >= 0 && NpcIconsReady()) {
-      const float centre = (x + e.Width / 2.0f) / sx;
-      RenderImageScaled(kNpcIconTexture, centre - 8, lineY / sy - 17, 16, 16,
+    lineY = NpcNameLineTop(e, y, L);
+    const int icon = NpcIconOf(c);
+    if (icon >= 0) {
+      const MarkArea at = NpcIconArea(x + e.Width / 2.0f, lineY);
+      RenderImageScaled(kNpcIconTexture, at.left, at.top, at.width, at.height,
                         static_cast<float>((icon % kNpcIconColumns) * kNpcIconPitch),
                         static_cast<float>((icon / kNpcIconColumns) * kNpcIconPitch), kNpcIconTexels, kNpcIconTexels);
     }
@@ -725,11 +753,6 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
   // plate that holds its bubbles left out), where the plates were stacked
   // with it.
   if (CarriesFactionMark(c)) {
-    const PixelArea mark = FactionMarkPixels(e, x, y, L);
-    if (mark.width > 0 && mark.height > 0)
-      CheckWorldOverlayDrawn("faction mark of " + std::string(c->Name, strnlen(c->Name, sizeof c->Name)),
-                             static_cast<float>(mark.left), static_cast<float>(mark.top),
-                             static_cast<float>(mark.width), static_cast<float>(mark.height));
     RenderFactionMark(static_cast<float>(x) / sx, static_cast<float>(y) / sy, c->GensFamily, c->GensRank,
                       static_cast<float>(MarkLinesBottom(e, y, L)) / sy);
   }

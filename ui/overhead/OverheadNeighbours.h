@@ -11,7 +11,7 @@
 namespace qx::ui::overhead {
 
 // A rectangle in UI units; empty (0 x 0) where nothing is drawn.
-struct FactionMarkArea {
+struct MarkArea {
   float left = 0, top = 0, width = 0, height = 0;
 };
 
@@ -45,7 +45,7 @@ struct OverheadNeighbourHooks {
   std::function<void(float x, float y, int faction, int level, float bottom)> renderFactionMark;
   // The rectangle (UI units) that mark covers for the same x, y and bottom,
   // so the plates can keep it clear of the bars before it is drawn.
-  std::function<FactionMarkArea(float x, float y, float bottom)> factionMarkArea;
+  std::function<MarkArea(float x, float y, float bottom)> factionMarkArea;
 };
 
 OverheadNeighbourHooks& GetOverheadNeighbourHooks();
@@ -67,6 +67,6 @@ bool FriendServiceReady();
 bool CommandAllowed(int command);
 bool TradeRestrictedWorld();
 void RenderFactionMark(float x, float y, int faction, int level, float bottom);
-FactionMarkArea FactionMarkAreaAt(float x, float y, float bottom);
+MarkArea FactionMarkAreaAt(float x, float y, float bottom);
 
 }  // namespace qx::ui::overhead

@@ -2,8 +2,9 @@
 // bars drawn under them: two characters standing a cell apart project their
 // plates onto one place, so the one nearer the bottom of the screen keeps
 // its place and each later one that would cross a plate already placed, or
-// another character's bar, climbs above it. A mark drawn beside a plate (a
-// faction's) climbs with it and keeps a gap from every bar. A plate over a
+// another character's bar, climbs above it. A mark drawn with a plate (a
+// faction's beside it, an NPC's icon over it) climbs with it and keeps a gap
+// from every bar. A plate over a
 // character standing near the window's side moves sideways inside the
 // window, so its name and speech show whole.
 #pragma once
@@ -19,7 +20,7 @@ struct PixelArea {
 
 // One plate (or bar) as drawn, in window pixels, and the key of the
 // character it stands over (-1 for none). A plate's `mark` is where the
-// mark beside it stands while the plate is at `top`.
+// mark drawn with it stands while the plate is at `top`.
 struct PlateBox {
   int left = 0, top = 0, width = 0, height = 0;
   int owner = -1;

@@ -1,17 +1,22 @@
 // The name plates over the world keep clear of each other: the stacking
 // rule on its own, then two and three NPCs a cell apart named with Alt held,
-// and the faction marks beside the plates kept off the life bars.
+// and the marks drawn with the plates (a faction's, an NPC's icon) kept off
+// the life bars.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/ClientCustomData.h"
 #include "assets/GlobalBitmap.h"
 #include "tests/ui/overhead/OverheadTestSupport.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/HealthBarPass.h"
+#include "ui/overhead/NpcIconTable.h"
 #include "ui/overhead/OverheadPass.h"
 #include "ui/overhead/PlateStacking.h"
 #include "ui/social/GensRankingWindow.h"
@@ -289,7 +294,7 @@ TEST_F(AltNamesTest, AFactionMarkKeepsAGapAboveEveryLifeBarAndItsPlateClimbsWith
   };
   hooks.factionMarkArea = [&ranking](float x, float y, float bottom) {
     const social::GensMarkPlace at = ranking.ScaledGensMarkPlace(x, y, bottom);
-    return FactionMarkArea{at.left, at.top, at.width, at.height};
+    return MarkArea{at.left, at.top, at.width, at.height};
   };
   world::CHARACTER& rival = Place(178, kPlateKindPlayer, "Rival", 1000.0f, 1000.0f);
   rival.GensFamily = 2;
@@ -345,6 +350,69 @@ TEST_F(AltNamesTest, AFactionMarkKeepsAGapAboveEveryLifeBarAndItsPlateClimbsWith
     EXPECT_FLOAT_EQ(moved.left, mark.left) << "the mark climbs straight up";
     EXPECT_EQ(lifted.left, name.left) << "the plate climbs straight up";
   }
+}
+
+// In the wide look a known NPC carries its icon over her name, and the icon
+// goes with the plate as a faction mark does: Lia standing before the hero,
+// her icon across his life bar while her name lies under the bar, her plate
+// climbs until the icon ends a gap above the bar, the icon still over her
+// name.
+TEST_F(AltNamesTest, AnNpcsIconKeepsAGapAboveALifeBarAndItsPlateClimbsWithIt) {
+  struct WideLook {
+    WideLook() : saved(client::GetClientCustomData().FeatureBlock()) {
+      auto block = saved;
+      block[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
+      client::GetClientCustomData().SetFeatureBlock(block);
+    }
+    ~WideLook() {
+      client::GetClientCustomData().SetFeatureBlock(saved);
+      assets::CGlobalBitmap::GetInstance().UnloadImage(kNpcIconTexture, true);
+    }
+    std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> saved;
+  } wide;
+  ASSERT_TRUE(kittest::LoadTestTexture(kNpcIconTexture, 416, 208));
+  GetOverheadNeighbourHooks().nameKeyHeld = [] { return true; };
+  world::CHARACTER& lia = Place(179, kPlateKindNpc, "Lia", 1000.0f, 1000.0f);
+  lia.MonsterIndex = 251;  // a known NPC: icon 15
+  struct Icon {
+    float left = 0, top = 0, right = 0, bottom = 0;
+  };
+  // Her name and its icon as drawn this frame, in window pixels.
+  const auto drawnFrame = [&](Cell& name, Icon& icon) {
+    text.calls.clear();
+    draw.calls.clear();
+    RenderOverheadTexts();
+    const std::vector<Cell> names = Cells({"Lia"});
+    std::vector<kittest::DrawCall> icons;
+    for (const kittest::DrawCall& call : draw.Quads())
+      if (call.texture == kNpcIconTexture) icons.push_back(call);
+    ASSERT_EQ(names.size(), 1u) << "her name is drawn";
+    ASSERT_EQ(icons.size(), 1u) << "her icon is drawn";
+    const float sx = KitScaleX(), sy = KitScaleY();
+    name = names.front();
+    icon = {icons[0].x * sx, icons[0].y * sy, (icons[0].x + icons[0].w) * sx, (icons[0].y + icons[0].h) * sy};
+  };
+  ForgetWorldOverlayPlaces();
+  Cell name{};
+  Icon icon;
+  ASSERT_NO_FATAL_FAILURE(drawnFrame(name, icon));
+  ASSERT_LE(icon.bottom, static_cast<float>(name.top)) << "the icon stands over her name";
+  // The hero's bar across the icon's lower half, wider than the icon, ending above her name.
+  const int barTop = static_cast<int>((icon.top + icon.bottom) / 2);
+  const DrawnLifeBar bar{300, static_cast<int>(icon.left) - 30, barTop,
+                         static_cast<int>(icon.right - icon.left) + 60, std::min(6, name.top - barTop)};
+  ASSERT_GT(bar.height, 0);
+  NoteLifeBarDrawn(bar);
+  Cell lifted{};
+  Icon moved;
+  ASSERT_NO_FATAL_FAILURE(drawnFrame(lifted, moved));
+  ForgetWorldOverlayPlaces();
+  EXPECT_GE(static_cast<float>(bar.top) - moved.bottom, 2.0f)
+      << "the icon at " << moved.top << ".." << moved.bottom << " reaches the bar at " << bar.top;
+  EXPECT_LE(lifted.bottom, bar.top) << "her name under the icon climbs above the bar too";
+  EXPECT_FLOAT_EQ(moved.top - static_cast<float>(lifted.top), icon.top - static_cast<float>(name.top))
+      << "the icon keeps its place over her name";
+  EXPECT_EQ(lifted.left, name.left) << "the plate climbs straight up";
 }
 
 }  // namespace
