@@ -58,6 +58,12 @@ void RegisterOverheadNeighbours() {
     if (const ui::social::CNewUIGensRanking* ranking = ui::social::GetGensRankingWindow())
       ranking->RenderGensMark(x, y, faction, level, 1, bottom);
   };
+  hooks.factionMarkArea = [](float x, float y, float bottom) {
+    const ui::social::CNewUIGensRanking* ranking = ui::social::GetGensRankingWindow();
+    if (ranking == nullptr) return ui::overhead::MarkArea{};
+    const ui::social::GensMarkPlace at = ranking->ScaledGensMarkPlace(x, y, bottom);
+    return ui::overhead::MarkArea{at.left, at.top, at.width, at.height};
+  };
 
   ui::hud::HudNeighbourHooks& hud = ui::hud::GetHudNeighbourHooks();
   hud.invasionBar = [](float x, float y) {

@@ -2,7 +2,8 @@
 // into the world with Rival beside the entry cell; the demo server puts the
 // hero in the first faction (blue marks) and Rival in the second (red).
 // With Alt held every player shows its name, and each plate carries its
-// faction's mark at its left.
+// faction's mark at its left; Rival's, over the hero's life bar beside him,
+// ends a gap above the bar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,36 @@ bool IsFirstFactionBlue(const uint8_t* rgba) {
 }
 bool IsSecondFactionRed(const uint8_t* rgba) {
   return rgba[0] >= 160 && rgba[0] <= 220 && rgba[1] >= 30 && rgba[1] <= 75 && rgba[2] >= 20 && rgba[2] <= 65;
+}
+// The green of the hero's life bar.
+bool IsHeroLifeGreen(const uint8_t* rgba) {
+  return rgba[0] >= 55 && rgba[0] <= 90 && rgba[1] >= 185 && rgba[1] <= 225 && rgba[2] >= 70 && rgba[2] <= 110;
+}
+const uint8_t* PixelAt(const qx::test::ScreenPicture& p, int x, int y) {
+  return &p.rgba[(static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4];
+}
+
+// Where the hero's life bar lies: the top row of its green and the columns
+// of that row's longest green run (at least `least` long); false when none.
+bool FindHeroLifeBar(const qx::test::ScreenPicture& p, int left, int top, int right, int bottom, int least,
+                     int& barTop, int& barLeft, int& barRight) {
+  for (int y = std::max(top, 0); y < std::min(bottom, p.height); ++y) {
+    int run = 0, bestLeft = 0, best = 0;
+    for (int x = std::max(left, 0); x < std::min(right, p.width); ++x) {
+      run = IsHeroLifeGreen(PixelAt(p, x, y)) ? run + 1 : 0;
+      if (run > best) {
+        best = run;
+        bestLeft = x - run + 1;
+      }
+    }
+    if (best >= least) {
+      barTop = y;
+      barLeft = bestLeft;
+      barRight = bestLeft + best;
+      return true;
+    }
+  }
+  return false;
 }
 
 class EndToEndFactionMark : public qx::test::EndToEndRun {
@@ -61,6 +92,23 @@ TEST_F(EndToEndFactionMark, AltShowsEachPlayersFactionMarkBesideItsName) {
                      << qx::test::CountPixels(box(marked, hero.x, hero.y), IsFirstFactionBlue) << ", red "
                      << qx::test::CountPixels(box(marked, rival.x, rival.y), IsSecondFactionRed) << " of " << least
                      << "\n" << Log();
+
+  // Rival's mark hangs over the hero's bar beside him: the lowest row of its
+  // red ground in the bar's columns stands above the bar's frame (the row
+  // over its green) by the shield's rim and a gap more, where it once
+  // covered the frame and the green under it.
+  int barTop = 0, barLeft = 0, barRight = 0;
+  ASSERT_TRUE(FindHeroLifeBar(marked, windowX_ + hero.x - 2 * up, windowY_ + hero.y - 4 * up,
+                              windowX_ + hero.x + 2 * up, windowY_ + hero.y, up, barTop, barLeft, barRight))
+      << "the hero's life bar is not on the picture";
+  int markBottom = -1;
+  for (int y = std::max(barTop - 3 * up, 0); y <= barTop + 2; ++y)
+    for (int x = barLeft; x < barRight; ++x)
+      if (IsSecondFactionRed(PixelAt(marked, x, y))) markBottom = y;
+  ASSERT_GE(markBottom, 0) << "Rival's mark does not stand over the hero's bar at " << barLeft << ".." << barRight
+                           << ", " << barTop;
+  EXPECT_LE(markBottom, barTop - 4) << "Rival's mark reaches down to row " << markBottom
+                                    << ", on the hero's bar whose green starts at row " << barTop;
   // The names go with the key, and their marks with them.
   qx::test::ScreenPicture unmarked;
   EXPECT_TRUE(driver_->CaptureWhen([&](const qx::test::ScreenPicture& p) { return !marksShown(p); }, kStepLimit,

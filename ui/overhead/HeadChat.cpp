@@ -1,6 +1,7 @@
 #include "ui/overhead/HeadChat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -49,6 +50,9 @@ constexpr int kLoggedTicks = 1000;
 constexpr int kSplitCharacters = 20;
 constexpr int kMaxLineHeight = 32;
 constexpr int kFadingFrames = 9;
+// The room (UI units) a mark drawn with a plate (a faction's, an NPC's
+// icon) keeps between itself and a life bar.
+constexpr float kMarkBarGap = 2.0f;
 
 CGMHeadChat::TickConverter g_ticksToFrames = &client::TicksToFrames;
 
@@ -415,6 +419,67 @@ bool ShowsShopLine(const HeadChatEntry& e) {
 // Whether a player's bubble lines go in a box above the plate (the wide look).
 bool HasChatBox(const HeadChatEntry& e) { return WidePlate(e.Owner) && e.Owner->Object.Kind == kPlateKindPlayer; }
 
+// A duel hides the alliance and guild lines.
+bool HidesGuildLines() { return DuelState() != 0 && DuelState() != 4; }
+
+// Whether the plate carries its owner's faction mark.
+bool CarriesFactionMark(const world::CHARACTER* c) {
+  return c != nullptr && c->Object.Kind == kPlateKindPlayer && c->Object.Type == world::MODEL_PLAYER &&
+         (c->GensFamily == 1 || c->GensFamily == 2);
+}
+
+// The bottom of the lines the faction mark beside a plate drawn at y is
+// centred on: every line the plate draws but the older bubble line of a plate
+// that holds its bubbles.
+int MarkLinesBottom(const HeadChatEntry& e, int y, int L) {
+  const world::CHARACTER* c = e.Owner;
+  int bottom = y + L;  // the name line
+  if (ShowsShopLine(e)) bottom += L;
+  if (c != nullptr && c->Object.Kind == kPlateKindNpc) bottom += static_cast<int>(GetNpcNameOffsetY() * KitScaleY());
+  if (!HidesGuildLines() && c != nullptr) {
+    if (e.UnionText[0] != '\0') bottom += L;
+    if (e.GuildText[0] != '\0') bottom += L;
+  }
+  if (!HasChatBox(e) && e.LineLife[0] > 0) bottom += L;
+  return bottom;
+}
+
+// The wide look's icon over a known NPC's name: its cell in the sheet, -1
+// for none (another look, an NPC the table does not know, no sheet).
+int NpcIconOf(const world::CHARACTER* c) {
+  if (!WidePlate(c) || c->Object.Kind != kPlateKindNpc) return -1;
+  const int icon = NpcIconIndex(c->MonsterIndex);
+  return icon >= 0 && NpcIconsReady() ? icon : -1;
+}
+
+// The top of an NPC's name line on a plate drawn at y: under the shop line,
+// lower by the NPC name offset.
+int NpcNameLineTop(const HeadChatEntry& e, int y, int L) {
+  return y + (ShowsShopLine(e) ? L : 0) + static_cast<int>(GetNpcNameOffsetY() * KitScaleY());
+}
+
+// Where the icon over an NPC's name line drawn at lineY, centred on the
+// plate's middle centreX, stands (UI units): 16 x 16, 17 units above the line.
+MarkArea NpcIconArea(float centreX, int lineY) {
+  return {centreX / KitScaleX() - 8.0f, static_cast<float>(lineY) / KitScaleY() - 17.0f, 16.0f, 16.0f};
+}
+
+// The window pixels a mark drawn with a plate drawn at (x, y) covers (a
+// player's faction mark, a known NPC's icon); empty for a plate without one.
+PixelArea PlateMarkPixels(const HeadChatEntry& e, int x, int y, int L) {
+  const float sx = KitScaleX(), sy = KitScaleY();
+  MarkArea at;
+  if (CarriesFactionMark(e.Owner))
+    at = FactionMarkAreaAt(static_cast<float>(x) / sx, static_cast<float>(y) / sy,
+                           static_cast<float>(MarkLinesBottom(e, y, L)) / sy);
+  else if (NpcIconOf(e.Owner) >= 0)
+    at = NpcIconArea(x + e.Width / 2.0f, NpcNameLineTop(e, y, L));
+  if (at.width <= 0.0f || at.height <= 0.0f) return {};
+  const int left = static_cast<int>(std::floor(at.left * sx)), top = static_cast<int>(std::floor(at.top * sy));
+  return {left, top, static_cast<int>(std::ceil((at.left + at.width) * sx)) - left,
+          static_cast<int>(std::ceil((at.top + at.height) * sy)) - top};
+}
+
 // The chat box's live lines, older first, with their alphas, and the window
 // pixels it covers centred on centreX with its bottom 6 units above
 // bottomLine (the normal font set); false when no line lives.
@@ -495,24 +560,32 @@ void CGMHeadChat::Render() {
     const bool npc = e.Owner != nullptr && e.Owner->Object.Kind == kPlateKindNpc;
     order.push_back(i);
     boxes.push_back({e.ScreenX, e.ScreenY + (npc ? npcDrop : 0), e.Width, e.Height,
-                     e.Owner != nullptr ? static_cast<int>(e.Owner->Key) : -1});
+                     e.Owner != nullptr ? static_cast<int>(e.Owner->Key) : -1,
+                     PlateMarkPixels(e, e.ScreenX, e.ScreenY, L)});
   }
   // They climb above the life bars drawn under them too, but for their own
-  // character's bar, which a monster's plate stands on.
+  // character's bar, which a monster's plate stands on; the mark drawn with
+  // a plate keeps a gap from every bar, and its plate climbs with it.
   std::vector<PlateBox> bars;
   for (const DrawnLifeBar& bar : LifeBarsDrawn())
     bars.push_back({bar.left, bar.top, bar.width, bar.height, static_cast<int>(bar.key)});
-  const std::vector<int> tops = StackPlates(boxes, bars);
+  const std::vector<int> tops = StackPlates(boxes, bars, static_cast<int>(std::ceil(kMarkBarGap * KitScaleY())));
   for (size_t n = 0; n < order.size(); ++n) {
     HeadChatEntry& e = entries_[order[n]];
     e.ScreenY += tops[n] - boxes[n].top;
-    // A plate meeting the interface is not drawn: it would show over it.
+    // A plate meeting the interface is not drawn: it would show over it, as
+    // its mark would.
     const PlateBox area = PlateArea(e, e.ScreenX, e.ScreenY);
-    // The notice board keeps clear of the hero's plate where it stands, and
-    // of what he says in its box above it while the box shows.
+    const PixelArea mark = PlateMarkPixels(e, e.ScreenX, e.ScreenY, L);
+    // The notice board keeps clear of the hero's plate where it stands (its
+    // mark with it), and of what he says in its box above it while the box
+    // shows.
     if (e.Owner != nullptr && e.Owner == world::Hero) {
       NoteHeroPlatePart(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
                         static_cast<float>(area.height));
+      if (mark.width > 0 && mark.height > 0)
+        NoteHeroPlatePart(static_cast<float>(mark.left), static_cast<float>(mark.top), static_cast<float>(mark.width),
+                          static_cast<float>(mark.height));
       ChatBoxLayout said;
       KitText().SetFont(kKitFontNormal);
       if (HasChatBox(e) && !e.Owner->Object.Buffs.HasBuff(kHiddenBuff) &&
@@ -522,6 +595,10 @@ void CGMHeadChat::Render() {
     }
     if (!WorldOverlayClear(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
                            static_cast<float>(area.height)))
+      continue;
+    if (mark.width > 0 && mark.height > 0 &&
+        !WorldOverlayClear(static_cast<float>(mark.left), static_cast<float>(mark.top), static_cast<float>(mark.width),
+                           static_cast<float>(mark.height)))
       continue;
     RenderNamePlates(e.ScreenX, e.ScreenY, e);
   }
@@ -554,7 +631,11 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
   IKitTextRenderer& text = KitText();
   const uint32_t savedText = text.GetTextColor(), savedBg = text.GetBgColor();
   const int L = LineHeight();
-  const bool hideGuild = DuelState() != 0 && DuelState() != 4;
+  const PixelArea mark = PlateMarkPixels(e, x, y, L);
+  if (mark.width > 0 && mark.height > 0)
+    CheckWorldOverlayDrawn("mark beside the " + what, static_cast<float>(mark.left), static_cast<float>(mark.top),
+                           static_cast<float>(mark.width), static_cast<float>(mark.height));
+  const bool hideGuild = HidesGuildLines();
   const bool op = c != nullptr && IsOperator(*c);
   const int kind = c != nullptr ? c->Object.Kind : 0;
   const bool wide = WidePlate(c);
@@ -588,11 +669,11 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
 
   // d. NPC names sit lower; the wide look marks known NPCs with their icon.
   if (kind == kPlateKindNpc) {
-    lineY += static_cast<int>(GetNpcNameOffsetY() * sy);
-    const int icon = wide ? NpcIconIndex(c->MonsterIndex) : -1;
-    if (icon >= 0 && NpcIconsReady()) {
-      const float centre = (x + e.Width / 2.0f) / sx;
-      RenderImageScaled(kNpcIconTexture, centre - 8, lineY / sy - 17, 16, 16,
+    lineY = NpcNameLineTop(e, y, L);
+    const int icon = NpcIconOf(c);
+    if (icon >= 0) {
+      const MarkArea at = NpcIconArea(x + e.Width / 2.0f, lineY);
+      RenderImageScaled(kNpcIconTexture, at.left, at.top, at.width, at.height,
                         static_cast<float>((icon % kNpcIconColumns) * kNpcIconPitch),
                         static_cast<float>((icon / kNpcIconColumns) * kNpcIconPitch), kNpcIconTexels, kNpcIconTexels);
     }
@@ -669,12 +750,11 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
 
   // k. A player of a faction carries its mark left of the plate, centred
   // between the plate's top and its last line (the older bubble line of a
-  // plate that holds its bubbles left out).
-  if (c != nullptr && kind == kPlateKindPlayer && c->Object.Type == world::MODEL_PLAYER &&
-      (c->GensFamily == 1 || c->GensFamily == 2)) {
-    const int bottom = lineY - (!chatBox && e.LineLife[1] > 0 ? L : 0);
+  // plate that holds its bubbles left out), where the plates were stacked
+  // with it.
+  if (CarriesFactionMark(c)) {
     RenderFactionMark(static_cast<float>(x) / sx, static_cast<float>(y) / sy, c->GensFamily, c->GensRank,
-                      static_cast<float>(bottom) / sy);
+                      static_cast<float>(MarkLinesBottom(e, y, L)) / sy);
   }
 
   text.SetTextColor(savedText);

@@ -34,5 +34,8 @@ bool TradeRestrictedWorld() { return Ask(g_hooks.tradeRestrictedWorld, false); }
 void RenderFactionMark(float x, float y, int faction, int level, float bottom) {
   if (g_hooks.renderFactionMark) g_hooks.renderFactionMark(x, y, faction, level, bottom);
 }
+MarkArea FactionMarkAreaAt(float x, float y, float bottom) {
+  return g_hooks.factionMarkArea ? g_hooks.factionMarkArea(x, y, bottom) : MarkArea{};
+}
 
 }  // namespace qx::ui::overhead

@@ -3,12 +3,17 @@
 // battle zone and the hero's operator rights. The boot registers the real
 // readers; until it does (and in tests that leave them), nobody is pointed
 // at, no duel or siege runs, the hero is no operator and no faction mark is
-// drawn.
+// drawn (nor takes any room).
 #pragma once
 
 #include <functional>
 
 namespace qx::ui::overhead {
+
+// A rectangle in UI units; empty (0 x 0) where nothing is drawn.
+struct MarkArea {
+  float left = 0, top = 0, width = 0, height = 0;
+};
 
 struct OverheadNeighbourHooks {
   // The pool index of the character under the mouse, negative for none.
@@ -38,6 +43,9 @@ struct OverheadNeighbourHooks {
   // Draws a faction's mark for a rank level at the mark scale, its right
   // edge at x + 1 and centred between y and bottom (UI units).
   std::function<void(float x, float y, int faction, int level, float bottom)> renderFactionMark;
+  // The rectangle (UI units) that mark covers for the same x, y and bottom,
+  // so the plates can keep it clear of the bars before it is drawn.
+  std::function<MarkArea(float x, float y, float bottom)> factionMarkArea;
 };
 
 OverheadNeighbourHooks& GetOverheadNeighbourHooks();
@@ -59,5 +67,6 @@ bool FriendServiceReady();
 bool CommandAllowed(int command);
 bool TradeRestrictedWorld();
 void RenderFactionMark(float x, float y, int faction, int level, float bottom);
+MarkArea FactionMarkAreaAt(float x, float y, float bottom);
 
 }  // namespace qx::ui::overhead

@@ -173,14 +173,14 @@ void CNewUIGensRanking::RenderGensMark(float x, float y, int faction, int level,
   const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().GetTexture(atlas);
   const float tw = entry != nullptr ? entry->Width : 0.0f, th = entry != nullptr ? entry->Height : 0.0f;
   const GensMarkCell cell = GensMarkCellOf(level, tw, th);
-  float w = kGensMarkWidth, h = kGensMarkHeight, left = x, top = y;
-  if (mode == 1) {
-    w = kGensMarkWidth * markScale_;
-    h = kGensMarkHeight * markScale_;
-    left = x - w + 1;
-    top = y + (bottom - y - h) / 2;
-  }
-  KitDraw().Bitmap(atlas, left, top, w, h, cell.u, cell.v, cell.uw, cell.vh, true, true, 0.0f);
+  GensMarkPlace at{x, y, static_cast<float>(kGensMarkWidth), static_cast<float>(kGensMarkHeight)};
+  if (mode == 1) at = ScaledGensMarkPlace(x, y, bottom);
+  KitDraw().Bitmap(atlas, at.left, at.top, at.width, at.height, cell.u, cell.v, cell.uw, cell.vh, true, true, 0.0f);
+}
+
+GensMarkPlace CNewUIGensRanking::ScaledGensMarkPlace(float x, float y, float bottom) const {
+  const float w = kGensMarkWidth * markScale_, h = kGensMarkHeight * markScale_;
+  return {x - w + 1, y + (bottom - y - h) / 2, w, h};
 }
 
 bool CNewUIGensRanking::Update() {

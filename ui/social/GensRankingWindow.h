@@ -34,6 +34,11 @@ struct GensMarkCell {
 };
 GensMarkCell GensMarkCellOf(int level, float tw, float th);
 
+// Where a mark drawn at the mark scale stands, in UI units.
+struct GensMarkPlace {
+  float left, top, width, height;
+};
+
 class CNewUIGensRanking : public CNewUIObj, public INewUIWindowSteps {
  public:
   CNewUIGensRanking();
@@ -61,6 +66,8 @@ class CNewUIGensRanking : public CNewUIObj, public INewUIWindowSteps {
   // Mode 1 draws at the mark scale, right-aligned to x + 1 and centred
   // between y and bottom; other modes draw 50 x 69 at (x, y).
   void RenderGensMark(float x, float y, int faction, int level, int mode, float bottom) const;
+  // The place mode 1 draws a mark at for the same x, y and bottom.
+  GensMarkPlace ScaledGensMarkPlace(float x, float y, float bottom) const;
 
   int32_t Contribution() const { return contribution_; }
   const char* RankingText() const { return ranking_; }

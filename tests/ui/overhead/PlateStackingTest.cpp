@@ -1,16 +1,25 @@
 // The name plates over the world keep clear of each other: the stacking
-// rule on its own, then two and three NPCs a cell apart named with Alt held.
+// rule on its own, then two and three NPCs a cell apart named with Alt held,
+// and the marks drawn with the plates (a faction's, an NPC's icon) kept off
+// the life bars.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/ClientCustomData.h"
+#include "assets/GlobalBitmap.h"
 #include "tests/ui/overhead/OverheadTestSupport.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/HealthBarPass.h"
+#include "ui/overhead/NpcIconTable.h"
 #include "ui/overhead/OverheadPass.h"
 #include "ui/overhead/PlateStacking.h"
+#include "ui/social/GensRankingWindow.h"
 #include "ui/WorldOverlayPlaces.h"
 
 namespace qx::ui::overhead::overheadtest {
@@ -21,12 +30,16 @@ struct StackCase {
   std::vector<PlateBox> plates;
   std::vector<int> tops;
   std::vector<PlateBox> bars;  // the life bars drawn before the plates
+  int markGap = 0;
 };
+
+// A failed case names itself, not its bytes.
+void PrintTo(const StackCase& c, std::ostream* os) { *os << c.name; }
 
 class PlateStackingTest : public ::testing::TestWithParam<StackCase> {};
 
 TEST_P(PlateStackingTest, LaterPlatesClimbAboveThoseTheyCross) {
-  EXPECT_EQ(StackPlates(GetParam().plates, GetParam().bars), GetParam().tops);
+  EXPECT_EQ(StackPlates(GetParam().plates, GetParam().bars, GetParam().markGap), GetParam().tops);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,7 +88,46 @@ INSTANTIATE_TEST_SUITE_P(
         StackCase{"PlayersSideBySideClimbAboveEachOthersBars",
                   {{100, 200, 60, 24, 7}, {140, 200, 60, 24, 8}},
                   {194, 170},
-                  {{92, 216, 76, 8, 7}, {132, 218, 76, 8, 8}}}),
+                  {{92, 216, 76, 8, 7}, {132, 218, 76, 8, 8}}},
+        // A mark (31 x 43 left of a one-line name, reaching 15 above it and 16 below) goes with its plate:
+        // a bar across the mark alone lifts the plate until the mark ends the gap above the bar.
+        StackCase{"AMarkCrossingABarLiftsItsPlateAboveIt",
+                  {{100, 200, 60, 12, 7, {70, 185, 31, 43}}},
+                  {175},
+                  {{20, 205, 70, 9, 8}},
+                  2},
+        StackCase{"AMarkTouchingABarLiftsItsPlateByTheGap",
+                  {{100, 200, 60, 12, 7, {70, 185, 31, 43}}},
+                  {198},
+                  {{20, 228, 70, 9, 8}},
+                  2},
+        StackCase{"BarsTheGapFromAMarkLeaveIt",
+                  {{100, 200, 60, 12, 7, {70, 185, 31, 43}}},
+                  {200},
+                  {{20, 230, 70, 9, 8}, {20, 205, 48, 9, 8}, {20, 174, 70, 9, 8}},
+                  2},
+        // The plate stands on its own character's bar; its mark keeps off it all the same.
+        StackCase{"AMarkKeepsOffItsOwnCharactersBarToo",
+                  {{100, 200, 60, 12, 7, {70, 185, 31, 43}}},
+                  {175},
+                  {{20, 205, 140, 9, 7}},
+                  2},
+        // Between plates a mark counts as its plate does: touching is clear, no gap is kept.
+        StackCase{"AMarkCrossingAnotherPlateLiftsItsPlate",
+                  {{100, 200, 60, 12}, {170, 195, 60, 12, -1, {140, 180, 31, 43}}},
+                  {200, 172},
+                  {},
+                  2},
+        StackCase{"APlateClimbsAboveAMarkPlacedBeforeIt",
+                  {{100, 210, 60, 12, -1, {70, 195, 31, 43}}, {40, 205, 60, 12}},
+                  {210, 183},
+                  {},
+                  2},
+        StackCase{"AMarkTouchingAnotherPlateLeavesIt",
+                  {{100, 200, 60, 12}, {161, 195, 60, 12, -1, {160, 180, 31, 43}}},
+                  {200, 195},
+                  {},
+                  2}),
     [](const ::testing::TestParamInfo<StackCase>& p) { return std::string(p.param.name); });
 
 // A plate near the window's side moves inside it while any of it and of its
@@ -221,6 +273,146 @@ TEST_F(AltNamesTest, APlateClimbsAboveAnotherPlayersLifeBarButNotItsOwn) {
                                   << bar.top << ".." << bar.top + bar.height;
   EXPECT_EQ(after[0].left, before[0].left) << "his plate climbs straight up";
   EXPECT_EQ(after[1].top, before[1].top) << "her plate keeps its place on her own bar";
+}
+
+// A player of a faction named beside the life bars of others, as Rival's red
+// mark hung over the hero's bar beside him and the hero's blue one over the
+// javelin thrower's: a bar that crosses or touches the mark alone, never the
+// name, lifts the plate until the mark ends a gap above the bar; the mark
+// stays beside the name as it stood, and the plate climbs straight up. Her
+// own bar counts as well: her plate stands over it, her mark does not.
+TEST_F(AltNamesTest, AFactionMarkKeepsAGapAboveEveryLifeBarAndItsPlateClimbsWithIt) {
+  ASSERT_TRUE(kittest::LoadTestTexture(social::kGensMarkAtlasSecond, 256, 256));
+  struct Unload {
+    ~Unload() { assets::CGlobalBitmap::GetInstance().UnloadImage(social::kGensMarkAtlasSecond, true); }
+  } unload;
+  social::CNewUIGensRanking ranking;
+  OverheadNeighbourHooks& hooks = GetOverheadNeighbourHooks();
+  hooks.nameKeyHeld = [] { return true; };
+  hooks.renderFactionMark = [&ranking](float x, float y, int faction, int level, float bottom) {
+    ranking.RenderGensMark(x, y, faction, level, 1, bottom);
+  };
+  hooks.factionMarkArea = [&ranking](float x, float y, float bottom) {
+    const social::GensMarkPlace at = ranking.ScaledGensMarkPlace(x, y, bottom);
+    return MarkArea{at.left, at.top, at.width, at.height};
+  };
+  world::CHARACTER& rival = Place(178, kPlateKindPlayer, "Rival", 1000.0f, 1000.0f);
+  rival.GensFamily = 2;
+  rival.GensRank = 9;
+  struct Mark {
+    float left = 0, top = 0, right = 0, bottom = 0;
+  };
+  // The name and its mark as drawn this frame, in window pixels.
+  const auto drawnFrame = [&](Cell& name, Mark& mark) {
+    text.calls.clear();
+    draw.calls.clear();
+    RenderOverheadTexts();
+    const std::vector<Cell> names = Cells({"Rival"});
+    std::vector<kittest::DrawCall> marks;
+    for (const kittest::DrawCall& call : draw.OfKind("bitmap"))
+      if (call.texture == social::kGensMarkAtlasSecond) marks.push_back(call);
+    ASSERT_EQ(names.size(), 1u) << "the name is drawn";
+    ASSERT_EQ(marks.size(), 1u) << "the mark is drawn";
+    const float sx = KitScaleX(), sy = KitScaleY();
+    name = names.front();
+    mark = {marks[0].x * sx, marks[0].y * sy, (marks[0].x + marks[0].w) * sx, (marks[0].y + marks[0].h) * sy};
+  };
+  ForgetWorldOverlayPlaces();
+  Cell name{};
+  Mark mark;
+  ASSERT_NO_FATAL_FAILURE(drawnFrame(name, mark));
+  ASSERT_GT(mark.bottom - mark.top, static_cast<float>(name.bottom - name.top)) << "the mark reaches below the name";
+  const int markLeft = static_cast<int>(mark.left), markTop = static_cast<int>(mark.top);
+  const int markWidth = static_cast<int>(mark.right - mark.left), markBottom = static_cast<int>(mark.bottom);
+  const struct {
+    const char* why;
+    DrawnLifeBar bar;
+  } cases[] = {
+      {"another player's bar across the mark's lower half, left of the name",
+       {300, markLeft - 40, (markTop + markBottom) / 2, 40 + markWidth / 2, 8}},
+      {"a monster's bar touching the mark's tip from below", {301, markLeft, markBottom, markWidth, 9}},
+      {"her own bar across the mark", {rival.Key, markLeft - 40, (markTop + markBottom) / 2, 40 + markWidth / 2, 8}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const DrawnLifeBar& bar = c.bar;
+    ASSERT_TRUE(bar.left + bar.width <= name.left || bar.top >= name.bottom) << "the bar crosses the name itself";
+    ForgetWorldOverlayPlaces();
+    NoteLifeBarDrawn(bar);
+    Cell lifted{};
+    Mark moved;
+    ASSERT_NO_FATAL_FAILURE(drawnFrame(lifted, moved));
+    ForgetWorldOverlayPlaces();
+    EXPECT_GE(static_cast<float>(bar.top) - moved.bottom, 2.0f)
+        << "the mark at " << moved.top << ".." << moved.bottom << " reaches the bar at " << bar.top;
+    EXPECT_FLOAT_EQ(moved.top - static_cast<float>(lifted.top), mark.top - static_cast<float>(name.top))
+        << "the mark keeps its place beside the name";
+    EXPECT_FLOAT_EQ(moved.left, mark.left) << "the mark climbs straight up";
+    EXPECT_EQ(lifted.left, name.left) << "the plate climbs straight up";
+  }
+}
+
+// In the wide look a known NPC carries its icon over her name, and the icon
+// goes with the plate as a faction mark does: Lia standing before the hero,
+// her icon across his life bar while her name lies under the bar, her plate
+// climbs until the icon ends a gap above the bar, the icon still over her
+// name.
+TEST_F(AltNamesTest, AnNpcsIconKeepsAGapAboveALifeBarAndItsPlateClimbsWithIt) {
+  struct WideLook {
+    WideLook() : saved(client::GetClientCustomData().FeatureBlock()) {
+      auto block = saved;
+      block[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
+      client::GetClientCustomData().SetFeatureBlock(block);
+    }
+    ~WideLook() {
+      client::GetClientCustomData().SetFeatureBlock(saved);
+      assets::CGlobalBitmap::GetInstance().UnloadImage(kNpcIconTexture, true);
+    }
+    std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> saved;
+  } wide;
+  ASSERT_TRUE(kittest::LoadTestTexture(kNpcIconTexture, 416, 208));
+  GetOverheadNeighbourHooks().nameKeyHeld = [] { return true; };
+  world::CHARACTER& lia = Place(179, kPlateKindNpc, "Lia", 1000.0f, 1000.0f);
+  lia.MonsterIndex = 251;  // a known NPC: icon 15
+  struct Icon {
+    float left = 0, top = 0, right = 0, bottom = 0;
+  };
+  // Her name and its icon as drawn this frame, in window pixels.
+  const auto drawnFrame = [&](Cell& name, Icon& icon) {
+    text.calls.clear();
+    draw.calls.clear();
+    RenderOverheadTexts();
+    const std::vector<Cell> names = Cells({"Lia"});
+    std::vector<kittest::DrawCall> icons;
+    for (const kittest::DrawCall& call : draw.Quads())
+      if (call.texture == kNpcIconTexture) icons.push_back(call);
+    ASSERT_EQ(names.size(), 1u) << "her name is drawn";
+    ASSERT_EQ(icons.size(), 1u) << "her icon is drawn";
+    const float sx = KitScaleX(), sy = KitScaleY();
+    name = names.front();
+    icon = {icons[0].x * sx, icons[0].y * sy, (icons[0].x + icons[0].w) * sx, (icons[0].y + icons[0].h) * sy};
+  };
+  ForgetWorldOverlayPlaces();
+  Cell name{};
+  Icon icon;
+  ASSERT_NO_FATAL_FAILURE(drawnFrame(name, icon));
+  ASSERT_LE(icon.bottom, static_cast<float>(name.top)) << "the icon stands over her name";
+  // The hero's bar across the icon's lower half, wider than the icon, ending above her name.
+  const int barTop = static_cast<int>((icon.top + icon.bottom) / 2);
+  const DrawnLifeBar bar{300, static_cast<int>(icon.left) - 30, barTop,
+                         static_cast<int>(icon.right - icon.left) + 60, std::min(6, name.top - barTop)};
+  ASSERT_GT(bar.height, 0);
+  NoteLifeBarDrawn(bar);
+  Cell lifted{};
+  Icon moved;
+  ASSERT_NO_FATAL_FAILURE(drawnFrame(lifted, moved));
+  ForgetWorldOverlayPlaces();
+  EXPECT_GE(static_cast<float>(bar.top) - moved.bottom, 2.0f)
+      << "the icon at " << moved.top << ".." << moved.bottom << " reaches the bar at " << bar.top;
+  EXPECT_LE(lifted.bottom, bar.top) << "her name under the icon climbs above the bar too";
+  EXPECT_FLOAT_EQ(moved.top - static_cast<float>(lifted.top), icon.top - static_cast<float>(name.top))
+      << "the icon keeps its place over her name";
+  EXPECT_EQ(lifted.left, name.left) << "the plate climbs straight up";
 }
 
 }  // namespace
