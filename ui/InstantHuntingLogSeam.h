@@ -3,6 +3,8 @@
 // the cursor is never over it.
 #pragma once
 
+#include <array>
+
 namespace qx::ui {
 
 class IInstantHuntingLog {
@@ -12,6 +14,9 @@ class IInstantHuntingLog {
   virtual bool IsMouseOver() = 0;
   // The log's mouse handling.
   virtual bool UpdateMouseEvent() = 0;
+  // Where the shown log drew last (left, top, right, bottom in UI units);
+  // false while it is not shown.
+  virtual bool ShownArea(std::array<float, 4>& area) const = 0;
 };
 
 // The registered log, or null.

@@ -469,6 +469,11 @@ std::vector<std::array<float, 4>> CNewUIObjManager::HudFixedAreas() const {
       if (r->documents.empty()) areas.push_back({r->docLeft, r->docTop, r->docRight, r->docBottom});
     }
   }
+  // The hunting log is no window here, but it keeps its place at the right
+  // edge while the helper runs.
+  std::array<float, 4> log{};
+  if (const IInstantHuntingLog* hunting = GetInstantHuntingLog(); hunting != nullptr && hunting->ShownArea(log))
+    areas.push_back(log);
   return areas;
 }
 

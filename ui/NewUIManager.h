@@ -129,8 +129,9 @@ class CNewUIObjManager {
                              const std::vector<std::array<float, 4>>& taken) const;
   // What the HUD keeps at fixed places on the screen, as each piece last drew
   // (left, top, right, bottom in UI units): the top bar with its buttons, the
-  // ammunition line, the quest tracker, the main frame at the bottom. The
-  // windows the player may drag (the party list) are windows here, not HUD.
+  // ammunition line, the quest tracker, the main frame at the bottom, and the
+  // hunting log while the helper runs. The windows the player may drag (the
+  // party list) are windows here, not HUD.
   std::vector<std::array<float, 4>> HudFixedAreas() const;
   // What the free place searches above look at, but the windows of the
   // ids: each shown window's area as it last drew it and the open message

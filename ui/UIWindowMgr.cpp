@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ClientWindowContext.h"
@@ -19,6 +21,7 @@
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/FriendMenu.h"
+#include "ui/InstantHuntingLogSeam.h"
 #include "ui/InterfaceNames.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
@@ -84,24 +87,44 @@ ScreenPlace ClampedPlace(int x, int y, int width, int height, bool bottomMargin)
   return place;
 }
 
-// A window that opens where the player did not put it takes a free place;
-// where none is clear of both the windows and the box it takes one clear of
-// the windows, and the box is drawn over it and keeps the input (or one
-// clear of the box, or it stays).
-void PlaceClearOfShownWindows(CUIBaseWindow& window) {
-  ClampWindowToScreen(window, true, false);
-  float x = static_cast<float>(window.GetX()), y = static_cast<float>(window.GetY());
-  if (!TakeFreePlaceForOpening(static_cast<float>(window.GetWidth()), static_cast<float>(window.GetHeight()),
-                               {social::kFriendWindowId}, x, y))
-    return;
-  window.SetPosition(static_cast<int>(x), static_cast<int>(y));
-  window.Relayout();
-}
-
 // The area ClampWindowToScreen keeps a window in: 8 units inside the screen, above the HUD.
 std::array<float, 4> PlacementArea() {
   const float margin = std::ceil(hud::CurrentHudMetrics().scale * 180.0f + 4.0f) + 8;
   return {8, 8, std::floor(client::GetScreenWidth()) - 8, std::floor(client::GetScreenHeight()) - margin - 8};
+}
+
+// A window that opens where the player did not put it takes a free place,
+// clear of the HUD's fixed parts too (the hunting log the helper shows at
+// the lower right, where the friend window opens); where none is clear of
+// both the windows and the box it takes one clear of the windows, and the
+// box is drawn over it and keeps the input (or one clear of the box, or it
+// stays).
+void PlaceClearOfShownWindows(CUIBaseWindow& window) {
+  ClampWindowToScreen(window, true, false);
+  float x = static_cast<float>(window.GetX()), y = static_cast<float>(window.GetY());
+  const auto width = static_cast<float>(window.GetWidth()), height = static_cast<float>(window.GetHeight());
+  const std::vector<unsigned> except{social::kFriendWindowId};
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  const CNewUIObjManager* interface = system != nullptr ? system->GetWindowManager() : nullptr;
+  const bool clearOfHud =
+      interface != nullptr && interface->FreePlaceFor(width, height, PlacementArea(), except, x, y, interface->HudFixedAreas());
+  if (!clearOfHud && !TakeFreePlaceForOpening(width, height, except, x, y)) return;
+  window.SetPosition(static_cast<int>(x), static_cast<int>(y));
+  window.Relayout();
+}
+
+// The hunting log came up under the window (left, top, right, bottom) since
+// the last look: it overlaps the window where it did not stand then (the
+// helper started, or the log unfolded). A log that stands as it stood is no
+// news, so a window the player drags over it stays.
+bool HuntingLogCameUpUnder(const std::array<float, 4>& window, const std::optional<std::array<float, 4>>& now,
+                           const std::optional<std::array<float, 4>>& before) {
+  const auto overlap = [](const std::array<float, 4>& a, const std::array<float, 4>& b, std::array<float, 4>& out) {
+    out = {std::max(a[0], b[0]), std::max(a[1], b[1]), std::min(a[2], b[2]), std::min(a[3], b[3])};
+    return out[0] < out[2] && out[1] < out[3];
+  };
+  std::array<float, 4> under{}, old{};
+  return now.has_value() && overlap(*now, window, under) && !(before.has_value() && overlap(*before, under, old));
 }
 
 }  // namespace
@@ -246,6 +269,12 @@ void CUIWindowMgr::KeepClearOfInterfaceWindows() {
   std::vector<float> layout = interface.ShownWindowsLayout(except);
   layout.push_back(std::floor(client::GetScreenWidth()));
   layout.push_back(std::floor(client::GetScreenHeight()));
+  // The hunting log comes and goes with the helper.
+  std::optional<std::array<float, 4>> huntingLog;
+  if (std::array<float, 4> shown{}; GetInstantHuntingLog() != nullptr && GetInstantHuntingLog()->ShownArea(shown))
+    huntingLog = shown;
+  layout.push_back(huntingLog.has_value() ? 1.0f : 0.0f);
+  if (huntingLog.has_value()) layout.insert(layout.end(), huntingLog->begin(), huntingLog->end());
   // A window here that opens (or comes back from the bar) looks too: the
   // friend window the greeting opens under the bag open before it.
   for (uint32_t id : stacking_)
@@ -254,6 +283,7 @@ void CUIWindowMgr::KeepClearOfInterfaceWindows() {
   if (interfaceLayoutKnown_ && layout == interfaceLayout_) return;
   interfaceLayout_ = std::move(layout);
   interfaceLayoutKnown_ = true;
+  const std::optional<std::array<float, 4>> huntingLogBefore = std::exchange(huntingLogArea_, huntingLog);
   const std::array<float, 4> area = PlacementArea();
   const std::vector<std::array<float, 4>> hud = interface.HudFixedAreas();
   bool moved = false;
@@ -263,7 +293,10 @@ void CUIWindowMgr::KeepClearOfInterfaceWindows() {
     const auto width = static_cast<float>(window->GetWidth()), height = static_cast<float>(window->GetHeight());
     float x = static_cast<float>(window->GetX()), y = static_cast<float>(window->GetY());
     const INewUIBase* over = interface.ShownWindowOver(x, y, width, height, except);
-    if (over == nullptr) continue;
+    // The hunting log shown under it since the last look (the helper
+    // started) moves it as a window shown over it does.
+    if (over == nullptr && !HuntingLogCameUpUnder({x, y, x + width, y + height}, huntingLog, huntingLogBefore)) continue;
+    const std::string what = over != nullptr ? GetLayoutPanelName(interface.IdOf(over)) : std::string("the hunting log");
     // The other windows here where they stand now (one moved before counts at its new place).
     std::vector<std::array<float, 4>> taken;
     for (uint32_t otherId : stacking_) {
@@ -283,14 +316,14 @@ void CUIWindowMgr::KeepClearOfInterfaceWindows() {
     if (!free && !interface.LeastCoveringPlaceFor(width, height, area, except, x, y, keptClear) &&
         !(free = interface.FreePlaceFor(width, height, area, except, x, y, taken)) &&
         !interface.LeastCoveringPlaceFor(width, height, area, except, x, y, taken)) {
-      ClientLogWrite("[FRIEND] window %u stays under %s: no place clear of its question\r\n", static_cast<unsigned>(id),
-                     GetLayoutPanelName(interface.IdOf(over)).c_str());
+      ClientLogWrite("[FRIEND] window %u stays %s %s: no place clear of its question\r\n", static_cast<unsigned>(id),
+                     over != nullptr ? "under" : "over", what.c_str());
       continue;
     }
     if (static_cast<int>(x) == window->GetX() && static_cast<int>(y) == window->GetY()) continue;
     ClientLogWrite("[FRIEND] window %u moves %s %s from %d,%d to %d,%d\r\n", static_cast<unsigned>(id),
-                   free ? "clear of" : "to cover least of", GetLayoutPanelName(interface.IdOf(over)).c_str(),
-                   window->GetX(), window->GetY(), static_cast<int>(x), static_cast<int>(y));
+                   free ? "clear of" : "to cover least of", what.c_str(), window->GetX(), window->GetY(),
+                   static_cast<int>(x), static_cast<int>(y));
     window->SetPosition(static_cast<int>(x), static_cast<int>(y));
     window->Relayout();
     moved = true;

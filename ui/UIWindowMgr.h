@@ -6,10 +6,12 @@
 // holds the chat rooms the network pump polls.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,12 +121,14 @@ class CUIWindowMgr : public CUIMessage {
 
   // Each shown window that a window of the interface opened (or moved) over
   // it now covers, as the bag or the sheet opened over the friend window or
-  // a letter, moves to the free place nearest to it, clear of the others and
-  // of the other shown windows here (or, where none is, clear of the others
-  // alone); it keeps its size. It looks again only when the windows of the
-  // interface stand otherwise than at its last look, so a window the player
-  // drags over them stays where he puts it; a window that opens here looks
-  // at once. Once a frame.
+  // a letter, or that the hunting log shown since lies under (the helper
+  // started), moves to the free place nearest to it, clear of the others, of
+  // the HUD's fixed parts and of the other shown windows here (or, where
+  // none is, clear of the others alone); it keeps its size. It looks again
+  // only when the windows of the interface or the hunting log stand
+  // otherwise than at its last look, so a window the player drags over them
+  // stays where he puts it; a window that opens here looks at once. Once a
+  // frame.
   void KeepClearOfInterfaceWindows();
 
   // The front-most window id, 0 when none.
@@ -231,6 +235,8 @@ class CUIWindowMgr : public CUIMessage {
   // How the windows of the interface stood at KeepClearOfInterfaceWindows' last look.
   std::vector<float> interfaceLayout_;
   bool interfaceLayoutKnown_ = false;
+  // Where the hunting log stood at that look, while it was shown.
+  std::optional<std::array<float, 4>> huntingLogArea_;
   int refuseChat_ = 0;
   int savedTab_ = 0;
   int friendServiceMode_ = 1;

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -228,6 +229,73 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
   // report of a plain answer came back, and nothing was taken for a logout.
   EXPECT_EQ(ServerLogCount("the client reports"), 0u) << ServerLog();
   EXPECT_EQ(ServerLogCount("logout"), 0u) << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The greeting opens the friend window at the lower right with the friend's
+// question at the left; a middle click then starts the helper, whose hunting
+// log comes up at that same corner under the friend window. The friend
+// window moves clear of the log and of its question, and the log's plate
+// shows where the friend window stood.
+TEST_F(EndToEndHelper, TheFriendWindowMovesClearOfTheHuntingLogTheHelperShowsUnderIt) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
+                                           {"--wander", "off", "--javelins-after-ms", "600000", "--log-file",
+                                            ServerLogPath(), "--greet-after-ms", "3000"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForLog("[FRIEND] friend request of Corvo asked at", kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForLog("[FRIEND] friend window open at", kStepLimit)) << Log();
+  int qx = 0, qy = 0, fx = 0, fy = 0, fw = 0, fh = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] friend request of Corvo asked at").c_str(),
+                        "[FRIEND] friend request of Corvo asked at %d,%d", &qx, &qy),
+            2);
+  ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] friend window open at").c_str(),
+                        "[FRIEND] friend window open at %d,%d size %d,%d", &fx, &fy, &fw, &fh),
+            4);
+
+  ASSERT_TRUE(MiddleClickUntil(hero, "[HELPER] started at")) << "the middle click started no helper\n" << Log();
+  ASSERT_TRUE(WaitForServerLog("helper start asked: started")) << ServerLog();
+  ASSERT_TRUE(WaitForLog("[HUD] hunting log shown at", kStepLimit)) << Log();
+  int lx = 0, ly = 0, lw = 0, lh = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith("[HUD] hunting log shown at").c_str(), "[HUD] hunting log shown at %d,%d size %d x %d",
+                        &lx, &ly, &lw, &lh),
+            4);
+  const auto overlaps = [](int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh) {
+    return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
+  };
+  ASSERT_TRUE(overlaps(fx, fy, fw, fh, lx, ly, lw, lh)) << "the log comes up clear of where the friend window opened";
+  // The friend window (the first of the social windows) moves in the pass after the log first drew.
+  ASSERT_TRUE(WaitForLog("the hunting log from", kStepLimit)) << "the friend window stayed over the log\n" << Log();
+  const std::string moved = LastLineWith("the hunting log from");
+  int nx = 0, ny = 0, ox = 0, oy = 0;
+  ASSERT_EQ(std::sscanf(moved.substr(moved.find(" from ")).c_str(), " from %d,%d to %d,%d", &ox, &oy, &nx, &ny), 4)
+      << moved;
+  EXPECT_EQ(ox, fx) << moved;
+  EXPECT_EQ(oy, fy) << moved;
+  EXPECT_FALSE(overlaps(nx, ny, fw, fh, lx, ly, lw, lh)) << moved << ": over the log at " << lx << "," << ly;
+  EXPECT_FALSE(overlaps(nx, ny, fw, fh, qx, qy, 150, 100)) << moved << ": over its question";
+  EXPECT_EQ(Count("[FRIEND] friend request of Corvo asked at"), 1u) << Log();
+
+  // What the player sees: the log's plate (its gold rim round its wine-dark face) where the friend window stood.
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const int left = windowX_ + static_cast<int>(lx * ui.scaleX), top = windowY_ + static_cast<int>(ly * ui.scaleY);
+  const int width = static_cast<int>(lw * ui.scaleX), height = static_cast<int>(36 * ui.scaleY);
+  qx::test::ScreenPicture plate;
+  const bool shown = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        const qx::test::ScreenPicture region = p.Region(left, top, width, height);
+        const int rim = qx::test::CountPixels(region, [](const uint8_t* px) {
+          return std::abs(px[0] - 206) <= 16 && std::abs(px[1] - 164) <= 16 && std::abs(px[2] - 74) <= 16;
+        });
+        const int face = qx::test::CountPixels(region, [](const uint8_t* px) {
+          return px[0] >= 28 && px[0] <= 70 && px[1] >= 9 && px[1] <= 28 && px[2] >= 12 && px[2] <= 32 && px[0] > px[2] + 12;
+        });
+        return rim >= 60 && face >= 400;
+      },
+      kStepLimit, plate);
+  plate.WritePng(kCaptureFolder + "/helper-friend-clear-of-log.png");
+  EXPECT_TRUE(shown) << "the hunting log's plate is hidden where the friend window stood";
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -14,12 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "app/UiFonts.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
 #include "text/GlobalText.h"
 #include "tools/writers/SampleTexts.h"
 #include "ui/UIWindowPlacement.h"
+#include "ui/InstantHuntingLogSeam.h"
+#include "ui/hud/HudNeighbours.h"
+#include "ui/hud/InstantHuntingLog.h"
 #include "ui/FriendMenu.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitNeighbours.h"
@@ -692,6 +696,124 @@ TEST_F(SocialWindowMgrTest, AWindowMovedOffTheMasterTreeKeepsClearOfTheHudsFixed
       EXPECT_EQ(covered(*window, ammunitionLine), 0.0f) << "at " << at << ": over the ammunition line";
       for (const Rect& part : c.frame) EXPECT_EQ(covered(*window, part), 0.0f) << "at " << at << ": over the HUD at " << part[0] << "," << part[1];
     }
+    CNewUISystem::Destroy();
+    client::UnregisterUiMetrics(&play.screen);
+  }
+}
+
+// The hunting log is a HUD part at its fixed place (the lower right, above
+// the main frame), drawn under the windows while the helper runs: the
+// friend window, which opens at that same corner (the menu asks for it 250
+// across and 221 up from the screen's corner), stood over it and hid the
+// hunt's figures. Whether the friend window opens (C) while the helper runs
+// or the helper starts while it stands there with its question (as the
+// greeting asks it, at 8,332), the log keeps its place and the friend
+// window stands clear of it, of its question and of the HUD's other fixed
+// parts. The log measures as the play's fonts measured it, 268 x 217.
+TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheHuntingLogInEitherOrder) {
+  using Rect = std::array<float, 4>;  // left, top, right, bottom
+  constexpr unsigned kMainFrame = 53, kDurabilityBox = 55, kPartyList = 42;
+  enum class Order { kOpenedWhileTheHelperRuns, kHelperStartedWhileOpen };
+  struct Case {
+    const char* name;
+    float width, height;  // the screen
+    Order order;
+  };
+  const Case cases[] = {
+      {"At800x600OpenedWhileTheHelperRuns", 800, 600, Order::kOpenedWhileTheHelperRuns},
+      {"At800x600HelperStartedWhileOpen", 800, 600, Order::kHelperStartedWhileOpen},
+      {"At1024x768OpenedWhileTheHelperRuns", 1024, 768, Order::kOpenedWhileTheHelperRuns},
+      {"At1024x768HelperStartedWhileOpen", 1024, 768, Order::kHelperStartedWhileOpen},
+  };
+  hud::CInstantHuntingLog& log = hud::CInstantHuntingLog::GetInstance();
+  bool running = false;
+  // The log, the helper's state and the look it stands in, put back however the test ends.
+  struct KeptHooks {
+    ~KeptHooks() {
+      hud::CInstantHuntingLog::GetInstance().Reset();
+      SetInstantHuntingLog(nullptr);
+      hud::GetHudNeighbourHooks().helperRunning = helperRunning;
+      GetKitNeighbourHooks().hudLook = hudLook;
+      client::FontGeneration = fontGeneration;
+    }
+    std::function<bool()> helperRunning = hud::GetHudNeighbourHooks().helperRunning;
+    std::function<int()> hudLook = GetKitNeighbourHooks().hudLook;
+    int fontGeneration = client::FontGeneration;
+  } kept;
+  text.advance = 5;
+  text.lineHeight = 14;
+  ++client::FontGeneration;  // measured anew with these fonts
+  const auto covered = CoveredArea;
+  PlaysScreen play;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempGameFolder folder;
+    play.screen = {c.width, c.height};
+    ASSERT_TRUE(play.LoadMainSceneOnIt());
+    SetInstantHuntingLog(&log);
+    hud::GetHudNeighbourHooks().helperRunning = [&running] { return running; };
+    GetKitNeighbourHooks().hudLook = [] { return 6; };
+    CNewUISystem& system = *CNewUISystem::GetInstance();
+    const float W = c.width;
+    const Rect topBar{2, 2, 190, 17}, locationBox{W - 155, 2, W - 3, 36}, questTracker{W - 218, 110, W - 4, 206};
+    const Rect ammunitionLine{2, 26, 122, 37}, partyList{W - 79, 60, W - 2, 107};
+    INewUIBase* frame = system.GetWindowManager()->FindUIObj(kMainFrame);
+    INewUIBase* durability = system.GetWindowManager()->FindUIObj(kDurabilityBox);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(durability, nullptr);
+    NoteUIWindowOpeningPieces(frame, {topBar, locationBox, questTracker});
+    NoteUIWindowOpeningArea(durability, ammunitionLine);
+    system.Show(kPartyList);
+    INewUIBase* party = system.GetWindowManager()->FindUIObj(kPartyList);
+    ASSERT_NE(party, nullptr);
+    NoteUIWindowOpeningArea(party, partyList);
+    // The middle click: the helper runs and its log draws.
+    const auto startHelper = [&] {
+      running = true;
+      log.Start();
+      log.SetCollapsedForTest(false);
+      log.Render();
+    };
+    if (c.order == Order::kOpenedWhileTheHelperRuns) startHelper();
+    Manager().ShowSocialWindow(static_cast<int>(W) - 250, static_cast<int>(c.height) - 221);
+    CUIBaseWindow* window = Manager().FindWindow(Manager().FriendWindowId());
+    ASSERT_NE(window, nullptr);
+    const CUIBaseWindow* asked = nullptr;
+    if (c.order == Order::kHelperStartedWhileOpen) {
+      const uint32_t question = Manager().AddWindow(kWindowKindQuestion, 8, 332, "Pergunta", 0, kAddWindowNoClashPlacement);
+      ASSERT_NE(question, 0u);
+      asked = Manager().FindWindow(question);
+      Manager().KeepClearOfInterfaceWindows();
+      startHelper();
+    }
+    Manager().KeepClearOfInterfaceWindows();
+    ASSERT_EQ(log.PanelWidth(), 268.0f);
+    ASSERT_EQ(log.CurrentHeight(), 217.0f);
+    const Rect logArea{log.GetPanelX(), log.GetPanelY(), log.GetPanelX() + log.PanelWidth(),
+                       log.GetPanelY() + log.CurrentHeight()};
+    ASSERT_EQ(logArea[2], W - 6) << "the log stands at the right edge";
+    const std::string at = std::to_string(window->GetX()) + "," + std::to_string(window->GetY());
+    EXPECT_EQ(window->GetWidth(), 370);
+    EXPECT_EQ(window->GetHeight(), 238);
+    EXPECT_EQ(covered(*window, logArea), 0.0f) << "at " << at << ": over the hunting log at " << logArea[0] << ","
+                                              << logArea[1];
+    for (const Rect& part : {topBar, locationBox, questTracker, ammunitionLine})
+      EXPECT_EQ(covered(*window, part), 0.0f) << "at " << at << ": over the HUD at " << part[0] << "," << part[1];
+    if (asked != nullptr) {
+      const Rect asks{static_cast<float>(asked->GetX()), static_cast<float>(asked->GetY()),
+                      static_cast<float>(asked->GetX() + asked->GetWidth()), static_cast<float>(asked->GetY() + asked->GetHeight())};
+      EXPECT_EQ(asked->GetX(), 8) << "the question moved";
+      EXPECT_EQ(covered(*window, asks), 0.0f) << "at " << at << ": over its question";
+    }
+    // Dragged back over the log by the player, it stays there while the log
+    // keeps drawing and the party list grows by a row.
+    window->SetPosition(static_cast<int>(logArea[0]) - 40, static_cast<int>(logArea[1]) - 20);
+    log.Render();
+    NoteUIWindowOpeningArea(party, {partyList[0], partyList[1], partyList[2], partyList[3] + 23});
+    Manager().KeepClearOfInterfaceWindows();
+    EXPECT_EQ(window->GetX(), static_cast<int>(logArea[0]) - 40) << "the place the player dragged it to was taken from him";
+    running = false;
+    log.Reset();
     CNewUISystem::Destroy();
     client::UnregisterUiMetrics(&play.screen);
   }

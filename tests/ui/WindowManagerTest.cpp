@@ -607,6 +607,7 @@ TEST_F(ManagedMouseTest, HuntingLogTakesTheMouseOnlyWhereNoWindowLies) {
     int calls = 0;
     bool IsMouseOver() override { return over; }
     bool UpdateMouseEvent() override { return ++calls, true; }
+    bool ShownArea(std::array<float, 4>&) const override { return false; }
   } hunting;
   SetInstantHuntingLog(&hunting);
   MoveMouse(120, 120);  // over back

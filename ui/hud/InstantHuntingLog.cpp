@@ -318,7 +318,14 @@ bool CInstantHuntingLog::UpdateMouseEvent() {
   return true;
 }
 
+bool CInstantHuntingLog::ShownArea(std::array<float, 4>& area) const {
+  if (!wasRunning_ || !Running()) return false;
+  area = drawnArea_;
+  return true;
+}
+
 void CInstantHuntingLog::Render() {
+  const bool shownBefore = wasRunning_;
   wasRunning_ = Running();
   if (!wasRunning_) return;
   AdvanceBuckets();
@@ -328,6 +335,12 @@ void CInstantHuntingLog::Render() {
   // The header plate reaches 6 units past the panel on each side; without
   // it the header gets a frame of its own.
   const int32_t plate = plate_->Texture();
+  const float plateReach = plate >= 0 ? 6.0f : 0.0f;
+  drawnArea_ = {x - plateReach, y, x + width_ + plateReach, y + CurrentHeight()};
+  if (!shownBefore)
+    ClientLogWrite("[HUD] hunting log shown at %d,%d size %d x %d\r\n", static_cast<int>(drawnArea_[0]),
+                   static_cast<int>(drawnArea_[1]), static_cast<int>(drawnArea_[2] - drawnArea_[0]),
+                   static_cast<int>(drawnArea_[3] - drawnArea_[1]));
   if (plate >= 0) {
     KitDraw().EnableAlphaTestWhite();
     RenderImageScaled(plate, x - 6, y, width_ + 12, CollapsedHeight(), 0, 0, kHuntLogPlateWidth, kHuntLogPlateHeight);

@@ -72,6 +72,9 @@ class CInstantHuntingLog final : public IInstantHuntingLog {
   void Render();
   bool IsMouseOver() override;
   bool UpdateMouseEvent() override;
+  // The panel with its header plate as the last Render drew it, while the
+  // helper still runs.
+  bool ShownArea(std::array<float, 4>& area) const override;
 
   // The value text of a row for the hunt as it stands (advancing the buckets
   // and the rates first).
@@ -120,6 +123,7 @@ class CInstantHuntingLog final : public IInstantHuntingLog {
   bool collapsed_ = false;
   LeftClickArm headerArm_;  // the header that collapses the panel
   bool wasRunning_ = false;
+  std::array<float, 4> drawnArea_{};  // left, top, right, bottom
   HuntLogPlate* plate_ = &BuiltInHuntLogPlate();
   float width_ = 118.0f, expandedHeight_ = 180.0f, rowHeight_ = 12.0f;
   HuntLogLayoutKey layoutKey_;
