@@ -11,7 +11,7 @@ namespace {
 constexpr size_t kBarLimit = 1024;
 
 struct Places {
-  bool plateNoted = false;
+  bool heroNoted = false;
   float left = 0, top = 0, right = 0, bottom = 0;
   std::vector<DrawnLifeBar> bars;
 };
@@ -25,15 +25,15 @@ Places& State() {
 
 void ForgetWorldOverlayPlaces() {
   Places& s = State();
-  s.plateNoted = false;
+  s.heroNoted = false;
   s.bars.clear();
 }
 
-void NoteHeroPlatePart(float x, float y, float width, float height) {
+void NoteHeroPart(float x, float y, float width, float height) {
   if (!(width > 0.0f) || !(height > 0.0f)) return;
   Places& a = State();
-  if (!a.plateNoted) {
-    a.plateNoted = true;
+  if (!a.heroNoted) {
+    a.heroNoted = true;
     a.left = x;
     a.top = y;
     a.right = x + width;
@@ -46,9 +46,9 @@ void NoteHeroPlatePart(float x, float y, float width, float height) {
   a.bottom = std::max(a.bottom, y + height);
 }
 
-bool HeroPlateArea(float& left, float& top, float& right, float& bottom) {
+bool HeroArea(float& left, float& top, float& right, float& bottom) {
   const Places& a = State();
-  if (!a.plateNoted) return false;
+  if (!a.heroNoted) return false;
   left = a.left;
   top = a.top;
   right = a.right;

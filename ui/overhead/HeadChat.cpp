@@ -511,13 +511,13 @@ void CGMHeadChat::Render() {
     // The notice board keeps clear of the hero's plate where it stands, and
     // of what he says in its box above it while the box shows.
     if (e.Owner != nullptr && e.Owner == world::Hero) {
-      NoteHeroPlatePart(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
+      NoteHeroPart(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
                         static_cast<float>(area.height));
       ChatBoxLayout said;
       KitText().SetFont(kKitFontNormal);
       if (HasChatBox(e) && !e.Owner->Object.Buffs.HasBuff(kHiddenBuff) &&
           LayOutChatBox(e, e.ScreenX + e.Width / 2, e.ScreenY + (ShowsShopLine(e) ? L : 0), L, said))
-        NoteHeroPlatePart(static_cast<float>(said.area.left), static_cast<float>(said.area.top),
+        NoteHeroPart(static_cast<float>(said.area.left), static_cast<float>(said.area.top),
                           static_cast<float>(said.area.width), static_cast<float>(said.area.height));
     }
     if (!WorldOverlayClear(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),

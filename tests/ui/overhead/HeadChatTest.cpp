@@ -481,7 +481,7 @@ TEST_F(HeadChatTest, TheHerosSpeechBoxIsPartOfThePlaceTheNoticesKeepClearOf) {
   const HeadChatEntry& plate = EntryOf(hero);
   ASSERT_LT(his.y + his.h, static_cast<float>(plate.ScreenY)) << "the box stands above the plate";
   float left = 0, top = 0, right = 0, bottom = 0;
-  ASSERT_TRUE(HeroPlateArea(left, top, right, bottom));
+  ASSERT_TRUE(HeroArea(left, top, right, bottom));
   EXPECT_LE(left, his.x);
   EXPECT_LE(top, his.y) << "the place starts under the top of his speech box";
   EXPECT_GE(right, his.x + his.w);
@@ -498,7 +498,7 @@ TEST_F(HeadChatTest, TheHerosSpeechBoxIsPartOfThePlaceTheNoticesKeepClearOf) {
   ForgetWorldOverlayPlaces();
   text.calls.clear();
   Chat().Render();
-  ASSERT_TRUE(HeroPlateArea(left, top, right, bottom));
+  ASSERT_TRUE(HeroArea(left, top, right, bottom));
   EXPECT_EQ(top, static_cast<float>(EntryOf(hero).ScreenY)) << "nothing said: the plate's top";
 }
 
