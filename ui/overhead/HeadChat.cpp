@@ -508,17 +508,18 @@ void CGMHeadChat::Render() {
     e.ScreenY += tops[n] - boxes[n].top;
     // A plate meeting the interface is not drawn: it would show over it.
     const PlateBox area = PlateArea(e, e.ScreenX, e.ScreenY);
-    // The notice board keeps clear of the hero's plate where it stands, and
-    // of what he says in its box above it while the box shows.
+    // The notice board and the map's name banner keep clear of the hero's
+    // plate where it stands, and of what he says in its box above it while
+    // the box shows.
     if (e.Owner != nullptr && e.Owner == world::Hero) {
-      NoteHeroPart(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
-                        static_cast<float>(area.height));
+      NoteHeroWords(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
+                    static_cast<float>(area.height));
       ChatBoxLayout said;
       KitText().SetFont(kKitFontNormal);
       if (HasChatBox(e) && !e.Owner->Object.Buffs.HasBuff(kHiddenBuff) &&
           LayOutChatBox(e, e.ScreenX + e.Width / 2, e.ScreenY + (ShowsShopLine(e) ? L : 0), L, said))
-        NoteHeroPart(static_cast<float>(said.area.left), static_cast<float>(said.area.top),
-                          static_cast<float>(said.area.width), static_cast<float>(said.area.height));
+        NoteHeroWords(static_cast<float>(said.area.left), static_cast<float>(said.area.top),
+                      static_cast<float>(said.area.width), static_cast<float>(said.area.height));
     }
     if (!WorldOverlayClear(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
                            static_cast<float>(area.height)))
