@@ -74,7 +74,7 @@ BoardColumn ReadBoardColumn(const std::vector<std::string>& calls, float top, fl
 }
 
 // The wide look, the kit's measuring text, the hero Halvard standing in the
-// camera's sight and the plates' table, for one test.
+// camera's sight and the plates' table, for the test that holds it.
 struct HeroScene {
   HeroScene() {
     auto block = savedFeatures;
@@ -278,7 +278,7 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveTheHerosLifeBarAndNamePlate)
       for (const Part& part : c.plate) {
         const float top = part.top * static_cast<float>(c.height);
         ui::NoteHeroPart(static_cast<float>(c.width) * 0.5f - 40.0f, top, 80.0f,
-                              part.height * static_cast<float>(c.height));
+                         part.height * static_cast<float>(c.height));
         plateTop = std::min(plateTop, top);
       }
       RenderNotices();
