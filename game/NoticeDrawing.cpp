@@ -47,12 +47,13 @@ int g_frames = 0;
 // Where the HTML board's column stood the frame before.
 std::string g_checkedTop, g_checkedHeight;
 
-// The top and bottom of the hero's plate (its life bar and name, UI units)
-// as this frame's overlays placed it, when it stands under the board's width
-// from `left`; false when none was placed there.
+// The top and bottom of the hero (his figure from his feet to the top of his
+// head, his life bar, name plate and speech; UI units) as this frame's
+// overlays placed him, when he stands under the board's width from `left`;
+// false when none was placed there.
 bool HeroPlateUnder(float left, float width, float& plateTop, float& plateBottom) {
   float l = 0, t = 0, r = 0, b = 0;
-  if (width <= 0.0f || !ui::HeroPlateArea(l, t, r, b)) return false;
+  if (width <= 0.0f || !ui::HeroArea(l, t, r, b)) return false;
   const float sx = client::UiScaleX > 0 ? client::UiScaleX : 1.0f;
   const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
   if (!(l / sx < left + width) || !(left < r / sx)) return false;
@@ -61,9 +62,9 @@ bool HeroPlateUnder(float left, float width, float& plateTop, float& plateBottom
   return true;
 }
 
-// The board's column ends above the hero's plate: the end that keeps a gap
-// above the plate, held while the plate only bobs under it (a walking hero's
-// plate moves a unit or two a frame), so the column does not move each frame.
+// The board's column ends above the hero: the end that keeps a gap above
+// him, held while he only bobs under it (a walking hero's head moves a unit
+// or two a frame), so the column does not move each frame.
 float ColumnEndAbove(float plateTop) {
   static float held = -1.0f;
   constexpr float kBob = 6.0f;
@@ -257,8 +258,8 @@ void RenderNotices() {
   // The window shown over a place of the board, and where it stands: a
   // window of any layer (NoticeClearance), the temple's guide lines, and how
   // far down the board may reach under it: the HUD, the first window further
-  // down, the chat log's lines and the hero's plate (under the board's width,
-  // it keeps the board above it).
+  // down, the chat log's lines and the hero (under the board's width, he
+  // keeps the board above him, his head and his plate).
   float plateTop = 0, plateBottom = 0;
   const bool plateUnder = HeroPlateUnder(centreX - boardWidth * 0.5f, boardWidth, plateTop, plateBottom);
   const auto windowOver = [&](float top, float height, float& windowTop, float& windowBottom, float& lowest,
@@ -270,7 +271,7 @@ void RenderNotices() {
     if (FindWindowBlockOverNotice(left, boardWidth, top, height, kLineHeight, kWindowGap, windowTop, windowBottom,
                                   lowest, highest)) {
       const float bandTop = windowBottom + kWindowGap;
-      // The band under the window ends above the hero's plate too, while a line fits there.
+      // The band under the window ends above the hero too, while a line fits there.
       if (plateUnder && plateTop - kWindowGap - bandTop >= kLineHeight) lowest = std::min(lowest, plateTop - kWindowGap);
       const ui::CNewUIChatLogWindow* log = ui::GetChatLogWindow();
       const float logTop = system != nullptr ? ChatLogTop(*system) : 0.0f;
@@ -305,8 +306,8 @@ void RenderNotices() {
     return true;
   };
   {
-    // The document's column ends at 41 % of the height, or above the hero's plate where that
-    // stands higher (under it when no line fits above it); beside a window over it, it takes
+    // The document's column ends at 41 % of the height, or above the hero where he stands
+    // higher (under his feet when no line fits above him); beside a window over it, it takes
     // the free band and shows the lines that band holds whole, the newest first.
     const float sheetEnd = client::GetScreenHeight() * 0.41f;
     float height = sheetEnd, plateEnd = sheetEnd;
@@ -339,7 +340,7 @@ void RenderNotices() {
     } else if (plateEnd < sheetEnd) {
       const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
       const auto px = [sy](float units) { return std::to_string(static_cast<int>(std::lround(units * sy))) + "px"; };
-      // Above the plate from under the top bar; under it, down to the HUD, when no line fits above.
+      // Above the hero from under the top bar; under him, down to the HUD, when no line fits above.
       const bool above = height == plateEnd;
       const float bandTop = above ? kNoticeTopBarBottom : plateBottom + kWindowGap;
       const float band = (above ? plateEnd : lowest) - bandTop;

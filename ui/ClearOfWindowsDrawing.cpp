@@ -92,15 +92,18 @@ std::vector<text::LayoutRect> FreePartsOf(const text::LayoutRect& place, const s
 }
 
 std::vector<text::LayoutRect> DrawClearOfWindows(std::string_view name, const text::LayoutRect& place,
-                                                 const std::function<void()>& draw) {
+                                                 const std::function<void()>& draw,
+                                                 const std::vector<KeptClearArea>& also) {
   std::vector<text::LayoutRect> obstacles;
   std::string over;
+  const auto keepClearOf = [&](const std::string& what, const text::LayoutRect& rect) {
+    if (!Meets(rect, place)) return;
+    obstacles.push_back(rect);
+    over += (over.empty() ? "" : ", ") + what + " at " + Place(rect);
+  };
   if (CNewUISystem* system = CNewUISystem::GetInstance())
-    for (const PanelArea& area : system->GetWindowManager()->ShownPanelAreas(true)) {
-      if (!Meets(area.rect, place)) continue;
-      obstacles.push_back(area.rect);
-      over += (over.empty() ? "" : ", ") + area.name + " at " + Place(area.rect);
-    }
+    for (const PanelArea& area : system->GetWindowManager()->ShownPanelAreas(true)) keepClearOf(area.name, area.rect);
+  for (const KeptClearArea& area : also) keepClearOf(area.name, area.rect);
   if (obstacles.empty()) {
     draw();
     return {place};

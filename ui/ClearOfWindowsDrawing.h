@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,11 +22,21 @@ namespace qx::ui {
 // cover it.
 std::vector<text::LayoutRect> FreePartsOf(const text::LayoutRect& place, const std::vector<text::LayoutRect>& obstacles);
 
-// Draws `draw` at `place` (UI units) clear of the shown windows: once as it
-// is when none stands over the place, else once per free part, clipped to it.
-// The parts it drew come back (the place itself when nothing stood over it);
-// `draw` may run several times in a frame, so it draws and changes nothing.
+// Something else the drawer keeps clear of as of a window (UI units): what
+// the world drew over itself before it this frame (the hero's words under
+// the map's name banner).
+struct KeptClearArea {
+  std::string name;
+  text::LayoutRect rect;
+};
+
+// Draws `draw` at `place` (UI units) clear of the shown windows and of the
+// areas `also` names: once as it is when none stands over the place, else
+// once per free part, clipped to it. The parts it drew come back (the place
+// itself when nothing stood over it); `draw` may run several times in a
+// frame, so it draws and changes nothing.
 std::vector<text::LayoutRect> DrawClearOfWindows(std::string_view name, const text::LayoutRect& place,
-                                                 const std::function<void()>& draw);
+                                                 const std::function<void()>& draw,
+                                                 const std::vector<KeptClearArea>& also = {});
 
 }  // namespace qx::ui

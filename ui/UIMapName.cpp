@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
@@ -13,6 +14,7 @@
 #include "text/SdfText.h"
 #include "ui/ClearOfWindowsDrawing.h"
 #include "ui/MapNameImages.h"
+#include "ui/WorldOverlayPlaces.h"
 #include "ui/WindowSystemNeighbours.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
@@ -158,9 +160,19 @@ void CUIMapName::Render() {
   if (state_ == 0) return;
 
   // The banner's band across the window (UI units): a window shown over it
-  // stays whole, the banner shows beside it.
+  // stays whole, the banner shows beside it; so does what the hero says in
+  // his box over his head and his name plate, drawn before it (he may speak
+  // in the first seconds in a world).
   const float sy = KitScaleY() > 0.0f ? KitScaleY() : 1.0f;
   const int bandWidth = static_cast<int>(std::ceil(client::graphics::UiScreenWidth()));
+  std::vector<KeptClearArea> heroWords;
+  float wordsLeft = 0, wordsTop = 0, wordsRight = 0, wordsBottom = 0;
+  if (HeroWordsArea(wordsLeft, wordsTop, wordsRight, wordsBottom)) {
+    const float sx = KitScaleX() > 0.0f ? KitScaleX() : 1.0f;
+    const int x0 = static_cast<int>(std::floor(wordsLeft / sx)), y0 = static_cast<int>(std::floor(wordsTop / sy));
+    const int x1 = static_cast<int>(std::ceil(wordsRight / sx)), y1 = static_cast<int>(std::ceil(wordsBottom / sy));
+    heroWords.push_back({"the hero's words", {x0, y0, x1 - x0, y1 - y0}});
+  }
   if (DrawsText()) {
     const MapNameTextCurves curves = MapNameTextCurvesAt(now - startTick_);
     if (startTick_ == 0 || !curves.visible) {
@@ -174,11 +186,12 @@ void CUIMapName::Render() {
     const int bandTop = static_cast<int>(std::floor(top));
     const int bandBottom = static_cast<int>(std::ceil(TextBannerBottom())) + 1;
     DrawClearOfWindows("map name banner", {0, bandTop, bandWidth, bandBottom - bandTop},
-                       [&] { RenderTextBanner(name, curves); });
+                       [&] { RenderTextBanner(name, curves); }, heroWords);
   } else {
     const int bandTop = static_cast<int>(std::floor(220.0f - 28.0f / sy));
     const int bandBottom = static_cast<int>(std::ceil(220.0f + 90.0f / sy));
-    DrawClearOfWindows("map name banner", {0, bandTop, bandWidth, bandBottom - bandTop}, [&] { RenderImageBanner(); });
+    DrawClearOfWindows("map name banner", {0, bandTop, bandWidth, bandBottom - bandTop}, [&] { RenderImageBanner(); },
+                       heroWords);
   }
 }
 

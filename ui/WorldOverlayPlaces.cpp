@@ -10,9 +10,36 @@ namespace {
 // without the world's overlays) keeps at most this many.
 constexpr size_t kBarLimit = 1024;
 
-struct Places {
-  bool plateNoted = false;
+// A rectangle that grows to hold every part noted in it.
+struct Area {
+  bool noted = false;
   float left = 0, top = 0, right = 0, bottom = 0;
+  void Add(float x, float y, float width, float height) {
+    if (!noted) {
+      noted = true;
+      left = x;
+      top = y;
+      right = x + width;
+      bottom = y + height;
+      return;
+    }
+    left = std::min(left, x);
+    top = std::min(top, y);
+    right = std::max(right, x + width);
+    bottom = std::max(bottom, y + height);
+  }
+  bool Get(float& l, float& t, float& r, float& b) const {
+    if (!noted) return false;
+    l = left;
+    t = top;
+    r = right;
+    b = bottom;
+    return true;
+  }
+};
+
+struct Places {
+  Area hero, words;
   std::vector<DrawnLifeBar> bars;
 };
 
@@ -25,35 +52,26 @@ Places& State() {
 
 void ForgetWorldOverlayPlaces() {
   Places& s = State();
-  s.plateNoted = false;
+  s.hero = {};
+  s.words = {};
   s.bars.clear();
 }
 
-void NoteHeroPlatePart(float x, float y, float width, float height) {
+void NoteHeroPart(float x, float y, float width, float height) {
   if (!(width > 0.0f) || !(height > 0.0f)) return;
-  Places& a = State();
-  if (!a.plateNoted) {
-    a.plateNoted = true;
-    a.left = x;
-    a.top = y;
-    a.right = x + width;
-    a.bottom = y + height;
-    return;
-  }
-  a.left = std::min(a.left, x);
-  a.top = std::min(a.top, y);
-  a.right = std::max(a.right, x + width);
-  a.bottom = std::max(a.bottom, y + height);
+  State().hero.Add(x, y, width, height);
 }
 
-bool HeroPlateArea(float& left, float& top, float& right, float& bottom) {
-  const Places& a = State();
-  if (!a.plateNoted) return false;
-  left = a.left;
-  top = a.top;
-  right = a.right;
-  bottom = a.bottom;
-  return true;
+void NoteHeroWords(float x, float y, float width, float height) {
+  if (!(width > 0.0f) || !(height > 0.0f)) return;
+  State().hero.Add(x, y, width, height);
+  State().words.Add(x, y, width, height);
+}
+
+bool HeroArea(float& left, float& top, float& right, float& bottom) { return State().hero.Get(left, top, right, bottom); }
+
+bool HeroWordsArea(float& left, float& top, float& right, float& bottom) {
+  return State().words.Get(left, top, right, bottom);
 }
 
 void NoteLifeBarDrawn(const DrawnLifeBar& bar) {

@@ -6,6 +6,7 @@
 // of the HUD.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -16,6 +17,7 @@
 
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
+#include "graphics/WorldScreenProjection.h"
 #include "framework/RankingPanel.h"
 #include "game/NoticeClearance.h"
 #include "game/NoticeDocument.h"
@@ -36,7 +38,11 @@
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIWindowPlacement.h"
+#include "ui/hud/HealthBarOverlay.h"
+#include "ui/hud/HealthBarPass.h"
 #include "ui/overhead/HeadChat.h"
+#include "ui/overhead/OverheadNeighbours.h"
+#include "ui/overhead/OverheadPass.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
@@ -66,6 +72,45 @@ BoardColumn ReadBoardColumn(const std::vector<std::string>& calls, float top, fl
   }
   return column;
 }
+
+// The wide look, the kit's measuring text, the hero Halvard standing in the
+// camera's sight and the plates' table, for the test that holds it.
+struct HeroScene {
+  HeroScene() {
+    auto block = savedFeatures;
+    block[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
+    client::GetClientCustomData().SetFeatureBlock(block);
+    ui::SetKitTextRenderer(&text);
+    hero.Initialize();
+    hero.Object.Initialize();
+    hero.Object.Live = hero.Object.Visible = 1;
+    hero.Object.Kind = static_cast<uint8_t>(ui::overhead::kPlateKindPlayer);
+    hero.Object.Type = world::MODEL_PLAYER;
+    hero.Object.Position[0] = 1000.0f;
+    hero.Object.Position[1] = 1900.0f;
+    hero.GuildMarkIndex = -1;
+    hero.Key = 269;
+    std::strncpy(hero.Name, "Halvard", sizeof hero.Name - 1);
+    world::Hero = &hero;
+    ui::overhead::CGMHeadChat::GetInstance()->Clear();
+    ui::overhead::CGMHeadChat::SetTickConverter([](unsigned ticks) { return static_cast<int64_t>(ticks); });
+  }
+  ~HeroScene() {
+    ui::overhead::CGMHeadChat::GetInstance()->Clear();
+    ui::overhead::CGMHeadChat::SetTickConverter(nullptr);
+    ui::overhead::ResetOverheadNeighbourHooks();
+    world::Hero = savedHero;
+    hero.Initialize();
+    hero.Object.Initialize();
+    ui::SetKitTextRenderer(nullptr);
+    client::GetClientCustomData().SetFeatureBlock(savedFeatures);
+  }
+  const std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> savedFeatures =
+      client::GetClientCustomData().FeatureBlock();
+  world::CHARACTER* const savedHero = world::Hero;
+  world::CHARACTER& hero = *world::GetCharacter(169);
+  ui::kittest::FixedAdvanceText text;
+};
 
 // An 800 x 600 screen with the main scene's windows, the ranking panel among
 // them; the client log in a folder of the test's own.
@@ -232,8 +277,8 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveTheHerosLifeBarAndNamePlate)
       ui::ForgetWorldOverlayPlaces();
       for (const Part& part : c.plate) {
         const float top = part.top * static_cast<float>(c.height);
-        ui::NoteHeroPlatePart(static_cast<float>(c.width) * 0.5f - 40.0f, top, 80.0f,
-                              part.height * static_cast<float>(c.height));
+        ui::NoteHeroPart(static_cast<float>(c.width) * 0.5f - 40.0f, top, 80.0f,
+                         part.height * static_cast<float>(c.height));
         plateTop = std::min(plateTop, top);
       }
       RenderNotices();
@@ -258,42 +303,7 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveTheHerosLifeBarAndNamePlate)
 // the name plates' pass draws it: while the box shows, the board's column
 // ends above it, at either window size.
 TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveWhatTheHeroSays) {
-  // The wide look, the kit's measuring text, the hero and the plates' table for this test only.
-  struct Scene {
-    Scene() {
-      auto block = savedFeatures;
-      block[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
-      client::GetClientCustomData().SetFeatureBlock(block);
-      ui::SetKitTextRenderer(&text);
-      hero.Initialize();
-      hero.Object.Initialize();
-      hero.Object.Live = hero.Object.Visible = 1;
-      hero.Object.Kind = static_cast<uint8_t>(ui::overhead::kPlateKindPlayer);
-      hero.Object.Type = world::MODEL_PLAYER;
-      hero.Object.Position[0] = 1000.0f;
-      hero.Object.Position[1] = 1900.0f;
-      hero.GuildMarkIndex = -1;
-      hero.Key = 269;
-      std::strncpy(hero.Name, "Halvard", sizeof hero.Name - 1);
-      world::Hero = &hero;
-      ui::overhead::CGMHeadChat::GetInstance()->Clear();
-      ui::overhead::CGMHeadChat::SetTickConverter([](unsigned ticks) { return static_cast<int64_t>(ticks); });
-    }
-    ~Scene() {
-      ui::overhead::CGMHeadChat::GetInstance()->Clear();
-      ui::overhead::CGMHeadChat::SetTickConverter(nullptr);
-      world::Hero = savedHero;
-      hero.Initialize();
-      hero.Object.Initialize();
-      ui::SetKitTextRenderer(nullptr);
-      client::GetClientCustomData().SetFeatureBlock(savedFeatures);
-    }
-    const std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> savedFeatures =
-        client::GetClientCustomData().FeatureBlock();
-    world::CHARACTER* const savedHero = world::Hero;
-    world::CHARACTER& hero = *world::GetCharacter(169);
-    ui::kittest::FixedAdvanceText text;
-  } scene;
+  HeroScene scene;
   constexpr char kSaid[] = "vendo espada barata";
   const struct {
     const char* name;
@@ -330,6 +340,84 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveWhatTheHeroSays) {
     EXPECT_LE(columnTop + columnHeight, saidTop)
         << "the column " << columnTop << " + " << columnHeight << " px meets what he says at " << saidTop;
     ui::overhead::CGMHeadChat::GetInstance()->Clear();
+  }
+}
+
+// Without Alt held the hero shows no name plate, only his life bar across
+// his chest: the column still ends above the top of his head; with Alt held
+// his plate stands over his head and the column ends above it, at either
+// window size.
+TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveTheHerosHeadWithOrWithoutHisNamePlate) {
+  HeroScene scene;
+  // A figure whose box reaches the top of his head, 180 units over his feet.
+  constexpr float kHeadTop = 180.0f;
+  scene.hero.Object.BoundingBoxMin[0] = scene.hero.Object.BoundingBoxMin[1] = -40.0f;
+  scene.hero.Object.BoundingBoxMax[0] = scene.hero.Object.BoundingBoxMax[1] = 40.0f;
+  scene.hero.Object.BoundingBoxMax[2] = kHeadTop;
+  // His bar hangs under its point 100 units over his feet, as the sample folder's skin hangs it.
+  struct Skin {
+    Skin() {
+      bars.Clear();
+      bars.ResetSkins();
+      bars.LoadSkinsFromText(R"({"elements":{"fill":{"texture":"a.png","src":[0,0,100,10]}},
+          "player":{"life":[{"element":"fill","layout":[-40,0,80,6]}]}})");
+    }
+    ~Skin() {
+      bars.Clear();
+      bars.ResetSkins();
+    }
+    ui::hud::HealthBarOverlay& bars = ui::hud::HealthBarOverlay::GetInstance();
+  } skin;
+  const struct {
+    const char* name;
+    unsigned width, height;
+    bool altHeld;
+  } cases[] = {
+      {"800 x 600 without Alt", 800, 600, false},
+      {"800 x 600 with Alt", 800, 600, true},
+      {"1024 x 768 without Alt", 1024, 768, false},
+      {"1024 x 768 with Alt", 1024, 768, true},
+  };
+  test::FakeClockSource clock;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseScreen(c.width, c.height);
+    const float eye[3] = {1000.0f, 0.0f, 1200.0f};
+    const test::ScopedTestCamera camera(static_cast<int>(c.width), static_cast<int>(c.height), -50.0f, eye);
+    // The plates of the case before are gone.
+    ui::overhead::CGMHeadChat::GetInstance()->Clear();
+    ui::overhead::GetOverheadNeighbourHooks().nameKeyHeld = [held = c.altHeld] { return held; };
+    clock.Advance(2 * kNoticeQueueSpacingMs);
+    ClearNoticeTable();
+    ClientNoticeDocument() = NoticeDocument{};
+    test::RecordingPanelDocuments documents;
+    ASSERT_GE(CreateNotice(kWelcome, 0), 1);
+    for (int frame = 0; frame < 2; ++frame) {
+      // The world's overlays place the hero, his bar and his plate before the board draws.
+      ui::ForgetWorldOverlayPlaces();
+      scene.text.calls.clear();
+      ui::hud::RenderHealthBars(-1);
+      ui::overhead::RenderOverheadTexts();
+      RenderNotices();
+    }
+    const float head[3] = {scene.hero.Object.Position[0], scene.hero.Object.Position[1],
+                           scene.hero.Object.Position[2] + kHeadTop};
+    float headX = 0, headY = 0;
+    client::graphics::WorldToScreenPixelF(head, headX, headY);
+    ASSERT_LT(headY, 0.41f * static_cast<float>(c.height)) << "his head stands outside the sheet's column";
+    // The kit draws its text in interface units; the board's column is in pixels.
+    float nameTop = -1;
+    for (const ui::kittest::TextCall& call : scene.text.calls)
+      if (call.text == "Halvard") nameTop = static_cast<float>(call.y) * client::UiScaleY;
+    EXPECT_EQ(nameTop >= 0.0f, c.altHeld) << "his name plate shows only with Alt held";
+    const float clearOf = nameTop >= 0.0f ? std::min(headY, nameTop) : headY;
+    const auto [columnTop, columnHeight, shown] =
+        ReadBoardColumn(documents.Take(), 0, 0.41f * static_cast<float>(c.height));
+    EXPECT_TRUE(shown) << "the welcome line is not on the board";
+    EXPECT_GE(columnHeight, 20.0f * client::UiScaleY) << "the column holds no line";
+    EXPECT_LE(columnTop + columnHeight, clearOf)
+        << "the column " << columnTop << " + " << columnHeight << " px meets the hero at " << clearOf
+        << " (the top of his head at " << headY << ")";
   }
 }
 

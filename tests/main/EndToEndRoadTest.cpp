@@ -172,11 +172,12 @@ TEST_F(EndToEndRoad, TheWelcomeNoticeShowsInTheNoticesDocument) {
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
-// The entry's notices stand above the hero: once the notice box is closed
-// the welcome line shows over the hero's head while the hero's life bar (its
-// blue shield line under the life) shows whole under it, and the board's
-// column ends above the bar.
-TEST_F(EndToEndRoad, TheEntrysNoticesStandAboveTheHerosLifeBar) {
+// The entry's notices stand above the hero: once the notice box is closed,
+// with Alt never held (so no name plate stands over him), the welcome line
+// shows over the top of the hero's head while the hero's life bar (its blue
+// shield line under the life) shows whole under it, and the board's column
+// ends above his head.
+TEST_F(EndToEndRoad, TheEntrysNoticesStandAboveTheHerosHeadAndLifeBar) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
@@ -187,6 +188,8 @@ TEST_F(EndToEndRoad, TheEntrysNoticesStandAboveTheHerosLifeBar) {
     qx::test::HeroScreenPoint now;
     if (qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), now)) hero = now;
   }
+  // The sample folder's figure: the top of the head about 182 units over the feet.
+  const int headTopY = hero.y - static_cast<int>(std::lround((hero.y - hero.upY) * 1.82));
   // The sample skin's bar: life from the 100-up point 6 pixels down, the
   // shield line (80, 150, 245) a pixel under it, 80 pixels wide.
   const auto shieldPixels = [&](const qx::test::ScreenPicture& p) {
@@ -196,10 +199,10 @@ TEST_F(EndToEndRoad, TheEntrysNoticesStandAboveTheHerosLifeBar) {
       if (bar.rgba[i] < 130 && bar.rgba[i + 1] > 110 && bar.rgba[i + 1] < 190 && bar.rgba[i + 2] > 200) ++count;
     return count;
   };
-  // The welcome line's gold letters (#ffda6a) over the bar: a hundred and more pixels where the
-  // world alone shows some thirty (the hero's hair and the lamps' light).
+  // The welcome line's gold letters (#ffda6a) in the band over his head: a hundred and more
+  // pixels where the world alone shows some thirty (the lamps' light, the fairy's wings).
   const auto noticePixels = [&](const qx::test::ScreenPicture& p) {
-    const qx::test::ScreenPicture above = p.Region(windowX_ + hero.upX - 200, windowY_ + hero.upY - 60, 400, 58);
+    const qx::test::ScreenPicture above = p.Region(windowX_ + hero.upX - 200, windowY_ + headTopY - 40, 400, 39);
     int count = 0;
     for (size_t i = 0; i + 3 < above.rgba.size(); i += 4)
       if (above.rgba[i] > 230 && above.rgba[i + 1] > 190 && above.rgba[i + 1] < 235 && above.rgba[i + 2] > 70 &&
@@ -217,8 +220,8 @@ TEST_F(EndToEndRoad, TheEntrysNoticesStandAboveTheHerosLifeBar) {
       },
       std::chrono::seconds(30), shown);
   shown.WritePng(kCaptureFolder + "/road-notices-over-the-hero.png");
-  ASSERT_TRUE(both) << "the notice over the hero and the hero's bar under it never showed together (last frame: "
-                    << shield << " shield pixels, " << notice << " notice pixels)\n"
+  ASSERT_TRUE(both) << "the notice over the hero's head and the hero's bar under it never showed together (last "
+                    << "frame: " << shield << " shield pixels, " << notice << " notice pixels)\n"
                     << Log();
   const std::string column = "[NOTICE] the board's column stands at ";
   const std::string placed = LastLineWith(column);
@@ -229,6 +232,7 @@ TEST_F(EndToEndRoad, TheEntrysNoticesStandAboveTheHerosLifeBar) {
       << "the board's column was never moved off the sheet's place\n"
       << Log();
   EXPECT_LE(columnTop + columnHeight, hero.upY - 1) << "the column meets the hero's bar";
+  EXPECT_LE(columnTop + columnHeight, headTopY) << "the column meets the hero's head, whose top stands at " << headTopY;
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

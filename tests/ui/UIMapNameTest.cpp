@@ -1,7 +1,8 @@
 // The map-name banner on a fake clock: the text banner's curves and shape,
 // the capitalised name, the image table with a custom map's own image, when
 // a new world loads its title image, the "MapTitle" switch, the per-frame
-// fade of the animation and the golden lines.
+// fade of the animation, the text banner beside what the hero says and the
+// golden lines.
 #include "ui/UIMapName.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "text/GlobalText.h"
 #include "tools/writers/MapNameImageWriter.h"
 #include "ui/MapNameImages.h"
+#include "ui/WorldOverlayPlaces.h"
 #include "ui/overhead/OverheadNeighbours.h"
 #include "world/maps/MapManager.h"
 
@@ -315,6 +317,64 @@ TEST_F(UIMapNameTest, TheTextBannerIsCentredWithItsBandLinesAndGlowingCapitals) 
   banner.Render();
   EXPECT_TRUE(glyphs_.draws.empty());
   EXPECT_EQ(banner.State(), 0);
+}
+
+// The hero may speak in his first seconds in a world: what he says stands in
+// its box over his name plate, which the world's overlays drew before the
+// banner, and the banner, its band from 127 to 181 at this size, shows
+// beside the box as beside a window, leaving it whole; words under the band
+// leave the banner as it is.
+TEST_F(UIMapNameTest, TheTextBannerShowsBesideWhatTheHeroSaysLeavingItWhole) {
+  const struct {
+    const char* name;
+    bool said;
+    text::LayoutRect words;  // his plate and speech, window pixels
+    bool besideThem;
+  } cases[] = {
+      {"nothing said", false, {}, false},
+      {"a short speech under the band", true, {452, 190, 120, 40}, false},
+      {"a speech of three lines rising into the band", true, {432, 140, 160, 90}, true},
+      {"a long speech over the whole band", true, {402, 100, 220, 130}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CUIMapName banner;
+    banner.Reset();
+    Enter(banner, kValleyWorld);
+    clock_.tickCount += 700;
+    ForgetWorldOverlayPlaces();
+    if (c.said)
+      NoteHeroWords(static_cast<float>(c.words.x), static_cast<float>(c.words.y), static_cast<float>(c.words.width),
+                    static_cast<float>(c.words.height));
+    glyphs_.draws.clear();
+    const size_t logged = folder_.ReadText("QxError.log").size();
+    banner.Render();
+    ForgetWorldOverlayPlaces();
+    const std::string log = folder_.ReadText("QxError.log").substr(logged);
+    if (!c.besideThem) {
+      EXPECT_EQ(glyphs_.draws.size(), 1u) << "the banner is drawn once, whole";
+      EXPECT_EQ(log.find("map name banner kept clear"), std::string::npos) << log;
+      continue;
+    }
+    // "[UI] map name banner kept clear of the hero's words at X,Y WxH: drawn at X,Y WxH; …"
+    const std::string kept = "map name banner kept clear of the hero's words at ";
+    const size_t at = log.find(kept);
+    ASSERT_NE(at, std::string::npos) << "the banner did not keep clear of his words\n" << log;
+    std::string parts = log.substr(log.find(": drawn at ", at) + 11);
+    parts = parts.substr(0, parts.find('\r'));
+    size_t count = 0;
+    for (size_t from = 0; from < parts.size(); ++count) {
+      int x = 0, y = 0, w = 0, h = 0;
+      ASSERT_EQ(std::sscanf(parts.c_str() + from, "%d,%d %dx%d", &x, &y, &w, &h), 4) << parts;
+      EXPECT_FALSE(x < c.words.x + c.words.width && c.words.x < x + w && y < c.words.y + c.words.height &&
+                   c.words.y < y + h)
+          << "the part " << x << "," << y << " " << w << "x" << h << " meets his words";
+      const size_t next = parts.find("; ", from);
+      from = next == std::string::npos ? parts.size() : next + 2;
+    }
+    EXPECT_GE(count, 2u) << "the banner shows on both sides of his words";
+    EXPECT_EQ(glyphs_.draws.size(), count) << "the banner is drawn once in each part beside his words";
+  }
 }
 
 TEST_F(UIMapNameTest, TheBattleZoneAddsItsLineAndTheClassicPathDrawsTheNameInTheBigFont) {

@@ -1,11 +1,13 @@
 #include "ui/hud/HealthBarPass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
 #include "app/ClientWindowContext.h"
 #include "app/Math3D.h"
+#include "assets/BMD.h"
 #include "assets/CharacterAttribute.h"
 #include "graphics/RendererCamera.h"
 #include "graphics/WorldScreenProjection.h"
@@ -33,6 +35,45 @@ bool HealthBarAnchor(const world::CHARACTER& c, float height, float& x, float& y
   if (camera[2] >= 0.0f) return false;
   client::graphics::WorldToScreenPixelF(at, x, y);
   return true;
+}
+
+// A head, with what it wears on it, reaches this far over its bone's joint.
+constexpr float kHeadOverJoint = 40.0f;
+
+// How far over his feet the character's figure reaches: to the top of his
+// head as its bone stands this frame, or to his box's top where that lies
+// higher or no head bone is posed.
+float FigureHeight(const world::CHARACTER& c) {
+  const float boxTop = c.Object.BoundingBoxMax[2];
+  const assets::BMD* model = world::FindLoadedModel(c.Object.Type);
+  if (model == nullptr || model->HeadBone < 0) return boxTop;
+  const client::Matrix34* head = c.Object.GetBoneTransform(model->HeadBone);
+  if (head == nullptr) return boxTop;
+  return std::max(boxTop, (*head)[2][3] * c.Object.Scale + kHeadOverJoint);
+}
+
+// The hero's figure on the window, from his feet to the top of his head and
+// as wide as his box, noted among the world's overlays: the notice board
+// keeps clear of him whether his name plate shows or not.
+void NoteHeroFigure(const world::CHARACTER& hero) {
+  const float height = FigureHeight(hero);
+  float feetX = 0, feetY = 0, headX = 0, headY = 0;
+  if (!HealthBarAnchor(hero, 0.0f, feetX, feetY) || !HealthBarAnchor(hero, height, headX, headY)) return;
+  const float half = std::max({hero.Object.BoundingBoxMax[0], -hero.Object.BoundingBoxMin[0],
+                               hero.Object.BoundingBoxMax[1], -hero.Object.BoundingBoxMin[1], 0.0f});
+  float reach = 0.0f;
+  for (int axis = 0; axis < 2; ++axis) {
+    for (const float side : {-half, half}) {
+      float point[3] = {hero.Object.Position[0], hero.Object.Position[1], hero.Object.Position[2] + height};
+      point[axis] += side;
+      float x = 0, y = 0;
+      client::graphics::WorldToScreenPixelF(point, x, y);
+      reach = std::max(reach, std::abs(x - headX));
+    }
+  }
+  const float left = std::min(feetX, headX) - reach, right = std::max(feetX, headX) + reach;
+  const float top = std::min(feetY, headY), bottom = std::max(feetY, headY);
+  NoteHeroPart(left, top, right - left, bottom - top);
 }
 
 // The window pixels a bar anchored at (x, y) may cover with the quest
@@ -87,7 +128,7 @@ void DrawOneHealthBar(const world::CHARACTER& c, bool highlighted) {
   const BarReach reach = PlayerBarReachAt(skin, x, y);
   // The hero's bar is noted where it stands before it gives way to the
   // interface: the notice board keeps clear of that place.
-  if (&c == world::Hero) NoteHeroPlatePart(reach.x, reach.y, reach.width, reach.height);
+  if (&c == world::Hero) NoteHeroPart(reach.x, reach.y, reach.width, reach.height);
   if (!PlaceBarClear(c, reach, x, y)) return;
   if (&c == world::Hero) {
     if (const assets::CharacterAttribute* attr = assets::CharacterAttr)
@@ -103,6 +144,7 @@ void DrawOneHealthBar(const world::CHARACTER& c, bool highlighted) {
 void RenderHealthBars(int highlighted) {
   const HudNeighbourHooks& hooks = GetHudNeighbourHooks();
   if (hooks.razozUdezovWorld && hooks.razozUdezovWorld()) return;
+  if (world::Hero != nullptr && world::Hero->IsLive() && world::Hero->IsVisible()) NoteHeroFigure(*world::Hero);
   const world::CHARACTER* last = nullptr;
   for (int i = 0; i < world::kMaxCharacters; ++i) {
     const world::CHARACTER* c = world::GetCharacter(i);

@@ -577,21 +577,21 @@ void CGMHeadChat::Render() {
     // its mark would.
     const PlateBox area = PlateArea(e, e.ScreenX, e.ScreenY);
     const PixelArea mark = PlateMarkPixels(e, e.ScreenX, e.ScreenY, L);
-    // The notice board keeps clear of the hero's plate where it stands (its
-    // mark with it), and of what he says in its box above it while the box
-    // shows.
+    // The notice board and the map's name banner keep clear of the hero's
+    // plate where it stands (the notice board of its mark too), and of what
+    // he says in its box above it while the box shows.
     if (e.Owner != nullptr && e.Owner == world::Hero) {
-      NoteHeroPlatePart(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
-                        static_cast<float>(area.height));
+      NoteHeroWords(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
+                    static_cast<float>(area.height));
       if (mark.width > 0 && mark.height > 0)
-        NoteHeroPlatePart(static_cast<float>(mark.left), static_cast<float>(mark.top), static_cast<float>(mark.width),
-                          static_cast<float>(mark.height));
+        NoteHeroPart(static_cast<float>(mark.left), static_cast<float>(mark.top), static_cast<float>(mark.width),
+                     static_cast<float>(mark.height));
       ChatBoxLayout said;
       KitText().SetFont(kKitFontNormal);
       if (HasChatBox(e) && !e.Owner->Object.Buffs.HasBuff(kHiddenBuff) &&
           LayOutChatBox(e, e.ScreenX + e.Width / 2, e.ScreenY + (ShowsShopLine(e) ? L : 0), L, said))
-        NoteHeroPlatePart(static_cast<float>(said.area.left), static_cast<float>(said.area.top),
-                          static_cast<float>(said.area.width), static_cast<float>(said.area.height));
+        NoteHeroWords(static_cast<float>(said.area.left), static_cast<float>(said.area.top),
+                      static_cast<float>(said.area.width), static_cast<float>(said.area.height));
     }
     if (!WorldOverlayClear(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
                            static_cast<float>(area.height)))

@@ -441,8 +441,9 @@ TEST_F(HeadChatTest, TheWideLookDrawsBorderlessPlatesNpcIconsAndAChatBoxAbovePla
 
 // In the wide look the hero's speech stands in its box above his plate: the
 // place the notice board keeps clear of holds the box while it shows and the
-// plate alone once his lines have gone; another player's box beside him is
-// not the hero's.
+// plate alone once his lines have gone, and counts as his words, which the
+// map's name banner keeps clear of; another player's box beside him is not
+// the hero's.
 TEST_F(HeadChatTest, TheHerosSpeechBoxIsPartOfThePlaceTheNoticesKeepClearOf) {
   // The wide look for this test only, and no places left for the next.
   struct WideLook {
@@ -481,12 +482,19 @@ TEST_F(HeadChatTest, TheHerosSpeechBoxIsPartOfThePlaceTheNoticesKeepClearOf) {
   const HeadChatEntry& plate = EntryOf(hero);
   ASSERT_LT(his.y + his.h, static_cast<float>(plate.ScreenY)) << "the box stands above the plate";
   float left = 0, top = 0, right = 0, bottom = 0;
-  ASSERT_TRUE(HeroPlateArea(left, top, right, bottom));
+  ASSERT_TRUE(HeroArea(left, top, right, bottom));
   EXPECT_LE(left, his.x);
   EXPECT_LE(top, his.y) << "the place starts under the top of his speech box";
   EXPECT_GE(right, his.x + his.w);
   EXPECT_GE(bottom, static_cast<float>(plate.ScreenY + plate.Height)) << "and holds his plate";
   EXPECT_TRUE(hers.x >= right || hers.x + hers.w <= left) << "her box beside him is not his";
+  // The same place counts as his words, which the map's name banner keeps clear of.
+  float wordsLeft = 0, wordsTop = 0, wordsRight = 0, wordsBottom = 0;
+  ASSERT_TRUE(HeroWordsArea(wordsLeft, wordsTop, wordsRight, wordsBottom)) << "his words are not noted as his words";
+  EXPECT_EQ(wordsTop, top);
+  EXPECT_EQ(wordsBottom, bottom);
+  EXPECT_EQ(wordsLeft, left);
+  EXPECT_EQ(wordsRight, right);
 
   // His line gone, his name still shown: the place is the plate's alone.
   for (int i = 0; i < kHeadChatEntries; ++i) {
@@ -498,7 +506,7 @@ TEST_F(HeadChatTest, TheHerosSpeechBoxIsPartOfThePlaceTheNoticesKeepClearOf) {
   ForgetWorldOverlayPlaces();
   text.calls.clear();
   Chat().Render();
-  ASSERT_TRUE(HeroPlateArea(left, top, right, bottom));
+  ASSERT_TRUE(HeroArea(left, top, right, bottom));
   EXPECT_EQ(top, static_cast<float>(EntryOf(hero).ScreenY)) << "nothing said: the plate's top";
 }
 
