@@ -29,7 +29,20 @@ constexpr int kDailyTile = 10;
 
 class EndToEndDailyReward : public qx::test::EndToEndRun {
  protected:
-  EndToEndDailyReward() : EndToEndRun("daily-") {}
+  EndToEndDailyReward() : EndToEndRun("daily-") {
+    // The client logs its zen after each money answer ("[ITEMS] zen …").
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+      qx::test::SetClientConfigValue(folder, "Debug", "ItemStateLog", "1");
+    };
+  }
+
+  // Day 5's 250 000 zen went into the hero's money, and the client holds the server's sum.
+  void ExpectTodaysZenPaid() {
+    ASSERT_TRUE(WaitForServerLog("daily reward paid 250000 zen, money ")) << ServerLog();
+    const std::string money = qx::test::TextAfterLast(ServerLog(), "daily reward paid 250000 zen, money ");
+    const std::string zen = money.substr(0, money.find_first_not_of("0123456789"));
+    EXPECT_TRUE(WaitForLog("[ITEMS] zen " + zen + ";", kStepLimit)) << "the server holds " << zen << "\n" << Log();
+  }
 
   // A point of the daily window, given from its corner in atlas texels (drawn at 0.63).
   void WindowPoint(double ax, double ay, int& x, int& y) const {
@@ -86,6 +99,7 @@ TEST_F(EndToEndDailyReward, TheMainMenuOpensTheDailyWindowAndTodaysRewardIsClaim
   EXPECT_TRUE(WaitForServerLog("daily reward of day 5 claimed")) << ServerLog();
   ASSERT_TRUE(WaitForLog("[DAILY] state: enabled 1, eligible 1, 5 day(s) claimed, today 5 claimed", kStepLimit))
       << Log();
+  ASSERT_NO_FATAL_FAILURE(ExpectTodaysZenPaid());
   ASSERT_NO_FATAL_FAILURE(CaptureStep("2-claimed", DayFiveShows(ClaimedMarkPixel, 40)));
 
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, "[DAILY] window closed"))
@@ -142,7 +156,8 @@ bool ClaimButtonShown(const qx::test::ScreenPicture& p, int& x, int& y) {
 class EndToEndDailyStreak : public EndToEndDailyReward {
  protected:
   EndToEndDailyStreak() {
-    prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+    prepareFolder_ = [zenLog = std::move(prepareFolder_)](qx::test::TempGameFolder& folder) {
+      zenLog(folder);
       std::string config = folder.ReadText("Data/Custom/config.ini");
       const size_t at = config.find("DailyStreak=0");
       ASSERT_NE(at, std::string::npos);
@@ -176,6 +191,7 @@ TEST_F(EndToEndDailyStreak, TheMainMenuOpensTheDailyStreakDocument) {
   EXPECT_TRUE(WaitForServerLog("daily reward of day 5 claimed")) << ServerLog();
   ASSERT_TRUE(WaitForLog("[DAILY] state: enabled 1, eligible 1, 5 day(s) claimed, today 5 claimed", kStepLimit))
       << Log();
+  ASSERT_NO_FATAL_FAILURE(ExpectTodaysZenPaid());
   ASSERT_NO_FATAL_FAILURE(CaptureStep("4-daily-streak-claimed", [](const qx::test::ScreenPicture& p) {
     int x = 0, y = 0;
     return !ClaimButtonShown(p, x, y);

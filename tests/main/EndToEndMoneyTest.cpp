@@ -52,10 +52,7 @@ class EndToEndMoney : public qx::test::EndToEndRun {
     // and blows, which the crowd's and Rival's fights would change.
     quietWorld_ = true;
     prepareFolder_ = [](qx::test::TempGameFolder& folder) {
-      folder.WriteText("Data/Custom/config.ini",
-                       qx::clientconfig::JoinIniLines(qx::clientconfig::SetIniValueInLines(
-                           qx::clientconfig::SplitIniLines(folder.ReadText("Data/Custom/config.ini")), "Debug",
-                           "ItemStateLog", "1")));
+      qx::test::SetClientConfigValue(folder, "Debug", "ItemStateLog", "1");
     };
   }
 

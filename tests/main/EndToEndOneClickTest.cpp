@@ -1481,10 +1481,7 @@ class EndToEndOneClickShopsAndBag : public EndToEndOneClick {
     // The client logs its zen and bag after each answer ("[ITEMS] zen …").
     prepareFolder_ = [shop = std::move(prepareFolder_)](qx::test::TempGameFolder& folder) {
       shop(folder);
-      folder.WriteText("Data/Custom/config.ini",
-                       qx::clientconfig::JoinIniLines(qx::clientconfig::SetIniValueInLines(
-                           qx::clientconfig::SplitIniLines(folder.ReadText("Data/Custom/config.ini")), "Debug",
-                           "ItemStateLog", "1")));
+      qx::test::SetClientConfigValue(folder, "Debug", "ItemStateLog", "1");
     };
   }
 

@@ -106,6 +106,13 @@ std::vector<ScreenSpot> CharactersOnScreen(const std::string& log) {
   return spots;
 }
 
+void SetClientConfigValue(const TempGameFolder& folder, const std::string& section, const std::string& key,
+                          const std::string& value) {
+  folder.WriteText("Data/Custom/config.ini",
+                   clientconfig::JoinIniLines(clientconfig::SetIniValueInLines(
+                       clientconfig::SplitIniLines(folder.ReadText("Data/Custom/config.ini")), section, key, value)));
+}
+
 int CountPixels(const ScreenPicture& picture, bool (*match)(const uint8_t* rgba)) {
   int n = 0;
   for (size_t i = 0; i + 3 < picture.rgba.size(); i += 4) n += match(&picture.rgba[i]) ? 1 : 0;
@@ -489,10 +496,7 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
     ASSERT_TRUE(writer.WaitFor(std::chrono::minutes(3))) << "make_sample_folder did not end";
     ASSERT_EQ(writer.ExitCode(), 0) << "make_sample_folder failed";
   }
-  folder_.WriteText("Data/Custom/config.ini",
-                    clientconfig::JoinIniLines(clientconfig::SetIniValueInLines(
-                        clientconfig::SplitIniLines(folder_.ReadText("Data/Custom/config.ini")), "FPS", "Limit",
-                        kRoadFrameLimit)));
+  SetClientConfigValue(folder_, "FPS", "Limit", kRoadFrameLimit);
   if (layoutCheck_) EnableLayoutCheck(folder_);
   if (prepareFolder_) prepareFolder_(folder_);
   if (!loginFlowPanels_) {

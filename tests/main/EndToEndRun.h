@@ -61,6 +61,10 @@ int CountPixels(const ScreenPicture& picture, bool (*match)(const uint8_t* rgba)
 // Black to the eye: the shadows on the ground, and a model wrongly drawn
 // without its colours.
 bool ShadowBlack(const uint8_t* rgba);
+// Sets one value of the folder's custom config (Data/Custom/config.ini),
+// the file's other lines as they were.
+void SetClientConfigValue(const TempGameFolder& folder, const std::string& section, const std::string& key,
+                          const std::string& value);
 
 class EndToEndRun : public ::testing::Test {
  protected:

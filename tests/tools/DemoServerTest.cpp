@@ -1745,6 +1745,19 @@ TEST_F(DemoWorldTest, TheCoinsOfAKillArePickedUpOnceIntoTheHerosMoney) {
   EXPECT_EQ(kHeroMoney + kCoinValue, 125500u) << "the money the line names";
 }
 
+TEST_F(DemoWorldTest, TodaysDailyRewardOfZenIsPaidIntoTheHerosMoneyOnce) {
+  // Day 5, today's, is 250 000 zen: its claim answers the state, then the money.
+  const DailyRewardStateFields calendar = DemoDailyReward::DemoCalendar();
+  ASSERT_EQ(calendar.entries[kDemoDailyDaysClaimed].kind, 3) << "today's reward is zen";
+  const uint32_t zen = static_cast<uint32_t>(calendar.entries[kDemoDailyDaysClaimed].amount);
+  const Bytes claim = {network::kCharacterHead, network::kSubDailyReward, 1};
+  const std::vector<Bytes> answers = Ask(claim);
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[1], MakeMoneyPickUpAnswer(kHeroMoney + zen));
+  EXPECT_TRUE(Logged("daily reward paid 250000 zen, money 375000")) << log_;
+  EXPECT_EQ(Ask(claim).size(), 1u) << "claimed already: the state alone, no more money";
+}
+
 TEST_F(DemoWorldTest, TheSampleGateMovesTheHeroToItsExitAndShowsTheWorldAgain) {
   const uint16_t gate = kSampleGateEntrance;
   const std::vector<Bytes> answers =

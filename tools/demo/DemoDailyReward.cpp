@@ -8,6 +8,7 @@ namespace {
 
 constexpr uint16_t kPotion = 14 * 512 + 0, kManaPotion = 14 * 512 + 4, kJewelOfBless = 14 * 512 + 13;
 constexpr uint16_t kLuckOrb = 12 * 512 + 15, kFairy = 13 * 512 + 0;
+constexpr uint8_t kZen = 3;
 
 test::DailyRewardEntryFields Currency(uint8_t kind, int32_t amount) {
   test::DailyRewardEntryFields e;
@@ -28,8 +29,8 @@ test::DailyRewardEntryFields Item(uint16_t type, uint16_t count, uint8_t level =
 
 }  // namespace
 
-DemoDailyReward::DemoDailyReward(std::function<void(const std::string&)> log)
-    : log_(std::move(log)), state_(DemoCalendar()) {}
+DemoDailyReward::DemoDailyReward(std::function<void(const std::string&)> log, CreditZen creditZen)
+    : log_(std::move(log)), creditZen_(std::move(creditZen)), state_(DemoCalendar()) {}
 
 test::DailyRewardStateFields DemoDailyReward::DemoCalendar() {
   test::DailyRewardStateFields s;
@@ -37,11 +38,11 @@ test::DailyRewardStateFields DemoDailyReward::DemoCalendar() {
   s.eligible = 1;
   s.claimedToday = 0;
   s.dayCount = kDemoDailyDaysClaimed;
-  s.entries = {Currency(3, 100000),      Item(kPotion, 10),      Currency(1, 50),        Item(kManaPotion, 10),
-               Currency(3, 250000),      Item(kJewelOfBless, 1), Currency(2, 100),       Item(kFairy, 1, 0, 4320),
-               Currency(3, 500000),      Item(kPotion, 20),      Currency(1, 150),       Item(kJewelOfBless, 2),
-               Item(kLuckOrb, 1),        Currency(3, 1000000),   Currency(2, 250),       Item(kManaPotion, 30),
-               Item(kFairy, 1, 0, 1440), Currency(1, 300),       Item(kJewelOfBless, 3), Currency(3, 2000000),
+  s.entries = {Currency(kZen, 100000),      Item(kPotion, 10),      Currency(1, 50),        Item(kManaPotion, 10),
+               Currency(kZen, 250000),      Item(kJewelOfBless, 1), Currency(2, 100),       Item(kFairy, 1, 0, 4320),
+               Currency(kZen, 500000),      Item(kPotion, 20),      Currency(1, 150),       Item(kJewelOfBless, 2),
+               Item(kLuckOrb, 1),        Currency(kZen, 1000000),   Currency(2, 250),       Item(kManaPotion, 30),
+               Item(kFairy, 1, 0, 1440), Currency(1, 300),       Item(kJewelOfBless, 3), Currency(kZen, 2000000),
                Item(kLuckOrb, 2)};
   return s;
 }
@@ -60,6 +61,9 @@ std::vector<test::Bytes> DemoDailyReward::Answer(const test::Bytes& body) {
     ++state_.dayCount;
     state_.claimedToday = 1;
     log_("daily reward of day " + std::to_string(state_.dayCount) + " claimed");
+    const test::DailyRewardEntryFields& reward = state_.entries[static_cast<size_t>(state_.dayCount - 1)];
+    if (reward.kind == kZen && reward.amount > 0 && creditZen_)
+      return {test::MakeDailyRewardStateFrame(state_), creditZen_(static_cast<uint32_t>(reward.amount))};
   } else if (flag == 1) {
     log_("a daily reward claim with nothing to claim: refused");
   } else {

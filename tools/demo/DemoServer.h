@@ -64,6 +64,7 @@
 #include "tools/writers/ConnectServerScript.h"
 #include "tools/writers/GameServerNpcShop.h"
 #include "tools/writers/GameServerScript.h"
+#include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/PeerFrameTypes.h"
 #include "tools/demo/DemoSocial.h"
 #include "tools/demo/DemoUpdatePublication.h"
@@ -346,7 +347,12 @@ class DemoRequestReader {
   DemoGuildManager guildManager_{log_};
   DemoGuildEmblems guildEmblems_{log_};
   DemoSeasonPass seasonPass_{log_};
-  DemoDailyReward dailyReward_{log_};
+  DemoDailyReward dailyReward_{log_, [this](uint32_t amount) {
+    const uint64_t money = itemMoves_.Money() + amount;
+    itemMoves_.SetMoney(money);
+    log_("daily reward paid " + std::to_string(amount) + " zen, money " + std::to_string(money));
+    return test::MakeMoneyPickUpAnswer(money);
+  }};
   DemoPartySearch partySearch_{log_};
   // The collections' and the soul points' chat commands.
   DemoCollectionsAndSoul collectionsAndSoul_{log_};
