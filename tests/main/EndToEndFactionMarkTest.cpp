@@ -3,7 +3,8 @@
 // hero in the first faction (blue marks) and Rival in the second (red).
 // With Alt held every player shows its name, and each plate carries its
 // faction's mark at its left; Rival's, over the hero's life bar beside him,
-// ends a gap above the bar.
+// ends a gap above the bar. The hero, master of "Aurora", carries his guild's
+// emblem (its sun mark) between his shield and his name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,9 @@ bool IsFirstFactionBlue(const uint8_t* rgba) {
 bool IsSecondFactionRed(const uint8_t* rgba) {
   return rgba[0] >= 160 && rgba[0] <= 220 && rgba[1] >= 30 && rgba[1] <= 75 && rgba[2] >= 20 && rgba[2] <= 65;
 }
+// The sun of the hero's guild mark, a full yellow the names' yellows stay
+// below in green or above in blue.
+bool IsGuildSunYellow(const uint8_t* rgba) { return rgba[0] >= 235 && rgba[1] >= 235 && rgba[2] <= 40; }
 // The green of the hero's life bar.
 bool IsHeroLifeGreen(const uint8_t* rgba) {
   return rgba[0] >= 55 && rgba[0] <= 90 && rgba[1] >= 185 && rgba[1] <= 225 && rgba[2] >= 70 && rgba[2] <= 110;
@@ -77,8 +81,10 @@ TEST_F(EndToEndFactionMark, AltShowsEachPlayersFactionMarkBesideItsName) {
     return p.Region(windowX_ + x - 3 * up, windowY_ + y - 7 * up / 2, 7 * up / 2, 5 * up / 2);
   };
   const int least = up * up / 20;  // half the coloured ground of a mark (some 25 x 34 units)
+  const int leastSun = up * up / 120;  // half the sun of an 18 x 18 emblem (its middle 9 x 9)
   const auto marksShown = [&](const qx::test::ScreenPicture& p) {
     return qx::test::CountPixels(box(p, hero.x, hero.y), IsFirstFactionBlue) > least &&
+           qx::test::CountPixels(box(p, hero.x, hero.y), IsGuildSunYellow) > leastSun &&
            qx::test::CountPixels(box(p, rival.x, rival.y), IsSecondFactionRed) > least;
   };
   ASSERT_FALSE(marksShown(world)) << "the marks show before the names";
@@ -88,10 +94,39 @@ TEST_F(EndToEndFactionMark, AltShowsEachPlayersFactionMarkBesideItsName) {
   const bool shown = driver_->CaptureWhen(marksShown, kStepLimit, marked);
   driver_->HoldKey(kKeyAltLeft, false);
   if (!marked.Empty()) marked.WritePng(kCaptureFolder + "/faction-7-marks.png");
-  ASSERT_TRUE(shown) << "the plates never showed both faction marks: blue "
+  ASSERT_TRUE(shown) << "the plates never showed both faction marks and the hero's emblem: blue "
                      << qx::test::CountPixels(box(marked, hero.x, hero.y), IsFirstFactionBlue) << ", red "
                      << qx::test::CountPixels(box(marked, rival.x, rival.y), IsSecondFactionRed) << " of " << least
-                     << "\n" << Log();
+                     << ", sun " << qx::test::CountPixels(box(marked, hero.x, hero.y), IsGuildSunYellow) << " of "
+                     << leastSun << "\n" << Log();
+
+  // The hero's emblem stands between his shield and his name: in the sun's
+  // rows the shield's blue ends a little left of the sun (the emblem's black
+  // rim between them), and nothing of it lies right of the sun.
+  int sunLeft = -1, sunRight = -1, sunTop = -1, sunBottom = -1;
+  const int boxLeft = windowX_ + hero.x - 3 * up, boxTop = windowY_ + hero.y - 7 * up / 2;
+  const int boxRight = std::min(boxLeft + 7 * up / 2, marked.width), boxBottom = std::min(boxTop + 5 * up / 2, marked.height);
+  for (int y = std::max(boxTop, 0); y < boxBottom; ++y)
+    for (int x = std::max(boxLeft, 0); x < boxRight; ++x)
+      if (IsGuildSunYellow(PixelAt(marked, x, y))) {
+        sunLeft = sunLeft < 0 ? x : std::min(sunLeft, x);
+        sunRight = std::max(sunRight, x);
+        sunTop = sunTop < 0 ? y : sunTop;
+        sunBottom = y;
+      }
+  ASSERT_GE(sunLeft, 0);
+  const int sunWidth = sunRight - sunLeft + 1;
+  int blueBefore = -1, blueAfter = -1;
+  for (int y = sunTop; y <= sunBottom; ++y)
+    for (int x = std::max(sunLeft - 4 * sunWidth, 0); x < std::min(sunRight + 2 * sunWidth, marked.width); ++x)
+      if (IsFirstFactionBlue(PixelAt(marked, x, y))) {
+        if (x < sunLeft) blueBefore = std::max(blueBefore, x);
+        if (x > sunRight && blueAfter < 0) blueAfter = x;
+      }
+  EXPECT_GE(blueBefore, sunLeft - sunWidth)
+      << "no shield ends within a sun's width left of the hero's emblem at columns " << sunLeft << ".." << sunRight;
+  EXPECT_LT(blueAfter, 0) << "the shield's blue at column " << blueAfter << ", right of the emblem at " << sunLeft
+                          << ".." << sunRight;
 
   // Rival's mark hangs over the hero's bar beside him: the lowest row of its
   // red ground in the bar's columns stands above the bar's frame (the row

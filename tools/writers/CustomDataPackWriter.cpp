@@ -290,6 +290,8 @@ CustomDataPackWriter SampleCustomDataPack() {
   pack.FeatureByte(67, 1).FeatureByte(64, 1).FeatureByte(68, 1);
   // The inventory's earring, core and flag slots.
   pack.FeatureByte(40, 1).FeatureByte(41, 1).FeatureByte(42, 1);
+  // The players' guild emblems beside their names.
+  pack.FeatureByte(50, 1);
   // A lost game link is taken up again within a minute.
   PutBlockWord(pack.Features(), kSampleReconnectBudgetOffset, kSampleReconnectBudgetMs);
   AddSampleCommandList(pack);

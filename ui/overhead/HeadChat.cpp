@@ -23,6 +23,7 @@
 #include "ui/ChatLogWindow.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
+#include "ui/kit/GuildEmblemHooks.h"
 #include "ui/kit/GuildMarks.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -37,6 +38,7 @@
 #include "world/CharacterLookup.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterRecords.h"
+#include "world/session/GuildMarkTexture.h"
 
 namespace qx::ui::overhead {
 
@@ -53,6 +55,14 @@ constexpr int kFadingFrames = 9;
 // The room (UI units) a mark drawn with a plate (a faction's, an NPC's
 // icon) keeps between itself and a life bar.
 constexpr float kMarkBarGap = 2.0f;
+// Feature byte 50 of the custom data puts the guild emblem beside the
+// players' names; a guild status of 255 is no standing in a guild.
+constexpr int kGuildEmblemFeature = 50;
+constexpr uint8_t kNoGuildStatus = 255;
+// The emblem beside a name (UI units): its side, and how far it stands left
+// of the plate (the faction mark moves as far left to make room for it).
+constexpr float kPlateEmblemSide = 18.0f;
+constexpr float kPlateEmblemShift = 20.0f;
 
 CGMHeadChat::TickConverter g_ticksToFrames = &client::TicksToFrames;
 
@@ -428,6 +438,46 @@ bool CarriesFactionMark(const world::CHARACTER* c) {
          (c->GensFamily == 1 || c->GensFamily == 2);
 }
 
+// Whether the plate carries its owner's guild emblem beside the name.
+bool CarriesGuildEmblem(const world::CHARACTER* c) {
+  return c != nullptr && c->Object.Kind == kPlateKindPlayer && c->Object.Type == world::MODEL_PLAYER &&
+         client::GetClientCustomData().FeatureByte(kGuildEmblemFeature) != 0 && c->GuildStatus != kNoGuildStatus &&
+         c->GuildMarkIndex != -1;
+}
+
+// Where the guild emblem of a plate drawn at (x, y) stands (UI units): left
+// of the plate at its top; in the wide look, left of the centred guild line,
+// across that line's bottom edge. Empty for a plate without one.
+MarkArea PlateEmblemArea(const HeadChatEntry& e, int x, int y, int L) {
+  if (!CarriesGuildEmblem(e.Owner)) return {};
+  const float sx = KitScaleX(), sy = KitScaleY();
+  float left = static_cast<float>(x) / sx - kPlateEmblemShift, top = static_cast<float>(y) / sy;
+  if (WidePlate(e.Owner) && !HidesGuildLines()) {
+    KitText().SetFont(kKitFontNormal);
+    const int guildLineTop = y + (ShowsShopLine(e) ? L : 0) + (e.UnionText[0] != '\0' ? L : 0);
+    left = static_cast<float>(x + (e.Width - WidthOf(e.GuildText)) / 2) / sx - kPlateEmblemShift;
+    top = static_cast<float>(guildLineTop + L) / sy - kPlateEmblemSide / 2.0f;
+  }
+  return {left, top, kPlateEmblemSide, kPlateEmblemSide};
+}
+
+// The left edge (UI units) the faction mark beside a plate drawn at x ends
+// at: the plate's, or further left by the room of the guild emblem.
+float FactionMarkEdge(const HeadChatEntry& e, int x) {
+  return static_cast<float>(x) / KitScaleX() - (CarriesGuildEmblem(e.Owner) ? kPlateEmblemShift : 0.0f);
+}
+
+// The guild's custom emblem, or its mark when it has none, over the area.
+void RenderPlateEmblem(int guildIndex, const MarkArea& at) {
+  IKitDrawLayer& draw = KitDraw();
+  draw.EnableAlphaTestWhite();
+  if (!RenderGuildEmblem(guildIndex, at.left, at.top, at.width, at.height)) {
+    world::BuildGuildMarkTexture(guildIndex, true);
+    draw.Bitmap(assets::BITMAP_GUILD, at.left, at.top, at.width, at.height, 0, 0, 1, 1, true, true, 0.0f);
+  }
+  draw.SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
 // The bottom of the lines the faction mark beside a plate drawn at y is
 // centred on: every line the plate draws but the older bubble line of a plate
 // that holds its bubbles.
@@ -464,14 +514,24 @@ MarkArea NpcIconArea(float centreX, int lineY) {
   return {centreX / KitScaleX() - 8.0f, static_cast<float>(lineY) / KitScaleY() - 17.0f, 16.0f, 16.0f};
 }
 
-// The window pixels a mark drawn with a plate drawn at (x, y) covers (a
-// player's faction mark, a known NPC's icon); empty for a plate without one.
+// The smallest area holding both; an empty one adds nothing.
+MarkArea JoinAreas(const MarkArea& a, const MarkArea& b) {
+  if (a.width <= 0.0f || a.height <= 0.0f) return b;
+  if (b.width <= 0.0f || b.height <= 0.0f) return a;
+  const float left = std::min(a.left, b.left), top = std::min(a.top, b.top);
+  return {left, top, std::max(a.left + a.width, b.left + b.width) - left,
+          std::max(a.top + a.height, b.top + b.height) - top};
+}
+
+// The window pixels the marks drawn with a plate drawn at (x, y) cover (a
+// player's guild emblem and faction mark together, a known NPC's icon);
+// empty for a plate without one.
 PixelArea PlateMarkPixels(const HeadChatEntry& e, int x, int y, int L) {
   const float sx = KitScaleX(), sy = KitScaleY();
-  MarkArea at;
+  MarkArea at = PlateEmblemArea(e, x, y, L);
   if (CarriesFactionMark(e.Owner))
-    at = FactionMarkAreaAt(static_cast<float>(x) / sx, static_cast<float>(y) / sy,
-                           static_cast<float>(MarkLinesBottom(e, y, L)) / sy);
+    at = JoinAreas(at, FactionMarkAreaAt(FactionMarkEdge(e, x), static_cast<float>(y) / sy,
+                                         static_cast<float>(MarkLinesBottom(e, y, L)) / sy));
   else if (NpcIconOf(e.Owner) >= 0)
     at = NpcIconArea(x + e.Width / 2.0f, NpcNameLineTop(e, y, L));
   if (at.width <= 0.0f || at.height <= 0.0f) return {};
@@ -640,7 +700,7 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
   const int kind = c != nullptr ? c->Object.Kind : 0;
   const bool wide = WidePlate(c);
   const int alignment = 3;  // centred on the plate (the wide look's players and NPCs too)
-  const float sx = KitScaleX(), sy = KitScaleY();
+  const float sy = KitScaleY();
   int lineY = y;
   auto line = [&](const char* s, uint32_t colour, uint32_t bg) {
     text.SetTextColor(colour);
@@ -748,12 +808,13 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
     if (e.LineLife[0] > 0) bubble(0);
   }
 
-  // k. A player of a faction carries its mark left of the plate, centred
-  // between the plate's top and its last line (the older bubble line of a
-  // plate that holds its bubbles left out), where the plates were stacked
-  // with it.
+  // k. A player of a guild carries its emblem left of the plate, and a
+  // player of a faction its mark left of that, centred between the plate's
+  // top and its last line (the older bubble line of a plate that holds its
+  // bubbles left out), where the plates were stacked with them.
+  if (CarriesGuildEmblem(c)) RenderPlateEmblem(c->GuildMarkIndex, PlateEmblemArea(e, x, y, L));
   if (CarriesFactionMark(c)) {
-    RenderFactionMark(static_cast<float>(x) / sx, static_cast<float>(y) / sy, c->GensFamily, c->GensRank,
+    RenderFactionMark(FactionMarkEdge(e, x), static_cast<float>(y) / sy, c->GensFamily, c->GensRank,
                       static_cast<float>(MarkLinesBottom(e, y, L)) / sy);
   }
 

@@ -3,8 +3,8 @@
 // plates onto one place, so the one nearer the bottom of the screen keeps
 // its place and each later one that would cross a plate already placed, or
 // another character's bar, climbs above it. A mark drawn with a plate (a
-// faction's beside it, an NPC's icon over it) climbs with it and keeps a gap
-// from every bar. A plate over a
+// guild's emblem and a faction's beside it, an NPC's icon over it) climbs
+// with it and keeps a gap from every bar. A plate over a
 // character standing near the window's side moves sideways inside the
 // window, so its name and speech show whole.
 #pragma once

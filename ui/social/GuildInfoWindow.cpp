@@ -246,6 +246,7 @@ void CNewUIGuildInfoWindow::OpeningProcess() {
 
 bool CNewUIGuildInfoWindow::ClosingProcess() {
   RecordWindowStep(kGuildInfoWindowId, false);
+  ClientLogWrite("[GUILD] guild window closed\r\n");
   allianceAsked_ = false;
   return true;
 }

@@ -9,6 +9,8 @@
 #include "app/ClientCustomData.h"
 #include "text/LanguageService.h"
 #include "ui/overhead/NpcIconTable.h"
+#include "assets/BitmapIdsLoading.h"
+#include "ui/kit/GuildEmblemHooks.h"
 #include "ui/kit/GuildMarks.h"
 #include "ui/overhead/OverheadPass.h"
 #include "ui/overhead/OverheadText.h"
@@ -559,6 +561,113 @@ TEST_F(HeadChatTest, APlayerOfAFactionCarriesItsMarkLeftOfThePlate) {
     EXPECT_FLOAT_EQ(marks[0].y, top + (bottom - top - 34.5f) / 2.0f);
     EXPECT_FLOAT_EQ(marks[0].v, 69.0f / 256.0f) << "rank 9: the second row's first cell";
   }
+  assets::CGlobalBitmap::GetInstance().UnloadImage(social::kGensMarkAtlasSecond, true);
+}
+
+// A player of a guild carries its emblem 18 x 18 left of the plate, and the
+// faction mark moves 20 units further left to make room for it, only while
+// the custom data asks for emblems, the player stands in the guild and has
+// one; a guild with a custom emblem shows it, one without its mark.
+TEST_F(HeadChatTest, APlayerOfAGuildCarriesItsEmblemBetweenThePlateAndTheFactionMark) {
+  ASSERT_TRUE(kittest::LoadTestTexture(social::kGensMarkAtlasSecond, 256, 256));
+  social::CNewUIGensRanking ranking;
+  GetOverheadNeighbourHooks().renderFactionMark = [&ranking](float x, float y, int faction, int level, float bottom) {
+    ranking.RenderGensMark(x, y, faction, level, 1, bottom);
+  };
+  constexpr uint32_t kCustomEmblem = 4711;
+  static int customGuild = -1;  // the one guild with a custom emblem
+  GuildEmblemHooks emblems;
+  emblems.textureOfIndex = [](int guildIndex, uint32_t& texture) {
+    if (guildIndex != customGuild) return false;
+    texture = kCustomEmblem;
+    return true;
+  };
+  SetGuildEmblemHooks(emblems);
+  GuildMarkRecord& mark = GuildMarkTable()[7];
+  const GuildMarkRecord saved = mark;
+  std::strcpy(mark.guildName, "Wolves");
+  mark.unionName[0] = '\0';
+  text::MainTextTable().Replace(1330, "Member");
+  const auto block = client::GetClientCustomData().FeatureBlock();
+  struct Case {
+    const char* name;
+    uint8_t emblemByte;
+    int kind;
+    int model;
+    uint8_t status;
+    int guild;
+    bool custom;  // the guild has a custom emblem
+    bool wide;
+    int32_t emblemTexture;  // 0: no emblem
+  } cases[] = {
+      {"a member, the guild's mark", 1, kPlateKindPlayer, world::MODEL_PLAYER, 0, 7, false, false, assets::BITMAP_GUILD},
+      {"any non-zero byte", 2, kPlateKindPlayer, world::MODEL_PLAYER, 128, 7, false, false, assets::BITMAP_GUILD},
+      {"the custom emblem in place of the mark", 1, kPlateKindPlayer, world::MODEL_PLAYER, 0, 7, true, false,
+       -static_cast<int32_t>(kCustomEmblem)},
+      {"the wide look: left of the guild line", 1, kPlateKindPlayer, world::MODEL_PLAYER, 0, 7, false, true,
+       assets::BITMAP_GUILD},
+      {"emblems off", 0, kPlateKindPlayer, world::MODEL_PLAYER, 0, 7, true, false, 0},
+      {"no standing in the guild", 1, kPlateKindPlayer, world::MODEL_PLAYER, 255, 7, true, false, 0},
+      {"no guild", 1, kPlateKindPlayer, world::MODEL_PLAYER, 0, -1, true, false, 0},
+      {"another model", 1, kPlateKindPlayer, 300, 0, 7, true, false, 0},
+      {"a monster", 1, kPlateKindMonster, 300, 0, 7, true, false, 0},
+  };
+  const float sx = KitScaleX(), sy = KitScaleY();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto features = block;
+    features[client::ClientCustomData::kFeatureByteOffset + 50] = k.emblemByte;
+    features[client::ClientCustomData::kFeatureByteOffset + 16] = k.wide ? 6 : 0;
+    client::GetClientCustomData().SetFeatureBlock(features);
+    customGuild = k.custom ? k.guild : -1;
+    Chat().Clear();
+    draw.calls.clear();
+    text.calls.clear();
+    world::CHARACTER& c = Place(170, k.kind, "Ann", 1000.0f, 1400.0f);
+    c.Object.Type = static_cast<decltype(c.Object.Type)>(k.model);
+    c.GuildMarkIndex = static_cast<int16_t>(k.guild);
+    c.GuildStatus = k.status;
+    c.GensFamily = 2;
+    c.GensRank = 9;
+    Chat().AddChat("Ann", "", &c, kHeadChatBubble);
+    Chat().Render();
+    std::vector<kittest::DrawCall> shown, shields;
+    for (const kittest::DrawCall& call : draw.OfKind("bitmap")) {
+      if (call.texture == social::kGensMarkAtlasSecond) shields.push_back(call);
+      if (call.texture == assets::BITMAP_GUILD || call.texture == -static_cast<int32_t>(kCustomEmblem))
+        shown.push_back(call);
+    }
+    const HeadChatEntry& e = EntryOf(c);
+    const bool shield = k.kind == kPlateKindPlayer && k.model == world::MODEL_PLAYER;
+    ASSERT_EQ(shields.size(), shield ? 1u : 0u);
+    if (k.emblemTexture == 0) {
+      EXPECT_TRUE(shown.empty()) << "no emblem";
+      if (shield) {
+        EXPECT_FLOAT_EQ(shields[0].x + shields[0].w, e.ScreenX / sx + 1.0f) << "the mark at the plate";
+      }
+      continue;
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].texture, k.emblemTexture);
+    EXPECT_FLOAT_EQ(shown[0].w, 18.0f);
+    EXPECT_FLOAT_EQ(shown[0].h, 18.0f);
+    if (k.wide) {
+      const std::vector<kittest::TextCall> guildLine = Drawn("[Wolves] Member");
+      ASSERT_EQ(guildLine.size(), 1u);
+      const int textWidth = 8 * static_cast<int>(std::strlen("[Wolves] Member"));
+      EXPECT_FLOAT_EQ(shown[0].x, static_cast<float>(e.ScreenX + (e.Width - textWidth) / 2) / sx - 20.0f)
+          << "20 units left of the centred guild line";
+      EXPECT_FLOAT_EQ(shown[0].y, guildLine[0].y + 12.0f / sy - 9.0f) << "across the guild line's bottom";
+    } else {
+      EXPECT_FLOAT_EQ(shown[0].x, e.ScreenX / sx - 20.0f) << "20 units left of the plate";
+      EXPECT_FLOAT_EQ(shown[0].y, e.ScreenY / sy) << "at its top";
+    }
+    EXPECT_FLOAT_EQ(shields[0].x + shields[0].w, e.ScreenX / sx - 20.0f + 1.0f) << "the mark 20 units further left";
+    EXPECT_LE(shields[0].x + shields[0].w, shown[0].x + 1.0f) << "left of the emblem";
+  }
+  client::GetClientCustomData().SetFeatureBlock(block);
+  SetGuildEmblemHooks({});
+  mark = saved;
   assets::CGlobalBitmap::GetInstance().UnloadImage(social::kGensMarkAtlasSecond, true);
 }
 

@@ -1,21 +1,25 @@
 // The name plates over the world keep clear of each other: the stacking
 // rule on its own, then two and three NPCs a cell apart named with Alt held,
-// and the marks drawn with the plates (a faction's, an NPC's icon) kept off
-// the life bars.
+// and the marks drawn with the plates (a faction's, a guild's emblem, an
+// NPC's icon) kept off the life bars.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/ClientCustomData.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "tests/ui/overhead/OverheadTestSupport.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/HealthBarPass.h"
+#include "ui/kit/GuildMarks.h"
 #include "ui/overhead/NpcIconTable.h"
 #include "ui/overhead/OverheadPass.h"
 #include "ui/overhead/PlateStacking.h"
@@ -412,6 +416,92 @@ TEST_F(AltNamesTest, AnNpcsIconKeepsAGapAboveALifeBarAndItsPlateClimbsWithIt) {
   EXPECT_LE(lifted.bottom, bar.top) << "her name under the icon climbs above the bar too";
   EXPECT_FLOAT_EQ(moved.top - static_cast<float>(lifted.top), icon.top - static_cast<float>(name.top))
       << "the icon keeps its place over her name";
+  EXPECT_EQ(lifted.left, name.left) << "the plate climbs straight up";
+}
+
+// A player of a guild and a faction named beside a life bar that crosses
+// his guild emblem alone, between his shield and his name: the emblem is
+// part of the marks drawn with the plate, so the plate climbs until the
+// emblem ends a gap above the bar, with the emblem kept beside the name.
+TEST_F(AltNamesTest, AGuildEmblemKeepsAGapAboveALifeBarAndItsPlateClimbsWithIt) {
+  struct EmblemsOn {
+    EmblemsOn() : saved(client::GetClientCustomData().FeatureBlock()), mark(GuildMarkTable()[7]) {
+      auto block = saved;
+      block[client::ClientCustomData::kFeatureByteOffset + 50] = 1;
+      client::GetClientCustomData().SetFeatureBlock(block);
+      std::strcpy(GuildMarkTable()[7].guildName, "Wolves");
+    }
+    ~EmblemsOn() {
+      client::GetClientCustomData().SetFeatureBlock(saved);
+      GuildMarkTable()[7] = mark;
+      assets::CGlobalBitmap::GetInstance().UnloadImage(social::kGensMarkAtlasSecond, true);
+    }
+    std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> saved;
+    GuildMarkRecord mark;
+  } emblems;
+  ASSERT_TRUE(kittest::LoadTestTexture(social::kGensMarkAtlasSecond, 256, 256));
+  social::CNewUIGensRanking ranking;
+  OverheadNeighbourHooks& hooks = GetOverheadNeighbourHooks();
+  hooks.nameKeyHeld = [] { return true; };
+  hooks.renderFactionMark = [&ranking](float x, float y, int faction, int level, float bottom) {
+    ranking.RenderGensMark(x, y, faction, level, 1, bottom);
+  };
+  hooks.factionMarkArea = [&ranking](float x, float y, float bottom) {
+    const social::GensMarkPlace at = ranking.ScaledGensMarkPlace(x, y, bottom);
+    return MarkArea{at.left, at.top, at.width, at.height};
+  };
+  world::CHARACTER& lobo = Place(180, kPlateKindPlayer, "Lobo", 1000.0f, 1000.0f);
+  lobo.GuildMarkIndex = 7;
+  lobo.GuildStatus = 0;
+  lobo.GensFamily = 2;
+  lobo.GensRank = 9;
+  struct Area {
+    float left = 0, top = 0, right = 0, bottom = 0;
+  };
+  // His name, his emblem and his shield as drawn this frame, in window pixels.
+  const auto drawnFrame = [&](Cell& name, Area& emblem, Area& shield) {
+    text.calls.clear();
+    draw.calls.clear();
+    RenderOverheadTexts();
+    const std::vector<Cell> names = Cells({"Lobo"});
+    std::vector<kittest::DrawCall> emblemCalls, shieldCalls;
+    for (const kittest::DrawCall& call : draw.OfKind("bitmap")) {
+      if (call.texture == assets::BITMAP_GUILD) emblemCalls.push_back(call);
+      if (call.texture == social::kGensMarkAtlasSecond) shieldCalls.push_back(call);
+    }
+    ASSERT_EQ(names.size(), 1u) << "his name is drawn";
+    ASSERT_EQ(emblemCalls.size(), 1u) << "his emblem is drawn";
+    ASSERT_EQ(shieldCalls.size(), 1u) << "his shield is drawn";
+    const float sx = KitScaleX(), sy = KitScaleY();
+    name = names.front();
+    const auto pixels = [&](const kittest::DrawCall& c) {
+      return Area{c.x * sx, c.y * sy, (c.x + c.w) * sx, (c.y + c.h) * sy};
+    };
+    emblem = pixels(emblemCalls[0]);
+    shield = pixels(shieldCalls[0]);
+  };
+  ForgetWorldOverlayPlaces();
+  Cell name{};
+  Area emblem, shield;
+  ASSERT_NO_FATAL_FAILURE(drawnFrame(name, emblem, shield));
+  ASSERT_LE(emblem.right, static_cast<float>(name.left)) << "the emblem stands left of his name";
+  ASSERT_GT(emblem.left, shield.right - 2.0f) << "and right of his shield";
+  // A bar in the emblem's columns alone, across its lower half, farther from
+  // the shield than the gap a mark keeps.
+  const int barLeft = static_cast<int>(std::ceil(shield.right)) + 3;
+  const int barTop = static_cast<int>((emblem.top + emblem.bottom) / 2);
+  const DrawnLifeBar bar{300, barLeft, barTop, static_cast<int>(emblem.right) - barLeft, 4};
+  ASSERT_GT(bar.width, 0);
+  NoteLifeBarDrawn(bar);
+  Cell lifted{};
+  Area moved, movedShield;
+  ASSERT_NO_FATAL_FAILURE(drawnFrame(lifted, moved, movedShield));
+  ForgetWorldOverlayPlaces();
+  EXPECT_GE(static_cast<float>(bar.top) - moved.bottom, 2.0f)
+      << "the emblem at " << moved.top << ".." << moved.bottom << " reaches the bar at " << bar.top;
+  EXPECT_FLOAT_EQ(moved.top - static_cast<float>(lifted.top), emblem.top - static_cast<float>(name.top))
+      << "the emblem keeps its place beside his name";
+  EXPECT_FLOAT_EQ(movedShield.top - moved.top, shield.top - emblem.top) << "and his shield beside it";
   EXPECT_EQ(lifted.left, name.left) << "the plate climbs straight up";
 }
 
