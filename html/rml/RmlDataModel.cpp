@@ -136,6 +136,7 @@ bool DataModel::Parse(DataExpression& out, std::string_view text, bool event, co
 void DataModel::AddView(std::unique_ptr<View> view) {
   if (view->kind != View::Kind::Text) view->roots = view->expression.Roots();
   views_.push_back(std::move(view));
+  anyFresh_ = true;
 }
 
 void DataModel::RunEvent(const DataExpression& expression, Event& event) {
@@ -242,6 +243,7 @@ void DataModel::AddViews(Element& element) {
     }
     view->literals.push_back(std::move(literal));
     views_.push_back(std::move(view));
+    anyFresh_ = true;
     return;
   }
   // Copied first: views may change the attributes.
@@ -316,6 +318,8 @@ void DataModel::AddViews(Element& element) {
 }
 
 bool DataModel::UpdateViews() {
+  // No view new and no variable dirty: none is due (most frames).
+  if (!anyFresh_ && dirty_.empty()) return false;
   bool changedTree = false;
   ViewHost host(*this);
   // Views of elements that are gone go first; rows made below append views.
@@ -438,6 +442,8 @@ bool DataModel::UpdateViews() {
       }
     }
   }
+  // Every view walked was refreshed if it was new; any added since are new.
+  anyFresh_ = views_.size() > count;
   return changedTree;
 }
 

@@ -75,6 +75,8 @@ class DataModel {
   std::set<std::string> dirty_;
   bool allDirty_ = false;
   std::vector<std::unique_ptr<View>> views_;
+  // Whether a view may still be new (not refreshed once).
+  bool anyFresh_ = false;
   int refreshed_ = 0;
   std::shared_ptr<char> life_ = std::make_shared<char>(0);
 };

@@ -44,6 +44,7 @@ void CButton::Create(int width, int height, int textureIndex, int frameCount, in
   frames_[kButtonCheckedDisabled] = checkedDisabled;
   enabled = 1;
   active = 1;
+  ++madeCount_;
   clicked = 0;
   checked = 0;
 }

@@ -53,6 +53,10 @@ class CButton : public CSprite {
   float TextOffsetY() const { return textOffsetY_; }
   int StateFrame(int state) const { return frames_[state]; }
 
+  // How many times any button was made (Create): a window that set all its
+  // buttons alike knows they still are while the count stands.
+  static uint32_t MadeCount() { return madeCount_; }
+
   // Read and written by the owning window.
   uint8_t enabled = 1;
   uint8_t active = 1;
@@ -65,6 +69,7 @@ class CButton : public CSprite {
  private:
   void RenderText() const;
 
+  static inline uint32_t madeCount_ = 0;
   int frames_[8] = {0, 0, 0, -1, -1, -1, -1, -1};
   bool hasText_ = false;
   std::string text_;

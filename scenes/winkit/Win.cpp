@@ -141,14 +141,21 @@ void CWin::SetSize(int width, int height, int flags) {
 void CWin::AddButton(CButton* button) {
   buttons_.AddTail(button);
   buttonsCleared_ = false;
+  buttonsSet_ = false;
 }
 
 void CWin::SetButtonsActive(bool active) {
   // Once a hidden window's buttons are cleared no one reads them until it
   // shows again, so the clearing at each frame's start passes it by.
   if (!active && shown_ == 0 && buttonsCleared_) return;
+  // Only this and making a button (which sets it active) change what the
+  // buttons hold: while no button was made since, buttons all set as asked
+  // are not walked again (a shown window's, cleared at each frame's start).
+  if ((active ? buttonsSet_ : buttonsCleared_) && markedAtMade_ == CButton::MadeCount()) return;
   MarkButtons(active);
   buttonsCleared_ = !active;
+  buttonsSet_ = active;
+  markedAtMade_ = CButton::MadeCount();
 }
 
 void CWin::MarkButtons(bool active) {

@@ -105,8 +105,11 @@ class CWin {
 
  private:
   void MarkButtons(bool active);
-  // Whether every button was last set inactive (and none added since).
+  // Whether every button was last set inactive, or active (and none added
+  // since), and the count of buttons made when they were.
   bool buttonsCleared_ = false;
+  bool buttonsSet_ = false;
+  uint32_t markedAtMade_ = 0;
 };
 
 }  // namespace qx::scenes

@@ -124,6 +124,22 @@ TEST_F(DataBinding, ADirtyValueShowsAfterTheNextUpdateAndNothingElseRefreshes) {
   EXPECT_FALSE(firstRow);
 }
 
+// Updates with nothing dirty and no new view refresh nothing; an element
+// bound after them, with still nothing dirty, is filled at the next update.
+TEST_F(DataBinding, AnElementBoundAfterUpdatesThatRefreshedNothingIsFilledAtTheNextOne) {
+  Document* d = Show("<p id='g'>{{gold}}</p><div id='late'/>");
+  ASSERT_NE(d, nullptr);
+  context_.Update();
+  EXPECT_EQ(model_->RefreshedViews(), 0);
+  context_.Update();
+  EXPECT_EQ(model_->RefreshedViews(), 0);
+  ById(d, "late")->SetInnerRml("<p id='t'>{{title}}</p>");
+  context_.Update();
+  EXPECT_EQ(TextOf(ById(d, "t")), "Bank");
+  EXPECT_EQ(model_->RefreshedViews(), 1) << "the new view alone";
+  EXPECT_EQ(TextOf(ById(d, "g")), "1200");
+}
+
 TEST_F(DataBinding, EventBindingsCallBackWithConvertedArguments) {
   Document* d = Show("<div id='card' style='height: 100px;' data-event-mousescroll='Wheel(ev.wheel_delta_y)'"
                      " data-event-keydown='Key(ev.key_identifier)'"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,47 @@ TEST_F(UIMngTwoWindowsTest, AWindowShownAgainHasItsButtonsInactiveUntilTheCursor
   EXPECT_EQ(back.active, 0);
   Tick(300, 140, false);
   EXPECT_EQ(back.active, 1);
+  manager.ReleaseAll();
+}
+
+// A shown window's buttons, set alike at one frame, are not walked again
+// while they stand so; a button made again meanwhile (which sets itself
+// active) or one added is set as the others all the same, at the cursor's
+// frames over no window and over the window alike.
+TEST_F(UIMngTwoWindowsTest, AButtonMadeOrAddedWhileAShownWindowsButtonsStandAlikeIsSetAsTheOthers) {
+  CButton made;
+  Win(W::kLoginMain).AddButton(&made);
+  struct Step {
+    const char* name;
+    int x, y;          // the cursor
+    bool make, add;    // before the frame: the first button made again, a button added
+    uint8_t expected;  // what every button holds after it
+  };
+  const Step steps[] = {
+      {"over no window", 5, 5, false, false, 0},
+      {"over no window again", 5, 5, false, false, 0},
+      {"made again over no window", 5, 5, true, false, 0},
+      {"added over no window", 5, 5, false, true, 0},
+      {"over login main", 300, 140, false, false, 1},
+      {"over login main again", 300, 140, false, false, 1},
+      {"made again over login main", 300, 140, true, false, 1},
+      {"back over no window", 5, 5, false, false, 0},
+  };
+  std::vector<std::unique_ptr<CButton>> added;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.make) {
+      made.Create(20, 20, 0);
+      ASSERT_EQ(made.active, 1) << "a button made sets itself active";
+    }
+    if (step.add) {
+      added.push_back(std::make_unique<CButton>());
+      Win(W::kLoginMain).AddButton(added.back().get());
+    }
+    Tick(step.x, step.y, false);
+    EXPECT_EQ(made.active, step.expected);
+    for (const auto& button : added) EXPECT_EQ(button->active, step.expected);
+  }
   manager.ReleaseAll();
 }
 
