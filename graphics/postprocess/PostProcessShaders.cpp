@@ -61,11 +61,7 @@ vec3 Aces(vec3 c) {
 }
 
 void main() {
-  // The scene has the output's size and vUv lies on its texel centres, where
-  // filtering gives the texel itself: the centre is fetched, a fraction of a
-  // filtered read's work on a software rasteriser.
-  ivec2 sceneSize = textureSize(uScene, 0);
-  vec3 raw = texelFetch(uScene, clamp(ivec2(vUv * vec2(sceneSize)), ivec2(0), sceneSize - ivec2(1)), 0).rgb;
+  vec3 raw = texture(uScene, vUv).rgb;
   vec3 center = Decode(raw);
   if (uDebugMode == 1) { FragColor = vec4(mix(raw, vec3(1.0, 0.0, 1.0), 0.65), 1.0); return; }
   if (uDebugMode == 2) {
