@@ -30,14 +30,19 @@
 // (what the per-pixel lighting, the character look and the effect pass leave
 // of the frame rate).
 //
-// With QX_SCENE_SHOT_DIR naming a folder, BM_PostProcessFrame keeps its first
-// post-processed picture there as post_frame_<argument>.png.
+// With QX_SCENE_SHOT_DIR naming a folder, BM_PostProcessFrame keeps the first
+// post-processed picture of its first call for each argument there as
+// post_frame_<argument>.png: run with the same filter, two builds' pictures
+// compare pixel for pixel.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
 #include <chrono>
+#include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "graphics/GL.h"
 #include "graphics/postprocess/PostPassTimes.h"
@@ -114,8 +119,16 @@ void BM_PostProcessFrame(benchmark::State& state) {
   // Both paths once before timing: the pass programs build on first use.
   rig.TimedFrame(post);
   // With QX_SCENE_SHOT_DIR set, the post-processed picture is kept there, to
-  // compare a change of the passes against the picture before it.
-  rig.SaveShot(rig.ReadFrame(), ("post_frame_" + std::to_string(state.range(0)) + ".png").c_str());
+  // compare a change of the passes against the picture before it. The
+  // benchmark library calls this function several times (to settle its
+  // iteration count, then once for each repetition), how many depending on
+  // their times, and the later calls' pictures differ from the first's: only
+  // the first call's picture, the same in every run of a build, is kept.
+  static std::set<int64_t> shotArguments;
+  const std::vector<uint8_t> shot = rig.ReadFrame();
+  if (shotArguments.insert(state.range(0)).second) {
+    rig.SaveShot(shot, ("post_frame_" + std::to_string(state.range(0)) + ".png").c_str());
+  }
   rig.TimedFrame(classic);
   if (gfx::GetPostProcessFrameState().frameCounter == 0) {
     state.SkipWithError("the post-processed frame did not begin");

@@ -1,5 +1,6 @@
 // The post-processed frame on a real context, read back pixel by pixel: the
-// debug views of the composite, a flat scene through the FSR1 upscale at each
+// debug views of the composite, the scene's pixels in place through the
+// composite without its effects, a flat scene through the FSR1 upscale at each
 // render scale, the viewports remapped onto the reduced target, the latch of
 // a composite that does not build (logged once, the classic path after), the
 // GL state a pass finds is the state it leaves, and the pass timing.
@@ -181,6 +182,32 @@ TEST_F(PostProcessFramePixels, DebugModesShowTheGradientAndTheMagentaMix) {
   p = Pixels();
   const float expected[3] = {kFlat[0] * 0.35f + 0.65f, kFlat[1] * 0.35f, kFlat[2] * 0.35f + 0.65f};
   for (int c = 0; c < 3; ++c) EXPECT_NEAR(Channel(p, 10, 50, c), expected[c] * 255.0f, 1.5f) << "channel " << c;
+}
+
+// With its effects off the composite puts each pixel of the scene where it
+// lies: the shapes' edges, drawn by the classic frame straight into the
+// window, are where the post-processed frame shows them. A composite reading
+// its neighbour, or between two texels, moves the edges by whole steps; the
+// scene target's half floats round a few of the triangle's shades the other
+// way, by one step.
+TEST_F(PostProcessFramePixels, TheCompositeWithoutItsEffectsPutsEachScenePixelInPlace) {
+  test::WritePostProcessIni(folder_.Path(), {{"PostProcessEnable", "0"}});
+  data::ClearPathCache();
+  ReloadPostProcessSettings();
+  ASSERT_FALSE(ShapesFrame());
+  const std::vector<uint8_t> classic = Pixels();
+  Settings({{"FXAAEnable", "0"}, {"SSAOEnable", "0"}, {"OutlineEnable", "0"}, {"UpscaleMode", "0"}});
+  ASSERT_TRUE(ShapesFrame());
+  ASSERT_FALSE(GetPostProcessFrameState().upscaleActive);
+  const std::vector<uint8_t> post = Pixels();
+  int shapes = 0;
+  int worst = 0;
+  for (size_t i = 0; i < classic.size(); i += 4) {
+    shapes += classic[i] != classic[0] || classic[i + 2] != classic[2] ? 1 : 0;
+    for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(classic[i + c] - post[i + c]));
+  }
+  EXPECT_GE(shapes, kWindow * kWindow / 4) << "the shapes cover too little of the window to show an edge moved";
+  EXPECT_LE(worst, 1);
 }
 
 TEST_F(PostProcessFramePixels, AFlatSceneKeepsItsColourThroughTheUpscaleAtEveryScale) {
