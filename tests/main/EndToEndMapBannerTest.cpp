@@ -44,9 +44,10 @@ class EndToEndMapBanner : public qx::test::EndToEndRun {
   }
   // A picture with the banner drawn (kept as <name>.png), then one once it has gone.
   void SeeTheBannerComeAndGo(const std::string& name) {
-    // The whole name counts some 1,500 at 800 x 600, the band with no banner
-    // a handful: it shows above a quarter of that, it has gone under a thirtieth.
-    const int shownAbove = windowWidth_ / 2, goneUnder = windowWidth_ / 16;
+    // At 800 x 600 the name counts 1,200 to 1,700 (the valley's duel list
+    // over a part of it), the band without it a handful, some sixty with a
+    // golden-clad passer-by under it: it shows above 600, it has gone under 100.
+    const int shownAbove = windowWidth_ * 3 / 4, goneUnder = windowWidth_ / 8;
     qx::test::ScreenPicture shown;
     const bool drawn = driver_->CaptureWhen(
         [&](const qx::test::ScreenPicture& p) { return LettersInBand(p) > shownAbove; }, kStepLimit, shown);
