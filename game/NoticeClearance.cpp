@@ -9,6 +9,7 @@
 #include "ui/InterfaceNames.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/UIMapName.h"
 
 namespace qx::game {
 
@@ -54,6 +55,13 @@ bool FindWindowBlockOverNotice(float left, float width, float top, float height,
   float scriptTop = 0, scriptBottom = 0;
   if (scripts != nullptr && scripts->ShownWindowOver(left, top, width, height, scriptTop, scriptBottom))
     spans.push_back({scriptTop, scriptBottom});
+  // The world's name banner, drawn before the board, stands over its place
+  // as a window does while it shows: its letters stay readable, and so do
+  // the board's lines beside it.
+  text::LayoutRect banner;
+  if (ui::ShownMapNameBand(banner) && static_cast<float>(banner.x) < left + width &&
+      left < static_cast<float>(banner.x + banner.width))
+    spans.push_back({static_cast<float>(banner.y), static_cast<float>(banner.y + banner.height)});
   bool covered = false;
   for (const Span& span : spans) {
     if (!(span.top < top + height && top < span.bottom)) continue;

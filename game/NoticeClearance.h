@@ -1,6 +1,7 @@
 // What the notice board keeps clear of: every shown window, whatever its
 // layer (the window system's windows with their HTML faces, a message box,
-// the script windows), leaving out the HUD's own pieces. The board draws
+// the script windows), leaving out the HUD's own pieces, and the world's name
+// banner while it shows, as of a window over its place. The board draws
 // after the windows, so it moves beside a window over its place; the layout
 // check reports a notice line still drawn over one.
 #pragma once
@@ -19,10 +20,10 @@ struct NoticeObstacle {
 // when none lies over it.
 bool FindWindowOverNotice(float x, float y, float width, float height, NoticeObstacle& over);
 
-// The windows over the board's column (from `top`, `height` high, `left`
-// to `left + width`) as one block, from `blockTop` to `blockBottom`: those
-// over it and every window meeting the block or leaving less than a line
-// (`lineHeight` and a `gap` on each side) beside it. `lowest` and `highest`
+// The windows over the board's column (from `top`, `height` high, `left` to
+// `left + width`), the name banner among them, as one block, from `blockTop`
+// to `blockBottom`: those over it and every window meeting the block or
+// leaving less than a line (`lineHeight` and a `gap` on each side) beside it. `lowest` and `highest`
 // come in as the ends of the board's room (the HUD's top, the top bar's
 // bottom) and go out as the ends of the free bands under and over the
 // block: the next window down or up. False when no window lies over the

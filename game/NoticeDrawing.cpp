@@ -319,21 +319,26 @@ void RenderNotices() {
       if (plateEnd - kNoticeTopBarBottom >= kLineHeight) height = plateEnd;
     }
     if (windowOver(0.0f, height, windowTop, windowBottom, lowest, highest)) {
-      const NoticePlace place = PlaceNoticeBoard(0.0f, 1, 16, true, windowTop, windowBottom, lowest, highest);
+      // The band that holds more of the document's lines, the one under the
+      // window when they hold as many; none when neither holds a line.
       const float belowTop = windowBottom + kWindowGap;
+      const float below = lowest - belowTop, above = windowTop - kWindowGap - highest;
+      const auto linesIn = [](float units) {
+        return units < kDocumentLineHeight ? 0 : static_cast<int>(units / kDocumentLineHeight);
+      };
       const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
       const auto px = [sy](float units) { return std::to_string(static_cast<int>(std::lround(units * sy))) + "px"; };
       float band = 0.0f;
-      if (place.firstLine > 0) {
+      if (linesIn(below) == 0 && linesIn(above) == 0) {
         top = px(0.0f);
         columnHeight = "0px";
-      } else if (place.top >= belowTop) {
+      } else if (linesIn(below) >= linesIn(above)) {
         top = px(belowTop);
-        band = lowest - belowTop;
+        band = below;
         columnHeight = px(band);
       } else {
         top = px(highest);
-        band = windowTop - kWindowGap - highest;
+        band = above;
         columnHeight = px(band);
       }
       room = std::max(0, static_cast<int>(std::floor(band / kDocumentLineHeight)));

@@ -159,12 +159,16 @@ void CUIMapName::Render() {
   lastTick_ = now;
   if (state_ == 0) return;
 
-  // The banner's band across the window (UI units): a window shown over it
-  // stays whole, the banner shows beside it; so does what the hero says in
-  // his box over his head and his name plate, drawn before it (he may speak
-  // in the first seconds in a world).
+  // The band stays as it is drawn: a window shown over it stays whole, the
+  // banner shows beside it; so does what the hero says in his box over his
+  // head and his name plate, drawn before it (he may speak in the first
+  // seconds in a world).
+  text::LayoutRect band;
+  if (!BandAt(now, band)) {
+    state_ = 0;
+    return;
+  }
   const float sy = KitScaleY() > 0.0f ? KitScaleY() : 1.0f;
-  const int bandWidth = static_cast<int>(std::ceil(client::graphics::UiScreenWidth()));
   std::vector<KeptClearArea> heroWords;
   float wordsLeft = 0, wordsTop = 0, wordsRight = 0, wordsBottom = 0;
   if (HeroWordsArea(wordsLeft, wordsTop, wordsRight, wordsBottom)) {
@@ -175,25 +179,35 @@ void CUIMapName::Render() {
   }
   if (DrawsText()) {
     const MapNameTextCurves curves = MapNameTextCurvesAt(now - startTick_);
-    if (startTick_ == 0 || !curves.visible) {
-      state_ = 0;
-      return;
-    }
     const std::string name = world::GetMapManager().GetWorldName();
+    DrawClearOfWindows("map name banner", band, [&] { RenderTextBanner(name, curves); }, heroWords);
+  } else {
+    DrawClearOfWindows("map name banner", band, [&] { RenderImageBanner(); }, heroWords);
+  }
+}
+
+bool CUIMapName::BandAt(uint32_t now, text::LayoutRect& band) {
+  if (state_ == 0) return false;
+  const float sy = KitScaleY() > 0.0f ? KitScaleY() : 1.0f;
+  const int bandWidth = static_cast<int>(std::ceil(client::graphics::UiScreenWidth()));
+  if (DrawsText()) {
+    const MapNameTextCurves curves = MapNameTextCurvesAt(now - startTick_);
+    if (startTick_ == 0 || !curves.visible) return false;
     const float height = static_cast<float>(client::WindowPixelHeight);
     // From over the letters' glow at their highest to the band's lowest ornament.
     const float top = (kMapNameTextCentre * height - height / 768.0f * (curves.rise + 26.0f)) / sy;
     const int bandTop = static_cast<int>(std::floor(top));
     const int bandBottom = static_cast<int>(std::ceil(TextBannerBottom())) + 1;
-    DrawClearOfWindows("map name banner", {0, bandTop, bandWidth, bandBottom - bandTop},
-                       [&] { RenderTextBanner(name, curves); }, heroWords);
-  } else {
-    const int bandTop = static_cast<int>(std::floor(220.0f - 28.0f / sy));
-    const int bandBottom = static_cast<int>(std::ceil(220.0f + 90.0f / sy));
-    DrawClearOfWindows("map name banner", {0, bandTop, bandWidth, bandBottom - bandTop}, [&] { RenderImageBanner(); },
-                       heroWords);
+    band = {0, bandTop, bandWidth, bandBottom - bandTop};
+    return true;
   }
+  const int bandTop = static_cast<int>(std::floor(220.0f - 28.0f / sy));
+  const int bandBottom = static_cast<int>(std::ceil(220.0f + 90.0f / sy));
+  band = {0, bandTop, bandWidth, bandBottom - bandTop};
+  return true;
 }
+
+bool CUIMapName::ShownBand(text::LayoutRect& band) { return BandAt(client::GetClientTickCount(), band); }
 
 bool CUIMapName::DrawsText() {
   if (drawStyle_ < 0) drawStyle_ = ReadMapTitleSetting();
@@ -303,6 +317,11 @@ void DrawBannerLine(float x, float y, float length, int direction, float alpha) 
   draw.ColorRect(ox - 1.0f, y - 3.0f, 2.0f, 7.0f, 0.0f, 0, false);
   draw.ColorRect(ox - 2.0f, y - 2.0f, 4.0f, 5.0f, 0.0f, 0, false);
   draw.ColorRect(ox - 3.0f, y - 1.0f, 6.0f, 3.0f, 0.0f, 0, false);
+}
+
+bool ShownMapNameBand(text::LayoutRect& band) {
+  CUIMapName* banner = GetUIMapName();
+  return banner != nullptr && banner->ShownBand(band);
 }
 
 CUIMapName* GetUIMapName() { return g_pUIMapName; }

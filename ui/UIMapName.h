@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "text/LayoutRect.h"
+
 namespace qx::ui {
 
 // The texture the current world's title image is loaded into, and the
@@ -63,6 +65,9 @@ class CUIMapName {
   // The lowest row of the text banner's place in UI units: its band with the
   // ornaments of its lines, and the battle-zone line in a battle zone.
   float TextBannerBottom() const;
+  // The band across the window the banner takes this frame, as Render draws
+  // it (UI units); false while it is hidden.
+  bool ShownBand(text::LayoutRect& band);
 
   int State() const { return state_; }
   int ShownWorld() const { return shownWorld_; }
@@ -72,6 +77,9 @@ class CUIMapName {
   const std::map<int, std::string>& ImageTable() const { return images_; }
 
  private:
+  // The band of the banner at `now` once the animation has run; false when
+  // nothing of it is drawn.
+  bool BandAt(uint32_t now, text::LayoutRect& band);
   // Draw what the animation reached; each may run more than once in a frame.
   void RenderImageBanner() const;
   void RenderTextBanner(const std::string& name, const MapNameTextCurves& curves) const;
@@ -96,6 +104,9 @@ void DrawBannerLine(float x, float y, float length, int direction, float alpha);
 // Where what is laid out under the world's title may start, in UI units:
 // below the booted banner's place when the world's banner is its text, else 0.
 float MapNameTitleBottom();
+// The booted banner's band while it shows this frame (UI units): what the
+// notice board, drawn after it, keeps clear of as of a window.
+bool ShownMapNameBand(text::LayoutRect& band);
 
 // The banner the boot made (g_pUIMapName), or null.
 CUIMapName* GetUIMapName();

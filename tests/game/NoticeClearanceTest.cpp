@@ -26,10 +26,12 @@
 #include "platform/ClientLogFile.h"
 #include "tests/graphics/ScopedTestCamera.h"
 #include "tests/net/SentRequestCapture.h"
+#include "tests/support/FakeClockService.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/RecordingPanelDocuments.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
+#include "text/GlobalText.h"
 #include "text/LayoutCheck.h"
 #include "text/ScreenAnchors.h"
 #include "ui/ChatLogWindow.h"
@@ -37,6 +39,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/UIMapName.h"
 #include "ui/UIWindowPlacement.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/HealthBarPass.h"
@@ -45,6 +48,7 @@
 #include "ui/overhead/OverheadPass.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
+#include "world/maps/MapManager.h"
 
 namespace qx::game {
 namespace notice_clearance_test {
@@ -71,6 +75,15 @@ BoardColumn ReadBoardColumn(const std::vector<std::string>& calls, float top, fl
       column.welcomeShown = true;
   }
   return column;
+}
+
+// What the notices' document calls last set as the column's first slot's
+// line (its newest), given the one set before.
+std::string ReadNewestLine(const std::vector<std::string>& calls, std::string newest) {
+  const std::string prefix = "inner MonsterDieNotice line1 ";
+  for (const std::string& call : calls)
+    if (call.rfind(prefix, 0) == 0) newest = call.substr(prefix.size());
+  return newest;
 }
 
 // The wide look, the kit's measuring text, the hero Halvard standing in the
@@ -418,6 +431,92 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveTheHerosHeadWithOrWithoutHis
     EXPECT_LE(columnTop + columnHeight, clearOf)
         << "the column " << columnTop << " + " << columnHeight << " px meets the hero at " << clearOf
         << " (the top of his head at " << headY << ")";
+  }
+}
+
+// At an entry the world's name rises at a fifth of the height while the
+// entry's notices come: the board's column keeps clear of the banner's band
+// as of a window over its place, in the free band that holds a line (over
+// the banner where the hero stands close under it, between them where he
+// stands lower), with the newest line in it; once the banner has gone the
+// column ends above the hero again.
+TEST_F(NoticeClearanceTest, TheBoardsColumnKeepsClearOfTheWorldsNameBannerWhileItShows) {
+  constexpr int kValley = 1;
+  const char* const kLines[] = {"[Guild] Bem-vindos a Aurora! Reuniao hoje na fogueira.", kWelcome};
+  const struct {
+    const char* name;
+    unsigned width, height;
+    float plateTop;  // the hero's plate, a share of the window's height
+    bool overTheBanner;
+  } cases[] = {
+      {"the hero close under the banner at 800 x 600", 800, 600, 0.28f, true},
+      {"the hero lower at 1024 x 768", 1024, 768, 0.38f, false},
+  };
+  test::FakeClockSource clock;
+  test::FakeClockService ticks;
+  ticks.tickCount = 20000;
+  text::MainTextTable().Replace(kValley + 30, "Vale das Brumas");
+  world::GetMapManager().WorldActive = kValley;
+  ui::kittest::FixedAdvanceText measure;
+  ui::SetKitTextRenderer(&measure);
+  ui::CUIMapName banner;
+  ui::SetUIMapName(&banner);
+  struct Unset {
+    ~Unset() {
+      ui::SetKitTextRenderer(nullptr);
+      ui::SetUIMapName(nullptr);
+      world::GetMapManager().WorldActive = -1;
+    }
+  } unset;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseScreen(c.width, c.height);
+    clock.Advance(2 * kNoticeQueueSpacingMs);
+    ClearNoticeTable();
+    ClientNoticeDocument() = NoticeDocument{};
+    test::RecordingPanelDocuments documents;
+    const float sy = client::UiScaleY, height = static_cast<float>(c.height);
+    const float plateTop = c.plateTop * height;
+    const auto frame = [&] {
+      ui::ForgetWorldOverlayPlaces();
+      ui::NoteHeroPart(static_cast<float>(c.width) * 0.5f - 40.0f, plateTop, 80.0f, 0.03f * height);
+      RenderNotices();
+    };
+    banner.Reset();
+    banner.Show();
+    for (const char* line : kLines) {
+      ASSERT_GE(CreateNotice(line, 0), 1);
+      frame();
+      clock.Advance(2 * kNoticeQueueSpacingMs);
+      ticks.tickCount += 2 * kNoticeQueueSpacingMs;
+    }
+    frame();
+    text::LayoutRect band;
+    ASSERT_TRUE(banner.ShownBand(band)) << "the banner has gone too early";
+    std::vector<std::string> calls = documents.Take();
+    BoardColumn column = ReadBoardColumn(calls, 0, 0.41f * height);
+    std::string newest = ReadNewestLine(calls, "");
+    const float bandTop = static_cast<float>(band.y) * sy, bandBottom = static_cast<float>(band.y + band.height) * sy;
+    EXPECT_TRUE(column.top + column.height <= bandTop || column.top >= bandBottom)
+        << "the column " << column.top << " + " << column.height << " px meets the banner at " << bandTop << ".."
+        << bandBottom;
+    EXPECT_EQ(column.top + column.height <= bandTop, c.overTheBanner)
+        << "the column " << column.top << " + " << column.height << " px, the banner at " << bandTop;
+    EXPECT_LE(column.top + column.height, plateTop) << "the column meets the hero's plate";
+    EXPECT_GE(column.height, 20.0f * sy) << "the column holds no line";
+    EXPECT_NE(newest.find(kWelcome), std::string::npos) << "the newest line is not on the board: " << newest;
+
+    // The banner's five seconds run out; the lines are still recent.
+    ticks.tickCount += 5300;
+    clock.Advance(2000);
+    frame();
+    ASSERT_FALSE(banner.ShownBand(band)) << "the banner still shows";
+    calls = documents.Take();
+    column = ReadBoardColumn(calls, column.top, column.height);
+    EXPECT_TRUE(column.top < bandTop && column.top + column.height > bandBottom)
+        << "the column " << column.top << " + " << column.height << " px did not come back over the banner's place";
+    EXPECT_LE(column.top + column.height, plateTop) << "the column meets the hero's plate";
+    EXPECT_GE(column.height, 2 * 20.0f * sy) << "the column holds fewer than both lines";
   }
 }
 
