@@ -761,9 +761,9 @@ TEST_F(HeroControlTest, APressHeldOnTheGroundKeepsWalkingWhateverTheWalkBringsUn
     Frames(1);
     Press();
     Frames(3);
-    if (HeroControl().PointedNpc == 2) EXPECT_EQ(services_.talks, std::vector<int>{1100});
-    if (HeroControl().PointedCharacter == 1) EXPECT_EQ(HeroControl().ActionTarget, 1);
-    if (HeroControl().PointedItem == 0) EXPECT_EQ(HeroControl().PickupItem, 0);
+    if (HeroControl().PointedNpc == 2) { EXPECT_EQ(services_.talks, std::vector<int>{1100}); }
+    if (HeroControl().PointedCharacter == 1) { EXPECT_EQ(HeroControl().ActionTarget, 1); }
+    if (HeroControl().PointedItem == 0) { EXPECT_EQ(HeroControl().PickupItem, 0); }
   }
 }
 

@@ -97,10 +97,10 @@ TEST_F(WorldOverlayClearanceTest, ABarTouchingAPanelMovesOffItOneFurtherOverItSt
     EXPECT_TRUE(WorldOverlayClear(x, y, 40, 20)) << c.why << " at " << x << "," << y;
     EXPECT_LE(std::abs(x - c.x), 10.0f) << c.why;
     EXPECT_LE(std::abs(y - c.y), 10.0f) << c.why;
-    if (c.movedX < 0) EXPECT_LE(x - c.x, c.movedX) << c.why;
-    if (c.movedY > 0) EXPECT_GE(y - c.y, c.movedY) << c.why;
-    if (c.movedX == 0) EXPECT_EQ(x, c.x) << c.why << ": moved across";
-    if (c.movedY == 0) EXPECT_EQ(y, c.y) << c.why << ": moved up or down";
+    if (c.movedX < 0) { EXPECT_LE(x - c.x, c.movedX) << c.why; }
+    if (c.movedY > 0) { EXPECT_GE(y - c.y, c.movedY) << c.why; }
+    if (c.movedX == 0) { EXPECT_EQ(x, c.x) << c.why << ": moved across"; }
+    if (c.movedY == 0) { EXPECT_EQ(y, c.y) << c.why << ": moved up or down"; }
   }
 }
 

@@ -545,7 +545,7 @@ TEST_F(ScreenSpacePassPixels, TheOutlinesDrawAppliesTheOcclusionAsItsOwnDrawWoul
     // too.
     EXPECT_LT(Pixel(shared, 48, 26, 1), Pixel(plain, 48, 26, 1) * 0.85) << "the crease darkens";
     EXPECT_GT(Pixel(shared, 32, 49, 0), Pixel(plain, 32, 49, 0) + 30) << "the halo above the band";
-    if (focus) EXPECT_GT(Pixel(shared, 22, 16, 0), Pixel(plain, 22, 16, 0) + 10) << "the glow beside the focus mark";
+    if (focus) { EXPECT_GT(Pixel(shared, 22, 16, 0), Pixel(plain, 22, 16, 0) + 10) << "the glow beside the focus mark"; }
     EXPECT_EQ(Pixel(shared, 32, 44, 0), Pixel(separate, 32, 44, 0)) << "never over the band";
   }
 }
