@@ -5,7 +5,8 @@
 // add-points box, whose number goes to the server as the stat's listed
 // command ("/forca 5"), and the sheet then shows the strength and free points
 // the server's answer gives; the buff's icon stands above the HUD's experience bars and
-// the pointer on it shows the buff's tooltip.
+// the pointer on it shows the buff's tooltip. Points added stay added when the
+// hero goes to the character selection and comes back.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -22,6 +23,7 @@
 #include "tools/writers/KitPictureWriter.h"
 #include "tests/main/EndToEndRun.h"
 #include "tests/main/ItemStateLines.h"
+#include "tests/support/XDisplayDriver.h"
 #include "tools/demo/DemoWorld.h"
 #include "tools/writers/DemoHeroBuilds.h"
 #include "tools/writers/DemoServerIni.h"
@@ -229,6 +231,91 @@ TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
         item != lacking ? line : lacks > 5 ? "(faltam " + std::to_string(lacks - 5) + " de força)" : std::string("none");
     EXPECT_EQ(after.at(item), expected) << "the requirement line of " << item << " does not follow the points\n" << Log();
   }
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// Points added through Strength's "+" stay spent when the hero leaves for the
+// character selection and comes back: the sheet opened after each return
+// shows the strength and free points the server holds for him, never his
+// build's again. The "+" is clicked in one frame before the first switch and
+// held a quarter second before the second.
+TEST_F(EndToEndCharacterSheet, PointsAddedStayAddedAfterTheHeroSwitchesAndComesBack) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--wander", "off"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  const qx::test::DemoRosterHero& halvard = qx::test::kDemoRoster[0];
+  const qx::test::DemoHeroBuild build = qx::test::DemoRosterHeroBuild(halvard.name);
+  ASSERT_GE(build.points, 8u) << "five points, then three";
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const float left = ui.virtualWidth - 380.0f;
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  const std::string sheetShown = "[UI] window 16 shown", sheetHidden = "[UI] window 16 hidden";
+  const std::string sheetLine = "[SHEET] strength ";
+  // C until the sheet shows, then a few frames for its texts.
+  const auto openSheet = [&] {
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('c'); }, sheetShown)) << Log();
+    driver_->WaitForNextFrames(6);
+  };
+  const auto closeSheet = [&] {
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, sheetHidden)) << Log();
+  };
+  // Strength's "+" (16 x 15 at x + 160, y + 122) clicked in the shape raises the add-points box in the middle
+  // above the bottom bar; the points typed and Enter go to the server, whose answer the sheet then shows.
+  uint32_t strength = build.stats[0], free = build.points;
+  const auto addStrength = [&](bool held, uint32_t points, const std::string& step) {
+    SCOPED_TRACE(step);
+    const int boxX = windowX_ + px((ui.virtualWidth - 230.0f) / 2.0f + 15.0f);
+    const int boxY = windowY_ + py((ui.virtualHeight - 51.0f - 117.0f) / 2.0f + 10.0f);
+    const int boxW = px(200), boxH = py(95);
+    const int plusX = windowX_ + px(left + 168), plusY = windowY_ + py(129);
+    driver_->MoveTo(plusX, plusY);
+    const qx::test::ScreenPicture beforeBox = driver_->Capture().Region(boxX, boxY, boxW, boxH);
+    if (held)
+      driver_->ClickHeld(plusX, plusY);
+    else
+      driver_->ClickInOneFrame(plusX, plusY);
+    qx::test::ScreenPicture box;
+    const bool boxed = driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) { return p.Region(boxX, boxY, boxW, boxH).ChangedShare(beforeBox, 30) > 0.25; },
+        kStepLimit, box);
+    box.WritePng(kCaptureFolder + "/sheet-13-" + step + "-box.png");
+    ASSERT_TRUE(boxed) << "\"+\" did not raise the add-points box\n" << Log();
+    const size_t sent = ServerLogCount(": /forca " + std::to_string(points));
+    driver_->Type(std::to_string(points));
+    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+    strength += points, free -= points;
+    ASSERT_TRUE(WaitForServerLog(std::to_string(points) + " points to forca, now " + std::to_string(strength) + " with " +
+                                 std::to_string(free) + " free"))
+        << ServerLog();
+    EXPECT_EQ(ServerLogCount(": /forca " + std::to_string(points)), sent + 1) << "one click, one command";
+    ASSERT_TRUE(WaitForLog(sheetLine + std::to_string(strength) + ", " + std::to_string(free) + " free points", kStepLimit))
+        << Log();
+  };
+  // After a switch and the return, the sheet shows what the server entered him with.
+  const auto switchAndComeBack = [&](bool heldSwitch, const std::string& step) {
+    SCOPED_TRACE(step);
+    ASSERT_NO_FATAL_FAILURE(closeSheet());
+    const size_t entries = ServerLogCount("world entered by " + std::string(halvard.name));
+    ASSERT_NO_FATAL_FAILURE(SwitchCharacterThroughGameMenu(heldSwitch));
+    ASSERT_NO_FATAL_FAILURE(EnterRowAgain(0, 1, "sheet-13-" + step, world));
+    ASSERT_GT(ServerLogCount("world entered by " + std::string(halvard.name)), entries) << ServerLog();
+    ASSERT_NO_FATAL_FAILURE(openSheet());
+    const std::string shown = std::to_string(strength) + ", " + std::to_string(free) + " free points";
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (qx::test::TextAfterLast(Log(), sheetLine) != shown && std::chrono::steady_clock::now() < limit)
+      std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(qx::test::TextAfterLast(Log(), sheetLine), shown) << "the sheet after the return is not the server's\n"
+                                                                 << ServerLog();
+    CaptureStep("13-" + step + "-sheet");
+  };
+
+  ASSERT_NO_FATAL_FAILURE(openSheet());
+  ASSERT_NO_FATAL_FAILURE(addStrength(false, 5, "one-frame"));
+  ASSERT_NO_FATAL_FAILURE(switchAndComeBack(false, "back-once"));
+  ASSERT_NO_FATAL_FAILURE(addStrength(true, 3, "held"));
+  ASSERT_NO_FATAL_FAILURE(switchAndComeBack(true, "back-twice"));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

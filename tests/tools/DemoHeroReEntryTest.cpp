@@ -2,7 +2,7 @@
 // left, nobody strikes him; he comes back (after the selection, on a new
 // connection of the same server, after his connection ended) with the money,
 // bag and life he left with, which the entry's frames and the server's state
-// line both give; the party rows carry his life as the server holds it, sent
+// line both give, and with the stat points he spent still spent; the party rows carry his life as the server holds it, sent
 // again when it changes; and the roster names him his guild's master once
 // the greeting made him one.
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@
 #include "tools/demo/DemoSheetFigures.h"
 #include "tools/demo/DemoSocial.h"
 #include "tools/demo/DemoWorld.h"
+#include "tools/writers/ChatFrameWriter.h"
 #include "tools/writers/DemoServerIni.h"
 #include "tools/writers/GameServerScript.h"
 #include "tools/writers/HeroStateFrameWriter.h"
@@ -241,6 +242,76 @@ TEST_F(DemoHeroReEntryTest, TheHeroComesBackWithTheMoneyBagAndLifeHeLeftWith) {
   entry_ = Ask(JoinMapBody("Ylva"));
   EXPECT_EQ(LastStateLine().rfind("zen " + std::to_string(kHeroMoney) + "; life " + Full(DemoRosterHeroBuild("Ylva")) + "; ", 0), 0u)
       << LastStateLine();
+}
+
+TEST_F(DemoHeroReEntryTest, ThePointsTheHeroSpentStaySpentWhenHeComesBack) {
+  const DemoHeroBuild& halvard = Halvard();
+  ASSERT_GE(halvard.points, 10u) << "points for the two commands and one more after each way back";
+  const auto n = [](uint32_t value) { return std::to_string(value); };
+  ASSERT_EQ(Ask(ChatRequestBody("Halvard", "/forca 5")).size(), 3u) << log_;
+  ASSERT_EQ(Ask(ChatRequestBody("Halvard", "/vitalidade 1")).size(), 3u) << log_;
+  const std::string maximaHead = "maxima of Halvard: life ";
+  const size_t at = log_.rfind(maximaHead);
+  ASSERT_NE(at, std::string::npos) << log_;
+  const uint32_t maxLife = static_cast<uint32_t>(std::stoul(log_.substr(at + maximaHead.size())));
+  ASSERT_GT(maxLife, halvard.maxLife) << "vitality raises his life";
+  uint32_t left = halvard.points - 6, strength = halvard.stats[0] + 5;
+  const auto toSelection = [&] { ASSERT_FALSE(Ask({0xF1, 0x02, 1}).empty()); };
+
+  struct Way {
+    const char* name;
+    std::function<void()> back;
+  } ways[] = {
+      {"the character selection of the same connection",
+       [&] {
+         toSelection();
+         entry_ = Ask(JoinMapBody("Halvard"));
+       }},
+      {"another character's entry between",
+       [&] {
+         toSelection();
+         entry_ = Ask(JoinMapBody("Sigrun"));
+         ASSERT_FALSE(Ask({0xF1, 0x02, 1}).empty());
+         entry_ = Ask(JoinMapBody("Halvard"));
+       }},
+      {"a new login on another connection of the server, after the logout",
+       [&] {
+         ASSERT_FALSE(Ask({0xF1, 0x02, 2}).empty());
+         reader_ = NewReader();
+         Enter(*reader_, kEntryMs + 40000);
+       }},
+      {"a new connection after the last one ended with the hero in the world",
+       [&] {
+         reader_.reset();
+         reader_ = NewReader();
+         Enter(*reader_, kEntryMs + 50000);
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    ASSERT_NO_FATAL_FAILURE(way.back());
+    // The join map and the statistics frame carry the points left and the raised statistics and life.
+    const Bytes* join = EntryFrame(IsJoinMapAnswer);
+    ASSERT_NE(join, nullptr);
+    EXPECT_EQ(LE32(*join, 32), left);
+    EXPECT_EQ(LE32(*join, 36), strength);
+    EXPECT_EQ(LE32(*join, 44), halvard.stats[2] + 1) << "vitality";
+    EXPECT_EQ(LE32(*join, 60), maxLife);
+    const Bytes* stats = EntryFrame([](const Bytes& f) { return f.size() > 44 && f[0] == 0xC1 && f[2] == 0xF3 && f[3] == 0xE0; });
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(LE32(*stats, 40), maxLife);
+    // The next point spends from what was left, not from his build's.
+    ASSERT_EQ(Ask(ChatRequestBody("Halvard", "/forca 1")).size(), 3u) << log_;
+    --left, ++strength;
+    EXPECT_NE(log_.find("/forca 1: 1 points to forca, now " + n(strength) + " with " + n(left) + " free"), std::string::npos)
+        << log_;
+  }
+  // Another character's points are his own.
+  toSelection();
+  entry_ = Ask(JoinMapBody("Ylva"));
+  const Bytes* join = EntryFrame(IsJoinMapAnswer);
+  ASSERT_NE(join, nullptr);
+  EXPECT_EQ(LE32(*join, 32), DemoRosterHeroBuild("Ylva").points);
 }
 
 TEST_F(DemoHeroReEntryTest, ThePartyRowsCarryTheHerosLifeAndComeAgainAsItChanges) {

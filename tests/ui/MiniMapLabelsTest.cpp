@@ -1,11 +1,12 @@
 // The map's names as a map sets them: over the marker, under it or beside it
-// when an earlier name, another marker or the hero's arrow holds that place,
-// or left out; never two over each other, never one under the arrow.
+// when an earlier name, another marker or the hero's arrow holds that place;
+// never two over each other, never one under the arrow while a place is
+// free, and never left out: with every place taken, where the least of it is
+// covered.
 #include "ui/map/MiniMapLabels.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -20,7 +21,7 @@ namespace mini_map_labels_test {
 struct LabelCase {
   const char* name;
   std::vector<MapLabelPlace> labels;
-  std::vector<std::optional<MapLabelSpot>> spots;
+  std::vector<MapLabelSpot> spots;
   std::vector<MapLabelBlock> blocked;
 };
 
@@ -28,7 +29,7 @@ void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
 
 class MapLabelsTest : public ::testing::TestWithParam<LabelCase> {};
 
-TEST_P(MapLabelsTest, EachNameTakesTheFirstFreePlaceOrIsLeftOut) {
+TEST_P(MapLabelsTest, EachNameTakesTheFirstFreePlaceOrTheLeastCovered) {
   EXPECT_EQ(PlaceMapLabels(GetParam().labels, GetParam().blocked), GetParam().spots);
 }
 
@@ -46,9 +47,23 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"TheLaterOfTwoCloseNamesGoesUnderItsMarker",
                   {{387, 257, 296, 54, 14}, {416, 267, 306, 56, 14}},
                   {MapLabelSpot{387, 257}, MapLabelSpot{416, 306}}},
-        LabelCase{"WithBothPlacesTakenAndNoPlaceBesideTheLaterIsLeftOut",
+        // Over its marker it would hide 4 rows of the first name, under it 2 of the second.
+        LabelCase{"WithBothPlacesTakenAndNoPlaceBesideTheLaterTakesTheLessCoveredOne",
+                  {{387, 257, 296, 54, 14}, {387, 296, 330, 54, 14}, {416, 267, 308, 56, 14}},
+                  {MapLabelSpot{387, 257}, MapLabelSpot{387, 296}, MapLabelSpot{416, 308}}},
+        LabelCase{"WithBothPlacesEquallyCoveredTheLaterStaysOverItsMarker",
                   {{387, 257, 296, 54, 14}, {387, 296, 330, 54, 14}, {416, 267, 306, 56, 14}},
-                  {MapLabelSpot{387, 257}, MapLabelSpot{387, 296}, std::nullopt}},
+                  {MapLabelSpot{387, 257}, MapLabelSpot{387, 296}, MapLabelSpot{416, 267}}},
+        // The smith a step from the hero: the arrow and what lies about it cover the places over, under
+        // and right of his marker whole, and 25 of the 54 columns left of it.
+        LabelCase{"WithEveryPlaceUnderTheArrowTheNameStillShowsWhereTheLeastIsCovered",
+                  {{400, 262, 301, 54, 14, 280, kBeside}},
+                  {MapLabelSpot{400 - kBeside - 27, 280}},
+                  {{360, 250, 480, 320}}},
+        LabelCase{"ALaterNameKeepsOffOneThatShowsCovered",
+                  {{400, 262, 301, 54, 14, 280, kBeside}, {340, 280, 320, 40, 14, 300, kBeside}},
+                  {MapLabelSpot{400 - kBeside - 27, 280}, MapLabelSpot{340, 320}},
+                  {{360, 250, 480, 320}}},
         LabelCase{"WithBothPlacesTakenTheLaterStandsRightOfItsMarker",
                   {{387, 257, 296, 54, 14}, {387, 296, 330, 54, 14}, {416, 267, 306, 56, 14, 275, kBeside}},
                   {MapLabelSpot{387, 257}, MapLabelSpot{387, 296}, MapLabelSpot{416 + kBeside + 28, 275}}},

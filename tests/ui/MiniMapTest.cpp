@@ -250,6 +250,11 @@ TEST_F(MiniMapWindowTest, TheWorldsMapAndMarkersLoadAndADamagedMarkerFileOnlyCos
   EXPECT_TRUE(map_.IsMapLoaded());
   EXPECT_EQ(map_.Markers().size(), test::SampleMiniMapMarkers().size());
   EXPECT_FLOAT_EQ(map_.CurrentZoom(), 4);
+  // The valley's autumn (world 0) lies on the same ground and names the same places.
+  map_.LoadNaviMap("World1");
+  EXPECT_TRUE(map_.IsMapLoaded());
+  EXPECT_EQ(map_.Markers().size(), test::SampleMiniMapMarkers().size()) << "the autumn's map names no places";
+  map_.LoadNaviMap("World2");
   std::vector<uint8_t> bad = folder_.ReadFile("Data/Local/Por/Minimap/Minimap_World2_Por.bmd");
   bad.pop_back();
   folder_.WriteFile("Data/Local/Por/Minimap/Minimap_World2_Por.bmd", bad);

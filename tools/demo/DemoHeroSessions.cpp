@@ -2,8 +2,11 @@
 
 namespace qx::demo {
 
-void DemoHeroSessions::Keep(const std::string& key, const DemoItemMoves& hero) {
-  sessions_[key] = DemoHeroSession{hero.Records(), hero.Money(), hero.Life(), hero.Mana()};
+void DemoHeroSessions::Keep(const std::string& key, const DemoItemMoves& hero, const DemoStatPoints& points) {
+  DemoHeroSession kept{hero.Records(), hero.Money(), hero.Life(), hero.Mana()};
+  for (int i = 0; i < 5; ++i) kept.stats[i] = points.Stat(i);
+  kept.freePoints = points.FreePoints();
+  sessions_[key] = std::move(kept);
 }
 
 const DemoHeroSession* DemoHeroSessions::Find(const std::string& key) const {

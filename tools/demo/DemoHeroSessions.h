@@ -1,16 +1,19 @@
 // What each character carried when he left the world: his money, his items
-// (every wire position), his life and mana, by "account/character", for as
+// (every wire position), his life and mana, his statistics and the free
+// points he had not spent, by "account/character", for as
 // long as the demo server runs. A character who enters again, after the
 // character selection, a room switch, a server move or a new login, finds
 // them as he left them; one who enters for the first time gets the sample's.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "tools/demo/DemoItemMoves.h"
+#include "tools/demo/DemoStatPoints.h"
 #include "tools/writers/ItemAnswerWriter.h"
 
 namespace qx::demo {
@@ -20,12 +23,15 @@ struct DemoHeroSession {
   uint64_t money = 0;
   uint32_t life = 0;
   uint32_t mana = 0;
+  // The statistics as the stat commands left them, strength first, and the points still free.
+  std::array<uint32_t, 5> stats{};
+  uint32_t freePoints = 0;
 };
 
 class DemoHeroSessions {
  public:
-  // Keeps what the hero carries now under the key, over what it kept before.
-  void Keep(const std::string& key, const DemoItemMoves& hero);
+  // Keeps what the hero carries now and the points he spent under the key, over what it kept before.
+  void Keep(const std::string& key, const DemoItemMoves& hero, const DemoStatPoints& points);
   // What the character left with; null for one who never left the world.
   const DemoHeroSession* Find(const std::string& key) const;
 

@@ -270,7 +270,7 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
 }
 
 DemoRequestReader::~DemoRequestReader() {
-  if (world_.Entered() && account_ != nullptr) HeroSessions().Keep(account_->name + "/" + heroName_, itemMoves_);
+  if (world_.Entered() && account_ != nullptr) HeroSessions().Keep(account_->name + "/" + heroName_, itemMoves_, statPoints_);
 }
 
 std::vector<Bytes> DemoRequestReader::Welcome() {
@@ -586,6 +586,13 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   // His statistics and vitals follow from his class and level.
   const uint8_t heroClass = listedHero != roster_.end() ? listedHero->packedClass : 0x10;
   heroBuild_ = test::DemoHeroBuildOf(heroLevel_, heroClass);
+  // The points he spent before stay spent: his statistics, free points and the maxima they give.
+  if (kept != nullptr) {
+    heroBuild_.stats = kept->stats;
+    heroBuild_.points = kept->freePoints;
+    const test::DemoHeroMaxima maxima = test::DemoHeroMaximaOf(heroLevel_, heroClass, kept->stats);
+    heroBuild_.maxLife = maxima.life, heroBuild_.maxMana = maxima.mana, heroBuild_.shield = maxima.shield, heroBuild_.ag = maxima.ag;
+  }
   const test::DemoHeroBuild& build = heroBuild_;
   statPoints_.Enter(build, heroLevel_, heroClass);
   entry = test::DemoHeroJoinMap(build, entry, kept != nullptr ? kept->life : heroEntryLife_,
@@ -813,7 +820,7 @@ void DemoRequestReader::LeaveWorld() {
     itemMoves_.Revive();
     heroLife_.Enter(nowMs_);
   }
-  if (account_ != nullptr) HeroSessions().Keep(account_->name + "/" + heroName_, itemMoves_);
+  if (account_ != nullptr) HeroSessions().Keep(account_->name + "/" + heroName_, itemMoves_, statPoints_);
   world_.Leave();
   greetDueMs_ = friendRequestDueMs_ = moveDueMs_ = -1;
 }

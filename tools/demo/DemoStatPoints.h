@@ -26,8 +26,9 @@ class DemoStatPoints {
  public:
   explicit DemoStatPoints(std::function<void(const std::string&)> log);
 
-  // What a world entry gives the hero of that level and class: his build's
-  // free points, statistics and maxima.
+  // What a world entry gives the hero of that level and class: the build's
+  // free points, statistics and maxima (his class's at a first entry, what he
+  // left with after that).
   void Enter(const test::DemoHeroBuild& build, uint16_t level, uint8_t packedClass);
   // A level up sets the level the maxima are worked out at.
   void SetLevel(uint16_t level) { level_ = level; }

@@ -132,8 +132,9 @@ void WriteMiniMapFiles(const std::filesystem::path& root) {
   // The valley (world 1) and its autumn (world 0) share their ground, so one picture serves both.
   WriteMapTga(root, "Data/Interface/HUD/NaviMap/Navimap02.OZT", 512, 512, NavigationPicture());
   WriteMapTga(root, "Data/Interface/HUD/NaviMap/Navimap01.OZT", 512, 512, NavigationPicture());
-  WriteFileUnder(root, "Data/Local/Por/Minimap/Minimap_World2_Por.bmd",
-                 MakeMiniMapMarkerFile(SampleMiniMapMarkers(), kTestMiniMapMarkerKey));
+  // The same ground has the same places, so the autumn's map names them as the valley's does.
+  for (const char* file : {"Data/Local/Por/Minimap/Minimap_World2_Por.bmd", "Data/Local/Por/Minimap/Minimap_World1_Por.bmd"})
+    WriteFileUnder(root, file, MakeMiniMapMarkerFile(SampleMiniMapMarkers(), kTestMiniMapMarkerKey));
   WriteMapTga(root, "Data/Interface/HUD/minimap_frame.OZT", 128, 256, FrameAtlas());
   WriteMapTga(root, "Data/Interface/HUD/minimap_spot.OZT", 32, 32, SpotPicture());
   WriteMapTga(root, "Data/Interface/NaviMap/navimap_npcs.OZT", 512, 256, IconAtlas());

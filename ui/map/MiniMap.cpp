@@ -305,7 +305,7 @@ void CNewUIMiniMap::DrawMap(bool drawLabels) {
   if (drawLabels) {
     // Each name over its marker, under it or beside it when an earlier name,
     // another marker or the hero's arrow (drawn over the map last) is there,
-    // or left out (its marker still names it under the pointer).
+    // or where the least of it is covered when all of them are.
     std::vector<size_t> shown;
     std::vector<MapLabelPlace> places;
     std::vector<MapLabelBlock> blocked;
@@ -328,15 +328,14 @@ void CNewUIMiniMap::DrawMap(bool drawLabels) {
       blocked.push_back({view_.CentreX() - arrowHalf, view_.CentreY() - arrowHalf, view_.CentreX() + arrowHalf,
                          view_.CentreY() + arrowHalf});
     }
-    const std::vector<std::optional<MapLabelSpot>> spots = PlaceMapLabels(places, blocked);
+    const std::vector<MapLabelSpot> spots = PlaceMapLabels(places, blocked);
     for (size_t k = 0; k < shown.size(); ++k) {
-      if (!spots[k]) continue;
       const size_t i = shown[k];
-      const float f = MapFade(view_, spots[k]->centreX, spots[k]->top);
+      const float f = MapFade(view_, spots[k].centreX, spots[k].top);
       if (f <= 0.01f) continue;
       const int a = static_cast<int>(f * 255), bg = static_cast<int>(f * 125);
-      RenderTextWithColors(markers_[i].name.c_str(), static_cast<int>(spots[k]->centreX / UiScaleX()),
-                           static_cast<int>(spots[k]->top / UiScaleY()), 0, 0,
+      RenderTextWithColors(markers_[i].name.c_str(), static_cast<int>(spots[k].centreX / UiScaleX()),
+                           static_cast<int>(spots[k].top / UiScaleY()), 0, 0,
                            static_cast<uint32_t>(a) << 24 | 0x00FFFFFFu, static_cast<uint32_t>(bg) << 24, 8);
     }
     text.SetTextColor(0xFFFFFFFFu);

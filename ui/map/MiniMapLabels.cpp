@@ -1,5 +1,7 @@
 #include "ui/map/MiniMapLabels.h"
 
+#include <algorithm>
+
 namespace qx::ui::map {
 
 namespace {
@@ -8,15 +10,18 @@ struct Box {
   float left, top, right, bottom;
 };
 
-bool Cross(const Box& a, const Box& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+// The area two boxes share; 0 when they only touch or lie apart.
+float Overlap(const Box& a, const Box& b) {
+  const float w = std::min(a.right, b.right) - std::max(a.left, b.left);
+  const float h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  return w > 0 && h > 0 ? w * h : 0;
 }
 
 }  // namespace
 
-std::vector<std::optional<MapLabelSpot>> PlaceMapLabels(const std::vector<MapLabelPlace>& labels,
-                                                        const std::vector<MapLabelBlock>& blocked) {
-  std::vector<std::optional<MapLabelSpot>> spots(labels.size());
+std::vector<MapLabelSpot> PlaceMapLabels(const std::vector<MapLabelPlace>& labels,
+                                         const std::vector<MapLabelBlock>& blocked) {
+  std::vector<MapLabelSpot> spots(labels.size());
   std::vector<Box> taken;
   taken.reserve(labels.size());
   for (size_t i = 0; i < labels.size(); ++i) {
@@ -27,18 +32,22 @@ std::vector<std::optional<MapLabelSpot>> PlaceMapLabels(const std::vector<MapLab
       places.push_back({label.centreX + label.besideReach + half, label.besideTop});
       places.push_back({label.centreX - label.besideReach - half, label.besideTop});
     }
+    // The first place nothing covers; failing that, the one the least is over.
+    float least = -1;
+    Box chosen{};
     for (const MapLabelSpot& place : places) {
       const Box box{place.centreX - half, place.top, place.centreX + half, place.top + label.height};
-      bool free = true;
-      for (const Box& other : taken) free = free && !Cross(box, other);
+      float covered = 0;
+      for (const Box& other : taken) covered += Overlap(box, other);
       for (const MapLabelBlock& block : blocked)
-        free = free && (block.owner == static_cast<int>(i) ||
-                        !Cross(box, {block.left, block.top, block.right, block.bottom}));
-      if (!free) continue;
+        if (block.owner != static_cast<int>(i)) covered += Overlap(box, {block.left, block.top, block.right, block.bottom});
+      if (least >= 0 && covered >= least) continue;
+      least = covered;
       spots[i] = place;
-      taken.push_back(box);
-      break;
+      chosen = box;
+      if (covered == 0) break;
     }
+    taken.push_back(chosen);
   }
   return spots;
 }

@@ -1,12 +1,12 @@
 // The names of the map's markers as a map sets them: each over its marker,
 // or under it when a name set before it or something drawn over the map
 // (the hero's arrow, another marker) takes that place, then beside it, right
-// or left, or left out when every place is taken, so no name is drawn over
-// another or under the arrow (two places that lie close, the smith beside the
-// wall, or the portal and the smith under the hero, say).
+// or left, so no name is drawn over another or under the arrow (two places
+// that lie close, the smith beside the wall, or the portal and the smith under
+// the hero, say). When every place is taken the name still shows, at the place
+// where the least of it is covered: a player reads every place's name.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 namespace qx::ui::map {
@@ -37,8 +37,8 @@ struct MapLabelSpot {
 };
 
 // The place each name is drawn at, in the order given (the earlier name
-// keeps its place), or no value for a name with no place free.
-std::vector<std::optional<MapLabelSpot>> PlaceMapLabels(const std::vector<MapLabelPlace>& labels,
+// keeps its place): the first free one, or the least covered when none is.
+std::vector<MapLabelSpot> PlaceMapLabels(const std::vector<MapLabelPlace>& labels,
                                                         const std::vector<MapLabelBlock>& blocked = {});
 
 }  // namespace qx::ui::map
