@@ -1,12 +1,13 @@
 // The windows that open at the screen's right, read back from the main
 // scene's frame (the rig of WorldFrameRig) at 800 x 600 and 1024 x 768: what
 // the world draws over itself beside the character sheet shows only where
-// the world's view does.
+// the world's view does, and the view ends at the helper's window's left edge.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "world/TerrainHeight.h"
 #include "ui/NewUISystem.h"
 #include "ui/character/CharacterInfoWindow.h"
+#include "ui/hud/MacroMainWindow.h"
 #include "ui/hud/HudMetrics.h"
 
 namespace qx::test {
@@ -94,6 +96,58 @@ TEST(RightSideWindowsPixelsTest, BesideTheCharacterSheetTheWorldsTextsShowOnlyWh
       EXPECT_EQ(changed, 0) << "the monster's bar or speech is drawn on the strip the world does not show";
     else
       EXPECT_GT(changed, 200) << "the monster beside the sheet never shows";
+  }
+}
+
+// The helper's window (Z) is two columns wide: at 1024 x 768 the world's
+// view ends at its left edge, so under it the window shows no world at all
+// (not the world under its left half and none under its right half); at
+// 800 x 600 the world shows under the whole of it.
+TEST(RightSideWindowsPixelsTest, UnderTheHelpersWindowTheWorldShowsAllAcrossOrNowhere) {
+  const struct {
+    int width, height;
+    bool narrowed;
+  } sizes[] = {{800, 600, false}, {1024, 768, true}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    const int w = size.width, h = size.height;
+    WorldFrameRig rig(3, w, h);
+    if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
+    ASSERT_TRUE(rig.Ready()) << rig.Why();
+    rig.Settle(40);
+    ui::CNewUISystem::GetInstance()->Show(ui::hud::kMacroMainWindowId);
+    rig.Settle(3);
+    const ui::hud::CNewUIMacroMain* helper = ui::hud::GetMacroMain();
+    ASSERT_NE(helper, nullptr);
+    ASSERT_TRUE(ui::CNewUISystem::GetInstance()->IsVisible(ui::hud::kMacroMainWindowId));
+    const std::vector<uint8_t> frame = DrawFrame(rig);
+    rig.SaveShot(frame, ("helper_window_" + std::to_string(w) + ".png").c_str());
+    const float sx = static_cast<float>(w) / client::GetScreenWidth(), sy = static_cast<float>(h) / client::GetScreenHeight();
+    // The band under the helper, above the HUD, split into its left and right halves.
+    const int left = static_cast<int>(helper->X() * sx) + 4, right = static_cast<int>((helper->X() + ui::hud::kMacroMainWidth) * sx) - 4;
+    const int top = static_cast<int>((helper->Y() + ui::hud::kMacroMainHeight) * sy) + 4;
+    const int bottom = static_cast<int>(ui::hud::CurrentHudMetrics().ArtY(0.0f) * sy) - 4;
+    ASSERT_LT(top + 10, bottom);
+    // How many colours the band's half shows, rounded to steps of 32: the
+    // world's ground shows several, a bare strip one.
+    const auto colours = [&](int from, int to) {
+      std::set<int> seen;
+      for (int y = top; y < bottom; ++y)
+        for (int x = from; x < to; ++x) {
+          const size_t i = (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+          seen.insert((frame[i] / 32) << 6 | (frame[i + 1] / 32) << 3 | frame[i + 2] / 32);
+        }
+      return seen.size();
+    };
+    const int middle = (left + right) / 2;
+    const size_t underLeft = colours(left, middle), underRight = colours(middle, right);
+    if (size.narrowed) {
+      EXPECT_EQ(underLeft, 1u) << "the world shows under the helper's left half";
+      EXPECT_EQ(underRight, 1u) << "the world shows under the helper's right half";
+    } else {
+      EXPECT_GT(underLeft, 1u) << "no world under the helper's left half";
+      EXPECT_GT(underRight, 1u) << "no world under the helper's right half";
+    }
   }
 }
 
