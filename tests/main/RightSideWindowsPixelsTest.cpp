@@ -56,9 +56,11 @@ TEST(RightSideWindowsPixelsTest, BesideTheCharacterSheetTheWorldsTextsShowOnlyWh
     const ui::character::CNewUICharacterInfoWindow* sheet = ui::character::GetCharacterInfoWindow();
     ASSERT_NE(sheet, nullptr);
     // The strip right of the sheet, above the HUD, in the frame's pixels (y down).
-    const float sx = static_cast<float>(w) / client::GetScreenWidth(), sy = static_cast<float>(h) / client::GetScreenHeight();
+    const float sx = static_cast<float>(w) / client::GetScreenWidth();
+    const float sy = static_cast<float>(h) / client::GetScreenHeight();
     const int left = static_cast<int>((sheet->X() + ui::character::kCharacterInfoWidth) * sx) + 4, right = w - 4;
-    const int top = static_cast<int>(40 * sy), bottom = static_cast<int>(ui::hud::CurrentHudMetrics().ArtY(0.0f) * sy) - 60;
+    const int top = static_cast<int>(40 * sy);
+    const int bottom = static_cast<int>(ui::hud::CurrentHudMetrics().ArtY(0.0f) * sy) - 60;
     ASSERT_LT(left + 100, right);
     // The ground whose point 100 up projects nearest the strip's middle.
     const float targetX = (left + right) * 0.5f, targetY = (top + bottom) * 0.5f;
@@ -91,7 +93,8 @@ TEST(RightSideWindowsPixelsTest, BesideTheCharacterSheetTheWorldsTextsShowOnlyWh
     int changed = 0;
     for (int y = top; y < bottom; ++y)
       for (int x = left; x < right; ++x)
-        changed += Distance(there, gone, (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4) > 30;
+        changed += Distance(there, gone, (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4) >
+                   30;
     if (size.narrowed)
       EXPECT_EQ(changed, 0) << "the monster's bar or speech is drawn on the strip the world does not show";
     else
@@ -122,9 +125,11 @@ TEST(RightSideWindowsPixelsTest, UnderTheHelpersWindowTheWorldShowsAllAcrossOrNo
     ASSERT_TRUE(ui::CNewUISystem::GetInstance()->IsVisible(ui::hud::kMacroMainWindowId));
     const std::vector<uint8_t> frame = DrawFrame(rig);
     rig.SaveShot(frame, ("helper_window_" + std::to_string(w) + ".png").c_str());
-    const float sx = static_cast<float>(w) / client::GetScreenWidth(), sy = static_cast<float>(h) / client::GetScreenHeight();
+    const float sx = static_cast<float>(w) / client::GetScreenWidth();
+    const float sy = static_cast<float>(h) / client::GetScreenHeight();
     // The band under the helper, above the HUD, split into its left and right halves.
-    const int left = static_cast<int>(helper->X() * sx) + 4, right = static_cast<int>((helper->X() + ui::hud::kMacroMainWidth) * sx) - 4;
+    const int left = static_cast<int>(helper->X() * sx) + 4;
+    const int right = static_cast<int>((helper->X() + ui::hud::kMacroMainWidth) * sx) - 4;
     const int top = static_cast<int>((helper->Y() + ui::hud::kMacroMainHeight) * sy) + 4;
     const int bottom = static_cast<int>(ui::hud::CurrentHudMetrics().ArtY(0.0f) * sy) - 4;
     ASSERT_LT(top + 10, bottom);

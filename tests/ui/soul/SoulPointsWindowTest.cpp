@@ -206,8 +206,9 @@ TEST_F(SoulPointsWindowTest, AtEveryUiScaleEachCaptionSitsInItsButtonAndEveryTex
     EXPECT_NEAR(frame.x0, window_.X() * scale, 0.5f) << "the frame at the window's place";
     for (const TextCall& t : text.calls) {
       const PixelRect r = textPixels(t);
-      EXPECT_TRUE(frame.Holds(r, 1.5f * scale)) << '"' << t.text << "\" at " << r.x0 << ',' << r.y0 << " outside the frame "
-                                  << frame.x0 << ',' << frame.y0 << " - " << frame.x1 << ',' << frame.y1;
+      EXPECT_TRUE(frame.Holds(r, 1.5f * scale))
+          << '"' << t.text << "\" at " << r.x0 << ',' << r.y0 << " outside the frame " << frame.x0 << ',' << frame.y0
+          << " - " << frame.x1 << ',' << frame.y1;
     }
     // The bottom buttons: the pictures drawn on the button row, each holding
     // the caption drawn at its x.
