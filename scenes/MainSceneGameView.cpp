@@ -1,8 +1,11 @@
 #include "scenes/MainSceneGameView.h"
 
+#include <algorithm>
+
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "ui/NewUISystem.h"
+#include "ui/WorldOverlayClearance.h"
 
 namespace qx::scenes {
 
@@ -22,7 +25,9 @@ GameViewRect ChooseGameView(const GameViewInputs& in, const ui::WindowOpenQuery&
   return {ui::GameViewRightFor(open, in.screenWidth), static_cast<int>(in.screenHeight) - kHudBottomStrip};
 }
 
-GameViewRect MainGameView(bool cameraDetached) {
+namespace {
+
+GameViewInputs ClientGameViewInputs(bool cameraDetached) {
   const client::ClientCustomData& data = client::GetClientCustomData();
   GameViewInputs in;
   in.cameraDetached = cameraDetached;
@@ -34,10 +39,33 @@ GameViewRect MainGameView(bool cameraDetached) {
   in.windowHeight = client::UiScaleY > 0 ? static_cast<int>(client::WindowPixelHeight / client::UiScaleY) : 480;
   in.screenWidth = client::GetScreenWidth();
   in.screenHeight = client::GetScreenHeight();
-  return ChooseGameView(in, [](unsigned id) {
-    const ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
-    return system != nullptr && system->IsVisible(id);
-  });
+  return in;
+}
+
+bool OpenInWindowSystem(unsigned id) {
+  const ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
+  return system != nullptr && system->IsVisible(id);
+}
+
+}  // namespace
+
+GameViewRect MainGameView(bool cameraDetached) {
+  return ChooseGameView(ClientGameViewInputs(cameraDetached), OpenInWindowSystem);
+}
+
+std::vector<text::LayoutRect> AreasOutsideGameView(const GameViewRect& view, int windowWidth, int windowHeight) {
+  std::vector<text::LayoutRect> areas;
+  const int width = std::clamp(view.width, 0, windowWidth), height = std::clamp(view.height, 0, windowHeight);
+  if (width < windowWidth) areas.push_back({width, 0, windowWidth - width, windowHeight});
+  if (height < windowHeight) areas.push_back({0, height, width, windowHeight - height});
+  return areas;
+}
+
+void NoteAreasOutsideGameView(bool cameraDetached) {
+  const GameViewInputs in = ClientGameViewInputs(cameraDetached);
+  for (const text::LayoutRect& area :
+       AreasOutsideGameView(ChooseGameView(in, OpenInWindowSystem), in.windowWidth, in.windowHeight))
+    ui::NoteInterfaceArea("outside the world's view", area);
 }
 
 }  // namespace qx::scenes

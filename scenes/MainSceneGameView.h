@@ -4,6 +4,9 @@
 // strip of the HUD.
 #pragma once
 
+#include <vector>
+
+#include "text/LayoutRect.h"
 #include "ui/items/PlayAreaWidth.h"
 
 namespace qx::scenes {
@@ -40,5 +43,13 @@ bool HudLeavesWholeWindow(int hudFlag, int hudLook, int secondHudLook, int windo
 GameViewRect ChooseGameView(const GameViewInputs& in, const ui::WindowOpenQuery& open);
 // The client's: the custom data, the window and the window system's open windows.
 GameViewRect MainGameView(bool cameraDetached);
+
+// The parts of a window of windowWidth x windowHeight units the world is not
+// drawn in: the strip right of the game view and the one below it.
+std::vector<text::LayoutRect> AreasOutsideGameView(const GameViewRect& view, int windowWidth, int windowHeight);
+// Notes those parts of the client's window as interface for the world's
+// overlays of this frame: a name, a life bar or a speech whose character
+// stands beyond the narrowed view is not drawn on the bare strip beside it.
+void NoteAreasOutsideGameView(bool cameraDetached);
 
 }  // namespace qx::scenes

@@ -372,7 +372,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (g_enteredWorld >= 0) world::RuzoruMap::DrawFloatingLabels();
         if (g_enteredWorld >= 0) world::Reravor3rdMap::RenderInterface();
         // The world's overlays (life bars, names, the blood screen's tint) lie under the whole interface,
-        // and keep clear of what it drew last frame.
+        // and keep clear of what it drew last frame, and of the window beyond a narrowed view.
+        NoteAreasOutsideGameView(CameraDetached());
         ui::BeginWorldOverlays();
         if (g_enteredWorld >= 0) game::CaptureHealthBarCamera();
         if (g_enteredWorld >= 0) ui::hud::RenderHealthBars(game::HeroControl().PointedCharacter);

@@ -41,7 +41,8 @@ int SideWindowColumns(const WindowOpenQuery& open) {
   } else if (AnyOpenOf(open, kOneColumnWindows, std::size(kOneColumnWindows))) {
     columns = 1;
   } else if (open(kMacro)) {
-    columns = open(kMacroSub) ? 2 : 1;
+    // The helper's window is two columns wide; its sub-window stands in the third.
+    columns = open(kMacroSub) ? 3 : 2;
   }
   if (open(kInventoryExtension)) {
     columns = AnyOpenOf(open, kCompanionWindows.data(), kCompanionWindows.size()) ? 3 : 2;

@@ -170,14 +170,14 @@ bool CNewUISoulPoints::Render() {
   draw.EnableAlphaTest(true);
   draw.SetColor(1, 1, 1, 1);
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
-  RenderImageScaledPixels(assets::BITMAP_SOUL_UI, x, y, D(1204), D(880), 2, 2, 1202, 878);
+  RenderImageScaled(assets::BITMAP_SOUL_UI, x, y, D(1204), D(880), 2, 2, 1202, 878);
   for (int t = 0; t < kSoulTabs; ++t) {
     const float v = t == tab_ ? 1602.0f : InUi(D(kTabX[t]), 36.34f, 84, 20) ? 1557.0f : 1512.0f;
-    RenderImageScaledPixels(assets::BITMAP_SOUL_UI, x + D(kTabX[t]), y + D(79), D(184), D(44), 0, v, 184, 44);
+    RenderImageScaled(assets::BITMAP_SOUL_UI, x + D(kTabX[t]), y + D(79), D(184), D(44), 0, v, 184, 44);
   }
   for (int i = 0; i < 4; ++i) {
     const Region& back = kColumnBackground[tab_];
-    RenderImageScaledPixels(assets::BITMAP_SOUL_UI, x + D(ColumnX(i)), y + D(137), D(264), D(626), back.u, back.v,
+    RenderImageScaled(assets::BITMAP_SOUL_UI, x + D(ColumnX(i)), y + D(137), D(264), D(626), back.u, back.v,
                             back.w, back.h);
     const int node = ColumnNode(i);
     if (node >= 0) RenderColumn(i, node);
@@ -200,13 +200,13 @@ void CNewUISoulPoints::RenderColumn(int i, int n) {
   const uint32_t iconTint = planned < 1 ? 0xFFBFBFBFu : 0xFFFFFFFFu;
   RenderImageColored(assets::BITMAP_SOUL_ICONS, x + D(c + 100), y + D(176.28f), D(64), D(64), iconTint, 92.0f * i,
                      92.0f * static_cast<float>(tab_), 92, 92);
-  RenderImageScaledPixels(assets::BITMAP_SOUL_UI, x + D(c + 80.16f), y + D(155), D(103.68f), D(106.56f), 1209, 627, 144,
+  RenderImageScaled(assets::BITMAP_SOUL_UI, x + D(c + 80.16f), y + D(155), D(103.68f), D(106.56f), 1209, 627, 144,
                           148);
   const auto button = [&](float dx, float u, float v, float alpha) {
     if (alpha >= 1)
-      RenderImageScaledPixels(assets::BITMAP_SOUL_UI, x + D(c + dx), y + D(197), D(28), D(28), u, v, 28, 28);
+      RenderImageScaled(assets::BITMAP_SOUL_UI, x + D(c + dx), y + D(197), D(28), D(28), u, v, 28, 28);
     else
-      RenderImageScaledAlphaPixels(assets::BITMAP_SOUL_UI, x + D(c + dx), y + D(197), D(28), D(28), u, v, 28, 28, alpha);
+      RenderImageScaledAlpha(assets::BITMAP_SOUL_UI, x + D(c + dx), y + D(197), D(28), D(28), u, v, 28, 28, alpha);
   };
   const auto over = [&](float dx) { return InUi(D(c + dx), 90.62f, 12, 12); };
   button(34, 1826, planned > applied ? 366.0f : 424.0f, 1);
@@ -222,21 +222,21 @@ void CNewUISoulPoints::RenderColumn(int i, int n) {
   else
     button(207, over(207) ? 1768.0f : 1739.0f, 395, 1);
 
-  RenderImageScaledPixels(assets::BITMAP_SOUL_UI, x + D(c + 115), y + D(405), D(28), D(349), 1739, 0, 28, 331);
+  RenderImageScaled(assets::BITMAP_SOUL_UI, x + D(c + 115), y + D(405), D(28), D(349), 1739, 0, 28, 331);
   if (planned >= 1) {
     const float rowY = kLevelRowY[std::min(planned, kSoulNodeLevels) - 1];
-    RenderImageScaledPixels(assets::BITMAP_SOUL_UI, x + D(c + 121), y + D(409), D(16), D(rowY - 272), 265, 1557, 16, 300);
-    RenderImageScaledPixels(assets::BITMAP_SOUL_UI, x + D(c + 120), y + D(rowY + 128), D(18), D(18), 1769, 310, 18, 18);
+    RenderImageScaled(assets::BITMAP_SOUL_UI, x + D(c + 121), y + D(409), D(16), D(rowY - 272), 265, 1557, 16, 300);
+    RenderImageScaled(assets::BITMAP_SOUL_UI, x + D(c + 120), y + D(rowY + 128), D(18), D(18), 1769, 310, 18, 18);
   }
   for (int l = 0; l < kSoulNodeLevels; ++l) {
     const float rowY = kLevelRowY[l] + 105;
-    RenderImageScaledPixels(assets::BITMAP_SOUL_UI, x + D(c + 146), y + D(rowY), D(80), D(64), 1354, 627, 80, 64);
+    RenderImageScaled(assets::BITMAP_SOUL_UI, x + D(c + 146), y + D(rowY), D(80), D(64), 1354, 627, 80, 64);
     const int q = (i + 4 * tab_) * 3 + l;
     const uint32_t tint = l < planned ? 0xFFFFFFFFu : 0xFF737373u;
     RenderImageColored(assets::BITMAP_SOUL_ICONS, x + D(c + 168), y + D(rowY + 6), D(52), D(52), tint,
                        368.0f + 52.0f * static_cast<float>(q % 12), 52.0f * static_cast<float>(q / 12), 52, 52);
     if (l >= planned)
-      RenderImageScaledPixels(assets::BITMAP_SOUL_UI, x + D(c + 178.5f), y + D(rowY + 14), D(31), D(36), 1435, 627, 31,
+      RenderImageScaled(assets::BITMAP_SOUL_UI, x + D(c + 178.5f), y + D(rowY + 14), D(31), D(36), 1435, 627, 31,
                               36);
   }
 }
@@ -275,7 +275,7 @@ void CNewUISoulPoints::RenderColumnTexts(int i, int n) {
 void CNewUISoulPoints::RenderBottomButtons() {
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
   const bool overReset = InUi(25.3f, 368, 99, 20);
-  RenderImageScaledPixels(assets::BITMAP_SOUL_UI, x + D(55), y + D(800), D(216), D(44), 1474, overReset ? 717.0f : 762.0f,
+  RenderImageScaled(assets::BITMAP_SOUL_UI, x + D(55), y + D(800), D(216), D(44), 1474, overReset ? 717.0f : 762.0f,
                           216, 44);
   Text(RedistributionLabel().c_str(), x + D(55), y + D(813), 99, 0xFFFFFFFFu, kKitFontNormal, 3);
   struct Button {
@@ -291,7 +291,7 @@ void CNewUISoulPoints::RenderBottomButtons() {
   };
   for (const Button& b : buttons) {
     const float v = InUi(b.uiX, 368, 84, 20) ? 1737.0f : b.normalV;
-    RenderImageScaledPixels(assets::BITMAP_SOUL_UI, x + D(b.designX), y + D(800), D(184), D(44), 0, v, 184, 44);
+    RenderImageScaled(assets::BITMAP_SOUL_UI, x + D(b.designX), y + D(800), D(184), D(44), 0, v, 184, 44);
     Text(b.label, x + D(b.designX), y + D(813), 84, b.colour, kKitFontNormal, 3);
   }
 }

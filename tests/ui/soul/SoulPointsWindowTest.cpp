@@ -174,6 +174,68 @@ TEST_F(SoulPointsWindowTest, ATabShowsItsNodesAndAPlanAboveTheAppliedLevelTurnsG
   EXPECT_TRUE(sounds.Ids().empty());
 }
 
+// At 1024 x 768 a UI unit is 1.28 pixels: the frame, the tabs and the
+// buttons are drawn in UI units as the texts and the mouse tests are, so each
+// caption sits in its button and every text inside the frame, as at 800 x 600.
+TEST_F(SoulPointsWindowTest, AtEveryUiScaleEachCaptionSitsInItsButtonAndEveryTextInTheFrame) {
+  ASSERT_NO_FATAL_FAILURE(LoadPictures());
+  State({Node(1, 0, 0, 4), Node(2, 0, 0, 4)});
+  struct PixelRect {
+    float x0, y0, x1, y1;
+    // Texts are placed at whole UI units: a unit and a half of slack.
+    bool Holds(const PixelRect& r, float slack) const {
+      return r.x0 >= x0 - slack && r.y0 >= y0 - slack && r.x1 <= x1 + slack && r.y1 <= y1 + slack;
+    }
+  };
+  for (const float scale : {1.0f, 1.28f}) {
+    SCOPED_TRACE(scale);
+    client::UiScaleX = client::UiScaleY = scale;
+    window_.Place();
+    Frame();
+    const auto pixels = [&](const DrawCall& c) {
+      const float k = c.scaled ? scale : 1.0f;
+      return PixelRect{c.x * k, c.y * k, (c.x + c.w) * k, (c.y + c.h) * k};
+    };
+    const auto textPixels = [&](const TextCall& c) {
+      return PixelRect{c.x * scale, c.y * scale, (c.x + std::max(c.w, 1)) * scale, (c.y + 12) * scale};
+    };
+    const auto frameCall = std::find_if(draw.calls.begin(), draw.calls.end(),
+                                        [](const DrawCall& c) { return c.kind == "bitmap"; });
+    ASSERT_NE(frameCall, draw.calls.end());
+    const PixelRect frame = pixels(*frameCall);
+    EXPECT_NEAR(frame.x0, window_.X() * scale, 0.5f) << "the frame at the window's place";
+    for (const TextCall& t : text.calls) {
+      const PixelRect r = textPixels(t);
+      EXPECT_TRUE(frame.Holds(r, 1.5f * scale))
+          << '"' << t.text << "\" at " << r.x0 << ',' << r.y0 << " outside the frame " << frame.x0 << ',' << frame.y0
+          << " - " << frame.x1 << ',' << frame.y1;
+    }
+    // The bottom buttons: the pictures drawn on the button row, each holding
+    // the caption drawn at its x.
+    const float rowY = static_cast<float>(window_.Y()) + 800 * kSoulScale;
+    for (const char* caption : {"Redistribuir (2kk)", "Cancelar", "OK", "Fechar"}) {
+      SCOPED_TRACE(caption);
+      const TextCall* label = Drawn(caption);
+      ASSERT_NE(label, nullptr);
+      const auto button = std::find_if(draw.calls.begin(), draw.calls.end(), [&](const DrawCall& c) {
+        return c.kind == "bitmap" && std::abs(c.y - rowY) < 0.01f && std::abs(c.x - static_cast<float>(label->x)) < 1;
+      });
+      ASSERT_NE(button, draw.calls.end());
+      EXPECT_TRUE(pixels(*button).Holds(textPixels(*label), 1.5f * scale));
+    }
+    // A click at the middle of the Fechar picture the player sees closes the window.
+    const auto fecharPicture = std::find_if(draw.calls.begin(), draw.calls.end(), [&](const DrawCall& c) {
+      return c.kind == "bitmap" && std::abs(c.y - rowY) < 0.01f && std::abs(c.x - (window_.X() + 961 * kSoulScale)) < 1;
+    });
+    ASSERT_NE(fecharPicture, draw.calls.end());
+    const PixelRect fechar = pixels(*fecharPicture);
+    const float cx = (fechar.x0 + fechar.x1) * 0.5f / scale, cy = (fechar.y0 + fechar.y1) * 0.5f / scale;
+    EXPECT_FALSE(ClickAt(static_cast<int>(cx) - window_.X(), static_cast<int>(cy) - window_.Y()));
+    EXPECT_FALSE(window_.IsVisible());
+    window_.Show(true);
+  }
+}
+
 TEST_F(SoulPointsWindowTest, TheRedistributionLabelNamesItsPriceAndThePendingConfirmation) {
   ASSERT_NO_FATAL_FAILURE(LoadPictures());
   struct Case {
