@@ -439,7 +439,9 @@ class DemoWorldTest : public DemoRequestReaderTest {
       bar.maxLife = kMonsterLife;
       bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
       EXPECT_GE(answers.size(), 2u);
-      if (answers.size() >= 2) EXPECT_EQ(answers[1], MakeHealthBarFrame({bar})) << "the life bar of what is left";
+      if (answers.size() >= 2) {
+        EXPECT_EQ(answers[1], MakeHealthBarFrame({bar})) << "the life bar of what is left";
+      }
     } else {
       EXPECT_EQ(damage, lifeBefore) << "the killing blow takes the rest of the life";
       EXPECT_LE(lifeBefore, high);
@@ -1218,7 +1220,9 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
     last = Attack(target.key);
     const int damage = ExpectBlow(last, target, life);
     if (damage <= 0) break;
-    if (damage < life) EXPECT_EQ(last.size(), 2u);
+    if (damage < life) {
+      EXPECT_EQ(last.size(), 2u);
+    }
     life -= damage;
   }
   ASSERT_EQ(life, 0);
