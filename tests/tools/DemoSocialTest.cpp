@@ -249,28 +249,27 @@ uint16_t PartyLevelAt(const Bytes& list, size_t member) {
   const size_t at = 6 + 28 * member + 24;
   return static_cast<uint16_t>(list[at] | list[at + 1] << 8);
 }
+uint8_t PartyWorldAt(const Bytes& list, size_t member) { return list[6 + 28 * member + 11]; }
 
 // Each hero's row of the party carries the level the character list gives
-// him; the friend keeps hers.
-TEST_F(DemoSocialTest, TheHerosRowCarriesHisOwnLevel) {
-  struct Case {
-    const char* hero;
-    uint16_t level;
-  };
-  const Case cases[] = {{"Halvard", 150}, {"Sigrun", 80}, {kDemoBowHeroName, 120}, {kDemoMasterHeroName, 400}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.hero);
+// him and the world he entered (Sigrun's is world 0, the valley's autumn);
+// the friend keeps her level and her own world, the valley.
+TEST_F(DemoSocialTest, TheHerosRowCarriesHisOwnLevelAndWorld) {
+  for (const DemoRosterHero& hero : kDemoRoster) {
+    SCOPED_TRACE(hero.name);
     DemoRequestReader game{DemoRequestReader::Role::kGameServer, data_, 55950, DemoVersionTag("1.04.05"),
                            [](const std::string&) {}};
     ASSERT_EQ(game.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
     game.Tick(kEntryMs);
-    ASSERT_FALSE(game.Answer(Plain(MakeFilteredRequestFrame(WithName({0xF3, 0x03}, c.hero)))).empty());
+    ASSERT_FALSE(game.Answer(Plain(MakeFilteredRequestFrame(WithName({0xF3, 0x03}, hero.name)))).empty());
     const std::vector<Bytes> party = game.Answer(Plain(MakeFilteredRequestFrame({0x42})));
     ASSERT_FALSE(party.empty());
     ASSERT_EQ(party[0][5], 2);
-    EXPECT_EQ(std::string(party[0].begin() + 6, party[0].begin() + 6 + std::string(c.hero).size()), c.hero);
-    EXPECT_EQ(PartyLevelAt(party[0], 0), c.level) << "the hero's level";
+    EXPECT_EQ(std::string(party[0].begin() + 6, party[0].begin() + 6 + std::string(hero.name).size()), hero.name);
+    EXPECT_EQ(PartyLevelAt(party[0], 0), hero.level) << "the hero's level";
+    EXPECT_EQ(PartyWorldAt(party[0], 0), hero.world) << "the world the hero entered";
     EXPECT_EQ(PartyLevelAt(party[0], 1), kDemoPartyLevel) << "the friend's";
+    EXPECT_EQ(PartyWorldAt(party[0], 1), kJoinWorld) << "the friend stays in the valley";
   }
 }
 
