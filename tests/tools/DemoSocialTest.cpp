@@ -20,6 +20,8 @@
 #include "tools/writers/DemoServerIni.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/GameServerScript.h"
+#include "net/requests/RequestSubCodes.h"
+#include "tools/demo/DemoPartySearch.h"
 #include "tools/demo/DemoServer.h"
 #include "tools/writers/PeerFrames.h"
 
@@ -270,6 +272,26 @@ TEST_F(DemoSocialTest, TheHerosRowCarriesHisOwnLevelAndWorld) {
     EXPECT_EQ(PartyWorldAt(party[0], 0), hero.world) << "the world the hero entered";
     EXPECT_EQ(PartyLevelAt(party[0], 1), kDemoPartyLevel) << "the friend's";
     EXPECT_EQ(PartyWorldAt(party[0], 1), kJoinWorld) << "the friend stays in the valley";
+  }
+}
+
+// Joining Brisa's published party lists her first in her valley and the
+// hero after her in the world the server says he stands in.
+TEST(DemoPartySearchTest, TheJoinedPartyListsTheHeroInHisOwnWorld) {
+  for (const uint8_t world : {uint8_t{0}, kJoinWorld}) {
+    SCOPED_TRACE(static_cast<int>(world));
+    DemoPartySearch search([](const std::string&) {});
+    search.ReadHeroWorldWith([world] { return world; });
+    // The party's number, then its password (none: 16 empty bytes).
+    Bytes join{network::kCharacterHead, network::kSubPartySearch, network::kPartySearchActionJoin,
+               static_cast<uint8_t>(kDemoOpenPartyId), static_cast<uint8_t>(kDemoOpenPartyId >> 8), 0, 0};
+    join.resize(join.size() + 16, 0);
+    const std::vector<Bytes> answers = search.Answer(join, "Sigrun");
+    ASSERT_FALSE(answers.empty());
+    ASSERT_EQ(answers[0][5], 2) << "Brisa and the hero";
+    EXPECT_EQ(std::string(answers[0].begin() + 6 + 28, answers[0].begin() + 6 + 28 + 6), "Sigrun");
+    EXPECT_EQ(PartyWorldAt(answers[0], 0), kJoinWorld) << "Brisa stays in the valley";
+    EXPECT_EQ(PartyWorldAt(answers[0], 1), world) << "the hero's own world";
   }
 }
 
