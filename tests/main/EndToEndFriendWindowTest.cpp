@@ -41,24 +41,28 @@ class EndToEndFriendWindow : public qx::test::EndToEndRun {
       folder.WriteText("Data/Custom/config.ini", config);
     };
   }
+  // The sample document's window: 350 x 430 pixels inside a 2-pixel border;
+  // its tabs, pages and bars stand 6 pixels in, 338 wide; the blocked tab
+  // starts 244 in, 94 wide; the add and block lines are 250 wide.
+  static constexpr int kWindowWidth = 350, kWindowHeight = 430, kBarWidth = 338, kBlockedTabLeft = 244,
+                       kBlockedTabWidth = 94, kInputWidth = 250;
   // F until the community document opens; the screen point of its panel's
-  // content, which stands 2% in from the right edge and 10% down, 300 x 430
-  // pixels inside a 2-pixel border.
+  // content, which stands 2% in from the right edge and 10% down.
   void OpenCommunity(int& contentX, int& contentY, const std::string& capture) {
     ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('f'); }, "[FRIEND] community document opened")) << Log();
-    const int left = windowWidth_ - windowWidth_ * 2 / 100 - 304, top = windowHeight_ / 10;
+    const int left = windowWidth_ - windowWidth_ * 2 / 100 - (kWindowWidth + 4), top = windowHeight_ / 10;
     contentX = windowX_ + left + 2;
     contentY = windowY_ + top + 2;
-    ASSERT_NO_FATAL_FAILURE(CaptureStep(capture, WindowShownAt(left, top, 304, 434)));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep(capture, WindowShownAt(left, top, kWindowWidth + 4, kWindowHeight + 4)));
   }
   // The blocked tab; the name typed into its block line and "Bloquear".
   void BlockInCommunity(int contentX, int contentY, const std::string& name) {
-    ASSERT_TRUE(ClickUntilLogged(contentX + 6 + 194 + 47, contentY + 30 + 11, "[FRIEND] community action tab_blocked"))
+    ASSERT_TRUE(ClickUntilLogged(contentX + 6 + kBlockedTabLeft + kBlockedTabWidth / 2, contentY + 30 + 11, "[FRIEND] community action tab_blocked"))
         << Log();
-    ASSERT_TRUE(ClickUntilLogged(contentX + 6 + 100, contentY + 380 + 10, "[FRIEND] community action block_input"))
+    ASSERT_TRUE(ClickUntilLogged(contentX + 6 + kInputWidth / 2, contentY + 380 + 10, "[FRIEND] community action block_input"))
         << Log();
     driver_->Type(name);
-    ASSERT_TRUE(ClickUntilLogged(contentX + 6 + 288 - 40, contentY + 380 + 10, "[ChatBlocked] \"" + name + "\" blocked."))
+    ASSERT_TRUE(ClickUntilLogged(contentX + 6 + kBarWidth - 40, contentY + 380 + 10, "[ChatBlocked] \"" + name + "\" blocked."))
         << Log();
     EXPECT_NE(folder_.ReadText("Data/ChatBlocked.txt").find(name), std::string::npos) << "the block list was not saved";
   }
@@ -261,9 +265,9 @@ TEST_F(EndToEndFriendWindow, WithTheCommunityPanelFShowsTheDocumentWhoseTabsAddA
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   int x = 0, y = 0;
   ASSERT_NO_FATAL_FAILURE(OpenCommunity(x, y, "16-community-open"));
-  ASSERT_TRUE(ClickUntilLogged(x + 6 + 100, y + 380 + 10, "[FRIEND] community action add_input")) << Log();
+  ASSERT_TRUE(ClickUntilLogged(x + 6 + kInputWidth / 2, y + 380 + 10, "[FRIEND] community action add_input")) << Log();
   driver_->Type("Corvo");
-  ASSERT_TRUE(ClickUntilLogged(x + 6 + 288 - 40, y + 380 + 10, "[FRIEND] community action btn_add")) << Log();
+  ASSERT_TRUE(ClickUntilLogged(x + 6 + kBarWidth - 40, y + 380 + 10, "[FRIEND] community action btn_add")) << Log();
   ASSERT_TRUE(WaitForServerLog("friend Corvo added")) << ServerLog() << Log();
   ASSERT_TRUE(WaitForLog("[FRIEND] community document lists friends: 1", kStepLimit)) << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("17-community-friend-added"));
@@ -298,7 +302,7 @@ TEST_F(EndToEndFriendWindow, ABlockedNameStaysBlockedAfterARestart) {
   ASSERT_TRUE(WaitForLog("[ChatBlocked] Lines from \"Guia\" are left out of the chat", kStepLimit))
       << "Guia's answer was not left out\n" << Log();
   ASSERT_NO_FATAL_FAILURE(OpenCommunity(x, y, "20-community-after-restart"));
-  ASSERT_TRUE(ClickUntilLogged(x + 6 + 194 + 47, y + 30 + 11, "[FRIEND] community action tab_blocked")) << Log();
+  ASSERT_TRUE(ClickUntilLogged(x + 6 + kBlockedTabLeft + kBlockedTabWidth / 2, y + 30 + 11, "[FRIEND] community action tab_blocked")) << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("21-guia-still-blocked"));
   ASSERT_NO_FATAL_FAILURE(CloseCommunityWithEscape());
   ASSERT_NO_FATAL_FAILURE(CloseClient());

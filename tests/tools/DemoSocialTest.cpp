@@ -20,6 +20,8 @@
 #include "tools/writers/DemoServerIni.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/GameServerScript.h"
+#include "net/requests/RequestSubCodes.h"
+#include "tools/demo/DemoPartySearch.h"
 #include "tools/demo/DemoServer.h"
 #include "tools/writers/PeerFrames.h"
 
@@ -249,28 +251,47 @@ uint16_t PartyLevelAt(const Bytes& list, size_t member) {
   const size_t at = 6 + 28 * member + 24;
   return static_cast<uint16_t>(list[at] | list[at + 1] << 8);
 }
+uint8_t PartyWorldAt(const Bytes& list, size_t member) { return list[6 + 28 * member + 11]; }
 
 // Each hero's row of the party carries the level the character list gives
-// him; the friend keeps hers.
-TEST_F(DemoSocialTest, TheHerosRowCarriesHisOwnLevel) {
-  struct Case {
-    const char* hero;
-    uint16_t level;
-  };
-  const Case cases[] = {{"Halvard", 150}, {"Sigrun", 80}, {kDemoBowHeroName, 120}, {kDemoMasterHeroName, 400}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.hero);
+// him and the world he entered (Sigrun's is world 0, the valley's autumn);
+// the friend keeps her level and her own world, the valley.
+TEST_F(DemoSocialTest, TheHerosRowCarriesHisOwnLevelAndWorld) {
+  for (const DemoRosterHero& hero : kDemoRoster) {
+    SCOPED_TRACE(hero.name);
     DemoRequestReader game{DemoRequestReader::Role::kGameServer, data_, 55950, DemoVersionTag("1.04.05"),
                            [](const std::string&) {}};
     ASSERT_EQ(game.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
     game.Tick(kEntryMs);
-    ASSERT_FALSE(game.Answer(Plain(MakeFilteredRequestFrame(WithName({0xF3, 0x03}, c.hero)))).empty());
+    ASSERT_FALSE(game.Answer(Plain(MakeFilteredRequestFrame(WithName({0xF3, 0x03}, hero.name)))).empty());
     const std::vector<Bytes> party = game.Answer(Plain(MakeFilteredRequestFrame({0x42})));
     ASSERT_FALSE(party.empty());
     ASSERT_EQ(party[0][5], 2);
-    EXPECT_EQ(std::string(party[0].begin() + 6, party[0].begin() + 6 + std::string(c.hero).size()), c.hero);
-    EXPECT_EQ(PartyLevelAt(party[0], 0), c.level) << "the hero's level";
+    EXPECT_EQ(std::string(party[0].begin() + 6, party[0].begin() + 6 + std::string(hero.name).size()), hero.name);
+    EXPECT_EQ(PartyLevelAt(party[0], 0), hero.level) << "the hero's level";
+    EXPECT_EQ(PartyWorldAt(party[0], 0), hero.world) << "the world the hero entered";
     EXPECT_EQ(PartyLevelAt(party[0], 1), kDemoPartyLevel) << "the friend's";
+    EXPECT_EQ(PartyWorldAt(party[0], 1), kJoinWorld) << "the friend stays in the valley";
+  }
+}
+
+// Joining Brisa's published party lists her first in her valley and the
+// hero after her in the world the server says he stands in.
+TEST(DemoPartySearchTest, TheJoinedPartyListsTheHeroInHisOwnWorld) {
+  for (const uint8_t world : {uint8_t{0}, kJoinWorld}) {
+    SCOPED_TRACE(static_cast<int>(world));
+    DemoPartySearch search([](const std::string&) {});
+    search.ReadHeroWorldWith([world] { return world; });
+    // The party's number, then its password (none: 16 empty bytes).
+    Bytes join{network::kCharacterHead, network::kSubPartySearch, network::kPartySearchActionJoin,
+               static_cast<uint8_t>(kDemoOpenPartyId), static_cast<uint8_t>(kDemoOpenPartyId >> 8), 0, 0};
+    join.resize(join.size() + 16, 0);
+    const std::vector<Bytes> answers = search.Answer(join, "Sigrun");
+    ASSERT_FALSE(answers.empty());
+    ASSERT_EQ(answers[0][5], 2) << "Brisa and the hero";
+    EXPECT_EQ(std::string(answers[0].begin() + 6 + 28, answers[0].begin() + 6 + 28 + 6), "Sigrun");
+    EXPECT_EQ(PartyWorldAt(answers[0], 0), kJoinWorld) << "Brisa stays in the valley";
+    EXPECT_EQ(PartyWorldAt(answers[0], 1), world) << "the hero's own world";
   }
 }
 

@@ -57,7 +57,7 @@ std::vector<test::Bytes> DemoPartySearch::Answer(const test::Bytes& body, const 
       const std::vector<DemoPartyMember> members = {
           {kDemoFriendName, kJoinWorld, static_cast<uint8_t>(kJoinCellX + kDemoPartyLeaderCellOffset), kJoinCellY,
            kDemoFriendLife, kDemoFriendMaxLife, kDemoPartyLevel},
-          {heroName, kJoinWorld, kJoinCellX, kJoinCellY, heroLife_ ? heroLife_() : kDemoPartyHeroMaxLife,
+          {heroName, heroWorld_ ? heroWorld_() : kJoinWorld, kJoinCellX, kJoinCellY, heroLife_ ? heroLife_() : kDemoPartyHeroMaxLife,
            heroMaxLife_ ? heroMaxLife_() : kDemoPartyHeroMaxLife, heroLevel_ ? heroLevel_() : kDemoPartyLevel}};
       return {MakeDemoPartyListFrame(members), MakeDemoPartyLifeFrame(members),
               test::MakePartyFollowFrame(kJoinWorld, static_cast<uint8_t>(kJoinCellX + kDemoPartyLeaderCellOffset),

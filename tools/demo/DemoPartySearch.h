@@ -33,12 +33,15 @@ class DemoPartySearch {
   }
   // Where the hero's level is read for his row of the joined party (kDemoPartyLevel when unset).
   void ReadHeroLevelWith(std::function<uint16_t()> heroLevel) { heroLevel_ = std::move(heroLevel); }
+  // Where the world the hero stands in is read for his row of the joined party (kJoinWorld when unset).
+  void ReadHeroWorldWith(std::function<uint8_t()> heroWorld) { heroWorld_ = std::move(heroWorld); }
 
  private:
   std::function<void(const std::string&)> log_;
   std::function<uint32_t()> heroLife_;
   std::function<uint32_t()> heroMaxLife_;
   std::function<uint16_t()> heroLevel_;
+  std::function<uint8_t()> heroWorld_;
 };
 
 }  // namespace qx::demo

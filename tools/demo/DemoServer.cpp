@@ -261,6 +261,14 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
   partySearch_.ReadHeroLifeWith([this] { return itemMoves_.Life(); }, [this] { return itemMoves_.MaxLife(); });
   social_.ReadHeroLevelWith([this] { return heroLevel_; });
   partySearch_.ReadHeroLevelWith([this] { return heroLevel_; });
+  // A hero in a place beyond the valley stands in its world, otherwise in
+  // the valley's world he entered (world 0 is its autumn).
+  const auto heroWorld = [this] {
+    const test::SamplePlace* place = world_.Place();
+    return place != nullptr ? static_cast<uint8_t>(place->world) : revivalWorld_;
+  };
+  social_.ReadHeroWorldWith(heroWorld);
+  partySearch_.ReadHeroWorldWith(heroWorld);
   // The quests that count the hero's kills hear of each.
   world_.OnKill([this](uint16_t type, int world) {
     std::vector<Bytes> counts = questGiver_.CountKill(type, world);

@@ -168,15 +168,16 @@ std::string DemoTicketText(uint32_t ticket) {
 DemoSocial::DemoSocial(DemoRoomTickets* tickets, std::function<void(const std::string&)> log)
     : tickets_(tickets), log_(std::move(log)) {}
 
-// The hero leads the party (number 0) at his life and level as the server
-// holds them, the friend follows (number 1) at seven tenths of her life; an
-// ended party lists nobody.
+// The hero leads the party (number 0) at his life, level and world as the
+// server holds them, the friend follows (number 1) at seven tenths of her
+// life in the valley; an ended party lists nobody.
 std::vector<DemoPartyMember> DemoSocial::PartyMembers(const std::string& heroName) const {
   if (partyEnded_) return {};
   const uint32_t heroMaxLife = heroMaxLife_ ? heroMaxLife_() : kDemoPartyHeroMaxLife;
   const uint32_t heroLife = heroLife_ ? heroLife_() : heroMaxLife;
   const uint16_t heroLevel = heroLevel_ ? heroLevel_() : kDemoPartyLevel;
-  return {{heroName, kJoinWorld, kJoinCellX, kJoinCellY, heroLife, heroMaxLife, heroLevel},
+  const uint8_t heroWorld = heroWorld_ ? heroWorld_() : kJoinWorld;
+  return {{heroName, heroWorld, kJoinCellX, kJoinCellY, heroLife, heroMaxLife, heroLevel},
           {kDemoFriendName, kJoinWorld, kJoinCellX, kJoinCellY, kDemoFriendLife, kDemoFriendMaxLife, kDemoPartyLevel}};
 }
 

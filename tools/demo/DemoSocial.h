@@ -93,6 +93,8 @@ class DemoSocial {
   }
   // Where the hero's level is read for his row of the party (kDemoPartyLevel when unset).
   void ReadHeroLevelWith(std::function<uint16_t()> heroLevel) { heroLevel_ = std::move(heroLevel); }
+  // Where the world the hero stands in is read for his row of the party (kJoinWorld when unset).
+  void ReadHeroWorldWith(std::function<uint8_t()> heroWorld) { heroWorld_ = std::move(heroWorld); }
   // The party list and life levels again when the client shows the party,
   // after the hero's life changed; nothing otherwise.
   std::vector<Bytes> HeroLifeChanged(const std::string& heroName);
@@ -135,6 +137,7 @@ class DemoSocial {
   std::function<uint32_t()> heroLife_;
   std::function<uint32_t()> heroMaxLife_;
   std::function<uint16_t()> heroLevel_;
+  std::function<uint8_t()> heroWorld_;
   // The heroes the greeting made the master of the guild.
   std::set<std::string> guildMasters_;
 };

@@ -11,39 +11,42 @@ std::string SampleCommunityDocumentText() {
 <style>
 body { display: block; width: 100%; height: 100%; margin: 0; font-family: sans; font-size: 13px; pointer-events: none; color: #e6e6e6; }
 div { display: block; }
-#community_window { display: none; position: absolute; right: 2%; top: 10%; width: 300px; height: 430px;
-  background-color: #101620f0; border: 2px #b08a3c; pointer-events: auto; overflow: hidden; }
+#community_window { display: none; position: absolute; right: 2%; top: 10%; width: 350px; height: 430px;
+  background-color: #101620; border: 2px #b08a3c; pointer-events: auto; overflow: hidden; }
 #community_window.open { display: block; }
 #community_root { position: absolute; left: 0; top: 0; width: 100%; height: 100%; }
 #title { position: absolute; left: 0; top: 6px; width: 100%; text-align: center; font-weight: bold; color: #ffd678; }
 #close_button { position: absolute; right: 6px; top: 4px; width: 20px; height: 20px; text-align: center; color: #ff9a8a; background-color: #2a1a1a; }
-.tabs { position: absolute; left: 6px; top: 30px; width: 288px; height: 32px; }
-/* The friend list's caption is the longest: its tab is the widest. */
+.tabs { position: absolute; left: 6px; top: 30px; width: 338px; height: 32px; }
+/* Every caption is drawn at the interface's 14px at least: the letters' tab,
+   "Cartas (2 novas)" while letters wait unread, is the widest. */
 .tab { position: absolute; top: 0; width: 94px; height: 32px; line-height: 32px; font-size: 11px; white-space: nowrap; overflow: hidden;
   text-align: center; background-color: #26303e; color: #c8c8c8; }
 .tab.on { background-color: #5a4420; color: #ffe6a0; }
-.page { position: absolute; left: 6px; top: 68px; width: 288px; height: 300px; overflow: auto; }
+.page { position: absolute; left: 6px; top: 68px; width: 338px; height: 300px; overflow: auto; }
 .group { display: block; height: 20px; padding-left: 4px; background-color: #1e2836; color: #ffd678; }
 .row { display: block; height: 20px; padding-left: 10px; }
+/* A letter's sender, subject and date wrap inside its row, which grows to hold them. */
+.row.letter { height: auto; min-height: 20px; padding-top: 2px; padding-bottom: 2px; }
 .row.sel { background-color: #3c3418; }
 .row .loc { color: #8fc88f; margin-left: 8px; }
 .row.off { color: #8c8c8c; }
 .letter.unread { color: #ffffff; font-weight: bold; }
 .empty { display: block; padding: 10px; color: #8c8c8c; text-align: center; }
 .count { position: absolute; left: 6px; bottom: 8px; color: #a0a0a0; }
-.bar { position: absolute; left: 6px; bottom: 28px; width: 288px; height: 22px; }
-input { position: absolute; left: 0; top: 0; width: 200px; height: 20px; background-color: #0c1018; border: 1px #4a5468; color: #ffffff; }
+.bar { position: absolute; left: 6px; bottom: 28px; width: 338px; height: 22px; }
+input { position: absolute; left: 0; top: 0; width: 250px; height: 20px; background-color: #0c1018; border: 1px #4a5468; color: #ffffff; }
 .btn { position: absolute; top: 0; right: 0; width: 80px; height: 20px; text-align: center; background-color: #34405a; }
-#status { position: absolute; left: 6px; bottom: 54px; width: 288px; color: #8fc88f; }
+#status { position: absolute; left: 6px; bottom: 54px; width: 338px; color: #8fc88f; }
 #status.error { color: #ff8a7a; }
-#friend_name_menu { position: absolute; left: 0; top: 0; width: 130px; background-color: #0a0e16f8; border: 1px #b08a3c; }
+#friend_name_menu { position: absolute; left: 0; top: 0; width: 130px; background-color: #0a0e16; border: 1px #b08a3c; }
 .item { display: block; height: 20px; padding-left: 6px; }
-#reader { position: absolute; left: 6px; top: 68px; width: 288px; height: 320px; background-color: #0c1018f8; }
+#reader { position: absolute; left: 6px; top: 68px; width: 338px; height: 320px; background-color: #0c1018; }
 #reader .subject { display: block; color: #ffd678; font-weight: bold; margin: 4px; }
 #reader .meta { display: block; color: #a0a0a0; margin: 4px; }
 #reader .text { display: block; margin: 4px; height: 230px; overflow: auto; }
 .rbtn { position: absolute; bottom: 4px; width: 88px; height: 20px; text-align: center; background-color: #34405a; }
-#confirm { position: absolute; left: 30px; top: 150px; width: 240px; height: 90px; background-color: #0a0e16fa; border: 1px #b08a3c; }
+#confirm { position: absolute; left: 55px; top: 150px; width: 240px; height: 90px; background-color: #0a0e16; border: 1px #b08a3c; }
 #confirm .q { display: block; margin: 8px; text-align: center; }
 </style>
 </head>
@@ -53,9 +56,9 @@ input { position: absolute; left: 0; top: 0; width: 200px; height: 20px; backgro
   <div id="title">{{Title}}</div>
   <div id="close_button">x</div>
   <div class="tabs">
-    <div id="tab_friendly" class="tab" style="left: 0; width: 112px;" data-class-on="FriendlyTab">{{FriendTabText}}</div>
-    <div id="tab_letters" class="tab" style="left: 115px; width: 80px;" data-class-on="LettersTab">{{LetterTabText}}</div>
-    <div id="tab_blocked" class="tab" style="left: 198px; width: 90px;" data-class-on="BlockedTab">{{BlockedTabText}}</div>
+    <div id="tab_friendly" class="tab" style="left: 0; width: 114px;" data-class-on="FriendlyTab">{{FriendTabText}}</div>
+    <div id="tab_letters" class="tab" style="left: 117px; width: 124px;" data-class-on="LettersTab">{{LetterTabText}}</div>
+    <div id="tab_blocked" class="tab" style="left: 244px; width: 94px;" data-class-on="BlockedTab">{{BlockedTabText}}</div>
   </div>
 
   <div class="page" data-if="FriendlyTab">
@@ -84,8 +87,8 @@ input { position: absolute; left: 0; top: 0; width: 200px; height: 20px; backgro
     <div class="meta">{{ReadMeta}}</div>
     <div class="text">{{ReadText}}</div>
     <div id="letter_whisper" class="rbtn" style="left: 4px;">{{LetterWhisperText}}</div>
-    <div id="letter_delete" class="rbtn" style="left: 100px;">{{LetterDeleteText}}</div>
-    <div id="letter_close" class="rbtn" style="left: 196px;">{{CloseText}}</div>
+    <div id="letter_delete" class="rbtn" style="left: 125px;">{{LetterDeleteText}}</div>
+    <div id="letter_close" class="rbtn" style="left: 246px;">{{CloseText}}</div>
   </div>
 
   <div class="page" data-if="BlockedTab">

@@ -13,39 +13,45 @@ std::string SampleSettingsDocumentText() {
 <style>
 body { display: block; width: 100%; height: 100%; margin: 0; font-family: sans; color: #e2e7f0; pointer-events: none; }
 div { display: block; }
-#settings_window { position: absolute; visibility: hidden; box-sizing: border-box; left: 50%; top: 8%; width: 760dp;
-  height: 84%; margin-left: -380dp; background-color: #0b0f18f4; border: 1dp #3a4a6a; border-radius: 8dp;
+/* Sized in pixels: the interface draws no text under 14px, so the boxes keep
+   that size on every screen; the window ends above the HUD's orbs. */
+#settings_window { position: absolute; visibility: hidden; box-sizing: border-box; left: 50%; top: 5%; width: 760px;
+  height: 76%; margin-left: -380px; background-color: #0b0f18f4; border: 1px #3a4a6a; border-radius: 8px;
   pointer-events: auto; }
 #settings_window.open { visibility: visible; }
-#settings_head { position: absolute; left: 16dp; top: 10dp; font-size: 18dp; color: #ffcc1a; }
-#close_button { position: absolute; right: 10dp; top: 8dp; width: 26dp; height: 24dp; text-align: center;
-  font-size: 14dp; background-color: #2a2030; border-radius: 4dp; }
+#settings_head { position: absolute; left: 16px; top: 10px; font-size: 18px; color: #ffcc1a; }
+#close_button { position: absolute; right: 10px; top: 8px; width: 26px; height: 24px; line-height: 24px; text-align: center;
+  font-size: 14px; background-color: #2a2030; border-radius: 4px; }
 #close_button:hover { background-color: #803030; }
-#settings_nav { position: absolute; left: 12dp; top: 46dp; width: 170dp; bottom: 52dp; overflow: auto; }
-.nav-cat { height: 24dp; padding-left: 6dp; font-size: 14dp; color: #a8b4cc; }
+#settings_nav { position: absolute; left: 12px; top: 46px; width: 170px; bottom: 52px; overflow: auto; }
+.nav-cat { min-height: 24px; padding-left: 6px; font-size: 14px; color: #a8b4cc; }
 .nav-cat.open { color: #ffffff; }
-.nav-sec { height: 20dp; padding-left: 18dp; font-size: 12dp; color: #8090a8; border-radius: 3dp; }
+.nav-sec { min-height: 20px; padding-left: 18px; padding-bottom: 2px; font-size: 12px; color: #8090a8; border-radius: 3px; }
 .nav-sec.active { color: #ffffff; background-color: #1d3a6a; }
 .nav-cat:hover, .nav-sec:hover { background-color: #1a2436; }
-#settings_content { position: absolute; left: 192dp; right: 12dp; top: 46dp; bottom: 52dp; overflow: auto; }
-.cat-title { font-size: 16dp; color: #ffcc1a; margin-top: 6dp; border-bottom: 1dp #3a4a6a; }
-.sec { margin: 6dp 0dp 10dp 0dp; padding: 6dp 8dp; background-color: #121a28; border-radius: 5dp; }
-.sec-title { font-size: 13dp; color: #79affd; margin-bottom: 4dp; }
-.row { display: flex; flex-direction: row; margin-bottom: 4dp; }
-.item { display: block; box-sizing: border-box; padding-right: 8dp; font-size: 12dp; }
-.label { display: inline-block; margin-right: 6dp; color: #d8dee9; }
-input.check { display: inline-block; width: 14dp; height: 14dp; background-color: #1a2436; border: 1dp #5a6a8a; }
+#settings_content { position: absolute; left: 192px; right: 12px; top: 46px; bottom: 52px; overflow: auto; }
+.cat-title { font-size: 16px; color: #ffcc1a; margin-top: 6px; border-bottom: 1px #3a4a6a; }
+.sec { margin: 6px 0px 10px 0px; padding: 6px 8px; background-color: #121a28; border-radius: 5px; }
+.sec-title { font-size: 13px; color: #79affd; margin-bottom: 4px; }
+.row { display: flex; flex-direction: row; margin-bottom: 4px; }
+.item { display: block; box-sizing: border-box; padding-right: 8px; font-size: 12px; }
+.label { display: inline-block; margin-right: 6px; color: #d8dee9; }
+input.check { display: inline-block; width: 14px; height: 14px; background-color: #1a2436; border: 1px #5a6a8a; }
 input.check:checked { background-color: #0d6efd; }
-input.range { display: inline-block; width: 220dp; height: 12dp; background-color: #1a2436; }
-.value { display: inline-block; margin-left: 6dp; color: #ffcc1a; }
-select { display: inline-block; width: 160dp; height: 18dp; background-color: #1a2436; }
-.choice { display: inline-block; padding: 1dp 8dp; margin-right: 4dp; background-color: #1a2436; border-radius: 3dp; }
+input.range { display: inline-block; width: 220px; height: 12px; background-color: #1a2436; }
+.value { display: inline-block; margin-left: 6px; color: #ffcc1a; }
+select { display: inline-block; width: 160px; height: 20px; background-color: #1a2436; }
+/* The open list: one option a line, over an opaque box. */
+select selectbox { background-color: #1a2436; border: 1px #5a6a8a; }
+select selectbox option { display: block; height: 20px; padding-left: 4px; }
+select selectbox option:hover { background-color: #2d5aa0; }
+.choice { display: inline-block; padding: 1px 8px; margin-right: 4px; background-color: #1a2436; border-radius: 3px; }
 .choice.on { background-color: #0d6efd; color: #ffffff; }
-.action { display: inline-block; padding: 2dp 10dp; background-color: #2a3448; border-radius: 3dp; }
-.tip { font-size: 10dp; color: #7a8498; }
-#settings_buttons { position: absolute; right: 12dp; bottom: 12dp; height: 28dp; }
-.button { display: inline-block; width: 110dp; height: 26dp; margin-left: 8dp; text-align: center; font-size: 13dp;
-  background-color: #1d3a6a; border-radius: 4dp; }
+.action { display: inline-block; padding: 2px 10px; background-color: #2a3448; border-radius: 3px; }
+.tip { font-size: 10px; color: #7a8498; }
+#settings_buttons { position: absolute; right: 12px; bottom: 12px; height: 28px; }
+.button { display: inline-block; width: 110px; height: 26px; line-height: 26px; margin-left: 8px; text-align: center; font-size: 13px;
+  background-color: #1d3a6a; border-radius: 4px; }
 .button:hover { background-color: #2d5aa0; }
 </style>
 </head>
