@@ -53,6 +53,12 @@ class RmlHudDocumentHost final : public qx::ui::hud::IHudDocumentHost {
   std::string GetHoverAttribute(const std::string& document, const std::string& attribute) override {
     return qxrml::GetHoverAttribute(document.c_str(), attribute.c_str());
   }
+  bool GetElementBox(const std::string& document, const std::string& id, float& x, float& y, float& width,
+                     float& height) override {
+    const std::string selector = "#" + id;
+    return qxrml::GetElementPosition(document.c_str(), selector.c_str(), x, y) &&
+           qxrml::GetElementSize(document.c_str(), selector.c_str(), width, height);
+  }
   bool IsPointerOnDocument(const std::string& document) override { return qxrml::IsDocumentHovered(document.c_str()); }
   void RenderContext(const std::string& document) override { qxrml::RenderContext(document.c_str()); }
   uint32_t GetUiReloadCount() override { return qxrml::GetUiReloadCount(); }

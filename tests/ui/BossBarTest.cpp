@@ -96,6 +96,36 @@ TEST_F(BossBarDrawTest, AFullBossDrawsTheLastTwoLayersAndAnEmptyOneNone) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "x0"), texts.end());
 }
 
+TEST_F(BossBarDrawTest, TheNameAndItsOutlineLieInsideTheScreenAtEveryWindowSize) {
+  BossBoard board;
+  board.key = 1001;
+  board.name = "Rei dos Coelhos";
+  board.current = board.maximum = 90;
+  // The bold font's line in pixels grows with the window (the vertical UI scale).
+  const struct {
+    const char* window;
+    float scaleY;
+    int linePixels;
+  } kCases[] = {{"640x480", 1.0f, 12}, {"800x600", 1.25f, 16}, {"1024x768", 1.6f, 20}};
+  for (const auto& c : kCases) {
+    client::UiScaleY = c.scaleY;
+    text.lineHeight = c.linePixels;
+    text.calls.clear();
+    RenderBossBarFor(board);
+    const float halfLine = static_cast<float>(c.linePixels) / c.scaleY / 2;
+    int drawn = 0;
+    for (const kittest::TextCall& t : text.calls) {
+      if (t.text != board.name) continue;
+      ++drawn;
+      // Centred on its anchor (alignment 9): its top lies half a line above it.
+      EXPECT_EQ(t.alignment, 9) << c.window;
+      EXPECT_GE(static_cast<float>(t.y) - halfLine, 0.0f) << c.window << ": the name's box reaches above the screen";
+      EXPECT_LE(static_cast<float>(t.y) + halfLine, 16.0f) << c.window << ": the name runs into the bar's frame";
+    }
+    EXPECT_EQ(drawn, 5) << c.window << ": four outline copies and the name";
+  }
+}
+
 TEST_F(BossBarDrawTest, TheBarWaitsForAVisibleLivingBossAndABoard) {
   SetBossBoardSource(nullptr);
   RenderBossBar();

@@ -154,5 +154,37 @@ TEST_F(HudPixelsTest, EmptySlotsHideTheWorldBehindThem) {
   EXPECT_EQ(above, (Rgb{255, 0, 255}));
 }
 
+// The buff icons stand above the left bar, under the HUD's art, which lets
+// them and the world round them through: a notch of the HUD's top edge that
+// the world above runs into, never a closed box of world inside the HUD.
+TEST_F(HudPixelsTest, TheOpeningOfTheBuffIconsIsANotchOfTheTopEdgeAndNoClosedBox) {
+  test::GLTestContext ctx(kWidth, kHeight);
+  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
+  attr.life = attr.life_max = 100;
+  attr.mana = attr.mana_max = 40;
+  const std::vector<uint8_t> frameBytes = RenderHud({1.0f, 0.0f, 1.0f});
+  const HudMetrics& m = CurrentHudMetrics();
+  const Rgb world = {255, 0, 255};
+  const struct {
+    const char* what;
+    float artX, artY;
+    bool open;
+  } kProbes[] = {
+      {"the middle of the opening", 296 + 147, 41, true},
+      {"the opening's top edge, where a box's frame would run", 296 + 147, 4, true},
+      {"the opening's top left corner", 300, 2, true},
+      {"the HUD's top edge right of the opening", 620, 2, false},
+      {"the HUD's base right of the opening", 620, 41, false},
+  };
+  for (const auto& p : kProbes) {
+    const int x = static_cast<int>(m.ArtX(p.artX)), y = static_cast<int>(m.ArtY(p.artY));
+    const Rgb got = PixelAt(frameBytes, x, y);
+    if (p.open)
+      EXPECT_EQ(got, world) << p.what << " at (" << x << ", " << y << ")";
+    else
+      EXPECT_NE(got, world) << p.what << " at (" << x << ", " << y << ")";
+  }
+}
+
 }  // namespace hud_pixels_test
 }  // namespace qx::ui::hud

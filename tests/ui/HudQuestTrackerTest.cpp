@@ -70,9 +70,20 @@ class WindowsOpen final : public IHotKeyNeighbours {
     const bool left = std::find(except.begin(), except.end(), overId) != except.end();
     return !left && area[0] < x + width && x < area[2] && area[1] < y + height && y < area[3];
   }
+  bool MainMenuArea(float& left, float& top, float& right, float& bottom) override {
+    if (!menuOpen) return false;
+    left = menu[0];
+    top = menu[1];
+    right = menu[2];
+    bottom = menu[3];
+    return true;
+  }
   unsigned open = 0;
   float area[4] = {};
   unsigned overId = 0;
+  // The open main menu's panel (left, top, right, bottom).
+  bool menuOpen = false;
+  float menu[4] = {};
 };
 
 // The party list as the HUD holds it: rows 24 units apart, the last one's
@@ -321,6 +332,76 @@ TEST_F(QuestTrackerTest, AClickOnAQuestSelectsItAndWindowsOverItHideTheTracker) 
   folder_.WriteText("Data/Custom/config.ini", "[HUD]\nQuestTrack=0\n");
   clientconfig::ClearConfigIntCache();
   EXPECT_TRUE(IsQuestTrackerHidden()) << "QuestTrack=0";
+}
+
+// The virtual UI of a window size, registered while it lives.
+class VirtualUiOf {
+ public:
+  VirtualUiOf(float width, float height) {
+    client::UiScaleInputs in;
+    in.width = width;
+    in.height = height;
+    in.uiMode = 1;
+    in.hudLook = 6;
+    scale = client::ComputeUiScaleFor(in);
+    metrics_ = {scale.virtualWidth, scale.virtualHeight};
+    client::RegisterUiMetrics(&metrics_);
+  }
+  ~VirtualUiOf() { client::UnregisterUiMetrics(&metrics_); }
+  VirtualUiOf(const VirtualUiOf&) = delete;
+  VirtualUiOf& operator=(const VirtualUiOf&) = delete;
+  client::UiScaleResult scale;
+
+ private:
+  client::UiMetrics metrics_;
+};
+
+TEST_F(QuestTrackerTest, TheOpenMainMenuOverTheTrackersCornerHidesItAtBothWindowSizes) {
+  // The menu's panel as the sample's document stands, centred, and the
+  // tracker's rows under the docked party list's two members, in window
+  // pixels: the menu's top right corner reaches into the tracker's last rows.
+  const struct {
+    const char* window;
+    float width, height;
+    float menu[4];
+    float rowsBottom;
+  } kSizes[] = {{"800x600", 800, 600, {205, 183, 595, 420}, 205},
+                {"1024x768", 1024, 768, {262, 233, 762, 535}, 262}};
+  PartyListAt list;
+  SetEnduranceNeighbours(&list);
+  for (const auto& size : kSizes) {
+    const VirtualUiOf ui(size.width, size.height);
+    const float sx = ui.scale.scaleX, sy = ui.scale.scaleY;
+    ResetQuestTracker();
+    // The sample draws the tracker as its document, 14 units in from the edge.
+    GetQuestTrackerState().rightMargin = 14;
+    list.x = GetQuestTrackerX() + 11;
+    Rows();
+    // The rows the tracker drew last, as the HUD's step notes them.
+    GetQuestTrackerState().drawnBottom = size.rowsBottom / sy;
+    const float x = GetQuestTrackerX(), top = QuestTrackerTop();
+    windows.menuOpen = true;
+    windows.menu[0] = size.menu[0] / sx;
+    windows.menu[1] = size.menu[1] / sy;
+    windows.menu[2] = size.menu[2] / sx;
+    windows.menu[3] = size.menu[3] / sy;
+    EXPECT_LT(windows.menu[1], GetQuestTrackerState().drawnBottom) << size.window << ": the case reaches the rows";
+    EXPECT_GT(windows.menu[2], x) << size.window;
+    EXPECT_GT(windows.menu[1], top) << size.window;
+    EXPECT_TRUE(IsQuestTrackerHidden()) << size.window << ": the menu lies over the tracker's corner";
+    // The tracker takes no press while hidden: the menu's corner gets it.
+    MoveMouse(x + 4, windows.menu[1] + 2);
+    LeftFrame(true);
+    EXPECT_FALSE(UpdateQuestTrackerMouse()) << size.window;
+    LeftFrame(false);
+    // A menu left of the tracker, or one shut, leaves it shown.
+    windows.menu[2] = x - 1;
+    EXPECT_FALSE(IsQuestTrackerHidden()) << size.window << ": a menu beside the tracker";
+    windows.menu[2] = size.menu[2] / sx;
+    windows.menuOpen = false;
+    EXPECT_FALSE(IsQuestTrackerHidden()) << size.window << ": the menu shut";
+  }
+  SetEnduranceNeighbours(&noPartyList_);
 }
 
 TEST_F(QuestTrackerTest, TheTrackerStartsUnderTheDockedPartyListsLastRowAndADraggedListLeavesIt) {

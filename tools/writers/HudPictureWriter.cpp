@@ -202,9 +202,10 @@ std::vector<uint8_t> HudBasePixels() {
       if (y < 3) SetTexel(px, kW, x, y, 120, 110, 90, 255);
     }
   // The bars draw under the base and show through their openings, and the buff icon
-  // bar stands over the world above the left bar; every slot is an opaque well, so a
-  // monster behind the HUD stays hidden.
-  ClearRect(px, kW, kH, 296, 12, 294, 58);
+  // bar stands over the world above the left bar, in a notch of the top edge that the
+  // world above runs into (a closed box round it read as a hole through the HUD);
+  // every slot is an opaque well, so a monster behind the HUD stays hidden.
+  ClearRect(px, kW, kH, 296, 0, 294, 70);
   ClearRect(px, kW, kH, 274, 73, 305, 9);
   ClearRect(px, kW, kH, 638, 73, 308, 9);
   for (int i = 0; i < 5; ++i) PaintSlot(px, kW, kH, 291.0f + 65.0f * static_cast<float>(i), 97, 58, 60);

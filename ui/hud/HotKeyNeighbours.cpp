@@ -16,6 +16,7 @@
 #include "ui/TextFieldFocus.h"
 #include "ui/WindowSystemNeighbours.h"
 #include "ui/hud/HudNeighbours.h"
+#include "ui/hud/MainFrameWindow.h"
 #include "ui/map/MiniMap.h"
 #include "ui/overhead/PlayerCommands.h"
 #include "ui/social/PartyInfoWindow.h"
@@ -54,6 +55,11 @@ bool IHotKeyNeighbours::IsVisible(unsigned id) {
 bool IHotKeyNeighbours::IsWindowOver(float x, float y, float width, float height, const std::vector<unsigned>& except) {
   CNewUISystem* system = CNewUISystem::GetInstance();
   return system != nullptr && system->GetWindowManager()->ShownWindowOver(x, y, width, height, except, true) != nullptr;
+}
+
+bool IHotKeyNeighbours::MainMenuArea(float& left, float& top, float& right, float& bottom) {
+  const CNewUIMainFrameWindow* frame = GetMainFrame();
+  return frame != nullptr && frame->MainMenuArea(left, top, right, bottom);
 }
 
 bool IHotKeyNeighbours::ReconnectWaiting() {

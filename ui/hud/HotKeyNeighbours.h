@@ -30,6 +30,9 @@ class IHotKeyNeighbours {
   virtual bool IsVisible(unsigned id);
   // A shown window other than those of the ids lies over the rectangle (UI units).
   virtual bool IsWindowOver(float x, float y, float width, float height, const std::vector<unsigned>& except);
+  // The open main menu's panel (UI units: left, top, right, bottom), which
+  // the HUD draws over its own other parts; false while the menu is shut.
+  virtual bool MainMenuArea(float& left, float& top, float& right, float& bottom);
   // The connection is lost and the reconnect window waits.
   virtual bool ReconnectWaiting();
   // No message box is open.

@@ -51,6 +51,12 @@ class IHudDocumentHost {
   virtual std::string GetHoverAttribute(const std::string& /*document*/, const std::string& /*attribute*/) {
     return "";
   }
+  // The element's box (window pixels) as the last layout placed it; false
+  // when the document or the element is missing.
+  virtual bool GetElementBox(const std::string& /*document*/, const std::string& /*id*/, float& /*x*/, float& /*y*/,
+                             float& /*width*/, float& /*height*/) {
+    return false;
+  }
   // The pointer lies on an element of the shown document.
   virtual bool IsPointerOnDocument(const std::string& /*document*/) { return false; }
   // Updates and draws the context of the document now.

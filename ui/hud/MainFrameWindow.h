@@ -116,6 +116,9 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj, public
   // The look-6 main menu popup (F10).
   void ToggleMainMenu();
   bool IsMainMenuOpen() const { return mainMenuOpen_; }
+  // Where the open main menu stands (UI units): its document's panel as the
+  // last layout placed it, else the classic panel; false while it is shut.
+  bool MainMenuArea(float& left, float& top, float& right, float& bottom) const;
   void RenderMainMenuPanel();
   int HoveredMenuEntry() const { return hoveredEntry_; }
 

@@ -17,6 +17,8 @@ namespace qx::ui::hud {
 
 inline constexpr const char* kMainMenuDocument = "SolsticeMenu";
 inline constexpr const char* kMainMenuModel = "solstice_menu";
+// The element whose box is the menu's panel.
+inline constexpr const char* kMainMenuPanelElement = "smn_panel";
 inline constexpr int kMainMenuNoChoice = -1;
 inline constexpr int kMainMenuDismiss = -2;
 

@@ -421,6 +421,27 @@ bool CNewUIMainFrameWindow::IsPointerOnRaised() const {
   return CheckMouseIn(g.x, g.y, g.width, g.height);
 }
 
+bool CNewUIMainFrameWindow::MainMenuArea(float& left, float& top, float& right, float& bottom) const {
+  if (!IsRaised()) return false;
+  IHudDocumentHost& host = HudDocumentHost();
+  float x = 0, y = 0, w = 0, h = 0;
+  const float sx = KitScaleX() > 0 ? KitScaleX() : 1.0f, sy = KitScaleY() > 0 ? KitScaleY() : 1.0f;
+  if (GetMainMenuDocumentState().shown && host.IsDocumentVisible(kMainMenuDocument) &&
+      host.GetElementBox(kMainMenuDocument, kMainMenuPanelElement, x, y, w, h) && w > 0 && h > 0) {
+    left = x / sx;
+    top = y / sy;
+    right = (x + w) / sx;
+    bottom = (y + h) / sy;
+    return true;
+  }
+  const MainMenuPanelGeometry g = MainMenuPanelFor(static_cast<int>(GetMainMenuEntries().size()));
+  left = g.x;
+  top = g.y;
+  right = g.x + g.width;
+  bottom = g.y + g.height;
+  return true;
+}
+
 void CNewUIMainFrameWindow::RenderRaisedPart() {
   if (IsRaised()) RenderMainMenuPanel();
 }

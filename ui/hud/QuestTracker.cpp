@@ -174,9 +174,14 @@ bool IsQuestTrackerHidden() {
     return true;
   // Any other shown window over the tracker's place hides it too.
   const QuestTrackerState& s = GetQuestTrackerState();
-  const float top = QuestTrackerTop();
+  const float x = GetQuestTrackerX(), top = QuestTrackerTop();
   const float height = std::max(kTrackerLeastHeight, s.drawnBottom - top);
-  return n.IsWindowOver(GetQuestTrackerX(), top, kQuestTrackerWidth, height, {kPartyListId});
+  if (n.IsWindowOver(x, top, kQuestTrackerWidth, height, {kPartyListId})) return true;
+  // So does the open main menu: the HUD draws it after the tracker, over
+  // it, and a window the player opened is not to be cut by the rows under it.
+  float left = 0, upper = 0, right = 0, lower = 0;
+  return n.MainMenuArea(left, upper, right, lower) && left < x + kQuestTrackerWidth && x < right &&
+         upper < top + height && top < lower;
 }
 
 void ClampQuestTracker() {

@@ -111,7 +111,7 @@ float QuestTrackerTopUnderPartyList(float x, float top);
 // Loads the tracker's picture on the first call; true while it holds image data.
 bool IsQuestTrackerAvailable();
 // "QuestTrack" is 0, a window that covers the right edge is open, or another
-// shown window lies over the tracker's place.
+// shown window or the open main menu lies over the tracker's place.
 bool IsQuestTrackerHidden();
 // Keeps the tracker on the screen: 0 <= x <= W - 200, -30 <= offsetY <= H - 110.
 void ClampQuestTracker();

@@ -186,8 +186,8 @@ void RenderBossBarFor(const BossBoard& board) {
   const float L = (W - 440) / 2, B = L + 87.19512f, N = B + 155.60976f;
   const TextureSize t = SizeOf(assets::BITMAP_INVASION_BOSS_BACK);
   const BossLayers layers = BossLayersOf(r);
-  // From the name over it to the frame's bottom; a window over it keeps its place.
-  const text::LayoutRect place{static_cast<int>(L), 4, 442, 60};
+  // From the screen's top over the name to the frame's bottom; a window over it keeps its place.
+  const text::LayoutRect place{static_cast<int>(L), 0, 442, 64};
   const auto drawBar = [&] {
     IKitDrawLayer& draw = KitDraw();
     if (layers.count >= 2) {
@@ -206,8 +206,12 @@ void RenderBossBarFor(const BossBoard& board) {
     Piece(assets::BITMAP_INVASION_BOSS_BACK, t, B, 16, 311.2195f, 14.756098f, 136, 162, 464, 22);
     Piece(assets::BITMAP_INVASION_BOSS_BACK, t, B, 47.52439f, 311.2195f, 15.426829f, 136, 209, 464, 23);
     IKitTextRenderer& text = KitText();
+    // The name is centred on its line 6 units from the top; a tall font (a
+    // large window) would reach above the screen's edge there, so the line
+    // comes down until its top and the outline's unit over it lie inside.
+    const float nameY = std::max(6.0f, std::ceil(KitLineHeightUnits(kKitFontBold) / 2) + 1);
     text.SetFont(kKitFontBold);
-    OutlinedText(board.name.c_str(), N, 6, BossBarColour(255, 232, 160, 255), 210);
+    OutlinedText(board.name.c_str(), N, nameY, BossBarColour(255, 232, 160, 255), 210);
     char current[32], maximum[32], line[96];
     FormatCompactNumber(current, sizeof current, board.current);
     FormatCompactNumber(maximum, sizeof maximum, board.maximum);
