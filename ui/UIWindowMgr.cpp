@@ -152,6 +152,14 @@ bool TakeFreePlaceForOpening(float width, float height, const std::vector<unsign
   if (system == nullptr) return false;
   const std::array<float, 4> area = PlacementArea();
   const CNewUIObjManager& windows = *system->GetWindowManager();
+  // Its own place, where nothing stands, it keeps: the options window in
+  // the middle of the screen, the room list at the top right. Sent off it,
+  // it does not land over the top bar or the hunting log, nor under the
+  // helper's badge, where a place clear of them is, else covers least of
+  // them.
+  if ((windows.ShownWindowOver(x, y, width, height, except) != nullptr || windows.OpenBoxOver(x, y, width, height)) &&
+      windows.PlaceCoveringLeastOf(width, height, area, except, x, y, WithPanelsOverWindows({}), windows.HudFixedAreas()))
+    return true;
   // Clear of both; else clear of the windows, under the box that waits for
   // an answer (drawn over it, it goes with one click, where two windows over
   // each other stay so); else clear of the box.

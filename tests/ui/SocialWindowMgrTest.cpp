@@ -847,6 +847,93 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheHuntingLogInEitherOrde
   }
 }
 
+// The options window and the duel's room list open at a place of their own
+// (the middle of the screen, the top right corner) and take a free place
+// (TakeFreePlaceForOpening) only when a window stands there. Where nothing
+// stands, they keep their own place, the log under it or not: the player
+// looks for them there. Sent off it, they took the free place nearest to
+// it whatever lay there: over the quest tracker or the hunting log, or
+// under the helper's badge (drawn over the windows); now they keep clear
+// of the HUD's fixed parts as the friend window does. At 1024 x 768, with
+// the helper running, the party list standing where the window opens.
+TEST_F(SocialWindowMgrTest, TheOptionsWindowAndTheRoomListSentOffTheirPlaceKeepClearOfTheHud) {
+  using Rect = std::array<float, 4>;  // left, top, right, bottom
+  constexpr unsigned kMainFrame = 53, kDurabilityBox = 55, kPartyList = 42, kOptionWindow = 35, kRoomList = 62;
+  constexpr float W = 1024, H = 768;
+  struct Case {
+    const char* name;
+    unsigned id;
+    float x, y, width, height;  // its own place (inside the 8 units the screen keeps) and size
+    bool windowThere;           // the party list stands over its own place
+    bool stays;
+  };
+  const Case cases[] = {
+      {"TheOptionsWindowKeepsTheMiddleWithNothingThere", kOptionWindow, 320, 205, 384, 306, false, true},
+      {"TheOptionsWindowSentOffTheMiddleMissesTheLogTheTrackerAndTheBadge", kOptionWindow, 320, 205, 384, 306, true, false},
+      {"TheRoomListKeepsItsCornerWithNothingThere", kRoomList, W - 198, 8, 190, 429, false, true},
+      {"TheRoomListSentOffItsCornerMissesTheTrackerAndTheBadge", kRoomList, W - 198, 8, 190, 429, true, false},
+  };
+  // The log as the helper shows it at the right edge.
+  struct ShownLog final : IInstantHuntingLog {
+    bool IsMouseOver() override { return false; }
+    bool UpdateMouseEvent() override { return true; }
+    bool ShownArea(std::array<float, 4>& area) const override {
+      area = shown;
+      return true;
+    }
+    Rect shown{W - 280, 444, W, 661};
+  } log;
+  struct Kept {
+    ~Kept() {
+      SetInstantHuntingLog(nullptr);
+      ForgetNotedInterfaceAreas();
+      BeginWorldOverlays();
+    }
+  } kept;
+  const Rect topBar{2, 2, 190, 17}, locationBox{W - 155, 2, W - 3, 36}, questTracker{W - 218, 110, W - 4, 206};
+  const Rect ammunitionLine{2, 26, 122, 37}, badge{430, 72, 594, 99};
+  const auto meets = [](const Rect& a, const Rect& b) { return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3]; };
+  PlaysScreen play;
+  play.screen = {W, H};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempGameFolder folder;
+    ASSERT_TRUE(play.LoadMainSceneOnIt());
+    CNewUISystem& system = *CNewUISystem::GetInstance();
+    INewUIBase* frame = system.GetWindowManager()->FindUIObj(kMainFrame);
+    INewUIBase* durability = system.GetWindowManager()->FindUIObj(kDurabilityBox);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(durability, nullptr);
+    NoteUIWindowOpeningPieces(frame, {topBar, locationBox, questTracker});
+    NoteUIWindowOpeningArea(durability, ammunitionLine);
+    SetInstantHuntingLog(&log);
+    NoteFixedHudPanel("Data/UI/AutoStatus.rml", {430, 72, 164, 27});
+    BeginWorldOverlays();
+    const Rect there = c.id == kOptionWindow ? Rect{400, 250, 600, 400} : Rect{W - 190, 8, W - 8, 200};
+    if (c.windowThere) {
+      system.Show(kPartyList);
+      INewUIBase* party = system.GetWindowManager()->FindUIObj(kPartyList);
+      ASSERT_NE(party, nullptr);
+      NoteUIWindowOpeningArea(party, there);
+    }
+    float x = c.x, y = c.y;
+    TakeFreePlaceForOpening(c.width, c.height, {c.id}, x, y);
+    const Rect placed{x, y, x + c.width, y + c.height};
+    const std::string at = std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
+    if (c.stays) {
+      EXPECT_EQ(x, c.x) << "at " << at;
+      EXPECT_EQ(y, c.y) << "at " << at;
+    } else {
+      EXPECT_FALSE(meets(placed, there)) << "at " << at << ": over the window it was sent off";
+      for (const Rect& part : {topBar, locationBox, questTracker, ammunitionLine, log.shown, badge})
+        EXPECT_FALSE(meets(placed, part)) << "at " << at << ": over the HUD at " << part[0] << "," << part[1];
+    }
+    SetInstantHuntingLog(nullptr);
+    CNewUISystem::Destroy();
+    client::UnregisterUiMetrics(&play.screen);
+  }
+}
+
 // A box over the world (the welcome notice) takes the mouse pass, which
 // runs the old windows' own steps, so only the frame's update pass reaches
 // the friend window: the question Escape answered still goes that frame.
