@@ -104,9 +104,9 @@ std::vector<std::array<float, 4>> WithPanelsOverWindows(std::vector<std::array<f
 // parts too (the hunting log the helper shows at the lower right, where the
 // friend window opens, and its badge under the top bar); where the HUD
 // leaves no such place, the one clear of the windows and of the badge that
-// covers least of the HUD; where none is clear of both the windows and the box it takes one
-// clear of the windows, and the box is drawn over it and keeps the input
-// (or one clear of the box, or it stays).
+// covers least of the HUD; where none is clear of both the windows and the
+// box it takes one clear of the windows, and the box is drawn over it and
+// keeps the input (or one clear of the box, or it stays).
 void PlaceClearOfShownWindows(CUIBaseWindow& window, const std::vector<std::array<float, 4>>& others) {
   ClampWindowToScreen(window, true, false);
   float x = static_cast<float>(window.GetX()), y = static_cast<float>(window.GetY());

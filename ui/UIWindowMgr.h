@@ -60,8 +60,9 @@ bool ClampWindowToScreen(CUIBaseWindow& window, bool bottomMargin, bool relayout
 // Where a window of the size that opens where the player did not put it
 // goes (x, y in UI units): where it covers no shown window (but those of the
 // ids) and no open box, as near to its place as there is room, inside the
-// screen above the HUD, and, when it must leave its place, clear of the
-// HUD's fixed parts where such a place is; where no place is free, the nearest clear of the
+// screen above the HUD, and, when a window or the box sends it off its
+// place, clear of the HUD's fixed parts where such a place is (else
+// covering least of them); where no place is free, the nearest clear of the
 // windows (the box that waits for an answer is drawn over it); where the
 // windows leave none, the nearest clear of the box. False, (x, y) unchanged,
 // when it stays.
