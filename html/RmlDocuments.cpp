@@ -6,6 +6,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "html/FixedHudPanels.h"
 #include "html/HealthBarPlacement.h"
 #include "html/RmlAssetFiles.h"
 #include "html/RmlContexts.h"
@@ -138,6 +139,7 @@ qx::rml::Document* OpenDocument(const char* name, bool show) {
     return nullptr;
   }
   host.documents[name] = document;
+  if (IsFixedHudPanelDocument(name)) host.fixedHudPanels[document] = {};
   // The bars over the characters' heads are the world's, under every window and panel.
   if (std::strcmp(name, kHealthBarDocument) == 0) context->SetUnderInterface(document, true);
   if (show) ShowWithoutFocus(name, document);
@@ -155,6 +157,7 @@ void UnloadDocument(const char* name) {
   const auto it = host.documents.find(name);
   if (it == host.documents.end()) return;
   if (qx::rml::Context* context = ContextOf(name)) context->CloseDocument(it->second);
+  host.fixedHudPanels.erase(it->second);
   host.documents.erase(it);
   RemoveClickHandler(name);
 }

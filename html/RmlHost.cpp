@@ -316,7 +316,7 @@ void DrawContextWith(qx::rml::Context& context, bool underInterface, RmlInterfac
     glViewport(viewport[0], viewport[1], host.width, host.height);
     layer = nullptr;
   }
-  std::vector<std::pair<std::string, qx::text::LayoutRect>> areas;
+  std::vector<qx::ui::InterfaceArea> areas;
   host.drawing = true;
   qx::rml::RmlPainter painter(batcher, *host.fonts, host.images.get());
   if (underInterface) {
@@ -336,8 +336,20 @@ void DrawContextWith(qx::rml::Context& context, bool underInterface, RmlInterfac
       if (!batcher.PieceBounds(l, t, r, b)) continue;
       const int left = static_cast<int>(l / sx), top = static_cast<int>(t / sy);
       const qx::text::LayoutRect area{left, top, static_cast<int>(r / sx) + 1 - left, static_cast<int>(b / sy) + 1 - top};
-      qx::ui::NoteInterfaceArea(document->Path(), area);
-      if (layer != nullptr) areas.emplace_back(document->Path(), area);
+      // The HUD's panels at a fixed place count among the HUD's fixed parts.
+      const auto fixed = host.fixedHudPanels.find(document);
+      const bool fixedHudPanel = fixed != host.fixedHudPanels.end();
+      if (fixedHudPanel) {
+        qx::ui::NoteFixedHudPanel(document->Path(), area);
+        if (const qx::text::LayoutRect& logged = fixed->second; logged.x != area.x || logged.y != area.y ||
+                                                                logged.width != area.width || logged.height != area.height) {
+          ::ClientLogWrite("[RMLUI] HUD panel %s shown at %d,%d size %d x %d\r\n", document->Path().c_str(), area.x,
+                           area.y, area.width, area.height);
+          fixed->second = area;
+        }
+      } else
+        qx::ui::NoteInterfaceArea(document->Path(), area);
+      if (layer != nullptr) areas.push_back({document->Path(), area, fixedHudPanel});
     }
   }
   host.drawing = false;
@@ -377,6 +389,7 @@ void Shutdown() {
   HostState& host = GetHostState();
   if (!host.active) return;
   host.documents.clear();
+  host.fixedHudPanels.clear();
   RemoveAllClickHandlers();
   ForgetDataModels();
   ReleaseEngine(host);

@@ -17,6 +17,7 @@
 #include "html/rml/RmlFontEngine.h"
 #include "html/rml/RmlPaintCache.h"
 #include "platform/NativeWindowTypes.h"
+#include "text/LayoutRect.h"
 
 namespace qxrml {
 
@@ -43,6 +44,9 @@ struct HostState {
   qx::rml::Context* main = nullptr;
   std::array<ContextSlot, kContextSlotCount> slots{};
   std::unordered_map<std::string, qx::rml::Document*> documents;
+  // The open documents that are HUD panels at a fixed place
+  // (IsFixedHudPanelDocument), each with the area the log last gave it.
+  std::unordered_map<const qx::rml::Document*, qx::text::LayoutRect> fixedHudPanels;
   bool mainHover = false;
   bool drawing = false;
   // The game's program, vertex array and array buffer when the current context draw began.

@@ -332,7 +332,7 @@ bool RmlInterfaceLayer::BeginDrawing(int width, int height) {
   return true;
 }
 
-void RmlInterfaceLayer::FinishDrawing(std::vector<std::pair<std::string, qx::text::LayoutRect>> areas, bool drewAny,
+void RmlInterfaceLayer::FinishDrawing(std::vector<qx::ui::InterfaceArea> areas, bool drewAny,
                                       float left, float top, float right, float bottom) {
   // A draw that samples a texture drawn into makes the software rasteriser
   // finish the frame's work first and wait for it: the held picture is a
@@ -382,7 +382,12 @@ void RmlInterfaceLayer::LayOver(qx::rml::RmlBatcher& batcher) const {
 }
 
 void RmlInterfaceLayer::NoteAgain() const {
-  for (const auto& [name, rect] : areas_) qx::ui::NoteInterfaceArea(name, rect);
+  for (const qx::ui::InterfaceArea& area : areas_) {
+    if (area.fixedHudPanel)
+      qx::ui::NoteFixedHudPanel(area.name, area.rect);
+    else
+      qx::ui::NoteInterfaceArea(area.name, area.rect);
+  }
   if (drewAny_) qx::ui::AddUIDrawnDocumentRect(left_, top_, right_ - left_, bottom_ - top_);
 }
 

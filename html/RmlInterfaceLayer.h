@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "text/LayoutRect.h"
+#include "ui/WorldOverlayClearance.h"
 
 namespace qx::rml {
 class RmlBatcher;
@@ -59,7 +60,7 @@ class RmlInterfaceLayer {
   bool BeginDrawing(int width, int height);
   // The layer holds the picture just drawn, with what drawing it noted: the
   // interface area of each document and the box around all it drew.
-  void FinishDrawing(std::vector<std::pair<std::string, qx::text::LayoutRect>> areas, bool drewAny, float left,
+  void FinishDrawing(std::vector<qx::ui::InterfaceArea> areas, bool drewAny, float left,
                      float top, float right, float bottom);
   // Whether it holds a picture of the size.
   bool Holds(int width, int height) const { return holds_ && width == width_ && height == height_; }
@@ -125,7 +126,7 @@ class RmlInterfaceLayer {
   int copyWidth_ = 0, copyHeight_ = 0;
   int width_ = 0, height_ = 0;
   bool holds_ = false;
-  std::vector<std::pair<std::string, qx::text::LayoutRect>> areas_;
+  std::vector<qx::ui::InterfaceArea> areas_;
   std::vector<const qx::rml::Document*> shown_;
   bool drewAny_ = false;
   float left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;

@@ -452,6 +452,47 @@ bool CNewUIObjManager::LeastCoveringPlaceFor(float width, float height, const st
   return true;
 }
 
+bool CNewUIObjManager::PlaceCoveringLeastOf(float width, float height, const std::array<float, 4>& area,
+                                            const std::vector<unsigned>& except, float& x, float& y,
+                                            const std::vector<std::array<float, 4>>& taken,
+                                            const std::vector<std::array<float, 4>>& covered) const {
+  const float firstX = area[0], firstY = area[1], lastX = area[2] - width, lastY = area[3] - height;
+  if (lastX < firstX || lastY < firstY) return false;
+  const auto overlap = [&](const std::array<float, 4>& piece, float left, float top) {
+    const float w = std::min(piece[2], left + width) - std::max(piece[0], left);
+    const float h = std::min(piece[3], top + height) - std::max(piece[1], top);
+    return w > 0 && h > 0 ? w * h : 0.0f;
+  };
+  const float wantX = std::clamp(x, firstX, lastX), wantY = std::clamp(y, firstY, lastY);
+  bool found = false;
+  float best = 0, bestX = 0, bestY = 0, bestDistance = 0;
+  const auto consider = [&](float left, float top) {
+    for (const auto& t : taken)
+      if (overlap(t, left, top) > 0) return;
+    float cost = 0;
+    for (const auto& piece : covered) cost += overlap(piece, left, top);
+    const float distance = (left - wantX) * (left - wantX) + (top - wantY) * (top - wantY);
+    if (found && (cost > best || (cost == best && distance >= bestDistance))) return;
+    if (ShownWindowOver(left, top, width, height, except) != nullptr || OpenBoxOver(left, top, width, height)) return;
+    found = true;
+    best = cost;
+    bestX = left, bestY = top, bestDistance = distance;
+  };
+  consider(wantX, wantY);
+  constexpr float kStep = 8;
+  for (float top = firstY;; top = std::min(top + kStep, lastY)) {
+    for (float left = firstX;; left = std::min(left + kStep, lastX)) {
+      consider(left, top);
+      if (left >= lastX) break;
+    }
+    if (top >= lastY) break;
+  }
+  if (!found) return false;
+  x = bestX;
+  y = bestY;
+  return true;
+}
+
 std::vector<std::array<float, 4>> CNewUIObjManager::HudFixedAreas() const {
   std::vector<std::array<float, 4>> areas;
   const INewUIBase* boxes = &CNewUIMessageBoxMng::GetInstance();
@@ -469,12 +510,19 @@ std::vector<std::array<float, 4>> CNewUIObjManager::HudFixedAreas() const {
       if (r->documents.empty()) areas.push_back({r->docLeft, r->docTop, r->docRight, r->docBottom});
     }
   }
+  for (const FixedHudPanelArea& part : HudPartsComingAndGoing()) areas.push_back(part.area);
+  return areas;
+}
+
+std::vector<FixedHudPanelArea> CNewUIObjManager::HudPartsComingAndGoing() const {
   // The hunting log is no window here, but it keeps its place at the right
-  // edge while the helper runs.
+  // edge while the helper runs; the HTML panels are drawn over the windows.
+  std::vector<FixedHudPanelArea> parts;
   std::array<float, 4> log{};
   if (const IInstantHuntingLog* hunting = GetInstantHuntingLog(); hunting != nullptr && hunting->ShownArea(log))
-    areas.push_back(log);
-  return areas;
+    parts.push_back({"the hunting log", log});
+  for (FixedHudPanelArea& panel : FixedHudPanelsShown()) parts.push_back(std::move(panel));
+  return parts;
 }
 
 std::vector<float> CNewUIObjManager::ShownWindowsLayout(const std::vector<unsigned>& except) const {

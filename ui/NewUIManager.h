@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/RaisedWindow.h"
+#include "ui/WorldOverlayClearance.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -127,12 +128,25 @@ class CNewUIObjManager {
   bool LeastCoveringPlaceFor(float width, float height, const std::array<float, 4>& area,
                              const std::vector<unsigned>& except, float& x, float& y,
                              const std::vector<std::array<float, 4>>& taken) const;
+  // Where a window that finds no place clear of both the shown windows and
+  // the `covered` rectangles (the HUD's fixed parts) goes: the place inside
+  // the area, clear of the shown windows (but those of the ids), of the open
+  // message box and of `taken`, that covers the least of `covered`; of equal
+  // places the nearest to (x, y). False, (x, y) unchanged, when none is clear.
+  bool PlaceCoveringLeastOf(float width, float height, const std::array<float, 4>& area,
+                            const std::vector<unsigned>& except, float& x, float& y,
+                            const std::vector<std::array<float, 4>>& taken,
+                            const std::vector<std::array<float, 4>>& covered) const;
   // What the HUD keeps at fixed places on the screen, as each piece last drew
   // (left, top, right, bottom in UI units): the top bar with its buttons, the
   // ammunition line, the quest tracker, the main frame at the bottom, and the
-  // hunting log while the helper runs. The windows the player may drag (the
-  // party list) are windows here, not HUD.
+  // parts that come and go below. The windows the player may drag (the party
+  // list) are windows here, not HUD.
   std::vector<std::array<float, 4>> HudFixedAreas() const;
+  // The HUD's fixed parts that come and go, as they last drew: the hunting
+  // log while the helper runs and the HTML panels of the HUD (the helper's
+  // badge under the top bar), each with the name the log gives it.
+  std::vector<FixedHudPanelArea> HudPartsComingAndGoing() const;
   // What the free place searches above look at, but the windows of the
   // ids: each shown window's area as it last drew it and the open message
   // box's. Two equal layouts give the same free place, so a window that

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +20,6 @@
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/FriendMenu.h"
-#include "ui/InstantHuntingLogSeam.h"
 #include "ui/InterfaceNames.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
@@ -93,13 +91,23 @@ std::array<float, 4> PlacementArea() {
   return {8, 8, std::floor(client::GetScreenWidth()) - 8, std::floor(client::GetScreenHeight()) - margin - 8};
 }
 
+// The areas with the HUD's panels drawn over the windows (the helper's
+// badge) added: a window under one has its tabs and buttons hidden, where
+// one over a part drawn under the windows hides only that part.
+std::vector<std::array<float, 4>> WithPanelsOverWindows(std::vector<std::array<float, 4>> areas) {
+  for (const FixedHudPanelArea& panel : FixedHudPanelsShown()) areas.push_back(panel.area);
+  return areas;
+}
+
 // A window that opens where the player did not put it takes a free place,
-// clear of the HUD's fixed parts too (the hunting log the helper shows at
-// the lower right, where the friend window opens); where none is clear of
-// both the windows and the box it takes one clear of the windows, and the
-// box is drawn over it and keeps the input (or one clear of the box, or it
-// stays).
-void PlaceClearOfShownWindows(CUIBaseWindow& window) {
+// clear of the other windows here (its question) and of the HUD's fixed
+// parts too (the hunting log the helper shows at the lower right, where the
+// friend window opens, and its badge under the top bar); where the HUD
+// leaves no such place, the one clear of the windows and of the badge that
+// covers least of the HUD; where none is clear of both the windows and the
+// box it takes one clear of the windows, and the box is drawn over it and
+// keeps the input (or one clear of the box, or it stays).
+void PlaceClearOfShownWindows(CUIBaseWindow& window, const std::vector<std::array<float, 4>>& others) {
   ClampWindowToScreen(window, true, false);
   float x = static_cast<float>(window.GetX()), y = static_cast<float>(window.GetY());
   const auto width = static_cast<float>(window.GetWidth()), height = static_cast<float>(window.GetHeight());
@@ -107,24 +115,34 @@ void PlaceClearOfShownWindows(CUIBaseWindow& window) {
   CNewUISystem* system = CNewUISystem::GetInstance();
   const CNewUIObjManager* interface = system != nullptr ? system->GetWindowManager() : nullptr;
   const bool clearOfHud =
-      interface != nullptr && interface->FreePlaceFor(width, height, PlacementArea(), except, x, y, interface->HudFixedAreas());
+      interface != nullptr &&
+      interface->PlaceCoveringLeastOf(width, height, PlacementArea(), except, x, y, WithPanelsOverWindows(others),
+                                      interface->HudFixedAreas());
   if (!clearOfHud && !TakeFreePlaceForOpening(width, height, except, x, y)) return;
   window.SetPosition(static_cast<int>(x), static_cast<int>(y));
   window.Relayout();
 }
 
-// The hunting log came up under the window (left, top, right, bottom) since
-// the last look: it overlaps the window where it did not stand then (the
-// helper started, or the log unfolded). A log that stands as it stood is no
-// news, so a window the player drags over it stays.
-bool HuntingLogCameUpUnder(const std::array<float, 4>& window, const std::optional<std::array<float, 4>>& now,
-                           const std::optional<std::array<float, 4>>& before) {
+// The HUD's part that came up under the window (left, top, right, bottom)
+// since the last look, or null: it overlaps the window where it did not
+// stand then (the helper started and its log and badge showed, or the log
+// unfolded). A part that stands as it stood is no news, so a window the
+// player drags over it stays.
+const FixedHudPanelArea* HudPartCameUpUnder(const std::array<float, 4>& window, const std::vector<FixedHudPanelArea>& now,
+                                            const std::vector<FixedHudPanelArea>& before) {
   const auto overlap = [](const std::array<float, 4>& a, const std::array<float, 4>& b, std::array<float, 4>& out) {
     out = {std::max(a[0], b[0]), std::max(a[1], b[1]), std::min(a[2], b[2]), std::min(a[3], b[3])};
     return out[0] < out[2] && out[1] < out[3];
   };
-  std::array<float, 4> under{}, old{};
-  return now.has_value() && overlap(*now, window, under) && !(before.has_value() && overlap(*before, under, old));
+  for (const FixedHudPanelArea& part : now) {
+    std::array<float, 4> under{}, old{};
+    if (!overlap(part.area, window, under)) continue;
+    const auto stood = std::find_if(before.begin(), before.end(), [&](const FixedHudPanelArea& b) {
+      return b.name == part.name && overlap(b.area, under, old);
+    });
+    if (stood == before.end()) return &part;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -134,6 +152,14 @@ bool TakeFreePlaceForOpening(float width, float height, const std::vector<unsign
   if (system == nullptr) return false;
   const std::array<float, 4> area = PlacementArea();
   const CNewUIObjManager& windows = *system->GetWindowManager();
+  // Its own place, where nothing stands, it keeps: the options window in
+  // the middle of the screen, the room list at the top right. Sent off it,
+  // it does not land over the top bar or the hunting log, nor under the
+  // helper's badge, where a place clear of them is, else covers least of
+  // them.
+  if ((windows.ShownWindowOver(x, y, width, height, except) != nullptr || windows.OpenBoxOver(x, y, width, height)) &&
+      windows.PlaceCoveringLeastOf(width, height, area, except, x, y, WithPanelsOverWindows({}), windows.HudFixedAreas()))
+    return true;
   // Clear of both; else clear of the windows, under the box that waits for
   // an answer (drawn over it, it goes with one click, where two windows over
   // each other stay so); else clear of the box.
@@ -269,12 +295,10 @@ void CUIWindowMgr::KeepClearOfInterfaceWindows() {
   std::vector<float> layout = interface.ShownWindowsLayout(except);
   layout.push_back(std::floor(client::GetScreenWidth()));
   layout.push_back(std::floor(client::GetScreenHeight()));
-  // The hunting log comes and goes with the helper.
-  std::optional<std::array<float, 4>> huntingLog;
-  if (std::array<float, 4> shown{}; GetInstantHuntingLog() != nullptr && GetInstantHuntingLog()->ShownArea(shown))
-    huntingLog = shown;
-  layout.push_back(huntingLog.has_value() ? 1.0f : 0.0f);
-  if (huntingLog.has_value()) layout.insert(layout.end(), huntingLog->begin(), huntingLog->end());
+  // The hunting log and the helper's badge come and go with the helper.
+  std::vector<FixedHudPanelArea> hudParts = interface.HudPartsComingAndGoing();
+  layout.push_back(static_cast<float>(hudParts.size()));
+  for (const FixedHudPanelArea& part : hudParts) layout.insert(layout.end(), part.area.begin(), part.area.end());
   // A window here that opens (or comes back from the bar) looks too: the
   // friend window the greeting opens under the bag open before it.
   for (uint32_t id : stacking_)
@@ -283,7 +307,7 @@ void CUIWindowMgr::KeepClearOfInterfaceWindows() {
   if (interfaceLayoutKnown_ && layout == interfaceLayout_) return;
   interfaceLayout_ = std::move(layout);
   interfaceLayoutKnown_ = true;
-  const std::optional<std::array<float, 4>> huntingLogBefore = std::exchange(huntingLogArea_, huntingLog);
+  const std::vector<FixedHudPanelArea> hudPartsBefore = std::exchange(hudParts_, hudParts);
   const std::array<float, 4> area = PlacementArea();
   const std::vector<std::array<float, 4>> hud = interface.HudFixedAreas();
   bool moved = false;
@@ -293,28 +317,25 @@ void CUIWindowMgr::KeepClearOfInterfaceWindows() {
     const auto width = static_cast<float>(window->GetWidth()), height = static_cast<float>(window->GetHeight());
     float x = static_cast<float>(window->GetX()), y = static_cast<float>(window->GetY());
     const INewUIBase* over = interface.ShownWindowOver(x, y, width, height, except);
-    // The hunting log shown under it since the last look (the helper
+    // A part of the HUD shown under it since the last look (the helper
     // started) moves it as a window shown over it does.
-    if (over == nullptr && !HuntingLogCameUpUnder({x, y, x + width, y + height}, huntingLog, huntingLogBefore)) continue;
-    const std::string what = over != nullptr ? GetLayoutPanelName(interface.IdOf(over)) : std::string("the hunting log");
+    const FixedHudPanelArea* cameUp =
+        over == nullptr ? HudPartCameUpUnder({x, y, x + width, y + height}, hudParts, hudPartsBefore) : nullptr;
+    if (over == nullptr && cameUp == nullptr) continue;
+    const std::string what = over != nullptr ? GetLayoutPanelName(interface.IdOf(over)) : cameUp->name;
     // The other windows here where they stand now (one moved before counts at its new place).
-    std::vector<std::array<float, 4>> taken;
-    for (uint32_t otherId : stacking_) {
-      const CUIBaseWindow* other = otherId != id ? FindWindow(otherId) : nullptr;
-      if (other == nullptr || !IsShown(*other)) continue;
-      const auto ox = static_cast<float>(other->GetX()), oy = static_cast<float>(other->GetY());
-      taken.push_back({ox, oy, ox + static_cast<float>(other->GetWidth()), oy + static_cast<float>(other->GetHeight())});
-    }
+    const std::vector<std::array<float, 4>> taken = ShownAreasBut(id);
     // Clear of the windows, of its question and of the HUD's fixed parts (the
     // top bar's buttons and the ammunition line stay whole); else, still clear
     // of the HUD, where it hides least of what the player opened last; only
-    // when the HUD leaves no such place may it reach over the HUD too. Its
-    // own question stays in sight either way.
+    // when the HUD leaves no such place may it reach over the HUD too, as
+    // little as it can and never under the badge drawn over it. Its own
+    // question stays in sight either way.
     std::vector<std::array<float, 4>> keptClear = taken;
     for (const auto& piece : hud) keptClear.push_back(piece);
     bool free = interface.FreePlaceFor(width, height, area, except, x, y, keptClear);
     if (!free && !interface.LeastCoveringPlaceFor(width, height, area, except, x, y, keptClear) &&
-        !(free = interface.FreePlaceFor(width, height, area, except, x, y, taken)) &&
+        !(free = interface.PlaceCoveringLeastOf(width, height, area, except, x, y, WithPanelsOverWindows(taken), hud)) &&
         !interface.LeastCoveringPlaceFor(width, height, area, except, x, y, taken)) {
       ClientLogWrite("[FRIEND] window %u stays %s %s: no place clear of its question\r\n", static_cast<unsigned>(id),
                      over != nullptr ? "under" : "over", what.c_str());
@@ -330,6 +351,17 @@ void CUIWindowMgr::KeepClearOfInterfaceWindows() {
   }
   // The windows that open in this pass before these draw again keep clear of their new places.
   if (moved) NoteShownArea();
+}
+
+std::vector<std::array<float, 4>> CUIWindowMgr::ShownAreasBut(uint32_t id) const {
+  std::vector<std::array<float, 4>> areas;
+  for (uint32_t otherId : stacking_) {
+    const CUIBaseWindow* other = otherId != id ? FindWindow(otherId) : nullptr;
+    if (other == nullptr || !IsShown(*other)) continue;
+    const auto ox = static_cast<float>(other->GetX()), oy = static_cast<float>(other->GetY());
+    areas.push_back({ox, oy, ox + static_cast<float>(other->GetWidth()), oy + static_cast<float>(other->GetHeight())});
+  }
+  return areas;
 }
 
 void CUIWindowMgr::NoteShownArea() const {
@@ -661,7 +693,7 @@ void CUIWindowMgr::ShowSocialWindow(int x, int y) {
     const uint32_t id = AddWindow(kWindowKindFriend, saved ? savedGeometry_.x : x, saved ? savedGeometry_.y : y,
                                   title.c_str(), 0, 0);
     if (CUIBaseWindow* opened = id != 0 ? FindWindow(id) : nullptr) {
-      if (!saved) PlaceClearOfShownWindows(*opened);
+      if (!saved) PlaceClearOfShownWindows(*opened, ShownAreasBut(id));
       Activate(id);
       RefreshWindowList();
       if (saved) {
@@ -671,7 +703,7 @@ void CUIWindowMgr::ShowSocialWindow(int x, int y) {
         // Its place of last time may lie under a window shown now (the bag
         // kept open over a character switch): it keeps its size and moves to
         // the free place nearest to it.
-        PlaceClearOfShownWindows(*opened);
+        PlaceClearOfShownWindows(*opened, ShownAreasBut(id));
         opened->Relayout();
         audio::PlaySoundEffect(kWindowSound);
         audio::PlaySoundEffect(kSocialOpenSound);

@@ -11,12 +11,12 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "net/NetworkWindowHooks.h"
 #include "ui/kit/MixListBoxes.h"
+#include "ui/WorldOverlayClearance.h"
 #include "ui/kit/UIBaseWindow.h"
 
 namespace qx::ui {
@@ -60,7 +60,9 @@ bool ClampWindowToScreen(CUIBaseWindow& window, bool bottomMargin, bool relayout
 // Where a window of the size that opens where the player did not put it
 // goes (x, y in UI units): where it covers no shown window (but those of the
 // ids) and no open box, as near to its place as there is room, inside the
-// screen above the HUD; where no place is free, the nearest clear of the
+// screen above the HUD, and, when a window or the box sends it off its
+// place, clear of the HUD's fixed parts where such a place is (else
+// covering least of them); where no place is free, the nearest clear of the
 // windows (the box that waits for an answer is drawn over it); where the
 // windows leave none, the nearest clear of the box. False, (x, y) unchanged,
 // when it stays.
@@ -121,11 +123,11 @@ class CUIWindowMgr : public CUIMessage {
 
   // Each shown window that a window of the interface opened (or moved) over
   // it now covers, as the bag or the sheet opened over the friend window or
-  // a letter, or that the hunting log shown since lies under (the helper
-  // started), moves to the free place nearest to it, clear of the others, of
+  // a letter, or that a part of the HUD shown since lies under (the helper
+  // started: its hunting log and its badge), moves to the free place nearest to it, clear of the others, of
   // the HUD's fixed parts and of the other shown windows here (or, where
   // none is, clear of the others alone); it keeps its size. It looks again
-  // only when the windows of the interface or the hunting log stand
+  // only when the windows of the interface or those parts stand
   // otherwise than at its last look, so a window the player drags over them
   // stays where he puts it; a window that opens here looks at once. Once a
   // frame.
@@ -235,8 +237,10 @@ class CUIWindowMgr : public CUIMessage {
   // How the windows of the interface stood at KeepClearOfInterfaceWindows' last look.
   std::vector<float> interfaceLayout_;
   bool interfaceLayoutKnown_ = false;
-  // Where the hunting log stood at that look, while it was shown.
-  std::optional<std::array<float, 4>> huntingLogArea_;
+  // The areas of the shown windows here but the one of the id, where they stand.
+  std::vector<std::array<float, 4>> ShownAreasBut(uint32_t id) const;
+  // Where the HUD's parts that come and go stood at that look.
+  std::vector<FixedHudPanelArea> hudParts_;
   int refuseChat_ = 0;
   int savedTab_ = 0;
   int friendServiceMode_ = 1;

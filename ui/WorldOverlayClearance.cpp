@@ -18,6 +18,7 @@ namespace {
 struct ClearanceState {
   std::vector<InterfaceArea> obstacles;
   std::vector<InterfaceArea> noted;
+  bool notedSinceTaken = false;  // the interface drew since BeginWorldOverlays
   bool on = true;
 };
 
@@ -56,9 +57,12 @@ void BeginWorldOverlays() {
       if (area.rect.width > 0 && area.rect.height > 0) s.obstacles.push_back({area.name, area.rect});
   for (InterfaceArea& area : s.noted) s.obstacles.push_back(std::move(area));
   s.noted.clear();
+  s.notedSinceTaken = false;
 }
 
-void NoteInterfaceArea(std::string_view name, const text::LayoutRect& rect) {
+namespace {
+
+void NoteArea(std::string_view name, const text::LayoutRect& rect, bool fixedHudPanel) {
   if (rect.width <= 0 || rect.height <= 0) return;
   std::vector<InterfaceArea>& noted = Clearance().noted;
   // Only the world's frames take the noted panels; the login and character
@@ -66,12 +70,35 @@ void NoteInterfaceArea(std::string_view name, const text::LayoutRect& rect) {
   // half goes once the list is long (a frame notes a few dozen).
   if (noted.size() >= kNotedAreaLimit)
     noted.erase(noted.begin(), noted.begin() + static_cast<std::ptrdiff_t>(kNotedAreaLimit / 2));
-  noted.push_back({std::string(name), rect});
+  noted.push_back({std::string(name), rect, fixedHudPanel});
+  Clearance().notedSinceTaken = true;
 }
 
-void ForgetNotedInterfaceAreas() { Clearance().noted.clear(); }
+}  // namespace
+
+void NoteInterfaceArea(std::string_view name, const text::LayoutRect& rect) { NoteArea(name, rect, false); }
+
+void NoteFixedHudPanel(std::string_view name, const text::LayoutRect& rect) { NoteArea(name, rect, true); }
+
+void ForgetNotedInterfaceAreas() {
+  Clearance().noted.clear();
+  Clearance().notedSinceTaken = false;
+}
 
 const std::vector<InterfaceArea>& WorldOverlayObstacles() { return Clearance().obstacles; }
+
+std::vector<FixedHudPanelArea> FixedHudPanelsShown() {
+  // What the interface drew last: the panels noted since the overlays took
+  // theirs, once it drew, so a window placed before the next frame's
+  // overlays keeps clear of a badge that just showed.
+  const ClearanceState& s = Clearance();
+  std::vector<FixedHudPanelArea> panels;
+  for (const InterfaceArea& a : s.notedSinceTaken ? s.noted : s.obstacles)
+    if (a.fixedHudPanel)
+      panels.push_back({a.name, {static_cast<float>(a.rect.x), static_cast<float>(a.rect.y),
+                                 static_cast<float>(a.rect.x + a.rect.width), static_cast<float>(a.rect.y + a.rect.height)}});
+  return panels;
+}
 
 bool WorldOverlayClear(float x, float y, float width, float height) {
   if (!Clearance().on) return true;

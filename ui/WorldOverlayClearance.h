@@ -9,6 +9,7 @@
 // over …").
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -28,6 +29,12 @@ void BeginWorldOverlays();
 // until the world takes them.
 inline constexpr size_t kNotedAreaLimit = 4096;
 void NoteInterfaceArea(std::string_view name, const text::LayoutRect& rect);
+// A panel of a floor above at a fixed place of the HUD (the helper's badge
+// under the top bar), noted as NoteInterfaceArea does each frame it shows:
+// the overlays keep clear of it, and it counts among the HUD's fixed parts,
+// which the windows opened or moved where the player did not put them keep
+// clear of.
+void NoteFixedHudPanel(std::string_view name, const text::LayoutRect& rect);
 // Forgets the panels noted so far: a world entry drops those of the login and
 // character screens, which no world frame took.
 void ForgetNotedInterfaceAreas();
@@ -35,8 +42,17 @@ void ForgetNotedInterfaceAreas();
 struct InterfaceArea {
   std::string name;
   text::LayoutRect rect;
+  bool fixedHudPanel = false;  // noted by NoteFixedHudPanel
 };
 const std::vector<InterfaceArea>& WorldOverlayObstacles();
+// The fixed HUD panels the interface drew last (left, top, right, bottom in
+// UI units), by name: those noted since the last BeginWorldOverlays once
+// any area was, else those it took.
+struct FixedHudPanelArea {
+  std::string name;
+  std::array<float, 4> area;
+};
+std::vector<FixedHudPanelArea> FixedHudPanelsShown();
 
 // Whether an overlay at the rectangle (window pixels) lies clear of the
 // interface, so it may be drawn.

@@ -25,6 +25,7 @@
 #include "platform/WindowMessages.h"
 #include "tests/graphics/GLTestContext.h"
 #include "ui/BoxDocumentHost.h"
+#include "ui/WorldOverlayClearance.h"
 #include "ui/character/AddPointsPanel.h"
 #include "ui/inventory/StackSplitBox.h"
 #include "ui/hud/HudDocumentHost.h"
@@ -1216,4 +1217,57 @@ TEST_F(RmlHostPixels, AGlTexRegionOfAGeneratedTextureLoadsAtItsSizeWithTheExpect
   glDeleteTextures(1, &other);
 }
 
+// The helper's badge is a HUD panel at a fixed place: drawn outside any
+// window, it is noted among the HUD's fixed parts (with its area in UI
+// units), whether the frame draws the documents, draws them into the kept
+// picture or lays the kept picture over again; a document beside it that is
+// no such panel is only an area the overlays keep clear of, and the badge,
+// once hidden, is none.
+TEST_F(RmlHostPixels, TheBadgeCountsAmongTheHudsFixedPartsInEveryWayTheFrameIsDrawn) {
+  qxrml::RegisterInlineDocument("AutoStatus",
+                                "<rml><head><style>body { display: block; width: 100%; height: 100%; }"
+                                " #b { display: block; position: absolute; left: 40px; top: 30px; width: 60px; height: 20px;"
+                                " background-color: #7a1e14; }</style></head><body><div id='b'/></body></rml>");
+  qxrml::RegisterInlineDocument("Beside",
+                                "<rml><head><style>body { display: block; width: 100%; height: 100%; }"
+                                " #p { display: block; position: absolute; left: 200px; top: 150px; width: 50px; height: 40px;"
+                                " background-color: #14407a; }</style></head><body><div id='p'/></body></rml>");
+  ASSERT_NE(qxrml::OpenDocument("AutoStatus", true), nullptr);
+  ASSERT_NE(qxrml::OpenDocument("Beside", true), nullptr);
+  const struct {
+    const char* how;
+    qxrml::MainContextLayer use;
+  } frames[] = {
+      {"drawn", qxrml::MainContextLayer::kNone},
+      {"drawn into the kept picture", qxrml::MainContextLayer::kDraw},
+      {"kept and drawn into the picture", qxrml::MainContextLayer::kReuse},
+      {"the kept picture laid over again", qxrml::MainContextLayer::kReuse},
+  };
+  for (const auto& frame : frames) {
+    SCOPED_TRACE(frame.how);
+    qx::ui::ForgetNotedInterfaceAreas();
+    LayerPicture(frame.use);
+    qx::ui::BeginWorldOverlays();
+    const std::vector<qx::ui::FixedHudPanelArea> fixed = qx::ui::FixedHudPanelsShown();
+    ASSERT_EQ(fixed.size(), 1u);
+    EXPECT_NE(fixed[0].name.find("AutoStatus"), std::string::npos) << fixed[0].name;
+    EXPECT_NEAR(fixed[0].area[0], 40, 1);
+    EXPECT_NEAR(fixed[0].area[1], 30, 1);
+    EXPECT_NEAR(fixed[0].area[2], 100, 1);
+    EXPECT_NEAR(fixed[0].area[3], 50, 1);
+    const auto beside = std::find_if(qx::ui::WorldOverlayObstacles().begin(), qx::ui::WorldOverlayObstacles().end(),
+                                     [](const qx::ui::InterfaceArea& a) { return a.name.find("Beside") != std::string::npos; });
+    ASSERT_NE(beside, qx::ui::WorldOverlayObstacles().end()) << "the other document is no area of the interface";
+    EXPECT_FALSE(beside->fixedHudPanel);
+  }
+  qxrml::ShowDocument("AutoStatus", false);
+  qx::ui::ForgetNotedInterfaceAreas();
+  Frame();
+  qx::ui::BeginWorldOverlays();
+  EXPECT_TRUE(qx::ui::FixedHudPanelsShown().empty()) << "the hidden badge";
+  qx::ui::ForgetNotedInterfaceAreas();
+  qx::ui::BeginWorldOverlays();
+}
+
 }  // namespace rml_host_pixel_test
+

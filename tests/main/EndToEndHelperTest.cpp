@@ -234,9 +234,10 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
 
 // The greeting opens the friend window at the lower right with the friend's
 // question at the left; a middle click then starts the helper, whose hunting
-// log comes up at that same corner under the friend window. The friend
-// window moves clear of the log and of its question, and the log's plate
-// shows where the friend window stood.
+// log comes up at that same corner under the friend window, and its badge
+// under the top bar. The friend window moves clear of the log, of its
+// question and of the badge (drawn over the windows, it hid the window's
+// tabs), and the log's plate shows where the friend window stood.
 TEST_F(EndToEndHelper, TheFriendWindowMovesClearOfTheHuntingLogTheHelperShowsUnderIt) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
@@ -273,9 +274,31 @@ TEST_F(EndToEndHelper, TheFriendWindowMovesClearOfTheHuntingLogTheHelperShowsUnd
       << moved;
   EXPECT_EQ(ox, fx) << moved;
   EXPECT_EQ(oy, fy) << moved;
-  EXPECT_FALSE(overlaps(nx, ny, fw, fh, lx, ly, lw, lh)) << moved << ": over the log at " << lx << "," << ly;
   EXPECT_FALSE(overlaps(nx, ny, fw, fh, qx, qy, 150, 100)) << moved << ": over its question";
   EXPECT_EQ(Count("[FRIEND] friend request of Corvo asked at"), 1u) << Log();
+  // The helper's badge under the top bar is drawn over the windows: the
+  // friend window keeps clear of it too, where the log sent it or moved on
+  // again once the badge showed under it.
+  const std::string badgeShown = "[RMLUI] HUD panel Data/UI/AutoStatus.rml shown at";
+  ASSERT_TRUE(WaitForLog(badgeShown, kStepLimit)) << "the helper's badge never showed\n" << Log();
+  int bx = 0, by = 0, bw = 0, bh = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith(badgeShown).c_str(), "[RMLUI] HUD panel Data/UI/AutoStatus.rml shown at %d,%d size %d x %d",
+                        &bx, &by, &bw, &bh),
+            4);
+  if (overlaps(nx, ny, fw, fh, bx, by, bw, bh)) {
+    ASSERT_TRUE(WaitForLog("Data/UI/AutoStatus.rml from", kStepLimit)) << "the friend window stayed under the badge\n" << Log();
+    const std::string again = LastLineWith("Data/UI/AutoStatus.rml from");
+    ASSERT_EQ(std::sscanf(again.substr(again.find(" from ")).c_str(), " from %d,%d to %d,%d", &ox, &oy, &nx, &ny), 4)
+        << again;
+  }
+  EXPECT_FALSE(overlaps(nx, ny, fw, fh, bx, by, bw, bh)) << "at " << nx << "," << ny << ": under the badge at " << bx << ","
+                                                         << by << "\n" << Log();
+  EXPECT_FALSE(overlaps(nx, ny, fw, fh, qx, qy, 150, 100)) << "at " << nx << "," << ny << ": over its question";
+  // Here the question, the badge and the log leave no place clear of all
+  // three: the log's figures stay in sight, with no more of it under the
+  // window than its plate's rim (6 units) and a step of the search (8).
+  EXPECT_TRUE(!overlaps(nx, ny, fw, fh, lx, ly, lw, lh) || nx + fw - lx <= 14)
+      << "at " << nx << "," << ny << ": over the log at " << lx << "," << ly;
 
   // What the player sees: the log's plate (its gold rim round its wine-dark face) where the friend window stood.
   const qx::client::UiScaleResult ui = HudLookSixScale();

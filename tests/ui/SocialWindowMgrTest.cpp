@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "text/GlobalText.h"
 #include "tools/writers/SampleTexts.h"
 #include "ui/UIWindowPlacement.h"
+#include "ui/WorldOverlayClearance.h"
 #include "ui/InstantHuntingLogSeam.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/InstantHuntingLog.h"
@@ -709,7 +711,11 @@ TEST_F(SocialWindowMgrTest, AWindowMovedOffTheMasterTreeKeepsClearOfTheHudsFixed
 // or the helper starts while it stands there with its question (as the
 // greeting asks it, at 8,332), the log keeps its place and the friend
 // window stands clear of it, of its question and of the HUD's other fixed
-// parts. The log measures as the play's fonts measured it, 268 x 217.
+// parts. The log measures as the play's fonts measured it, 268 x 217. The
+// helper's badge, an HTML panel under the top bar drawn over the windows,
+// is such a part too: with the question at the left and the log at the
+// right, the place left at the top middle lay under it, which hid the
+// friend window's tabs.
 TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheHuntingLogInEitherOrder) {
   using Rect = std::array<float, 4>;  // left, top, right, bottom
   constexpr unsigned kMainFrame = 53, kDurabilityBox = 55, kPartyList = 42;
@@ -718,12 +724,19 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheHuntingLogInEitherOrde
     const char* name;
     float width, height;  // the screen
     Order order;
+    bool questionFirst;  // the question stands at the left before the window opens
+    // How wide a strip of the log's left rim it may cover: at 800 x 600 the
+    // question, the badge and the log leave no place clear of all three, and
+    // the place that covers least of the HUD lies within a step of the search.
+    float logStrip;
   };
   const Case cases[] = {
-      {"At800x600OpenedWhileTheHelperRuns", 800, 600, Order::kOpenedWhileTheHelperRuns},
-      {"At800x600HelperStartedWhileOpen", 800, 600, Order::kHelperStartedWhileOpen},
-      {"At1024x768OpenedWhileTheHelperRuns", 1024, 768, Order::kOpenedWhileTheHelperRuns},
-      {"At1024x768HelperStartedWhileOpen", 1024, 768, Order::kHelperStartedWhileOpen},
+      {"At800x600OpenedWhileTheHelperRuns", 800, 600, Order::kOpenedWhileTheHelperRuns, false, 0},
+      {"At800x600OpenedWithItsQuestionAtTheLeftWhileTheHelperRuns", 800, 600, Order::kOpenedWhileTheHelperRuns, true, 8},
+      {"At800x600HelperStartedWhileOpen", 800, 600, Order::kHelperStartedWhileOpen, true, 8},
+      {"At1024x768OpenedWhileTheHelperRuns", 1024, 768, Order::kOpenedWhileTheHelperRuns, false, 0},
+      {"At1024x768OpenedWithItsQuestionAtTheLeftWhileTheHelperRuns", 1024, 768, Order::kOpenedWhileTheHelperRuns, true, 0},
+      {"At1024x768HelperStartedWhileOpen", 1024, 768, Order::kHelperStartedWhileOpen, true, 0},
   };
   hud::CInstantHuntingLog& log = hud::CInstantHuntingLog::GetInstance();
   bool running = false;
@@ -732,6 +745,8 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheHuntingLogInEitherOrde
     ~KeptHooks() {
       hud::CInstantHuntingLog::GetInstance().Reset();
       SetInstantHuntingLog(nullptr);
+      ForgetNotedInterfaceAreas();
+      BeginWorldOverlays();
       hud::GetHudNeighbourHooks().helperRunning = helperRunning;
       GetKitNeighbourHooks().hudLook = hudLook;
       client::FontGeneration = fontGeneration;
@@ -750,6 +765,8 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheHuntingLogInEitherOrde
     test::TempGameFolder folder;
     play.screen = {c.width, c.height};
     ASSERT_TRUE(play.LoadMainSceneOnIt());
+    ForgetNotedInterfaceAreas();
+    BeginWorldOverlays();  // no badge yet
     SetInstantHuntingLog(&log);
     hud::GetHudNeighbourHooks().helperRunning = [&running] { return running; };
     GetKitNeighbourHooks().hudLook = [] { return 6; };
@@ -767,22 +784,32 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheHuntingLogInEitherOrde
     INewUIBase* party = system.GetWindowManager()->FindUIObj(kPartyList);
     ASSERT_NE(party, nullptr);
     NoteUIWindowOpeningArea(party, partyList);
-    // The middle click: the helper runs and its log draws.
+    // The badge as the play's HTML layer drew it: 42 % in, 72 down, 16 % wide.
+    const Rect badge{std::floor(W * 0.42f), 72, std::floor(W * 0.42f) + std::floor(W * 0.16f), 98};
+    // The middle click: the helper runs, its log draws and its badge shows
+    // (noted as the HTML layer drew it, taken at the next frame's start).
     const auto startHelper = [&] {
       running = true;
       log.Start();
       log.SetCollapsedForTest(false);
       log.Render();
+      NoteFixedHudPanel("Data/UI/AutoStatus.rml", {static_cast<int>(badge[0]), static_cast<int>(badge[1]),
+                                                   static_cast<int>(badge[2] - badge[0]), static_cast<int>(badge[3] - badge[1])});
+      BeginWorldOverlays();
     };
-    if (c.order == Order::kOpenedWhileTheHelperRuns) startHelper();
-    Manager().ShowSocialWindow(static_cast<int>(W) - 250, static_cast<int>(c.height) - 221);
-    CUIBaseWindow* window = Manager().FindWindow(Manager().FriendWindowId());
-    ASSERT_NE(window, nullptr);
     const CUIBaseWindow* asked = nullptr;
-    if (c.order == Order::kHelperStartedWhileOpen) {
+    const auto askQuestion = [&] {
       const uint32_t question = Manager().AddWindow(kWindowKindQuestion, 8, 332, "Pergunta", 0, kAddWindowNoClashPlacement);
       ASSERT_NE(question, 0u);
       asked = Manager().FindWindow(question);
+    };
+    if (c.order == Order::kOpenedWhileTheHelperRuns) startHelper();
+    if (c.questionFirst && c.order == Order::kOpenedWhileTheHelperRuns) ASSERT_NO_FATAL_FAILURE(askQuestion());
+    Manager().ShowSocialWindow(static_cast<int>(W) - 250, static_cast<int>(c.height) - 221);
+    CUIBaseWindow* window = Manager().FindWindow(Manager().FriendWindowId());
+    ASSERT_NE(window, nullptr);
+    if (c.order == Order::kHelperStartedWhileOpen) {
+      ASSERT_NO_FATAL_FAILURE(askQuestion());
       Manager().KeepClearOfInterfaceWindows();
       startHelper();
     }
@@ -795,10 +822,11 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheHuntingLogInEitherOrde
     const std::string at = std::to_string(window->GetX()) + "," + std::to_string(window->GetY());
     EXPECT_EQ(window->GetWidth(), 370);
     EXPECT_EQ(window->GetHeight(), 238);
-    EXPECT_EQ(covered(*window, logArea), 0.0f) << "at " << at << ": over the hunting log at " << logArea[0] << ","
-                                              << logArea[1];
+    EXPECT_LE(covered(*window, logArea), c.logStrip * (logArea[3] - logArea[1]))
+        << "at " << at << ": over the hunting log at " << logArea[0] << "," << logArea[1];
     for (const Rect& part : {topBar, locationBox, questTracker, ammunitionLine})
       EXPECT_EQ(covered(*window, part), 0.0f) << "at " << at << ": over the HUD at " << part[0] << "," << part[1];
+    EXPECT_EQ(covered(*window, badge), 0.0f) << "at " << at << ": under the helper's badge";
     if (asked != nullptr) {
       const Rect asks{static_cast<float>(asked->GetX()), static_cast<float>(asked->GetY()),
                       static_cast<float>(asked->GetX() + asked->GetWidth()), static_cast<float>(asked->GetY() + asked->GetHeight())};
@@ -814,6 +842,93 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheHuntingLogInEitherOrde
     EXPECT_EQ(window->GetX(), static_cast<int>(logArea[0]) - 40) << "the place the player dragged it to was taken from him";
     running = false;
     log.Reset();
+    CNewUISystem::Destroy();
+    client::UnregisterUiMetrics(&play.screen);
+  }
+}
+
+// The options window and the duel's room list open at a place of their own
+// (the middle of the screen, the top right corner) and take a free place
+// (TakeFreePlaceForOpening) only when a window stands there. Where nothing
+// stands, they keep their own place, the log under it or not: the player
+// looks for them there. Sent off it, they took the free place nearest to
+// it whatever lay there: over the quest tracker or the hunting log, or
+// under the helper's badge (drawn over the windows); now they keep clear
+// of the HUD's fixed parts as the friend window does. At 1024 x 768, with
+// the helper running, the party list standing where the window opens.
+TEST_F(SocialWindowMgrTest, TheOptionsWindowAndTheRoomListSentOffTheirPlaceKeepClearOfTheHud) {
+  using Rect = std::array<float, 4>;  // left, top, right, bottom
+  constexpr unsigned kMainFrame = 53, kDurabilityBox = 55, kPartyList = 42, kOptionWindow = 35, kRoomList = 62;
+  constexpr float W = 1024, H = 768;
+  struct Case {
+    const char* name;
+    unsigned id;
+    float x, y, width, height;  // its own place (inside the 8 units the screen keeps) and size
+    bool windowThere;           // the party list stands over its own place
+    bool stays;
+  };
+  const Case cases[] = {
+      {"TheOptionsWindowKeepsTheMiddleWithNothingThere", kOptionWindow, 320, 205, 384, 306, false, true},
+      {"TheOptionsWindowSentOffTheMiddleMissesTheLogTheTrackerAndTheBadge", kOptionWindow, 320, 205, 384, 306, true, false},
+      {"TheRoomListKeepsItsCornerWithNothingThere", kRoomList, W - 198, 8, 190, 429, false, true},
+      {"TheRoomListSentOffItsCornerMissesTheTrackerAndTheBadge", kRoomList, W - 198, 8, 190, 429, true, false},
+  };
+  // The log as the helper shows it at the right edge.
+  struct ShownLog final : IInstantHuntingLog {
+    bool IsMouseOver() override { return false; }
+    bool UpdateMouseEvent() override { return true; }
+    bool ShownArea(std::array<float, 4>& area) const override {
+      area = shown;
+      return true;
+    }
+    Rect shown{W - 280, 444, W, 661};
+  } log;
+  struct Kept {
+    ~Kept() {
+      SetInstantHuntingLog(nullptr);
+      ForgetNotedInterfaceAreas();
+      BeginWorldOverlays();
+    }
+  } kept;
+  const Rect topBar{2, 2, 190, 17}, locationBox{W - 155, 2, W - 3, 36}, questTracker{W - 218, 110, W - 4, 206};
+  const Rect ammunitionLine{2, 26, 122, 37}, badge{430, 72, 594, 99};
+  const auto meets = [](const Rect& a, const Rect& b) { return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3]; };
+  PlaysScreen play;
+  play.screen = {W, H};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempGameFolder folder;
+    ASSERT_TRUE(play.LoadMainSceneOnIt());
+    CNewUISystem& system = *CNewUISystem::GetInstance();
+    INewUIBase* frame = system.GetWindowManager()->FindUIObj(kMainFrame);
+    INewUIBase* durability = system.GetWindowManager()->FindUIObj(kDurabilityBox);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(durability, nullptr);
+    NoteUIWindowOpeningPieces(frame, {topBar, locationBox, questTracker});
+    NoteUIWindowOpeningArea(durability, ammunitionLine);
+    SetInstantHuntingLog(&log);
+    NoteFixedHudPanel("Data/UI/AutoStatus.rml", {430, 72, 164, 27});
+    BeginWorldOverlays();
+    const Rect there = c.id == kOptionWindow ? Rect{400, 250, 600, 400} : Rect{W - 190, 8, W - 8, 200};
+    if (c.windowThere) {
+      system.Show(kPartyList);
+      INewUIBase* party = system.GetWindowManager()->FindUIObj(kPartyList);
+      ASSERT_NE(party, nullptr);
+      NoteUIWindowOpeningArea(party, there);
+    }
+    float x = c.x, y = c.y;
+    TakeFreePlaceForOpening(c.width, c.height, {c.id}, x, y);
+    const Rect placed{x, y, x + c.width, y + c.height};
+    const std::string at = std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
+    if (c.stays) {
+      EXPECT_EQ(x, c.x) << "at " << at;
+      EXPECT_EQ(y, c.y) << "at " << at;
+    } else {
+      EXPECT_FALSE(meets(placed, there)) << "at " << at << ": over the window it was sent off";
+      for (const Rect& part : {topBar, locationBox, questTracker, ammunitionLine, log.shown, badge})
+        EXPECT_FALSE(meets(placed, part)) << "at " << at << ": over the HUD at " << part[0] << "," << part[1];
+    }
+    SetInstantHuntingLog(nullptr);
     CNewUISystem::Destroy();
     client::UnregisterUiMetrics(&play.screen);
   }
