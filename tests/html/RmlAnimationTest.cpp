@@ -184,7 +184,9 @@ TEST(RmlInterpolate, BlendsNumbersLengthsColoursTransformsAndGradients) {
       EXPECT_EQ(v, c.expected) << c.name << ": " << v.text;
     }
     std::vector<TransformFunction> functions;
-    if (c.id == PropertyId::Transform) EXPECT_TRUE(ParseTransformList(v.text, functions)) << c.name << ": " << v.text;
+    if (c.id == PropertyId::Transform) {
+      EXPECT_TRUE(ParseTransformList(v.text, functions)) << c.name << ": " << v.text;
+    }
   }
 }
 

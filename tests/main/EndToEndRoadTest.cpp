@@ -286,8 +286,8 @@ TEST_P(EndToEndRoadReopenedLogin, EveryOpeningOfTheLoginCardTakesTheAccountTyped
 }
 
 INSTANTIATE_TEST_SUITE_P(ByClick, EndToEndRoadReopenedLogin, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                           return std::string(info.param ? "HeldPress" : "QuickClick");
+                         [](const ::testing::TestParamInfo<bool>& shape) {
+                           return std::string(shape.param ? "HeldPress" : "QuickClick");
                          });
 
 // The creation view over the roster: its classes scroll inside their list

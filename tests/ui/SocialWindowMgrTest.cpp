@@ -804,7 +804,9 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheHuntingLogInEitherOrde
       asked = Manager().FindWindow(question);
     };
     if (c.order == Order::kOpenedWhileTheHelperRuns) startHelper();
-    if (c.questionFirst && c.order == Order::kOpenedWhileTheHelperRuns) ASSERT_NO_FATAL_FAILURE(askQuestion());
+    if (c.questionFirst && c.order == Order::kOpenedWhileTheHelperRuns) {
+      ASSERT_NO_FATAL_FAILURE(askQuestion());
+    }
     Manager().ShowSocialWindow(static_cast<int>(W) - 250, static_cast<int>(c.height) - 221);
     CUIBaseWindow* window = Manager().FindWindow(Manager().FriendWindowId());
     ASSERT_NE(window, nullptr);
