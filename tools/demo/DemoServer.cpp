@@ -377,6 +377,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
       return {};
     }
     log_("hero walks to " + std::to_string(walked[5]) + "," + std::to_string(walked[6]));
+    world_.HeroAt(walked[5], walked[6]);
     return {walked};
   }
   if (body[0] == 0xF1) return AnswerLoginHead(body);
