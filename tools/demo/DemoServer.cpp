@@ -1561,6 +1561,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->SetJavelinsAfterMs(options_.javelinsAfterMs);
       connection.reader->ShowRival(options_.rival);
       connection.reader->ShowQuestElder(options_.elder);
+      connection.reader->AnswerGateMoves(options_.gateAnswers);
       connection.reader->ShowQuestMaster(options_.questMaster);
       connection.reader->ShowTownCrier(options_.townCrier);
       connection.reader->ShowDuelKeeper(options_.duelKeeper);

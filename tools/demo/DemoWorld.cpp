@@ -644,6 +644,10 @@ Bytes DemoWorld::LiftGroundItem(uint16_t key) {
 }
 
 std::vector<Bytes> DemoWorld::GateMove(uint16_t gate) {
+  if (!gateAnswers_) {
+    log_("gate move " + std::to_string(gate) + " left unanswered");
+    return {};
+  }
   // The valley and its autumn copy each have their gate, on the same cells.
   const bool autumnGate = valleyWorld_ == 0 && gate == test::kSampleAutumnGateEntrance;
   const bool valleyGate = valleyWorld_ == kJoinWorld && gate == test::kSampleGateEntrance;

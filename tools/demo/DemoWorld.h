@@ -265,6 +265,8 @@ class DemoWorld {
   std::vector<Bytes> GateMove(uint16_t gate);
   // The hero walked to (or entered on) that cell.
   void HeroAt(uint8_t x, uint8_t y);
+  // Off: gate moves go unanswered, as by a server that lost the request.
+  void AnswerGateMoves(bool on) { gateAnswers_ = on; }
   // A warp list request (0x8E): the valley's places move the hero there, the
   // sample folder's other places (test::SamplePlaces) into their worlds with
   // the world-change teleport, their monsters and the event state their
@@ -399,6 +401,7 @@ class DemoWorld {
   // and his cell.
   uint8_t valleyWorld_ = kJoinWorld;
   uint8_t heroX_ = kJoinCellX, heroY_ = kJoinCellY;
+  bool gateAnswers_ = true;
   int64_t nextBoltMs_ = 0;
   int javelinsAfterMs_ = 0;
   bool rival_ = false;
