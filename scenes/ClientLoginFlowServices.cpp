@@ -242,6 +242,10 @@ void ClientLoginFlowServices::EnterWorld(const HeroJoinValues& join) {
   for (int i = 0; i < 2; ++i)
     population.SpawnEffect({assets::BITMAP_MAGIC + 2, 0, hero.Object.Position, hero.Object.Angle, nullptr, 1.0f, &hero.Object});
   ArrivalCountdown = kArrivalCountdownJoined;
+  // The hero control's own hold starts over with the entry too: a gate
+  // move the last hero sent and no answer came for must not keep the new
+  // one from walking.
+  game::HeroControl().WarpWaitFrames = game::kWarpWaitAfterTeleport;
   network::HeroStateServices().RefreshDarkSpirit();
   // The command-filter window (34) re-reads its filters with the new hero.
 

@@ -23,6 +23,7 @@
 //   for the client's update check; without it no list is published.
 //   --tamper-updates on spoils that list's signature, so the client refuses it.
 //   --elder on puts the elder of the classic quest beside the mixer.
+//   --gate-answers off leaves the hero's gate moves unanswered.
 //   --quest-master on puts the quest master, whose talk lists his quests, north of the jewel mixer.
 //   --town-crier on puts the town crier, whose talk opens the sample's conversation window, north of the craftsman.
 //   --event-npcs on puts the lucky-coin NPC, the Gold Bowman and the Reravor gate keeper west of the join cell.
@@ -80,7 +81,7 @@ bool WriteReadyFile(const std::string& path, const qx::demo::DemoServer& server)
 constexpr const char* kUsage =
     "usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
     "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--monster-life N] [--coins-where-killed on|off] [--log-file PATH] [--server-move-after-ms N] [--move-port N] "
-    "[--chat-port N] [--chat-own-address on|off] [--shop-port N] [--shop-ftp-port N] [--shop-banner-trickle-ms N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] "
+    "[--chat-port N] [--chat-own-address on|off] [--shop-port N] [--shop-ftp-port N] [--shop-banner-trickle-ms N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] [--gate-answers on|off] "
     "[--quest-master on|off] [--town-crier on|off] [--event-npcs on|off] [--duel-rooms on|off] [--duel-rooms-after-ms N] "
     "[--greet-after-ms N] [--friend-request-after-ms N] [--crowd N] [--hero-money N] [--hero-life N] [--publish-updates DIR] "
     "[--tamper-updates on|off] [--ready-file PATH]\n";
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
           argc, argv, "demo_server", kUsage, {},
           {"--connect-port", "--game-port", "--run-for-ms", "--hold", "--wander", "--bolts", "--respawn-ms", "--monster-life", "--coins-where-killed",
            "--log-file", "--server-move-after-ms", "--move-port", "--chat-port", "--chat-own-address", "--shop-port", "--shop-ftp-port", "--shop-banner-trickle-ms",
-           "--javelins-after-ms", "--rival", "--elder", "--quest-master", "--town-crier", "--event-npcs",
+           "--javelins-after-ms", "--rival", "--elder", "--gate-answers", "--quest-master", "--town-crier", "--event-npcs",
            "--duel-keeper", "--duel-rooms", "--duel-rooms-after-ms", "--greet-after-ms", "--friend-request-after-ms", "--crowd", "--hero-money", "--hero-life", "--publish-updates",
            "--tamper-updates", "--ready-file"}))
     return *answered;
@@ -194,6 +195,8 @@ int main(int argc, char** argv) {
       options.wander = std::string(argv[i + 1]) == "on";
     } else if (option == "--elder" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.elder = std::string(argv[i + 1]) == "on";
+    } else if (option == "--gate-answers" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
+      options.gateAnswers = std::string(argv[i + 1]) == "on";
     } else if (option == "--quest-master" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.questMaster = std::string(argv[i + 1]) == "on";
     } else if (option == "--town-crier" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {

@@ -125,12 +125,23 @@ TEST_F(GameDataTablesTest, SampleTablesLoadAsLaidOut) {
   EXPECT_FALSE(IsSkillUseType1(3));
   EXPECT_TRUE(SkillAttributeTable()[3].IsMasterSkill());
 
-  const GateRecord& gate = GateTable()[0];
-  EXPECT_EQ(gate.Kind, 1);
-  EXPECT_EQ(gate.X1, 120);
-  EXPECT_EQ(gate.Y2, 124);
-  EXPECT_EQ(gate.Target, 1);
-  EXPECT_EQ(GateTable()[1].Level, 10);
+  // The valley (world 1) and its autumn copy (world 0) each have the same
+  // gate, which leads a few cells west within the world it lies in.
+  struct GateCase {
+    const char* name;
+    int entrance, exit, world;
+  };
+  for (const GateCase& c : {GateCase{"autumn valley", test::kSampleAutumnGateEntrance, test::kSampleAutumnGateExit, 0},
+                            GateCase{"valley", test::kSampleGateEntrance, test::kSampleGateExit, 1}}) {
+    const GateRecord& gate = GateTable()[static_cast<size_t>(c.entrance)];
+    EXPECT_EQ(gate.Kind, 1) << c.name;
+    EXPECT_EQ(gate.World, c.world) << c.name;
+    EXPECT_EQ(gate.X1, test::kSampleGateX1) << c.name;
+    EXPECT_EQ(gate.Y2, test::kSampleGateY2) << c.name;
+    EXPECT_EQ(gate.Target, c.exit) << c.name;
+    EXPECT_EQ(GateTable()[static_cast<size_t>(c.exit)].World, c.world) << c.name << ": the exit is in the same world";
+    EXPECT_EQ(GateTable()[static_cast<size_t>(c.exit)].X1, test::kSampleGateExitX) << c.name;
+  }
 
   EXPECT_EQ(FilterWordList().Count, 2);
   EXPECT_STREQ(FilterWordList().Words[1], "ofensa");

@@ -169,6 +169,17 @@ TEST_F(ClientLoginFlowServicesTest, TheJoinMapAnswerMakesTheChosenCharacterLiveO
   EXPECT_NE(Log().find("[WORLD] entered world 1 at 130,120"), std::string::npos) << Log();
 }
 
+// A gate move the last hero sent holds the hero control until its answer;
+// a character switch brings a join-map answer instead, which ends the hold.
+TEST_F(ClientLoginFlowServicesTest, TheJoinMapAnswerEndsTheWaitOfAGateMoveLeftUnanswered) {
+  test::WriteSampleWorld(folder_.Path(), 1, 2);
+  game::HeroControl().WarpWaitFrames = game::kWarpWaitForServer;
+  ASSERT_EQ(Join(SampleWorldCell()), 1);
+  EXPECT_EQ(game::HeroControl().WarpWaitFrames, game::kWarpWaitAfterTeleport)
+      << "the new hero walks once the entry's short hold is over";
+  game::ResetHeroControl();
+}
+
 TEST_F(ClientLoginFlowServicesTest, ASecondJoinMapReplacesTheHeroWithoutLeavingTheFirstLive) {
   test::WriteSampleWorld(folder_.Path(), 1, 2);
   ASSERT_EQ(Join(SampleWorldCell()), 1);

@@ -1771,7 +1771,44 @@ TEST_F(DemoWorldTest, TheSampleGateMovesTheHeroToItsExitAndShowsTheWorldAgain) {
                                            kSampleGateExitY, 1));
   EXPECT_EQ(ReadMonsterViewport(answers[1]).size(), std::size(kMonsters) + 11)
       << "who stands around comes back: the ten NPCs and the walker";
-  EXPECT_TRUE(Ask({0x1C, 0x00, 7, 0, 0, 0}).empty()) << "no other gate leads anywhere";
+}
+
+// A gate the hero's world lacks is refused with a teleport answer onto the
+// hero's own cell: it is what ends the client's wait for the move (an
+// answer that never comes leaves the hero unable to walk).
+TEST_F(DemoWorldTest, AGateTheWorldLacksPutsTheHeroBackOnHisOwnCell) {
+  ASSERT_FALSE(reader_.Answer(Plain(MakeFilteredMoveRequest(130, 120, 3, {3, 3}))).empty()) << "to 132,120";
+  for (const uint16_t gate : {uint16_t{7}, static_cast<uint16_t>(kSampleAutumnGateEntrance)}) {
+    const std::vector<Bytes> answers =
+        Ask({0x1C, 0x00, static_cast<uint8_t>(gate & 0xFF), static_cast<uint8_t>(gate >> 8), 0, 0});
+    ASSERT_FALSE(answers.empty()) << "gate " << gate << " is answered";
+    EXPECT_EQ(answers[0], MakeTeleportAnswer(kGateRefusalWarp, kJoinWorld, 132, 120, 1)) << "gate " << gate;
+    EXPECT_NE(kGateRefusalWarp, 0) << "a warp number of 0 is a move within the world, which ends no wait";
+    EXPECT_EQ(ReadMonsterViewport(answers[1]).size(), std::size(kMonsters) + 11)
+        << "the teleport cleared the client's viewport: who stands around comes back";
+    EXPECT_TRUE(Logged("gate move " + std::to_string(gate) + ": no such gate here; the hero stays at 132,120")) << log_;
+  }
+}
+
+// The autumn valley (world 0) has the valley's gate on the same cells, as
+// the sample folder's gate table says: its entrance leads west within world 0.
+class DemoAutumnWorldTest : public DemoWorldTest {
+ protected:
+  std::string HeroName() const override { return "Sigrun"; }
+};
+
+TEST_F(DemoAutumnWorldTest, TheAutumnValleysGateMovesTheHeroWithinItsWorld) {
+  const uint16_t gate = kSampleAutumnGateEntrance;
+  const std::vector<Bytes> answers =
+      Ask({0x1C, 0x00, static_cast<uint8_t>(gate & 0xFF), static_cast<uint8_t>(gate >> 8), 0, 0});
+  ASSERT_FALSE(answers.empty());
+  EXPECT_EQ(answers[0], MakeTeleportAnswer(static_cast<uint16_t>(kSampleAutumnGateExit), 0, kSampleGateExitX,
+                                           kSampleGateExitY, 1));
+  const std::vector<Bytes> valleys =
+      Ask({0x1C, 0x00, static_cast<uint8_t>(kSampleGateEntrance), 0, 0, 0});
+  ASSERT_FALSE(valleys.empty());
+  EXPECT_EQ(valleys[0], MakeTeleportAnswer(kGateRefusalWarp, 0, kSampleGateExitX, kSampleGateExitY, 1))
+      << "world 1's gate is refused in world 0: the hero stays on the exit cell he stands on";
 }
 
 TEST_F(DemoWorldTest, AWarpListRequestMovesTheHeroToThatPlace) {

@@ -385,6 +385,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
       return {};
     }
     log_("hero walks to " + std::to_string(walked[5]) + "," + std::to_string(walked[6]));
+    world_.HeroAt(walked[5], walked[6]);
     return {walked};
   }
   if (body[0] == 0xF1) return AnswerLoginHead(body);
@@ -1575,6 +1576,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->SetJavelinsAfterMs(options_.javelinsAfterMs);
       connection.reader->ShowRival(options_.rival);
       connection.reader->ShowQuestElder(options_.elder);
+      connection.reader->AnswerGateMoves(options_.gateAnswers);
       connection.reader->ShowQuestMaster(options_.questMaster);
       connection.reader->ShowTownCrier(options_.townCrier);
       connection.reader->ShowDuelKeeper(options_.duelKeeper);

@@ -145,6 +145,7 @@ class DemoRequestReader {
   // Rival stands beside the entry cell, to be challenged to the duel.
   void ShowRival(bool on) { world_.ShowRival(on); }
   void ShowQuestElder(bool on) { world_.ShowQuestElder(on); }
+  void AnswerGateMoves(bool on) { world_.AnswerGateMoves(on); }
   void ShowQuestMaster(bool on) { world_.ShowQuestMaster(on); }
   void ShowTownCrier(bool on) { world_.ShowTownCrier(on); }
   void ShowDuelKeeper(bool on) { world_.ShowDuelKeeper(on); }
@@ -411,6 +412,8 @@ class DemoServer {
     // Rival stands beside the entry cell.
     bool rival = false;
     bool elder = false;
+    // Gate moves are answered (off: left unanswered).
+    bool gateAnswers = true;
     // The quest master stands north of the jewel mixer.
     bool questMaster = false;
     // The town crier, whose talk opens the conversation window, stands north of the craftsman.

@@ -236,6 +236,8 @@ std::vector<Bytes> DemoWorld::Enter(int64_t nowMs, int world) {
   nextJavelinMs_ = javelinsAfterMs_ > 0 ? nowMs + javelinsAfterMs_ : -1;
   javelinThrowerIn_ = false;
   entered_ = true;
+  valleyWorld_ = world == 0 ? 0 : kJoinWorld;
+  HeroAt(kJoinCellX, kJoinCellY);
   // A hero who joins in a place beyond the valley meets that place's own
   // dwellers; the valley's wait for the hero's first warp there.
   if (const test::SamplePlace* place = test::FindSamplePlaceOfWorld(world)) {
@@ -254,6 +256,7 @@ const test::SamplePlace* DemoWorld::Place() const { return place_; }
 void DemoWorld::TakeInPlace(const test::SamplePlace& place) {
   if (place_ == nullptr) valleyMonsters_ = std::move(monsters_);
   place_ = &place;
+  HeroAt(place.x, place.y);
   monsters_.clear();
   for (const test::SamplePlaceMonster& m : place.monsters) {
     const Dweller home{m.key, m.type, m.x, m.y, m.direction};
@@ -641,12 +644,30 @@ Bytes DemoWorld::LiftGroundItem(uint16_t key) {
 }
 
 std::vector<Bytes> DemoWorld::GateMove(uint16_t gate) {
-  if (gate != test::kSampleGateEntrance) {
-    log_("gate move " + std::to_string(gate) + ": no such gate here");
+  if (!gateAnswers_) {
+    log_("gate move " + std::to_string(gate) + " left unanswered");
     return {};
   }
+  // The valley and its autumn copy each have their gate, on the same cells.
+  const bool autumnGate = valleyWorld_ == 0 && gate == test::kSampleAutumnGateEntrance;
+  const bool valleyGate = valleyWorld_ == kJoinWorld && gate == test::kSampleGateEntrance;
+  if (place_ != nullptr || (!autumnGate && !valleyGate)) {
+    const uint8_t world = place_ != nullptr ? static_cast<uint8_t>(place_->world) : valleyWorld_;
+    log_("gate move " + std::to_string(gate) + ": no such gate here; the hero stays at " + CellText(heroX_, heroY_));
+    // The refusal's warp number is never 0, which would be a move within the world with no end to the wait.
+    std::vector<Bytes> answers{test::MakeTeleportAnswer(kGateRefusalWarp, world, heroX_, heroY_, 1)};
+    const std::vector<Bytes> around = place_ != nullptr ? PlaceViewport(*place_) : BackInTheValley();
+    answers.insert(answers.end(), around.begin(), around.end());
+    return answers;
+  }
+  const int exit = autumnGate ? test::kSampleAutumnGateExit : test::kSampleGateExit;
   log_("gate " + std::to_string(gate) + " moves the hero to " + CellText(test::kSampleGateExitX, test::kSampleGateExitY));
-  return MoveHeroTo(static_cast<uint16_t>(test::kSampleGateExit), test::kSampleGateExitX, test::kSampleGateExitY);
+  return MoveHeroTo(static_cast<uint16_t>(exit), test::kSampleGateExitX, test::kSampleGateExitY, valleyWorld_);
+}
+
+void DemoWorld::HeroAt(uint8_t x, uint8_t y) {
+  heroX_ = x;
+  heroY_ = y;
 }
 
 int DemoWorld::HeroWorld() const { return place_ != nullptr ? place_->world : kJoinWorld; }
@@ -702,14 +723,17 @@ std::vector<Bytes> DemoWorld::MoveHeroToPlace(const test::SamplePlace& place) {
   return answers;
 }
 
-std::vector<Bytes> DemoWorld::MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y) {
-  std::vector<Bytes> answers{test::MakeTeleportAnswer(warp, kJoinWorld, x, y, 1)};
+std::vector<Bytes> DemoWorld::MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y, uint8_t world) {
+  valleyWorld_ = world;
+  HeroAt(x, y);
+  std::vector<Bytes> answers{test::MakeTeleportAnswer(warp, world, x, y, 1)};
   for (Bytes& frame : BackInTheValley()) answers.push_back(std::move(frame));
   return answers;
 }
 
 std::vector<Bytes> DemoWorld::HeroRevived() {
   log_("the hero is back at " + CellText(kJoinCellX, kJoinCellY));
+  HeroAt(kJoinCellX, kJoinCellY);
   return BackInTheValley();
 }
 

@@ -154,6 +154,8 @@ inline constexpr uint8_t kEastBankX = 143;
 inline constexpr uint8_t kEastBankY = 121;
 // The notice kind of a refused warp's reason: a system line of the chat.
 inline constexpr uint8_t kRefusalNoticeKind = 1;
+// The warp number of the teleport answer that refuses a gate move.
+inline constexpr uint16_t kGateRefusalWarp = 1;
 
 // A monster stays within this many cells of its home (each way).
 inline constexpr int kWanderReach = 2;
@@ -256,8 +258,15 @@ class DemoWorld {
   // Where the coins of a death on the cell fall (see kCoinValue).
   void CoinCell(uint8_t x, uint8_t y, uint8_t& coinX, uint8_t& coinY) const;
   // The hero's gate move: the teleport answer to the gate's exit cell and
-  // the viewport of who stands around there again. Nothing for another gate.
+  // the viewport of who stands around there again. A gate the hero's world
+  // lacks is refused as a server refuses a move: the teleport answer puts
+  // the hero back on his own cell (which ends the client's wait for the
+  // move), with who stands around him.
   std::vector<Bytes> GateMove(uint16_t gate);
+  // The hero walked to (or entered on) that cell.
+  void HeroAt(uint8_t x, uint8_t y);
+  // Off: gate moves go unanswered, as by a server that lost the request.
+  void AnswerGateMoves(bool on) { gateAnswers_ = on; }
   // A warp list request (0x8E): the valley's places move the hero there, the
   // sample folder's other places (test::SamplePlaces) into their worlds with
   // the world-change teleport, their monsters and the event state their
@@ -353,7 +362,7 @@ class DemoWorld {
 
  private:
   // The teleport answer and the viewport that comes back after it.
-  std::vector<Bytes> MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y);
+  std::vector<Bytes> MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y, uint8_t world = kJoinWorld);
   // Who stands around the hero back in the valley, with the coins and items lying there.
   std::vector<Bytes> BackInTheValley();
   // The same into a place beyond the valley.
@@ -388,6 +397,11 @@ class DemoWorld {
   // The place the hero is in (null: the valley) and the valley's monsters meanwhile.
   const test::SamplePlace* place_ = nullptr;
   std::vector<Monster> valleyMonsters_;
+  // The valley's world the hero stands in (the valley, or its autumn copy)
+  // and his cell.
+  uint8_t valleyWorld_ = kJoinWorld;
+  uint8_t heroX_ = kJoinCellX, heroY_ = kJoinCellY;
+  bool gateAnswers_ = true;
   int64_t nextBoltMs_ = 0;
   int javelinsAfterMs_ = 0;
   bool rival_ = false;

@@ -204,8 +204,10 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
   WriteFileUnder(root, local + "Skill.bmd", WriteSkillTable(skills, mask, kTestSkillKey));
   WriteSampleMasterSkillFiles(root, languageCode);
   WriteFileUnder(root, "Data/Gate.bmd",
-                 WriteGateTable({{1, 0, 120, 120, 124, 124, 1, 0, 0, 0},
-                                 {0, 1, 10, 10, 12, 12, 0, 0, 10, 0},
+                 WriteGateTable({{1, 0, kSampleGateX1, kSampleGateY1, kSampleGateX2, kSampleGateY2,
+                                  static_cast<uint16_t>(kSampleAutumnGateExit), 0, 0, 0},
+                                 {0, 0, kSampleGateExitX, kSampleGateExitY, kSampleGateExitX, kSampleGateExitY, 0,
+                                  0, 0, 0},
                                  {1, 1, kSampleGateX1, kSampleGateY1, kSampleGateX2, kSampleGateY2,
                                   static_cast<uint16_t>(kSampleGateExit), 0, 0, 0},
                                  {0, 1, kSampleGateExitX, kSampleGateExitY, kSampleGateExitX, kSampleGateExitY, 0,

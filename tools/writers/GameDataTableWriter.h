@@ -32,7 +32,11 @@ std::vector<uint8_t> WriteDialogTable(const std::vector<DialogPageRow>& pages, c
 
 // The sample world's gate: entrance kSampleGateEntrance (an area of world 1
 // south-west of the join cell) leads to gate kSampleGateExit, a few cells
-// farther west in the same world.
+// farther west in the same world. The valley's autumn copy (world 0) has
+// the same gate on the same cells: entrance kSampleAutumnGateEntrance leads
+// to kSampleAutumnGateExit in world 0.
+inline constexpr int kSampleAutumnGateEntrance = 0;
+inline constexpr int kSampleAutumnGateExit = 1;
 inline constexpr int kSampleGateEntrance = 2;
 inline constexpr int kSampleGateExit = 3;
 inline constexpr uint8_t kSampleGateX1 = 124, kSampleGateY1 = 125, kSampleGateX2 = 125, kSampleGateY2 = 126;
