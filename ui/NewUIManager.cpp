@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "app/ClientCustomData.h"
@@ -394,47 +395,34 @@ bool CNewUIObjManager::PlaceClearOfWindowsFor(float width, float height, const s
   return NearestPlace(width, height, area, freeAt, x, y);
 }
 
-bool CNewUIObjManager::LeastCoveringPlaceFor(float width, float height, const std::array<float, 4>& area,
-                                             const std::vector<unsigned>& except, float& x, float& y,
-                                             const std::vector<std::array<float, 4>>& taken) const {
+namespace {
+
+// How much of the piece a place of the given size at (left, top) covers.
+float CoveredOf(const std::array<float, 4>& piece, float left, float top, float width, float height) {
+  const float w = std::min(piece[2], left + width) - std::max(piece[0], left);
+  const float h = std::min(piece[3], top + height) - std::max(piece[1], top);
+  return w > 0 && h > 0 ? w * h : 0.0f;
+}
+
+// The place of the area whose cost is least, the nearest (x, y) of those
+// alike: (x, y) itself first, then every 8 units across the area. `costAt`
+// gives no cost for a place out of the question. False when none is left.
+template <typename Cost, typename CostAt>
+bool LeastCostPlace(float width, float height, const std::array<float, 4>& area, const CostAt& costAt, float& x,
+                    float& y) {
   const float firstX = area[0], firstY = area[1], lastX = area[2] - width, lastY = area[3] - height;
   if (lastX < firstX || lastY < firstY) return false;
-  // The pieces each window drew, top window first, as ShownWindowOver sees them.
-  std::vector<std::vector<std::array<float, 4>>> windows;
-  for (INewUIBase* window : ShownTopmostFirst()) {
-    const UIWindowPlacement* r = FindUIWindowPlacement(window);
-    if (r == nullptr || r->managed == 0) continue;
-    const int id = IdOf(window);
-    if (id >= 0 && std::find(except.begin(), except.end(), static_cast<unsigned>(id)) != except.end()) continue;
-    std::vector<std::array<float, 4>> pieces;
-    const float dx = r->offsetX, dy = r->offsetY;
-    if (r->hasRect != 0 && r->pieces.empty()) pieces.push_back({r->left + dx, r->top + dy, r->right + dx, r->bottom + dy});
-    if (r->hasRect != 0)
-      for (const auto& [left, top, right, bottom] : r->pieces) pieces.push_back({left + dx, top + dy, right + dx, bottom + dy});
-    if (r->hasDocumentRect != 0) pieces.push_back({r->docLeft, r->docTop, r->docRight, r->docBottom});
-    if (!pieces.empty()) windows.push_back(std::move(pieces));
-  }
-  const auto overlap = [&](const std::array<float, 4>& piece, float left, float top) {
-    const float w = std::min(piece[2], left + width) - std::max(piece[0], left);
-    const float h = std::min(piece[3], top + height) - std::max(piece[1], top);
-    return w > 0 && h > 0 ? w * h : 0.0f;
-  };
   const float wantX = std::clamp(x, firstX, lastX), wantY = std::clamp(y, firstY, lastY);
   bool found = false;
-  std::vector<float> best, cost(windows.size());
+  Cost best{};
   float bestX = 0, bestY = 0, bestDistance = 0;
   const auto consider = [&](float left, float top) {
-    for (const auto& t : taken)
-      if (overlap(t, left, top) > 0) return;
-    if (OpenBoxOver(left, top, width, height)) return;
-    for (size_t i = 0; i < windows.size(); ++i) {
-      cost[i] = 0;
-      for (const auto& piece : windows[i]) cost[i] += overlap(piece, left, top);
-    }
+    std::optional<Cost> cost = costAt(left, top);
+    if (!cost) return;
     const float distance = (left - wantX) * (left - wantX) + (top - wantY) * (top - wantY);
-    if (found && (cost > best || (cost == best && distance >= bestDistance))) return;
+    if (found && (*cost > best || (*cost == best && distance >= bestDistance))) return;
     found = true;
-    best = cost;
+    best = std::move(*cost);
     bestX = left, bestY = top, bestDistance = distance;
   };
   consider(wantX, wantY);
@@ -452,45 +440,54 @@ bool CNewUIObjManager::LeastCoveringPlaceFor(float width, float height, const st
   return true;
 }
 
+}  // namespace
+
+bool CNewUIObjManager::LeastCoveringPlaceFor(float width, float height, const std::array<float, 4>& area,
+                                             const std::vector<unsigned>& except, float& x, float& y,
+                                             const std::vector<std::array<float, 4>>& taken) const {
+  // The pieces each window drew, top window first, as ShownWindowOver sees them.
+  std::vector<std::vector<std::array<float, 4>>> windows;
+  for (INewUIBase* window : ShownTopmostFirst()) {
+    const UIWindowPlacement* r = FindUIWindowPlacement(window);
+    if (r == nullptr || r->managed == 0) continue;
+    const int id = IdOf(window);
+    if (id >= 0 && std::find(except.begin(), except.end(), static_cast<unsigned>(id)) != except.end()) continue;
+    std::vector<std::array<float, 4>> pieces;
+    const float dx = r->offsetX, dy = r->offsetY;
+    if (r->hasRect != 0 && r->pieces.empty()) pieces.push_back({r->left + dx, r->top + dy, r->right + dx, r->bottom + dy});
+    if (r->hasRect != 0)
+      for (const auto& [left, top, right, bottom] : r->pieces) pieces.push_back({left + dx, top + dy, right + dx, bottom + dy});
+    if (r->hasDocumentRect != 0) pieces.push_back({r->docLeft, r->docTop, r->docRight, r->docBottom});
+    if (!pieces.empty()) windows.push_back(std::move(pieces));
+  }
+  // What a place covers of each window, the top window's first: the least
+  // of the top window counts before all of those under it.
+  const auto costAt = [&](float left, float top) -> std::optional<std::vector<float>> {
+    for (const auto& t : taken)
+      if (CoveredOf(t, left, top, width, height) > 0) return std::nullopt;
+    if (OpenBoxOver(left, top, width, height)) return std::nullopt;
+    std::vector<float> cost(windows.size(), 0.0f);
+    for (size_t i = 0; i < windows.size(); ++i)
+      for (const auto& piece : windows[i]) cost[i] += CoveredOf(piece, left, top, width, height);
+    return cost;
+  };
+  return LeastCostPlace<std::vector<float>>(width, height, area, costAt, x, y);
+}
+
 bool CNewUIObjManager::PlaceCoveringLeastOf(float width, float height, const std::array<float, 4>& area,
                                             const std::vector<unsigned>& except, float& x, float& y,
                                             const std::vector<std::array<float, 4>>& taken,
                                             const std::vector<std::array<float, 4>>& covered) const {
-  const float firstX = area[0], firstY = area[1], lastX = area[2] - width, lastY = area[3] - height;
-  if (lastX < firstX || lastY < firstY) return false;
-  const auto overlap = [&](const std::array<float, 4>& piece, float left, float top) {
-    const float w = std::min(piece[2], left + width) - std::max(piece[0], left);
-    const float h = std::min(piece[3], top + height) - std::max(piece[1], top);
-    return w > 0 && h > 0 ? w * h : 0.0f;
-  };
-  const float wantX = std::clamp(x, firstX, lastX), wantY = std::clamp(y, firstY, lastY);
-  bool found = false;
-  float best = 0, bestX = 0, bestY = 0, bestDistance = 0;
-  const auto consider = [&](float left, float top) {
+  const auto costAt = [&](float left, float top) -> std::optional<float> {
     for (const auto& t : taken)
-      if (overlap(t, left, top) > 0) return;
+      if (CoveredOf(t, left, top, width, height) > 0) return std::nullopt;
+    if (ShownWindowOver(left, top, width, height, except) != nullptr || OpenBoxOver(left, top, width, height))
+      return std::nullopt;
     float cost = 0;
-    for (const auto& piece : covered) cost += overlap(piece, left, top);
-    const float distance = (left - wantX) * (left - wantX) + (top - wantY) * (top - wantY);
-    if (found && (cost > best || (cost == best && distance >= bestDistance))) return;
-    if (ShownWindowOver(left, top, width, height, except) != nullptr || OpenBoxOver(left, top, width, height)) return;
-    found = true;
-    best = cost;
-    bestX = left, bestY = top, bestDistance = distance;
+    for (const auto& piece : covered) cost += CoveredOf(piece, left, top, width, height);
+    return cost;
   };
-  consider(wantX, wantY);
-  constexpr float kStep = 8;
-  for (float top = firstY;; top = std::min(top + kStep, lastY)) {
-    for (float left = firstX;; left = std::min(left + kStep, lastX)) {
-      consider(left, top);
-      if (left >= lastX) break;
-    }
-    if (top >= lastY) break;
-  }
-  if (!found) return false;
-  x = bestX;
-  y = bestY;
-  return true;
+  return LeastCostPlace<float>(width, height, area, costAt, x, y);
 }
 
 std::vector<std::array<float, 4>> CNewUIObjManager::HudFixedAreas() const {
