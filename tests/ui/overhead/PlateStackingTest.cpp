@@ -171,6 +171,19 @@ class AltNamesTest : public OverheadFixture {
       for (const kittest::TextCall& call : Drawn(name)) cells.push_back({name, call.x, call.y, call.x + call.w, call.y + call.h});
     return cells;
   }
+  // Alt held, and the faction marks drawn and measured as the ranking window
+  // draws them.
+  static void HoldAltWithTheRankingsMarks(social::CNewUIGensRanking& ranking) {
+    OverheadNeighbourHooks& hooks = GetOverheadNeighbourHooks();
+    hooks.nameKeyHeld = [] { return true; };
+    hooks.renderFactionMark = [&ranking](float x, float y, int faction, int level, float bottom) {
+      ranking.RenderGensMark(x, y, faction, level, 1, bottom);
+    };
+    hooks.factionMarkArea = [&ranking](float x, float y, float bottom) {
+      const social::GensMarkPlace at = ranking.ScaledGensMarkPlace(x, y, bottom);
+      return MarkArea{at.left, at.top, at.width, at.height};
+    };
+  }
 };
 
 TEST_F(AltNamesTest, NpcsACellApartAreNamedWithoutTheirNamesCrossing) {
@@ -291,15 +304,7 @@ TEST_F(AltNamesTest, AFactionMarkKeepsAGapAboveEveryLifeBarAndItsPlateClimbsWith
     ~Unload() { assets::CGlobalBitmap::GetInstance().UnloadImage(social::kGensMarkAtlasSecond, true); }
   } unload;
   social::CNewUIGensRanking ranking;
-  OverheadNeighbourHooks& hooks = GetOverheadNeighbourHooks();
-  hooks.nameKeyHeld = [] { return true; };
-  hooks.renderFactionMark = [&ranking](float x, float y, int faction, int level, float bottom) {
-    ranking.RenderGensMark(x, y, faction, level, 1, bottom);
-  };
-  hooks.factionMarkArea = [&ranking](float x, float y, float bottom) {
-    const social::GensMarkPlace at = ranking.ScaledGensMarkPlace(x, y, bottom);
-    return MarkArea{at.left, at.top, at.width, at.height};
-  };
+  HoldAltWithTheRankingsMarks(ranking);
   world::CHARACTER& rival = Place(178, kPlateKindPlayer, "Rival", 1000.0f, 1000.0f);
   rival.GensFamily = 2;
   rival.GensRank = 9;
@@ -441,15 +446,7 @@ TEST_F(AltNamesTest, AGuildEmblemKeepsAGapAboveALifeBarAndItsPlateClimbsWithIt) 
   } emblems;
   ASSERT_TRUE(kittest::LoadTestTexture(social::kGensMarkAtlasSecond, 256, 256));
   social::CNewUIGensRanking ranking;
-  OverheadNeighbourHooks& hooks = GetOverheadNeighbourHooks();
-  hooks.nameKeyHeld = [] { return true; };
-  hooks.renderFactionMark = [&ranking](float x, float y, int faction, int level, float bottom) {
-    ranking.RenderGensMark(x, y, faction, level, 1, bottom);
-  };
-  hooks.factionMarkArea = [&ranking](float x, float y, float bottom) {
-    const social::GensMarkPlace at = ranking.ScaledGensMarkPlace(x, y, bottom);
-    return MarkArea{at.left, at.top, at.width, at.height};
-  };
+  HoldAltWithTheRankingsMarks(ranking);
   world::CHARACTER& lobo = Place(180, kPlateKindPlayer, "Lobo", 1000.0f, 1000.0f);
   lobo.GuildMarkIndex = 7;
   lobo.GuildStatus = 0;
