@@ -23,6 +23,7 @@
 #include "html/rml/RmlLayoutReport.h"
 #include "html/rml/RmlScrolling.h"
 #include "html/rml/RmlSnapshot.h"
+#include "tests/tools/SampleDocumentSnapshot.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tools/sample/SampleCharInfoDocument.h"
 #include "tools/writers/WrappedImageWriter.h"
@@ -30,7 +31,6 @@
 namespace qx::sample {
 namespace {
 
-constexpr char kFace[] = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 
 // The advanced statistics window's data: its title, open and loaded, the
 // account lines (label, value, whether it warns) and the sections, each a
@@ -139,12 +139,8 @@ class SampleCharInfoHeader : public ::testing::TestWithParam<HeaderCase> {};
 
 TEST_P(SampleCharInfoHeader, EveryPairReadsWholeInsideTheHeaderAndBesideTheAdvancedButton) {
   QX_REQUIRE_GL(gl);
-  std::ifstream in(kFace, std::ios::binary);
-  std::vector<uint8_t> face((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (face.empty()) GTEST_FAIL() << "fonts-liberation2 is not installed";
   rml::RmlSnapshot snapshot;
-  ASSERT_TRUE(snapshot.Initialise(190, 429, face));
-  snapshot.Fonts().SetSizeRule([](const std::string&, float size) { return size > 0 && size < 14 ? 14.0f : size; });
+  ASSERT_TRUE(test::StartClientSnapshot(snapshot, 190, 429));
   const HeaderCase& c = GetParam();
   std::string text = Filled({{"Name", "Halvard"}, {"Sub", "Elfa"}, {"LvLabel", "N\xC3\xADvel:"},
                              {"MlLabel", "M. N\xC3\xADvel:"}, {"RsLabel", "Reset:"}, {"PtsLabel", "Pontos livres:"},
@@ -208,12 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
 // every row stays inside the list's width.
 TEST(SampleAdvancedStats, LongRowNamesReadClearOfTheirValues) {
   QX_REQUIRE_GL(gl);
-  std::ifstream in(kFace, std::ios::binary);
-  std::vector<uint8_t> face((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (face.empty()) GTEST_FAIL() << "fonts-liberation2 is not installed";
   rml::RmlSnapshot snapshot;
-  ASSERT_TRUE(snapshot.Initialise(400, 500, face));
-  snapshot.Fonts().SetSizeRule([](const std::string&, float size) { return size > 0 && size < 14 ? 14.0f : size; });
+  ASSERT_TRUE(test::StartClientSnapshot(snapshot, 400, 500));
   rml::Context context("advanced", snapshot.Fonts(), 400, 500);
   const std::vector<std::pair<std::string, std::string>> rows = {
       {"Refino Excellent (soma)", "100,00%"}, {"Refino Excellent (maior)", "12,34%"},
@@ -281,17 +273,12 @@ TEST(SampleAdvancedStats, LongRowNamesReadClearOfTheirValues) {
 // account's box and what lies between them look as before.
 TEST(SampleAdvancedStats, TheScrolledRowsClipAtTheirListUnderTheAccountBox) {
   QX_REQUIRE_GL(gl);
-  std::ifstream in(kFace, std::ios::binary);
-  std::vector<uint8_t> face((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (face.empty()) GTEST_FAIL() << "fonts-liberation2 is not installed";
   constexpr int kWidth = 186, kHeight = 430;
   // The client lifts small faces further at a small window: 16px for the 14px minimum.
   for (const float minimum : {14.0f, 16.0f}) {
     SCOPED_TRACE("text at " + std::to_string(static_cast<int>(minimum)) + "px at least");
     rml::RmlSnapshot snapshot;
-    ASSERT_TRUE(snapshot.Initialise(kWidth, kHeight, face));
-    snapshot.Fonts().SetSizeRule(
-        [minimum](const std::string&, float size) { return size > 0 && size < minimum ? minimum : size; });
+    ASSERT_TRUE(test::StartClientSnapshot(snapshot, kWidth, kHeight, minimum));
     rml::Context context("advanced", snapshot.Fonts(), kWidth, kHeight);
     std::vector<StatsSection> sections;
     for (const char* group : {"Ataque", "Defesa", "Resist\xC3\xAAncias", "Recupera\xC3\xA7\xC3\xA3o Total",
@@ -364,15 +351,9 @@ class SampleAdvancedStatsWheel : public ::testing::TestWithParam<WheelEndCase> {
 
 TEST_P(SampleAdvancedStatsWheel, TheWheelEndsOnWholeRows) {
   QX_REQUIRE_GL(gl);
-  std::ifstream in(kFace, std::ios::binary);
-  std::vector<uint8_t> face((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (face.empty()) GTEST_FAIL() << "fonts-liberation2 is not installed";
   const WheelEndCase& c = GetParam();
   rml::RmlSnapshot snapshot;
-  ASSERT_TRUE(snapshot.Initialise(c.width, c.height, face));
-  const float minimum = c.minimum;
-  snapshot.Fonts().SetSizeRule(
-      [minimum](const std::string&, float size) { return size > 0 && size < minimum ? minimum : size; });
+  ASSERT_TRUE(test::StartClientSnapshot(snapshot, c.width, c.height, c.minimum));
   rml::Context context("advanced", snapshot.Fonts(), c.width, c.height);
   rml::DataTree tree = AdvancedStatsTree(
       {{"Trava", "Desativada", false}, {"Conta", "Free", false}, {"Expira em", "-", false}},

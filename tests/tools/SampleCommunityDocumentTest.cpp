@@ -18,13 +18,13 @@
 #include "html/rml/RmlDocument.h"
 #include "html/rml/RmlLayoutReport.h"
 #include "html/rml/RmlSnapshot.h"
+#include "tests/tools/SampleDocumentSnapshot.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tools/sample/SampleCommunityDocument.h"
 
 namespace qx::sample {
 namespace sample_community_document_test {
 
-constexpr char kFace[] = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 
 struct RecordingReport final : rml::IRmlLayoutReport {
   void TextShown(const rml::Document&, const std::string&) override {}
@@ -97,12 +97,8 @@ class SampleCommunityWindow : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(SampleCommunityWindow, ReadsWholeInItsBoxesOverAnOpaqueBody) {
   QX_REQUIRE_GL(gl);
   const ScreenCase& c = GetParam();
-  std::ifstream in(kFace, std::ios::binary);
-  std::vector<uint8_t> face((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (face.empty()) GTEST_FAIL() << "fonts-liberation2 is not installed";
   rml::RmlSnapshot snapshot;
-  ASSERT_TRUE(snapshot.Initialise(c.width, c.height, face));
-  snapshot.Fonts().SetSizeRule([](const std::string&, float size) { return size > 0 && size < 14 ? 14.0f : size; });
+  ASSERT_TRUE(test::StartClientSnapshot(snapshot, c.width, c.height));
   rml::Context context("community", snapshot.Fonts(), c.width, c.height);
   const auto noFile = [](const std::string&, std::string&) { return false; };
   rml::Document* page = context.LoadDocumentFromText(kWhitePage, "white.rml", noFile);

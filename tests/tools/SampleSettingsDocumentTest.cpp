@@ -17,13 +17,13 @@
 #include "html/rml/RmlLayoutReport.h"
 #include "html/rml/RmlSelectControl.h"
 #include "html/rml/RmlSnapshot.h"
+#include "tests/tools/SampleDocumentSnapshot.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tools/sample/SampleSettingsDocument.h"
 
 namespace qx::sample {
 namespace sample_settings_document_test {
 
-constexpr char kFace[] = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 // The HUD's orbs rise to 83% of the screen's height; the window keeps clear of them.
 constexpr float kHudTop = 0.83f;
 // The interface's dp ratio at a height (its base of 800 lines).
@@ -105,12 +105,8 @@ class SampleSettingsWindow : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(SampleSettingsWindow, ReadsApartAboveTheHudWithItsListOneOptionALine) {
   QX_REQUIRE_GL(gl);
   const ScreenCase& c = GetParam();
-  std::ifstream in(kFace, std::ios::binary);
-  std::vector<uint8_t> face((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (face.empty()) GTEST_FAIL() << "fonts-liberation2 is not installed";
   rml::RmlSnapshot snapshot;
-  ASSERT_TRUE(snapshot.Initialise(c.width, c.height, face));
-  snapshot.Fonts().SetSizeRule([](const std::string&, float size) { return size > 0 && size < 14 ? 14.0f : size; });
+  ASSERT_TRUE(test::StartClientSnapshot(snapshot, c.width, c.height));
   rml::Context context("settings", snapshot.Fonts(), c.width, c.height);
   context.SetDpRatio(DpRatio(c.height));
   rml::DataModel* model = context.CreateDataModel("settings_model");
