@@ -34,17 +34,21 @@ int Distance(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, size_
   return std::max({std::abs(a[i] - b[i]), std::abs(a[i + 1] - b[i + 1]), std::abs(a[i + 2] - b[i + 2])});
 }
 
+// The two window sizes: the whole window is the world's view at 800 x 600;
+// at 1024 x 768 the open side windows narrow it.
+struct ScreenSize {
+  int width, height;
+  bool narrowed;
+};
+constexpr ScreenSize kSizes[] = {{800, 600, false}, {1024, 768, true}};
+
 // At 1024 x 768 the sample's HUD narrows the world's view to the left of the
 // open side windows' columns: the sheet stands in the second column from the
 // right, and the strip right of the view shows no world. A monster standing
 // where that strip would show it has its life bar and its speech drawn
 // nowhere; at 800 x 600 the view is the whole window and both show there.
 TEST(RightSideWindowsPixelsTest, BesideTheCharacterSheetTheWorldsTextsShowOnlyWhereTheWorldDoes) {
-  const struct {
-    int width, height;
-    bool narrowed;
-  } sizes[] = {{800, 600, false}, {1024, 768, true}};
-  for (const auto& size : sizes) {
+  for (const ScreenSize& size : kSizes) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     const int w = size.width, h = size.height;
     WorldFrameRig rig(3, w, h);
@@ -107,11 +111,7 @@ TEST(RightSideWindowsPixelsTest, BesideTheCharacterSheetTheWorldsTextsShowOnlyWh
 // (not the world under its left half and none under its right half); at
 // 800 x 600 the world shows under the whole of it.
 TEST(RightSideWindowsPixelsTest, UnderTheHelpersWindowTheWorldShowsAllAcrossOrNowhere) {
-  const struct {
-    int width, height;
-    bool narrowed;
-  } sizes[] = {{800, 600, false}, {1024, 768, true}};
-  for (const auto& size : sizes) {
+  for (const ScreenSize& size : kSizes) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     const int w = size.width, h = size.height;
     WorldFrameRig rig(3, w, h);
