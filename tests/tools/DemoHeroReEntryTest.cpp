@@ -142,6 +142,19 @@ class DemoHeroReEntryTest : public ::testing::Test {
       if (is(frame)) return &frame;
     return nullptr;
   }
+  // The hero enters again by a new login on another connection of the
+  // server after the logout, or by a new connection after the last one
+  // ended with him in the world.
+  void BackThroughANewLogin() {
+    ASSERT_FALSE(Ask({0xF1, 0x02, 2}).empty());
+    reader_ = NewReader();
+    Enter(*reader_, kEntryMs + 40000);
+  }
+  void BackThroughANewConnection() {
+    reader_.reset();
+    reader_ = NewReader();
+    Enter(*reader_, kEntryMs + 50000);
+  }
   // The guild status byte of the roster's record n in the character list answer.
   static uint8_t ListedGuildStatus(const std::vector<Bytes>& list, size_t n) { return list.at(0).at(9 + 80 * n + 68); }
 
@@ -192,18 +205,8 @@ TEST_F(DemoHeroReEntryTest, TheHeroComesBackWithTheMoneyBagAndLifeHeLeftWith) {
     std::function<void()> back;
   } ways[] = {
       {"the character selection of the same connection", [&] { entry_ = Ask(JoinMapBody("Halvard")); }},
-      {"a new login on another connection of the server, after the logout",
-       [&] {
-         ASSERT_FALSE(Ask({0xF1, 0x02, 2}).empty());
-         reader_ = NewReader();
-         Enter(*reader_, kEntryMs + 40000);
-       }},
-      {"a new connection after the last one ended with the hero in the world",
-       [&] {
-         reader_.reset();
-         reader_ = NewReader();
-         Enter(*reader_, kEntryMs + 50000);
-       }},
+      {"a new login on another connection of the server, after the logout", [&] { BackThroughANewLogin(); }},
+      {"a new connection after the last one ended with the hero in the world", [&] { BackThroughANewConnection(); }},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
@@ -274,18 +277,8 @@ TEST_F(DemoHeroReEntryTest, ThePointsTheHeroSpentStaySpentWhenHeComesBack) {
          ASSERT_FALSE(Ask({0xF1, 0x02, 1}).empty());
          entry_ = Ask(JoinMapBody("Halvard"));
        }},
-      {"a new login on another connection of the server, after the logout",
-       [&] {
-         ASSERT_FALSE(Ask({0xF1, 0x02, 2}).empty());
-         reader_ = NewReader();
-         Enter(*reader_, kEntryMs + 40000);
-       }},
-      {"a new connection after the last one ended with the hero in the world",
-       [&] {
-         reader_.reset();
-         reader_ = NewReader();
-         Enter(*reader_, kEntryMs + 50000);
-       }},
+      {"a new login on another connection of the server, after the logout", [&] { BackThroughANewLogin(); }},
+      {"a new connection after the last one ended with the hero in the world", [&] { BackThroughANewConnection(); }},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
