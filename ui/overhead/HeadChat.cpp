@@ -523,7 +523,11 @@ bool ModernBadgeCell(int faction, int rank, int& u, int& v) {
   const int* cell = kCells[rank - 1];
   u = faction == 2 ? cell[0] : cell[2];
   v = faction == 2 ? cell[1] : cell[3];
-  return true;
+  // A sheet without the badges (one made for the name window's boxes alone)
+  // leaves them out rather than stretch its edge over them.
+  const assets::BitmapEntry* sheet = assets::CGlobalBitmap::GetInstance().FindTexture(kNamePlateTexture);
+  return sheet != nullptr && sheet->ImageWidth >= u + kModernBadgeTexelsWide &&
+         sheet->ImageHeight >= v + kModernBadgeTexelsHigh;
 }
 
 ModernPlateLayout LayOutModernPlate(const HeadChatEntry& e, int x, int y) {

@@ -179,6 +179,14 @@ TEST_F(ModernPlateTest, TheByteGivesPlayersAndMonstersTheModernPlate) {
       // The cell's texels, give or take the half texel the sampling starts in.
       EXPECT_NEAR(badges[0].u, 125.0f / 1024.0f, 1.0f / 1024.0f) << "faction 1, rank 4: u 125, row A";
       EXPECT_NEAR(badges[0].v, 0.0f, 1.0f / 256.0f);
+      // A sheet that ends before the cell leaves the badge out.
+      assets::CGlobalBitmap::GetInstance().UnloadImage(kNamePlateTexture, true);
+      ASSERT_TRUE(kittest::LoadTestTexture(kNamePlateTexture, 160, 80));
+      draw.calls.clear();
+      Chat().Render();
+      EXPECT_TRUE(BitmapsOf(kNamePlateTexture).empty()) << "a badge cut from beyond the sheet";
+      assets::CGlobalBitmap::GetInstance().UnloadImage(kNamePlateTexture, true);
+      ASSERT_TRUE(kittest::LoadTestTexture(kNamePlateTexture, 1024, 256));
     }
   }
 }
