@@ -16,6 +16,7 @@
 #include "ui/kit/GuildMarks.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/overhead/ModernPlateText.h"
+#include "ui/overhead/OverheadNeighbours.h"
 
 namespace qx::ui::overhead::overheadtest {
 namespace {
@@ -264,6 +265,58 @@ TEST_F(ModernPlateTest, AModernPlateStacksAboveBarsAndIsTheHerosPlace) {
   ASSERT_EQ(climbed.size(), 1u);
   EXPECT_EQ(climbed[0].y + 15, name[0].y + 5) << "the name ends on the bar's top";
   EXPECT_EQ(EntryOf(hero).ScreenY, freeTop - 10);
+}
+
+// In the faction battle zone a modern plate of another faction shows only
+// once its character has contributed, and then carries its faction's mark
+// 20 pixels right of the plate's middle at its top; the hero's own faction
+// and an operator hero see the plates plain.
+TEST_F(ModernPlateTest, TheFactionZoneHidesOrMarksTheOtherFactionsPlates) {
+  SetBytes(1, 1);
+  struct Mark {
+    float x, y, bottom;
+    int faction;
+  };
+  static std::vector<Mark> marks;
+  GetOverheadNeighbourHooks().renderFactionMark = [](float x, float y, int faction, int, float bottom) {
+    marks.push_back({x, y, bottom, faction});
+  };
+  struct Case {
+    const char* name;
+    bool zone, operatorHero;
+    uint8_t faction;
+    int32_t contribution;
+    bool plate, marked;
+  } cases[] = {
+      {"out of the zone", false, false, 2, 0, true, false},
+      {"the other faction, nothing contributed: no plate", true, false, 2, 0, false, false},
+      {"the other faction, a contribution: its mark", true, false, 2, 5, true, true},
+      {"the hero's faction", true, false, 1, 0, true, false},
+      {"an operator hero sees every plate", true, true, 2, 0, true, false},
+  };
+  world::CHARACTER& hero = Place(174, kPlateKindPlayer, "Halvard", 600.0f, 1400.0f);
+  hero.GensFamily = 1;
+  world::Hero = &hero;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    GetOverheadNeighbourHooks().isGensBattleZone = [zone = k.zone] { return zone; };
+    GetOverheadNeighbourHooks().isHeroOperator = [op = k.operatorHero] { return op; };
+    Chat().Clear();
+    modern.calls.clear();
+    marks.clear();
+    world::CHARACTER& c = Place(175, kPlateKindPlayer, "Ann", 1400.0f, 1400.0f);
+    c.GensFamily = k.faction;
+    c.GensValue = k.contribution;
+    Chat().AddChat("Ann", "", &c, kHeadChatBubble);
+    Chat().Render();
+    EXPECT_EQ(modern.Drawn("Ann").size(), k.plate ? 1u : 0u);
+    ASSERT_EQ(marks.size(), k.marked ? 1u : 0u);
+    if (!k.marked) continue;
+    const HeadChatEntry& e = EntryOf(c);
+    EXPECT_EQ(marks[0].faction, 2);
+    EXPECT_FLOAT_EQ(marks[0].x, static_cast<float>(e.ScreenX + e.Width / 2 + 20) / KitScaleX());
+    EXPECT_FLOAT_EQ(marks[0].y, static_cast<float>(e.ScreenY) / KitScaleY()) << "at the plate's top";
+  }
 }
 
 }  // namespace
