@@ -1,6 +1,7 @@
 // Writes the sample game folder the README's run command starts the client in.
-// Usage: make_sample_folder [--html-items] [--publisher DIR] <folder>
+// Usage: make_sample_folder [--html-items] [--modern-plates] [--publisher DIR] <folder>
 // --html-items switches the HTML inventory, item grids and item tooltip on.
+// --modern-plates gives players and monsters the modern name plates.
 // --publisher DIR writes the update publisher's folder for the demo server:
 // the private half of the folder's update key (update-key.der; the public
 // half is in the folder's deployment.ini) and, below DIR/files, the official
@@ -17,6 +18,7 @@
 #include "tools/writers/ItemDocumentWriter.h"
 #include "tools/writers/SignedFileListWriter.h"
 #include "tools/sample/SampleDebugSettings.h"
+#include "tools/sample/SamplePlaceWorlds.h"
 #include "tools/sample/SampleWorldContent.h"
 
 namespace {
@@ -25,9 +27,10 @@ namespace {
 constexpr const char* kPublishedSampleFiles[] = {"Data/Local/ServerList.bmd", "Data/Local/UpdateNotes.txt"};
 constexpr const char* kUpdateNotes = "Sample game folder, as the demo server publishes it.\n";
 constexpr const char* kUsage =
-    "usage: make_sample_folder [--html-items] [--publisher DIR] <folder>\n"
+    "usage: make_sample_folder [--html-items] [--modern-plates] [--publisher DIR] <folder>\n"
     "Writes the sample game folder the client plays in; --html-items switches the HTML\n"
-    "inventory on, --publisher DIR writes the demo server's update publisher folder.\n";
+    "inventory on, --modern-plates the modern name plates over players and monsters,\n"
+    "--publisher DIR writes the demo server's update publisher folder.\n";
 
 void WriteBytes(const std::filesystem::path& path, const char* bytes, size_t size) {
   std::filesystem::create_directories(path.parent_path());
@@ -52,15 +55,18 @@ void WritePublisherFolder(const std::filesystem::path& folder, const std::filesy
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto answered = qx::tools::AnswerUsage(argc, argv, "make_sample_folder", kUsage, {"--html-items"},
+  if (const auto answered = qx::tools::AnswerUsage(argc, argv, "make_sample_folder", kUsage, {"--html-items", "--modern-plates"},
                                                    {"--publisher"}))
     return *answered;
   bool htmlItems = false;
+  bool modernPlates = false;
   const char* publisher = nullptr;
   int at = 1;
   for (; at + 1 < argc; ++at) {
     if (std::strcmp(argv[at], "--html-items") == 0) {
       htmlItems = true;
+    } else if (std::strcmp(argv[at], "--modern-plates") == 0) {
+      modernPlates = true;
     } else if (std::strcmp(argv[at], "--publisher") == 0 && at + 2 < argc) {
       publisher = argv[++at];
     } else {
@@ -78,6 +84,7 @@ int main(int argc, char** argv) {
     const qx::sample::SampleMediaWritten media = qx::sample::WriteSampleGameFolder(folder);
     qx::sample::WriteSampleDebugSettings(folder, kept);
     if (htmlItems) qx::test::EnableItemPanels(folder);
+    if (modernPlates) qx::sample::WriteSampleModernPlatesPack(folder);
     if (publisher != nullptr) {
       const std::string game = std::filesystem::weakly_canonical(folder).string();
       const std::string keys = std::filesystem::weakly_canonical(publisher).string();

@@ -164,13 +164,7 @@ bool SharesTypeUnderAnotherName(const test::SamplePlaceMonster& monster) {
 
 }  // namespace
 
-void WriteSamplePlaceWorlds(const std::filesystem::path& root) {
-  std::vector<test::MoveCommandRow> rows = test::SampleMoveCommands();
-  for (const test::SamplePlace& place : test::SamplePlaces()) {
-    test::WriteSampleWorld(root, place.world, place.fileNumber);
-    rows.push_back({place.destination, place.name, place.requiredLevel, 0, place.destination, place.secondName});
-  }
-  test::WriteFileUnder(root, "Data/Local/Por/movereq.bmd", test::WriteMoveCommandFile(rows, test::TestXorMask3()));
+test::CustomDataPackWriter SamplePlacesCustomDataPack() {
   // The custom maps' records, in the pack beside the minimal folder's own.
   test::CustomDataPackWriter pack = test::SampleCustomDataPack();
   for (const test::SamplePlace& place : test::SamplePlaces())
@@ -187,8 +181,24 @@ void WriteSamplePlaceWorlds(const std::filesystem::path& root) {
   AddSampleModelEffects(pack);
   AddSampleSparkWing(pack);
   AddSampleEarring(pack);
-  WriteSampleMapNameImages(root);
+  return pack;
+}
+
+void WriteSampleModernPlatesPack(const std::filesystem::path& root) {
+  test::CustomDataPackWriter pack = SamplePlacesCustomDataPack();
+  pack.FeatureByte(39, 1);
   test::WriteFileUnder(root, "Data/av-code45.pak", pack.Bytes());
+}
+
+void WriteSamplePlaceWorlds(const std::filesystem::path& root) {
+  std::vector<test::MoveCommandRow> rows = test::SampleMoveCommands();
+  for (const test::SamplePlace& place : test::SamplePlaces()) {
+    test::WriteSampleWorld(root, place.world, place.fileNumber);
+    rows.push_back({place.destination, place.name, place.requiredLevel, 0, place.destination, place.secondName});
+  }
+  test::WriteFileUnder(root, "Data/Local/Por/movereq.bmd", test::WriteMoveCommandFile(rows, test::TestXorMask3()));
+  WriteSampleMapNameImages(root);
+  test::WriteFileUnder(root, "Data/av-code45.pak", SamplePlacesCustomDataPack().Bytes());
   for (const test::SamplePlace& place : test::SamplePlaces()) {
     WritePlaceModels(root, place);
     WritePlaceSounds(root, place.world);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/writers/CustomDataPackWriter.h"
 #include "tools/writers/ModelFileWriter.h"
 
 namespace qx::sample {
@@ -19,6 +20,12 @@ test::ModelSpec SampleFortGateSpec();
 // model's file ("Data/Npc/<name>.bmd"); empty for a number neither knows.
 std::string SamplePlaceModelFile(int model);
 
+// The custom data pack of the sample folder: the minimal folder's with the
+// places' custom maps, names, model effects and custom items.
+test::CustomDataPackWriter SamplePlacesCustomDataPack();
+// Writes that pack again with feature byte 39 set: players and monsters
+// then carry the modern name plates.
+void WriteSampleModernPlatesPack(const std::filesystem::path& root);
 void WriteSamplePlaceWorlds(const std::filesystem::path& root);
 
 }  // namespace qx::sample

@@ -28,6 +28,7 @@
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
+#include "ui/overhead/ModernPlateText.h"
 #include "ui/overhead/OverheadNeighbours.h"
 #include "ui/overhead/NpcIconTable.h"
 #include "ui/overhead/OverheadText.h"
@@ -63,6 +64,27 @@ constexpr uint8_t kNoGuildStatus = 255;
 // of the plate (the faction mark moves as far left to make room for it).
 constexpr float kPlateEmblemSide = 18.0f;
 constexpr float kPlateEmblemShift = 20.0f;
+// Feature byte 39 of the custom data gives players and monsters the modern
+// plates, drawn with the glyph atlas; their emblem shows only while byte 50
+// is exactly 1.
+constexpr int kModernPlatesFeature = 39;
+constexpr uint8_t kModernEmblemByte = 1;
+// The modern plate's marks (window pixels): the emblem right of the name,
+// the faction rank badge left of it, cut from the name window's sheet.
+constexpr int kModernEmblemSide = 32;
+constexpr int kModernEmblemRight = 60;
+constexpr int kModernEmblemDrop = 5;
+constexpr int kModernBadgeLeft = 105;
+constexpr int kModernBadgeUp = 53;
+constexpr int kModernBadgeWidth = 51;
+constexpr int kModernBadgeHeight = 74;
+constexpr int kModernBadgeTexelsWide = 50;
+constexpr int kModernBadgeTexelsHigh = 69;
+// In the faction battle zone a modern plate of another faction carries its
+// faction's mark this far right of the plate's middle.
+constexpr int kModernFactionMarkRight = 20;
+// The bubble box of a modern plate is this much wider than the plate.
+constexpr int kModernBubbleMargin = 16;
 
 CGMHeadChat::TickConverter g_ticksToFrames = &client::TicksToFrames;
 
@@ -87,6 +109,13 @@ bool NpcIconsReady() {
   }
   const assets::BitmapEntry* icons = table.FindTexture(kNpcIconTexture);
   return icons != nullptr && icons->Width > 0.0f;
+}
+
+// Whether the character's plate is the modern one: players and monsters
+// while the custom data asks for modern plates; NPCs keep the classic one.
+bool ModernPlate(const world::CHARACTER* c) {
+  return c != nullptr && (c->Object.Kind == kPlateKindPlayer || c->Object.Kind == kPlateKindMonster) &&
+         client::GetClientCustomData().FeatureByte(kModernPlatesFeature) != 0;
 }
 
 int WindowWidth() { return static_cast<int>(client::WindowPixelWidth); }
@@ -142,6 +171,14 @@ float PlateLift(const world::CHARACTER& c) {
   if ((type >= 1266 && type <= 1273) || type == 1179) return 20.0f;
   if (c.Object.Kind == kPlateKindMonster) return 100.0f;
   return 40.0f;
+}
+
+// The modern lift of a plate above the character's height value.
+float ModernPlateLift(const world::CHARACTER& c) {
+  const int type = c.Object.Type;
+  if ((type >= 1266 && type <= 1273) || type == 1179) return 50.0f;
+  if (c.Object.Kind == kPlateKindMonster) return 100.0f;
+  return 90.0f;
 }
 
 // The relationship colours of the alliance and guild lines.
@@ -250,6 +287,16 @@ void CGMHeadChat::BuildHeader(HeadChatEntry& e, const world::CHARACTER& c) {
     CopyBounded(guildName, std::string_view(guild->guildName, strnlen(guild->guildName, sizeof guild->guildName)));
   }
   e.UnionText[0] = '\0';
+  if (ModernPlate(&c) && c.Object.Kind == kPlateKindPlayer) {
+    // One guild line: "<guild - union>", or "<guild>" without a union.
+    e.GuildColor = 0;
+    e.GuildText[0] = '\0';
+    if (guild == nullptr) return;
+    if (unionName[0] != '\0') CopyBounded(e.UnionText, std::string(unionName) + ">");
+    CopyBounded(e.GuildText, e.UnionText[0] != '\0' ? "<" + std::string(guildName) + " - " + e.UnionText
+                                                     : "<" + std::string(guildName) + ">");
+    return;
+  }
   if (guild != nullptr && unionName[0] != '\0') {
     const bool master = c.GuildStatus == 128;
     int role = 0;
@@ -381,6 +428,23 @@ void CGMHeadChat::Measure(HeadChatEntry& e, int L) {
   int width = WidthOf(e.Name) + 3;
   text.SetFont(kKitFontNormal);
   int lines = 1;
+  if (ModernPlate(e.Owner)) {
+    // The other texts in the glyph atlas's widths; each one it measured is a line.
+    IModernPlateText& modern = ModernPlateText();
+    const auto add = [&](const char* s, bool alive) {
+      int w = 0;
+      if (!alive || !modern.Extent(s, w)) return;
+      width = std::max(width, w);
+      ++lines;
+    };
+    add(e.UnionText, true);
+    add(e.GuildText, true);
+    add(e.Line[0], e.LineLife[0] >= 1);
+    add(e.Line[1], e.LineLife[1] >= 1);
+    e.Width = width;
+    e.Height = L * lines;
+    return;
+  }
   if (e.UnionText[0] != '\0') {
     width = std::max(width, WidthOf(e.UnionText));
     ++lines;
@@ -413,9 +477,109 @@ void CGMHeadChat::Measure(HeadChatEntry& e, int L) {
 
 namespace {
 
+// A duel hides the alliance and guild lines.
+bool HidesGuildLines() { return DuelState() != 0 && DuelState() != 4; }
+
+// Where a modern plate drawn at (x, y) puts its parts (window pixels): the
+// name centred one line above y, the guild line a line above the name, the
+// bubble box centred two lines above the name, the emblem right of the name
+// and the faction rank badge left of it.
+struct ModernPlateLayout {
+  int lineHeight = 0;
+  int centreX = 0;
+  int nameY = 0;
+  bool guildLine = false;
+  int guildY = 0;
+  // The bubble box (empty without a live line) and where its lines stand.
+  PlateBox bubble;
+  int line1Y = 0, line2Y = 0;
+  PixelArea emblem, badge;
+};
+
+int ModernLineHeight() {
+  const int h = ModernPlateText().LineHeight();
+  return std::min(h > 0 ? h : 12, kMaxLineHeight);
+}
+
+// The emblem of a modern plate's player: the classic conditions, with the
+// emblem byte exactly 1.
+bool CarriesModernEmblem(const world::CHARACTER* c) {
+  return c != nullptr && c->Object.Kind == kPlateKindPlayer && c->Object.Type == world::MODEL_PLAYER &&
+         client::GetClientCustomData().FeatureByte(kGuildEmblemFeature) == kModernEmblemByte &&
+         c->GuildStatus != kNoGuildStatus && c->GuildMarkIndex != -1;
+}
+
+// The badge cell (texels, u0 and v0) of a faction's rank; false for none.
+bool ModernBadgeCell(int faction, int rank, int& u, int& v) {
+  constexpr int kRowA = 0, kRowB = 129;
+  // Rank 1..14: {u0, row} for faction 2, then for faction 1.
+  static const int kCells[14][4] = {
+      {52, kRowB, 489, kRowA},  {957, kRowA, 437, kRowA}, {697, kRowA, 281, kRowA}, {905, kRowA, 125, kRowA},
+      {853, kRowA, 73, kRowA},  {801, kRowA, 229, kRowA}, {260, kRowB, 177, kRowA}, {645, kRowA, 541, kRowA},
+      {333, kRowA, 385, kRowA}, {208, kRowB, 593, kRowA}, {364, kRowB, 0, kRowB},   {416, kRowB, 749, kRowA},
+      {468, kRowB, 156, kRowB}, {312, kRowB, 104, kRowB},
+  };
+  if ((faction != 1 && faction != 2) || rank < 1 || rank > 14) return false;
+  const int* cell = kCells[rank - 1];
+  u = faction == 2 ? cell[0] : cell[2];
+  v = faction == 2 ? cell[1] : cell[3];
+  // A sheet without the badges (one made for the name window's boxes alone)
+  // leaves them out rather than stretch its edge over them.
+  const assets::BitmapEntry* sheet = assets::CGlobalBitmap::GetInstance().FindTexture(kNamePlateTexture);
+  return sheet != nullptr && sheet->ImageWidth >= u + kModernBadgeTexelsWide &&
+         sheet->ImageHeight >= v + kModernBadgeTexelsHigh;
+}
+
+ModernPlateLayout LayOutModernPlate(const HeadChatEntry& e, int x, int y) {
+  ModernPlateLayout at;
+  const int L = ModernLineHeight();
+  const world::CHARACTER* c = e.Owner;
+  at.lineHeight = L;
+  at.centreX = x + e.Width / 2;
+  at.nameY = y - L;
+  at.guildLine = !HidesGuildLines() && e.GuildText[0] != '\0';
+  at.guildY = at.nameY - L;
+  const int bubbleY = at.nameY - 2 * L;
+  if (e.LineLife[0] > 0 || e.LineLife[1] > 0) {
+    const int w = e.Width + kModernBubbleMargin, h = (e.LineLife[1] > 0 ? 3 : 2) * L;
+    at.bubble = {at.centreX - w / 2, bubbleY - h / 2, w, h};
+    at.line1Y = e.LineLife[1] > 0 ? bubbleY : bubbleY - L / 2;
+    at.line2Y = bubbleY - L;
+  }
+  if (CarriesModernEmblem(c))
+    at.emblem = {at.centreX + kModernEmblemRight, at.nameY - L + kModernEmblemDrop, kModernEmblemSide,
+                 kModernEmblemSide};
+  int u = 0, v = 0;
+  if (c != nullptr && c->Object.Kind == kPlateKindPlayer && c->Object.Type == world::MODEL_PLAYER &&
+      ModernBadgeCell(c->GensFamily, c->GensRank, u, v))
+    at.badge = {at.centreX - kModernBadgeLeft, at.nameY - kModernBadgeUp, kModernBadgeWidth, kModernBadgeHeight};
+  return at;
+}
+
+// The smallest pixel area holding both; an empty one adds nothing.
+PixelArea JoinPixels(const PixelArea& a, const PixelArea& b) {
+  if (a.width <= 0 || a.height <= 0) return b;
+  if (b.width <= 0 || b.height <= 0) return a;
+  const int left = std::min(a.left, b.left), top = std::min(a.top, b.top);
+  return {left, top, std::max(a.left + a.width, b.left + b.width) - left,
+          std::max(a.top + a.height, b.top + b.height) - top};
+}
+
+// The window pixels the lines of a modern plate drawn at (x, y) cover: from
+// its top line (the bubble box, the guild line or the name) to the name's
+// bottom, the plate's width or the bubble box's.
+PlateBox ModernPlateArea(const HeadChatEntry& e, int x, int y) {
+  const ModernPlateLayout at = LayOutModernPlate(e, x, y);
+  PixelArea lines{x, at.guildLine ? at.guildY : at.nameY, e.Width, (at.guildLine ? 2 : 1) * at.lineHeight};
+  const PixelArea bubble{at.bubble.left, at.bubble.top, at.bubble.width, at.bubble.height};
+  lines = JoinPixels(lines, bubble);
+  return {lines.left, lines.top, lines.width, lines.height};
+}
+
 // The window pixels a plate drawn at (x, y) covers: an NPC's lines come
 // lower by the NPC name offset.
 PlateBox PlateArea(const HeadChatEntry& e, int x, int y) {
+  if (ModernPlate(e.Owner)) return ModernPlateArea(e, x, y);
   const bool npc = e.Owner != nullptr && e.Owner->Object.Kind == kPlateKindNpc;
   const int drop = npc ? static_cast<int>(GetNpcNameOffsetY() * KitScaleY()) : 0;
   return {x, y, e.Width, e.Height + drop};
@@ -427,10 +591,9 @@ bool ShowsShopLine(const HeadChatEntry& e) {
 }
 
 // Whether a player's bubble lines go in a box above the plate (the wide look).
-bool HasChatBox(const HeadChatEntry& e) { return WidePlate(e.Owner) && e.Owner->Object.Kind == kPlateKindPlayer; }
-
-// A duel hides the alliance and guild lines.
-bool HidesGuildLines() { return DuelState() != 0 && DuelState() != 4; }
+bool HasChatBox(const HeadChatEntry& e) {
+  return WidePlate(e.Owner) && e.Owner->Object.Kind == kPlateKindPlayer && !ModernPlate(e.Owner);
+}
 
 // Whether the plate carries its owner's faction mark.
 bool CarriesFactionMark(const world::CHARACTER* c) {
@@ -527,6 +690,10 @@ MarkArea JoinAreas(const MarkArea& a, const MarkArea& b) {
 // player's guild emblem and faction mark together, a known NPC's icon);
 // empty for a plate without one.
 PixelArea PlateMarkPixels(const HeadChatEntry& e, int x, int y, int L) {
+  if (ModernPlate(e.Owner)) {
+    const ModernPlateLayout at = LayOutModernPlate(e, x, y);
+    return JoinPixels(at.emblem, at.badge);
+  }
   const float sx = KitScaleX(), sy = KitScaleY();
   MarkArea at = PlateEmblemArea(e, x, y, L);
   if (CarriesFactionMark(e.Owner))
@@ -589,7 +756,8 @@ void CGMHeadChat::Render() {
       if (c->Object.Kind == kPlateKindMonster)
         at[2] = world::GetTerrainHeight(at[0], at[1]) + GetMonsterBarHeight();
       else
-        at[2] = world::GetTerrainHeight(at[0], at[1]) + c->Object.BoundingBoxMax[2] + PlateLift(*c);
+        at[2] = world::GetTerrainHeight(at[0], at[1]) + c->Object.BoundingBoxMax[2] +
+                (ModernPlate(c) ? ModernPlateLift(*c) : PlateLift(*c));
     }
     float camera[3] = {};
     client::TransformPoint(at, client::graphics::CameraMatrix, camera);
@@ -603,7 +771,8 @@ void CGMHeadChat::Render() {
     // kept from there.
     e.ScreenReach = reach + std::abs(e.ScreenX + e.Width / 2 - px);
     e.ScreenY = py - e.Height;
-    if (c != nullptr && c->Object.Kind == kPlateKindMonster && e.LineLife[0] <= 0 && e.LineLife[1] <= 0)
+    if (c != nullptr && c->Object.Kind == kPlateKindMonster && !ModernPlate(c) && e.LineLife[0] <= 0 &&
+        e.LineLife[1] <= 0)
       e.ScreenY = py + GetMonsterNameOffsetY() - L;
     // The life bar already names the monster under the mouse.
     if (c != nullptr && c == named && c->Object.Kind == kPlateKindMonster && e.LineLife[0] <= 0) continue;
@@ -619,9 +788,17 @@ void CGMHeadChat::Render() {
     const HeadChatEntry& e = entries_[i];
     const bool npc = e.Owner != nullptr && e.Owner->Object.Kind == kPlateKindNpc;
     order.push_back(i);
-    boxes.push_back({e.ScreenX, e.ScreenY + (npc ? npcDrop : 0), e.Width, e.Height,
-                     e.Owner != nullptr ? static_cast<int>(e.Owner->Key) : -1,
-                     PlateMarkPixels(e, e.ScreenX, e.ScreenY, L)});
+    const int owner = e.Owner != nullptr ? static_cast<int>(e.Owner->Key) : -1;
+    const PixelArea mark = PlateMarkPixels(e, e.ScreenX, e.ScreenY, L);
+    // A modern plate draws its lines above its top: it stacks by what it covers.
+    if (ModernPlate(e.Owner)) {
+      PlateBox box = PlateArea(e, e.ScreenX, e.ScreenY);
+      box.owner = owner;
+      box.mark = mark;
+      boxes.push_back(box);
+      continue;
+    }
+    boxes.push_back({e.ScreenX, e.ScreenY + (npc ? npcDrop : 0), e.Width, e.Height, owner, mark});
   }
   // They climb above the life bars drawn under them too, but for their own
   // character's bar, which a monster's plate stands on; the mark drawn with
@@ -695,6 +872,10 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
   if (mark.width > 0 && mark.height > 0)
     CheckWorldOverlayDrawn("mark beside the " + what, static_cast<float>(mark.left), static_cast<float>(mark.top),
                            static_cast<float>(mark.width), static_cast<float>(mark.height));
+  if (ModernPlate(c)) {
+    RenderModernPlate(x, y, e);
+    return;
+  }
   const bool hideGuild = HidesGuildLines();
   const bool op = c != nullptr && IsOperator(*c);
   const int kind = c != nullptr ? c->Object.Kind : 0;
@@ -820,6 +1001,78 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
 
   text.SetTextColor(savedText);
   text.SetBgColor(savedBg);
+}
+
+void CGMHeadChat::RenderModernPlate(int x, int y, HeadChatEntry& e) {
+  world::CHARACTER* c = e.Owner;
+  const ModernPlateLayout at = LayOutModernPlate(e, x, y);
+  IModernPlateText& modern = ModernPlateText();
+  IKitDrawLayer& draw = KitDraw();
+  const bool op = IsOperator(*c);
+
+  // In the faction battle zone a character of another faction shows no
+  // plate until it has contributed, and then its faction's mark (the
+  // hero's operator rights see every plate plain).
+  if (GensBattleZone() && world::Hero != nullptr && c->GensFamily != world::Hero->GensFamily && !HeroIsOperator()) {
+    if (c->GensValue == 0) return;
+    if (c->GensFamily == 1 || c->GensFamily == 2) {
+      const float sx = KitScaleX(), sy = KitScaleY();
+      RenderFactionMark(static_cast<float>(at.centreX + kModernFactionMarkRight) / sx, static_cast<float>(y) / sy,
+                        c->GensFamily, c->GensRank, static_cast<float>(y + at.lineHeight) / sy);
+    }
+  }
+
+  // a. A guild's emblem right of a player's name, and its faction's rank
+  // badge left of it.
+  if (at.emblem.width > 0) {
+    draw.EnableAlphaTestWhite();
+    const float ex = static_cast<float>(at.emblem.left), ey = static_cast<float>(at.emblem.top);
+    const float side = static_cast<float>(kModernEmblemSide);
+    if (!RenderGuildEmblem(c->GuildMarkIndex, ex, ey, side, side, false, false)) {
+      world::BuildGuildMarkTexture(c->GuildMarkIndex, true);
+      draw.Bitmap(assets::BITMAP_GUILD, ex, ey, side, side, 0, 0, 1, 1, false, false, 0.0f);
+    }
+    draw.SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+  }
+  int u = 0, v = 0;
+  if (at.badge.width > 0 && ModernBadgeCell(c->GensFamily, c->GensRank, u, v)) {
+    draw.EnableAlphaTestWhite();
+    RenderImageScaledPixels(kNamePlateTexture, static_cast<float>(at.badge.left), static_cast<float>(at.badge.top),
+                            static_cast<float>(at.badge.width), static_cast<float>(at.badge.height),
+                            static_cast<float>(u), static_cast<float>(v), static_cast<float>(kModernBadgeTexelsWide),
+                            static_cast<float>(kModernBadgeTexelsHigh));
+  }
+
+  // b. The guild line, in the hero's green or the colour of the relationship.
+  if (at.guildLine) {
+    uint32_t bg = 0, colour = 0;
+    if (c == world::Hero)
+      colour = Rgba(200, 255, 0, 255);
+    else if (world::Hero != nullptr && c->GuildMarkIndex >= 0 && c->GuildMarkIndex == world::Hero->GuildMarkIndex)
+      RelationColours(1, bg, colour);
+    else
+      RelationColours(c->GuildRelationship, bg, colour);
+    modern.DrawCentred(at.centreX, at.guildY, e.GuildText, colour);
+  }
+
+  // c. The name.
+  modern.DrawCentred(at.centreX, at.nameY, e.Name, op ? Rgba(100, 250, 250, 255) : NameColor(e.ColorType));
+
+  // d. What the character said, in the bubble box above the plate: the
+  // older line above the newer.
+  if (at.bubble.width > 0) {
+    draw.SetColor(0.0f, 0.0f, 0.0f, 0.6f);
+    draw.ColorRect(static_cast<float>(at.bubble.left), static_cast<float>(at.bubble.top),
+                   static_cast<float>(at.bubble.width), static_cast<float>(at.bubble.height), 0.0f, 0, false);
+    draw.EnableAlphaTestWhite();
+    const int rgb = op ? 0x32C8FA : 0xC8DCE6;  // (250, 200, 50) and (230, 220, 200), as 0xBBGGRR
+    const auto colourOf = [&](int n) {
+      const int alpha = e.LineLife[n] >= 1 && e.LineLife[n] <= kFadingFrames ? 128 : 255;
+      return static_cast<uint32_t>(rgb) | static_cast<uint32_t>(alpha) << 24;
+    };
+    if (e.LineLife[1] > 0) modern.DrawCentred(at.centreX, at.line2Y, e.Line[1], colourOf(1));
+    if (e.LineLife[0] > 0) modern.DrawCentred(at.centreX, at.line1Y, e.Line[0], colourOf(0));
+  }
 }
 
 void CGMHeadChat::RenderChatBox(const HeadChatEntry& e, int centreX, int bottomLine, int L) {

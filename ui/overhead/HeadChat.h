@@ -90,6 +90,9 @@ class CGMHeadChat {
   // The wide look's chat box of a player: the live lines, older first,
   // centred on centreX with its bottom 6 units above the given line.
   void RenderChatBox(const HeadChatEntry& entry, int centreX, int bottomLine, int lineHeight);
+  // The modern plate of a player or monster: the glyph atlas's name, guild
+  // line and bubble lines centred on the plate, the emblem and rank badge.
+  void RenderModernPlate(int x, int y, HeadChatEntry& entry);
 
   HeadChatEntry* entries_ = nullptr;
 };
