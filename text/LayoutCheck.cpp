@@ -155,6 +155,12 @@ LayoutWindowScope::LayoutWindowScope(std::string_view name) : active_(LayoutChec
   CellStack().emplace_back();
 }
 
+void LayoutWindowScope::CheckFrame(const LayoutRect& frame) const {
+  if (!active_ || CellStack().empty() || frame.width <= 0 || frame.height <= 0) return;
+  for (const ShownCell& shown : CellStack().back())
+    if (TextCellOutsideFrame(shown.cell, frame)) ReportTextOutsideWindow(shown.text, shown.cell, frame);
+}
+
 LayoutWindowScope::~LayoutWindowScope() {
   if (!active_) return;
   g_window = std::move(saved_);
@@ -339,6 +345,20 @@ void CheckTextCell(std::string_view text, const LayoutRect& cell) {
     else ReportTextLinesOverlap(text, cell, shown.text, shown.cell);
   }
   cells.push_back({cell, std::string(text)});
+}
+
+bool TextCellOutsideFrame(const LayoutRect& cell, const LayoutRect& frame) {
+  return cell.x < frame.x - kFrameTolerance || cell.y < frame.y - kFrameTolerance ||
+         cell.x + cell.width > frame.x + frame.width + kFrameTolerance ||
+         cell.y + cell.height > frame.y + frame.height + kFrameTolerance;
+}
+
+void ReportTextOutsideWindow(std::string_view text, const LayoutRect& cell, const LayoutRect& frame) {
+  if (!LayoutCheckOn()) return;
+  char places[160];
+  std::snprintf(places, sizeof places, " (at %d,%d %dx%d, the window %d,%d %dx%d)\r\n", cell.x, cell.y, cell.width,
+                cell.height, frame.x, frame.y, frame.width, frame.height);
+  WriteOnce("outside", text, Head("text outside its window") + "\"" + Quoted(text) + "\"" + places);
 }
 
 void ReportTextLinesOverlap(std::string_view upper, const LayoutRect& a, std::string_view lower, const LayoutRect& b) {

@@ -6,8 +6,9 @@
 // format conversion ("%d", "%s") and a glyph no face has (drawn as a
 // replacement box), and two lines of one window drawn over each other; the
 // window manager reports two panels that overlap, and the notice board a
-// line of its own drawn over a shown window, and what the world draws over
-// itself (names, life bars, markers) drawn over a piece of the interface, or
+// line of its own drawn over a shown window, a window's text drawn outside
+// the window's frame, and what the world draws over itself (names, life
+// bars, markers) drawn over a piece of the interface, or
 // a name or speech over a character cut by the window's side; a
 // button drawn without a picture, or without the tooltip its window gave it.
 // With the check off every report returns at once.
@@ -38,6 +39,13 @@ class LayoutWindowScope {
   ~LayoutWindowScope();
   LayoutWindowScope(const LayoutWindowScope&) = delete;
   LayoutWindowScope& operator=(const LayoutWindowScope&) = delete;
+
+  // The window's frame once it has drawn (window pixels, the box around what
+  // it drew): each text line drawn in this scope that stands outside it is
+  // reported. Lines drawn in a scope opened inside this one are not this
+  // window's to frame: a drop-down list, a popup or a title tab that stands
+  // beside its window on purpose opens its own scope.
+  void CheckFrame(const LayoutRect& frame) const;
 
  private:
   bool active_ = false;
@@ -93,6 +101,13 @@ void CheckTextCell(std::string_view text, const LayoutRect& cell);
 // Whether two cells cross so: more than a pixel across, their tops apart,
 // and more than a fifth of the smaller height up and down.
 bool TextCellsCross(const LayoutRect& a, const LayoutRect& b);
+// Whether a line's cell stands outside the window's frame by more than the
+// frame's tolerance (a glyph's overhang, a rounded edge) at any side.
+constexpr int kFrameTolerance = 2;
+bool TextCellOutsideFrame(const LayoutRect& cell, const LayoutRect& frame);
+// A text line of the window drawn outside its frame: the text, its cell
+// and the frame, in window pixels.
+void ReportTextOutsideWindow(std::string_view text, const LayoutRect& cell, const LayoutRect& frame);
 // Two lines of text of the window drawn over each other: the upper line's
 // text and cell (the face's height at its place), then the lower line's.
 void ReportTextLinesOverlap(std::string_view upper, const LayoutRect& a, std::string_view lower, const LayoutRect& b);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "text/LayoutRect.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -86,6 +87,10 @@ void RegisterUIWindow(INewUIBase* window, unsigned id);
 void UnregisterUIWindow(INewUIBase* window);
 // The window's record, or null.
 UIWindowPlacement* FindUIWindowPlacement(INewUIBase* window);
+// The box around what the window drew in its last pass (its quads and
+// documents), in window pixels where its own drawing stands before the
+// window's offset; an empty box when it drew nothing.
+text::LayoutRect UIWindowDrawnFrame(INewUIBase* window);
 
 // ---- Order and hit testing ----------------------------------------------------
 void ReportUIWindowVisible(INewUIBase* window, bool visible);

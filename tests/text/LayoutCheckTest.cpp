@@ -316,6 +316,72 @@ TEST_F(LayoutCheckDrawTest, TheClipCutsALineAndHidesTheRowsOutsideIt) {
   CloseStripWindow();
 }
 
+// A window's texts stay inside the frame it drew (200x100 here, 2 px of
+// overhang allowed): a line below it or past its side is named with the
+// window, once; what the window opens beside itself in a scope of its own, a
+// tooltip, and the part of a line a clip to the frame hides are not.
+TEST_F(LayoutCheckDrawTest, ATextOutsideItsWindowsFrameIsNamedWithTheWindow) {
+  ASSERT_NO_FATAL_FAILURE(OpenStripWindow(400, 200));
+  struct FrameCase {
+    const char* name;
+    std::function<void()> draw;
+    const char* line;
+  };
+  CUIRenderText& text = CUIRenderText::GetInstance();
+  const FrameCase cases[] = {
+      {"InsideTheFrame", [&] { text.RenderText(10, 40, "Nivel 3", 0); }, ""},
+      {"OverhangWithinTwoPixels", [&] { text.RenderText(10, 86, "Nivel 3", 0); }, ""},
+      {"BelowTheFrame",
+       [&] { text.RenderText(10, 110, "Pontos restantes: 12", 0); },
+       "[LAYOUT] text outside its window in INTERFACE_TEST: \"Pontos restantes: 12\" (at 10,110 200x16, the "
+       "window 0,0 200x100)"},
+      {"PartlyPastTheRightSide",
+       [&] { text.RenderText(150, 40, "Nivel 10", 0); },
+       "[LAYOUT] text outside its window in INTERFACE_TEST: \"Nivel 10\" (at 150,40 80x16, the window 0,0 "
+       "200x100)"},
+      {"ADropDownInAScopeOfItsOwn",
+       [&] {
+         LayoutWindowScope list("INTERFACE_TEST/drop-down");
+         text.RenderText(10, 110, "Pontos restantes: 12", 0);
+       },
+       ""},
+      {"ATooltip",
+       [&] {
+         ++BoxedTextDrawDepth;
+         text.RenderText(10, 110, "Pontos restantes: 12", 0);
+         --BoxedTextDrawDepth;
+       },
+       ""},
+      {"ClippedToTheFrame",
+       [&] {
+         client::graphics::SetScissorBox({true, 0, 100, 200, 100});
+         const LayoutScrolledViewScope scrolled;
+         text.RenderText(10, 90, "Nivel 3", 0);
+       },
+       ""},
+  };
+  for (const FrameCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetLayoutCheck();
+    const size_t before = LayoutLines().size();
+    for (int frame = 0; frame < 2; ++frame) {
+      LayoutWindowScope window("INTERFACE_TEST");
+      c.draw();
+      client::graphics::SetScissorBox({});
+      window.CheckFrame({0, 0, 200, 100});
+    }
+    const std::vector<std::string> lines = LayoutLines();
+    const std::vector<std::string> added(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end());
+    if (*c.line == '\0') {
+      EXPECT_TRUE(added.empty()) << added.front();
+    } else {
+      ASSERT_EQ(added.size(), 1u) << Log();
+      EXPECT_EQ(added.front(), c.line);
+    }
+  }
+  CloseStripWindow();
+}
+
 // The HTML painter reports two lines of a document drawn over each other;
 // the check names both and their places, once per pair and window.
 TEST_F(LayoutCheckDrawTest, TwoLinesOverEachOtherWriteOneLineWithBothPlaces) {

@@ -1,6 +1,7 @@
 // The window manager's part of the layout check: windows drawn through the
 // manager with one quad each, and the message box a window's pass raised,
-// against the "[LAYOUT] panels overlap" lines of the client log.
+// against the "[LAYOUT] panels overlap" lines of the client log; and a
+// window's text drawn outside what the window drew.
 #include "ui/PanelOverlapCheck.h"
 
 #include <gtest/gtest.h>
@@ -548,6 +549,23 @@ TEST_F(TopBarPanelTest, AFixedWindowOverTheTopBarIsALineTheHudIsNone) {
   FrameWithTopBar();
   FrameWithTopBar();
   EXPECT_EQ(LayoutLines().size(), 1u) << LayoutLines().back();
+}
+
+// The manager frames each window's pass by what the window drew in it: a
+// text line the window draws below its quads is named with the window, and
+// one inside them, or in a window that drew no frame, is not.
+TEST_F(PanelOverlapFixture, AWindowsTextBelowItsFrameIsALine) {
+  inventory_.onRender = [] {
+    AddUIDrawnRect(250, 50, 190, 300);
+    text::CheckTextCell("Nivel 3", {260, 60, 70, 16});
+    text::CheckTextCell("Pontos restantes: 12", {260, 360, 170, 16});
+  };
+  sheet_.onRender = [] { text::CheckTextCell("Nivel 4", {20, 60, 70, 16}); };
+  Frame();
+  Frame();
+  EXPECT_EQ(LayoutLines(), std::vector<std::string>{"[LAYOUT] text outside its window in INTERFACE_INVENTORY: "
+                                                    "\"Pontos restantes: 12\" (at 260,360 170x16, the window "
+                                                    "250,50 190x300)"});
 }
 
 TEST(PanelsOverlapTest, PanelsSideBySideMayReachAFewUnitsOverEachOther) {

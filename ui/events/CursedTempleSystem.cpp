@@ -13,6 +13,7 @@
 #include "assets/GameDataTables.h"
 #include "audio/AudioService.h"
 #include "text/GlobalText.h"
+#include "text/LayoutCheck.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/HelpWindow.h"
@@ -445,6 +446,9 @@ void CNewUICursedTempleSystem::RenderGuide() {
   const int a = 2400 + 4 * guidePage_;
   const std::pair<int, uint32_t> lines[kGuideLines] = {
       {a, 0xFF49B0FFu}, {0, 0xFF000000u}, {a + 1, 0xFFFFFFFFu}, {a + 2, 0xFFFFFFFFu}, {a + 3, 0xFFFFFFFFu}};
+  // The guide is written over the play area, apart from the HUD's panels:
+  // its lines are laid out against each other, not framed by the panels.
+  text::LayoutWindowScope layout(text::LayoutCheckOn() ? text::LayoutWindowName() + "/guide" : std::string());
   KitText().SetFont(kKitFontNormal);
   const int x = GuideLeft(), top = GuideTop();
   const float step = GuideStep();
