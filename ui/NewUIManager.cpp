@@ -837,8 +837,9 @@ void CNewUIObjManager::RenderOne(INewUIBase* window, bool profiling) {
     ResetPanelContentOffsets();
     window->Render();
     EndUIWindowScope(true);
-    // Its texts stay inside the frame it has just drawn.
-    if (text::LayoutCheckOn()) layout.CheckFrame(UIWindowDrawnFrame(window));
+    // Its texts stay inside the frame it has just drawn; an item camera's
+    // stand in the window it serves.
+    if (text::LayoutCheckOn() && !IsItemCameraWindowId(id)) layout.CheckFrame(UIWindowDrawnFrame(window));
   }
   if (profiling) {
     const double ms = static_cast<double>(client::ProfilerNowNs() - start) / 1000000.0;

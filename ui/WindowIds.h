@@ -30,6 +30,10 @@ extern const size_t kWindowIdCount;
 // The record of the id, or null.
 const WindowIdRecord* FindWindowIdRecord(unsigned id);
 
+// The item cameras, 96..120: each draws item models, and their counts, at the
+// places of the window it serves.
+inline bool IsItemCameraWindowId(int id) { return id >= 96 && id <= 120; }
+
 // HideAll keeps these open: 31, 40..56, 58, 59, 63, 64, 67, 71, 82, 95..121.
 bool IsPersistentWindowId(unsigned id);
 

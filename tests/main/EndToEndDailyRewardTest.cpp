@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/main/EndToEndRun.h"
+#include "tests/main/ItemStateLines.h"
 #include "tools/sample/SampleDailyStreakDocument.h"
 #include "tools/sample/SampleHudDocuments.h"
 

@@ -386,8 +386,8 @@ std::vector<TextTableRecord> SampleWorldRoadTexts() {
       // The inventory's shop button once the personal shop is open, and the
       // personal shop's caption, its open line, heading, help lines and notes.
       {1127, "Fechar loja pessoal", {}}, {1102, "Loja pessoal", {}}, {1103, "A loja está aberta.", {}},
-      {370, "Como vender", {}}, {1109, "Ponha itens na grade.", {}}, {1111, "Clique num item: o preço.", {}},
-      {1112, "Clique no título: o nome.", {}}, {1113, "Abrir: a loja aparece.", {}},
+      {370, "Como vender", {}}, {1109, "Ponha itens na grade.", {}}, {1111, "Preço: clique no item.", {}},
+      {1112, "Nome: clique no título.", {}}, {1113, "Abrir: a loja aparece.", {}},
       {1115, "Fechar: ela some.", {}}, {1134, "Itens sem preço", {}}, {1135, "não ficam à venda.", {}},
       // The move window's two sky and sea maps, and the mount and pet bars' names.
       {55, "Céu Alado", {}}, {37, "Mar Profundo", {}}, {1187, "Lobo Sombrio", {}}, {1214, "Corvo", {}},

@@ -1,5 +1,6 @@
 #include "ui/hud/ItemEnduranceInfo.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -129,7 +130,11 @@ void RenderPetStatusBar(float x, float y, const char* text, int value, int maxim
   draw.SetColor(1, 1, 1, 1);
   RenderImage(kPetBack, x, y, 57, 23);
   RenderImage(kPetBar, x + 4, y + 16, share * 49, 3);
-  out.RenderText(static_cast<int>(x + 28), static_cast<int>(y + 5), text, 0, 0, 8);
+  // Centred on the box, but never past the screen's left edge: a name wider
+  // than the box beside that edge would lose its first letters.
+  const float scale = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
+  const float half = static_cast<float>(out.GetTextExtentPoint(text).cx) / 2.0f / scale;
+  out.RenderText(static_cast<int>(std::max(x + 28, half + 1)), static_cast<int>(y + 5), text, 0, 0, 8);
 }
 
 CNewUIItemEnduranceInfo::CNewUIItemEnduranceInfo() {

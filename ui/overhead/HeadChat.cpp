@@ -21,6 +21,7 @@
 #include "text/LanguageService.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "ui/kit/GuildEmblemHooks.h"
