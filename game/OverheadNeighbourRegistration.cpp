@@ -23,6 +23,7 @@
 #include "world/character/CharacterRecords.h"
 #include "world/items/HeroCombatHelpers.h"
 #include "world/maps/MapManager.h"
+#include "world/maps/SiegeState.h"
 #include "world/maps/event/CursedTemple.h"
 
 namespace qx::game {
@@ -49,6 +50,8 @@ void RegisterOverheadNeighbours() {
   // The command window's friend command waits for the friend system.
   hooks.friendServiceReady = [] { return ui::social::GetSocialWindows().FriendSystemMode() == ui::social::kFriendSystemOn; };
   hooks.tradeRestrictedWorld = [] { return ChatCommandServices().IsTradeRestrictedWorld(); };
+  // The name plates' siege rule: guarded characters of the other sides go unnamed.
+  hooks.isSiegeBattleOn = [] { return world::IsSiegeBattleOn(); };
   // The name plates' faction rule and the world title's battle-zone line.
   hooks.isGensBattleZone = [] { return world::IsPkFieldBattle(world::GetMapManager().WorldActive); };
   // The temple event refuses some of the command window's commands (window 10).

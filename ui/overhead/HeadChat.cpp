@@ -39,6 +39,7 @@
 #include "world/CharacterLookup.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterRecords.h"
+#include "world/maps/SiegeState.h"
 #include "world/session/GuildMarkTexture.h"
 
 namespace qx::ui::overhead {
@@ -47,6 +48,9 @@ namespace {
 
 constexpr int kHiddenBuff = 27;
 constexpr int kOperatorBuff = 28;
+// During a siege battle a character under the guard buff shows its plate
+// only to the heroes of its own side.
+constexpr int kSiegeGuardBuff = 18;
 constexpr int kNewSpeakerNameTicks = 100;
 constexpr int kKnownSpeakerNameTicks = 10;
 constexpr int kLoggedTicks = 1000;
@@ -601,6 +605,16 @@ bool CarriesFactionMark(const world::CHARACTER* c) {
          (c->GensFamily == 1 || c->GensFamily == 2);
 }
 
+// During a siege battle a guarded character other than the hero shows its
+// plate only when its side is allied with the hero's; a hero of no allied
+// pair of sides sees every plate.
+bool SiegeHidesPlate(const world::CHARACTER& c) {
+  if (world::Hero == nullptr || &c == world::Hero || !SiegeBattleOn() || !c.Object.Buffs.HasBuff(kSiegeGuardBuff))
+    return false;
+  const uint8_t heroSide = world::Hero->CostumeKind;
+  return world::IsSameSiegeSide(heroSide, heroSide) && !world::IsSameSiegeSide(heroSide, c.CostumeKind);
+}
+
 // Whether the plate carries its owner's guild emblem beside the name.
 bool CarriesGuildEmblem(const world::CHARACTER* c) {
   return c != nullptr && c->Object.Kind == kPlateKindPlayer && c->Object.Type == world::MODEL_PLAYER &&
@@ -857,7 +871,7 @@ void CGMHeadChat::SetNameColor(int colorType) { KitText().SetTextColor(NameColor
 
 void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
   world::CHARACTER* c = e.Owner;
-  if (c != nullptr && c->Object.Buffs.HasBuff(kHiddenBuff)) return;
+  if (c != nullptr && (c->Object.Buffs.HasBuff(kHiddenBuff) || SiegeHidesPlate(*c))) return;
   const PlateBox area = PlateArea(e, x, y);
   const std::string what =
       c != nullptr ? "name of " + std::string(c->Name, strnlen(c->Name, sizeof c->Name)) : std::string("name plate");

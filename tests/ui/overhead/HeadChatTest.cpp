@@ -265,6 +265,44 @@ TEST_F(HeadChatTest, VisibilityRulesOfThePlate) {
   mark = saved;
 }
 
+// During a siege battle a guarded character (buff 18) shows its plate only
+// to a hero of an allied side; a hero of no side sees it.
+TEST_F(HeadChatTest, TheSiegeHidesGuardedCharactersOfTheOtherSides) {
+  struct Case {
+    const char* name;
+    bool battle, guarded;
+    uint8_t heroSide, side;
+    bool shown;
+  } cases[] = {
+      {"no battle", false, true, 6, 12, true},
+      {"not guarded", true, false, 6, 12, true},
+      {"allied sides 6 and 9", true, true, 6, 9, true},
+      {"allied sides 10 and 7", true, true, 10, 7, true},
+      {"allied sides 8 and 11", true, true, 8, 11, true},
+      {"allied sides 13 and 12", true, true, 13, 12, true},
+      {"the hero of no side", true, true, 0, 12, true},
+      {"another attacking side", true, true, 6, 7, false},
+      {"the defenders", true, true, 6, 12, false},
+      {"a guarded character of no side", true, true, 12, 0, false},
+  };
+  world::CHARACTER& hero = Place(176, kPlateKindPlayer, "Halvard", 600.0f, 1400.0f);
+  world::Hero = &hero;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    GetOverheadNeighbourHooks().isSiegeBattleOn = [on = k.battle] { return on; };
+    hero.CostumeKind = k.heroSide;
+    world::CHARACTER& c = Place(177, kPlateKindPlayer, "Ann", 1400.0f, 1400.0f);
+    c.CostumeKind = k.side;
+    if (k.guarded) c.Object.Buffs.RegisterBuff(18);
+    Chat().Clear();
+    text.calls.clear();
+    Chat().AddChat("Ann", "", &c, kHeadChatBubble);
+    Chat().Render();
+    EXPECT_EQ(Drawn("Ann").size(), k.shown ? 1u : 0u);
+    c.Object.Buffs.ClearBuffs();
+  }
+}
+
 TEST_F(HeadChatTest, APlateIsDrawnAtItsProjectedPoint) {
   world::CHARACTER& c = Place(162, kPlateKindPlayer, "Ann", 1000.0f, 1400.0f);
   c.Object.BoundingBoxMax[2] = 150.0f;
