@@ -23,6 +23,7 @@
 #include "world/character/CharacterRecords.h"
 #include "world/items/HeroCombatHelpers.h"
 #include "world/maps/MapManager.h"
+#include "world/maps/SiegeState.h"
 #include "world/maps/event/CursedTemple.h"
 
 namespace qx::game {
@@ -31,8 +32,18 @@ namespace {
 
 // Alt held shows the names of every player and NPC in view.
 constexpr int kNameKey = 0x12;
+constexpr int kMasterFigureKind = 1;
+constexpr int kMasterFigure = 312;
+constexpr int kHeroOperatorBuff = 28;
 
 }  // namespace
+
+bool HeroHasOperatorRights(const world::CHARACTER& hero) {
+  const bool masterFigure = hero.Object.Kind == kMasterFigureKind && hero.Object.Type == world::MODEL_PLAYER &&
+                            hero.Object.SubType == kMasterFigure;
+  return masterFigure || hero.Object.Buffs.HasBuff(kHeroOperatorBuff) || (hero.CtlCode & 0x20) != 0 ||
+         (hero.CtlCode & 0x08) != 0;
+}
 
 void RegisterOverheadNeighbours() {
   ui::overhead::OverheadNeighbourHooks& hooks = ui::overhead::GetOverheadNeighbourHooks();
@@ -49,6 +60,10 @@ void RegisterOverheadNeighbours() {
   // The command window's friend command waits for the friend system.
   hooks.friendServiceReady = [] { return ui::social::GetSocialWindows().FriendSystemMode() == ui::social::kFriendSystemOn; };
   hooks.tradeRestrictedWorld = [] { return ChatCommandServices().IsTradeRestrictedWorld(); };
+  // The name plates' siege rule: guarded characters of the other sides go unnamed.
+  hooks.isSiegeBattleOn = [] { return world::IsSiegeBattleOn(); };
+  // The faction rule spares the plates an operator hero sees.
+  hooks.isHeroOperator = [] { return world::Hero != nullptr && HeroHasOperatorRights(*world::Hero); };
   // The name plates' faction rule and the world title's battle-zone line.
   hooks.isGensBattleZone = [] { return world::IsPkFieldBattle(world::GetMapManager().WorldActive); };
   // The temple event refuses some of the command window's commands (window 10).

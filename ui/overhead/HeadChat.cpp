@@ -40,6 +40,7 @@
 #include "world/CharacterLookup.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterRecords.h"
+#include "world/maps/SiegeState.h"
 #include "world/session/GuildMarkTexture.h"
 
 namespace qx::ui::overhead {
@@ -48,6 +49,9 @@ namespace {
 
 constexpr int kHiddenBuff = 27;
 constexpr int kOperatorBuff = 28;
+// During a siege battle a character under the guard buff shows its plate
+// only to the heroes of its own side.
+constexpr int kSiegeGuardBuff = 18;
 constexpr int kNewSpeakerNameTicks = 100;
 constexpr int kKnownSpeakerNameTicks = 10;
 constexpr int kLoggedTicks = 1000;
@@ -81,9 +85,9 @@ constexpr int kModernBadgeWidth = 51;
 constexpr int kModernBadgeHeight = 74;
 constexpr int kModernBadgeTexelsWide = 50;
 constexpr int kModernBadgeTexelsHigh = 69;
-// In the faction battle zone a modern plate of another faction carries its
+// In the faction battle zone a plate of another faction carries its
 // faction's mark this far right of the plate's middle.
-constexpr int kModernFactionMarkRight = 20;
+constexpr int kFactionZoneMarkRight = 20;
 // The bubble box of a modern plate is this much wider than the plate.
 constexpr int kModernBubbleMargin = 16;
 
@@ -602,6 +606,32 @@ bool CarriesFactionMark(const world::CHARACTER* c) {
          (c->GensFamily == 1 || c->GensFamily == 2);
 }
 
+// During a siege battle a guarded character other than the hero shows its
+// plate only when its side is allied with the hero's; a hero of no allied
+// pair of sides sees every plate.
+bool SiegeHidesPlate(const world::CHARACTER& c) {
+  if (world::Hero == nullptr || &c == world::Hero || !SiegeBattleOn() || !c.Object.Buffs.HasBuff(kSiegeGuardBuff))
+    return false;
+  const uint8_t heroSide = world::Hero->CostumeKind;
+  return world::IsSameSiegeSide(heroSide, heroSide) && !world::IsSameSiegeSide(heroSide, c.CostumeKind);
+}
+
+// In the faction battle zone a character of another faction shows no plate
+// until it has contributed, and then (where `marked`) its faction's mark
+// right of the plate's middle at its top; the hero's operator rights see
+// every plate plain. False when no plate is drawn.
+bool FactionZonePlate(const world::CHARACTER& c, bool marked, int centreX, int top, int lineHeight) {
+  if (!GensBattleZone() || world::Hero == nullptr || c.GensFamily == world::Hero->GensFamily || HeroIsOperator())
+    return true;
+  if (c.GensValue == 0) return false;
+  if (marked && (c.GensFamily == 1 || c.GensFamily == 2)) {
+    const float sx = KitScaleX(), sy = KitScaleY();
+    RenderFactionMark(static_cast<float>(centreX + kFactionZoneMarkRight) / sx, static_cast<float>(top) / sy,
+                      c.GensFamily, c.GensRank, static_cast<float>(top + lineHeight) / sy);
+  }
+  return true;
+}
+
 // Whether the plate carries its owner's guild emblem beside the name.
 bool CarriesGuildEmblem(const world::CHARACTER* c) {
   return c != nullptr && c->Object.Kind == kPlateKindPlayer && c->Object.Type == world::MODEL_PLAYER &&
@@ -858,7 +888,7 @@ void CGMHeadChat::SetNameColor(int colorType) { KitText().SetTextColor(NameColor
 
 void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
   world::CHARACTER* c = e.Owner;
-  if (c != nullptr && c->Object.Buffs.HasBuff(kHiddenBuff)) return;
+  if (c != nullptr && (c->Object.Buffs.HasBuff(kHiddenBuff) || SiegeHidesPlate(*c))) return;
   const PlateBox area = PlateArea(e, x, y);
   const std::string what =
       c != nullptr ? "name of " + std::string(c->Name, strnlen(c->Name, sizeof c->Name)) : std::string("name plate");
@@ -877,6 +907,12 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
     RenderModernPlate(x, y, e);
     return;
   }
+  // The faction zone's rule passes over characters with a shop title; its
+  // mark goes to players only.
+  if (c != nullptr && !CPersonalShopTitleMap::GetInstance()->HasShopTitle(c) &&
+      !FactionZonePlate(*c, c->Object.Kind == kPlateKindPlayer && c->Object.Type == world::MODEL_PLAYER,
+                        x + e.Width / 2, y, L))
+    return;
   const bool hideGuild = HidesGuildLines();
   const bool op = c != nullptr && IsOperator(*c);
   const int kind = c != nullptr ? c->Object.Kind : 0;
@@ -1011,17 +1047,7 @@ void CGMHeadChat::RenderModernPlate(int x, int y, HeadChatEntry& e) {
   IKitDrawLayer& draw = KitDraw();
   const bool op = IsOperator(*c);
 
-  // In the faction battle zone a character of another faction shows no
-  // plate until it has contributed, and then its faction's mark (the
-  // hero's operator rights see every plate plain).
-  if (GensBattleZone() && world::Hero != nullptr && c->GensFamily != world::Hero->GensFamily && !HeroIsOperator()) {
-    if (c->GensValue == 0) return;
-    if (c->GensFamily == 1 || c->GensFamily == 2) {
-      const float sx = KitScaleX(), sy = KitScaleY();
-      RenderFactionMark(static_cast<float>(at.centreX + kModernFactionMarkRight) / sx, static_cast<float>(y) / sy,
-                        c->GensFamily, c->GensRank, static_cast<float>(y + at.lineHeight) / sy);
-    }
-  }
+  if (!FactionZonePlate(*c, true, at.centreX, y, at.lineHeight)) return;
 
   // a. A guild's emblem right of a player's name, and its faction's rank
   // badge left of it.

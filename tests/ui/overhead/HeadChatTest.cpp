@@ -265,6 +265,110 @@ TEST_F(HeadChatTest, VisibilityRulesOfThePlate) {
   mark = saved;
 }
 
+// During a siege battle a guarded character (buff 18) shows its plate only
+// to a hero of an allied side; a hero of no side sees it.
+TEST_F(HeadChatTest, TheSiegeHidesGuardedCharactersOfTheOtherSides) {
+  struct Case {
+    const char* name;
+    bool battle, guarded;
+    uint8_t heroSide, side;
+    bool shown;
+  } cases[] = {
+      {"no battle", false, true, 6, 12, true},
+      {"not guarded", true, false, 6, 12, true},
+      {"allied sides 6 and 9", true, true, 6, 9, true},
+      {"allied sides 10 and 7", true, true, 10, 7, true},
+      {"allied sides 8 and 11", true, true, 8, 11, true},
+      {"allied sides 13 and 12", true, true, 13, 12, true},
+      {"the hero of no side", true, true, 0, 12, true},
+      {"another attacking side", true, true, 6, 7, false},
+      {"the defenders", true, true, 6, 12, false},
+      {"a guarded character of no side", true, true, 12, 0, false},
+  };
+  world::CHARACTER& hero = Place(176, kPlateKindPlayer, "Halvard", 600.0f, 1400.0f);
+  world::Hero = &hero;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    GetOverheadNeighbourHooks().isSiegeBattleOn = [on = k.battle] { return on; };
+    hero.CostumeKind = k.heroSide;
+    world::CHARACTER& c = Place(177, kPlateKindPlayer, "Ann", 1400.0f, 1400.0f);
+    c.CostumeKind = k.side;
+    if (k.guarded) c.Object.Buffs.RegisterBuff(18);
+    Chat().Clear();
+    text.calls.clear();
+    Chat().AddChat("Ann", "", &c, kHeadChatBubble);
+    Chat().Render();
+    EXPECT_EQ(Drawn("Ann").size(), k.shown ? 1u : 0u);
+    c.Object.Buffs.ClearBuffs();
+  }
+}
+
+// In the faction battle zone a classic plate of another faction shows only
+// once its character has contributed, and then a player's carries its
+// faction's mark 20 pixels right of the plate's middle at its top; the
+// hero's own faction, an operator hero and a character with a shop title
+// see the plates plain.
+TEST_F(HeadChatTest, TheFactionZoneHidesOrMarksTheOtherFactionsPlates) {
+  struct Mark {
+    float x, y;
+    int faction;
+  };
+  static std::vector<Mark> marks;
+  GetOverheadNeighbourHooks().renderFactionMark = [](float x, float y, int faction, int, float) {
+    marks.push_back({x, y, faction});
+  };
+  struct Case {
+    const char* name;
+    bool zone, operatorHero, shop;
+    int kind;
+    uint8_t faction;
+    int32_t contribution;
+    bool plate, marked;
+  } cases[] = {
+      {"out of the zone", false, false, false, kPlateKindPlayer, 2, 0, true, false},
+      {"the other faction, nothing contributed: no plate", true, false, false, kPlateKindPlayer, 2, 0, false, false},
+      {"no faction, nothing contributed: no plate", true, false, false, kPlateKindPlayer, 0, 0, false, false},
+      {"the other faction, a contribution: its mark", true, false, false, kPlateKindPlayer, 2, 5, true, true},
+      {"an NPC of the other faction: no mark", true, false, false, kPlateKindNpc, 2, 5, true, false},
+      {"the hero's faction", true, false, false, kPlateKindPlayer, 1, 0, true, false},
+      {"an operator hero sees every plate", true, true, false, kPlateKindPlayer, 2, 0, true, false},
+      {"a shop title passes the rule over", true, false, true, kPlateKindPlayer, 2, 0, true, false},
+  };
+  world::CHARACTER& hero = Place(178, kPlateKindPlayer, "Halvard", 600.0f, 1400.0f);
+  hero.GensFamily = 1;
+  world::Hero = &hero;
+  const float sx = KitScaleX(), sy = KitScaleY();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    GetOverheadNeighbourHooks().isGensBattleZone = [zone = k.zone] { return zone; };
+    GetOverheadNeighbourHooks().isHeroOperator = [op = k.operatorHero] { return op; };
+    CPersonalShopTitleMap::GetInstance()->RemoveAll();
+    Chat().Clear();
+    text.calls.clear();
+    marks.clear();
+    world::CHARACTER& c = Place(179, k.kind, "Ann", 1400.0f, 1400.0f);
+    c.GensFamily = k.faction;
+    c.GensValue = k.contribution;
+    if (k.shop) CPersonalShopTitleMap::GetInstance()->AddShopTitle(c.Key, &c, "bows");
+    Chat().AddChat("Ann", "", &c, kHeadChatBubble);
+    Chat().Render();
+    EXPECT_EQ(Drawn("Ann").size(), k.plate ? 1u : 0u);
+    if (!k.plate) {
+      EXPECT_TRUE(marks.empty()) << "nor the mark left of it";
+    }
+    const HeadChatEntry& e = EntryOf(c);
+    const float zoneX = static_cast<float>(e.ScreenX + e.Width / 2 + 20) / sx;
+    std::vector<Mark> zoneMarks;
+    for (const Mark& m : marks)
+      if (m.x == zoneX) zoneMarks.push_back(m);
+    ASSERT_EQ(zoneMarks.size(), k.marked ? 1u : 0u);
+    if (!k.marked) continue;
+    EXPECT_EQ(zoneMarks[0].faction, 2);
+    EXPECT_FLOAT_EQ(zoneMarks[0].y, static_cast<float>(e.ScreenY) / sy) << "at the plate's top";
+    EXPECT_EQ(marks.size(), 2u) << "besides the mark left of the plate";
+  }
+}
+
 TEST_F(HeadChatTest, APlateIsDrawnAtItsProjectedPoint) {
   world::CHARACTER& c = Place(162, kPlateKindPlayer, "Ann", 1000.0f, 1400.0f);
   c.Object.BoundingBoxMax[2] = 150.0f;
