@@ -4,6 +4,7 @@
 // step with the mini map's compact strip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -374,7 +375,11 @@ TEST_F(EnduranceInfoTest, TheMountBarNamesTheMountAndShowsItsItemsDurability) {
     box_.Render();
     ASSERT_EQ(text.calls.size(), 1u) << c.name;
     EXPECT_EQ(text.calls[0].text, c.text) << c.name;
-    EXPECT_EQ(text.calls[0].x, 30) << c.name;
+    // Centred on the box, unless that would put the name's first letters
+    // past the screen's left edge beside which the box stands.
+    const int half = text.GetTextExtentPoint(c.text.c_str()).cx / 2;
+    EXPECT_EQ(text.calls[0].x, std::max(30, half + 1)) << c.name;
+    EXPECT_GT(text.calls[0].x - half, 0) << c.name << ": cut at the screen's edge";
     EXPECT_EQ(text.calls[0].y, 31) << c.name;
     EXPECT_EQ(text.calls[0].alignment, 8) << c.name;
     float width = -1;
