@@ -19,6 +19,7 @@
 #include "platform/SdlPlatformApp.h"
 #include "scenes/SavedAccountList.h"
 #include "scenes/SceneState.h"
+#include "scenes/UIMng.h"
 #include "text/GlobalRenderText.h"
 #include "text/TextFontSettings.h"
 #include "ui/OptionWindow.h"
@@ -83,6 +84,7 @@ void WireShellHooks() {
   hooks.windowResized = [](int width, int height) {
     html::CSciterHost::Instance().ResizeIfReady(width, height);
     qxrml::Resize(width, height);
+    scenes::CUIMng::GetInstance().ResizeClientArea(width, height);
   };
   hooks.applyNetworkKeys = &network::ApplyDeploymentNetworkKeys;
   hooks.modernRenderRequested = &graphics::GraphicsPresenter::SetModernRenderRequested;

@@ -149,6 +149,16 @@ void CUIMng::ListMessageWindow(int screenWidth, int screenHeight) {
   windows_.AddHead(&msgWin_);
 }
 
+void CUIMng::ResizeClientArea(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  world::CInput& input = world::CInput::GetInstance();
+  input.width = width;
+  input.height = height;
+  if (mode_ != kUIModeLogin && mode_ != kUIModeCharacter) return;
+  msgWin_.SetSize(width, height);
+  msgWin_.SetPosition((width - kMsgDialogWidth) / 2, (height - kMsgDialogHeight) / 2);
+}
+
 void CUIMng::ListFlowWindow(LoginFlowWindow which, const std::function<void(CWin&)>& place) {
   ILoginFlowWindows& flow = GetLoginFlowWindows();
   CWin* window = flow.Window(which);

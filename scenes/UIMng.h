@@ -42,6 +42,9 @@ class CUIMng {
   void ReleaseTitleImages();
   void CreateLoginWindows();
   void CreateCharacterWindows();
+  // The client area took a new size: the mouse is bounded by it and the
+  // message window's veil covers it again, its dialog at the new centre.
+  void ResizeClientArea(int width, int height);
   void ReleaseForMainScene();
   void ReleaseAll();
 

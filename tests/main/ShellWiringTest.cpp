@@ -11,6 +11,7 @@
 #include "tests/graphics/GLTestContext.h"
 #include "tests/html/FakeSciterEngine.h"
 #include "ui/SystemMenuMsgBox.h"
+#include "world/Input.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/RirUrazState.h"
 
@@ -49,6 +50,19 @@ TEST(ShellWiring, TheDeviceTeardownEndsTheScriptHtmlViewFirst) {
   html::SetSciterLibraryLoader(nullptr);
   graphics::ReleaseMainDeviceContext(window);
   graphics::ReleaseMainGLContext(context);
+}
+
+// A window that took a new size bounds the mouse by it, so the login and
+// character windows veil and centre on what the player sees.
+TEST(ShellWiring, AResizedWindowGivesTheMouseItsNewSize) {
+  world::CInput& input = world::CInput::GetInstance();
+  int window = 0;
+  ASSERT_TRUE(input.Create(&window, 800, 600));
+  ASSERT_TRUE(GetShellHooks().windowResized);
+  GetShellHooks().windowResized(1024, 768);
+  EXPECT_EQ(input.width, 1024);
+  EXPECT_EQ(input.height, 768);
+  input.window = nullptr;
 }
 
 }  // namespace

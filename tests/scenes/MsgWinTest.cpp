@@ -157,6 +157,43 @@ std::vector<PopupCase> PopupCases() {
 
 INSTANTIATE_TEST_SUITE_P(Codes, MsgWinPopupTableTest, ::testing::ValuesIn(PopupCases()), test::CaseName());
 
+// The veil darkens the whole client area and the dialog stands at its centre
+// at the size the scene listed its windows with and after the window took a
+// new size (a resolution picked in the settings), the mouse bounded by it.
+TEST_F(MsgWinFixture, TheVeilCoversTheWholeWindowAndTheDialogIsCentredAfterEachResize) {
+  const auto expectCovered = [&](int width, int height) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    compat.fans.clear();
+    manager.Render();
+    ASSERT_FALSE(compat.fans.empty());
+    const auto& veil = compat.fans.front();
+    ASSERT_EQ(veil.vertices.size(), 4u);
+    float left = 1e9f, top = 1e9f, right = 0.0f, bottom = 0.0f;
+    for (const auto& v : veil.vertices) {
+      left = std::min(left, v.x);
+      top = std::min(top, v.y);
+      right = std::max(right, v.x);
+      bottom = std::max(bottom, v.y);
+    }
+    EXPECT_FLOAT_EQ(left, 0.0f);
+    EXPECT_FLOAT_EQ(top, 0.0f);
+    EXPECT_FLOAT_EQ(right, static_cast<float>(width));
+    EXPECT_FLOAT_EQ(bottom, static_cast<float>(height));
+    EXPECT_FLOAT_EQ(Msg().Dialog().Left(), static_cast<float>((width - kMsgDialogWidth) / 2));
+    EXPECT_FLOAT_EQ(Msg().Dialog().Top(), static_cast<float>((height - kMsgDialogHeight) / 2));
+    Frame(width + 50, height + 50, false);
+    EXPECT_EQ(world::CInput::GetInstance().x, width - 1);
+    EXPECT_EQ(world::CInput::GetInstance().y, height - 1);
+  };
+  windows.selectedName = "Hero";
+  ASSERT_EQ(manager.PopUpMsgWin(94), 0);
+  expectCovered(800, 600);
+  manager.ResizeClientArea(1024, 768);
+  expectCovered(1024, 768);
+  manager.ResizeClientArea(800, 600);
+  expectCovered(800, 600);
+}
+
 TEST(MsgWinPopupRows, EveryTableCodeHasACaseAndTheTableMatchesItsLayouts) {
   size_t count = 0;
   const MsgPopup* popups = MsgPopups(count);
