@@ -1806,6 +1806,17 @@ TEST_F(DemoWorldTest, ThePartyListGivesTheCellTheHeroStandsOn) {
   const uint16_t gate = kSampleGateEntrance;
   ASSERT_FALSE(Ask({0x1C, 0x00, static_cast<uint8_t>(gate & 0xFF), static_cast<uint8_t>(gate >> 8), 0, 0}).empty());
   EXPECT_EQ(heroCell(), (std::pair<int, int>{kSampleGateExitX, kSampleGateExitY})) << "after the gate";
+
+  // Joining Brisa's published party lists the hero second, on his cell too.
+  Bytes join{network::kCharacterHead, network::kSubPartySearch, network::kPartySearchActionJoin,
+             static_cast<uint8_t>(kDemoOpenPartyId), static_cast<uint8_t>(kDemoOpenPartyId >> 8), 0, 0};
+  join.resize(join.size() + 16, 0);
+  const std::vector<Bytes> joined = Ask(join);
+  ASSERT_FALSE(joined.empty());
+  ASSERT_EQ(joined[0].size(), 6u + 2 * 28) << "Brisa and the hero";
+  EXPECT_EQ((std::pair<int, int>{joined[0][6 + 28 + 12], joined[0][6 + 28 + 13]}),
+            (std::pair<int, int>{kSampleGateExitX, kSampleGateExitY}))
+      << "the joined party's row of the hero";
 }
 
 // The autumn valley (world 0) has the valley's gate on the same cells, as
