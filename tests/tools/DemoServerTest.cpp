@@ -36,6 +36,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tools/writers/AdvancedStatsFrameWriter.h"
@@ -1788,6 +1789,34 @@ TEST_F(DemoWorldTest, AGateTheWorldLacksPutsTheHeroBackOnHisOwnCell) {
         << "the teleport cleared the client's viewport: who stands around comes back";
     EXPECT_TRUE(Logged("gate move " + std::to_string(gate) + ": no such gate here; the hero stays at 132,120")) << log_;
   }
+}
+
+// The hero's row of the party list gives the cell he stands on now: after a
+// walk, after a gate, not the cell he joined on.
+TEST_F(DemoWorldTest, ThePartyListGivesTheCellTheHeroStandsOn) {
+  const auto heroCell = [this] {
+    const std::vector<Bytes> list = Ask({0x42});
+    EXPECT_FALSE(list.empty()) << "the party list is answered";
+    if (list.empty() || list[0].size() < 6 + 28 || list[0][3] != 0x42) return std::pair<int, int>{-1, -1};
+    return std::pair<int, int>{list[0][6 + 12], list[0][6 + 13]};
+  };
+  EXPECT_EQ(heroCell(), (std::pair<int, int>{kJoinCellX, kJoinCellY})) << "on the join cell at the entry";
+  ASSERT_FALSE(reader_.Answer(Plain(MakeFilteredMoveRequest(130, 120, 3, {3, 3}))).empty()) << "to 132,120";
+  EXPECT_EQ(heroCell(), (std::pair<int, int>{132, 120})) << "after the walk";
+  const uint16_t gate = kSampleGateEntrance;
+  ASSERT_FALSE(Ask({0x1C, 0x00, static_cast<uint8_t>(gate & 0xFF), static_cast<uint8_t>(gate >> 8), 0, 0}).empty());
+  EXPECT_EQ(heroCell(), (std::pair<int, int>{kSampleGateExitX, kSampleGateExitY})) << "after the gate";
+
+  // Joining Brisa's published party lists the hero second, on his cell too.
+  Bytes join{network::kCharacterHead, network::kSubPartySearch, network::kPartySearchActionJoin,
+             static_cast<uint8_t>(kDemoOpenPartyId), static_cast<uint8_t>(kDemoOpenPartyId >> 8), 0, 0};
+  join.resize(join.size() + 16, 0);
+  const std::vector<Bytes> joined = Ask(join);
+  ASSERT_FALSE(joined.empty());
+  ASSERT_EQ(joined[0].size(), 6u + 2 * 28) << "Brisa and the hero";
+  EXPECT_EQ((std::pair<int, int>{joined[0][6 + 28 + 12], joined[0][6 + 28 + 13]}),
+            (std::pair<int, int>{kSampleGateExitX, kSampleGateExitY}))
+      << "the joined party's row of the hero";
 }
 
 // The autumn valley (world 0) has the valley's gate on the same cells, as

@@ -53,11 +53,12 @@ std::vector<test::Bytes> DemoPartySearch::Answer(const test::Bytes& body, const 
         return {};
       }
       log_("party search join of party " + std::to_string(request.partyId) + ": Brisa calls the hero");
-      // Brisa leads at her cell, the hero follows at his life and level as the server holds them.
+      // Brisa leads at her cell, the hero follows at his cell, life and level as the server holds them.
+      const auto [heroX, heroY] = heroCell_ ? heroCell_() : std::pair<uint8_t, uint8_t>{kJoinCellX, kJoinCellY};
       const std::vector<DemoPartyMember> members = {
           {kDemoFriendName, kJoinWorld, static_cast<uint8_t>(kJoinCellX + kDemoPartyLeaderCellOffset), kJoinCellY,
            kDemoFriendLife, kDemoFriendMaxLife, kDemoPartyLevel},
-          {heroName, heroWorld_ ? heroWorld_() : kJoinWorld, kJoinCellX, kJoinCellY, heroLife_ ? heroLife_() : kDemoPartyHeroMaxLife,
+          {heroName, heroWorld_ ? heroWorld_() : kJoinWorld, heroX, heroY, heroLife_ ? heroLife_() : kDemoPartyHeroMaxLife,
            heroMaxLife_ ? heroMaxLife_() : kDemoPartyHeroMaxLife, heroLevel_ ? heroLevel_() : kDemoPartyLevel}};
       return {MakeDemoPartyListFrame(members), MakeDemoPartyLifeFrame(members),
               test::MakePartyFollowFrame(kJoinWorld, static_cast<uint8_t>(kJoinCellX + kDemoPartyLeaderCellOffset),

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ class DemoPartySearch {
   void ReadHeroLevelWith(std::function<uint16_t()> heroLevel) { heroLevel_ = std::move(heroLevel); }
   // Where the world the hero stands in is read for his row of the joined party (kJoinWorld when unset).
   void ReadHeroWorldWith(std::function<uint8_t()> heroWorld) { heroWorld_ = std::move(heroWorld); }
+  // Where the cell the hero stands on is read for his row of the party (the join cell when unset).
+  void ReadHeroCellWith(std::function<std::pair<uint8_t, uint8_t>()> heroCell) { heroCell_ = std::move(heroCell); }
 
  private:
   std::function<void(const std::string&)> log_;
@@ -42,6 +45,7 @@ class DemoPartySearch {
   std::function<uint32_t()> heroMaxLife_;
   std::function<uint16_t()> heroLevel_;
   std::function<uint8_t()> heroWorld_;
+  std::function<std::pair<uint8_t, uint8_t>()> heroCell_;
 };
 
 }  // namespace qx::demo

@@ -269,6 +269,8 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
   };
   social_.ReadHeroWorldWith(heroWorld);
   partySearch_.ReadHeroWorldWith(heroWorld);
+  social_.ReadHeroCellWith([this] { return world_.HeroCell(); });
+  partySearch_.ReadHeroCellWith([this] { return world_.HeroCell(); });
   // The quests that count the hero's kills hear of each.
   world_.OnKill([this](uint16_t type, int world) {
     std::vector<Bytes> counts = questGiver_.CountKill(type, world);

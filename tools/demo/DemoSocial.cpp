@@ -177,7 +177,8 @@ std::vector<DemoPartyMember> DemoSocial::PartyMembers(const std::string& heroNam
   const uint32_t heroLife = heroLife_ ? heroLife_() : heroMaxLife;
   const uint16_t heroLevel = heroLevel_ ? heroLevel_() : kDemoPartyLevel;
   const uint8_t heroWorld = heroWorld_ ? heroWorld_() : kJoinWorld;
-  return {{heroName, heroWorld, kJoinCellX, kJoinCellY, heroLife, heroMaxLife, heroLevel},
+  const auto [heroX, heroY] = heroCell_ ? heroCell_() : std::pair<uint8_t, uint8_t>{kJoinCellX, kJoinCellY};
+  return {{heroName, heroWorld, heroX, heroY, heroLife, heroMaxLife, heroLevel},
           {kDemoFriendName, kJoinWorld, kJoinCellX, kJoinCellY, kDemoFriendLife, kDemoFriendMaxLife, kDemoPartyLevel}};
 }
 

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <map>
 #include <set>
 #include <string>
@@ -95,6 +96,8 @@ class DemoSocial {
   void ReadHeroLevelWith(std::function<uint16_t()> heroLevel) { heroLevel_ = std::move(heroLevel); }
   // Where the world the hero stands in is read for his row of the party (kJoinWorld when unset).
   void ReadHeroWorldWith(std::function<uint8_t()> heroWorld) { heroWorld_ = std::move(heroWorld); }
+  // Where the cell the hero stands on is read for his row of the party (the join cell when unset).
+  void ReadHeroCellWith(std::function<std::pair<uint8_t, uint8_t>()> heroCell) { heroCell_ = std::move(heroCell); }
   // The party list and life levels again when the client shows the party,
   // after the hero's life changed; nothing otherwise.
   std::vector<Bytes> HeroLifeChanged(const std::string& heroName);
@@ -138,6 +141,7 @@ class DemoSocial {
   std::function<uint32_t()> heroMaxLife_;
   std::function<uint16_t()> heroLevel_;
   std::function<uint8_t()> heroWorld_;
+  std::function<std::pair<uint8_t, uint8_t>()> heroCell_;
   // The heroes the greeting made the master of the guild.
   std::set<std::string> guildMasters_;
 };

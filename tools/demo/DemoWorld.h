@@ -265,6 +265,8 @@ class DemoWorld {
   std::vector<Bytes> GateMove(uint16_t gate);
   // The hero walked to (or entered on) that cell.
   void HeroAt(uint8_t x, uint8_t y);
+  // The cell the hero stands on: where he last walked, entered or was moved.
+  std::pair<uint8_t, uint8_t> HeroCell() const { return {heroX_, heroY_}; }
   // Off: gate moves go unanswered, as by a server that lost the request.
   void AnswerGateMoves(bool on) { gateAnswers_ = on; }
   // A warp list request (0x8E): the valley's places move the hero there, the

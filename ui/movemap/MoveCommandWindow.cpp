@@ -89,6 +89,19 @@ void CentreText(IKitTextRenderer& /*text*/, const std::string& s, int centreX, i
   RenderTextWithColors(s.c_str(), centreX - 60, y, 120, kRowBoxHeight, colour, 0, 3);
 }
 
+// The room kept between the zen column's figures and the scroll bar's thumb.
+constexpr int kBarGap = 2;
+
+// The centre a text of the zen column is drawn on: the column's own, unless
+// the text would then reach the scroll bar (a long figure in a large font);
+// then it ends kBarGap before the bar.
+int CentreBeforeBar(IKitTextRenderer& text, const std::string& s, int centreX, int barX) {
+  const float scale = KitScaleX() > 0 ? KitScaleX() : 1.0f;
+  const int width = static_cast<int>(std::ceil(static_cast<float>(text.GetTextExtentPoint(s.c_str()).cx) / scale));
+  const int limit = barX - kBarGap;
+  return centreX + (width + 1) / 2 > limit ? limit - (width + 1) / 2 : centreX;
+}
+
 }  // namespace
 
 void SetMoveLevelByClassRule(bool (*rule)()) { g_levelRule = rule; }
@@ -312,7 +325,9 @@ bool CNewUIMoveCommandWindow::Render() {
   CentreText(text, text::GetGlobalText(kStarText), starX, y_ + 24, kHeader);
   CentreText(text, text::GetGlobalText(kNameText), nameX_, y_ + 24, kHeader);
   CentreText(text, "Min Level", levelX_, y_ + 24, kHeader);
-  CentreText(text, text::GetGlobalText(kZenText), zenX_, y_ + 24, kHeader);
+  const int thumbX = x_ + width_ - 18;
+  const std::string zenHeader = text::GetGlobalText(kZenText);
+  CentreText(text, zenHeader, CentreBeforeBar(text, zenHeader, zenX_, thumbX), y_ + 24, kHeader);
 
   // The scroll track and the thumb at the first row's share of the list.
   const int listHeight = rows_ * rowHeight_;
@@ -321,7 +336,7 @@ bool CNewUIMoveCommandWindow::Render() {
       1.0f);
   const int steps = static_cast<int>(entries_.size()) - rows_;
   const int thumbY = y_ + 35 + (steps > 0 ? (listHeight - 30) * first_ / steps : 0);
-  Box(static_cast<float>(x_ + width_ - 18), static_cast<float>(thumbY), 15, 30, steps > 0 ? 0.8f : 0.45f,
+  Box(static_cast<float>(thumbX), static_cast<float>(thumbY), 15, 30, steps > 0 ? 0.8f : 0.45f,
       steps > 0 ? 0.7f : 0.45f, steps > 0 ? 0.3f : 0.45f, 1.0f);
 
   const bool stars = StarLook();
@@ -347,7 +362,8 @@ bool CNewUIMoveCommandWindow::Render() {
     const int level = RequiredMoveLevel(e);
     CentreText(text, std::to_string(level), levelX_, rowY, !usable && heroLevel < level ? kShort : colour);
     const bool covered = e.requiredZen <= 0 || money >= static_cast<uint64_t>(e.requiredZen);
-    CentreText(text, std::to_string(e.requiredZen), zenX_, rowY, usable ? kWhite : (covered ? kDim : kShort));
+    const std::string zen = std::to_string(e.requiredZen);
+    CentreText(text, zen, CentreBeforeBar(text, zen, zenX_, thumbX), rowY, usable ? kWhite : (covered ? kDim : kShort));
   }
   CentreText(text, text::GetGlobalText(kCloseText), titleX, CloseBarY() + 1, kWhite);
   draw.DisableAlphaBlend();

@@ -155,5 +155,37 @@ TEST_F(MoveCommandWindowPixelsTest, TheSamplesStarHeadingStandsInsideTheWindow) 
   EXPECT_EQ(outside, 0) << "the star heading runs to or past the window's left edge";
 }
 
+// The zen figures stand clear of the scroll bar at the right edge, whatever
+// their length: the sample's "2000" and "15000" (the hills' cost, short of the
+// hero's money: drawn in the shortfall's red) end before the thumb begins.
+TEST_F(MoveCommandWindowPixelsTest, TheZenFiguresEndBeforeTheScrollBar) {
+  CNewUIMoveCommandWindow window;
+  ASSERT_TRUE(window.Create(&manager, 20, 19));
+  window.OpeningProcess();
+  ASSERT_EQ(window.Entries().size(), 3u);
+  ASSERT_EQ(window.Entries()[2]->requiredZen, 15000) << "the sample's dearest place";
+  client::PointerX = client::PointerPixelX = 600;
+  client::PointerY = client::PointerPixelY = 470;
+  test::BeginUiFrame();
+  window.Render();
+  const std::vector<uint8_t> frame = test::EndUiFrame(kWidth, kHeight);
+  kittest::WriteFrameSnapshot(frame, kWidth, kHeight);
+
+  // The figures' white (usable rows) and red (the hills), not the grey bar's.
+  const auto figure = [](const Rgb& c) { return (c[0] > 170 && c[1] > 170 && c[2] > 170) || (c[0] > 150 && c[2] < 90); };
+  const float thumbX = static_cast<float>(window.X() + window.Width() - 18);
+  const float top = static_cast<float>(window.ListTop());
+  const float bottom = top + static_cast<float>(window.Entries().size()) * static_cast<float>(window.RowHeight());
+  int before = 0, under = 0;
+  for (float py = top; py < bottom; py += 1)
+    for (float px = thumbX - 30; px < thumbX + 15; px += 1) {
+      if (!figure(At(frame, px, py))) continue;
+      if (px < thumbX - 1) ++before;
+      else ++under;
+    }
+  EXPECT_GT(before, 0) << "the zen figures are drawn";
+  EXPECT_EQ(under, 0) << "a zen figure runs under the scroll bar";
+}
+
 }  // namespace move_window_pixels_test
 }  // namespace qx::ui
