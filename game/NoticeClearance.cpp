@@ -92,28 +92,6 @@ bool FindWindowBlockOverNotice(float left, float width, float top, float height,
   return true;
 }
 
-bool FindSideWindowsLeft(float top, float bottom, float screenWidth, float& left) {
-  ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
-  if (system == nullptr || !(top < bottom) || screenWidth <= 0.0f) return false;
-  const std::vector<ui::CNewUIObjManager::PanelOver> panels =
-      system->GetWindowManager()->ShownPanelsOver(0.0f, top, screenWidth, bottom - top);
-  // The side windows open from the right edge one beside the other, a few
-  // units in from it and from each other: the run of windows that meet from there.
-  constexpr float kMargin = 4.0f;
-  float edge = screenWidth;
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (const ui::CNewUIObjManager::PanelOver& panel : panels)
-      if (panel.right >= edge - kMargin && panel.left < edge) {
-        edge = panel.left;
-        grew = true;
-      }
-  }
-  if (!(edge < screenWidth)) return false;
-  left = edge;
-  return true;
-}
-
 void CheckNoticeLineClear(const std::string& text, float x, float y, float width, float height) {
   if (!text::LayoutCheckOn()) return;
   NoticeObstacle over;

@@ -31,12 +31,6 @@ bool FindWindowOverNotice(float x, float y, float width, float height, NoticeObs
 bool FindWindowBlockOverNotice(float left, float width, float top, float height, float lineHeight, float gap,
                                float& blockTop, float& blockBottom, float& lowest, float& highest);
 
-// The left end of the side windows shown at the right edge of a screen
-// `screenWidth` wide over the band from `top` to `bottom` (UI units), those
-// standing against them included: the world's view the board keeps to ends
-// there. False when no window stands at the right edge over the band.
-bool FindSideWindowsLeft(float top, float bottom, float screenWidth, float& left);
-
 // The layout check's look at one notice line drawn at the rectangle (UI
 // units): a "[LAYOUT]" line when it lies over a shown window.
 void CheckNoticeLineClear(const std::string& text, float x, float y, float width, float height);

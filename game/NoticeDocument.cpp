@@ -62,7 +62,6 @@ bool NoticeDocument::Render(uint32_t now) {
     class_ = {};
     placedTop_.clear();
     placedHeight_.clear();
-    placedRight_.clear();
     topTime_ = 0;
     topIndex_ = -1;
   }
@@ -120,7 +119,7 @@ bool NoticeDocument::Render(uint32_t now) {
 }
 
 bool NoticeDocument::KeepEmptyBoard(uint32_t now) {
-  if (!shown_ || snap_ || !placedTop_.empty() || !placedHeight_.empty() || !placedRight_.empty()) return false;
+  if (!shown_ || snap_ || !placedTop_.empty() || !placedHeight_.empty()) return false;
   for (const std::string& content : content_)
     if (!content.empty()) return false;
   PumpNoticeQueue();
@@ -134,18 +133,16 @@ bool NoticeDocument::KeepEmptyBoard(uint32_t now) {
   return true;
 }
 
-void NoticeDocument::PlaceBoard(const std::string& top, const std::string& height, const std::string& right) {
-  if (!shown_ || (top == placedTop_ && height == placedHeight_ && right == placedRight_)) return;
+void NoticeDocument::PlaceBoard(const std::string& top, const std::string& height) {
+  if (!shown_ || (top == placedTop_ && height == placedHeight_)) return;
   placedTop_ = top;
   placedHeight_ = height;
-  placedRight_ = right;
   qxrml::IRmlPanelCalls& calls = qxrml::PanelCalls();
   const bool moved = !top.empty(), none = height == "0px";
   calls.SetElementProperty(kNoticeDocument, "nt_board", "display", none ? "none" : "flex");
   calls.SetElementProperty(kNoticeDocument, "nt_board", "top", moved ? top : "0px");
   calls.SetElementProperty(kNoticeDocument, "nt_board", "height", moved && !none ? height : "41%");
   calls.SetElementProperty(kNoticeDocument, "nt_board", "overflow", moved ? "hidden" : "visible");
-  calls.SetElementProperty(kNoticeDocument, "nt_board", "right", right.empty() ? "0px" : right);
   // Lines keep their height in a short column: the oldest leave it at its top.
   for (int slot = 0; slot <= kNoticeDocumentSlots; ++slot)
     calls.SetElementProperty(kNoticeDocument, slot == kNoticeDocumentSlots ? kNoticeLineOut : SlotId(slot),

@@ -47,10 +47,9 @@ class NoticeDocument {
   // The document did not open at least once.
   bool Failed() const { return failed_; }
   // Where the board's column stands, in window pixels ("" for both: its
-  // sheet's place), and how far its right end stands in from the window's
-  // ("" or "0px": at it); set again only when it changes. The column clips
-  // what does not fit, the oldest lines first.
-  void PlaceBoard(const std::string& top, const std::string& height, const std::string& right = "");
+  // sheet's place); set again only when it changes. The column clips what
+  // does not fit, the oldest lines first.
+  void PlaceBoard(const std::string& top, const std::string& height);
   // How many lines the column holds whole (-1: no bound, its sheet's
   // column): the slots past it stay empty, and the line leaving the board
   // fades in "line_out" only while the column has room for it too.
@@ -85,7 +84,7 @@ class NoticeDocument {
   };
   std::array<ExpectedLine, kNoticeDocumentSlots> expected_{};
   std::vector<ExpectedLine> logged_;
-  std::string placedTop_, placedHeight_, placedRight_;
+  std::string placedTop_, placedHeight_;
   int room_ = -1;
 };
 

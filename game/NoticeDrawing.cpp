@@ -45,7 +45,7 @@ uint32_t Rgba(int r, int g, int b, float a) {
 
 int g_frames = 0;
 // Where the HTML board's column stood the frame before.
-std::string g_checkedTop, g_checkedHeight, g_checkedRight;
+std::string g_checkedTop, g_checkedHeight;
 
 // The top and bottom of the hero (his figure from his feet to the top of his
 // head, his life bar, name plate and speech; UI units) as this frame's
@@ -241,7 +241,7 @@ void RenderNotices() {
   if (ClientNoticeDocument().KeepEmptyBoard(now)) return;
   // The HTML face first; the classic styles draw when it is off or its document does not open.
   const std::vector<Notice>& lines = PendingNotices();
-  float centreX = (client::GetScreenWidth() - 640.0f) * 0.5f + 320.0f;
+  const float centreX = (client::GetScreenWidth() - 640.0f) * 0.5f + 320.0f;
   ui::KitText().SetFont(ui::kKitFontBold);
   // The widest line's bar: the board's place is that wide about the centre.
   const float textScale = ui::KitScaleX() > 0 ? ui::KitScaleX() : 1.0f;
@@ -255,21 +255,6 @@ void RenderNotices() {
   const float pixelScaleX = client::UiScaleX > 0 ? client::UiScaleX : 1.0f;
   for (const NoticeDocument::ShownLine& line : ClientNoticeDocument().ShownLines())
     boardWidth = std::max(boardWidth, line.width / pixelScaleX);
-  // Side windows open at the right edge over the column's band end the
-  // world's view there: the board keeps to the view left of them, centred in
-  // it, rather than counting them as over its place (which drops it under
-  // the hero), while its widest line fits that view.
-  std::string boardRight;
-  {
-    const float screenWidth = client::GetScreenWidth();
-    float sideLeft = 0;
-    if (boardWidth > 0.0f &&
-        FindSideWindowsLeft(kNoticeTopBarBottom, client::GetScreenHeight() * 0.41f, screenWidth, sideLeft) &&
-        centreX + boardWidth * 0.5f > sideLeft - kWindowGap && boardWidth + 2.0f * kWindowGap <= sideLeft) {
-      centreX = sideLeft * 0.5f;
-      boardRight = std::to_string(static_cast<int>(std::lround((screenWidth - sideLeft) * pixelScaleX))) + "px";
-    }
-  }
   // The window shown over a place of the board, and where it stands: a
   // window of any layer (NoticeClearance), the temple's guide lines, and how
   // far down the board may reach under it: the HUD, the first window further
@@ -370,11 +355,11 @@ void RenderNotices() {
     }
     ClientNoticeDocument().SetRoom(room);
     if (ClientNoticeDocument().Render(now)) {
-      ClientNoticeDocument().PlaceBoard(top, columnHeight, boardRight);
+      ClientNoticeDocument().PlaceBoard(top, columnHeight);
       // The layout check looks at the lines as the last layout placed them,
       // once the board stood where it stands now (it moves a frame after the
       // window it keeps clear of first drew).
-      if (top == g_checkedTop && columnHeight == g_checkedHeight && boardRight == g_checkedRight) {
+      if (top == g_checkedTop && columnHeight == g_checkedHeight) {
         const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
         for (const NoticeDocument::ShownLine& line : ClientNoticeDocument().ShownLines())
           CheckNoticeLineClear(line.text, line.x / pixelScaleX, line.y / sy, line.width / pixelScaleX,
@@ -382,7 +367,6 @@ void RenderNotices() {
       }
       g_checkedTop = top;
       g_checkedHeight = columnHeight;
-      g_checkedRight = boardRight;
       return;
     }
   }

@@ -43,8 +43,6 @@
 #include "ui/UIWindowPlacement.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/HealthBarPass.h"
-#include "ui/kit/KitDrawLayer.h"
-#include "ui/kit/KitText.h"
 #include "ui/overhead/HeadChat.h"
 #include "ui/overhead/OverheadNeighbours.h"
 #include "ui/overhead/OverheadPass.h"
@@ -433,79 +431,6 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveTheHerosHeadWithOrWithoutHis
     EXPECT_LE(columnTop + columnHeight, clearOf)
         << "the column " << columnTop << " + " << columnHeight << " px meets the hero at " << clearOf
         << " (the top of his head at " << headY << ")";
-  }
-}
-
-// The character sheet open at the right edge just after an entry, under the
-// wide guild line's end: the entry's notices stay above the hero's head in the
-// world's view left of the sheet, not under the sheet and the hero, at either
-// window size.
-TEST_F(NoticeClearanceTest, TheBoardsColumnStaysAboveTheHeroBesideASideWindow) {
-  // The sheet opens at the right edge as in a fresh session.
-  ui::CNewUISystem::Destroy();
-  ui::CNewUISystem::Create();
-  ASSERT_TRUE(ui::CNewUISystem::GetInstance()->LoadMainSceneInterface());
-  HeroScene scene;
-  constexpr float kHeadTop = 180.0f;
-  scene.hero.Object.BoundingBoxMin[0] = scene.hero.Object.BoundingBoxMin[1] = -40.0f;
-  scene.hero.Object.BoundingBoxMax[0] = scene.hero.Object.BoundingBoxMax[1] = 40.0f;
-  scene.hero.Object.BoundingBoxMax[2] = kHeadTop;
-  constexpr unsigned kCharacterSheet = 16;
-  constexpr float kSheetWidth = 190.0f, kSheetHeight = 429.0f;
-  const struct {
-    const char* name;
-    unsigned width, height;
-  } cases[] = {{"800 x 600", 800, 600}, {"1024 x 768", 1024, 768}};
-  test::FakeClockSource clock;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    UseScreen(c.width, c.height);
-    const float eye[3] = {1000.0f, 0.0f, 1200.0f};
-    const test::ScopedTestCamera camera(static_cast<int>(c.width), static_cast<int>(c.height), -50.0f, eye);
-    const float sheetLeft = client::GetScreenWidth() - kSheetWidth;
-    ASSERT_NO_FATAL_FAILURE(ShowDrawn(kCharacterSheet, sheetLeft, 0.0f, kSheetWidth, kSheetHeight));
-    clock.Advance(2 * kNoticeQueueSpacingMs);
-    ClearNoticeTable();
-    ClientNoticeDocument() = NoticeDocument{};
-    test::RecordingPanelDocuments documents;
-    ASSERT_GE(CreateNotice(kWelcome, 0), 1);
-    // A guild notice as wide as the kit's font measures it to reach under the
-    // sheet about the window's centre, yet fit left of it.
-    const auto widthOf = [](const std::string& line) {
-      ui::KitText().SetFont(ui::kKitFontBold);
-      return static_cast<float>(ui::KitText().GetTextExtentPoint(line.c_str()).cx) / ui::KitScaleX() + 10.0f;
-    };
-    std::string guildNotice = "[Guild] Bem-vindos a Aurora! Reuniao hoje na fogueira";
-    while (widthOf(guildNotice) < 2.0f * sheetLeft - client::GetScreenWidth() + 20.0f) guildNotice += " e lenha";
-    ASSERT_LT(widthOf(guildNotice), sheetLeft - 20.0f) << "the guild notice is wider than the view left of the sheet";
-    ASSERT_GE(CreateNotice(guildNotice.c_str(), 0), 1);
-    std::vector<std::string> calls;
-    // The queue lets the guild line in a spacing after the welcome.
-    for (int frame = 0; frame < 3; ++frame) {
-      if (frame == 1) clock.Advance(kNoticeQueueSpacingMs);
-      ui::ForgetWorldOverlayPlaces();
-      ui::hud::RenderHealthBars(-1);
-      ui::overhead::RenderOverheadTexts();
-      RenderNotices();
-      for (std::string& call : documents.Take()) calls.push_back(std::move(call));
-    }
-    const float head[3] = {scene.hero.Object.Position[0], scene.hero.Object.Position[1],
-                           scene.hero.Object.Position[2] + kHeadTop};
-    float headX = 0, headY = 0;
-    client::graphics::WorldToScreenPixelF(head, headX, headY);
-    ASSERT_LT(headY, 0.41f * static_cast<float>(c.height)) << "his head stands outside the sheet's column";
-    const auto [columnTop, columnHeight, shown] = ReadBoardColumn(calls, 0, 0.41f * static_cast<float>(c.height));
-    EXPECT_TRUE(shown) << "the welcome line is not on the board";
-    EXPECT_GE(columnHeight, 20.0f * client::UiScaleY) << "the column holds no line";
-    EXPECT_LE(columnTop + columnHeight, headY)
-        << "the column " << columnTop << " + " << columnHeight << " px meets or lies under the hero's head at "
-        << headY;
-    float right = 0;
-    const std::string prefix = "property MonsterDieNotice nt_board right=";
-    for (const std::string& call : calls)
-      if (call.rfind(prefix, 0) == 0) right = std::stof(call.substr(prefix.size()));
-    EXPECT_GE(right, kSheetWidth * client::UiScaleX - 1.0f) << "the column reaches under the sheet";
-    Windows().Hide(kCharacterSheet);
   }
 }
 
