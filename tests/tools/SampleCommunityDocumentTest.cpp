@@ -26,30 +26,6 @@ namespace qx::sample {
 namespace sample_community_document_test {
 
 
-struct RecordingReport final : rml::IRmlLayoutReport {
-  void TextShown(const rml::Document&, const std::string&) override {}
-  void TextOutsideBox(const rml::Document&, const std::string& text, const rml::ReportRect& ink,
-                      const rml::ReportRect& box, bool wide, bool tall) override {
-    faults.push_back("\"" + text + "\"" + (wide ? " wide" : "") + (tall ? " tall" : "") + " (" +
-                     std::to_string(static_cast<int>(ink.width)) + " px in " +
-                     std::to_string(static_cast<int>(box.width)) + ")");
-  }
-  void GlyphMissing(const rml::Document&, const std::string& text, char32_t) override {
-    faults.push_back("\"" + text + "\" missing glyph");
-  }
-  void TextLinesOverlap(const rml::Document&, const std::string& upper, const rml::ReportRect&,
-                        const std::string& lower, const rml::ReportRect&) override {
-    faults.push_back("\"" + upper + "\" over \"" + lower + "\"");
-  }
-  std::vector<std::string> faults;
-};
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
-
 // The window's model as the client fills it for the sample's hero: Brisa
 // online on server 2, the two unread letters of the demo server, the tab
 // given (0 friends, 1 letters, 2 blocked).
@@ -115,11 +91,11 @@ TEST_P(SampleCommunityWindow, ReadsWholeInItsBoxesOverAnOpaqueBody) {
   window->SetClass("open", true);
   context.ShowDocument(document);
 
-  RecordingReport report;
+  test::LayoutFaultsReport report;
   rml::SetRmlLayoutReport(&report);
   const std::vector<uint8_t> pixels = snapshot.Render(context);
   rml::SetRmlLayoutReport(nullptr);
-  EXPECT_TRUE(report.faults.empty()) << Joined(report.faults);
+  EXPECT_TRUE(report.faults.empty()) << report.Joined();
 
   const rml::LayoutBox& box = window->Box();
   ASSERT_TRUE(box.visible);

@@ -23,4 +23,27 @@ constexpr char kFace[] = "/usr/share/fonts/truetype/liberation2/LiberationSans-R
   return ::testing::AssertionSuccess();
 }
 
+void LayoutFaultsReport::TextOutsideBox(const rml::Document&, const std::string& text, const rml::ReportRect& ink,
+                                        const rml::ReportRect& box, bool wide, bool tall) {
+  faults.push_back("\"" + text + "\"" + (wide ? " wide" : "") + (tall ? " tall" : "") + " (" +
+                   std::to_string(static_cast<int>(ink.width)) + "x" + std::to_string(static_cast<int>(ink.height)) +
+                   " in " + std::to_string(static_cast<int>(box.width)) + "x" +
+                   std::to_string(static_cast<int>(box.height)) + ")");
+}
+
+void LayoutFaultsReport::GlyphMissing(const rml::Document&, const std::string& text, char32_t) {
+  faults.push_back("\"" + text + "\" missing glyph");
+}
+
+void LayoutFaultsReport::TextLinesOverlap(const rml::Document&, const std::string& upper, const rml::ReportRect&,
+                                          const std::string& lower, const rml::ReportRect&) {
+  faults.push_back("\"" + upper + "\" over \"" + lower + "\"");
+}
+
+std::string LayoutFaultsReport::Joined() const {
+  std::string text;
+  for (const std::string& line : faults) text += line + "\n";
+  return text;
+}
+
 }  // namespace qx::test

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "html/rml/RmlLayoutReport.h"
 #include "html/rml/RmlSnapshot.h"
 
 namespace qx::test {
@@ -13,5 +17,19 @@ namespace qx::test {
 // px; a failure names what is missing.
 ::testing::AssertionResult StartClientSnapshot(rml::RmlSnapshot& snapshot, int width, int height,
                                                float minimum = 14.0f);
+
+// What the layer reports out of place while it lays a document out: a text
+// wider or taller than its box, a glyph no face has, two lines over each
+// other; one line each, and all of them joined for a failure's message.
+struct LayoutFaultsReport final : rml::IRmlLayoutReport {
+  void TextShown(const rml::Document&, const std::string&) override {}
+  void TextOutsideBox(const rml::Document&, const std::string& text, const rml::ReportRect& ink,
+                      const rml::ReportRect& box, bool wide, bool tall) override;
+  void GlyphMissing(const rml::Document&, const std::string& text, char32_t) override;
+  void TextLinesOverlap(const rml::Document&, const std::string& upper, const rml::ReportRect&,
+                        const std::string& lower, const rml::ReportRect&) override;
+  std::string Joined() const;
+  std::vector<std::string> faults;
+};
 
 }  // namespace qx::test

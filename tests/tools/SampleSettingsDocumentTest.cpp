@@ -29,31 +29,6 @@ constexpr float kHudTop = 0.83f;
 // The interface's dp ratio at a height (its base of 800 lines).
 float DpRatio(int height) { return static_cast<float>(height / 960.0); }
 
-struct RecordingReport final : rml::IRmlLayoutReport {
-  void TextShown(const rml::Document&, const std::string&) override {}
-  void TextOutsideBox(const rml::Document&, const std::string& text, const rml::ReportRect& ink,
-                      const rml::ReportRect& box, bool wide, bool tall) override {
-    faults.push_back("\"" + text + "\"" + (wide ? " wide" : "") + (tall ? " tall" : "") + " (" +
-                     std::to_string(static_cast<int>(ink.width)) + "x" + std::to_string(static_cast<int>(ink.height)) +
-                     " in " + std::to_string(static_cast<int>(box.width)) + "x" +
-                     std::to_string(static_cast<int>(box.height)) + ")");
-  }
-  void GlyphMissing(const rml::Document&, const std::string& text, char32_t) override {
-    faults.push_back("\"" + text + "\" missing glyph");
-  }
-  void TextLinesOverlap(const rml::Document&, const std::string& upper, const rml::ReportRect&,
-                        const std::string& lower, const rml::ReportRect&) override {
-    faults.push_back("\"" + upper + "\" over \"" + lower + "\"");
-  }
-  std::vector<std::string> faults;
-};
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
-
 // The window's model with the sidebar of the client's catalogue and two of
 // its sections: the game's first row of three switches and the window's row
 // of the resolution, frame rate and font size lists.
@@ -122,10 +97,10 @@ TEST_P(SampleSettingsWindow, ReadsApartAboveTheHudWithItsListOneOptionALine) {
   body.FindById("settings_window")->SetClass("open", true);
   context.ShowDocument(document);
 
-  RecordingReport report;
+  test::LayoutFaultsReport report;
   rml::SetRmlLayoutReport(&report);
   snapshot.Render(context);
-  EXPECT_TRUE(report.faults.empty()) << "closed list:\n" << Joined(report.faults);
+  EXPECT_TRUE(report.faults.empty()) << "closed list:\n" << report.Joined();
 
   // Above the HUD's orbs, and on the screen.
   for (const char* id : {"settings_window", "default_button", "cancel_button", "ok_button"}) {
@@ -165,7 +140,7 @@ TEST_P(SampleSettingsWindow, ReadsApartAboveTheHudWithItsListOneOptionALine) {
   report.faults.clear();
   snapshot.Render(context);
   rml::SetRmlLayoutReport(nullptr);
-  EXPECT_TRUE(report.faults.empty()) << "open list:\n" << Joined(report.faults);
+  EXPECT_TRUE(report.faults.empty()) << "open list:\n" << report.Joined();
   std::vector<const rml::Element*> options;
   for (const rml::Element* option : rml::SelectOptions(*select))
     if (option->Box().visible) options.push_back(option);
