@@ -10,6 +10,7 @@
 // the window, the tooltips and the box go beside the road's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -51,16 +52,20 @@ class EndToEndJewelBank : public qx::test::EndToEndRun {
       driver_->WaitForNextFrames(2);
     return !ServerHolds().empty() && WindowShows() == ServerHolds();
   }
-  // The columns of the picture's row from `left` on that differ from the
-  // other's: the span from the first to the last.
-  static int ChangedSpan(const qx::test::ScreenPicture& a, const qx::test::ScreenPicture& b, int y, int left) {
+  // The run of columns of the picture's row, from the first at or right of
+  // `left` that differs from the other's, over gaps of at most 12 unchanged
+  // columns (the spaces of a tooltip's text over a dark face): the tooltip's
+  // width, and not what the world or the bag's turning models change beyond it.
+  static int ChangedRun(const qx::test::ScreenPicture& a, const qx::test::ScreenPicture& b, int y, int left) {
     int first = -1, last = -1;
-    for (int x = left; x < a.width && x < b.width; ++x) {
+    for (int x = std::max(left, 0); x < a.width && x < b.width; ++x) {
       const uint8_t* p = &a.rgba[(static_cast<size_t>(y) * static_cast<size_t>(a.width) + static_cast<size_t>(x)) * 4];
       const uint8_t* q = &b.rgba[(static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)) * 4];
       if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60) {
         if (first < 0) first = x;
         last = x;
+      } else if (first >= 0 && x - last > 12) {
+        break;
       }
     }
     return first < 0 ? 0 : last - first + 1;
@@ -105,9 +110,8 @@ TEST_F(EndToEndJewelBank, TheAtlasWindowShowsTheDemosJewelsTipsItsControlsAndEac
   EXPECT_GT(button[1], button[0] + 25) << "the withdraw button's green face " << button[0] << "," << button[1];
 
   // The tooltips: the pointer on the button, then on the row; each box is as
-  // wide as its own text. The rows are read right of the jewels' models, away
-  // from the world's moving figures.
-  const int spanLeft = px(windowLeft + 45);
+  // wide as its own text. Each is read from just left of the pointer, right
+  // of the jewels' turning models.
   driver_->MoveTo(px(windowLeft + 120), py(30 + 300));
   driver_->WaitForNextFrames(3);
   const qx::test::ScreenPicture bare = driver_->Capture();
@@ -120,14 +124,14 @@ TEST_F(EndToEndJewelBank, TheAtlasWindowShowsTheDemosJewelsTipsItsControlsAndEac
   for (Tip& tip : tips) {
     driver_->MoveTo(px(tip.x), py(tip.y));
     // The text's middle row: 10 units under the pointer and half a line more.
-    const int textRow = py(tip.y + 10 + 6);
+    const int textRow = py(tip.y + 10 + 6), runLeft = px(tip.x) - 8;
     qx::test::ScreenPicture tipped;
     ASSERT_TRUE(driver_->CaptureWhen(
-        [&](const qx::test::ScreenPicture& p) { return ChangedSpan(p, bare, textRow, spanLeft) > px(120) - windowX_; },
+        [&](const qx::test::ScreenPicture& p) { return ChangedRun(p, bare, textRow, runLeft) > px(120) - windowX_; },
         kStepLimit, tipped))
         << "no tooltip over the " << tip.name << "\n" << Log();
     tipped.WritePng(kCaptureFolder + "/jewel-bank-7-tooltip-" + tip.name + ".png");
-    tip.span = ChangedSpan(tipped, bare, textRow, spanLeft);
+    tip.span = ChangedRun(tipped, bare, textRow, runLeft);
   }
   // "Sacar: clique = 1 | Shift = 10 | Ctrl = pacote x10" is the longer text.
   EXPECT_GT(tips[0].span, tips[1].span + 10) << "the button's tooltip " << tips[0].span << " px, the row's "
