@@ -44,6 +44,9 @@ class EndToEndHelper : public qx::test::EndToEndRun {
     return RepeatUntil([&] { driver_->MiddleClick(windowX_ + hero.upX, windowY_ + hero.upY - 40); },
                        [&] { return Count(line) > 0; });
   }
+
+  // The badge road at 800 x 600 or (large) 1024 x 768.
+  void BadgeKeepsClearOfTheHelperWindowAndThePartyList(bool large);
 };
 
 TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOwnUntilASecondClickStopsIt) {
@@ -69,10 +72,11 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
   while (casts() < 2 && std::chrono::steady_clock::now() < castLimit) std::this_thread::sleep_for(50ms);
   ASSERT_GE(casts(), 2u) << "the running helper cast nothing on its own\n" << Log();
   CaptureStep("8-helper-hunting");
-  // The hunting badge stands under the top bar: its red plate spans the
-  // middle sixth of the window, 72 pixels down.
+  // The hunting badge stands under the top bar at the left of the world's
+  // view: its red plate spans a sixth of the window from a twentieth in,
+  // an eighth down.
   {
-    const int left = windowX_ + windowWidth_ * 43 / 100, top = windowY_ + 76;
+    const int left = windowX_ + windowWidth_ * 6 / 100, top = windowY_ + windowHeight_ * 12 / 100 + 4;
     const int width = windowWidth_ * 14 / 100, height = 12;
     qx::test::ScreenPicture badge;
     const bool shown = driver_->CaptureWhen(
@@ -294,8 +298,8 @@ TEST_F(EndToEndHelper, TheFriendWindowMovesClearOfTheHuntingLogTheHelperShowsUnd
   EXPECT_FALSE(overlaps(nx, ny, fw, fh, bx, by, bw, bh)) << "at " << nx << "," << ny << ": under the badge at " << bx << ","
                                                          << by << "\n" << Log();
   EXPECT_FALSE(overlaps(nx, ny, fw, fh, qx, qy, 150, 100)) << "at " << nx << "," << ny << ": over its question";
-  // Here the question, the badge and the log leave no place clear of all
-  // three: the log's figures stay in sight, with no more of it under the
+  // Where the question, the badge and the log leave no place clear of all
+  // three, the log's figures stay in sight, with no more of it under the
   // window than its plate's rim (6 units) and a step of the search (8).
   EXPECT_TRUE(!overlaps(nx, ny, fw, fh, lx, ly, lw, lh) || nx + fw - lx <= 14)
       << "at " << nx << "," << ny << ": over the log at " << lx << "," << ly;
@@ -320,6 +324,87 @@ TEST_F(EndToEndHelper, TheFriendWindowMovesClearOfTheHuntingLogTheHelperShowsUnd
   plate.WritePng(kCaptureFolder + "/helper-friend-clear-of-log.png");
   EXPECT_TRUE(shown) << "the hunting log's plate is hidden where the friend window stood";
   ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The helper's badge over the world's view, at both window sizes the sample
+// folder offers (the UI is 800 x 600 units at each): the greeting's party
+// docks its list beside the helper window Z opens, the window's on/off
+// button starts the hunt (clicked in one frame, then, after a stop, held),
+// and the badge that shows then covers neither the window's top row (the
+// hunt's state, "Ligado") nor the party list's rows.
+void EndToEndHelper::BadgeKeepsClearOfTheHelperWindowAndThePartyList(bool large) {
+  if (large)
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+      // The sample's resolution 0 is 1024 x 768 (the first entry is 800 x 600).
+      folder.WriteText("registry.ini", "[Config]\r\nResolution=dword:0\r\n");
+    };
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
+                                           {"--wander", "off", "--javelins-after-ms", "600000", "--log-file",
+                                            ServerLogPath(), "--greet-after-ms", "3000"}));
+  ASSERT_EQ(windowWidth_, large ? 1024 : 800);
+  ASSERT_EQ(windowHeight_, large ? 768 : 600);
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForLog("[PARTY] party list shows 2 members", kStepLimit)) << "the greeting made no party\n" << Log();
+  RepeatUntil([&] { driver_->PressKey('z'); }, [&] { return Count("[HELPER] settings window opened") > 0; });
+  ASSERT_GT(Count("[HELPER] settings window opened"), 0u) << "Z opened no settings window\n" << Log();
+
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  struct Area {
+    int x, y, w, h;
+  };
+  const auto overlaps = [](const Area& a, const Area& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  const auto text = [](const Area& a) {
+    return std::to_string(a.x) + "," + std::to_string(a.y) + " size " + std::to_string(a.w) + " x " + std::to_string(a.h);
+  };
+  // The window stands at the right edge from the top, 380 x 429 units.
+  const Area window{static_cast<int>(ui.virtualWidth) - 380, 0, 380, 429};
+  const int buttonX = windowX_ + px(window.x + 272 + 46), buttonY = windowY_ + py(51 + 12);
+  const std::string badgeShown = "[RMLUI] HUD panel Data/UI/AutoStatus.rml shown at ";
+  const std::string rowsAt = "[PARTY] party list rows at ";
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "a held click" : "a click in one frame");
+    const size_t started = Count("[HELPER] started at"), stopped = Count("[HELPER] stopped");
+    if (held)
+      driver_->ClickHeld(buttonX, buttonY);
+    else
+      driver_->ClickInOneFrame(buttonX, buttonY);
+    ASSERT_TRUE(WaitForMore("[HELPER] started at", started)) << "the on/off button started no hunt\n" << Log();
+    ASSERT_TRUE(WaitForLog(badgeShown, kStepLimit)) << "the helper's badge never showed\n" << Log();
+    driver_->WaitForNextFrames(5);
+    Area badge{}, rows{};
+    const std::string badgeLine = LastLineWith(badgeShown), rowsLine = LastLineWith(rowsAt);
+    ASSERT_EQ(std::sscanf(badgeLine.c_str() + badgeShown.size(), "%d,%d size %d x %d", &badge.x, &badge.y, &badge.w,
+                          &badge.h),
+              4)
+        << badgeLine;
+    ASSERT_EQ(std::sscanf(rowsLine.c_str() + rowsAt.size(), "%d,%d size %d x %d", &rows.x, &rows.y, &rows.w, &rows.h),
+              4)
+        << "no place of the party list's rows in the log\n" << Log();
+    // Docked beside the window, left of it.
+    EXPECT_LE(rows.x + rows.w, window.x) << rowsLine;
+    EXPECT_FALSE(overlaps(badge, window)) << "the badge at " << text(badge) << " covers the helper window at "
+                                          << text(window);
+    EXPECT_FALSE(overlaps(badge, rows)) << "the badge at " << text(badge) << " covers the party list at " << text(rows);
+    CaptureStep(std::string("13-badge-") + (large ? "1024" : "800") + (held ? "-held" : "-one-frame"));
+    // The button (reading "Desligar" now) stops the hunt again.
+    ClickUntil(buttonX, buttonY, [&] { return Count("[HELPER] stopped") > stopped; });
+    ASSERT_GT(Count("[HELPER] stopped"), stopped) << "the on/off button did not stop the hunt\n" << Log();
+  }
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+TEST_F(EndToEndHelper, At800x600TheBadgeCoversNeitherTheHelperWindowNorThePartyList) {
+  BadgeKeepsClearOfTheHelperWindowAndThePartyList(false);
+}
+
+TEST_F(EndToEndHelper, At1024x768TheBadgeCoversNeitherTheHelperWindowNorThePartyList) {
+  BadgeKeepsClearOfTheHelperWindowAndThePartyList(true);
 }
 
 // Brynja, the elf with the bow, gets the bow's skill in her first helper

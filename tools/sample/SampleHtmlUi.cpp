@@ -115,7 +115,13 @@ div { display: block; }
 }
 
 // The helper's badge: a plate under the top bar, shown while hunting or
-// walking a route, tinted by which of the two it is.
+// walking a route, tinted by which of the two it is. It stands at the left
+// of the world's view, where the windows leave it free: the UI is 800 x 600
+// units at 800 x 600 and at 1024 x 768, the helper window takes the right
+// from 420 units on, the party list docks left of it with its members' buffs
+// growing leftwards, the boss bar comes down to 64 units, and the screen's
+// notices are centred on the window. The plate spans 40..168 units across,
+// under the top bar, from 72 down.
 std::string SampleAutoStatusDocumentText() {
   return R"(<rml>
 <head>
@@ -123,7 +129,7 @@ std::string SampleAutoStatusDocumentText() {
 <style>
 body { display: block; width: 100%; height: 100%; margin: 0; font-family: sans; pointer-events: none; }
 div { display: block; }
-#auto_status { display: none; position: absolute; left: 42%; top: 72px; width: 16%; padding: 4px 0px;
+#auto_status { display: none; position: absolute; left: 5%; top: 12%; width: 16%; padding: 4px 0px;
   border: 1px #c8a24a; border-radius: 4px; font-size: 13px; color: #ffffff; text-align: center; }
 #auto_status.shown { display: block; }
 #auto_status.hunt { background-color: #7a1e14d8; }

@@ -190,6 +190,17 @@ bool CNewUIPartyListWindow::Update() {
     ClientLogWrite("[PARTY] party list shows %d members at %d,%d\r\n", count, x_, y_);
     loggedCount_ = count;
   }
+  // Where the rows stand once the list docks beside the windows of the right
+  // side or is dragged, so a reader of the log can tell what lies over them.
+  float left = 0, top = 0, right = 0, bottom = 0;
+  if (ShownArea(left, top, right, bottom)) {
+    const std::array<int, 4> area{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                                  static_cast<int>(bottom - top)};
+    if (area != loggedArea_) {
+      ClientLogWrite("[PARTY] party list rows at %d,%d size %d x %d\r\n", area[0], area[1], area[2], area[3]);
+      loggedArea_ = area;
+    }
+  }
   for (int i = 0; i < count; ++i) Member(i).viewportIndex = kMemberUnresolved;
   return true;
 }

@@ -94,6 +94,8 @@ class CNewUIPartyListWindow : public CNewUIObj {
   int memberNameWidth_ = 58;
   int anchorX_ = 0, anchorY_ = 0;
   int loggedCount_ = 0;
+  // The rows' rectangle the log last named (left, top, width, height).
+  std::array<int, 4> loggedArea_{};
 };
 
 // The list made by the window system, or null.
