@@ -327,6 +327,9 @@ TEST_F(DemoHeroReEntryTest, ThePointsTheHeroSpentStaySpentWhenHeComesBack) {
 TEST_F(DemoHeroReEntryTest, TheLevelTheHeroReachedStaysWithHimWhenHeComesBack) {
   const DemoRosterHero& listed = kDemoRoster[0];
   ASSERT_EQ(std::string(listed.name), "Halvard");
+  // A blow first, so the level up has life to fill.
+  std::vector<Bytes> due = TickFor(kArmedMs);
+  ASSERT_GT(HurtHero(due), 0u) << "no throw hurt the hero\n" << log_;
   const std::vector<Bytes> up = Ask(ChatRequestBody("Halvard", "/nivel 50"));
   ASSERT_EQ(up.size(), 1u) << log_;
   uint16_t level = listed.level + 50;
@@ -354,6 +357,7 @@ TEST_F(DemoHeroReEntryTest, TheLevelTheHeroReachedStaysWithHimWhenHeComesBack) {
     const Bytes* join = EntryFrame(IsJoinMapAnswer);
     ASSERT_NE(join, nullptr);
     EXPECT_EQ(LE32(*join, 60), maxLifeAt(level));
+    EXPECT_EQ(LE32(*join, 56), maxLifeAt(level)) << "the level up filled his life, as the client's does";
     // The next level up goes on from the level he came back at.
     const std::vector<Bytes> next = Ask(ChatRequestBody("Halvard", kDemoLevelUpCommand));
     ASSERT_EQ(next.size(), 1u) << log_;

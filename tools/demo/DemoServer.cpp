@@ -1120,7 +1120,8 @@ Bytes DemoRequestReader::SheetFiguresFrame(uint32_t life, uint32_t mana) const {
 }
 
 // A level up on demand: five more points for each level, the maxima his
-// statistics give at the new level and the new level's experience bar.
+// statistics give at the new level (life and mana filled to them) and the
+// new level's experience bar.
 std::vector<Bytes> DemoRequestReader::AnswerLevelCommand(const std::string& line) {
   const size_t word = std::strlen(kDemoLevelUpCommand);
   const std::string argument = line.size() > word ? line.substr(word + 1) : std::string();
@@ -1147,6 +1148,8 @@ std::vector<Bytes> DemoRequestReader::AnswerLevelCommand(const std::string& line
   const test::DemoHeroMaxima& m = statPoints_.Maxima();
   heroBuild_.maxLife = m.life, heroBuild_.maxMana = m.mana, heroBuild_.shield = m.shield, heroBuild_.ag = m.ag;
   itemMoves_.SetVitalMaxima(m.life, m.mana, m.shield, m.ag);
+  // The client fills life and mana up to the new maxima; the server's copy follows (a dead hero stays dead).
+  if (!heroLife_.Dead()) itemMoves_.Revive();
   up.maxima[0] = m.life;
   up.maxima[1] = m.mana;
   up.maxima[2] = m.shield;
