@@ -6,7 +6,8 @@
 // command ("/forca 5"), and the sheet then shows the strength and free points
 // the server's answer gives; the buff's icon stands above the HUD's experience bars and
 // the pointer on it shows the buff's tooltip. Points added stay added when the
-// hero goes to the character selection and comes back.
+// hero goes to the character selection and comes back, and so does the level
+// "/nivel 50" in the chat gave him: the roster lists it and the sheet shows it.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -316,6 +317,58 @@ TEST_F(EndToEndCharacterSheet, PointsAddedStayAddedAfterTheHeroSwitchesAndComesB
   ASSERT_NO_FATAL_FAILURE(switchAndComeBack(false, "back-once"));
   ASSERT_NO_FATAL_FAILURE(addStrength(true, 3, "held"));
   ASSERT_NO_FATAL_FAILURE(switchAndComeBack(true, "back-twice"));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// "/nivel 50" in the chat raises the hero's level; after "Trocar personagem"
+// the roster's row of the hero reads the level the demo server logged, and
+// entered again, his sheet (C) shows it too, not the roster's old one.
+TEST_F(EndToEndCharacterSheet, TheLevelTheChatGaveStaysAfterTheHeroSwitchesAndComesBack) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--wander", "off"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  const std::string name = qx::test::kDemoRoster[0].name;
+  const std::string reached = "chat command /nivel: the hero reaches level ";
+  ASSERT_TRUE(SayInChat("/nivel 50")) << Log();
+  ASSERT_TRUE(WaitForServerLog(reached)) << ServerLog();
+  const std::string level = qx::test::TextAfterLast(ServerLog(), reached);
+  ASSERT_EQ(level, std::to_string(qx::test::kDemoRoster[0].level + 50)) << ServerLog();
+  const std::string sheetLevel = "[SHEET] level ";
+  // The sheet shows the level it was at the last time it drew; the step waits until it shows the server's.
+  const auto sheetShows = [&](const std::string& step) {
+    SCOPED_TRACE(step);
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('c'); }, "[UI] window 16 shown")) << Log();
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (qx::test::TextAfterLast(Log(), sheetLevel) != level && std::chrono::steady_clock::now() < limit)
+      std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(qx::test::TextAfterLast(Log(), sheetLevel), level) << "the sheet's level is not the server's\n" << Log();
+    CaptureStep("14-" + step + "-sheet");
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, "[UI] window 16 hidden"))
+        << Log();
+  };
+  ASSERT_NO_FATAL_FAILURE(sheetShows("raised"));
+
+  // At the selection, the hero's row of the roster: "<name> <class> Nv. <level> <resets> resets".
+  const size_t entries = ServerLogCount("world entered by " + name);
+  ASSERT_NO_FATAL_FAILURE(SwitchCharacterThroughGameMenu(false));
+  const auto listedLevel = [&] {
+    const std::string roster = LastLineWith("> Character roster shows ");
+    const size_t row = roster.find("\": " + name + " ");
+    const size_t at = row == std::string::npos ? row : roster.find("Nv. ", row);
+    if (at == std::string::npos) return std::string();
+    const size_t end = roster.find(' ', at + 4);
+    return roster.substr(at + 4, end == std::string::npos ? std::string::npos : end - at - 4);
+  };
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (listedLevel() != level && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(listedLevel(), level) << "the roster's level of " << name << " is not the server's\n"
+                                  << LastLineWith("> Character roster shows ") << "\n" << ServerLog();
+  CaptureStep("14-roster");
+
+  ASSERT_NO_FATAL_FAILURE(EnterRowAgain(0, 1, "sheet-14-back", world));
+  ASSERT_GT(ServerLogCount("world entered by " + name), entries) << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(sheetShows("back"));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

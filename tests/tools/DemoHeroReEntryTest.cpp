@@ -2,12 +2,14 @@
 // left, nobody strikes him; he comes back (after the selection, on a new
 // connection of the same server, after his connection ended) with the money,
 // bag and life he left with, which the entry's frames and the server's state
-// line both give, and with the stat points he spent still spent; the party rows carry his life as the server holds it, sent
+// line both give, with the stat points he spent still spent, and at the
+// level he reached (which the roster lists); the party rows carry his life as the server holds it, sent
 // again when it changes; and the roster names him his guild's master once
 // the greeting made him one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,12 +52,19 @@ constexpr uint8_t kPotionPlace = 22;
 uint32_t LE32(const Bytes& frame, size_t at) {
   return static_cast<uint32_t>(frame[at] | frame[at + 1] << 8 | frame[at + 2] << 16 | frame[at + 3] << 24);
 }
+uint16_t LE16(const Bytes& frame, size_t at) { return static_cast<uint16_t>(frame[at] | frame[at + 1] << 8); }
+uint64_t BE64(const Bytes& frame, size_t at) {
+  uint64_t value = 0;
+  for (size_t k = 0; k < 8; ++k) value = value << 8 | frame[at + k];
+  return value;
+}
 uint32_t BE32(const Bytes& frame, size_t at) {
   return static_cast<uint32_t>(frame[at] << 24 | frame[at + 1] << 16 | frame[at + 2] << 8 | frame[at + 3]);
 }
 bool IsHeroStrike(const Bytes& frame) {
   return frame.size() >= 17 && frame[0] == 0xC1 && frame[2] == 0x11 && (frame[3] << 8 | frame[4]) == kHeroKey;
 }
+bool IsStatsFrame(const Bytes& frame) { return frame.size() == 100 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0xE0; }
 bool IsPartyList(const Bytes& frame) { return frame.size() > 5 && frame[0] == 0xC2 && frame[3] == 0x42; }
 bool IsPartyLife(const Bytes& frame) { return frame.size() > 3 && frame[0] == 0xC1 && frame[2] == 0x44; }
 
@@ -155,6 +164,33 @@ class DemoHeroReEntryTest : public ::testing::Test {
     reader_ = NewReader();
     Enter(*reader_, kEntryMs + 50000);
   }
+  struct Way {
+    const char* name;
+    std::function<void()> back;
+  };
+  // The ways a hero in the world comes back into it: through the character
+  // selection of the same connection (with another character's entry between
+  // or not), by a new login after the logout, by a new connection after the
+  // last one ended with him in the world.
+  std::vector<Way> WaysBack() {
+    const auto toSelection = [this] { ASSERT_FALSE(Ask({0xF1, 0x02, 1}).empty()); };
+    return {
+        {"the character selection of the same connection",
+         [=, this] {
+           toSelection();
+           entry_ = Ask(JoinMapBody("Halvard"));
+         }},
+        {"another character's entry between",
+         [=, this] {
+           toSelection();
+           entry_ = Ask(JoinMapBody("Sigrun"));
+           ASSERT_FALSE(Ask({0xF1, 0x02, 1}).empty());
+           entry_ = Ask(JoinMapBody("Halvard"));
+         }},
+        {"a new login on another connection of the server, after the logout", [this] { BackThroughANewLogin(); }},
+        {"a new connection after the last one ended with the hero in the world", [this] { BackThroughANewConnection(); }},
+    };
+  }
   // The guild status byte of the roster's record n in the character list answer.
   static uint8_t ListedGuildStatus(const std::vector<Bytes>& list, size_t n) { return list.at(0).at(9 + 80 * n + 68); }
 
@@ -200,10 +236,7 @@ TEST_F(DemoHeroReEntryTest, TheHeroComesBackWithTheMoneyBagAndLifeHeLeftWith) {
   ASSERT_GT(life, 0u) << "no throw hurt the hero\n" << log_;
   ASSERT_FALSE(Ask({0xF1, 0x02, 1}).empty());
 
-  struct Way {
-    const char* name;
-    std::function<void()> back;
-  } ways[] = {
+  const Way ways[] = {
       {"the character selection of the same connection", [&] { entry_ = Ask(JoinMapBody("Halvard")); }},
       {"a new login on another connection of the server, after the logout", [&] { BackThroughANewLogin(); }},
       {"a new connection after the last one ended with the hero in the world", [&] { BackThroughANewConnection(); }},
@@ -261,26 +294,7 @@ TEST_F(DemoHeroReEntryTest, ThePointsTheHeroSpentStaySpentWhenHeComesBack) {
   uint32_t left = halvard.points - 6, strength = halvard.stats[0] + 5;
   const auto toSelection = [&] { ASSERT_FALSE(Ask({0xF1, 0x02, 1}).empty()); };
 
-  struct Way {
-    const char* name;
-    std::function<void()> back;
-  } ways[] = {
-      {"the character selection of the same connection",
-       [&] {
-         toSelection();
-         entry_ = Ask(JoinMapBody("Halvard"));
-       }},
-      {"another character's entry between",
-       [&] {
-         toSelection();
-         entry_ = Ask(JoinMapBody("Sigrun"));
-         ASSERT_FALSE(Ask({0xF1, 0x02, 1}).empty());
-         entry_ = Ask(JoinMapBody("Halvard"));
-       }},
-      {"a new login on another connection of the server, after the logout", [&] { BackThroughANewLogin(); }},
-      {"a new connection after the last one ended with the hero in the world", [&] { BackThroughANewConnection(); }},
-  };
-  for (const Way& way : ways) {
+  for (const Way& way : WaysBack()) {
     SCOPED_TRACE(way.name);
     ASSERT_NO_FATAL_FAILURE(way.back());
     // The join map and the statistics frame carry the points left and the raised statistics and life.
@@ -305,6 +319,58 @@ TEST_F(DemoHeroReEntryTest, ThePointsTheHeroSpentStaySpentWhenHeComesBack) {
   const Bytes* join = EntryFrame(IsJoinMapAnswer);
   ASSERT_NE(join, nullptr);
   EXPECT_EQ(LE32(*join, 32), DemoRosterHeroBuild("Ylva").points);
+}
+
+// The level "/nivel 50" gave the hero is the one the roster lists for him
+// and his next entry gives him, with the maxima of that level and the
+// experience bar of his level up; the next level up goes on from there.
+TEST_F(DemoHeroReEntryTest, TheLevelTheHeroReachedStaysWithHimWhenHeComesBack) {
+  const DemoRosterHero& listed = kDemoRoster[0];
+  ASSERT_EQ(std::string(listed.name), "Halvard");
+  // A blow first, so the level up has life to fill.
+  std::vector<Bytes> due = TickFor(kArmedMs);
+  ASSERT_GT(HurtHero(due), 0u) << "no throw hurt the hero\n" << log_;
+  const std::vector<Bytes> up = Ask(ChatRequestBody("Halvard", "/nivel 50"));
+  ASSERT_EQ(up.size(), 1u) << log_;
+  uint16_t level = listed.level + 50;
+  ASSERT_EQ(LE16(up[0], 4), level);
+  ASSERT_NE(log_.find("chat command /nivel: the hero reaches level " + std::to_string(level)), std::string::npos) << log_;
+  uint32_t points = Halvard().points + 5 * 50;
+  const auto maxLifeAt = [](uint16_t at) { return DemoHeroMaximaOf(at, kDemoRoster[0].packedClass, Halvard().stats).life; };
+  ASSERT_GT(maxLifeAt(level), Halvard().maxLife) << "his life grows with his level";
+  EXPECT_EQ(LE32(up[0], 12), maxLifeAt(level)) << "the level up's maximum of life";
+
+  for (const Way& way : WaysBack()) {
+    SCOPED_TRACE(way.name);
+    ASSERT_NO_FATAL_FAILURE(way.back());
+    const std::vector<Bytes> list = Ask({0xF3, 0x00});
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(LE16(list.at(0), 9 + 12), level) << "the roster's level of Halvard";
+    EXPECT_EQ(LE16(list.at(0), 9 + 80 + 12), kDemoRoster[1].level) << "Sigrun's own";
+    const Bytes* stats = EntryFrame(IsStatsFrame);
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(LE16(*stats, 4), level);
+    EXPECT_EQ(LE32(*stats, 12), points);
+    EXPECT_EQ(LE32(*stats, 40), maxLifeAt(level));
+    EXPECT_EQ((std::array<uint64_t, 3>{BE64(*stats, 76), BE64(*stats, 84), BE64(*stats, 92)}), kDemoLevelUpExperience)
+        << "the experience and bar of his level up";
+    const Bytes* join = EntryFrame(IsJoinMapAnswer);
+    ASSERT_NE(join, nullptr);
+    EXPECT_EQ(LE32(*join, 60), maxLifeAt(level));
+    EXPECT_EQ(LE32(*join, 56), maxLifeAt(level)) << "the level up filled his life, as the client's does";
+    // The next level up goes on from the level he came back at.
+    const std::vector<Bytes> next = Ask(ChatRequestBody("Halvard", kDemoLevelUpCommand));
+    ASSERT_EQ(next.size(), 1u) << log_;
+    ++level, points += 5;
+    EXPECT_EQ(LE16(next[0], 4), level);
+    EXPECT_EQ(LE32(next[0], 8), points);
+  }
+  // Another character enters at his own level.
+  ASSERT_FALSE(Ask({0xF1, 0x02, 1}).empty());
+  entry_ = Ask(JoinMapBody("Ylva"));
+  const Bytes* stats = EntryFrame(IsStatsFrame);
+  ASSERT_NE(stats, nullptr);
+  EXPECT_EQ(LE16(*stats, 4), kDemoRoster[2].level);
 }
 
 TEST_F(DemoHeroReEntryTest, ThePartyRowsCarryTheHerosLifeAndComeAgainAsItChanges) {

@@ -2080,32 +2080,56 @@ TEST_F(DemoWorldTest, TheDuelKeepersRoomListOpensOnlyOnHisTalk) {
   }
 }
 
-// Each "/nivel" levels the hero up by one from the level it entered at,
-// five more free points beside his own and his own maxima of life, mana,
-// shield and AG.
-TEST_F(DemoWorldTest, TheLevelCommandRaisesTheHerosLevelByOne) {
+// "/nivel" levels the hero up by one from the level he stands at, "/nivel N"
+// by N, never past the top level; each level gives five more free points
+// beside his own and the maxima of life, mana, shield and AG his statistics
+// give at the new level. A number that is no count of levels, or a hero at
+// the top already, gets a system line and no level.
+TEST_F(DemoWorldTest, TheLevelCommandRaisesTheHerosLevelByOneOrByTheLevelsAsked) {
   const DemoHeroBuild halvard = DemoRosterHeroBuild("Halvard");
+  const uint8_t knight = kDemoRoster[0].packedClass;
   const auto le32 = [](const Bytes& f, size_t at) {
     return static_cast<uint32_t>(f[at] | f[at + 1] << 8 | f[at + 2] << 16 | f[at + 3] << 24);
   };
-  int previous = -1;
-  for (uint32_t ask = 0; ask < 2; ++ask) {
-    const std::vector<Bytes> answers = Ask(ChatRequestBody("Halvard", kDemoLevelUpCommand));
+  const struct {
+    const char* said;
+    int reached;  // 0: refused
+    const char* refusal;
+  } cases[] = {
+      {"/nivel", 151, ""},
+      {"/nivel 3", 154, ""},
+      {"/nivel 0", 0, "Use /nivel [niveis]."},
+      {"/nivel tres", 0, "Use /nivel [niveis]."},
+      {"/nivel 3x", 0, "Use /nivel [niveis]."},
+      {"/nivel 401", 0, "Use /nivel [niveis]."},
+      {"/nivel 400", 400, ""},
+      {"/nivel", 0, "Nivel maximo: 400."},
+  };
+  uint32_t points = halvard.points;
+  int level = kDemoRoster[0].level;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    const std::vector<Bytes> answers = Ask(ChatRequestBody("Halvard", c.said));
     ASSERT_EQ(answers.size(), 1u) << "the command is not echoed";
+    if (c.reached == 0) {
+      EXPECT_EQ(answers[0], MakeNoticeFrame(1, c.refusal));
+      EXPECT_NE(log_.find(std::string("chat command ") + c.said + ": refused"), std::string::npos) << log_;
+      continue;
+    }
     // [C1, size, F3, 05, level (16 bits, low byte first), 0 (16), points (32), 4 maxima (32 each), ...]
     ASSERT_GE(answers[0].size(), 28u);
     EXPECT_EQ(answers[0][2], 0xF3);
     EXPECT_EQ(answers[0][3], 0x05);
-    const int level = answers[0][4] | answers[0][5] << 8;
-    if (previous >= 0) {
-      EXPECT_EQ(level, previous + 1);
-    }
-    EXPECT_EQ(le32(answers[0], 8), halvard.points + 5 * (ask + 1)) << "five more points each";
+    EXPECT_EQ(answers[0][4] | answers[0][5] << 8, c.reached);
+    points += 5 * static_cast<uint32_t>(c.reached - level);
+    level = c.reached;
+    EXPECT_EQ(le32(answers[0], 8), points) << "five more points each level";
+    const DemoHeroMaxima at = DemoHeroMaximaOf(static_cast<uint16_t>(level), knight, halvard.stats);
     EXPECT_EQ((std::array<uint32_t, 4>{le32(answers[0], 12), le32(answers[0], 16), le32(answers[0], 20), le32(answers[0], 24)}),
-              (std::array<uint32_t, 4>{halvard.maxLife, halvard.maxMana, halvard.shield, halvard.ag}));
+              (std::array<uint32_t, 4>{at.life, at.mana, at.shield, at.ag}));
     EXPECT_TRUE(Logged("chat command /nivel: the hero reaches level " + std::to_string(level))) << log_;
-    previous = level;
   }
+  EXPECT_GT(DemoHeroMaximaOf(400, knight, halvard.stats).life, halvard.maxLife) << "the maxima grow with the level";
 }
 
 // The room the client chose at the connect server (or later by a room

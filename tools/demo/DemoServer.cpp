@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -280,7 +281,15 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
 }
 
 DemoRequestReader::~DemoRequestReader() {
-  if (world_.Entered() && account_ != nullptr) HeroSessions().Keep(account_->name + "/" + heroName_, itemMoves_, statPoints_);
+  if (world_.Entered()) KeepHero();
+}
+
+void DemoRequestReader::KeepHero() {
+  if (account_ != nullptr) HeroSessions().Keep(account_->name + "/" + heroName_, itemMoves_, statPoints_, HeroExperience());
+}
+
+std::array<uint64_t, 3> DemoRequestReader::HeroExperience() const {
+  return {heroExperience_ + (world_.Kills() - killsAtExperience_) * kKillExperience, experienceBar_[0], experienceBar_[1]};
 }
 
 std::vector<Bytes> DemoRequestReader::Welcome() {
@@ -400,10 +409,11 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     log_("character list sent: " + RosterNames(roster_));
     social_.ShowGuildsIn(roster_);
     // Each character is dressed in what he wears in the world: what he left
-    // it with, or what his first entry gives him.
+    // it with, or what his first entry gives him; one who was in the world is listed at the level he reached.
     for (ListedCharacter& character : roster_) {
       const DemoHeroSession* kept = HeroSessions().Find(account_->name + "/" + character.name);
       character.appearance = DemoHeroAppearance(kept != nullptr ? kept->items : DemoHeroInventory(character.name));
+      if (kept != nullptr) character.level = kept->level;
     }
     return {MakeCharacterList(roster_, kDemoSpecialClassCount, kDemoVaultExpansion), MakeClassUnlockAnswer(kDemoClassUnlockBits)};
   }
@@ -579,10 +589,11 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   heroStatusFlags_ = where.statusFlags;
   log_("world entered by " + (heroName_.empty() ? std::string("a nameless hero") : heroName_));
   heroLife_.Enter(nowMs_);
-  heroExperience_ = test::kSampleHeroExperience;
-  killsAtExperience_ = world_.Kills();
-  // A hero who left the world before comes back with what he carried then.
+  // A hero who left the world before comes back with what he carried then, at the level and experience he reached.
   const DemoHeroSession* kept = HeroSessions().Find(account_->name + "/" + heroName_);
+  heroExperience_ = kept != nullptr ? kept->experience[0] : test::kSampleHeroExperience;
+  experienceBar_ = kept != nullptr ? std::array<uint64_t, 2>{kept->experience[1], kept->experience[2]} : kDemoEntryExperienceBar;
+  killsAtExperience_ = world_.Kills();
   JoinMapFields entry = where;
   if (kept != nullptr) {
     entry.moneyLow = static_cast<uint32_t>(kept->money);
@@ -590,10 +601,10 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
     entry.life = kept->life;
   }
   // The hero's values and money, skills and options, the inventory, then who stands around it;
-  // the hero is at the level the character list shows.
+  // the hero is at the level the character list shows (the one he reached, when he was in the world before).
   const auto listedHero = std::find_if(roster_.begin(), roster_.end(),
                                        [&name](const ListedCharacter& c) { return c.name == name; });
-  heroLevel_ = listedHero != roster_.end() ? listedHero->level : 12;
+  heroLevel_ = kept != nullptr ? kept->level : listedHero != roster_.end() ? listedHero->level : 12;
   // His statistics and vitals follow from his class and level.
   const uint8_t heroClass = listedHero != roster_.end() ? listedHero->packedClass : 0x10;
   heroBuild_ = test::DemoHeroBuildOf(heroLevel_, heroClass);
@@ -608,7 +619,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   statPoints_.Enter(build, heroLevel_, heroClass);
   entry = test::DemoHeroJoinMap(build, entry, kept != nullptr ? kept->life : heroEntryLife_,
                                 kept != nullptr ? kept->mana : build.maxMana);
-  const test::HeroStats stats = test::DemoHeroStats(build, heroLevel_, entry.life, entry.mana);
+  test::HeroStats stats = test::DemoHeroStats(build, heroLevel_, entry.life, entry.mana);
+  if (kept != nullptr) std::copy(kept->experience.begin(), kept->experience.end(), stats.experience);
   std::vector<Bytes> answers = WithHeroEntryFrames(MakeJoinMapAnswer(entry), stats);
   // A character that saved its options gets them back in place of the sample's.
   const auto saved = SavedOptions().find(account_->name + "/" + heroName_);
@@ -812,7 +824,7 @@ std::vector<Bytes> DemoRequestReader::ReviveHero() {
   revival.mana = itemMoves_.Mana();
   revival.shield = heroBuild_.shield;
   revival.ag = heroBuild_.ag;
-  revival.experience = heroExperience_ + (world_.Kills() - killsAtExperience_) * kKillExperience;
+  revival.experience = HeroExperience()[0];
   revival.money = itemMoves_.Money();
   log_("the hero comes back to life at " + std::to_string(kJoinCellX) + "," + std::to_string(kJoinCellY) +
        " of world " + std::to_string(revival.world) + ", life " + std::to_string(revival.life));
@@ -831,7 +843,7 @@ void DemoRequestReader::LeaveWorld() {
     itemMoves_.Revive();
     heroLife_.Enter(nowMs_);
   }
-  if (account_ != nullptr) HeroSessions().Keep(account_->name + "/" + heroName_, itemMoves_, statPoints_);
+  KeepHero();
   world_.Leave();
   greetDueMs_ = friendRequestDueMs_ = moveDueMs_ = -1;
 }
@@ -1045,25 +1057,8 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
     log_("chat command /ajuda answered");
     return {MakeChatAnswer("Guia", "Comandos do reino: /ajuda mostra esta lista.")};
   }
-  // A level up on demand, with the entry's maxima and five more points.
-  if (chat.text == kDemoLevelUpCommand && world_.Entered()) {
-    test::HeroLevelUp up;
-    up.level = ++heroLevel_;
-    up.points = statPoints_.FreePoints() + 5;
-    up.maxima[0] = heroBuild_.maxLife;
-    up.maxima[1] = heroBuild_.maxMana;
-    up.maxima[2] = heroBuild_.shield;
-    up.maxima[3] = heroBuild_.ag;
-    up.experience[0] = 15000;
-    up.experience[1] = 15000;
-    up.experience[2] = 21000;
-    statPoints_.SetFreePoints(up.points);
-    statPoints_.SetLevel(heroLevel_);
-    heroExperience_ = up.experience[0];
-    killsAtExperience_ = world_.Kills();
-    log_("chat command /nivel: the hero reaches level " + std::to_string(heroLevel_));
-    return {test::MakeLevelUpFrame(up)};
-  }
+  if (chat.text.substr(0, chat.text.find(' ')) == kDemoLevelUpCommand && world_.Entered())
+    return AnswerLevelCommand(chat.text);
   if (chat.text == kDemoLinkDropCommand) {
     bool& dropped = linkDropped_ != nullptr ? *linkDropped_ : ownLinkDropped_;
     if (dropped) {
@@ -1122,6 +1117,49 @@ Bytes DemoRequestReader::SheetFiguresFrame(uint32_t life, uint32_t mana) const {
          ", magic " + std::to_string(f.magicMin) + "~" + std::to_string(f.magicMax));
   return test::MakeHeroSheetValuesFrame(f.damageMin, f.damageMax, f.defense, life, mana, heroBuild_.maxLife, heroBuild_.maxMana,
                                         heroBuild_.shield, heroBuild_.ag, {f.magicMin, f.magicMax, f.curseMin, f.curseMax});
+}
+
+// A level up on demand: five more points for each level, the maxima his
+// statistics give at the new level (life and mana filled to them) and the
+// new level's experience bar.
+std::vector<Bytes> DemoRequestReader::AnswerLevelCommand(const std::string& line) {
+  const size_t word = std::strlen(kDemoLevelUpCommand);
+  const std::string argument = line.size() > word ? line.substr(word + 1) : std::string();
+  uint32_t levels = 1;
+  if (!argument.empty()) {
+    const char* end = argument.data() + argument.size();
+    const auto [stop, error] = std::from_chars(argument.data(), end, levels);
+    if (error != std::errc() || stop != end || levels < 1 || levels > kDemoTopLevel) {
+      log_("chat command " + line + ": refused, no number of levels");
+      return {MakeNoticeFrame(1, std::string("Use ") + kDemoLevelUpCommand + " [niveis].")};
+    }
+  }
+  if (heroLevel_ >= kDemoTopLevel) {
+    log_("chat command " + line + ": refused, the hero is at level " + std::to_string(heroLevel_) + " already");
+    return {MakeNoticeFrame(1, "Nivel maximo: " + std::to_string(kDemoTopLevel) + ".")};
+  }
+  const uint16_t reached = static_cast<uint16_t>(std::min<uint32_t>(heroLevel_ + levels, kDemoTopLevel));
+  test::HeroLevelUp up;
+  up.level = reached;
+  up.points = statPoints_.FreePoints() + 5u * (reached - heroLevel_);
+  heroLevel_ = reached;
+  statPoints_.SetFreePoints(up.points);
+  statPoints_.SetLevel(heroLevel_);
+  const test::DemoHeroMaxima& m = statPoints_.Maxima();
+  heroBuild_.maxLife = m.life, heroBuild_.maxMana = m.mana, heroBuild_.shield = m.shield, heroBuild_.ag = m.ag;
+  itemMoves_.SetVitalMaxima(m.life, m.mana, m.shield, m.ag);
+  // The client fills life and mana up to the new maxima; the server's copy follows (a dead hero stays dead).
+  if (!heroLife_.Dead()) itemMoves_.Revive();
+  up.maxima[0] = m.life;
+  up.maxima[1] = m.mana;
+  up.maxima[2] = m.shield;
+  up.maxima[3] = m.ag;
+  std::copy(kDemoLevelUpExperience.begin(), kDemoLevelUpExperience.end(), up.experience);
+  heroExperience_ = up.experience[0];
+  experienceBar_ = {up.experience[1], up.experience[2]};
+  killsAtExperience_ = world_.Kills();
+  log_("chat command /nivel: the hero reaches level " + std::to_string(heroLevel_));
+  return {test::MakeLevelUpFrame(up)};
 }
 
 // A command line no other answer took: the points box's stat commands

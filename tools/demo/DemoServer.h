@@ -106,6 +106,14 @@ bool ReadDemoServerIni(const std::string& text, DemoServerData& out, std::string
 // The option blocks the characters saved, by account and character name.
 using DemoSavedOptions = std::map<std::string, std::array<uint8_t, 30>>;
 
+// The chat command that levels the hero up: by one, or by the number after it ("/nivel 50").
+inline constexpr const char* kDemoLevelUpCommand = "/nivel";
+// The highest level a hero reaches.
+inline constexpr uint16_t kDemoTopLevel = 400;
+// The experience bar of a first entry (halfway into the level) and the one after a level up.
+inline constexpr std::array<uint64_t, 2> kDemoEntryExperienceBar = {10000, 15000};
+inline constexpr std::array<uint64_t, 3> kDemoLevelUpExperience = {15000, 15000, 21000};
+
 // The answers of one connection to what the client sends, frame by frame.
 class DemoRequestReader {
  public:
@@ -208,6 +216,12 @@ class DemoRequestReader {
   std::vector<Bytes> AnswerInWorldRequest(const Bytes& body);
   std::vector<Bytes> AnswerWhisper(const Bytes& body);
   std::vector<Bytes> AnswerCommandLine(const std::string& speaker, const std::string& line);
+  // "/nivel" levels the hero up by one, "/nivel N" by N (up to kDemoTopLevel).
+  std::vector<Bytes> AnswerLevelCommand(const std::string& line);
+  // The hero's experience as the client holds it, then the bounds of his level's bar.
+  std::array<uint64_t, 3> HeroExperience() const;
+  // The hero and what he carries, kept for his next entry.
+  void KeepHero();
   Bytes SheetFiguresFrame(uint32_t life, uint32_t mana) const;
   // What the server works out for the hero as he stands (class, statistics, gear).
   DemoSheetFigures HeroFigures() const;
@@ -269,7 +283,7 @@ class DemoRequestReader {
   int64_t nowMs_ = 0;
   std::string heroName_;  // of the character in the world
   uint8_t heroStatusFlags_ = 0;  // its control byte of the join-map answer
-  uint16_t heroLevel_ = 12;  // raised by each "/nivel"
+  uint16_t heroLevel_ = 12;  // raised by each "/nivel", kept for his next entry
   // What his class and level give the hero in the world: his maxima of life, mana, shield and AG.
   test::DemoHeroBuild heroBuild_ = test::DemoHeroBuildOf(12, 0x10);
   uint8_t heroClass_ = 0x10;  // the entered hero's class byte of the character list
@@ -280,6 +294,8 @@ class DemoRequestReader {
   // level up's), and the kills since then (world_.Kills() at that time).
   uint64_t heroExperience_ = test::kSampleHeroExperience;
   uint64_t killsAtExperience_ = 0;
+  // The bounds of his level's experience bar: the level's start and the next level's.
+  std::array<uint64_t, 2> experienceBar_ = kDemoEntryExperienceBar;
   // When the hero regains life and mana, dies and comes back.
   DemoHeroLife heroLife_;
   DemoWorld world_;
@@ -368,8 +384,6 @@ class DemoRequestReader {
 
 // The chat command that drops the hero's game link once.
 inline constexpr const char* kDemoLinkDropCommand = "/queda";
-// The chat command that levels the hero up by one.
-inline constexpr const char* kDemoLevelUpCommand = "/nivel";
 
 // The four codes the demo's server move carries and its second server expects back.
 inline constexpr std::array<uint32_t, 4> kDemoServerMoveCodes = {0x4D4F5645u, 0x00000093u, 0x12345678u, 0x0000002Au};

@@ -36,6 +36,11 @@ void DemoStatPoints::Enter(const test::DemoHeroBuild& build, uint16_t level, uin
   packedClass_ = packedClass;
 }
 
+void DemoStatPoints::SetLevel(uint16_t level) {
+  level_ = level;
+  maxima_ = test::DemoHeroMaximaOf(level_, packedClass_, stats_);
+}
+
 bool DemoStatPoints::Takes(const std::string& line) { return StatOf(line.substr(0, line.find(' '))) >= 0; }
 
 std::vector<test::Bytes> DemoStatPoints::Answer(const std::string& speaker, const std::string& line) {

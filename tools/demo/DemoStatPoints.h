@@ -30,8 +30,9 @@ class DemoStatPoints {
   // free points, statistics and maxima (his class's at a first entry, what he
   // left with after that).
   void Enter(const test::DemoHeroBuild& build, uint16_t level, uint8_t packedClass);
-  // A level up sets the level the maxima are worked out at.
-  void SetLevel(uint16_t level) { level_ = level; }
+  // A level up sets the level the maxima are worked out at, and the maxima of
+  // his statistics at that level.
+  void SetLevel(uint16_t level);
   // A level up sets the free points.
   void SetFreePoints(uint32_t points) { points_ = points; }
   // True when the command line's word is one of the stat commands.
@@ -40,6 +41,7 @@ class DemoStatPoints {
   std::vector<test::Bytes> Answer(const std::string& speaker, const std::string& line);
 
   uint32_t FreePoints() const { return points_; }
+  uint16_t Level() const { return level_; }
   // The statistic by its command's index (0 strength .. 4 command).
   uint32_t Stat(int index) const { return stats_[index]; }
   // Life, mana, shield and AG as the last answer gave them.

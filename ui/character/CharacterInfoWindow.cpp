@@ -519,6 +519,12 @@ void CNewUICharacterInfoWindow::LogShownPoints(uint32_t strength, int32_t points
   ClientLogWrite("[SHEET] strength %u, %d free points\r\n", strength, points);
 }
 
+void CNewUICharacterInfoWindow::LogShownLevel(uint16_t level) {
+  if (shownLevel_ == level) return;
+  shownLevel_ = level;
+  ClientLogWrite("[SHEET] level %u\r\n", static_cast<unsigned>(level));
+}
+
 void CNewUICharacterInfoWindow::LogShownFigures(int32_t damageMin, int32_t damageMax, int32_t defense) {
   if (shownFigures_[0] == damageMin && shownFigures_[1] == damageMax && shownFigures_[2] == defense) return;
   shownFigures_[0] = damageMin;
@@ -566,6 +572,7 @@ void CNewUICharacterInfoWindow::RenderStatTexts() {
 
   // Strength.
   header(0, 166, a.strength + a.add_strength, 50, a.add_strength, 0);
+  LogShownLevel(a.level);
   LogShownPoints(a.strength + a.add_strength, a.level_up_point);
   {
     int32_t mn = 0, mx = 0;

@@ -140,6 +140,9 @@ class CNewUICharacterInfoWindow : public CNewUIObj, public INewUIWindowSteps {
   // The same for a caster's mana and magic line ("[SHEET] mana 614/614, magic 25~57").
   void LogShownMagic(uint32_t mana, uint32_t manaMax, int32_t magicMin, int32_t magicMax);
   std::array<int64_t, 4> shownMagic_{-1, -1, -1, -1};
+  // The level the sheet's header last showed ("[SHEET] level 200").
+  void LogShownLevel(uint16_t level);
+  int32_t shownLevel_ = -1;
   std::vector<RelayoutLine> relayoutLines_;
   std::vector<int32_t> relayoutLineY_;
   bool relayout_ = false;
