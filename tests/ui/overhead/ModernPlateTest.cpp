@@ -71,13 +71,6 @@ class ModernPlateTest : public OverheadFixture {
     block[client::ClientCustomData::kFeatureByteOffset + 50] = emblems;
     client::GetClientCustomData().SetFeatureBlock(block);
   }
-  CGMHeadChat& Chat() { return *CGMHeadChat::GetInstance(); }
-  const HeadChatEntry& EntryOf(const world::CHARACTER& c) {
-    const HeadChatEntry* e = Chat().FindEntry(&c);
-    EXPECT_NE(e, nullptr);
-    static HeadChatEntry none;
-    return e != nullptr ? *e : none;
-  }
   std::vector<kittest::DrawCall> BitmapsOf(int32_t texture) {
     std::vector<kittest::DrawCall> out;
     for (const kittest::DrawCall& call : draw.OfKind("bitmap"))
