@@ -118,6 +118,12 @@ struct HeroScene {
     ui::SetKitTextRenderer(nullptr);
     client::GetClientCustomData().SetFeatureBlock(savedFeatures);
   }
+  // The camera the scene is seen by in a window of this size, for the
+  // caller's scope: from the south, pitched 50 degrees down at the hero.
+  static test::ScopedTestCamera Camera(unsigned width, unsigned height) {
+    const float eye[3] = {1000.0f, 0.0f, 1200.0f};
+    return test::ScopedTestCamera(static_cast<int>(width), static_cast<int>(height), -50.0f, eye);
+  }
   const std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> savedFeatures =
       client::GetClientCustomData().FeatureBlock();
   world::CHARACTER* const savedHero = world::Hero;
@@ -329,8 +335,7 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveWhatTheHeroSays) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     UseScreen(c.width, c.height);
-    const float eye[3] = {1000.0f, 0.0f, 1200.0f};
-    const test::ScopedTestCamera camera(static_cast<int>(c.width), static_cast<int>(c.height), -50.0f, eye);
+    const test::ScopedTestCamera camera = HeroScene::Camera(c.width, c.height);
     StartAnEmptyBoard(clock);
     test::RecordingPanelDocuments documents;
     ui::overhead::CGMHeadChat::GetInstance()->AddChat("Halvard", kSaid, &scene.hero, ui::overhead::kHeadChatBubble);
@@ -396,8 +401,7 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveTheHerosHeadWithOrWithoutHis
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     UseScreen(c.width, c.height);
-    const float eye[3] = {1000.0f, 0.0f, 1200.0f};
-    const test::ScopedTestCamera camera(static_cast<int>(c.width), static_cast<int>(c.height), -50.0f, eye);
+    const test::ScopedTestCamera camera = HeroScene::Camera(c.width, c.height);
     // The plates of the case before are gone.
     ui::overhead::CGMHeadChat::GetInstance()->Clear();
     ui::overhead::GetOverheadNeighbourHooks().nameKeyHeld = [held = c.altHeld] { return held; };
