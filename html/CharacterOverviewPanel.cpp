@@ -157,9 +157,9 @@ std::string CharacterOverviewPanel::Signature() const {
 void CharacterOverviewPanel::UpdateOverviewPanel() {
   if (!open_ || !services_.htmlActive()) return;
   if (!pendingAction_.empty()) {
-    const std::string action = std::move(pendingAction_);
+    const bool close = IsCloseElement(pendingAction_);
     pendingAction_.clear();
-    if (IsCloseElement(action)) {
+    if (close) {
       open_ = false;
       services_.playSound(kOverviewClickSound);
       return;

@@ -19,6 +19,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/PanelOverlapCheck.h"
 #include "ui/TextFieldFocus.h"
+#include "ui/BoxUnion.h"
 #include "ui/UIWindowPlacement.h"
 #include "ui/WindowIds.h"
 #include "ui/kit/KeyStates.h"
@@ -545,17 +546,12 @@ std::vector<float> CNewUIObjManager::ShownWindowsLayout(const std::vector<unsign
 bool CNewUIObjManager::AreaOf(INewUIBase* window, float& left, float& top, float& right, float& bottom) const {
   const UIWindowPlacement* r = FindUIWindowPlacement(window);
   if (r == nullptr || (r->hasRect == 0 && r->hasDocumentRect == 0)) return false;
-  bool any = false;
-  const auto extend = [&](float l, float t, float rr, float b) {
-    left = any ? std::min(left, l) : l;
-    top = any ? std::min(top, t) : t;
-    right = any ? std::max(right, rr) : rr;
-    bottom = any ? std::max(bottom, b) : b;
-    any = true;
-  };
-  if (r->hasRect != 0) extend(r->left + r->offsetX, r->top + r->offsetY, r->right + r->offsetX, r->bottom + r->offsetY);
-  if (r->hasDocumentRect != 0) extend(r->docLeft, r->docTop, r->docRight, r->docBottom);
-  return any;
+  BoxUnion area;
+  if (r->hasRect != 0) area.Add(r->left + r->offsetX, r->top + r->offsetY, r->right + r->offsetX, r->bottom + r->offsetY);
+  if (r->hasDocumentRect != 0) area.Add(r->docLeft, r->docTop, r->docRight, r->docBottom);
+  if (!area.any) return false;
+  left = area.left, top = area.top, right = area.right, bottom = area.bottom;
+  return true;
 }
 
 std::vector<INewUIBase*> CNewUIObjManager::ShownTopmostFirst() const {

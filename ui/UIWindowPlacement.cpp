@@ -15,6 +15,7 @@
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/ProjectionState.h"
 #include "graphics/UIItem3DPass.h"
+#include "ui/BoxUnion.h"
 #include "ui/UIOrigin.h"
 #include "ui/kit/KeyStates.h"
 
@@ -248,24 +249,16 @@ UIWindowPlacement* FindUIWindowPlacement(INewUIBase* window) { return Placements
 text::LayoutRect UIWindowDrawnFrame(INewUIBase* window) {
   const UIWindowPlacement* r = Placements().Find(window);
   if (r == nullptr || (r->hasRect == 0 && r->hasDocumentRect == 0)) return {};
-  float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
-  bool any = false;
-  const auto join = [&](float l, float t, float rr, float b) {
-    left = any ? std::min(left, l) : l;
-    top = any ? std::min(top, t) : t;
-    right = any ? std::max(right, rr) : rr;
-    bottom = any ? std::max(bottom, b) : b;
-    any = true;
-  };
-  if (r->hasRect != 0) join(r->left, r->top, r->right, r->bottom);
+  BoxUnion area;
+  if (r->hasRect != 0) area.Add(r->left, r->top, r->right, r->bottom);
   // Documents stand where they were drawn, the offset taken already.
   const float dx = r->managed != 0 ? r->offsetX : 0.0f, dy = r->managed != 0 ? r->offsetY : 0.0f;
-  if (r->hasDocumentRect != 0) join(r->docLeft - dx, r->docTop - dy, r->docRight - dx, r->docBottom - dy);
+  if (r->hasDocumentRect != 0) area.Add(r->docLeft - dx, r->docTop - dy, r->docRight - dx, r->docBottom - dy);
   const float sx = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
   const float sy = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
   const auto px = [](float v) { return static_cast<int>(std::floor(v)); };
-  const int x = px(left * sx), y = px(top * sy);
-  return {x, y, static_cast<int>(std::ceil(right * sx)) - x, static_cast<int>(std::ceil(bottom * sy)) - y};
+  const int x = px(area.left * sx), y = px(area.top * sy);
+  return {x, y, static_cast<int>(std::ceil(area.right * sx)) - x, static_cast<int>(std::ceil(area.bottom * sy)) - y};
 }
 
 // ---- Order and hit testing ----------------------------------------------------

@@ -118,6 +118,12 @@ struct HeroScene {
     ui::SetKitTextRenderer(nullptr);
     client::GetClientCustomData().SetFeatureBlock(savedFeatures);
   }
+  // The camera the scene is seen by in a window of this size, for the
+  // caller's scope: from the south, pitched 50 degrees down at the hero.
+  static test::ScopedTestCamera Camera(unsigned width, unsigned height) {
+    const float eye[3] = {1000.0f, 0.0f, 1200.0f};
+    return test::ScopedTestCamera(static_cast<int>(width), static_cast<int>(height), -50.0f, eye);
+  }
   const std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> savedFeatures =
       client::GetClientCustomData().FeatureBlock();
   world::CHARACTER* const savedHero = world::Hero;
@@ -173,6 +179,13 @@ class NoticeClearanceTest : public network::testing::SentRequestTest {
     metrics_.width = scale.virtualWidth;
     metrics_.height = scale.virtualHeight;
   }
+  // Nothing left from the case before: the queue's spacing gone by, no
+  // notice in the table, the board's document empty.
+  static void StartAnEmptyBoard(test::FakeClockSource& clock) {
+    clock.Advance(2 * kNoticeQueueSpacingMs);
+    ClearNoticeTable();
+    ClientNoticeDocument() = NoticeDocument{};
+  }
   static ui::CNewUISystem& Windows() { return *ui::CNewUISystem::GetInstance(); }
   // The window shown, drawing its frame at the rectangle (UI units) as its
   // pass does.
@@ -225,9 +238,7 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnStandsClearOfAWindowOfAnyLayerOverIts
   test::FakeClockSource clock;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    clock.Advance(2 * kNoticeQueueSpacingMs);
-    ClearNoticeTable();
-    ClientNoticeDocument() = NoticeDocument{};
+    StartAnEmptyBoard(clock);
     test::RecordingPanelDocuments documents;
     for (const Drawn& other : c.others) ASSERT_NO_FATAL_FAILURE(ShowDrawn(other.id, other.x, other.y, other.w, other.h));
     ASSERT_NO_FATAL_FAILURE(ShowDrawn(c.id, c.x, c.y, c.w, c.h));
@@ -273,9 +284,7 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveTheHerosLifeBarAndNamePlate)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     UseScreen(c.width, c.height);
-    clock.Advance(2 * kNoticeQueueSpacingMs);
-    ClearNoticeTable();
-    ClientNoticeDocument() = NoticeDocument{};
+    StartAnEmptyBoard(clock);
     test::RecordingPanelDocuments documents;
     const float sy = client::UiScaleY;
     constexpr float kWindowTop = 52, kWindowHeight = 40;
@@ -326,11 +335,8 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveWhatTheHeroSays) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     UseScreen(c.width, c.height);
-    const float eye[3] = {1000.0f, 0.0f, 1200.0f};
-    const test::ScopedTestCamera camera(static_cast<int>(c.width), static_cast<int>(c.height), -50.0f, eye);
-    clock.Advance(2 * kNoticeQueueSpacingMs);
-    ClearNoticeTable();
-    ClientNoticeDocument() = NoticeDocument{};
+    const test::ScopedTestCamera camera = HeroScene::Camera(c.width, c.height);
+    StartAnEmptyBoard(clock);
     test::RecordingPanelDocuments documents;
     ui::overhead::CGMHeadChat::GetInstance()->AddChat("Halvard", kSaid, &scene.hero, ui::overhead::kHeadChatBubble);
     ASSERT_GE(CreateNotice(kWelcome, 0), 1);
@@ -395,14 +401,11 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveTheHerosHeadWithOrWithoutHis
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     UseScreen(c.width, c.height);
-    const float eye[3] = {1000.0f, 0.0f, 1200.0f};
-    const test::ScopedTestCamera camera(static_cast<int>(c.width), static_cast<int>(c.height), -50.0f, eye);
+    const test::ScopedTestCamera camera = HeroScene::Camera(c.width, c.height);
     // The plates of the case before are gone.
     ui::overhead::CGMHeadChat::GetInstance()->Clear();
     ui::overhead::GetOverheadNeighbourHooks().nameKeyHeld = [held = c.altHeld] { return held; };
-    clock.Advance(2 * kNoticeQueueSpacingMs);
-    ClearNoticeTable();
-    ClientNoticeDocument() = NoticeDocument{};
+    StartAnEmptyBoard(clock);
     test::RecordingPanelDocuments documents;
     ASSERT_GE(CreateNotice(kWelcome, 0), 1);
     for (int frame = 0; frame < 2; ++frame) {
@@ -471,9 +474,7 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnKeepsClearOfTheWorldsNameBannerWhileI
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     UseScreen(c.width, c.height);
-    clock.Advance(2 * kNoticeQueueSpacingMs);
-    ClearNoticeTable();
-    ClientNoticeDocument() = NoticeDocument{};
+    StartAnEmptyBoard(clock);
     test::RecordingPanelDocuments documents;
     const float sy = client::UiScaleY, height = static_cast<float>(c.height);
     const float plateTop = c.plateTop * height;

@@ -38,6 +38,25 @@ class EndToEndHelper : public qx::test::EndToEndRun {
 
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
 
+  // Waits for the instant hunting log's header plate, its gold rim round its
+  // wine-dark face, in the box of the screen's picture; the last picture
+  // taken in `plate`.
+  bool CaptureHuntingLogPlate(int left, int top, int width, int height, qx::test::ScreenPicture& plate) {
+    return driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) {
+          const qx::test::ScreenPicture region = p.Region(left, top, width, height);
+          const int rim = qx::test::CountPixels(region, [](const uint8_t* px) {
+            return std::abs(px[0] - 206) <= 16 && std::abs(px[1] - 164) <= 16 && std::abs(px[2] - 74) <= 16;
+          });
+          const int face = qx::test::CountPixels(region, [](const uint8_t* px) {
+            return px[0] >= 28 && px[0] <= 70 && px[1] >= 9 && px[1] <= 28 && px[2] >= 12 && px[2] <= 32 &&
+                   px[0] > px[2] + 12;
+          });
+          return rim >= 60 && face >= 400;
+        },
+        kStepLimit, plate);
+  }
+
   // Middle clicks above the hero until the line shows (a slow frame or the
   // notice box may eat a click).
   bool MiddleClickUntil(const qx::test::HeroScreenPoint& hero, const std::string& line) {
@@ -95,19 +114,7 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
     const int left = windowX_ + windowWidth_ * 2 / 3, top = windowY_ + windowHeight_ / 4;
     const int width = windowWidth_ / 3, height = windowHeight_ * 3 / 4;
     qx::test::ScreenPicture plate;
-    const bool shown = driver_->CaptureWhen(
-        [&](const qx::test::ScreenPicture& p) {
-          const qx::test::ScreenPicture region = p.Region(left, top, width, height);
-          const int rim = qx::test::CountPixels(region, [](const uint8_t* px) {
-            return std::abs(px[0] - 206) <= 16 && std::abs(px[1] - 164) <= 16 && std::abs(px[2] - 74) <= 16;
-          });
-          const int face = qx::test::CountPixels(region, [](const uint8_t* px) {
-            return px[0] >= 28 && px[0] <= 70 && px[1] >= 9 && px[1] <= 28 && px[2] >= 12 && px[2] <= 32 &&
-                   px[0] > px[2] + 12;
-          });
-          return rim >= 60 && face >= 400;
-        },
-        kStepLimit, plate);
+    const bool shown = CaptureHuntingLogPlate(left, top, width, height, plate);
     plate.WritePng(kCaptureFolder + "/helper-8-hunting-log.png");
     EXPECT_TRUE(shown) << "no hunting log plate at the right edge while the helper runs";
     // The panel was measured when it first showed and is not measured again
@@ -309,18 +316,7 @@ TEST_F(EndToEndHelper, TheFriendWindowMovesClearOfTheHuntingLogTheHelperShowsUnd
   const int left = windowX_ + static_cast<int>(lx * ui.scaleX), top = windowY_ + static_cast<int>(ly * ui.scaleY);
   const int width = static_cast<int>(lw * ui.scaleX), height = static_cast<int>(36 * ui.scaleY);
   qx::test::ScreenPicture plate;
-  const bool shown = driver_->CaptureWhen(
-      [&](const qx::test::ScreenPicture& p) {
-        const qx::test::ScreenPicture region = p.Region(left, top, width, height);
-        const int rim = qx::test::CountPixels(region, [](const uint8_t* px) {
-          return std::abs(px[0] - 206) <= 16 && std::abs(px[1] - 164) <= 16 && std::abs(px[2] - 74) <= 16;
-        });
-        const int face = qx::test::CountPixels(region, [](const uint8_t* px) {
-          return px[0] >= 28 && px[0] <= 70 && px[1] >= 9 && px[1] <= 28 && px[2] >= 12 && px[2] <= 32 && px[0] > px[2] + 12;
-        });
-        return rim >= 60 && face >= 400;
-      },
-      kStepLimit, plate);
+  const bool shown = CaptureHuntingLogPlate(left, top, width, height, plate);
   plate.WritePng(kCaptureFolder + "/helper-friend-clear-of-log.png");
   EXPECT_TRUE(shown) << "the hunting log's plate is hidden where the friend window stood";
   ASSERT_NO_FATAL_FAILURE(CloseClient());

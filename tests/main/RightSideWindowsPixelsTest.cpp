@@ -7,15 +7,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/ClientWindowContext.h"
-#include "graphics/WorldScreenProjection.h"
 #include "tests/main/WorldFrameRig.h"
 #include "ui/overhead/HeadChat.h"
-#include "world/TerrainHeight.h"
 #include "ui/NewUISystem.h"
 #include "ui/character/CharacterInfoWindow.h"
 #include "ui/hud/MacroMainWindow.h"
@@ -23,12 +22,6 @@
 
 namespace qx::test {
 namespace right_side_windows_pixels_test {
-
-std::vector<uint8_t> DrawFrame(WorldFrameRig& rig) {
-  double ignored[client::kFramePassCount] = {};
-  rig.Draw(ignored);
-  return rig.ReadFrame();
-}
 
 int Distance(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, size_t i) {
   return std::max({std::abs(a[i] - b[i]), std::abs(a[i + 1] - b[i + 1]), std::abs(a[i + 2] - b[i + 2])});
@@ -42,26 +35,45 @@ struct ScreenSize {
 };
 constexpr ScreenSize kSizes[] = {{800, 600, false}, {1024, 768, true}};
 
+class RightSideWindowsPixelsTest : public ::testing::Test {
+ protected:
+  // The main scene's frame at one window size, settled after entry, with
+  // one side window shown; the last size's rig goes before the next comes.
+  void OpenAt(const ScreenSize& size, unsigned window) {
+    rig.reset();
+    w = size.width, h = size.height;
+    rig.emplace(3, w, h);
+    if (rig->Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
+    ASSERT_TRUE(rig->Ready()) << rig->Why();
+    rig->Settle(40);
+    ui::CNewUISystem::GetInstance()->Show(window);
+    rig->Settle(3);
+    sx = static_cast<float>(w) / client::GetScreenWidth();
+    sy = static_cast<float>(h) / client::GetScreenHeight();
+  }
+  // Where the frame's pixel (x, y), y down, starts in ReadFrame's rows.
+  size_t PixelAt(int x, int y) const {
+    return (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+  }
+
+  std::optional<WorldFrameRig> rig;
+  int w = 0, h = 0;
+  // The interface's points to the frame's pixels.
+  float sx = 1, sy = 1;
+};
+
 // At 1024 x 768 the sample's HUD narrows the world's view to the left of the
 // open side windows' columns: the sheet stands in the second column from the
 // right, and the strip right of the view shows no world. A monster standing
 // where that strip would show it has its life bar and its speech drawn
 // nowhere; at 800 x 600 the view is the whole window and both show there.
-TEST(RightSideWindowsPixelsTest, BesideTheCharacterSheetTheWorldsTextsShowOnlyWhereTheWorldDoes) {
+TEST_F(RightSideWindowsPixelsTest, BesideTheCharacterSheetTheWorldsTextsShowOnlyWhereTheWorldDoes) {
   for (const ScreenSize& size : kSizes) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-    const int w = size.width, h = size.height;
-    WorldFrameRig rig(3, w, h);
-    if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
-    ASSERT_TRUE(rig.Ready()) << rig.Why();
-    rig.Settle(40);
-    ui::CNewUISystem::GetInstance()->Show(ui::character::kCharacterInfoWindowId);
-    rig.Settle(3);
+    ASSERT_NO_FATAL_FAILURE(OpenAt(size, ui::character::kCharacterInfoWindowId));
     const ui::character::CNewUICharacterInfoWindow* sheet = ui::character::GetCharacterInfoWindow();
     ASSERT_NE(sheet, nullptr);
     // The strip right of the sheet, above the HUD, in the frame's pixels (y down).
-    const float sx = static_cast<float>(w) / client::GetScreenWidth();
-    const float sy = static_cast<float>(h) / client::GetScreenHeight();
     const int left = static_cast<int>((sheet->X() + ui::character::kCharacterInfoWidth) * sx) + 4, right = w - 4;
     const int top = static_cast<int>(40 * sy);
     const int bottom = static_cast<int>(ui::hud::CurrentHudMetrics().ArtY(0.0f) * sy) - 60;
@@ -70,35 +82,22 @@ TEST(RightSideWindowsPixelsTest, BesideTheCharacterSheetTheWorldsTextsShowOnlyWh
     const float targetX = (left + right) * 0.5f, targetY = (top + bottom) * 0.5f;
     world::CHARACTER& monster = *world::GetCharacter(world::FindCharacterIndex(1000));
     std::snprintf(monster.Name, sizeof monster.Name, "%s", "Lobo do vale");
-    float best = 1e9f;
-    for (float x = world::Hero->Object.Position[0] - 3000; x < world::Hero->Object.Position[0] + 3000; x += 10)
-      for (float y = world::Hero->Object.Position[1] - 3000; y < world::Hero->Object.Position[1] + 3000; y += 10) {
-        float at[3] = {x, y, world::GetTerrainHeight(x, y) + 100.0f};
-        float px = 0, py = 0;
-        client::graphics::WorldToScreenPixelF(at, px, py);
-        const float d = std::abs(px - targetX) + std::abs(py - targetY);
-        if (d >= best) continue;
-        best = d;
-        monster.Object.Position[0] = x, monster.Object.Position[1] = y;
-        monster.Object.Position[2] = world::GetTerrainHeight(x, y);
-      }
-    ASSERT_LT(best, 10.0f) << "no ground projects onto the strip";
+    ASSERT_LT(rig->PlaceOverPixel(monster, targetX, targetY, 3000), 10.0f) << "no ground projects onto the strip";
     ui::overhead::CGMHeadChat::GetInstance()->AddChat(monster.Name, "Junto suas joias em pacotes!", &monster,
                                                      ui::overhead::kHeadChatBubble);
-    const std::vector<uint8_t> there = DrawFrame(rig);
+    const std::vector<uint8_t> there = rig->DrawnFrame();
     ui::overhead::CGMHeadChat::GetInstance()->Clear();
     const float away[3] = {monster.Object.Position[0], monster.Object.Position[1], monster.Object.Position[2]};
     monster.Object.Position[0] = world::Hero->Object.Position[0] - 6000;
-    const std::vector<uint8_t> gone = DrawFrame(rig);
+    const std::vector<uint8_t> gone = rig->DrawnFrame();
     monster.Object.Position[0] = away[0];
     const std::string sized = std::to_string(w) + ".png";
-    rig.SaveShot(there, ("monster_beside_the_sheet_" + sized).c_str());
-    rig.SaveShot(gone, ("no_monster_beside_the_sheet_" + sized).c_str());
+    rig->SaveShot(there, ("monster_beside_the_sheet_" + sized).c_str());
+    rig->SaveShot(gone, ("no_monster_beside_the_sheet_" + sized).c_str());
     int changed = 0;
     for (int y = top; y < bottom; ++y)
       for (int x = left; x < right; ++x)
-        changed += Distance(there, gone, (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4) >
-                   30;
+        changed += Distance(there, gone, PixelAt(x, y)) > 30;
     if (size.narrowed)
       EXPECT_EQ(changed, 0) << "the monster's bar or speech is drawn on the strip the world does not show";
     else
@@ -110,23 +109,15 @@ TEST(RightSideWindowsPixelsTest, BesideTheCharacterSheetTheWorldsTextsShowOnlyWh
 // view ends at its left edge, so under it the window shows no world at all
 // (not the world under its left half and none under its right half); at
 // 800 x 600 the world shows under the whole of it.
-TEST(RightSideWindowsPixelsTest, UnderTheHelpersWindowTheWorldShowsAllAcrossOrNowhere) {
+TEST_F(RightSideWindowsPixelsTest, UnderTheHelpersWindowTheWorldShowsAllAcrossOrNowhere) {
   for (const ScreenSize& size : kSizes) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-    const int w = size.width, h = size.height;
-    WorldFrameRig rig(3, w, h);
-    if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
-    ASSERT_TRUE(rig.Ready()) << rig.Why();
-    rig.Settle(40);
-    ui::CNewUISystem::GetInstance()->Show(ui::hud::kMacroMainWindowId);
-    rig.Settle(3);
+    ASSERT_NO_FATAL_FAILURE(OpenAt(size, ui::hud::kMacroMainWindowId));
     const ui::hud::CNewUIMacroMain* helper = ui::hud::GetMacroMain();
     ASSERT_NE(helper, nullptr);
     ASSERT_TRUE(ui::CNewUISystem::GetInstance()->IsVisible(ui::hud::kMacroMainWindowId));
-    const std::vector<uint8_t> frame = DrawFrame(rig);
-    rig.SaveShot(frame, ("helper_window_" + std::to_string(w) + ".png").c_str());
-    const float sx = static_cast<float>(w) / client::GetScreenWidth();
-    const float sy = static_cast<float>(h) / client::GetScreenHeight();
+    const std::vector<uint8_t> frame = rig->DrawnFrame();
+    rig->SaveShot(frame, ("helper_window_" + std::to_string(w) + ".png").c_str());
     // The band under the helper, above the HUD, split into its left and right halves.
     const int left = static_cast<int>(helper->X() * sx) + 4;
     const int right = static_cast<int>((helper->X() + ui::hud::kMacroMainWidth) * sx) - 4;
@@ -139,7 +130,7 @@ TEST(RightSideWindowsPixelsTest, UnderTheHelpersWindowTheWorldShowsAllAcrossOrNo
       std::set<int> seen;
       for (int y = top; y < bottom; ++y)
         for (int x = from; x < to; ++x) {
-          const size_t i = (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+          const size_t i = PixelAt(x, y);
           seen.insert((frame[i] / 32) << 6 | (frame[i + 1] / 32) << 3 | frame[i + 2] / 32);
         }
       return seen.size();

@@ -29,6 +29,7 @@
 #include "assets/GameDataTables.h"
 #include "assets/ModelCipherKeys.h"
 #include "graphics/GL.h"
+#include "graphics/WorldScreenProjection.h"
 #include "graphics/ImageFileWriters.h"
 #include "graphics/GraphicsBackendServices.h"
 #include "html/RmlHost.h"
@@ -51,8 +52,10 @@
 #include "world/PlayerModelLoads.h"
 #include "world/StartupTextureLoads.h"
 #include "world/TerrainGrid.h"
+#include "world/TerrainHeight.h"
 #include "world/WorldFileKeys.h"
 #include "world/character/CharacterDrawPass.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/MonsterCreation.h"
 #include "world/creatures/BoidPool.h"
 
@@ -276,6 +279,34 @@ class WorldFrameRig {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
+  }
+  // The render passes over the world as the last move left it, and the
+  // pixels they drew (as ReadFrame).
+  std::vector<uint8_t> DrawnFrame() {
+    double ignored[client::kFramePassCount] = {};
+    Draw(ignored);
+    return ReadFrame();
+  }
+  // Stands a character on the ground where the point 100 above it (where
+  // its life bar and name go) projects nearest the frame's pixel (x, y),
+  // y down: the ground within `reach` of the hero on either axis, in steps
+  // of 10. Returns how far from the pixel that point projects, the two
+  // axes' distances added.
+  float PlaceOverPixel(world::CHARACTER& character, float x, float y, float reach) {
+    const float heroX = world::Hero->Object.Position[0], heroY = world::Hero->Object.Position[1];
+    float best = 1e9f;
+    for (float gx = heroX - reach; gx < heroX + reach; gx += 10)
+      for (float gy = heroY - reach; gy < heroY + reach; gy += 10) {
+        float at[3] = {gx, gy, world::GetTerrainHeight(gx, gy) + 100.0f};
+        float px = 0, py = 0;
+        client::graphics::WorldToScreenPixelF(at, px, py);
+        const float d = std::abs(px - x) + std::abs(py - y);
+        if (d >= best) continue;
+        best = d;
+        character.Object.Position[0] = gx, character.Object.Position[1] = gy;
+        character.Object.Position[2] = world::GetTerrainHeight(gx, gy);
+      }
+    return best;
   }
 
  private:

@@ -36,10 +36,8 @@
 #include "ui/hud/ServerHitGame.h"
 #include "ui/vault/VaultBoxes.h"
 #include "world/maps/special/SiegeStoneGauges.h"
-#include "graphics/WorldScreenProjection.h"
 #include "text/LayoutCheck.h"
 #include "ui/WorldOverlayClearance.h"
-#include "world/TerrainHeight.h"
 
 namespace qx::test {
 namespace world_overlay_order_pixels_test {
@@ -97,20 +95,15 @@ class WorldOverlayOrderPixelsTest : public ::testing::Test {
       for (int x = box.left; x < box.right; ++x) shown += colour(At(with, x, y)) && !colour(At(without, x, y));
     return shown;
   }
-  std::vector<uint8_t> DrawFrame(WorldFrameRig& rig) {
-    double ignored[client::kFramePassCount] = {};
-    rig.Draw(ignored);
-    return rig.ReadFrame();
-  }
   // Frames of one moment with the notice board and without it, once the
   // line has slid in.
   void DrawWithAndWithoutANotice(WorldFrameRig& rig, std::vector<uint8_t>& with, std::vector<uint8_t>& without) {
     ASSERT_EQ(game::CreateNotice("Bem-vindo ao servidor de testes!", 0), 1);
     rig.Settle(40);
     ASSERT_EQ(game::PendingNotices().size(), 1u);
-    with = DrawFrame(rig);
+    with = rig.DrawnFrame();
     game::ClearNoticeTable();
-    without = DrawFrame(rig);
+    without = rig.DrawnFrame();
   }
 };
 
@@ -129,12 +122,12 @@ TEST_F(WorldOverlayOrderPixelsTest, TheBloodScreenAfterTheMapBannerLeavesTheWorl
   banner.Show();
   rig.Settle(20);
   ASSERT_NE(banner.State(), 0) << "the banner went before it was drawn";
-  const std::vector<uint8_t> before = DrawFrame(rig);
+  const std::vector<uint8_t> before = rig.DrawnFrame();
   assets::CharacterAttr->life = 18;
   assets::CharacterAttr->life_max = 100;
   ui::hud::ServerHitGame::GetInstance().Trigger();
   ASSERT_TRUE(ui::hud::ServerHitGame::GetInstance().Active());
-  const std::vector<uint8_t> flashed = DrawFrame(rig);
+  const std::vector<uint8_t> flashed = rig.DrawnFrame();
   banner.Reset();
   ui::SetUIMapName(booted);
   rig.SaveShot(before, "map_banner_before_the_blood_screen.png");
@@ -165,14 +158,14 @@ TEST_F(WorldOverlayOrderPixelsTest, TheBloodScreenReddensTheWorldButNotTheHudOrT
   ASSERT_TRUE(rig.Ready()) << rig.Why();
   ui::CNewUISystem::GetInstance()->Show(kInventoryId);
   rig.Settle(40);
-  const std::vector<uint8_t> before = DrawFrame(rig);
+  const std::vector<uint8_t> before = rig.DrawnFrame();
 
   // A hit at low life starts the flash; the frame is drawn at its start, fully red.
   assets::CharacterAttr->life = 10;
   assets::CharacterAttr->life_max = 100;
   ui::hud::ServerHitGame::GetInstance().Trigger();
   ASSERT_TRUE(ui::hud::ServerHitGame::GetInstance().Active());
-  const std::vector<uint8_t> flashed = DrawFrame(rig);
+  const std::vector<uint8_t> flashed = rig.DrawnFrame();
   rig.SaveShot(flashed, "blood_screen_under_the_windows.png");
 
   struct Point {
@@ -200,10 +193,10 @@ TEST_F(WorldOverlayOrderPixelsTest, LifeBarsBehindTheKeyPadDoNotShowOnIt) {
   if (rig.Why() == "no OpenGL display") GTEST_FAIL() << "no OpenGL display available";
   ASSERT_TRUE(rig.Ready()) << rig.Why();
   rig.Settle(40);
-  const std::vector<uint8_t> world = DrawFrame(rig);
+  const std::vector<uint8_t> world = rig.DrawnFrame();
   ASSERT_TRUE(ui::RaiseVaultNewCodeKeypad());
   rig.Settle(3);
-  const std::vector<uint8_t> pad = DrawFrame(rig);
+  const std::vector<uint8_t> pad = rig.DrawnFrame();
   rig.SaveShot(pad, "key_pad_over_life_bars.png");
   // The pad (230 x 252 units, in the middle of the 750 x 600 screen) covers the bars of the monsters in front of the hero.
   const ui::CNewUIMessageBoxBase* box = ui::CNewUIMessageBoxMng::GetInstance().GetTopBox();
@@ -239,15 +232,15 @@ TEST_F(WorldOverlayOrderPixelsTest, LifeBarsBehindTheOptionsDoNotShowOnThem) {
     game::NoteMonsterHit(kHitMonster);
   };
   hit(true);
-  const std::vector<uint8_t> world = DrawFrame(rig);
+  const std::vector<uint8_t> world = rig.DrawnFrame();
   hit(false);
-  const std::vector<uint8_t> worldBare = DrawFrame(rig);
+  const std::vector<uint8_t> worldBare = rig.DrawnFrame();
   ui::CNewUISystem::GetInstance()->Show(ui::kOptionWindowId);
   rig.Settle(3);
   hit(true);
-  const std::vector<uint8_t> options = DrawFrame(rig);
+  const std::vector<uint8_t> options = rig.DrawnFrame();
   hit(false);
-  const std::vector<uint8_t> optionsBare = DrawFrame(rig);
+  const std::vector<uint8_t> optionsBare = rig.DrawnFrame();
   rig.SaveShot(world, "hit_bar_over_the_world.png");
   rig.SaveShot(options, "options_over_life_bars.png");
   const Box box = OptionsBox(4);
@@ -312,9 +305,9 @@ TEST_F(WorldOverlayOrderPixelsTest, TheMapBannerShowsOverTheWorldButNotOverAWind
     banner.Show();
     rig.Settle(20);
     ASSERT_NE(banner.State(), 0) << "the banner went before it was drawn";
-    with = DrawFrame(rig);
+    with = rig.DrawnFrame();
     banner.Reset();
-    without = DrawFrame(rig);
+    without = rig.DrawnFrame();
   };
   std::vector<uint8_t> world, bare, options, optionsBare;
   ASSERT_NO_FATAL_FAILURE(withAndWithout(world, bare));
@@ -351,9 +344,9 @@ TEST_F(WorldOverlayOrderPixelsTest, WhatTheWorldDrawsBatsIncludedLiesUnderTheCha
     // The log's back where it darkens the world, short of its edges.
     int left = kWidth, right = 0, top = kHeight, bottom = 0;
     {
-      const std::vector<uint8_t> withLog = DrawFrame(rig);
+      const std::vector<uint8_t> withLog = rig.DrawnFrame();
       windows.Hide(ui::kChatLogWindowId);
-      const std::vector<uint8_t> bare = DrawFrame(rig);
+      const std::vector<uint8_t> bare = rig.DrawnFrame();
       windows.Show(ui::kChatLogWindowId);
       for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth / 2; ++x)
@@ -372,9 +365,9 @@ TEST_F(WorldOverlayOrderPixelsTest, WhatTheWorldDrawsBatsIncludedLiesUnderTheCha
     for (int sample = 0; sample < 60 && batsBehind < 400 && keptTheirColour == 0; ++sample) {
       rig.Settle(5);
       windows.Show(ui::kChatLogWindowId);
-      const std::vector<uint8_t> withLog = DrawFrame(rig);
+      const std::vector<uint8_t> withLog = rig.DrawnFrame();
       windows.Hide(ui::kChatLogWindowId);
-      const std::vector<uint8_t> bare = DrawFrame(rig);
+      const std::vector<uint8_t> bare = rig.DrawnFrame();
       windows.Show(ui::kChatLogWindowId);
       if (sample == 0) rig.SaveShot(withLog, (std::string("chat_log_over_the_world_") + path.path + ".png").c_str());
       for (int y = top; y < bottom; ++y)
@@ -405,8 +398,8 @@ TEST_F(WorldOverlayOrderPixelsTest, AStonesBuildGaugeShowsOverTheWorldButNotOver
   stone.SiegeCounter = 4;
   const auto withAndWithout = [&](std::vector<uint8_t>& with, std::vector<uint8_t>& without) {
     world::QueueSiegeStoneGauge(stone);
-    with = DrawFrame(rig);
-    without = DrawFrame(rig);
+    with = rig.DrawnFrame();
+    without = rig.DrawnFrame();
   };
   std::vector<uint8_t> world, bare, options, optionsBare;
   withAndWithout(world, bare);
@@ -446,19 +439,8 @@ TEST_F(WorldOverlayOrderPixelsTest, ALifeBarAndANameOverTheHudsLifeOrbAreNotDraw
     // The place on the ground whose bar point (100 up) projects nearest the orb.
     world::CHARACTER& monster = *world::GetCharacter(world::FindCharacterIndex(1000));
     std::snprintf(monster.Name, sizeof monster.Name, "%s", "Lobo do vale");
-    float best = 1e9f;
-    for (float x = world::Hero->Object.Position[0] - 2000; x < world::Hero->Object.Position[0] + 2000; x += 10)
-      for (float y = world::Hero->Object.Position[1] - 2000; y < world::Hero->Object.Position[1] + 2000; y += 10) {
-        float at[3] = {x, y, world::GetTerrainHeight(x, y) + 100.0f};
-        float sx = 0, sy = 0;
-        client::graphics::WorldToScreenPixelF(at, sx, sy);
-        const float d = std::abs(sx - static_cast<float>(orbX)) + std::abs(sy - static_cast<float>(orbY));
-        if (d >= best) continue;
-        best = d;
-        monster.Object.Position[0] = x, monster.Object.Position[1] = y;
-        monster.Object.Position[2] = world::GetTerrainHeight(x, y);
-      }
-    ASSERT_LT(best, 10.0f) << "no ground projects onto the orb";
+    ASSERT_LT(rig.PlaceOverPixel(monster, static_cast<float>(orbX), static_cast<float>(orbY), 2000), 10.0f)
+        << "no ground projects onto the orb";
     ui::overhead::CGMHeadChat::GetInstance()->AddChat(monster.Name, "", &monster, ui::overhead::kHeadChatBubble);
     // The orb's pixels round the bar point that differ between two frames.
     const auto changedOnTheOrb = [&](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
@@ -472,9 +454,9 @@ TEST_F(WorldOverlayOrderPixelsTest, ALifeBarAndANameOverTheHudsLifeOrbAreNotDraw
     };
     text::SetLayoutCheckForTest(1);
     text::ResetLayoutCheck();
-    const std::vector<uint8_t> kept = DrawFrame(rig);
+    const std::vector<uint8_t> kept = rig.DrawnFrame();
     ui::SetWorldOverlayClearanceForTest(false);
-    const std::vector<uint8_t> through = DrawFrame(rig);
+    const std::vector<uint8_t> through = rig.DrawnFrame();
     ui::SetWorldOverlayClearanceForTest(true);
     text::SetLayoutCheckForTest(-1);
     ui::overhead::CGMHeadChat::GetInstance()->Clear();
@@ -513,10 +495,10 @@ TEST_F(WorldOverlayOrderPixelsTest, TheResetPanelLeavesTheHudAsItWasAndStandsUnd
   record.max = 100;
   panel.SetResetRecord(record);
   rig.Settle(40);
-  const std::vector<uint8_t> closed = DrawFrame(rig);
+  const std::vector<uint8_t> closed = rig.DrawnFrame();
   panel.ToggleResetPage();
   ASSERT_TRUE(panel.IsPanelOpen());
-  const std::vector<uint8_t> open = DrawFrame(rig);
+  const std::vector<uint8_t> open = rig.DrawnFrame();
   panel.Reset();
   ui::GetWindowMenuHooks() = ui::WindowMenuHooks{};
   rig.SaveShot(closed, "hud_without_the_reset_panel.png");

@@ -121,6 +121,18 @@ class LayoutCheckDrawTest : public testing::ClassicTextFixture {
       lines.push_back(log.substr(at, log.find("\r\n", at) - at));
     return lines;
   }
+  // The lines written after the first `from` ones: none where `line` is
+  // empty, else that one line alone.
+  void ExpectLinesAfter(size_t from, const char* line) const {
+    const std::vector<std::string> lines = LayoutLines();
+    const std::vector<std::string> added(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end());
+    if (*line == '\0') {
+      EXPECT_TRUE(added.empty()) << added.front();
+    } else {
+      ASSERT_EQ(added.size(), 1u) << Log();
+      EXPECT_EQ(added.front(), line);
+    }
+  }
 
   FixedAdvanceDevice device_;
   CUIRenderTextOriginal* backend_ = nullptr;
@@ -141,13 +153,7 @@ TEST_P(LayoutCheckLinesTest, EachFaultWritesItsLineAndNothingElseDoes) {
     LayoutWindowScope window("INTERFACE_TEST");
     GetParam().draw(*backend_);
   }
-  const std::vector<std::string> lines = LayoutLines();
-  if (*GetParam().line == '\0') {
-    EXPECT_TRUE(lines.empty()) << lines.front();
-  } else {
-    ASSERT_EQ(lines.size(), 1u) << Log();
-    EXPECT_EQ(lines.front(), GetParam().line);
-  }
+  ExpectLinesAfter(0, GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -304,14 +310,7 @@ TEST_F(LayoutCheckDrawTest, TheClipCutsALineAndHidesTheRowsOutsideIt) {
       c.draw();
     }
     client::graphics::SetScissorBox({});
-    const std::vector<std::string> lines = LayoutLines();
-    const std::vector<std::string> added(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end());
-    if (*c.line == '\0') {
-      EXPECT_TRUE(added.empty()) << added.front();
-    } else {
-      ASSERT_EQ(added.size(), 1u) << Log();
-      EXPECT_EQ(added.front(), c.line);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectLinesAfter(before, c.line));
   }
   CloseStripWindow();
 }
@@ -370,14 +369,7 @@ TEST_F(LayoutCheckDrawTest, ATextOutsideItsWindowsFrameIsNamedWithTheWindow) {
       client::graphics::SetScissorBox({});
       window.CheckFrame({0, 0, 200, 100});
     }
-    const std::vector<std::string> lines = LayoutLines();
-    const std::vector<std::string> added(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end());
-    if (*c.line == '\0') {
-      EXPECT_TRUE(added.empty()) << added.front();
-    } else {
-      ASSERT_EQ(added.size(), 1u) << Log();
-      EXPECT_EQ(added.front(), c.line);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectLinesAfter(before, c.line));
   }
   CloseStripWindow();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "app/ClientWindowContext.h"
@@ -51,6 +52,19 @@ class HudPixelsTest : public hudtest::HudSizedFixture {
       assets::CGlobalBitmap::GetInstance().UnloadImage(index, true);
   }
 
+  // The GL context the frame is drawn on, for the test's body: it goes at
+  // the body's end, before the sheets are unloaded.
+  void OpenContext() {
+    context_.emplace(kWidth, kHeight);
+    if (!context_->Ready()) GTEST_FAIL() << "no OpenGL display available";
+  }
+  void TearDown() override { context_.reset(); }
+  // The hero at `life` of 100 and at full mana of 40.
+  void SetOrbs(int life) {
+    attr.life = life, attr.life_max = 100;
+    attr.mana = attr.mana_max = 40;
+  }
+
   // One frame of the look-6 HUD with the sample folder's orb and base art over a
   // window cleared to `behind` (what the world shows there), read back.
   std::vector<uint8_t> RenderHud(const std::array<float, 3>& behind) {
@@ -79,13 +93,13 @@ class HudPixelsTest : public hudtest::HudSizedFixture {
     kittest::WriteFrameSnapshot(frameBytes, kWidth, kHeight);
     return frameBytes;
   }
+
+  std::optional<test::GLTestContext> context_;
 };
 
 TEST_F(HudPixelsTest, HalfLifeFillsTheLowerHalfOfTheOrbAndTintsTheRest) {
-  test::GLTestContext ctx(kWidth, kHeight);
-  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
-  attr.life = 50, attr.life_max = 100;
-  attr.mana = attr.mana_max = 40;
+  ASSERT_NO_FATAL_FAILURE(OpenContext());
+  SetOrbs(50);
   const std::vector<uint8_t> frameBytes = RenderHud({0.0f, 0.0f, 0.0f});
 
   const HudMetrics& m = CurrentHudMetrics();
@@ -123,10 +137,8 @@ TEST_F(HudPixelsTest, HalfLifeFillsTheLowerHalfOfTheOrbAndTintsTheRest) {
 // A bright world behind the HUD: inside every empty slot the frame shows the slot's
 // own dark well, not the world.
 TEST_F(HudPixelsTest, EmptySlotsHideTheWorldBehindThem) {
-  test::GLTestContext ctx(kWidth, kHeight);
-  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
-  attr.life = attr.life_max = 100;
-  attr.mana = attr.mana_max = 40;
+  ASSERT_NO_FATAL_FAILURE(OpenContext());
+  SetOrbs(100);
   const std::vector<uint8_t> frameBytes = RenderHud({1.0f, 0.0f, 1.0f});
 
   const HudMetrics& m = CurrentHudMetrics();
@@ -158,10 +170,8 @@ TEST_F(HudPixelsTest, EmptySlotsHideTheWorldBehindThem) {
 // them and the world round them through: a notch of the HUD's top edge that
 // the world above runs into, never a closed box of world inside the HUD.
 TEST_F(HudPixelsTest, TheOpeningOfTheBuffIconsIsANotchOfTheTopEdgeAndNoClosedBox) {
-  test::GLTestContext ctx(kWidth, kHeight);
-  if (!ctx.Ready()) GTEST_FAIL() << "no OpenGL display available";
-  attr.life = attr.life_max = 100;
-  attr.mana = attr.mana_max = 40;
+  ASSERT_NO_FATAL_FAILURE(OpenContext());
+  SetOrbs(100);
   const std::vector<uint8_t> frameBytes = RenderHud({1.0f, 0.0f, 1.0f});
   const HudMetrics& m = CurrentHudMetrics();
   const Rgb world = {255, 0, 255};

@@ -26,6 +26,8 @@
 #include "ui/InstantHuntingLogSeam.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/InstantHuntingLog.h"
+#include "ui/hud/ItemEnduranceInfo.h"
+#include "ui/hud/MainFrameWindow.h"
 #include "ui/FriendMenu.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitNeighbours.h"
@@ -99,6 +101,21 @@ class SocialWindowMgrTest : public kittest::KitFixture {
     client::UiMetrics screen{800.0f, 600.0f};
     const float keptHudScale = client::UiPanelWidthRatio;
   };
+  // The HUD's fixed parts that an opening window keeps clear of, noted on
+  // the shown windows that draw them: the main frame's pieces above its
+  // bottom bar and the durability box's ammunition line.
+  static void NoteHudOpeningAreas(const std::vector<std::array<float, 4>>& framePieces,
+                                  const std::array<float, 4>& ammunitionLine) {
+    INewUIBase* frame = CNewUISystem::GetInstance()->GetWindowManager()->FindUIObj(hud::kMainFrameWindowId);
+    INewUIBase* durability =
+        CNewUISystem::GetInstance()->GetWindowManager()->FindUIObj(hud::kItemEnduranceWindowId);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(durability, nullptr);
+    ASSERT_TRUE(frame->IsVisible());
+    ASSERT_TRUE(durability->IsVisible());
+    NoteUIWindowOpeningPieces(frame, framePieces);
+    NoteUIWindowOpeningArea(durability, ammunitionLine);
+  }
   static social::CNewUIFriendWindow* LoadMainSceneWithFriendWindow() {
     CNewUISystem::Destroy();
     social::RegisterFriendWindow();
@@ -634,7 +651,7 @@ TEST_F(SocialWindowMgrTest, WithNoFreePlaceTheFriendWindowCoversLeastOfTheLastOp
 TEST_F(SocialWindowMgrTest, AWindowMovedOffTheMasterTreeKeepsClearOfTheHudsFixedParts) {
   using Rect = std::array<float, 4>;  // left, top, right, bottom
   // The bag stands in the tree's place: the tree shows only for a master hero.
-  constexpr unsigned kMasterTree = 13, kMainFrame = 53, kDurabilityBox = 55, kPartyList = 42;
+  constexpr unsigned kMasterTree = 13, kPartyList = 42;
   const Rect partyList{721, 60, 798, 107};  // a window the player may drag, not the HUD's
   const Rect topBar{2, 2, 190, 17}, locationBox{645, 2, 797, 36}, questTracker{582, 110, 796, 206};
   const Rect ammunitionLine{2, 26, 122, 37};
@@ -661,14 +678,7 @@ TEST_F(SocialWindowMgrTest, AWindowMovedOffTheMasterTreeKeepsClearOfTheHudsFixed
     test::TempGameFolder folder;
     ASSERT_TRUE(play.LoadMainSceneOnIt());
     CNewUISystem& system = *CNewUISystem::GetInstance();
-    INewUIBase* frame = system.GetWindowManager()->FindUIObj(kMainFrame);
-    INewUIBase* durability = system.GetWindowManager()->FindUIObj(kDurabilityBox);
-    ASSERT_NE(frame, nullptr);
-    ASSERT_NE(durability, nullptr);
-    ASSERT_TRUE(frame->IsVisible());
-    ASSERT_TRUE(durability->IsVisible());
-    NoteUIWindowOpeningPieces(frame, c.frame);
-    NoteUIWindowOpeningArea(durability, ammunitionLine);
+    ASSERT_NO_FATAL_FAILURE(NoteHudOpeningAreas(c.frame, ammunitionLine));
     Manager().ShowSocialWindow(100, 60);
     CUIBaseWindow* window = Manager().FindWindow(Manager().FriendWindowId());
     ASSERT_NE(window, nullptr);
@@ -718,7 +728,7 @@ TEST_F(SocialWindowMgrTest, AWindowMovedOffTheMasterTreeKeepsClearOfTheHudsFixed
 // friend window's tabs.
 TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheHuntingLogInEitherOrder) {
   using Rect = std::array<float, 4>;  // left, top, right, bottom
-  constexpr unsigned kMainFrame = 53, kDurabilityBox = 55, kPartyList = 42;
+  constexpr unsigned kPartyList = 42;
   enum class Order { kOpenedWhileTheHelperRuns, kHelperStartedWhileOpen };
   struct Case {
     const char* name;
@@ -774,12 +784,7 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheHuntingLogInEitherOrde
     const float W = c.width;
     const Rect topBar{2, 2, 190, 17}, locationBox{W - 155, 2, W - 3, 36}, questTracker{W - 218, 110, W - 4, 206};
     const Rect ammunitionLine{2, 26, 122, 37}, partyList{W - 79, 60, W - 2, 107};
-    INewUIBase* frame = system.GetWindowManager()->FindUIObj(kMainFrame);
-    INewUIBase* durability = system.GetWindowManager()->FindUIObj(kDurabilityBox);
-    ASSERT_NE(frame, nullptr);
-    ASSERT_NE(durability, nullptr);
-    NoteUIWindowOpeningPieces(frame, {topBar, locationBox, questTracker});
-    NoteUIWindowOpeningArea(durability, ammunitionLine);
+    ASSERT_NO_FATAL_FAILURE(NoteHudOpeningAreas({topBar, locationBox, questTracker}, ammunitionLine));
     system.Show(kPartyList);
     INewUIBase* party = system.GetWindowManager()->FindUIObj(kPartyList);
     ASSERT_NE(party, nullptr);
@@ -860,7 +865,7 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheHuntingLogInEitherOrde
 // the helper running, the party list standing where the window opens.
 TEST_F(SocialWindowMgrTest, TheOptionsWindowAndTheRoomListSentOffTheirPlaceKeepClearOfTheHud) {
   using Rect = std::array<float, 4>;  // left, top, right, bottom
-  constexpr unsigned kMainFrame = 53, kDurabilityBox = 55, kPartyList = 42, kOptionWindow = 35, kRoomList = 62;
+  constexpr unsigned kPartyList = 42, kOptionWindow = 35, kRoomList = 62;
   constexpr float W = 1024, H = 768;
   struct Case {
     const char* name;
@@ -902,12 +907,7 @@ TEST_F(SocialWindowMgrTest, TheOptionsWindowAndTheRoomListSentOffTheirPlaceKeepC
     test::TempGameFolder folder;
     ASSERT_TRUE(play.LoadMainSceneOnIt());
     CNewUISystem& system = *CNewUISystem::GetInstance();
-    INewUIBase* frame = system.GetWindowManager()->FindUIObj(kMainFrame);
-    INewUIBase* durability = system.GetWindowManager()->FindUIObj(kDurabilityBox);
-    ASSERT_NE(frame, nullptr);
-    ASSERT_NE(durability, nullptr);
-    NoteUIWindowOpeningPieces(frame, {topBar, locationBox, questTracker});
-    NoteUIWindowOpeningArea(durability, ammunitionLine);
+    ASSERT_NO_FATAL_FAILURE(NoteHudOpeningAreas({topBar, locationBox, questTracker}, ammunitionLine));
     SetInstantHuntingLog(&log);
     NoteFixedHudPanel("Data/UI/AutoStatus.rml", {430, 72, 164, 27});
     BeginWorldOverlays();

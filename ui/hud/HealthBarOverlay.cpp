@@ -16,6 +16,7 @@
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "platform/ClientLogWrite.h"
+#include "ui/BoxUnion.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 
@@ -394,7 +395,7 @@ HealthBarOverlay::DrawnBox HealthBarOverlay::DrawBar(uint16_t key, int objectKin
 
 bool HealthBarOverlay::PlayerBarArea(int skinKey, float x, float y, float& left, float& top, float& right,
                                      float& bottom) const {
-  bool any = false;
+  BoxUnion area;
   for (const std::vector<HealthBarLayer>* layers : {&playerLife_, &playerShield_}) {
     for (const HealthBarLayer& layer : *layers) {
       const HealthBarImage* image = &layer.image;
@@ -404,15 +405,12 @@ bool HealthBarOverlay::PlayerBarArea(int skinKey, float x, float y, float& left,
       }
       if (image->width <= 0 || image->height <= 0) continue;
       const float l = x + static_cast<float>(image->offsetX), t = y + static_cast<float>(image->offsetY);
-      const float r = l + static_cast<float>(image->width), b = t + static_cast<float>(image->height);
-      left = any ? std::min(left, l) : l;
-      top = any ? std::min(top, t) : t;
-      right = any ? std::max(right, r) : r;
-      bottom = any ? std::max(bottom, b) : b;
-      any = true;
+      area.Add(l, t, l + static_cast<float>(image->width), t + static_cast<float>(image->height));
     }
   }
-  return any;
+  if (!area.any) return false;
+  left = area.left, top = area.top, right = area.right, bottom = area.bottom;
+  return true;
 }
 
 // ---- Skins ----

@@ -13,6 +13,7 @@
 #include "platform/ClientLogWrite.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/PanelOverlapCheck.h"
+#include "ui/BoxUnion.h"
 #include "ui/character/AdvancedStats.h"
 #include "ui/hud/EnduranceNeighbours.h"
 #include "ui/hud/HotKeyNeighbours.h"
@@ -551,23 +552,16 @@ void LogQuestTrackerTopUnderPartyList() {
 void NoteQuestTrackerPanel(float x, float top) {
   if (!text::LayoutCheckOn()) return;
   const QuestTrackerState& s = GetQuestTrackerState();
-  bool any = false;
-  float left = 0, upper = 0, right = 0, lower = 0;
-  const auto extend = [&](float l, float t, float r, float b) {
-    left = any ? std::min(left, l) : l;
-    upper = any ? std::min(upper, t) : t;
-    right = any ? std::max(right, r) : r;
-    lower = any ? std::max(lower, b) : b;
-    any = true;
-  };
-  if (s.headerShown) extend(x, top, x + kQuestTrackerWidth, std::max(top + 14, s.drawnBottom - 2));
-  if (s.tabShown) extend(s.tabX, s.tabY, s.tabX + kTabWidth, s.tabY + kTabHeight);
-  if (!any) return;
+  BoxUnion shown;
+  if (s.headerShown) shown.Add(x, top, x + kQuestTrackerWidth, std::max(top + 14, s.drawnBottom - 2));
+  if (s.tabShown) shown.Add(s.tabX, s.tabY, s.tabX + kTabWidth, s.tabY + kTabHeight);
+  if (!shown.any) return;
   PanelArea area;
   area.name = "QuestTracker";
   area.panel = &s;
   const auto rounded = [](float v) { return static_cast<int>(std::lround(v)); };
-  area.rect = {rounded(left), rounded(upper), rounded(right - left), rounded(lower - upper)};
+  area.rect = {rounded(shown.left), rounded(shown.top), rounded(shown.right - shown.left),
+               rounded(shown.bottom - shown.top)};
   NoteShownPanel(std::move(area));
 }
 

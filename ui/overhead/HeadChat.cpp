@@ -561,11 +561,13 @@ ModernPlateLayout LayOutModernPlate(const HeadChatEntry& e, int x, int y) {
   return at;
 }
 
-// The smallest pixel area holding both; an empty one adds nothing.
-PixelArea JoinPixels(const PixelArea& a, const PixelArea& b) {
+// The smallest area holding both, in window pixels (PixelArea) or UI units
+// (MarkArea); an empty one adds nothing.
+template <typename Area>
+Area JoinAreas(const Area& a, const Area& b) {
   if (a.width <= 0 || a.height <= 0) return b;
   if (b.width <= 0 || b.height <= 0) return a;
-  const int left = std::min(a.left, b.left), top = std::min(a.top, b.top);
+  const auto left = std::min(a.left, b.left), top = std::min(a.top, b.top);
   return {left, top, std::max(a.left + a.width, b.left + b.width) - left,
           std::max(a.top + a.height, b.top + b.height) - top};
 }
@@ -577,7 +579,7 @@ PlateBox ModernPlateArea(const HeadChatEntry& e, int x, int y) {
   const ModernPlateLayout at = LayOutModernPlate(e, x, y);
   PixelArea lines{x, at.guildLine ? at.guildY : at.nameY, e.Width, (at.guildLine ? 2 : 1) * at.lineHeight};
   const PixelArea bubble{at.bubble.left, at.bubble.top, at.bubble.width, at.bubble.height};
-  lines = JoinPixels(lines, bubble);
+  lines = JoinAreas(lines, bubble);
   return {lines.left, lines.top, lines.width, lines.height};
 }
 
@@ -708,22 +710,13 @@ MarkArea NpcIconArea(float centreX, int lineY) {
   return {centreX / KitScaleX() - 8.0f, static_cast<float>(lineY) / KitScaleY() - 17.0f, 16.0f, 16.0f};
 }
 
-// The smallest area holding both; an empty one adds nothing.
-MarkArea JoinAreas(const MarkArea& a, const MarkArea& b) {
-  if (a.width <= 0.0f || a.height <= 0.0f) return b;
-  if (b.width <= 0.0f || b.height <= 0.0f) return a;
-  const float left = std::min(a.left, b.left), top = std::min(a.top, b.top);
-  return {left, top, std::max(a.left + a.width, b.left + b.width) - left,
-          std::max(a.top + a.height, b.top + b.height) - top};
-}
-
 // The window pixels the marks drawn with a plate drawn at (x, y) cover (a
 // player's guild emblem and faction mark together, a known NPC's icon);
 // empty for a plate without one.
 PixelArea PlateMarkPixels(const HeadChatEntry& e, int x, int y, int L) {
   if (ModernPlate(e.Owner)) {
     const ModernPlateLayout at = LayOutModernPlate(e, x, y);
-    return JoinPixels(at.emblem, at.badge);
+    return JoinAreas(at.emblem, at.badge);
   }
   const float sx = KitScaleX(), sy = KitScaleY();
   MarkArea at = PlateEmblemArea(e, x, y, L);

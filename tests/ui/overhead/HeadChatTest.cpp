@@ -22,13 +22,6 @@ namespace {
 
 class HeadChatTest : public OverheadFixture {
  protected:
-  CGMHeadChat& Chat() { return *CGMHeadChat::GetInstance(); }
-  const HeadChatEntry& EntryOf(const world::CHARACTER& c) {
-    const HeadChatEntry* e = Chat().FindEntry(&c);
-    EXPECT_NE(e, nullptr);
-    static HeadChatEntry none;
-    return e != nullptr ? *e : none;
-  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Chat().Update();
   }

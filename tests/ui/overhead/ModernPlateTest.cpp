@@ -71,13 +71,6 @@ class ModernPlateTest : public OverheadFixture {
     block[client::ClientCustomData::kFeatureByteOffset + 50] = emblems;
     client::GetClientCustomData().SetFeatureBlock(block);
   }
-  CGMHeadChat& Chat() { return *CGMHeadChat::GetInstance(); }
-  const HeadChatEntry& EntryOf(const world::CHARACTER& c) {
-    const HeadChatEntry* e = Chat().FindEntry(&c);
-    EXPECT_NE(e, nullptr);
-    static HeadChatEntry none;
-    return e != nullptr ? *e : none;
-  }
   std::vector<kittest::DrawCall> BitmapsOf(int32_t texture) {
     std::vector<kittest::DrawCall> out;
     for (const kittest::DrawCall& call : draw.OfKind("bitmap"))
@@ -265,6 +258,29 @@ TEST_F(ModernPlateTest, AModernPlateStacksAboveBarsAndIsTheHerosPlace) {
   ASSERT_EQ(climbed.size(), 1u);
   EXPECT_EQ(climbed[0].y + 15, name[0].y + 5) << "the name ends on the bar's top";
   EXPECT_EQ(EntryOf(hero).ScreenY, freeTop - 10);
+}
+
+// While the hero speaks, the place the notices keep clear of is his name and
+// the bubble box above it together: the box is wider than the plate and
+// stands over it, so it gives the place its left, top and right, the name
+// its bottom.
+TEST_F(ModernPlateTest, TheHerosPlaceHoldsHisBubbleBoxAndHisName) {
+  SetBytes(1, 1);
+  world::CHARACTER& hero = Place(173, kPlateKindPlayer, "Halvard", 1000.0f, 1400.0f);
+  world::Hero = &hero;
+  Chat().AddChat("Halvard", "vendo espada barata", &hero, kHeadChatBubble);
+  ForgetWorldOverlayPlaces();
+  Chat().Render();
+  const std::vector<kittest::DrawCall> box = draw.OfKind("rect");
+  ASSERT_EQ(box.size(), 1u);
+  const std::vector<RecordingModernText::Call> name = modern.Drawn("Halvard");
+  ASSERT_EQ(name.size(), 1u);
+  float left = 0, top = 0, right = 0, bottom = 0;
+  ASSERT_TRUE(HeroWordsArea(left, top, right, bottom));
+  EXPECT_FLOAT_EQ(left, box[0].x);
+  EXPECT_FLOAT_EQ(top, box[0].y);
+  EXPECT_FLOAT_EQ(right, box[0].x + box[0].w);
+  EXPECT_FLOAT_EQ(bottom, static_cast<float>(name[0].y + 15)) << "the name's line ends the place";
 }
 
 // In the faction battle zone a modern plate of another faction shows only

@@ -83,6 +83,16 @@ class OverheadFixture : public kittest::KitFixture {
     return c;
   }
 
+  CGMHeadChat& Chat() { return *CGMHeadChat::GetInstance(); }
+  // The character's speech entry; a test failure and an empty entry when
+  // it has none.
+  const HeadChatEntry& EntryOf(const world::CHARACTER& c) {
+    const HeadChatEntry* e = Chat().FindEntry(&c);
+    EXPECT_NE(e, nullptr);
+    static HeadChatEntry none;
+    return e != nullptr ? *e : none;
+  }
+
   // The text calls that drew this string.
   std::vector<kittest::TextCall> Drawn(const std::string& s) const {
     std::vector<kittest::TextCall> out;
