@@ -134,6 +134,10 @@ class NoticeClearanceTest : public network::testing::SentRequestTest {
     folder_ = std::make_unique<test::TempGameFolder>();
     ClientLogOpen(folder_->PathOf("QxError.log").c_str());
     UseScreen(800, 600);
+    // The window context registers its own record when it is first built
+    // (the option window's resolution list builds it): built here first,
+    // it leaves the test's record in place whichever test runs first.
+    client::GetClientWindowContext();
     client::RegisterUiMetrics(&metrics_);
     framework::RegisterRankingPanel();
     ui::CNewUISystem::Destroy();
