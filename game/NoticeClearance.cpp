@@ -92,6 +92,30 @@ bool FindWindowBlockOverNotice(float left, float width, float top, float height,
   return true;
 }
 
+bool FindNoticeCentreBesideWindows(float centre, float width, float top, float end, float heroX, float lineHeight,
+                                   float gap, float screenWidth, float& placed) {
+  ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
+  if (system == nullptr || !(width > 0.0f) || !(top < end) || !(heroX > 0.0f && heroX < screenWidth)) return false;
+  const float boardLeft = centre - width * 0.5f - gap, boardRight = centre + width * 0.5f + gap;
+  const float lowestEnd = end - gap - lineHeight - gap;
+  bool met = false;
+  // The free run about the hero: from the nearest such window's end left
+  // of him to the nearest one's start right of him.
+  float runLeft = 0.0f, runRight = screenWidth;
+  for (const ui::CNewUIObjManager::PanelOver& panel :
+       system->GetWindowManager()->ShownPanelsOver(0.0f, top, screenWidth, end - top)) {
+    // A window that leaves a line above that end: the board stands under it, above the hero.
+    if (panel.bottom <= lowestEnd) continue;
+    if (panel.left < boardRight && boardLeft < panel.right) met = true;
+    if (panel.left <= heroX && heroX < panel.right) return false;
+    if (panel.right <= heroX) runLeft = std::max(runLeft, panel.right);
+    if (panel.left > heroX) runRight = std::min(runRight, panel.left);
+  }
+  if (!met || runRight - runLeft < width + 2.0f * gap) return false;
+  placed = std::clamp(centre, runLeft + gap + width * 0.5f, runRight - gap - width * 0.5f);
+  return true;
+}
+
 void CheckNoticeLineClear(const std::string& text, float x, float y, float width, float height) {
   if (!text::LayoutCheckOn()) return;
   NoticeObstacle over;

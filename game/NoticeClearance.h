@@ -31,6 +31,19 @@ bool FindWindowOverNotice(float x, float y, float width, float height, NoticeObs
 bool FindWindowBlockOverNotice(float left, float width, float top, float height, float lineHeight, float gap,
                                float& blockTop, float& blockBottom, float& lowest, float& highest);
 
+// Where a board `width` wide (UI units) stands beside the windows that
+// reach down over the end of its column (above the hero's head) about its
+// place (the character sheet, the side windows) rather than under them and
+// him: the windows over the band from `top` to `end` that leave less than a
+// line (`lineHeight` and a `gap` on each side) above that end. The centre
+// nearest to `centre` that keeps the board, a `gap` off each end, inside
+// the free run of the screen's width between those windows and the
+// screen's edges that holds `heroX`, the hero's middle. False, `placed`
+// untouched, when none of them meets the board at `centre`, one stands over
+// `heroX`, or the run is too narrow for the board.
+bool FindNoticeCentreBesideWindows(float centre, float width, float top, float end, float heroX, float lineHeight,
+                                   float gap, float screenWidth, float& placed);
+
 // The layout check's look at one notice line drawn at the rectangle (UI
 // units): a "[LAYOUT]" line when it lies over a shown window.
 void CheckNoticeLineClear(const std::string& text, float x, float y, float width, float height);

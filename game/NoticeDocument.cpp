@@ -62,6 +62,7 @@ bool NoticeDocument::Render(uint32_t now) {
     class_ = {};
     placedTop_.clear();
     placedHeight_.clear();
+    placedShift_ = 0;
     topTime_ = 0;
     topIndex_ = -1;
   }
@@ -119,7 +120,7 @@ bool NoticeDocument::Render(uint32_t now) {
 }
 
 bool NoticeDocument::KeepEmptyBoard(uint32_t now) {
-  if (!shown_ || snap_ || !placedTop_.empty() || !placedHeight_.empty()) return false;
+  if (!shown_ || snap_ || !placedTop_.empty() || !placedHeight_.empty() || placedShift_ != 0) return false;
   for (const std::string& content : content_)
     if (!content.empty()) return false;
   PumpNoticeQueue();
@@ -133,23 +134,34 @@ bool NoticeDocument::KeepEmptyBoard(uint32_t now) {
   return true;
 }
 
-void NoticeDocument::PlaceBoard(const std::string& top, const std::string& height) {
-  if (!shown_ || (top == placedTop_ && height == placedHeight_)) return;
+void NoticeDocument::PlaceBoard(const std::string& top, const std::string& height, int shiftLeft) {
+  if (!shown_ || (top == placedTop_ && height == placedHeight_ && shiftLeft == placedShift_)) return;
+  const bool shiftChanged = shiftLeft != placedShift_;
   placedTop_ = top;
   placedHeight_ = height;
+  placedShift_ = shiftLeft;
   qxrml::IRmlPanelCalls& calls = qxrml::PanelCalls();
   const bool moved = !top.empty(), none = height == "0px";
   calls.SetElementProperty(kNoticeDocument, "nt_board", "display", none ? "none" : "flex");
   calls.SetElementProperty(kNoticeDocument, "nt_board", "top", moved ? top : "0px");
   calls.SetElementProperty(kNoticeDocument, "nt_board", "height", moved && !none ? height : "41%");
   calls.SetElementProperty(kNoticeDocument, "nt_board", "overflow", moved ? "hidden" : "visible");
+  // Moved left as a whole: as wide as the window, its centre the shift left of the window's.
+  if (shiftChanged) {
+    calls.SetElementProperty(kNoticeDocument, "nt_board", "left", std::to_string(-shiftLeft) + "px");
+    calls.SetElementProperty(kNoticeDocument, "nt_board", "right", std::to_string(shiftLeft) + "px");
+  }
   // Lines keep their height in a short column: the oldest leave it at its top.
   for (int slot = 0; slot <= kNoticeDocumentSlots; ++slot)
     calls.SetElementProperty(kNoticeDocument, slot == kNoticeDocumentSlots ? kNoticeLineOut : SlotId(slot),
                              "flex-shrink", "0");
-  ClientLogWrite("[NOTICE] the board's column stands %s\r\n",
+  ClientLogWrite("[NOTICE] the board's column stands %s%s\r\n",
                  moved ? ("at " + top + ", " + height + " high, clear of what stands over its place").c_str()
-                       : "where its sheet puts it");
+                       : "where its sheet puts it",
+                 shiftLeft == 0 ? ""
+                                : (", its centre " + std::to_string(shiftLeft) +
+                                   "px left of the window's, beside the windows over its place")
+                                      .c_str());
 }
 
 std::vector<NoticeDocument::ShownLine> NoticeDocument::ShownLines() const {

@@ -47,9 +47,12 @@ class NoticeDocument {
   // The document did not open at least once.
   bool Failed() const { return failed_; }
   // Where the board's column stands, in window pixels ("" for both: its
-  // sheet's place); set again only when it changes. The column clips what
-  // does not fit, the oldest lines first.
-  void PlaceBoard(const std::string& top, const std::string& height);
+  // sheet's place), and how far left of the window's centre its own centre
+  // stands (0: at it; less than 0: right of it; the column keeps the
+  // window's width, moved as a whole, so no line is laid narrower than it
+  // needs); set again only when it changes. The column clips what does not
+  // fit, the oldest lines first.
+  void PlaceBoard(const std::string& top, const std::string& height, int shiftLeft = 0);
   // How many lines the column holds whole (-1: no bound, its sheet's
   // column): the slots past it stay empty, and the line leaving the board
   // fades in "line_out" only while the column has room for it too.
@@ -85,6 +88,7 @@ class NoticeDocument {
   std::array<ExpectedLine, kNoticeDocumentSlots> expected_{};
   std::vector<ExpectedLine> logged_;
   std::string placedTop_, placedHeight_;
+  int placedShift_ = 0;
   int room_ = -1;
 };
 

@@ -46,6 +46,7 @@ uint32_t Rgba(int r, int g, int b, float a) {
 int g_frames = 0;
 // Where the HTML board's column stood the frame before.
 std::string g_checkedTop, g_checkedHeight;
+int g_checkedShift = 0;
 
 // The top and bottom of the hero (his figure from his feet to the top of his
 // head, his life bar, name plate and speech; UI units) as this frame's
@@ -241,7 +242,7 @@ void RenderNotices() {
   if (ClientNoticeDocument().KeepEmptyBoard(now)) return;
   // The HTML face first; the classic styles draw when it is off or its document does not open.
   const std::vector<Notice>& lines = PendingNotices();
-  const float centreX = (client::GetScreenWidth() - 640.0f) * 0.5f + 320.0f;
+  float centreX = (client::GetScreenWidth() - 640.0f) * 0.5f + 320.0f;
   ui::KitText().SetFont(ui::kKitFontBold);
   // The widest line's bar: the board's place is that wide about the centre.
   const float textScale = ui::KitScaleX() > 0 ? ui::KitScaleX() : 1.0f;
@@ -255,6 +256,26 @@ void RenderNotices() {
   const float pixelScaleX = client::UiScaleX > 0 ? client::UiScaleX : 1.0f;
   for (const NoticeDocument::ShownLine& line : ClientNoticeDocument().ShownLines())
     boardWidth = std::max(boardWidth, line.width / pixelScaleX);
+  // A window reaching down over the hero's head about the board's place
+  // (the character sheet, the side windows) leaves him the part of the view
+  // beside it: the board stands there, as near the centre as its widest line
+  // lets it, so it keeps above the hero instead of dropping under the window
+  // and him. Its lines keep their width: a board wider than that part
+  // stays where it stood and moves beside the window as ever.
+  int boardShift = 0;
+  {
+    float heroLeft = 0, heroTop = 0, heroRight = 0, heroBottom = 0, placed = 0;
+    const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
+    // The column ends above his head, or at 41 % of the height where he stands lower.
+    if (boardWidth > 0.0f && ui::HeroArea(heroLeft, heroTop, heroRight, heroBottom) &&
+        FindNoticeCentreBesideWindows(centreX, boardWidth, kNoticeTopBarBottom,
+                                      std::min(heroTop / sy, client::GetScreenHeight() * 0.41f),
+                                      (heroLeft + heroRight) * 0.5f / pixelScaleX, kDocumentLineHeight, kWindowGap,
+                                      client::GetScreenWidth(), placed)) {
+      boardShift = static_cast<int>(std::lround((centreX - placed) * pixelScaleX));
+      centreX -= static_cast<float>(boardShift) / pixelScaleX;
+    }
+  }
   // The window shown over a place of the board, and where it stands: a
   // window of any layer (NoticeClearance), the temple's guide lines, and how
   // far down the board may reach under it: the HUD, the first window further
@@ -355,11 +376,11 @@ void RenderNotices() {
     }
     ClientNoticeDocument().SetRoom(room);
     if (ClientNoticeDocument().Render(now)) {
-      ClientNoticeDocument().PlaceBoard(top, columnHeight);
+      ClientNoticeDocument().PlaceBoard(top, columnHeight, boardShift);
       // The layout check looks at the lines as the last layout placed them,
       // once the board stood where it stands now (it moves a frame after the
       // window it keeps clear of first drew).
-      if (top == g_checkedTop && columnHeight == g_checkedHeight) {
+      if (top == g_checkedTop && columnHeight == g_checkedHeight && boardShift == g_checkedShift) {
         const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
         for (const NoticeDocument::ShownLine& line : ClientNoticeDocument().ShownLines())
           CheckNoticeLineClear(line.text, line.x / pixelScaleX, line.y / sy, line.width / pixelScaleX,
@@ -367,6 +388,7 @@ void RenderNotices() {
       }
       g_checkedTop = top;
       g_checkedHeight = columnHeight;
+      g_checkedShift = boardShift;
       return;
     }
   }

@@ -140,6 +140,10 @@ class NoticeClearanceTest : public network::testing::SentRequestTest {
     folder_ = std::make_unique<test::TempGameFolder>();
     ClientLogOpen(folder_->PathOf("QxError.log").c_str());
     UseScreen(800, 600);
+    // The window context registers its own record when it is first built
+    // (the option window's resolution list builds it): built here first,
+    // it leaves the test's record in place whichever test runs first.
+    client::GetClientWindowContext();
     client::RegisterUiMetrics(&metrics_);
     framework::RegisterRankingPanel();
     ui::CNewUISystem::Destroy();
@@ -434,6 +438,124 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveTheHerosHeadWithOrWithoutHis
     EXPECT_LE(columnTop + columnHeight, clearOf)
         << "the column " << columnTop << " + " << columnHeight << " px meets the hero at " << clearOf
         << " (the top of his head at " << headY << ")";
+  }
+}
+
+// The character sheet open during the entry's notices, with a guild line
+// that reaches under it about the window's centre: the column stands in the
+// part of the view left of the sheet, over the hero, as near the centre as
+// the line lets it and as wide as the window (moved, never narrowed, so no
+// line is laid narrower than it needs), and ends above him; a line the
+// document lays wider than that part keeps the column where it stood and
+// beside the sheet as beside any window; with no window over the column's
+// place it does not move sideways at all.
+TEST_F(NoticeClearanceTest, TheBoardsColumnStaysAboveTheHeroBesideTheCharacterSheet) {
+  constexpr unsigned kCharacterSheet = 16;
+  constexpr float kSheetWidth = 190, kSheetHeight = 429;
+  const std::string kGuildLine = "[Guild] Bem-vindos a Aurora! Reuniao hoje.";
+  const std::string kLongGuildLine = "[Guild] Bem-vindos a Aurora! Reuniao hoje na fogueira, tragam lenha";
+  const struct {
+    const char* name;
+    unsigned width, height;
+    float sheetFromRight;     // the sheet's left end, units from the right edge; 0: no sheet
+    float heroX;              // the hero's middle, a share of the screen's width
+    const std::string& line;  // the guild line, as wide as the kit measures it
+    float documentLineWidth;  // UI units; 0: the document's layout has not measured the lines
+    bool beside;              // the column moves into the part of the view left of the sheet
+  } cases[] = {
+      {"the sheet in the second column at 800 x 600", 800, 600, 380, 0.5f, kGuildLine, 0, true},
+      {"the sheet at the right edge at 800 x 600", 800, 600, 190, 0.5f, kLongGuildLine, 0, true},
+      {"the sheet at 1024 x 768, the hero in the narrowed view", 1024, 768, 380, 0.38f, kGuildLine, 0, true},
+      {"the document's line as wide as the view left of the sheet", 1024, 768, 380, 0.38f, kGuildLine, 410, true},
+      {"the document's line wider than the view left of the sheet", 1024, 768, 380, 0.38f, kGuildLine, 430, false},
+      {"no window over the column at 1024 x 768", 1024, 768, 0, 0.5f, kGuildLine, 0, false},
+  };
+  ui::kittest::FixedAdvanceText measure;
+  ui::SetKitTextRenderer(&measure);
+  struct Unset {
+    ~Unset() { ui::SetKitTextRenderer(nullptr); }
+  } unset;
+  test::FakeClockSource clock;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseScreen(c.width, c.height);
+    clock.Advance(2 * kNoticeQueueSpacingMs);
+    ClearNoticeTable();
+    ClientNoticeDocument() = NoticeDocument{};
+    test::RecordingPanelDocuments documents;
+    const float sx = client::UiScaleX, sy = client::UiScaleY, screenWidth = client::GetScreenWidth();
+    const bool sheet = c.sheetFromRight > 0;
+    const float sheetLeft = sheet ? screenWidth - c.sheetFromRight : screenWidth;
+    if (sheet) {
+      ASSERT_NO_FATAL_FAILURE(ShowDrawn(kCharacterSheet, sheetLeft, 0, kSheetWidth, kSheetHeight));
+    }
+    // The kit measures the guild line under the sheet about the window's centre, yet left of it.
+    measure.SetFont(ui::kKitFontBold);
+    const float measured = static_cast<float>(measure.GetTextExtentPoint(c.line.c_str()).cx) / sx + 10.0f;
+    if (sheet) {
+      ASSERT_GT(screenWidth * 0.5f + measured * 0.5f, sheetLeft) << "the line does not reach under the sheet";
+      ASSERT_LT(measured, sheetLeft - 4.0f) << "the line does not fit left of the sheet";
+    }
+    if (c.documentLineWidth > 0) {
+      documents.elementWidth = c.documentLineWidth * sx;
+      documents.elementHeight = 20 * sy;
+      for (const char* slot : {"line1", "line2", "line3", "line4", "line5", "line_out"})
+        documents.positions[std::string(kNoticeDocument) + " " + slot] = {0.0f, 0.0f};
+    }
+    const float heroX = c.heroX * screenWidth * sx, plateTop = 0.3f * static_cast<float>(c.height);
+    ASSERT_GE(CreateNotice(kWelcome, 0), 1);
+    std::vector<std::string> calls;
+    for (int frame = 0; frame < 3; ++frame) {
+      // The guild line comes a queue spacing after the welcome.
+      if (frame == 1) {
+        clock.Advance(2 * kNoticeQueueSpacingMs);
+        ASSERT_GE(CreateNotice(c.line.c_str(), 0), 1);
+      }
+      ui::ForgetWorldOverlayPlaces();
+      ui::NoteHeroPart(heroX - 40.0f, plateTop, 80.0f, 0.03f * static_cast<float>(c.height));
+      RenderNotices();
+      for (std::string& call : documents.Take()) calls.push_back(std::move(call));
+    }
+    ASSERT_NE(ReadNewestLine(calls, "").find("[Guild]"), std::string::npos) << "the guild line is not on the board";
+    const auto [columnTop, columnHeight, shown] = ReadBoardColumn(calls, 0, 0.41f * static_cast<float>(c.height));
+    EXPECT_TRUE(shown) << "the welcome line is not on the board";
+    EXPECT_GE(columnHeight, 20.0f * sy) << "the column holds no line";
+    // The column's ends as last set (the sheet's: 0 and 0).
+    float left = 0, right = 0;
+    bool endsSet = false;
+    const std::string prefix = "property MonsterDieNotice nt_board ";
+    for (const std::string& call : calls) {
+      if (call.rfind(prefix + "left=", 0) == 0) {
+        left = std::stof(call.substr(prefix.size() + 5));
+        endsSet = true;
+      }
+      if (call.rfind(prefix + "right=", 0) == 0) {
+        right = std::stof(call.substr(prefix.size() + 6));
+        endsSet = true;
+      }
+    }
+    EXPECT_FLOAT_EQ(left, -right) << "the column is not as wide as the window";
+    const float centre = (static_cast<float>(c.width) - right + left) * 0.5f;
+    if (c.beside) {
+      const float lineWidth = std::max(measured, c.documentLineWidth) * sx;
+      EXPECT_LE(centre + lineWidth * 0.5f, sheetLeft * sx) << "the line about " << centre << " reaches under the sheet";
+      EXPECT_GE(centre - lineWidth * 0.5f, 0.0f) << "the line about " << centre << " leaves the window";
+      EXPECT_TRUE(centre - lineWidth * 0.5f <= heroX && heroX <= centre + lineWidth * 0.5f)
+          << "the line about " << centre << " stands beside the hero at " << heroX;
+      EXPECT_LE(columnTop + columnHeight, plateTop)
+          << "the column " << columnTop << " + " << columnHeight << " px meets or lies under the hero at " << plateTop;
+    } else {
+      EXPECT_FLOAT_EQ(centre, static_cast<float>(c.width) * 0.5f) << "the column moved sideways";
+    }
+    if (!sheet) {
+      EXPECT_FALSE(endsSet) << "the column's ends were set with no window over it";
+      EXPECT_LE(columnTop + columnHeight, plateTop) << "the column meets the hero";
+    }
+    if (sheet && !c.beside) {
+      EXPECT_TRUE(columnTop >= kSheetHeight * sy || columnTop + columnHeight <= 0.0f)
+          << "the column " << columnTop << " + " << columnHeight << " px meets the sheet";
+    }
+    if (sheet) Windows().Hide(kCharacterSheet);
   }
 }
 

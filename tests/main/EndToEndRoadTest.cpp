@@ -236,6 +236,82 @@ TEST_F(EndToEndRoad, TheEntrysNoticesStandAboveTheHerosHeadAndLifeBar) {
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// The character sheet opened with C while the entry's notices show, at
+// 800 x 600 and at 1024 x 768 (where the world's view narrows beside the side
+// windows): the guild line stays over the hero, in the part of the view left
+// of the sheet, and the board's column ends above his head, not under the
+// sheet and him above the HUD; the layout check fails the road on a line
+// laid wider than its box or drawn over the sheet.
+class EndToEndRoadSheetDuringNotices : public EndToEndRoad, public ::testing::WithParamInterface<int> {
+ protected:
+  EndToEndRoadSheetDuringNotices() {
+    // The sample's resolution list: 0 is 1024 x 768, 1 (the default) 800 x 600.
+    prepareFolder_ = [resolution = GetParam()](qx::test::TempGameFolder& folder) {
+      folder.WriteText("registry.ini", "[Config]\r\nResolution=dword:" + std::to_string(resolution) + "\r\n");
+    };
+  }
+};
+
+TEST_P(EndToEndRoadSheetDuringNotices, TheNoticesStandAboveTheHeroLeftOfTheSheet) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForLog("[NOTICE] the document shows \"[Guild] ", kStepLimit)) << Log();
+  {
+    qx::test::HeroScreenPoint now;
+    if (qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), now)) hero = now;
+  }
+  const int headTopY = hero.y - static_cast<int>(std::lround((hero.y - hero.upY) * 1.82));
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('c'); }, "[UI] window 16 shown")) << Log();
+  const size_t sheetShownAt = Log().find("[UI] window 16 shown");
+  // The sheet stands 190 units wide a column in from the right edge.
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const int sheetX = static_cast<int>((ui.virtualWidth - 380.0f) * ui.scaleX);
+  // Where the column stands since the sheet opened: "<top>px, <height>px high".
+  const std::string column = "[NOTICE] the board's column stands at ";
+  const auto columnEnd = [&]() {
+    const std::string log = Log();
+    const size_t at = log.rfind(column);
+    int top = 0, height = 0;
+    if (at == std::string::npos || at < sheetShownAt ||
+        std::sscanf(log.c_str() + at + column.size(), "%dpx, %dpx high", &top, &height) != 2)
+      return -1;
+    return top + height;
+  };
+  // The guild line's letters (#8ce6aa) left of the sheet in the band over his head: some
+  // four hundred pixels where the world alone shows a hundred at most (the green robes).
+  const auto guildPixels = [&](const qx::test::ScreenPicture& p) {
+    const qx::test::ScreenPicture above = p.Region(windowX_, windowY_ + headTopY - 50, sheetX, 50);
+    int count = 0;
+    for (size_t i = 0; i + 3 < above.rgba.size(); i += 4)
+      if (above.rgba[i] > 110 && above.rgba[i] < 175 && above.rgba[i + 1] > 200 && above.rgba[i + 2] > 140 &&
+          above.rgba[i + 2] < 205)
+        ++count;
+    return count;
+  };
+  qx::test::ScreenPicture shown;
+  int end = -1, guild = 0;
+  const bool above = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        end = columnEnd();
+        guild = guildPixels(p);
+        return end >= 0 && end <= headTopY && guild >= 200;
+      },
+      std::chrono::seconds(20), shown);
+  shown.WritePng(kCaptureFolder + "/road-sheet-during-notices-" + std::to_string(windowWidth_) + ".png");
+  ASSERT_TRUE(above) << "with the sheet open the guild line never stood over the hero's head at " << headTopY
+                     << " left of the sheet at " << sheetX << " (last frame: the column ends at " << end << ", "
+                     << guild << " guild line pixels)\n"
+                     << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByWindowSize, EndToEndRoadSheetDuringNotices, ::testing::Values(1, 0),
+                         [](const ::testing::TestParamInfo<int>& size) {
+                           return std::string(size.param == 0 ? "At1024x768" : "At800x600");
+                         });
+
 // Escape from the login card back to the server list and the room chosen
 // again: every opening puts the caret in the account field as the first one
 // did, so the account typed right away reaches the demo server, which
