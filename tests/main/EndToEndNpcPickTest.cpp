@@ -54,7 +54,7 @@ class EndToEndNpcPick : public qx::test::EndToEndRun, public ::testing::WithPara
       : EndToEndRun(std::string("npc-pick-") + std::get<0>(GetParam()).name + (std::get<1>(GetParam()) ? "-held-" : "-quick-")) {}
 };
 
-TEST_P(EndToEndNpcPick, AClickOnTheFiguresMiddleTalksToThatNpc) {
+TEST_P(EndToEndNpcPick, AClickOnTheFiguresBodyTalksToThatNpc) {
   const NpcPickCase& npc = std::get<0>(GetParam());
   const bool held = std::get<1>(GetParam());
   qx::test::HeroScreenPoint hero;
