@@ -22,9 +22,9 @@
 //   with DIR/update-key.der (make_sample_folder --publisher DIR writes both)
 //   for the client's update check; without it no list is published.
 //   --tamper-updates on spoils that list's signature, so the client refuses it.
-//   --elder on puts the elder of the classic quest beside the mixer.
+//   --elder on puts the elder of the classic quest two cells north of the lucky trader.
 //   --gate-answers off leaves the hero's gate moves unanswered.
-//   --quest-master on puts the quest master, whose talk lists his quests, north of the jewel mixer.
+//   --quest-master on puts the quest master, whose talk lists his quests, north-east of the lucky trader.
 //   --town-crier on puts the town crier, whose talk opens the sample's conversation window, north of the craftsman.
 //   --event-npcs on puts the lucky-coin NPC, the Gold Bowman and the Reravor gate keeper west of the join cell.
 //   --rival on puts the duel's second player Rival beside the entry cell,

@@ -428,7 +428,7 @@ class DemoServer {
     bool elder = false;
     // Gate moves are answered (off: left unanswered).
     bool gateAnswers = true;
-    // The quest master stands north of the jewel mixer.
+    // The quest master stands north-east of the lucky trader.
     bool questMaster = false;
     // The town crier, whose talk opens the conversation window, stands north of the craftsman.
     bool townCrier = false;

@@ -72,11 +72,14 @@ inline constexpr Dweller kMixer = {1102, kMixerType, 133, 123, 7};
 // The lucky trader south of the join cell, out of the monsters' wander
 // boxes; talking to it raises the lucky trade menu.
 inline constexpr Dweller kLuckyTrader = {1103, kLuckyTraderType, 130, 124, 1};
-// The jewel mixer beside the lucky trader, out of the monsters' wander
-// boxes, and the reroll NPC between the lucky trader and the vault keeper on
-// the screen, on the edge of the second monster's box (a wandering monster
-// may pass it); both in sight of the join cell (tools/demo/DemoJewelMixer).
-inline constexpr Dweller kJewelMixer = {1105, test::kSampleJewelMixer.type, 131, 124, 1};
+// The jewel mixer between the join cell and the mixer on the screen, on the
+// edge of the valley boss's wander box (the boss may pass it), and the reroll
+// NPC between the lucky trader and the vault keeper on the screen, on the
+// edge of the second monster's box (a wandering monster may pass it); both in
+// sight of the join cell (tools/demo/DemoJewelMixer). A cell beside the lucky
+// trader would stand in front of him on the screen, its box over his figure,
+// and under the quest tracker.
+inline constexpr Dweller kJewelMixer = {1105, test::kSampleJewelMixer.type, 132, 122, 1};
 inline constexpr Dweller kRerollNpc = {1106, test::kSampleRerollNpc.type, 129, 123, 1};
 // The quest giver between the smith and the join cell, apart from every NPC
 // on the screen so that a press names her alone; the wandering monsters step
@@ -89,13 +92,16 @@ inline constexpr Dweller kCraftsman = {1108, test::kSampleCraftsman.type, 127, 1
 // monsters' wander boxes, dressed
 // by the sample's Data/Engine/npc247.json (tools/writers/CustomFeatureWriter).
 inline constexpr Dweller kNpc247 = {1109, 247, test::kSampleNpc247X, test::kSampleNpc247Y, 3};
-// The elder south-east of the mixer, four cells from the join cell, out of
-// the monsters' wander boxes and far on the screen from the ground the other
-// runs press beside the hero; talking to him shows the classic quest he
-// gives (tools/demo/DemoQuestElder). He stands there only with the server's
-// --elder on (the README run), so the runs that press beside the mixer keep it.
-inline constexpr Dweller kQuestElder = {1110, test::kSampleQuestElder.type, 134, 123, 1};
-// The quest master north of the jewel mixer, out of the monsters' wander
+// The elder two cells north of the lucky trader, out of the monsters' wander
+// boxes, high on the right of the screen and far from the ground the other
+// runs press beside the hero; talking to him shows the classic quest he gives
+// (tools/demo/DemoQuestElder). No NPC stands in front of him on the screen,
+// nor he in front of one: a cell beside the mixer on the camera's side (x up,
+// y down) put his box over the mixer's figure, so a click on the mixer's body
+// talked to him. He stands there only with the server's --elder on (the
+// README run).
+inline constexpr Dweller kQuestElder = {1110, test::kSampleQuestElder.type, 130, 126, 1};
+// The quest master north-east of the lucky trader, out of the monsters' wander
 // boxes, high on the screen; talking to him lists his quests of the quest
 // book, which the NPC quest dialog shows (tools/demo/DemoQuestBook). He
 // stands there only with the server's --quest-master on (the README run).
