@@ -237,6 +237,10 @@ void CMsgWin::PopUp(int code, const char* text) {
     if (popup->kind == MsgText::kSeconds) first.resize(MsgCharacterPrefix(first.c_str(), kCountdownTextBytes - 1));
     SetText(popup->layout, first.c_str(), popup->text2 != 0 ? second.c_str() : nullptr);
   }
+  if (lineCount_ > 1)
+    ClientLogWrite("> Message window %d shows \"%s\" \"%s\".\r\n", code, line1_, line2_);
+  else
+    ClientLogWrite("> Message window %d shows \"%s\".\r\n", code, lineCount_ == 1 ? line1_ : "");
   CUIMng::GetInstance().ShowWin(this);
 }
 

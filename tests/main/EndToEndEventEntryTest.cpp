@@ -3,7 +3,9 @@
 // the server's brackets, ticket and NPC window open the entry window (20)
 // with the hero's bracket lit; a click on it sends the entry with the ticket,
 // the server moves the hero into the castle, and there the castle's clock
-// panel shows and its seconds run down.
+// panel shows and its seconds run down. A quick click on the gatekeeper
+// standing at the window's left edge, partly outside the view, talks to him
+// as it does anywhere.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -85,6 +87,57 @@ TEST_F(EndToEndEventEntry, TheGatekeepersWindowLetsTheHeroIntoTheCastleWhoseCloc
       kStepLimit, later))
       << "the castle's clock never ran\n" << ServerLog();
   later.WritePng(kCaptureFolder + "/event-entry-9-counting.png");
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The gatekeeper at the window's left edge, as a player meets him: the hero
+// walks three cells on, so the gatekeeper's figure stands some 40 pixels
+// from the edge, and one quick click on the middle of his figure walks the
+// hero up to him and opens his window, as it does anywhere in the view.
+TEST_F(EndToEndEventEntry, AQuickClickOnTheGatekeeperAtTheWindowsLeftEdgeTalksToHim) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  const auto gatekeeper = [this](qx::test::ScreenSpot& out) {
+    for (const qx::test::ScreenSpot& spot : qx::test::CharactersOnScreen(Log()))
+      if (spot.key == qx::demo::kEventGatekeeper.key) {
+        out = spot;
+        return true;
+      }
+    return false;
+  };
+  qx::test::ScreenSpot spot;
+  ASSERT_TRUE(gatekeeper(spot)) << Log();
+
+  // The ground that far the other way clicked: the view follows the hero
+  // and brings the gatekeeper to the left edge.
+  const std::string settled = "[WORLD] hero on screen at";
+  const size_t arrivals = Count("[HERO] arrived at");
+  const int groundX = hero.x + (spot.x - 40), groundY = hero.y - (130 - spot.y);
+  driver_->ClickInOneFrame(windowX_ + groundX, windowY_ + groundY);
+  ASSERT_TRUE(WaitForMore("[HERO] arrived at", arrivals)) << Log();
+  // Where everyone stands once the hero has settled there.
+  const size_t settlesAtArrival = Count(settled);
+  ASSERT_TRUE(WaitForMore(settled, settlesAtArrival)) << Log();
+  ASSERT_TRUE(gatekeeper(spot)) << Log();
+  ASSERT_LT(spot.x, 90) << "the gatekeeper's feet at " << spot.x << "," << spot.y << "\n" << LastLineWith(settled);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-gatekeeper-at-the-edge"));
+
+  // One quick click on his figure's middle, some 50 pixels above his feet.
+  const std::string opened = "[EVENT] entry window 20 open at";
+  const int x = windowX_ + spot.x, y = windowY_ + spot.y - 50;
+  driver_->MoveTo(x, y);
+  driver_->WaitForNextFrames(3);
+  const size_t logBefore = Log().size();
+  driver_->ClickInOneFrame(x, y);
+  ASSERT_TRUE(WaitForLog(opened, kStepLimit)) << "the click on the gatekeeper opened no window\n" << Log();
+  EXPECT_TRUE(WaitForServerLog("talk to the event gatekeeper: the blood castle's entry window opens")) << ServerLog();
+  // Every walk since the click went up to him.
+  const std::string since = Log().substr(logBefore);
+  const std::string walkUp = "[HERO] walk up to key " + std::to_string(qx::demo::kEventGatekeeper.key);
+  for (size_t at = since.find("[HERO] walk"); at != std::string::npos; at = since.find("[HERO] walk", at + 1))
+    EXPECT_EQ(since.compare(at, walkUp.size(), walkUp), 0) << since.substr(at, since.find('\n', at) - at);
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -6,9 +6,11 @@
 // nothing, the demo's code deletes her, and the roster shows the four the
 // server lists again. A row clicked in either shape is chosen alone, a click
 // on bare ground changes nothing, and a double click on a row enters as the
-// character the server listed there.
+// character the server listed there. A hero who has entered the world (the
+// master of the demo's guild) is not deleted, and the box says why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -89,9 +91,15 @@ class EndToEndRosterChanges : public qx::test::EndToEndRun {
   }
   std::string Popup(int code) const { return "[MSGWIN] PopUp code=" + std::to_string(code) + " "; }
 
-  // The card's delete line clicked (the card of the selected character), then
-  // Enter on the question, the code typed and the code box's OK clicked.
-  void DeleteWithCode(const std::string& code, const std::string& shot) {
+  // The message window's OK button in its layout with OK alone.
+  void OkAloneButton(int& x, int& y) const {
+    x = windowX_ + (windowWidth_ - qx::scenes::kMsgDialogWidth) / 2 + 149 + 27;
+    y = windowY_ + (windowHeight_ - qx::scenes::kMsgDialogHeight) / 2 + 72 + 15;
+  }
+
+  // The card's delete line (the card of the selected character) clicked
+  // until the box with `code` pops up.
+  void ClickDeleteLineUntil(int code) {
     constexpr char kDeleteLine[] = "> Character card's delete line at ";
     int cx = 0, cy = 0, width = 0, height = 0;
     double dp = 0;
@@ -100,7 +108,15 @@ class EndToEndRosterChanges : public qx::test::EndToEndRun {
         << Log();
     const int x = windowX_ + static_cast<int>((cx + 20 * dp) * windowWidth_ / width);
     const int y = windowY_ + static_cast<int>((cy + 8 * dp) * windowHeight_ / height);
-    ASSERT_TRUE(ClickUntilLogged(x, y, Popup(94))) << Log();
+    ASSERT_TRUE(ClickUntilLogged(x, y, Popup(code))) << Log();
+  }
+
+  void GuildHeroIsNotDeletedAndTheBoxSaysWhy(bool large);
+
+  // The card's delete line clicked, then Enter on the question, the code
+  // typed and the code box's OK clicked.
+  void DeleteWithCode(const std::string& code, const std::string& shot) {
+    ASSERT_NO_FATAL_FAILURE(ClickDeleteLineUntil(94));
     driver_->WaitForNextFrames(3);
     ASSERT_NO_FATAL_FAILURE(CaptureStep(shot + "-question"));
     ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kReturn); }, Popup(95))) << Log();
@@ -223,6 +239,76 @@ TEST_F(EndToEndRosterChanges, ARowClickChoosesThatRowAloneAndAClickOnBareGroundN
   ASSERT_NO_FATAL_FAILURE(DoubleClickRosterRow(3));
   ASSERT_TRUE(WaitForServerLog("world entry of " + server[3] + ":")) << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// A hero who has entered the world is the master of the demo's guild: back
+// in the roster after a switch, his card's delete line is refused with the
+// box that says why (in its box at either window size: the layout check
+// reports a text wider than it), OK closes it in either click shape, and the
+// server deletes nothing (the roster still lists him).
+void EndToEndRosterChanges::GuildHeroIsNotDeletedAndTheBoxSaysWhy(bool large) {
+  if (large)
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+      // The sample's resolution 0 is 1024 x 768 (the first entry is 800 x 600).
+      folder.WriteText("registry.ini", "[Config]\r\nResolution=dword:0\r\n");
+    };
+  qx::test::HeroScreenPoint point;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAs(0, point, world, {"--wander", "off"}));
+  ASSERT_EQ(windowWidth_, large ? 1024 : 800);
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  const std::vector<std::string> server = ServerRoster();
+  ASSERT_FALSE(server.empty()) << ServerLog();
+  const std::string& hero = server[0];
+  ASSERT_TRUE(WaitForServerLog("world entry of " + hero)) << ServerLog();
+
+  ASSERT_NO_FATAL_FAILURE(SwitchCharacterThroughGameMenu(false));
+  ASSERT_TRUE(WaitForServerLog("back to the character selection")) << ServerLog();
+  const std::string card = "> Character card shows " + hero + ":";
+  ASSERT_TRUE(RepeatUntil([this] { driver_->WaitForNextFrames(1); },
+                          [&] { return LastLineWith("> Character card shows ").rfind(card, 0) == 0; }))
+      << Log();
+
+  const std::string shown = "> Message window 146 shows \"Um personagem de uma guilda não pode ser apagado.\".";
+  const std::string answered = "> Message window 146 answered OK.";
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "OK held" : "OK in one frame");
+    const size_t boxes = Count(shown), answers = Count(answered);
+    ASSERT_NO_FATAL_FAILURE(ClickDeleteLineUntil(146));
+    ASSERT_TRUE(WaitForMore(shown, boxes)) << LastLineWith("> Message window 146 shows") << "\n" << Log();
+    driver_->WaitForNextFrames(3);
+    ASSERT_NO_FATAL_FAILURE(CaptureStep(std::string(large ? "11-large-" : "11-") + (held ? "guild-box-held" : "guild-box")));
+    int x = 0, y = 0;
+    OkAloneButton(x, y);
+    ASSERT_TRUE(RepeatUntil(
+        [&] {
+          if (held)
+            driver_->ClickHeld(x, y);
+          else
+            driver_->ClickInOneFrame(x, y);
+        },
+        [&] { return Count(answered) > answers; }))
+        << Log();
+    driver_->WaitForNextFrames(3);
+    EXPECT_EQ(Count(answered), answers + 1) << "one click, one answer\n" << Log();
+    EXPECT_EQ(Count(Popup(94)), 0u) << "the deletion's question came after the refusal\n" << Log();
+  }
+  EXPECT_EQ(ServerLogCount("deletion refused"), 0u) << ServerLog();
+  EXPECT_EQ(ServerLogCount("character " + hero + " deleted"), 0u) << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(ExpectRosterOfTheServer(""));
+  const std::vector<std::string> after = ServerRoster();
+  EXPECT_NE(std::find(after.begin(), after.end(), hero), after.end()) << ServerLog();
+  EXPECT_NE(ShownRoster().find(hero), std::string::npos) << ShownRoster();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep(large ? "12-large-roster-after-refusal" : "12-roster-after-refusal"));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+TEST_F(EndToEndRosterChanges, At800x600AHeroOfAGuildIsNotDeletedAndTheBoxSaysWhy) {
+  GuildHeroIsNotDeletedAndTheBoxSaysWhy(false);
+}
+
+TEST_F(EndToEndRosterChanges, At1024x768AHeroOfAGuildIsNotDeletedAndTheBoxSaysWhy) {
+  GuildHeroIsNotDeletedAndTheBoxSaysWhy(true);
 }
 
 }  // namespace end_to_end_roster_changes_test

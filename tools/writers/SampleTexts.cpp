@@ -175,7 +175,7 @@ std::vector<TextTableRecord> SampleMessagePopupTexts() {
       {597, "Limite de conexões deste endereço atingido.", {}},
       {598, "Conta em verificação.", {}},
       {599, "O servidor não aceita novas contas.", {}},
-      {1654, "O personagem está bloqueado.", {}},
+      {1654, "Um personagem de uma guilda não pode ser apagado.", {}},
       {1711, "Aguarde %d segundos para entrar de novo.", {}},
       {1712, "Deseja apagar %s?", {}},
       {1713, "Digite o código de exclusão.", {}},
