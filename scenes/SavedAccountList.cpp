@@ -55,7 +55,10 @@ bool SavedAccountList::Reload() {
 void SavedAccountList::Load() {
   Clear();
   std::vector<std::string> names;
-  if (!Store().ReadMultiString(kSavedLoginKey, kAccountsValue, names)) return;
+  if (!Store().ReadMultiString(kSavedLoginKey, kAccountsValue, names)) {
+    ClientLogWrite("[SavedLogins] no saved login in %s\r\n", Store().FilePath().c_str());
+    return;
+  }
   client::platform::UserSecretKey key{};
   const bool haveKey = SecretKey(key);
   for (const std::string& name : names) {
@@ -68,6 +71,10 @@ void SavedAccountList::Load() {
     entries_.push_back(std::move(entry));
   }
   WipeKey(key);
+  // What a start found is what its login view offers: the line tells a list
+  // the file did not give apart from one the view lost.
+  ClientLogWrite("[SavedLogins] %d saved login(s) read from %s\r\n", static_cast<int>(entries_.size()),
+                 Store().FilePath().c_str());
 }
 
 void SavedAccountList::Save(bool writePasswords) {

@@ -658,6 +658,12 @@ bool CUIWindowMgr::TextInputHasFocus() const {
   return false;
 }
 
+bool CUIWindowMgr::ShowsAnyWindow() const {
+  for (const auto& [id, window] : windows_)
+    if (IsShown(*window)) return true;
+  return false;
+}
+
 void CUIWindowMgr::MinimiseAll() {
   for (const auto& [id, window] : windows_) {
     if (window->GetState() != kWindowStateNormal || id == SocialModalWindowId) continue;

@@ -167,6 +167,8 @@ class CUIWindowMgr : public CUIMessage {
   // True while a shown window's text input box holds the keyboard focus: the
   // keys are text then, not hot keys.
   bool TextInputHasFocus() const;
+  // True while any of its windows is on the screen (not minimised, not hidden).
+  bool ShowsAnyWindow() const;
   // The friend window toggles: restored, closed, or opened where it was.
   void ShowSocialWindow(int x, int y);
   // 1 with a friend list, 0 when the friend service reported itself away.

@@ -380,6 +380,23 @@ TEST_F(EndToEndRoad, TheCreationViewKeepsItsClassesAndButtonsInsideTheWindow) {
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// A login the server accepted is kept: the client started again reads it
+// back, and its login view offers it, as the player who saved it expects.
+TEST_F(EndToEndRoad, TheLoginSavedInOneRunIsOfferedByTheNext) {
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({}));
+  EXPECT_TRUE(WaitForLog("[SavedLogins] no saved login in ", kStepLimit)) << "a new folder holds no saved login\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+
+  ASSERT_NO_FATAL_FAILURE(StartClient());
+  ASSERT_TRUE(WaitForLog("[SavedLogins] 1 saved login(s) read from ", kStepLimit))
+      << "the next start found no saved login\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 // The login card's fields as a player uses them, in both shapes of a click:
 // a press held 250 ms whose release the letters follow at once, and a press
 // and release inside one frame. Every click on a field, focused or not,

@@ -130,4 +130,54 @@ TEST_F(EndToEndShop, TalkingToTheSmithOpensTheShopAndAClickedWareLandsInTheInven
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// A press held on the smith is a talk as a quick one is: the hero walks up
+// to him and the shop opens, whether the pointer rested there before the
+// press or came with it, and the hold walks him nowhere else (a held press
+// on the ground walks on to the pointer; one on a figure does not).
+struct HeldPressShape {
+  const char* name;
+  bool pointerComesWithThePress;
+};
+
+class EndToEndShopHeldPress : public EndToEndShop, public ::testing::WithParamInterface<HeldPressShape> {};
+
+TEST_P(EndToEndShopHeldPress, AHeldPressOnTheSmithTalksAndWalksNowhereElse) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  // The demo server's notice box greets the hero: it is closed first, so the press is the world's.
+  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); },
+                                "[UI] Escape taken by INTERFACE_MESSAGEBOX"))
+      << Log();
+  driver_->WaitForNextFrames(4);
+
+  const std::vector<qx::test::ScreenSpot> spots = qx::test::CharactersOnScreen(Log());
+  const qx::test::ScreenSpot* smith = nullptr;
+  for (const qx::test::ScreenSpot& spot : spots)
+    if (spot.key == qx::demo::kSmith.key) smith = &spot;
+  ASSERT_NE(smith, nullptr) << "the smith is not on the window\n" << Log();
+  const int x = windowX_ + smith->x, y = windowY_ + smith->y;
+  const size_t walksBefore = Count("[HERO] walk to ");
+  if (GetParam().pointerComesWithThePress) {
+    driver_->MoveTo(windowX_ + 4, windowY_ + windowHeight_ / 2);
+    driver_->WaitForNextFrames(2);
+    driver_->PressLeftAt(x, y);
+    driver_->WaitForNextFrames(15);
+    driver_->ReleaseLeft();
+  } else {
+    driver_->MoveTo(x, y);
+    driver_->WaitForNextFrames(2);
+    driver_->ClickHeld(x, y);
+  }
+  EXPECT_TRUE(WaitForServerLog("talk to the smith")) << "the held press did not talk\n" << ServerLog() << Log();
+  EXPECT_TRUE(WaitForLog("[SHOP] ware at cell 0 on screen at", kStepLimit)) << "no shop opened\n" << Log();
+  EXPECT_EQ(Count("[HERO] walk to "), walksBefore) << "the held press walked on the ground\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EndToEndShopHeldPress,
+                         ::testing::Values(HeldPressShape{"pointer_resting", false},
+                                           HeldPressShape{"pointer_with_the_press", true}),
+                         [](const ::testing::TestParamInfo<HeldPressShape>& info) { return std::string(info.param.name); });
+
 }  // namespace end_to_end_shop_test

@@ -20,6 +20,7 @@
 #include "answers/GamePacketDispatcher.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "platform/WebPageOpener.h"
+#include "scenes/SavedAccountList.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "scenes/login/LoginWin.h"
@@ -33,6 +34,8 @@
 #include "tools/writers/ConnectServerScript.h"
 #include "tools/writers/LoopbackPeer.h"
 #include "tests/support/RecordingPanelDocuments.h"
+#include "tests/support/TempRegistry.h"
+#include "platform/RegistryStore.h"
 #include "ui/kit/KeyStates.h"
 #include "world/Input.h"
 
@@ -305,6 +308,26 @@ TEST_F(ServerSelectPanelTest, TheLoginViewsEventsReachTheLoginWindowAndItsFlagsF
   PanelFrame();
   EXPECT_FALSE(Value("ShowPass").boolValue);
   EXPECT_FALSE(scenes::GetServerSelectPanelState().profilesOpen);
+}
+
+// The accounts a past run saved are the list the login view offers: the
+// registry holds them when the client starts, and the list opened from the
+// view names each.
+TEST_F(ServerSelectPanelTest, TheLoginViewOffersTheAccountsThePastRunSaved) {
+  test::TempRegistry registry;
+  ASSERT_TRUE(client::platform::GetRegistry().WriteMultiString(scenes::kSavedLoginKey, "Accounts", {"demo"}));
+  scenes::GetSavedAccounts().Reload();
+  PanelFrame();
+  manager().HideWin(&Window(scenes::LoginFlowWindow::kServerSel));
+  manager().ShowWin(&Window(scenes::LoginFlowWindow::kLogin));
+  PanelFrame();
+  documents_.Click(kServerSelectDocument, "login-profiles");
+  PanelFrame();
+  ASSERT_TRUE(Value("ProfilesOpen").boolValue);
+  const std::vector<qxrml::Data>& profiles = Value("Profiles").array;
+  ASSERT_EQ(profiles.size(), 1u);
+  EXPECT_EQ(profiles[0].object.at("Name").string, "demo");
+  scenes::GetSavedAccounts().Clear();
 }
 
 TEST(WebPageOpener, OnlyHttpAndHttpsAddressesWithoutBlanksAreOpenable) {

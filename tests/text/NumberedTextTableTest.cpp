@@ -188,6 +188,8 @@ const RoadTexts kWorldRoadTexts[] = {
     {"the chat commands' words", {688, 753, 908, 909, 1117, 1118, 1136, 1137, 1354, 1356, 1357, 2228, 2243}},
     {"the gestures' keywords", {783, 2041, 2042}},
     {"a shop ware's price in the buy view", {1620}},
+    {"the mixer's refusal of a hero below level 10", {663}},
+    {"a dropped item that finds the bag full", {375}},
 };
 
 TEST_F(NumberedTextLoadTest, TheSampleFolderHoldsEveryTextTheWorldRoadReads) {

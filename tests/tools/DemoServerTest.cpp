@@ -1463,6 +1463,32 @@ TEST_F(DemoWorldTest, TheBossIsAKindOfItsOwnThatTheRabbitHuntsDoNotCount) {
   EXPECT_TRUE(Logged("Monstros do vale 2/3")) << log_;
 }
 
+// Quests are the character's: a kill counts for the hero who made it, and
+// another hero of the same account, on the same connection, starts from his
+// own count; the first hero's count waits for him.
+TEST_F(DemoWorldTest, EachHeroCountsHisOwnKillsForTheValleysQuests) {
+  const auto times = [this](const std::string& line) {
+    size_t n = 0;
+    for (size_t at = log_.find(line + "\n"); at != std::string::npos; at = log_.find(line + "\n", at + 1)) ++n;
+    return n;
+  };
+  Kill(kMonsters[1].key);
+  ASSERT_EQ(times("Monstros do vale 2/3"), 1u) << log_;
+  ASSERT_EQ(times("valley hunt: 2 of 3 monsters killed"), 1u) << log_;
+
+  ASSERT_FALSE(Ask(JoinMapBody("Brynja")).empty());
+  Kill(kMonsters[2].key);
+  EXPECT_EQ(times("Monstros do vale 2/3"), 2u) << "Brynja's first kill is her second of three\n" << log_;
+  EXPECT_EQ(times("valley hunt: 2 of 3 monsters killed"), 2u) << log_;
+  EXPECT_FALSE(Logged("Monstros do vale 3/3")) << "Halvard's kill counted for Brynja\n" << log_;
+
+  ASSERT_FALSE(Ask(JoinMapBody("Halvard")).empty());
+  reader_.Tick(kEntryMs + kRespawnMs);  // the first rabbit is back
+  Kill(kMonsters[1].key);
+  EXPECT_TRUE(Logged("Monstros do vale 3/3")) << "Halvard's count waited for him\n" << log_;
+  EXPECT_TRUE(Logged("valley hunt: 3 of 3 monsters killed")) << log_;
+}
+
 // Each character of the roster enters with his own statistics, free points,
 // life and mana, in the join map and in the statistics frame alike: grown
 // from his class's start by his level, spent the way his class is played.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/UiFonts.h"
+#include "assets/CharacterAttribute.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
@@ -494,6 +495,48 @@ TEST_F(SocialWindowMgrTest, EscapeClosesTheQuestionFirstAndTheFriendWindowOnTheN
     EXPECT_FALSE(system.IsVisible(social::kFriendWindowId)) << "the third Escape closes the friend window";
     EXPECT_EQ(owner.received.size(), 2u) << "each box answered once";
   }
+  CNewUISystem::Destroy();
+}
+
+// A hero below the friends' level gets a friend question all the same: it
+// brings the social system up, but the friend window itself does not open.
+// Once the question is answered nothing of it is left on the screen, so the
+// next Escape is not its own: it goes on to what the player sees (a panel
+// opened after the question), and the empty social system goes down with it.
+TEST_F(SocialWindowMgrTest, EscapeAfterALowLevelHerosQuestionGoesOnToWhatIsShown) {
+  test::TempGameFolder folder;
+  auto* friendWindow = LoadMainSceneWithFriendWindow();
+  ASSERT_NE(friendWindow, nullptr);
+  CNewUISystem& system = *CNewUISystem::GetInstance();
+  assets::CharacterAttribute hero;
+  hero.level = 1;
+  assets::CharacterAttribute* const savedHero = assets::CharacterAttr;
+  assets::CharacterAttr = &hero;
+  OwnerProbe owner;
+  Manager().RegisterTabWindow(&owner);
+  // Escape pressed over what the last frame drew; true when the friend window took it.
+  const auto escape = [&] {
+    Manager().RenderAll();
+    UpdateKeyStates();
+    GetKeyStateTable()[0x1B] = kKeyPress;
+    const bool taken = !friendWindow->UpdateKeyEvent();
+    Manager().Update();
+    owner.DoAction(1);
+    GetKeyStateTable()[0x1B] = kKeyNone;
+    return taken;
+  };
+  system.Show(social::kFriendWindowId);
+  ASSERT_TRUE(system.IsVisible(social::kFriendWindowId));
+  ASSERT_EQ(Manager().FriendWindowId(), 0u) << "the friend window stays shut below its level";
+  const uint32_t question = Manager().AddWindow(kWindowKindQuestion, -1, -1, "Corvo quer ser seu amigo.", owner.GetID(), 0);
+  ASSERT_NE(question, 0u);
+
+  EXPECT_TRUE(escape()) << "the question on top takes the first Escape";
+  EXPECT_EQ(Manager().FindWindow(question), nullptr);
+
+  EXPECT_FALSE(escape()) << "nothing of the social system is shown: the Escape is the next window's";
+  EXPECT_FALSE(system.IsVisible(social::kFriendWindowId)) << "the empty social system is no longer open";
+  assets::CharacterAttr = savedHero;
   CNewUISystem::Destroy();
 }
 

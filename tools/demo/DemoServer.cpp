@@ -274,8 +274,8 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
   partySearch_.ReadHeroCellWith([this] { return world_.HeroCell(); });
   // The quests that count the hero's kills hear of each.
   world_.OnKill([this](uint16_t type, int world) {
-    std::vector<Bytes> counts = questGiver_.CountKill(type, world);
-    for (Bytes& frame : questBook_.CountKill(type, world)) counts.push_back(std::move(frame));
+    std::vector<Bytes> counts = QuestGiver().CountKill(type, world);
+    for (Bytes& frame : QuestBook().CountKill(type, world)) counts.push_back(std::move(frame));
     return counts;
   });
 }
@@ -291,6 +291,12 @@ void DemoRequestReader::KeepHero() {
 std::array<uint64_t, 3> DemoRequestReader::HeroExperience() const {
   return {heroExperience_ + (world_.Kills() - killsAtExperience_) * kKillExperience, experienceBar_[0], experienceBar_[1]};
 }
+
+DemoQuestGiver& DemoRequestReader::QuestGiver() {
+  return questGivers_.try_emplace(heroName_, log_).first->second;
+}
+
+DemoQuestBook& DemoRequestReader::QuestBook() { return questBooks_.try_emplace(heroName_, log_).first->second; }
 
 std::vector<Bytes> DemoRequestReader::Welcome() {
   if (role_ == Role::kConnectServer) return {MakeC1Frame(0x00, {0x01})};
@@ -471,7 +477,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     return {};
   }
   if (DemoQuestBook::Takes(body)) {
-    if (world_.Entered()) return questBook_.Answer(body);
+    if (world_.Entered()) return QuestBook().Answer(body);
     log_("a quest action before the world entry: ignored");
     return {};
   }
@@ -653,7 +659,7 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   // The running quest the HUD's tracker shows.
   for (Bytes& frame : DemoQuestEntryFrames()) answers.push_back(std::move(frame));
   // The quest book: the pinned quest fills the tracker, the valley's monsters carry the quest marker.
-  for (Bytes& frame : questBook_.EntryFrames()) answers.push_back(std::move(frame));
+  for (Bytes& frame : QuestBook().EntryFrames()) answers.push_back(std::move(frame));
   // The jewel bank's contents, for the script windows that show it.
   answers.push_back(jewelBank_.ListFrame());
   // The season pass, for the guide's "Passe" page.
@@ -908,7 +914,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
     return {};
   }
   if (world_.Entered() && world_.QuestElderIn() && DemoQuestElder::Takes(body)) return questElder_.Answer(body);
-  if (world_.Entered() && world_.QuestMasterIn() && DemoQuestBook::TakesTalk(body)) return questBook_.AnswerTalk();
+  if (world_.Entered() && world_.QuestMasterIn() && DemoQuestBook::TakesTalk(body)) return QuestBook().AnswerTalk();
   if (world_.Entered() && world_.TownCrierIn() && DemoTownCrier::TakesTalk(body)) return townCrier_.AnswerTalk();
   if (world_.Entered() && world_.DuelKeeperIn() && !body.empty() && body[0] == kTalkHead &&
       TalkKey(body) == kDemoDuelKeeperKey) {
@@ -916,7 +922,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
     return castleRoad_.OpenDuelRooms();
   }
   if (DemoQuestGiver::Takes(body)) {
-    if (world_.Entered()) return questGiver_.Answer(body);
+    if (world_.Entered()) return QuestGiver().Answer(body);
     log_("a quest request before the world entry: ignored");
     return {};
   }

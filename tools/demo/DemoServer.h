@@ -352,9 +352,13 @@ class DemoRequestReader {
   DemoMixExpansion mixExpansion_{itemMoves_, log_};
   // The announced item, the mount in use and the toggle-ride answer.
   DemoCustomFeatures customFeatures_{log_};
-  DemoQuestGiver questGiver_{log_};
+  // The quests are the character's: each hero of the connection keeps his
+  // own quest giver's hunt and quest book, made at his first need of them.
+  std::map<std::string, DemoQuestGiver> questGivers_;
   DemoQuestElder questElder_{log_};
-  DemoQuestBook questBook_{log_};
+  std::map<std::string, DemoQuestBook> questBooks_;
+  DemoQuestGiver& QuestGiver();
+  DemoQuestBook& QuestBook();
   DemoTownCrier townCrier_{log_, [this](uint32_t amount) {
     uint64_t money = itemMoves_.Money();
     std::optional<Bytes> answer = world_.Pay(amount, money);

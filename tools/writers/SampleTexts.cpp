@@ -381,6 +381,8 @@ std::vector<TextTableRecord> SampleWorldRoadTexts() {
       // The helper's buttons beside the position bar.
       {3561, "Configurar ajudante", {}}, {3562, "Iniciar ajudante", {}}, {3563, "Parar ajudante", {}},
       // The tips of the inventory's, the trade's and the personal shop's buttons, the market's move caption.
+      // A pick-up refused for want of room in the bag.
+      {375, "O inventário está cheio.", {}},
       {225, "Fechar", {}}, {1125, "Abrir loja pessoal", {}}, {227, "Dinheiro", {}},
       {1107, "Abrir a loja", {}}, {1108, "Fechar a loja", {}}, {3016, "Mover", {}},
       // The inventory's shop button once the personal shop is open, and the
@@ -568,6 +570,8 @@ std::vector<TextTableRecord> SampleMixTexts() {
       {596, "Zen insuficiente.", {}}, {580, "Nenhuma receita para %s.", {}}, {581, "Sem espaço no inventário.", {}},
       {539, "Deseja misturar?", {}}, {2347, "Requer nível %d para %s.", {}}, {594, "A mistura falhou.", {}},
       {595, "Mistura bem-sucedida!", {}},
+      // The mixer's answer to a hero below the level he serves (the level filled in).
+      {663, "O Alquimista só atende a partir do nível %d.", {}},
       // The mix expansion: the cost label, the material heading and the box's count.
       {1372, "Custo", {}}, {2809, "Materiais:", {}}, {69, "Itens na caixa: %d", {}},
       // The chaos mix menu: title, lines (some with the hero's name) and the three mixes.

@@ -133,6 +133,13 @@ bool CNewUIFriendWindow::UpdateKeyEvent() {
     GetKeyStateTable()[client::platform::VK_ESCAPE] = kKeyNone;
     return false;
   }
+  // Open with nothing on the screen (a question to a hero below the friends'
+  // level brought it up, and the friend window itself never opened): the
+  // Escape belongs to what the player sees, and the empty window goes quietly.
+  if (CUIWindowMgr* windows = CUIWindowMgr::GetInstance(); windows != nullptr && !windows->ShowsAnyWindow()) {
+    system->Hide(kFriendWindowId);
+    return true;
+  }
   system->Hide(kFriendWindowId);
   audio::PlaySoundEffect(kWindowSound);
   return false;
