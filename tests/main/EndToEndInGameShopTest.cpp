@@ -536,7 +536,8 @@ TEST_F(EndToEndInGameShop, TheHtmlFaceShowsTheShopAndItsCloseReachesTheServer) {
 
 // At 1024 x 768 the preview's tooltip stands beside the preview, over the
 // middle of the screen, where the purchase's result box opens: the box the
-// player must answer lies over the tooltip, its right edge and its OK whole.
+// player must answer lies over the tooltip, its right edge whole down the
+// rows where the tooltip's box reaches under it.
 TEST_F(EndToEndInGameShop, ThePurchasesResultBoxLiesOverThePreviewTooltipInALargeWindow) {
   ASSERT_NE(shopPort_, 0);
   const auto portOnly = prepareFolder_;
@@ -604,6 +605,7 @@ TEST_F(EndToEndInGameShop, ThePurchasesResultBoxLiesOverThePreviewTooltipInALarg
   EXPECT_GT(tooltipBeside, rows / 2) << "the tooltip does not reach the box here: the case shows nothing";
   EXPECT_GE(edged, rows * 9 / 10) << "the box's right edge is hidden in " << rows - edged << " of " << rows
                                   << " rows (box at " << rx << "," << ry << " size " << rw << "," << rh << ")";
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
 }  // namespace end_to_end_in_game_shop_test
