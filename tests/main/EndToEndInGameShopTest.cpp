@@ -534,11 +534,11 @@ TEST_F(EndToEndInGameShop, TheHtmlFaceShowsTheShopAndItsCloseReachesTheServer) {
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
-// At 1024 x 768 the preview's tooltip stands beside the preview, over the
-// middle of the screen, where the purchase's result box opens: the box the
-// player must answer lies over the tooltip, its right edge whole down the
-// rows where the tooltip's box reaches under it.
-TEST_F(EndToEndInGameShop, ThePurchasesResultBoxLiesOverThePreviewTooltipInALargeWindow) {
+// At 1024 x 768 (800 x 600 units) the preview's tooltip stands beside the
+// preview as it does at 800 x 600, clear of the middle of the screen where
+// the purchase's result box opens: the box the player must answer shows
+// whole, its right edge down every row, and no tooltip reaches under it.
+TEST_F(EndToEndInGameShop, ThePurchasesResultBoxStandsClearOfThePreviewTooltipInALargeWindow) {
   ASSERT_NE(shopPort_, 0);
   const auto portOnly = prepareFolder_;
   prepareFolder_ = [portOnly](qx::test::TempGameFolder& folder) {
@@ -585,7 +585,7 @@ TEST_F(EndToEndInGameShop, ThePurchasesResultBoxLiesOverThePreviewTooltipInALarg
     return true;
   }));
   // Row by row down the box's middle: its light right edge within a few
-  // pixels of where it ends, and the tooltip's near-black box just beyond.
+  // pixels of where it ends, and no near-black tooltip box just beyond.
   const auto at = [&](int x, int y) {
     const size_t i = (static_cast<size_t>(windowY_ + y) * static_cast<size_t>(bought.width) +
                       static_cast<size_t>(windowX_ + x)) * 4;
@@ -602,7 +602,8 @@ TEST_F(EndToEndInGameShop, ThePurchasesResultBoxLiesOverThePreviewTooltipInALarg
     const std::array<int, 3> beyond = at(rx + rw + 4, y);
     tooltipBeside += std::max({beyond[0], beyond[1], beyond[2]}) < 16;
   }
-  EXPECT_GT(tooltipBeside, rows / 2) << "the tooltip does not reach the box here: the case shows nothing";
+  EXPECT_EQ(tooltipBeside, 0) << "the tooltip reaches under the box in " << tooltipBeside << " of " << rows << " rows";
+  EXPECT_EQ(qx::test::TextAfterLast(Log(), "[InGameShop] preview tooltip ").substr(0, 6), "shown:") << Log();
   EXPECT_GE(edged, rows * 9 / 10) << "the box's right edge is hidden in " << rows - edged << " of " << rows
                                   << " rows (box at " << rx << "," << ry << " size " << rw << "," << rh << ")";
   ASSERT_NO_FATAL_FAILURE(CloseClient());
