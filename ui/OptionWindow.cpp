@@ -29,6 +29,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
+#include "ui/kit/UI3DRenderMng.h"
 #include "ui/overhead/NameSelection.h"
 
 namespace qx::ui {
@@ -336,9 +337,20 @@ bool CNewUIOptionWindow::CheckBoxPlace(const std::string& name, int& x, int& y) 
 
 void CNewUIOptionWindow::ApplyDisplayChange(bool fontReload, bool windowModeChanged) {
   if (fontReload) client::UiFontForceReload = true;
-  client::ClientWindowContext& context = client::GetClientWindowContext();
-  context.ApplyResolution(context.SelectedResolutionIndex(), !windowModeChanged);
+  ApplyResolutionAndRescale(client::GetClientWindowContext().SelectedResolutionIndex(), !windowModeChanged);
+}
+
+void CNewUIOptionWindow::ApplyResolutionAndRescale(int index, bool skipPlacement) {
+  // The windows re-anchor from the size they were placed for, so it is read before the change.
+  const double oldWidth = client::GetScreenWidth();
+  const double oldHeight = client::GetScreenHeight();
+  client::GetClientWindowContext().ApplyResolution(index, skipPlacement);
   SetPos();
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  if (system == nullptr) return;
+  system->Rescale(oldWidth, oldHeight);
+  if (CNewUI3DRenderMng* items = system->Get3DRenderMng())
+    items->SetScreenSize(static_cast<int>(client::WindowPixelWidth), static_cast<int>(client::WindowPixelHeight));
 }
 
 void CNewUIOptionWindow::SetWindowMode(int mode) {
@@ -367,8 +379,7 @@ void CNewUIOptionWindow::WriteResolution() {
                                          static_cast<uint32_t>(index)))
     return;
   client::g_Preferences.Resolution = index;
-  context.ApplyResolution(index, false);
-  SetPos();
+  ApplyResolutionAndRescale(index, false);
   ClientLogWrite("> Resolution %d.\r\n", index);
 }
 

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -530,6 +531,81 @@ TEST_F(EndToEndInGameShop, TheHtmlFaceShowsTheShopAndItsCloseReachesTheServer) {
   }
   ASSERT_EQ(ServerLogCount("in-game shop close request"), 1u) << ServerLog() << "\n" << Log();
   EXPECT_EQ(Count("[CASHRML] CashShop panel opened"), 1u) << "the document stays open for the next time";
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// At 1024 x 768 (800 x 600 units) the preview's tooltip stands beside the
+// preview as it does at 800 x 600, clear of the middle of the screen where
+// the purchase's result box opens: the box the player must answer shows
+// whole, its right edge down every row, and no tooltip reaches under it.
+TEST_F(EndToEndInGameShop, ThePurchasesResultBoxStandsClearOfThePreviewTooltipInALargeWindow) {
+  ASSERT_NE(shopPort_, 0);
+  const auto portOnly = prepareFolder_;
+  prepareFolder_ = [portOnly](qx::test::TempGameFolder& folder) {
+    portOnly(folder);
+    // The sample's resolution 0 is 1024 x 768.
+    folder.WriteText("registry.ini", "[Config]\r\nResolution=dword:0\r\n");
+  };
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(
+      WalkIntoTheWorld(hero, world, {"--shop-port", std::to_string(shopPort_), "--log-file", ServerLogPath()}));
+  ASSERT_EQ(windowWidth_, 1024);
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(PressShopKeyUntilLoaded());
+  ASSERT_TRUE(WaitForLog("[InGameShop] shop shown at", kStepLimit)) << Log();
+  EXPECT_TRUE(WaitForServerLog("in-game shop storage request: page 1 of S")) << ServerLog();
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  ASSERT_NO_FATAL_FAILURE(RectOf("[InGameShop] shop shown at", sx, sy, sw, sh));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-large-1-window", WindowShownAt(sx, sy, sw, sh)));
+  const double unit = static_cast<double>(sw) / 640.0;
+  const char kDialog[] = "[InGameShop] buy dialog for package 1001, price option 0";
+  for (int attempt = 0; attempt < 3 && Count(kDialog) == 0; ++attempt) {
+    driver_->Click(windowX_ + sx + static_cast<int>((278 + 73) * unit), windowY_ + sy + static_cast<int>((322 + 13) * unit));
+    WaitForLog(kDialog, kPressAnswerLimit);
+  }
+  ASSERT_GT(Count(kDialog), 0u) << Log();
+  int bx = 0, by = 0, bw = 0, bh = 0;
+  ASSERT_NO_FATAL_FAILURE(RectOf("[InGameShop] buy confirmation's Comprar at", bx, by, bw, bh));
+  const char kSent[] = "[InGameShop] buy request sent for package 1001";
+  for (int attempt = 0; attempt < 3 && Count(kSent) == 0; ++attempt) {
+    ClickCentre(bx, by, bw, bh);
+    WaitForLog(kSent, kPressAnswerLimit);
+  }
+  ASSERT_GT(Count(kSent), 0u) << Log();
+  ASSERT_TRUE(WaitForLog("[InGameShop] result box \"Compra conclu", kStepLimit)) << Log();
+  int rx = 0, ry = 0, rw = 0, rh = 0;
+  ASSERT_NO_FATAL_FAILURE(RectOf("[InGameShop] result box \"Compra conclu", rx, ry, rw, rh));
+  driver_->MoveTo(windowX_ + sx + static_cast<int>(300 * unit), windowY_ + sy + static_cast<int>(150 * unit));
+  qx::test::ScreenPicture bought;
+  const auto boxShown = WindowShownAt(rx, ry, rw, rh);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-large-2-bought", [&](const qx::test::ScreenPicture& p) {
+    if (!boxShown(p)) return false;
+    bought = p;
+    return true;
+  }));
+  // Row by row down the box's middle: its light right edge within a few
+  // pixels of where it ends, and no near-black tooltip box just beyond.
+  const auto at = [&](int x, int y) {
+    const size_t i = (static_cast<size_t>(windowY_ + y) * static_cast<size_t>(bought.width) +
+                      static_cast<size_t>(windowX_ + x)) * 4;
+    return std::array<int, 3>{bought.rgba[i], bought.rgba[i + 1], bought.rgba[i + 2]};
+  };
+  int rows = 0, edged = 0, tooltipBeside = 0;
+  for (int y = ry + 12; y < ry + rh - 12; ++y, ++rows) {
+    bool edge = false;
+    for (int x = rx + rw - 5; x <= rx + rw + 1; ++x) {
+      const std::array<int, 3> p = at(x, y);
+      edge = edge || (p[0] > 50 && p[0] < 110 && std::abs(p[0] - p[1]) < 12 && p[2] >= p[0]);
+    }
+    edged += edge;
+    const std::array<int, 3> beyond = at(rx + rw + 4, y);
+    tooltipBeside += std::max({beyond[0], beyond[1], beyond[2]}) < 16;
+  }
+  EXPECT_EQ(tooltipBeside, 0) << "the tooltip reaches under the box in " << tooltipBeside << " of " << rows << " rows";
+  EXPECT_EQ(qx::test::TextAfterLast(Log(), "[InGameShop] preview tooltip ").substr(0, 6), "shown:") << Log();
+  EXPECT_GE(edged, rows * 9 / 10) << "the box's right edge is hidden in " << rows - edged << " of " << rows
+                                  << " rows (box at " << rx << "," << ry << " size " << rw << "," << rh << ")";
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -134,6 +134,42 @@ TEST_F(HudPixelsTest, HalfLifeFillsTheLowerHalfOfTheOrbAndTintsTheRest) {
   }
 }
 
+// A bright world behind the HUD at low life: the orb's empty part is its
+// texture tinted at alpha 153, so the world shows through it dimmed to 40 %
+// under the tint, never at full strength; the fill at the bottom hides it.
+TEST_F(HudPixelsTest, ABrightWorldShowsOnlyDimmedThroughALowLifeOrbsEmptyPart) {
+  ASSERT_NO_FATAL_FAILURE(OpenContext());
+  SetOrbs(10);
+  const std::array<float, 3> behind = {1.0f, 0.0f, 1.0f};
+  const std::vector<uint8_t> frameBytes = RenderHud(behind);
+
+  const HudMetrics& m = CurrentHudMetrics();
+  const float d = 158 * m.scale;
+  const int lifeX = static_cast<int>(m.ArtX(204.5f));
+  const int centreY = static_cast<int>(m.ArtY(90.5f));
+  const int tint[3] = {62, 60, 70};
+  Rgb dimmed{};
+  for (size_t c = 0; c < 3; ++c)
+    dimmed[c] = static_cast<int>(test::kHudLifeColor[c] * tint[c] / 255.0 * 0.6 + 255 * behind[c] * 0.4 + 0.5);
+  const Rgb red = {test::kHudLifeColor[0], test::kHudLifeColor[1], test::kHudLifeColor[2]};
+  struct Probe {
+    const char* what;
+    int x, y;
+    Rgb color;
+  };
+  const Probe probes[] = {
+      {"the empty part near the orb's top", lifeX, centreY - static_cast<int>(d * 0.3f), dimmed},
+      {"the empty part above the fill", lifeX, centreY + static_cast<int>(d * 0.2f), dimmed},
+      {"the fill at the bottom", lifeX, centreY + static_cast<int>(d * 0.46f), red},
+  };
+  for (const Probe& p : probes) {
+    const Rgb got = PixelAt(frameBytes, p.x, p.y);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(got[static_cast<size_t>(c)], p.color[static_cast<size_t>(c)], 6)
+          << p.what << " at (" << p.x << ", " << p.y << ") channel " << c;
+  }
+}
+
 // A bright world behind the HUD: inside every empty slot the frame shows the slot's
 // own dark well, not the world.
 TEST_F(HudPixelsTest, EmptySlotsHideTheWorldBehindThem) {

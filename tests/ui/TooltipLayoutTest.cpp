@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientWindowContext.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/ItemTooltipJsonFixture.h"
 #include "tests/ui/WindowTestSupport.h"
@@ -293,6 +294,46 @@ TEST_F(TooltipDrawTest, AWindowDrawnAsATooltipStandsWhereItsBoxIs) {
   EXPECT_FLOAT_EQ(body->top, 92);
   EXPECT_FLOAT_EQ(body->bottom, 123);
   UnregisterUIWindow(&window);
+}
+
+// The boxes are laid out in window pixels and kept inside the window's
+// pixels: in a 1024 x 768 window (800 x 600 units at a scale of 1.28) a
+// tooltip in the middle stays centred on its anchor, and one near an edge
+// ends at the window's edge, not at the edge of the 800-unit screen.
+TEST_F(TooltipDrawTest, ATooltipInAScaledWindowKeepsInsideTheWindowsPixels) {
+  const float savedScale[2] = {client::UiScaleX, client::UiScaleY};
+  client::UiMetrics units;
+  units.width = 800;
+  units.height = 600;
+  client::RegisterUiMetrics(&units);
+  client::UiScaleX = client::UiScaleY = 1.28f;
+  // 29 characters of 8 pixels and the box's margin of 12: 244 pixels wide;
+  // one line of 12 at 1.1 and 4 more: 17 high.
+  const std::string line = "Forjada pelo ferreiro do vale";
+  struct Case {
+    const char* name;
+    int x, y;           // the anchor, UI units
+    int left, top;      // the box, window pixels
+  } cases[] = {
+      {"in the middle: centred on the anchor", 607, 110, static_cast<int>(607 * 1.28f - 122.0f),
+       static_cast<int>(110 * 1.28f)},
+      {"near the right edge: ends a pixel before the window's", 780, 110, 1024 - 244 - 1,
+       static_cast<int>(110 * 1.28f)},
+      {"near the bottom: ends 58 units above the window's", 300, 560, static_cast<int>(300 * 1.28f - 122.0f),
+       static_cast<int>(768 - 58 * 1.28f) - 17},
+  };
+  for (const Case& c : cases) {
+    TooltipLines().Set(0, line, 0, false);
+    text.calls.clear();
+    DrawTooltipText(c.x, c.y, TooltipLines().Lines(1), 1);
+    ASSERT_EQ(text.calls.size(), 1u) << c.name;
+    // The text stands at the box's left edge and top, in UI units.
+    EXPECT_EQ(text.calls[0].x, static_cast<int>(c.left / 1.28f)) << c.name;
+    EXPECT_EQ(text.calls[0].y, static_cast<int>(c.top / 1.28f)) << c.name;
+  }
+  client::UiScaleX = savedScale[0];
+  client::UiScaleY = savedScale[1];
+  client::UnregisterUiMetrics(&units);
 }
 
 TEST_F(TooltipDrawTest, ATooltipPopsInOnceUntilItIsAbsent) {

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "audio/AudioService.h"
+#include "graphics/VirtualScreen.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/TextRowWrap.h"
@@ -109,6 +111,12 @@ bool ShowShopCommonDialog(const std::string& title, const std::string& message) 
   CMsgBoxIGSCommon* box = nullptr;
   if (!CreateMessageBox(layout, &box) || box == nullptr) return false;
   box->SetText(title, message);
+  // Where the box stands, in window pixels (the end-to-end runs look at it).
+  ClientLogWrite("[InGameShop] result box \"%s\" at %d,%d size %d,%d\r\n", title.c_str(),
+                 static_cast<int>(client::graphics::ScaleToWindowX(static_cast<float>(box->X()))),
+                 static_cast<int>(client::graphics::ScaleToWindowY(static_cast<float>(box->Y()))),
+                 static_cast<int>(client::graphics::ScaleToWindowX(static_cast<float>(box->Width()))),
+                 static_cast<int>(client::graphics::ScaleToWindowY(static_cast<float>(box->Height()))));
   return true;
 }
 

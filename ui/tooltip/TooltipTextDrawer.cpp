@@ -316,8 +316,9 @@ void DrawTooltipBoxes(const TooltipTextRequest& request, const std::vector<Toolt
   input.placement = request.placement;
   input.scaleX = scaleX;
   input.scaleY = scaleY;
-  input.screenWidth = client::GetScreenWidth();
-  input.screenHeight = client::GetScreenHeight();
+  // The layout is in window pixels: the UI units' screen is smaller than the window at a scale above 1.
+  input.screenWidth = static_cast<float>(client::WindowPixelWidth);
+  input.screenHeight = static_cast<float>(client::WindowPixelHeight);
   input.spacing = masterTree ? kMasterTreeLineSpacing : kLineSpacing;
   const world::ITEM_ATTRIBUTE* modelAttribute = TooltipModelAttribute(request);
   if (modelAttribute != nullptr)
