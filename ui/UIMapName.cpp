@@ -16,6 +16,7 @@
 #include "ui/MapNameImages.h"
 #include "ui/WorldOverlayPlaces.h"
 #include "ui/WindowSystemNeighbours.h"
+#include "ui/hud/QuestTracker.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/overhead/OverheadNeighbours.h"
@@ -162,27 +163,31 @@ void CUIMapName::Render() {
   // The band stays as it is drawn: a window shown over it stays whole, the
   // banner shows beside it; so does what the hero says in his box over his
   // head and his name plate, drawn before it (he may speak in the first
-  // seconds in a world).
+  // seconds in a world), and the quest tracker.
   text::LayoutRect band;
   if (!BandAt(now, band)) {
     state_ = 0;
     return;
   }
   const float sy = KitScaleY() > 0.0f ? KitScaleY() : 1.0f;
-  std::vector<KeptClearArea> heroWords;
+  std::vector<KeptClearArea> keptClear;
   float wordsLeft = 0, wordsTop = 0, wordsRight = 0, wordsBottom = 0;
   if (HeroWordsArea(wordsLeft, wordsTop, wordsRight, wordsBottom)) {
     const float sx = KitScaleX() > 0.0f ? KitScaleX() : 1.0f;
     const int x0 = static_cast<int>(std::floor(wordsLeft / sx)), y0 = static_cast<int>(std::floor(wordsTop / sy));
     const int x1 = static_cast<int>(std::ceil(wordsRight / sx)), y1 = static_cast<int>(std::ceil(wordsBottom / sy));
-    heroWords.push_back({"the hero's words", {x0, y0, x1 - x0, y1 - y0}});
+    keptClear.push_back({"the hero's words", {x0, y0, x1 - x0, y1 - y0}});
   }
+  // The quest tracker is the HUD's, drawn after the banner over its see-through
+  // back: the band stops at its edge as at a window's, from where it drew last.
+  text::LayoutRect tracker;
+  if (hud::QuestTrackerShownArea(tracker)) keptClear.push_back({"the quest tracker", tracker});
   if (DrawsText()) {
     const MapNameTextCurves curves = MapNameTextCurvesAt(now - startTick_);
     const std::string name = world::GetMapManager().GetWorldName();
-    DrawClearOfWindows("map name banner", band, [&] { RenderTextBanner(name, curves); }, heroWords);
+    DrawClearOfWindows("map name banner", band, [&] { RenderTextBanner(name, curves); }, keptClear);
   } else {
-    DrawClearOfWindows("map name banner", band, [&] { RenderImageBanner(); }, heroWords);
+    DrawClearOfWindows("map name banner", band, [&] { RenderImageBanner(); }, keptClear);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -19,12 +20,18 @@
 #include "ui/character/CharacterInfoWindow.h"
 #include "ui/hud/MacroMainWindow.h"
 #include "ui/hud/HudMetrics.h"
+#include "ui/UIWindowPlacement.h"
+#include "ui/social/PartyInfoWindow.h"
 
 namespace qx::test {
 namespace right_side_windows_pixels_test {
 
 int Distance(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, size_t i) {
   return std::max({std::abs(a[i] - b[i]), std::abs(a[i + 1] - b[i + 1]), std::abs(a[i + 2] - b[i + 2])});
+}
+// How far the pixel at p lies from the colour c, the largest channel difference.
+int Apart(const uint8_t* p, const std::array<int, 3>& c) {
+  return std::max({std::abs(p[0] - c[0]), std::abs(p[1] - c[1]), std::abs(p[2] - c[2])});
 }
 
 // The two window sizes: the whole window is the world's view at 800 x 600;
@@ -144,6 +151,62 @@ TEST_F(RightSideWindowsPixelsTest, UnderTheHelpersWindowTheWorldShowsAllAcrossOr
       EXPECT_GT(underLeft, 1u) << "no world under the helper's left half";
       EXPECT_GT(underRight, 1u) << "no world under the helper's right half";
     }
+  }
+}
+
+// The party window's face stands over the standard window frame, drawn from
+// the sample's pictures: its side borders and its lower band are the frame's
+// one dark colour, the top piece's under the title, not a lighter rim and a
+// strip of another colour round the face; and at 1024 x 768, where no world
+// lies behind the window, nothing of the bare strip shows between the frame's
+// pieces (the back's foot meets the lower band, the band's sides the borders).
+TEST_F(RightSideWindowsPixelsTest, ThePartyWindowsFrameIsOneDarkFrameWithNoGapBetweenItsPieces) {
+  for (const ScreenSize& size : kSizes) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    ASSERT_NO_FATAL_FAILURE(OpenAt(size, ui::social::kPartyWindowId));
+    ui::social::CNewUIPartyInfoWindow* party = ui::social::GetPartyInfoWindow();
+    ASSERT_NE(party, nullptr);
+    const ui::UIWindowPlacement* placed = ui::FindUIWindowPlacement(party);
+    ASSERT_NE(placed, nullptr);
+    ASSERT_TRUE(ui::CNewUISystem::GetInstance()->IsVisible(ui::social::kPartyWindowId));
+    const std::vector<uint8_t> frame = rig->DrawnFrame();
+    rig->SaveShot(frame, ("party_window_" + std::to_string(w) + ".png").c_str());
+    // The pixel of the window's unit (ux, uy), where its placement's offset puts the window.
+    const float wx = static_cast<float>(party->X()) + placed->offsetX;
+    const float wy = static_cast<float>(party->Y()) + placed->offsetY;
+    const auto at = [&](float ux, float uy) {
+      const int x = static_cast<int>((wx + ux) * sx);
+      const int y = static_cast<int>((wy + uy) * sy);
+      const size_t i = PixelAt(std::clamp(x, 0, w - 1), std::clamp(y, 0, h - 1));
+      return std::array<int, 3>{frame[i], frame[i + 1], frame[i + 2]};
+    };
+    // The top piece right of the tabs, between the title and the tabs.
+    const std::array<int, 3> top = at(184, 27);
+    ASSERT_LT(top[0] + top[1] + top[2], 3 * 80) << "the top piece is dark";
+    struct Spot {
+      const char* what;
+      float ux, uy;
+    };
+    for (const Spot& spot : {Spot{"the left border", 2.5f, 300}, Spot{"the right border", 187, 300},
+                             Spot{"the left side beside the lower band", 2.5f, 405},
+                             Spot{"the right side beside the lower band", 187, 405},
+                             Spot{"the lower band", 95, 424}}) {
+      const std::array<int, 3> got = at(spot.ux, spot.uy);
+      const uint8_t drawn[3] = {static_cast<uint8_t>(got[0]), static_cast<uint8_t>(got[1]), static_cast<uint8_t>(got[2])};
+      EXPECT_LT(Apart(drawn, top), 30) << spot.what << " " << got[0] << "," << got[1] << "," << got[2]
+                                       << " against the top's " << top[0] << "," << top[1] << "," << top[2];
+    }
+    if (!size.narrowed) continue;
+    // The bare strip under the window, above the HUD, and the frame's lower
+    // part (the back's foot, the band and the sides beside it) over it.
+    const std::array<int, 3> bare = at(95, 429 + 20);
+    int holes = 0, firstX = -1, firstY = -1;
+    const int left = static_cast<int>(wx * sx), right = static_cast<int>((wx + 190) * sx) - 1;
+    for (int y = static_cast<int>((wy + 370) * sy); y < static_cast<int>((wy + 429) * sy) - 1; ++y)
+      for (int x = left + 1; x < right; ++x)
+        if (Apart(&frame[PixelAt(x, y)], bare) <= 3 && holes++ == 0) firstX = x, firstY = y;
+    EXPECT_EQ(holes, 0) << "pixels of the frame's foot show the bare strip behind the window, the first at " << firstX
+                        << ", " << firstY;
   }
 }
 

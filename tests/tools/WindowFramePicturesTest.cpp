@@ -1,8 +1,9 @@
 // The classic window frame's lower edge of the sample folder, laid where the
 // 190 x 429 windows draw it (at y + 384, 45 units high): the rows and buttons
 // that reach into it (the duel room list's fourth "Assistir" button, 23 units
-// from y + 370) lie over the window's back, clear of the piece, and the band
-// under them closes the frame.
+// from y + 370) lie over the window's back, clear of the piece, the band
+// under them closes the frame from the back's foot on, and the piece's sides
+// are as wide as the side borders' rims above them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,16 +30,17 @@ TEST(WindowFramePictures, TheLowerEdgeLeavesTheLastButtonOnTheBackAndClosesTheFr
   for (int y = 0; y < 370 + 23 - 384; ++y)
     for (int x = 68; x < 68 + 53; ++x) overButton += alpha(x, y) != 0 ? 1 : 0;
   EXPECT_EQ(overButton, 0) << "the frame's lower edge covers " << overButton << " units of the last button";
-  // The back (186 x 392 from y + 28) ends at y + 420; the band under it is opaque across the window.
+  // The back (186 x 391 from y + 28) ends at y + 419; the band under it is opaque across the window.
   int gaps = 0;
-  for (int y = 420 - 384; y < 45; ++y)
+  for (int y = 419 - 384; y < 45; ++y)
     for (int x = 0; x < 190; ++x) gaps += alpha(x, y) == 0 ? 1 : 0;
   EXPECT_EQ(gaps, 0) << "the frame's bottom band has " << gaps << " clear units";
-  // The sides' edges run down to the band.
-  for (int y = 0; y < 45; ++y) {
-    EXPECT_NE(alpha(0, y), 0) << "left edge, row " << y;
-    EXPECT_NE(alpha(189, y), 0) << "right edge, row " << y;
-  }
+  // The sides run down to the band, four columns wide as the side borders' rims.
+  for (int y = 0; y < 45; ++y)
+    for (int x = 0; x < 4; ++x) {
+      EXPECT_NE(alpha(x, y), 0) << "left side, column " << x << ", row " << y;
+      EXPECT_NE(alpha(189 - x, y), 0) << "right side, column " << 189 - x << ", row " << y;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "assets/GlobalBitmap.h"
 #include "platform/ClientLogFile.h"
@@ -23,6 +24,7 @@
 #include "tools/writers/MapNameImageWriter.h"
 #include "ui/MapNameImages.h"
 #include "ui/WorldOverlayPlaces.h"
+#include "ui/hud/QuestTracker.h"
 #include "ui/overhead/OverheadNeighbours.h"
 #include "world/maps/MapManager.h"
 
@@ -374,6 +376,69 @@ TEST_F(UIMapNameTest, TheTextBannerShowsBesideWhatTheHeroSaysLeavingItWhole) {
     }
     EXPECT_GE(count, 2u) << "the banner shows on both sides of his words";
     EXPECT_EQ(glyphs_.draws.size(), count) << "the banner is drawn once in each part beside his words";
+  }
+}
+
+// The quest tracker at the right edge is interface: the HUD draws it after
+// the banner, and its see-through back lies over the band's right end. The
+// banner keeps clear of its rows and tab as last drawn, as of a window, so
+// the band and its golden lines stop at the tracker's edge and never run
+// under it; a tracker that drew nothing leaves the banner whole.
+TEST_F(UIMapNameTest, TheTextBannerKeepsClearOfTheQuestTrackerAsOfAWindow) {
+  const struct {
+    const char* name;
+    bool shown;
+  } cases[] = {{"no tracker drawn", false}, {"the tracker's rows beside the name", true}};
+  // The look-6 HUD, the one that draws the tracker.
+  const auto savedFeatures = client::GetClientCustomData().FeatureBlock();
+  auto block = savedFeatures;
+  block[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
+  client::GetClientCustomData().SetFeatureBlock(block);
+  struct PutBack {
+    const decltype(savedFeatures)& features;
+    ~PutBack() { client::GetClientCustomData().SetFeatureBlock(features); }
+  } putBack{savedFeatures};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    hud::ResetQuestTracker();
+    hud::QuestTrackerState& tracker = hud::GetQuestTrackerState();
+    const float left = hud::GetQuestTrackerX(), top = hud::QuestTrackerTop();
+    // The rows as the last frame drew them, down across the band (127 to 181).
+    tracker.headerShown = c.shown;
+    tracker.drawnBottom = top + 160;
+    const text::LayoutRect rows{static_cast<int>(left), static_cast<int>(top), static_cast<int>(hud::kQuestTrackerWidth),
+                                static_cast<int>(158)};
+    ASSERT_LT(rows.y, 181) << "the tracker starts above the band's foot";
+    CUIMapName banner;
+    banner.Reset();
+    Enter(banner, kValleyWorld);
+    clock_.tickCount += 700;
+    glyphs_.draws.clear();
+    const size_t logged = folder_.ReadText("QxError.log").size();
+    banner.Render();
+    hud::ResetQuestTracker();
+    const std::string log = folder_.ReadText("QxError.log").substr(logged);
+    if (!c.shown) {
+      EXPECT_EQ(glyphs_.draws.size(), 1u) << "the banner is drawn once, whole";
+      EXPECT_EQ(log.find("map name banner kept clear"), std::string::npos) << log;
+      continue;
+    }
+    const std::string kept = "map name banner kept clear of the quest tracker at ";
+    const size_t at = log.find(kept);
+    ASSERT_NE(at, std::string::npos) << "the banner ran under the tracker\n" << log;
+    std::string parts = log.substr(log.find(": drawn at ", at) + 11);
+    parts = parts.substr(0, parts.find('\r'));
+    size_t count = 0;
+    for (size_t from = 0; from < parts.size(); ++count) {
+      int x = 0, y = 0, w = 0, h = 0;
+      ASSERT_EQ(std::sscanf(parts.c_str() + from, "%d,%d %dx%d", &x, &y, &w, &h), 4) << parts;
+      EXPECT_FALSE(x < rows.x + rows.width && rows.x < x + w && y < rows.y + rows.height && rows.y < y + h)
+          << "the part " << x << "," << y << " " << w << "x" << h << " runs under the tracker";
+      const size_t next = parts.find("; ", from);
+      from = next == std::string::npos ? parts.size() : next + 2;
+    }
+    EXPECT_GE(count, 1u) << "the banner still shows left of the tracker";
+    EXPECT_EQ(glyphs_.draws.size(), count) << "the name is drawn once in each part beside the tracker";
   }
 }
 

@@ -11,8 +11,12 @@ namespace qx::test {
 
 namespace {
 
-// The top of a window's frame, where its title stands: a dark plum.
+// The window's frame, its top where the title stands, its side borders and its
+// lower band: one dark plum round the window's back.
 constexpr int kWindowTopRgb = 0x2A1C26;
+// The columns each side border keeps at the window's outer side; the lower
+// band's sides keep as many over its clear rows, so they run on down to it.
+constexpr int kWindowRimColumns = 4;
 // The message box's body: its top piece, the rows down its middle and its
 // bottom piece in one fill, so they read as one box.
 constexpr int kMsgBoxBodyRgb = 0x563C63;
@@ -28,11 +32,12 @@ const std::vector<KitPictureFile>& KitPictureFiles() {
       {"Data/Interface/newui_item_back01.OZT", 190, 64, false, 1, 0, 0, 0, kWindowTopRgb},
       {"Data/Interface/newui_item_back04.OZT", 190, 64, false, 1, 0, 0, 0, kWindowTopRgb},
       // The side borders: an edge of four texels on the window's outer side.
-      {"Data/Interface/newui_item_back02-L.OZT", 21, 320, false, 1, 0, 0, 0, -1, 4, 0},
-      {"Data/Interface/newui_item_back02-R.OZT", 21, 320, false, 1, 0, 0, 0, -1, 0, 4},
+      {"Data/Interface/newui_item_back02-L.OZT", 21, 320, false, 1, 0, 0, 0, kWindowTopRgb, kWindowRimColumns, 0},
+      {"Data/Interface/newui_item_back02-R.OZT", 21, 320, false, 1, 0, 0, 0, kWindowTopRgb, 0, kWindowRimColumns},
       // The frame's lower edge: a band under the back, which shows through above it (the
-      // windows' last rows and buttons reach down into it).
-      {"Data/Interface/newui_item_back03.OZT", 190, 45, false, 1, 0, 0, 36},
+      // windows' last rows and buttons reach down into it). The back (391 units from the
+      // window's y + 28) ends at y + 419, the piece's row 35, where the band starts.
+      {"Data/Interface/newui_item_back03.OZT", 190, 45, false, 1, 0, 0, 35, kWindowTopRgb},
       {"Data/Interface/HUD/newui_msgbox_back.OZT", 256, 512, false},
       {"Data/Interface/HUD/newui_msgbox_border.OZT", 228, 252, false},
       {"Data/Interface/newui_myquest_Line.OZT", 188, 21, false},
@@ -246,7 +251,7 @@ void WriteKitPanelPictureList(const std::filesystem::path& root, const std::vect
       rgba.insert(rgba.end(), panel.begin(), panel.end());
     }
     for (int y = 0; y < std::min(file.clearTop, file.height); ++y)
-      for (int x = 2; x < file.width - 2; ++x)
+      for (int x = kWindowRimColumns; x < file.width - kWindowRimColumns; ++x)
         rgba[(static_cast<size_t>(y) * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + 3] = 0;
     if (file.rimLeft > 0 || file.rimRight > 0)
       for (int y = 0; y < file.height; ++y)

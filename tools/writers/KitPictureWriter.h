@@ -23,8 +23,8 @@ struct KitPictureFile {
   // 'S' an open stall, 's' a shut one, 'J' a jewel.
   char mark = 0;
   int markedFrames = 0;  // the panels from the first that carry the mark; 0: every panel
-  // Rows from the top left clear inside the side edges, so what lies behind
-  // shows through (a frame's lower edge over the window's back).
+  // Rows from the top left clear inside the side borders' rim columns, so
+  // what lies behind shows through (a frame's lower edge over the window's back).
   int clearTop = 0;
   // A panel of this colour (0xRRGGBB) instead of the list's running shade:
   // the windows' top pieces stay dark under their titles, red and grey alike.

@@ -351,8 +351,9 @@ std::vector<TextTableRecord> SampleVaultTexts() {
 
 std::vector<TextTableRecord> SampleOverheadTexts() {
   return {
-      // The command window's title, captions and close tooltip.
-      {938, "Comandos", {}}, {943, "Trocar", {}}, {1124, "Ver loja", {}}, {944, "Grupo", {}},
+      // The command window's title (the main menu's tile that opens it, apart from the
+      // command list's "Comandos"), captions and close tooltip.
+      {938, "Interações", {}}, {943, "Trocar", {}}, {1124, "Ver loja", {}}, {944, "Grupo", {}},
       {945, "Sussurrar", {}}, {946, "Guilda", {}}, {1352, "Aliança", {}}, {1321, "Rivalidade", {}},
       {1322, "Fim da rivalidade", {}}, {947, "Amigo", {}}, {948, "Seguir", {}}, {949, "Duelo", {}},
       {927, "Fechar (%s)", {}},

@@ -548,20 +548,25 @@ void LogQuestTrackerTopUnderPartyList() {
     ClientLogWrite("[HUD] quest tracker starts at %d\r\n", static_cast<int>(top));
 }
 
-// The shown rows' back and the tab: one panel of the layout check.
-void NoteQuestTrackerPanel(float x, float top) {
-  if (!text::LayoutCheckOn()) return;
+// The shown rows' back and the tab of the tracker at (x, top).
+bool ShownAreaAt(float x, float top, text::LayoutRect& area) {
   const QuestTrackerState& s = GetQuestTrackerState();
   BoxUnion shown;
   if (s.headerShown) shown.Add(x, top, x + kQuestTrackerWidth, std::max(top + 14, s.drawnBottom - 2));
   if (s.tabShown) shown.Add(s.tabX, s.tabY, s.tabX + kTabWidth, s.tabY + kTabHeight);
-  if (!shown.any) return;
-  PanelArea area;
-  area.name = "QuestTracker";
-  area.panel = &s;
+  if (!shown.any) return false;
   const auto rounded = [](float v) { return static_cast<int>(std::lround(v)); };
-  area.rect = {rounded(shown.left), rounded(shown.top), rounded(shown.right - shown.left),
-               rounded(shown.bottom - shown.top)};
+  area = {rounded(shown.left), rounded(shown.top), rounded(shown.right - shown.left), rounded(shown.bottom - shown.top)};
+  return true;
+}
+
+// The shown rows' back and the tab: one panel of the layout check.
+void NoteQuestTrackerPanel(float x, float top) {
+  if (!text::LayoutCheckOn()) return;
+  PanelArea area;
+  if (!ShownAreaAt(x, top, area.rect)) return;
+  area.name = "QuestTracker";
+  area.panel = &GetQuestTrackerState();
   NoteShownPanel(std::move(area));
 }
 
@@ -588,6 +593,11 @@ void RenderQuestTrackerFrame() {
     s.drawnBottom = RenderQuestTracker(GetQuestTrackerX(), QuestTrackerTop());
   }
   NoteQuestTrackerPanel(GetQuestTrackerX(), QuestTrackerTop());
+}
+
+bool QuestTrackerShownArea(text::LayoutRect& area) {
+  // Only the look-6 HUD draws the tracker; what it drew last stays in the state after a change of look.
+  return InLook6() && ShownAreaAt(GetQuestTrackerX(), QuestTrackerTop(), area);
 }
 
 int GetQuestTrackerHeaderPart() {

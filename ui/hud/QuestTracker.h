@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "text/LayoutRect.h"
+
 namespace qx::ui::hud {
 
 inline constexpr int32_t kQuestTrackTexture = 35489;
@@ -131,6 +133,10 @@ void HideQuestTrackerDocument();
 void HideStaleQuestTracker();
 // The look-6 HUD's step of each frame.
 void RenderQuestTrackerFrame();
+// The shown rows' back and the tab as the tracker last drew them (virtual
+// units): what a drawing under the HUD (the world's name banner) keeps clear
+// of as of a window. False when the tracker drew neither.
+bool QuestTrackerShownArea(text::LayoutRect& area);
 // The main frame's mouse step; true when the tracker took the mouse.
 bool UpdateQuestTrackerMouse();
 // 1 while the header is shown and the mouse is on it (right of the check box).
