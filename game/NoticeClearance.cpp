@@ -111,6 +111,15 @@ bool FindNoticeCentreBesideWindows(float centre, float width, float top, float e
     if (panel.right <= heroX) runLeft = std::max(runLeft, panel.right);
     if (panel.left > heroX) runRight = std::min(runRight, panel.left);
   }
+  // The HUD's fixed parts over the band (the quest tracker, the hunting log,
+  // the HTML badges) end the run on their side of the hero too: the board
+  // moved off a window must not land on them. One across the hero (the boss
+  // bar) leaves the board where the band's other rules put it.
+  for (const auto& [left, partTop, right, bottom] : system->GetWindowManager()->HudFixedAreas()) {
+    if (!(partTop < end && top < bottom)) continue;
+    if (right <= heroX) runLeft = std::max(runLeft, right);
+    if (left > heroX) runRight = std::min(runRight, left);
+  }
   if (!met || runRight - runLeft < width + 2.0f * gap) return false;
   placed = std::clamp(centre, runLeft + gap + width * 0.5f, runRight - gap - width * 0.5f);
   return true;

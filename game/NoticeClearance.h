@@ -37,8 +37,9 @@ bool FindWindowBlockOverNotice(float left, float width, float top, float height,
 // him: the windows over the band from `top` to `end` that leave less than a
 // line (`lineHeight` and a `gap` on each side) above that end. The centre
 // nearest to `centre` that keeps the board, a `gap` off each end, inside
-// the free run of the screen's width between those windows and the
-// screen's edges that holds `heroX`, the hero's middle. False, `placed`
+// the free run of the screen's width between those windows, the HUD's fixed
+// parts over the band and the screen's edges that holds `heroX`, the hero's
+// middle. False, `placed`
 // untouched, when none of them meets the board at `centre`, one stands over
 // `heroX`, or the run is too narrow for the board.
 bool FindNoticeCentreBesideWindows(float centre, float width, float top, float end, float heroX, float lineHeight,

@@ -450,7 +450,7 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnEndsAboveTheHerosHeadWithOrWithoutHis
 // beside the sheet as beside any window; with no window over the column's
 // place it does not move sideways at all.
 TEST_F(NoticeClearanceTest, TheBoardsColumnStaysAboveTheHeroBesideTheCharacterSheet) {
-  constexpr unsigned kCharacterSheet = 16;
+  constexpr unsigned kCharacterSheet = 16, kHudPart = 53;  // the main frame, which draws the quest tracker
   constexpr float kSheetWidth = 190, kSheetHeight = 429;
   const std::string kGuildLine = "[Guild] Bem-vindos a Aurora! Reuniao hoje.";
   const std::string kLongGuildLine = "[Guild] Bem-vindos a Aurora! Reuniao hoje na fogueira, tragam lenha";
@@ -462,6 +462,7 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnStaysAboveTheHeroBesideTheCharacterSh
     const std::string& line;  // the guild line, as wide as the kit measures it
     float documentLineWidth;  // UI units; 0: the document's layout has not measured the lines
     bool beside;              // the column moves into the part of the view left of the sheet
+    float hudPartRight = 0;   // a HUD part over the band from the left edge to here (units); 0: none
   } cases[] = {
       {"the sheet in the second column at 800 x 600", 800, 600, 380, 0.5f, kGuildLine, 0, true},
       {"the sheet at the right edge at 800 x 600", 800, 600, 190, 0.5f, kLongGuildLine, 0, true},
@@ -469,6 +470,10 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnStaysAboveTheHeroBesideTheCharacterSh
       {"the document's line as wide as the view left of the sheet", 1024, 768, 380, 0.38f, kGuildLine, 410, true},
       {"the document's line wider than the view left of the sheet", 1024, 768, 380, 0.38f, kGuildLine, 430, false},
       {"no window over the column at 1024 x 768", 1024, 768, 0, 0.5f, kGuildLine, 0, false},
+      // The quest tracker's shape on the other side: the board moved off the
+      // sheet would land on it.
+      {"a HUD part left of the hero leaving too little beside the sheet", 800, 600, 190, 0.5f, kLongGuildLine, 0, false,
+       330},
   };
   ui::kittest::FixedAdvanceText measure;
   ui::SetKitTextRenderer(&measure);
@@ -488,6 +493,9 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnStaysAboveTheHeroBesideTheCharacterSh
     const float sheetLeft = sheet ? screenWidth - c.sheetFromRight : screenWidth;
     if (sheet) {
       ASSERT_NO_FATAL_FAILURE(ShowDrawn(kCharacterSheet, sheetLeft, 0, kSheetWidth, kSheetHeight));
+    }
+    if (c.hudPartRight > 0) {
+      ASSERT_NO_FATAL_FAILURE(ShowDrawn(kHudPart, 0, 40, c.hudPartRight, 160));
     }
     // The kit measures the guild line under the sheet about the window's centre, yet left of it.
     measure.SetFont(ui::kKitFontBold);
@@ -556,6 +564,7 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnStaysAboveTheHeroBesideTheCharacterSh
           << "the column " << columnTop << " + " << columnHeight << " px meets the sheet";
     }
     if (sheet) Windows().Hide(kCharacterSheet);
+    if (c.hudPartRight > 0) Windows().Hide(kHudPart);
   }
 }
 

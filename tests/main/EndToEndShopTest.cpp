@@ -178,6 +178,6 @@ TEST_P(EndToEndShopHeldPress, AHeldPressOnTheSmithTalksAndWalksNowhereElse) {
 INSTANTIATE_TEST_SUITE_P(Shapes, EndToEndShopHeldPress,
                          ::testing::Values(HeldPressShape{"pointer_resting", false},
                                            HeldPressShape{"pointer_with_the_press", true}),
-                         [](const ::testing::TestParamInfo<HeldPressShape>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<HeldPressShape>& shape) { return std::string(shape.param.name); });
 
 }  // namespace end_to_end_shop_test

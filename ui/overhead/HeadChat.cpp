@@ -164,10 +164,12 @@ int LineHeight() {
 int WidthOf(const char* text) { return text[0] != '\0' ? KitText().GetTextExtentPoint(text).cx : 0; }
 
 // Text in a box at a window pixel point; the renderer places in UI units.
+// The box's size rounds up, so that in a scaled window it still holds the
+// pixels the text was measured at.
 void TextAtPixel(int x, int y, const char* text, int w, int h, int alignment) {
   const float sx = KitScaleX(), sy = KitScaleY();
-  KitText().RenderText(static_cast<int>(x / sx), static_cast<int>(y / sy), text, static_cast<int>(w / sx),
-                       static_cast<int>(h / sy), alignment);
+  KitText().RenderText(static_cast<int>(x / sx), static_cast<int>(y / sy), text, static_cast<int>(std::ceil(w / sx)),
+                       static_cast<int>(std::ceil(h / sy)), alignment);
 }
 
 // The classic lift of a plate above the character's height value.
