@@ -453,6 +453,8 @@ class GameFolderWriterTemplate {
 
 }  // namespace
 
+namespace {
+
 // The folders of pictures, sounds, models and worlds, which hold nine in ten
 // of the template's files. Nothing writes one of their files in place: the
 // client writes a file through a temporary one it renames, the fixtures
@@ -467,6 +469,8 @@ bool IsSharedAssetFolder(const std::filesystem::path& relative) {
   }
   return folder.rfind("World", 0) == 0 || folder.rfind("Object", 0) == 0;
 }
+
+}  // namespace
 
 void CopyFolderLinkingAssets(const std::filesystem::path& source, const std::filesystem::path& root,
                              MinimalFolderAssets assets, std::error_code& error) {
