@@ -36,6 +36,7 @@
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
+#include "tools/writers/ReplacedFile.h"
 #include "TestPaths.h"
 
 namespace damaged_folder_run_test {
@@ -117,22 +118,26 @@ std::vector<Row> AllRows() {
   return rows;
 }
 
+// A damaged file replaces the road's file, never writes into it: the road's
+// copy of the sample folder shares its pictures, models and worlds with the
+// cached folder by links.
 void DamageFile(const std::filesystem::path& path, Damage damage, unsigned seed) {
   std::error_code error;
-  const uintmax_t size = std::filesystem::file_size(path, error);
-  switch (damage) {
-    case Damage::kNone: return;
-    case Damage::kMissing: std::filesystem::remove(path, error); return;
-    case Damage::kEmpty: std::filesystem::resize_file(path, 0, error); return;
-    case Damage::kHalf: std::filesystem::resize_file(path, size / 2, error); return;
-    case Damage::kRandom: {
-      std::mt19937 random(seed);
-      std::string bytes(size, '\0');
-      for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
-      std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-      return;
-    }
+  if (damage == Damage::kNone) return;
+  if (damage == Damage::kMissing) {
+    std::filesystem::remove(path, error);
+    return;
   }
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  if (damage == Damage::kEmpty) bytes.clear();
+  if (damage == Damage::kHalf) bytes.resize(bytes.size() / 2);
+  if (damage == Damage::kRandom) {
+    std::mt19937 random(seed);
+    for (uint8_t& b : bytes) b = static_cast<uint8_t>(random() & 0xFF);
+  }
+  if (!qx::test::ReplaceFileBytes(path, bytes)) std::fprintf(stderr, "cannot damage %s\n", path.c_str());
 }
 
 // A log line with its digits left out, so times and counts compare equal.

@@ -6,6 +6,7 @@
 
 #include "tools/writers/BuildFolderCache.h"
 #include "tools/writers/ChildProcess.h"
+#include "tools/writers/GameFolderWriter.h"
 
 namespace qx::test {
 
@@ -26,7 +27,7 @@ std::string CopyCachedSampleFolder(const std::string& writer, const std::string&
   fs::path cached;
   const std::string failed = EnsureBuildFolder(cacheRoot, "writer-" + build, writeFolder, cached);
   if (!failed.empty()) return failed;
-  fs::copy(cached, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+  CopyFolderLinkingAssets(cached, target, MinimalFolderAssets::kAll, error);
   if (error) return "cannot copy " + cached.string() + " to " + target + ": " + error.message();
   return {};
 }

@@ -472,17 +472,15 @@ bool IsSharedAssetFolder(const std::filesystem::path& relative) {
 
 }  // namespace
 
-const std::filesystem::path& MinimalGameFolderTemplate() {
-  static GameFolderWriterTemplate written;
-  return written.Path();
-}
-
-void WriteMinimalGameFolder(const std::filesystem::path& root, MinimalFolderAssets assets) {
-  const std::filesystem::path& source = MinimalGameFolderTemplate();
-  std::filesystem::create_directories(root);
-  const bool empty = std::filesystem::is_empty(root);
-  for (auto entry = std::filesystem::recursive_directory_iterator(source);
-       entry != std::filesystem::recursive_directory_iterator(); ++entry) {
+void CopyFolderLinkingAssets(const std::filesystem::path& source, const std::filesystem::path& root,
+                             MinimalFolderAssets assets, std::error_code& error) {
+  error.clear();
+  std::filesystem::create_directories(root, error);
+  if (error) return;
+  const bool empty = std::filesystem::is_empty(root, error);
+  if (error) return;
+  auto entry = std::filesystem::recursive_directory_iterator(source, error);
+  for (; !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
     const std::filesystem::path relative = entry->path().lexically_relative(source);
     const std::filesystem::path target = root / relative;
     if (entry->is_directory()) {
@@ -490,18 +488,31 @@ void WriteMinimalGameFolder(const std::filesystem::path& root, MinimalFolderAsse
         entry.disable_recursion_pending();
         continue;
       }
-      std::filesystem::create_directories(target);
+      std::filesystem::create_directories(target, error);
+      if (error) return;
       continue;
     }
     // A file already there is replaced, never written into: it may be a link.
-    std::error_code error;
-    if (!empty) std::filesystem::remove(target, error);
+    std::error_code ignored;
+    if (!empty) std::filesystem::remove(target, ignored);
     if (IsSharedAssetFolder(relative.parent_path())) {
-      std::filesystem::create_hard_link(entry->path(), target, error);
-      if (!error) continue;
+      std::filesystem::create_hard_link(entry->path(), target, ignored);
+      if (!ignored) continue;
     }
-    std::filesystem::copy_file(entry->path(), target);
+    std::filesystem::copy_file(entry->path(), target, error);
+    if (error) return;
   }
+}
+
+const std::filesystem::path& MinimalGameFolderTemplate() {
+  static GameFolderWriterTemplate written;
+  return written.Path();
+}
+
+void WriteMinimalGameFolder(const std::filesystem::path& root, MinimalFolderAssets assets) {
+  std::error_code error;
+  CopyFolderLinkingAssets(MinimalGameFolderTemplate(), root, assets, error);
+  if (error) throw std::filesystem::filesystem_error("cannot copy the minimal game folder", root, error);
   // The update key pair is made anew by each process (the signed file lists
   // a test writes use its private half): the copy's deployment.ini names
   // this process's public half, whichever process wrote the template.

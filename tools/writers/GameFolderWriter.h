@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace qx::test {
@@ -80,6 +81,13 @@ void WriteMinimalGameFolder(const std::filesystem::path& root,
                             MinimalFolderAssets assets = MinimalFolderAssets::kAll);
 // The folder those copies are made from, written on the first call.
 const std::filesystem::path& MinimalGameFolderTemplate();
+// Copies the folder source into root: each file of the folders of pictures,
+// sounds, models and worlds linked to source's (copied where it cannot be
+// linked), every other file copied; with kNone those folders are left out.
+// A file already under root is replaced, never written into. error tells
+// what failed.
+void CopyFolderLinkingAssets(const std::filesystem::path& source, const std::filesystem::path& root,
+                             MinimalFolderAssets assets, std::error_code& error);
 // The loose effect textures the weapon glows name, small radial glows as
 // wrapped JPEGs under Data/Effect.
 void WriteEffectTextures(const std::filesystem::path& root);
