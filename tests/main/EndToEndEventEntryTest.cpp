@@ -8,8 +8,10 @@
 // as it does anywhere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -114,14 +116,37 @@ TEST_F(EndToEndEventEntry, AQuickClickOnTheGatekeeperAtTheWindowsLeftEdgeTalksTo
   // and brings the gatekeeper to the left edge.
   const std::string settled = "[WORLD] hero on screen at";
   const size_t arrivals = Count("[HERO] arrived at");
-  const int groundX = hero.x + (spot.x - 40), groundY = hero.y - (130 - spot.y);
+  // Bare ground there: along the same way, off every figure standing on it
+  // (a figure's box: 70 pixels either side of its feet, 130 up).
+  const std::vector<qx::test::ScreenSpot> standing = qx::test::CharactersOnScreen(Log());
+  int groundX = 0, groundY = 0;
+  const auto bare = [&] {
+    return std::none_of(standing.begin(), standing.end(), [&](const qx::test::ScreenSpot& other) {
+      return std::abs(other.x - groundX) < 70 && groundY > other.y - 130 && groundY < other.y + 10;
+    });
+  };
+  bool found = false;
+  for (const int lift : {0, -30, 30, -60, 60})
+    for (const float reach : {1.0f, 0.85f, 1.15f}) {
+      if (found) break;
+      groundX = hero.x + static_cast<int>(static_cast<float>(spot.x - 40) * reach);
+      groundY = hero.y - static_cast<int>(static_cast<float>(130 - spot.y) * reach) + lift;
+      found = bare();
+    }
+  ASSERT_TRUE(found) << "no bare ground that way";
   driver_->ClickInOneFrame(windowX_ + groundX, windowY_ + groundY);
   ASSERT_TRUE(WaitForMore("[HERO] arrived at", arrivals)) << Log();
   // Where everyone stands once the hero has settled there.
   const size_t settlesAtArrival = Count(settled);
   ASSERT_TRUE(WaitForMore(settled, settlesAtArrival)) << Log();
   ASSERT_TRUE(gatekeeper(spot)) << Log();
-  ASSERT_LT(spot.x, 90) << "the gatekeeper's feet at " << spot.x << "," << spot.y << "\n" << LastLineWith(settled);
+  ASSERT_LT(spot.x, 90) << "the gatekeeper's feet at " << spot.x << "," << spot.y << " after a click at " << groundX
+                        << "," << groundY << "\n" << LastLineWith(settled) << [&] {
+                             std::string all;
+                             for (const qx::test::ScreenSpot& other : standing)
+                               all += " " + std::to_string(other.key) + "@" + std::to_string(other.x) + "," + std::to_string(other.y);
+                             return all;
+                           }();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("9-gatekeeper-at-the-edge"));
 
   // One quick click on his figure's middle, some 50 pixels above his feet.
