@@ -72,6 +72,15 @@ class EndToEndInGameShop : public qx::test::EndToEndRun {
     RepeatUntil([&] { driver_->PressKey(kKeyX); }, [&] { return Count(kLoaded) > 0; });
     ASSERT_GT(Count(kLoaded), 0u) << "X loaded no catalogue\n" << Log() << "\n" << ServerLog();
   }
+  // Clicks the point `left`,`top` of the shop's face (units of its 640-wide
+  // face, `unit` pixels each, from its corner at sx,sy) until the client
+  // logs `line`, three times at most.
+  void ClickShopUntil(int sx, int sy, double unit, double left, double top, const char* line) {
+    for (int attempt = 0; attempt < 3 && Count(line) == 0; ++attempt) {
+      driver_->Click(windowX_ + sx + static_cast<int>(left * unit), windowY_ + sy + static_cast<int>(top * unit));
+      WaitForLog(line, kPressAnswerLimit);
+    }
+  }
   // The window rectangle a client log line names after " at ".
   void RectOf(const std::string& line, int& x, int& y, int& w, int& h) {
     const std::string found = qx::test::ClientLogLineWith(folder_, line);
@@ -234,10 +243,7 @@ TEST_F(EndToEndInGameShop, TheServersOpenAnswerShowsTheShopAndABoughtCardIsUsedF
 
   // The first card is selected on opening: its "Comprar" raises the confirmation.
   const char kDialog[] = "[InGameShop] buy dialog for package 1001, price option 0";
-  for (int attempt = 0; attempt < 3 && Count(kDialog) == 0; ++attempt) {
-    clickShop(278 + 73, 322 + 13);
-    WaitForLog(kDialog, kPressAnswerLimit);
-  }
+  ClickShopUntil(sx, sy, unit, 278 + 73, 322 + 13, kDialog);
   ASSERT_GT(Count(kDialog), 0u) << Log();
   int bx = 0, by = 0, bw = 0, bh = 0;
   ASSERT_NO_FATAL_FAILURE(RectOf("[InGameShop] buy confirmation's Comprar at", bx, by, bw, bh));
@@ -415,11 +421,7 @@ TEST_F(EndToEndInGameShop, AClickOnTheGiftsMessageMovesTheCaretThere) {
   ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-gift-0-window", WindowShownAt(sx, sy, sw, sh)));
   const double unit = static_cast<double>(sw) / 640.0;
   const char kDialog[] = "[InGameShop] gift dialog for package 1001, price option 0";
-  for (int attempt = 0; attempt < 3 && Count(kDialog) == 0; ++attempt) {
-    driver_->Click(windowX_ + sx + static_cast<int>((278 + 73) * unit),
-                   windowY_ + sy + static_cast<int>((352 + 13) * unit));
-    WaitForLog(kDialog, kPressAnswerLimit);
-  }
+  ClickShopUntil(sx, sy, unit, 278 + 73, 352 + 13, kDialog);
   ASSERT_GT(Count(kDialog), 0u) << Log();
   const std::string line = qx::test::ClientLogLineWith(folder_, "[InGameShop] gift dialog's Para at");
   int name[4] = {}, message[4] = {}, next[4] = {};
@@ -560,10 +562,7 @@ TEST_F(EndToEndInGameShop, ThePurchasesResultBoxStandsClearOfThePreviewTooltipIn
   ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-large-1-window", WindowShownAt(sx, sy, sw, sh)));
   const double unit = static_cast<double>(sw) / 640.0;
   const char kDialog[] = "[InGameShop] buy dialog for package 1001, price option 0";
-  for (int attempt = 0; attempt < 3 && Count(kDialog) == 0; ++attempt) {
-    driver_->Click(windowX_ + sx + static_cast<int>((278 + 73) * unit), windowY_ + sy + static_cast<int>((322 + 13) * unit));
-    WaitForLog(kDialog, kPressAnswerLimit);
-  }
+  ClickShopUntil(sx, sy, unit, 278 + 73, 322 + 13, kDialog);
   ASSERT_GT(Count(kDialog), 0u) << Log();
   int bx = 0, by = 0, bw = 0, bh = 0;
   ASSERT_NO_FATAL_FAILURE(RectOf("[InGameShop] buy confirmation's Comprar at", bx, by, bw, bh));

@@ -353,14 +353,14 @@ TEST_F(EndToEndPlaces, TheGateKeeperOpensTheFeeWindowWhoseEntryPaysTheFee) {
 }
 
 // The band of the siege side windows' bottom piece (190 x 45 at y + 384,
-// its lowest 9 rows under the window's back), red in the sample folder's
-// pictures, tells a drawn window from the world behind it, which the hero's
-// walk and the banner change.
+// its lowest rows under the window's back), the frame's dark plum (42, 28, 38)
+// in the sample folder's pictures, tells a drawn window from the world behind
+// it, which the hero's walk and the banner change.
 std::function<bool(const qx::test::ScreenPicture&)> SiegeFrameDrawn(int x, int y, int w, int h) {
   return [=](const qx::test::ScreenPicture& p) {
     double mean[3] = {};
     p.MeanColour(x, y, w, h, mean);
-    return mean[0] > 180.0 && mean[1] < 120.0 && mean[2] < 120.0;
+    return std::abs(mean[0] - 42.0) < 16.0 && std::abs(mean[1] - 28.0) < 16.0 && std::abs(mean[2] - 38.0) < 16.0;
   };
 }
 

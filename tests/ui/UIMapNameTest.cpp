@@ -21,6 +21,7 @@
 #include "tests/ui/KitTestSupport.h"
 #include "tests/world/maps/CustomMapFixture.h"
 #include "text/GlobalText.h"
+#include "text/LayoutRect.h"
 #include "tools/writers/MapNameImageWriter.h"
 #include "ui/MapNameImages.h"
 #include "ui/WorldOverlayPlaces.h"
@@ -33,6 +34,28 @@ namespace ui_map_name_test {
 
 constexpr int kValleyWorld = 1;
 constexpr int kTownWorld = 0;
+
+// The parts the banner drew after the log line that begins with `kept`
+// ("… kept clear of … at X,Y WxH: drawn at X,Y WxH; X,Y WxH"); none when the
+// line is missing.
+std::vector<text::LayoutRect> DrawnPartsAfter(const std::string& log, const std::string& kept) {
+  std::vector<text::LayoutRect> drawn;
+  const size_t at = log.find(kept);
+  if (at == std::string::npos) return drawn;
+  std::string parts = log.substr(log.find(": drawn at ", at) + 11);
+  parts = parts.substr(0, parts.find('\r'));
+  for (size_t from = 0; from < parts.size();) {
+    text::LayoutRect part{};
+    if (std::sscanf(parts.c_str() + from, "%d,%d %dx%d", &part.x, &part.y, &part.width, &part.height) != 4) {
+      ADD_FAILURE() << "no part at " << parts.substr(from);
+      break;
+    }
+    drawn.push_back(part);
+    const size_t next = parts.find("; ", from);
+    from = next == std::string::npos ? parts.size() : next + 2;
+  }
+  return drawn;
+}
 
 // Every character is 10 pixels wide at any size; draws are recorded.
 class RecordingGlyphs final : public IMapNameGlyphs {
@@ -360,20 +383,13 @@ TEST_F(UIMapNameTest, TheTextBannerShowsBesideWhatTheHeroSaysLeavingItWhole) {
     }
     // "[UI] map name banner kept clear of the hero's words at X,Y WxH: drawn at X,Y WxH; …"
     const std::string kept = "map name banner kept clear of the hero's words at ";
-    const size_t at = log.find(kept);
-    ASSERT_NE(at, std::string::npos) << "the banner did not keep clear of his words\n" << log;
-    std::string parts = log.substr(log.find(": drawn at ", at) + 11);
-    parts = parts.substr(0, parts.find('\r'));
-    size_t count = 0;
-    for (size_t from = 0; from < parts.size(); ++count) {
-      int x = 0, y = 0, w = 0, h = 0;
-      ASSERT_EQ(std::sscanf(parts.c_str() + from, "%d,%d %dx%d", &x, &y, &w, &h), 4) << parts;
-      EXPECT_FALSE(x < c.words.x + c.words.width && c.words.x < x + w && y < c.words.y + c.words.height &&
-                   c.words.y < y + h)
-          << "the part " << x << "," << y << " " << w << "x" << h << " meets his words";
-      const size_t next = parts.find("; ", from);
-      from = next == std::string::npos ? parts.size() : next + 2;
-    }
+    ASSERT_NE(log.find(kept), std::string::npos) << "the banner did not keep clear of his words\n" << log;
+    const std::vector<text::LayoutRect> drawn = DrawnPartsAfter(log, kept);
+    const size_t count = drawn.size();
+    for (const text::LayoutRect& part : drawn)
+      EXPECT_FALSE(part.x < c.words.x + c.words.width && c.words.x < part.x + part.width &&
+                   part.y < c.words.y + c.words.height && c.words.y < part.y + part.height)
+          << "the part " << part.x << "," << part.y << " " << part.width << "x" << part.height << " meets his words";
     EXPECT_GE(count, 2u) << "the banner shows on both sides of his words";
     EXPECT_EQ(glyphs_.draws.size(), count) << "the banner is drawn once in each part beside his words";
   }
@@ -424,19 +440,14 @@ TEST_F(UIMapNameTest, TheTextBannerKeepsClearOfTheQuestTrackerAsOfAWindow) {
       continue;
     }
     const std::string kept = "map name banner kept clear of the quest tracker at ";
-    const size_t at = log.find(kept);
-    ASSERT_NE(at, std::string::npos) << "the banner ran under the tracker\n" << log;
-    std::string parts = log.substr(log.find(": drawn at ", at) + 11);
-    parts = parts.substr(0, parts.find('\r'));
-    size_t count = 0;
-    for (size_t from = 0; from < parts.size(); ++count) {
-      int x = 0, y = 0, w = 0, h = 0;
-      ASSERT_EQ(std::sscanf(parts.c_str() + from, "%d,%d %dx%d", &x, &y, &w, &h), 4) << parts;
-      EXPECT_FALSE(x < rows.x + rows.width && rows.x < x + w && y < rows.y + rows.height && rows.y < y + h)
-          << "the part " << x << "," << y << " " << w << "x" << h << " runs under the tracker";
-      const size_t next = parts.find("; ", from);
-      from = next == std::string::npos ? parts.size() : next + 2;
-    }
+    ASSERT_NE(log.find(kept), std::string::npos) << "the banner ran under the tracker\n" << log;
+    const std::vector<text::LayoutRect> drawn = DrawnPartsAfter(log, kept);
+    const size_t count = drawn.size();
+    for (const text::LayoutRect& part : drawn)
+      EXPECT_FALSE(part.x < rows.x + rows.width && rows.x < part.x + part.width && part.y < rows.y + rows.height &&
+                   rows.y < part.y + part.height)
+          << "the part " << part.x << "," << part.y << " " << part.width << "x" << part.height
+          << " runs under the tracker";
     EXPECT_GE(count, 1u) << "the banner still shows left of the tracker";
     EXPECT_EQ(glyphs_.draws.size(), count) << "the name is drawn once in each part beside the tracker";
   }

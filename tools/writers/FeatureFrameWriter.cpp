@@ -24,8 +24,9 @@ void PutU32(Bytes& out, size_t at, uint32_t value) {
 }  // namespace
 
 Bytes MakeJsonMessageFrame(const std::string& text) {
-  Bytes data{0x00};
-  data.insert(data.end(), text.begin(), text.end());
+  // A zero byte, then the text.
+  Bytes data(text.size() + 1, 0);
+  std::copy(text.begin(), text.end(), data.begin() + 1);
   return MakeC2Frame(0xFE, data);
 }
 
