@@ -255,11 +255,16 @@ TEST_F(EndToEndWorlds, EachCharacterOfTheRosterStandsClearHasHisOwnSheetAndEnter
                        windowWidth_ * 26 / 100, windowHeight_ * 45 / 100);
       return std::pair<int, int>(qx::test::CountPixels(stage, Glaring), stage.width * stage.height / 20);
     };
-    ASSERT_NO_FATAL_FAILURE(CaptureStep("4-chosen"));
-    const std::pair<int, int> first = glare();
-    ASSERT_NO_FATAL_FAILURE(CaptureStep("4-chosen"));
-    const std::pair<int, int> second = glare();
-    EXPECT_LT(std::min(first.first, second.first), second.second) << "a glare washes the chosen character out";
+    // The least lit of three pictures: sparks bunch up in one or two, a
+    // column of light stands in all three.
+    int least = 0, limit = 0;
+    for (int picture = 0; picture < 3; ++picture) {
+      ASSERT_NO_FATAL_FAILURE(CaptureStep("4-chosen"));
+      const auto [lit, share] = glare();
+      least = picture == 0 ? lit : std::min(least, lit);
+      limit = share;
+    }
+    EXPECT_LT(least, limit) << "a glare washes the chosen character out";
     ASSERT_NO_FATAL_FAILURE(DoubleClickRosterRow(static_cast<int>(row)));
     ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world, character.world));
     EXPECT_TRUE(WaitForServerLog(std::string("world entered by ") + character.name)) << ServerLog();
