@@ -82,6 +82,7 @@ JoinMapFields DemoHeroJoinMap(const DemoHeroBuild& build, JoinMapFields where, u
   where.ag = where.maxAg = build.ag;
   where.points = build.points;
   where.stats = build.stats;
+  where.pkLevel = 3;  // a commoner, as a character is set up
   return where;
 }
 

@@ -101,6 +101,7 @@ Bytes MakeJoinMapAnswer(const JoinMapFields& fields) {
   PutLE32(frame, 84, fields.maxAg);
   PutLE32(frame, 88, fields.moneyLow);
   PutLE32(frame, 92, fields.moneyHigh);
+  frame[96] = fields.pkLevel;
   frame[97] = fields.statusFlags;
   PutLE32(frame, 120, fields.heroCounter);
   return frame;

@@ -56,6 +56,9 @@ struct JoinMapFields {
   uint32_t points = 0;
   std::array<uint32_t, 5> stats{};
   uint32_t mana = 0, maxMana = 0, shield = 0, maxShield = 0, ag = 0, maxAg = 0;
+  // Byte 96: the hero's PK level (3 a commoner, as the client sets a
+  // character up; 4 to 6 an outlaw).
+  uint8_t pkLevel = 0;
   // Byte 97: the hero's status flags, also its control code (0x20 and 0x08 a game master).
   uint8_t statusFlags = 0;
 };
