@@ -20,6 +20,7 @@
 #include "audio/AudioService.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/RegistryStore.h"
+#include "text/UIRenderText.h"
 #include "ui/ChatInputBox.h"
 #include "ui/ClientOptionTables.h"
 #include "ui/NewUIManager.h"
@@ -30,6 +31,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/UI3DRenderMng.h"
+#include "ui/movemap/MoveCommandWindow.h"
 #include "ui/overhead/NameSelection.h"
 
 namespace qx::ui {
@@ -345,6 +347,12 @@ void CNewUIOptionWindow::ApplyResolutionAndRescale(int index, bool skipPlacement
   const double oldWidth = client::GetScreenWidth();
   const double oldHeight = client::GetScreenHeight();
   client::GetClientWindowContext().ApplyResolution(index, skipPlacement);
+  // The text back end's raster is sized for the screen it was made for.
+  if (!text::CUIRenderText::GetInstance().Create(0))
+    ClientLogWrite("[OPTIONS] the text renderer could not be made again for %ux%u\r\n", client::WindowPixelWidth,
+                   client::WindowPixelHeight);
+  // The warp list's table and rows follow the window's size; it goes back to its corner.
+  if (CNewUIMoveCommandWindow* warps = GetMoveCommandWindow()) warps->RebuildList(1, 1);
   SetPos();
   CNewUISystem* system = CNewUISystem::GetInstance();
   if (system == nullptr) return;
