@@ -20,6 +20,7 @@
 #include "audio/AudioService.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/RegistryStore.h"
+#include "text/LayoutCheck.h"
 #include "text/UIRenderText.h"
 #include "ui/ChatInputBox.h"
 #include "ui/ClientOptionTables.h"
@@ -890,6 +891,8 @@ void CNewUIOptionWindow::RenderChoiceBoxes(bool openLists) {
       continue;
     }
     if (!box.open) continue;
+    // The open list covers the page's lines under it: its rows are laid out on their own.
+    text::LayoutWindowScope layout(text::LayoutCheckOn() ? text::LayoutWindowName() + "/list" : std::string());
     const float height = static_cast<float>(kOptionListRow * static_cast<int>(box.items.size()));
     OptionColorRect(bx - 1, by + static_cast<float>(box.height) - 1, static_cast<float>(box.width + 2), height + 2,
                     0.45f, 0.35f, 0.12f, 1);
