@@ -20,6 +20,8 @@
 #include "audio/AudioService.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/RegistryStore.h"
+#include "text/LayoutCheck.h"
+#include "text/UIRenderText.h"
 #include "ui/ChatInputBox.h"
 #include "ui/ClientOptionTables.h"
 #include "ui/NewUIManager.h"
@@ -30,6 +32,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/UI3DRenderMng.h"
+#include "ui/movemap/MoveCommandWindow.h"
 #include "ui/overhead/NameSelection.h"
 
 namespace qx::ui {
@@ -345,6 +348,12 @@ void CNewUIOptionWindow::ApplyResolutionAndRescale(int index, bool skipPlacement
   const double oldWidth = client::GetScreenWidth();
   const double oldHeight = client::GetScreenHeight();
   client::GetClientWindowContext().ApplyResolution(index, skipPlacement);
+  // The text back end's raster is sized for the screen it was made for.
+  if (!text::CUIRenderText::GetInstance().Create(0))
+    ClientLogWrite("[OPTIONS] the text renderer could not be made again for %ux%u\r\n", client::WindowPixelWidth,
+                   client::WindowPixelHeight);
+  // The warp list's table and rows follow the window's size; it goes back to its corner.
+  if (CNewUIMoveCommandWindow* warps = GetMoveCommandWindow()) warps->RebuildList(1, 1);
   SetPos();
   CNewUISystem* system = CNewUISystem::GetInstance();
   if (system == nullptr) return;
@@ -882,6 +891,8 @@ void CNewUIOptionWindow::RenderChoiceBoxes(bool openLists) {
       continue;
     }
     if (!box.open) continue;
+    // The open list covers the page's lines under it: its rows are laid out on their own.
+    text::LayoutWindowScope layout(text::LayoutCheckOn() ? text::LayoutWindowName() + "/list" : std::string());
     const float height = static_cast<float>(kOptionListRow * static_cast<int>(box.items.size()));
     OptionColorRect(bx - 1, by + static_cast<float>(box.height) - 1, static_cast<float>(box.width + 2), height + 2,
                     0.45f, 0.35f, 0.12f, 1);

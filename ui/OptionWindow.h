@@ -157,8 +157,10 @@ class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
   void PreviewPostProcess();
   // Redoes the resolution (and, with the flag, the window's style) and the placement.
   void ApplyDisplayChange(bool fontReload, bool windowModeChanged);
-  // Applies resolution `index`, places this window again and re-anchors every
-  // window (and the item views) from the screen size before the change.
+  // Applies resolution `index`, makes the text back end again for the new
+  // screen, lays the warp list out again at its corner, places this window
+  // again and re-anchors every window (and the item views) from the screen
+  // size before the change.
   void ApplyResolutionAndRescale(int index, bool skipPlacement);
 
   // ---- The snapshot behind "Cancelar" and "Aplicar" ----

@@ -227,6 +227,11 @@ void CNewUIMoveCommandWindow::OpeningProcess() {
   for (world::MoveCommandRecord* e : entries_) e->marked = e->id == kFactionEntry ? 1 : 0;
   UpdateMoveAvailability();
   first_ = 0;
+  ClientLogWrite("> Warp list opened; window on screen at %d,%d, %d x %d.\r\n",
+                 static_cast<int>(std::lround(x_ * client::UiScaleX)),
+                 static_cast<int>(std::lround(y_ * client::UiScaleY)),
+                 static_cast<int>(std::lround(width_ * client::UiScaleX)),
+                 static_cast<int>(std::lround(height_ * client::UiScaleY)));
 }
 
 void CNewUIMoveCommandWindow::Hide() {
