@@ -5,6 +5,7 @@
 #include "app/DebugConsole.h"
 #include "framework/LayoutDocument.h"
 #include "framework/LayoutJsonValues.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::framework {
 
@@ -62,6 +63,9 @@ void ReadElement(const Json::Value& object, const RUDELayoutDocument& document, 
 
   const Json::Value* layout = LayoutMember(object, "layout");
   element.hasRect = LayoutRectangle(layout != nullptr ? *layout : object, element.rect);
+  if (layout != nullptr && !element.hasRect)
+    ClientLogWrite("[RUDELayout] Element \"%s\" of %s: \"layout\" is no rectangle (four integers); ignored\r\n",
+                   element.id.c_str(), document.path.c_str());
 
   bool fromCatalogue = false;
   const std::string catalogueName = LayoutString(object, "element", std::string());
@@ -71,6 +75,9 @@ void ReadElement(const Json::Value& object, const RUDELayoutDocument& document, 
       element.visual = found->second;
       element.hasVisual = true;
       fromCatalogue = true;
+    } else {
+      ClientLogWrite("[RUDELayout] Element \"%s\" of %s names the image \"%s\", which the file's \"elements\" lacks\r\n",
+                     element.id.c_str(), document.path.c_str(), catalogueName.c_str());
     }
   }
   if (const Json::Value* texture = LayoutMember(object, "texture"); texture != nullptr && texture->isString()) {
@@ -122,6 +129,7 @@ bool LoadParsedLayout(RUDELayoutDocument& document, const std::string& name, con
   const Json::Value& rootObject = rootMember != nullptr ? *rootMember : top;
   if (!rootObject.isObject()) {
     DebugConsoleWrite(GetDebugConsole(), kLayoutMessageKind, "[RUDELayout] Missing root object (%s)", path);
+    ClientLogWrite("[RUDELayout] Missing root object (%s); the file is not used\r\n", path.c_str());
     return false;
   }
   auto root = std::make_unique<RUDELayoutElement>();
@@ -153,6 +161,8 @@ bool LoadRUDELayoutFile(RUDELayoutDocument& document, const std::string& name, c
   }
   if (!parsed) {
     DebugConsoleWrite(GetDebugConsole(), kLayoutMessageKind, "[RUDELayout] Parse error (%s): %s", path, errors);
+    ClientLogWrite("[RUDELayout] Parse error (%s): %s; the file is not used\r\n", path.c_str(),
+                   errors.c_str());
     return false;
   }
   try {
@@ -162,6 +172,8 @@ bool LoadRUDELayoutFile(RUDELayoutDocument& document, const std::string& name, c
     // fails this file alone.
     DebugConsoleWrite(GetDebugConsole(), kLayoutMessageKind, "[RUDELayout] Parse error (%s): %s", path,
                       std::string(error.what()));
+    ClientLogWrite("[RUDELayout] Parse error (%s): %s; the file is not used\r\n", path.c_str(),
+                   error.what());
   }
   document.Clear();
   return false;

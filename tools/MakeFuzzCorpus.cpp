@@ -63,6 +63,7 @@
 #include "tools/writers/RmlFixtureWriter.h"
 #include "tools/writers/EventBracketWriter.h"
 #include "tools/writers/LayoutFileWriter.h"
+#include "tools/writers/PartyWindowLayoutWriter.h"
 #include "tools/writers/HeroPanelScriptText.h"
 #include "tools/writers/SettingsScriptTexts.h"
 #include "tools/writers/SystemFaceScriptTexts.h"
@@ -1451,7 +1452,8 @@ Seeds WorldObjectListSeeds() {
 }
 
 // Layout files: the party window's elements with a catalogue, rectangles
-// in both forms, values of the wrong type, and a file cut in the middle.
+// in both forms, the file the sample folder ships, values of the wrong
+// type, and a file cut in the middle.
 Seeds LayoutFileSeeds() {
   using qx::test::JsonNode;
   JsonNode catalogue = JsonNode::Object();
@@ -1475,6 +1477,7 @@ Seeds LayoutFileSeeds() {
   wrong.Set("src", JsonNode::Array().Push(JsonNode::Number(1e300))).Set("children", JsonNode::Object());
   wrong.Set("scalable", JsonNode::Int(1)).Set("rowStep", JsonNode::Number(-1e20));
   return {{"seed-party", FromText(party)},
+          {"seed-party-shipped", FromText(qx::test::PartyWindowLayoutText())},
           {"seed-wrong-types", FromText(qx::test::LayoutFileText(wrong))},
           {"seed-catalogue-array", FromText("{\"elements\":[1,2],\"id\":\"top\",\"layout\":[0,0,640,480]}")},
           {"seed-cut", FromText(party.substr(0, party.size() / 2))}};

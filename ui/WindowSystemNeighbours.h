@@ -6,6 +6,19 @@
 
 namespace qx::ui {
 
+// An element's rectangle in a layout file, in UI units from the window's corner.
+struct LayoutBox {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+// An element's picture in a layout file: the texture and its source texels,
+// drawn at the offset from the window's corner in the drawn size.
+struct LayoutPicture {
+  int texture = -1;
+  float u = 0, v = 0, sourceWidth = 0, sourceHeight = 0;
+  float offsetX = 0, offsetY = 0;
+  int width = 0, height = 0;
+};
+
 class IWindowSystemNeighbours {
  public:
   virtual ~IWindowSystemNeighbours() = default;
@@ -42,6 +55,13 @@ class IWindowSystemNeighbours {
   // The retained-mode layout registry.
   virtual void ClearLayouts() {}
   virtual void RegisterLayout(const char* /*name*/, const char* /*path*/) {}
+  // What a registered layout gives an element: false when the layout, the
+  // element or that part of it is missing; the property's fallback likewise.
+  virtual bool LayoutRect(const char* /*layout*/, const char* /*id*/, LayoutBox& /*out*/) { return false; }
+  virtual bool LayoutImage(const char* /*layout*/, const char* /*id*/, LayoutPicture& /*out*/) { return false; }
+  virtual int LayoutInt(const char* /*layout*/, const char* /*id*/, const char* /*key*/, int fallback) {
+    return fallback;
+  }
 };
 
 // The registered set, or the defaults.

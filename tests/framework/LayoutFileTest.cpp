@@ -10,10 +10,14 @@
 #include "assets/BitmapIdsTextures.h"
 #include "framework/LayoutRegistry.h"
 #include "framework/LayoutWindowNeighbours.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "tests/framework/FrameworkTestSupport.h"
+#include "tools/writers/KitPictureWriter.h"
 #include "tools/writers/LayoutFileWriter.h"
+#include "tools/writers/PartyWindowLayoutWriter.h"
 #include "tests/support/MemoryDataFileSystem.h"
+#include "tests/support/TempGameFolder.h"
 #include "ui/WindowSystemNeighbours.h"
 
 namespace qx::framework::test {
@@ -33,11 +37,28 @@ class LayoutFileTest : public FrameworkFixture {
   LayoutFileTest() {
     client::data::SetDataFileSystem(&files);
     RUDELayoutRegistry::GetInstance().Clear();
+    ClientLogOpen(logFolder.PathOf("QxError.log").c_str());
   }
   ~LayoutFileTest() override {
+    ClientLogClose();
     RUDELayoutRegistry::GetInstance().Clear();
     client::data::SetDataFileSystem(nullptr);
   }
+  // The client log's lines with the layout reader's tag.
+  std::vector<std::string> LayoutLogLines() const {
+    std::vector<std::string> lines;
+    const std::string log = logFolder.ReadText("QxError.log");
+    size_t start = 0;
+    while (start < log.size()) {
+      size_t end = log.find('\n', start);
+      if (end == std::string::npos) end = log.size();
+      const std::string line = log.substr(start, end - start);
+      if (line.find("[RUDELayout]") != std::string::npos) lines.push_back(line);
+      start = end + 1;
+    }
+    return lines;
+  }
+  qx::test::TempGameFolder logFolder;
   void Write(const std::string& path, const std::string& content) {
     files.files[path] = std::vector<uint8_t>(content.begin(), content.end());
   }
@@ -235,13 +256,90 @@ TEST_F(LayoutFileTest, BrokenFilesFailAndKeepTheDocumentRegisteredBefore) {
   };
   for (const BrokenCase& c : cases) {
     Write(kPath, c.text);
+    const size_t logged = LayoutLogLines().size();
     EXPECT_FALSE(RUDELayoutRegistry::GetInstance().RegisterRUDELayout("Test", kPath)) << c.name;
+    const std::vector<std::string> lines = LayoutLogLines();
+    ASSERT_EQ(lines.size(), logged + 1) << c.name << ": one line tells why the file is not used";
+    EXPECT_NE(lines.back().find("Test.layout"), std::string::npos) << c.name << ": the line names the file";
     const RUDELayoutDocument* kept = RUDELayoutRegistry::GetInstance().Find("Test");
     ASSERT_NE(kept, nullptr) << c.name;
     EXPECT_NE(kept->FindElement("first"), nullptr) << c.name;
   }
+  const size_t logged = LayoutLogLines().size();
   EXPECT_FALSE(RUDELayoutRegistry::GetInstance().RegisterRUDELayout("Other", ".\\Data\\Engine\\Layout\\None.layout"));
   EXPECT_EQ(RUDELayoutRegistry::GetInstance().Find("Other"), nullptr);
+  EXPECT_EQ(LayoutLogLines().size(), logged) << "a layout file is optional: a missing one is no fault";
+}
+
+TEST_F(LayoutFileTest, ABadRectangleOrAnUnknownImageIsLoggedAndTheRestOfTheFileRead) {
+  JsonNode badRect = LayoutElement("badRect");
+  badRect.Set("layout", JsonNode::Object().Set("x", JsonNode::String("10")).Set("y", JsonNode::Int(1)));
+  JsonNode unknown = LayoutElement("unknownImage");
+  unknown.Set("element", JsonNode::String("nowhere")).Set("layout", LayoutRectArray(1, 2, 3, 4));
+  JsonNode good = LayoutElement("good");
+  good.Set("layout", LayoutRectArray(5, 6, 7, 8));
+  JsonNode root = LayoutElement("root");
+  root.Set("children", JsonNode::Array().Push(badRect).Push(unknown).Push(good));
+  const RUDELayoutDocument* document = Load(LayoutFileText(root));
+  ASSERT_NE(document, nullptr);
+  RUDELayoutRect rect;
+  EXPECT_FALSE(document->GetRect("badRect", rect));
+  SFImagenIcon image;
+  EXPECT_FALSE(document->GetVisual("unknownImage", image));
+  EXPECT_TRUE(document->GetRect("unknownImage", rect));
+  EXPECT_TRUE(document->GetRect("good", rect));
+  const std::vector<std::string> lines = LayoutLogLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("\"badRect\""), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("\"nowhere\""), std::string::npos) << lines[1];
+}
+
+TEST_F(LayoutFileTest, WindowsReadRectanglesPicturesAndPropertiesThroughTheNeighbours) {
+  JsonNode catalogue = JsonNode::Object();
+  catalogue.Set("frame", LayoutCatalogueEntry("Interface\\missing_frame.tga").Set("src", LayoutRectArray(2, 3, 190, 429)));
+  JsonNode frame = LayoutElement("partywindow.frame");
+  frame.Set("element", JsonNode::String("frame")).Set("layout", LayoutRectArray(1, 2, 190, 429));
+  JsonNode exit = LayoutElement("partywindow.button.member_exit");
+  exit.Set("layout", LayoutRectObject(150, 60, 14, 15)).Set("rowStep", JsonNode::Int(73));
+  JsonNode root = LayoutElement("partywindow");
+  root.Set("children", JsonNode::Array().Push(frame).Push(exit));
+  Write(".\\Data\\Engine\\Layout\\PartyWindow.layout", LayoutFileText(root, catalogue));
+  RegisterLayoutWindowNeighbours();
+  ui::IWindowSystemNeighbours& layouts = ui::WindowNeighbours();
+  layouts.RegisterLayout("RUDEPartyWindow", ".\\Data\\Engine\\Layout\\PartyWindow.layout");
+
+  ui::LayoutPicture picture;
+  ASSERT_TRUE(layouts.LayoutImage("RUDEPartyWindow", "partywindow.frame", picture));
+  EXPECT_EQ(picture.u, 2.0f);
+  EXPECT_EQ(picture.v, 3.0f);
+  EXPECT_EQ(picture.sourceWidth, 190.0f);
+  EXPECT_EQ(picture.sourceHeight, 429.0f);
+  EXPECT_EQ(picture.offsetX, 1.0f);
+  EXPECT_EQ(picture.offsetY, 2.0f);
+  EXPECT_EQ(picture.width, 190);
+  EXPECT_EQ(picture.height, 429);
+  ui::LayoutBox box;
+  ASSERT_TRUE(layouts.LayoutRect("RUDEPartyWindow", "partywindow.button.member_exit", box));
+  EXPECT_EQ(box.x, 150);
+  EXPECT_EQ(box.height, 15);
+  EXPECT_EQ(layouts.LayoutInt("RUDEPartyWindow", "partywindow.button.member_exit", "rowStep", 71), 73);
+
+  struct Missing {
+    const char* why;
+    const char* layout;
+    const char* id;
+  } const missing[] = {
+      {"an element without a picture", "RUDEPartyWindow", "partywindow.button.member_exit"},
+      {"an element the file lacks", "RUDEPartyWindow", "partywindow.title"},
+      {"a layout never registered", "RUDEMainFrameWindow", "partywindow.frame"},
+  };
+  for (const Missing& m : missing) {
+    EXPECT_FALSE(layouts.LayoutImage(m.layout, m.id, picture)) << m.why;
+  }
+  EXPECT_FALSE(layouts.LayoutRect("RUDEPartyWindow", "partywindow.title", box));
+  EXPECT_EQ(layouts.LayoutInt("RUDEMainFrameWindow", "partywindow.button.member_exit", "rowStep", 71), 71);
+  EXPECT_EQ(layouts.LayoutInt("RUDEPartyWindow", "partywindow.frame", "rowStep", 71), 71);
+  ui::SetWindowSystemNeighbours(nullptr);
 }
 
 TEST_F(LayoutFileTest, TheWindowSystemRegistersAndClearsThroughItsNeighbours) {
@@ -258,6 +356,57 @@ TEST_F(LayoutFileTest, TheWindowSystemRegistersAndClearsThroughItsNeighbours) {
   ui::WindowNeighbours().ClearLayouts();
   EXPECT_EQ(RUDELayoutRegistry::GetInstance().Find("RUDEPartyWindow"), nullptr);
   ui::SetWindowSystemNeighbours(nullptr);
+}
+
+TEST_F(LayoutFileTest, TheShippedPartyLayoutFramesTheWholeWindowInTheStandardBackground) {
+  const RUDELayoutDocument* document = Load(qx::test::PartyWindowLayoutText("Interface\\missing_frame.tga"));
+  ASSERT_NE(document, nullptr);
+  EXPECT_TRUE(LayoutLogLines().empty()) << LayoutLogLines().front();
+  SFImagenIcon frame;
+  ASSERT_TRUE(document->GetVisual("partywindow.frame", frame));
+  EXPECT_EQ(frame.GetOffsetX(), 0.0f);
+  EXPECT_EQ(frame.GetOffsetY(), 0.0f);
+  EXPECT_EQ(frame.GetWidth(), qx::test::kPartyFrameWidth);
+  EXPECT_EQ(frame.GetHeight(), qx::test::kPartyFrameHeight);
+  RUDELayoutRect rect;
+  ASSERT_TRUE(document->GetRect("partywindow.title", rect));
+  EXPECT_EQ(rect.x, 60) << "the built-in title place";
+  ASSERT_TRUE(document->GetRect("partywindow.button.member_exit", rect));
+  EXPECT_EQ(rect.x, 159);
+  EXPECT_EQ(rect.y, 63);
+  EXPECT_EQ(document->GetInt("partywindow.button.member_exit", "rowStep", 0), 71);
+
+  // The picture: opaque all over as the standard background is, its top the
+  // top piece's dark plum, its middle the back's and its sides the borders'.
+  const std::vector<uint8_t> pixels = qx::test::PartyWindowFramePixels();
+  ASSERT_EQ(pixels.size(), static_cast<size_t>(qx::test::kPartyFrameWidth) * qx::test::kPartyFrameHeight * 4);
+  size_t clear = 0;
+  for (size_t i = 3; i < pixels.size(); i += 4) clear += pixels[i] == 0 ? 1 : 0;
+  EXPECT_EQ(clear, 0u) << "texels that let the world through";
+  const auto at = [&](int x, int y) {
+    const size_t i = (static_cast<size_t>(y) * qx::test::kPartyFrameWidth + static_cast<size_t>(x)) * 4;
+    return std::vector<uint8_t>(pixels.begin() + static_cast<std::ptrdiff_t>(i),
+                                pixels.begin() + static_cast<std::ptrdiff_t>(i) + 4);
+  };
+  const auto texel = [](const char* picture, int width, int x, int y) {
+    const std::vector<uint8_t> source = qx::test::KitPicturePixels(picture);
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    return std::vector<uint8_t>(source.begin() + static_cast<std::ptrdiff_t>(i),
+                                source.begin() + static_cast<std::ptrdiff_t>(i) + 4);
+  };
+  struct Probe {
+    const char* why;
+    int x, y;
+    const char* picture;
+    int width, sx, sy;
+  } const probes[] = {
+      {"under the title: the top piece", 95, 20, "Data/Interface/newui_item_back01.OZT", 190, 95, 20},
+      {"the middle: the back", 95, 200, "Data/Interface/newui_msgbox_back.OZJ", 256, 93, 172},
+      {"the left border's rim", 1, 200, "Data/Interface/newui_item_back02-L.OZT", 21, 1, 136},
+      {"the right border's rim", 188, 200, "Data/Interface/newui_item_back02-R.OZT", 21, 19, 136},
+      {"the foot: the lower band", 95, 425, "Data/Interface/newui_item_back03.OZT", 190, 95, 41},
+  };
+  for (const Probe& p : probes) EXPECT_EQ(at(p.x, p.y), texel(p.picture, p.width, p.sx, p.sy)) << p.why;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/LayoutRegistry.h"
+#include "framework/LayoutWindowNeighbours.h"
 #include "platform/DataFileSystem.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/support/MemoryDataFileSystem.h"
@@ -59,6 +60,18 @@ void Run(qx::test::MemoryDataFileSystem& files, const std::string& text) {
   CheckElement(*document, *document->root, 0);
   for (const auto& [id, element] : document->elementsById) {
     if (element == nullptr || element->id != id) Fail("the index points at another element");
+  }
+  // What the party window asks of its layout, through the window system's neighbours.
+  static qx::framework::LayoutWindowNeighbours windows;
+  for (const char* id : {"partywindow.title", "partywindow.frame", "partywindow.button.close",
+                         "partywindow.button.member_exit", "#r", "a"}) {
+    qx::ui::LayoutBox box;
+    qx::ui::LayoutPicture picture;
+    RUDELayoutRect rect;
+    qx::framework::SFImagenIcon image;
+    if (windows.LayoutRect("Fuzz", id, box) != document->GetRect(id, rect)) Fail("the neighbours' rectangle differs");
+    if (windows.LayoutImage("Fuzz", id, picture) != document->GetVisual(id, image)) Fail("the neighbours' picture differs");
+    if (windows.LayoutInt("Fuzz", id, "rowStep", 71) != document->GetInt(id, "rowStep", 71)) Fail("rowStep differs");
   }
 }
 

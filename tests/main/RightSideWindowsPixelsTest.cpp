@@ -169,6 +169,9 @@ TEST_F(RightSideWindowsPixelsTest, ThePartyWindowsFrameIsOneDarkFrameWithNoGapBe
     const ui::UIWindowPlacement* placed = ui::FindUIWindowPlacement(party);
     ASSERT_NE(placed, nullptr);
     ASSERT_TRUE(ui::CNewUISystem::GetInstance()->IsVisible(ui::social::kPartyWindowId));
+    // The sample folder's layout file gives the window its frame picture.
+    EXPECT_TRUE(party->HasFramePicture());
+    EXPECT_NE(party->FramePicture().texture, 30000) << "the frame picture loaded";
     const std::vector<uint8_t> frame = rig->DrawnFrame();
     rig->SaveShot(frame, ("party_window_" + std::to_string(w) + ".png").c_str());
     // The pixel of the window's unit (ux, uy), where its placement's offset puts the window.

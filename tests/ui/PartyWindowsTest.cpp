@@ -27,7 +27,10 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/WindowSystemNeighbours.h"
+#include "text/GlobalText.h"
 #include "ui/kit/ImageHelpers.h"
+#include "ui/kit/PanelFrames.h"
 #include "ui/social/PartyIcons.h"
 #include "ui/social/PartyInfoWindow.h"
 #include "ui/social/PartyListWindow.h"
@@ -662,6 +665,136 @@ TEST_F(PartyWindowTest, AnEmptyRosterDrawsNothingAndLetsTheMousePass) {
   draw.calls.clear();
   list->Render();
   EXPECT_TRUE(draw.Quads().empty());
+}
+
+// ---- The window's layout file ------------------------------------------------------------------
+
+// A layout registry that holds the party window's layout as elements.
+class FakePartyLayout final : public IWindowSystemNeighbours {
+ public:
+  struct Element {
+    std::string id;
+    bool hasRect = false;
+    LayoutBox rect;
+    bool hasPicture = false;
+    LayoutPicture picture;
+    int rowStep = -1;  // none
+  };
+  std::vector<Element> elements;
+
+  bool LayoutRect(const char* layout, const char* id, LayoutBox& out) override {
+    const Element* e = Find(layout, id);
+    if (e == nullptr || !e->hasRect) return false;
+    out = e->rect;
+    return true;
+  }
+  bool LayoutImage(const char* layout, const char* id, LayoutPicture& out) override {
+    const Element* e = Find(layout, id);
+    if (e == nullptr || !e->hasPicture) return false;
+    out = e->picture;
+    return true;
+  }
+  int LayoutInt(const char* layout, const char* id, const char* key, int fallback) override {
+    const Element* e = Find(layout, id);
+    return e != nullptr && std::string(key) == "rowStep" && e->rowStep >= 0 ? e->rowStep : fallback;
+  }
+
+ private:
+  const Element* Find(const char* layout, const char* id) const {
+    if (std::string(layout) != "RUDEPartyWindow") return nullptr;
+    for (const Element& e : elements)
+      if (e.id == id) return &e;
+    return nullptr;
+  }
+};
+
+LayoutPicture Picture(int texture, float uw, float vh) {
+  LayoutPicture p;
+  p.texture = texture;
+  p.sourceWidth = uw;
+  p.sourceHeight = vh;
+  return p;
+}
+
+TEST_F(PartyWindowTest, TheLayoutFilePlacesTheTitleButtonsAndRowsAndDrawsItsFrame) {
+  constexpr int kFrame = 777, kClose = 778, kRemove = 779;
+  FakePartyLayout layout;
+  FakePartyLayout::Element frame{"partywindow.frame"};
+  frame.hasPicture = true;
+  frame.picture = Picture(kFrame, 190, 429);
+  frame.picture.width = 190;
+  frame.picture.height = 429;
+  FakePartyLayout::Element title{"partywindow.title", true, LayoutBox{44, 10, 100, 20}};
+  FakePartyLayout::Element close{"partywindow.button.close", true, LayoutBox{150, 6, 20, 20}, true, Picture(kClose, 16, 16)};
+  FakePartyLayout::Element exit{"partywindow.button.member_exit", true, LayoutBox{120, 50, 15, 15}, true,
+                                Picture(kRemove, 13, 13), 80};
+  struct Case {
+    const char* why;
+    std::vector<FakePartyLayout::Element> elements;
+    int titleX, rowStep;
+    bool framePicture;
+    LayoutBox close, remove;  // the close button and slot 1's remove button, from the window's corner
+  } const cases[] = {
+      {"no layout: the built-in places and pictures", {}, 60, 71, false, {13, 392, 36, 29}, {159, 71 + 63, 13, 13}},
+      {"every element", {frame, title, close, exit}, 44, 80, true, {150, 6, 20, 20}, {120, 80 + 50, 15, 15}},
+      {"rectangles without pictures", {title, FakePartyLayout::Element{"partywindow.button.member_exit", true, exit.rect}},
+       44, 71, false, {13, 392, 36, 29}, {120, 71 + 50, 15, 15}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    // The window reads its layout once, when the window system makes it.
+    layout.elements = c.elements;
+    CNewUISystem::Destroy();
+    SetWindowSystemNeighbours(&layout);
+    CNewUISystem::Create();
+    ASSERT_TRUE(CNewUISystem::GetInstance()->LoadMainSceneInterface());
+    window = GetPartyInfoWindow();
+    ASSERT_NE(window, nullptr);
+    SetRoster({"Halvard", "Ana"});
+    System().Show(kPartyWindowId);
+    Frame();
+    EXPECT_EQ(window->TitleOffsetX(), c.titleX);
+    EXPECT_EQ(window->RowStep(), c.rowStep);
+    EXPECT_EQ(window->HasFramePicture(), c.framePicture);
+    const CNewUIButton& closeButton = window->CloseButton();
+    EXPECT_EQ(closeButton.GetX() - window->X(), c.close.x);
+    EXPECT_EQ(closeButton.GetY() - window->Y(), c.close.y);
+    EXPECT_EQ(closeButton.GetWidth(), c.close.width);
+    const CNewUIButton& removeButton = window->RemoveButton(1);
+    EXPECT_EQ(removeButton.GetX() - window->X(), c.remove.x);
+    EXPECT_EQ(removeButton.GetY() - window->Y(), c.remove.y);
+    EXPECT_EQ(removeButton.GetWidth(), c.remove.width);
+
+    draw.calls.clear();
+    text.calls.clear();
+    window->Render();
+    EXPECT_EQ(TextAt(window->X() + c.titleX, window->Y() + GetPanelContentOffsetY()), text::GetGlobalText(190));
+    EXPECT_EQ(TextAt(window->X() + 10, window->Y() + 48 + c.rowStep), "Ana") << "the second row one step down";
+    const std::vector<kittest::DrawCall> frames = CallsOf(draw.calls, kFrame);
+    const std::vector<kittest::DrawCall> backs = CallsOf(draw.calls, kMsgBoxBackTexture);
+    if (c.framePicture) {
+      ASSERT_EQ(frames.size(), 1u);
+      EXPECT_EQ(frames[0].x, static_cast<float>(window->X()));
+      EXPECT_EQ(frames[0].y, static_cast<float>(window->Y()));
+      EXPECT_EQ(frames[0].w, 190.0f);
+      EXPECT_EQ(frames[0].h, 429.0f);
+      EXPECT_NEAR(frames[0].uw, 190.0f, 0.5f) << "the picture's source texels";
+      EXPECT_TRUE(backs.empty()) << "the frame picture stands in for the standard background";
+      const std::vector<kittest::DrawCall> closes = CallsOf(draw.calls, kClose);
+      ASSERT_EQ(closes.size(), 1u);
+      EXPECT_EQ(closes[0].x, static_cast<float>(window->X() + 150));
+      EXPECT_EQ(closes[0].w, 20.0f) << "the close picture takes the button's size";
+      EXPECT_EQ(CallsOf(draw.calls, kRemove).size(), 2u) << "the leader's X on both rows";
+    } else {
+      EXPECT_TRUE(frames.empty());
+      EXPECT_FALSE(backs.empty()) << "the standard background";
+      EXPECT_TRUE(CallsOf(draw.calls, kRemove).empty());
+    }
+  }
+  CNewUISystem::Destroy();
+  SetWindowSystemNeighbours(nullptr);
+  CNewUISystem::Create();
+  ASSERT_TRUE(CNewUISystem::GetInstance()->LoadMainSceneInterface());
 }
 
 }  // namespace party_windows_test

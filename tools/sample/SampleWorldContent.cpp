@@ -11,6 +11,7 @@
 #include "tools/writers/GuildSheetPictureWriter.h"
 #include "tools/writers/JewelBankPictureWriter.h"
 #include "tools/writers/PartyIconWriter.h"
+#include "tools/writers/PartyWindowLayoutWriter.h"
 #include "tools/writers/DamageFontWriter.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/OptionPanelPictureWriter.h"
@@ -898,6 +899,8 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   test::WriteJewelBankPicture(root);
   // The party list's X, call and buff toggle icons.
   test::WritePartyIcons(root);
+  // The party window's layout file with its frame picture.
+  test::WritePartyWindowLayout(root);
   // The guild window's sheet, which it draws from in the sample's HUD look 6.
   test::WriteGuildSheetPicture(root);
   // The collections' and soul points' atlases and the soul window's switch.

@@ -224,39 +224,48 @@ void DrawButtonMark(std::vector<uint8_t>& panel, int width, int height, char mar
   }
 }
 
-void WriteKitPanelPictureList(const std::filesystem::path& root, const std::vector<KitPictureFile>& files) {
-  uint8_t shade = 40;
-  for (const KitPictureFile& file : files) {
-    shade = static_cast<uint8_t>(shade + 23);
-    std::vector<uint8_t> rgba;
-    const int frameHeight = file.height / std::max(file.frames, 1);
-    for (int frame = 0; frame < std::max(file.frames, 1); ++frame) {
-      const auto lift = static_cast<uint8_t>(frame * 30);
-      const bool fixed = file.fixedRgb >= 0;
-      std::vector<uint8_t> panel =
-          fixed ? PanelPixels(file.width, frameHeight, static_cast<uint8_t>(file.fixedRgb >> 16),
-                              static_cast<uint8_t>(file.fixedRgb >> 8), static_cast<uint8_t>(file.fixedRgb))
-                : PanelPixels(file.width, frameHeight, static_cast<uint8_t>(shade + lift), static_cast<uint8_t>(60 + lift),
-                              static_cast<uint8_t>(120 - shade / 4));
-      const auto fillEdgeRow = [&](int y) {
-        for (int x = 2; x < file.width - 2; ++x)
-          for (size_t c = 0; c < 4; ++c)
-            panel[(static_cast<size_t>(y) * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + c] =
-                panel[(2 * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + c];
-      };
-      if (file.openTop) fillEdgeRow(0), fillEdgeRow(1);
-      if (file.openBottom) fillEdgeRow(frameHeight - 2), fillEdgeRow(frameHeight - 1);
-      if (file.mark != 0 && (file.markedFrames == 0 || frame < file.markedFrames))
-        DrawButtonMark(panel, file.width, frameHeight, file.mark);
-      rgba.insert(rgba.end(), panel.begin(), panel.end());
-    }
-    for (int y = 0; y < std::min(file.clearTop, file.height); ++y)
-      for (int x = kWindowRimColumns; x < file.width - kWindowRimColumns; ++x)
+// The picture's pixels (RGBA, rows from the top); shade picks the colour of
+// a picture without a fixed one.
+std::vector<uint8_t> KitPanelPixels(const KitPictureFile& file, uint8_t shade) {
+  std::vector<uint8_t> rgba;
+  const int frameHeight = file.height / std::max(file.frames, 1);
+  for (int frame = 0; frame < std::max(file.frames, 1); ++frame) {
+    const auto lift = static_cast<uint8_t>(frame * 30);
+    const bool fixed = file.fixedRgb >= 0;
+    std::vector<uint8_t> panel =
+        fixed ? PanelPixels(file.width, frameHeight, static_cast<uint8_t>(file.fixedRgb >> 16),
+                            static_cast<uint8_t>(file.fixedRgb >> 8), static_cast<uint8_t>(file.fixedRgb))
+              : PanelPixels(file.width, frameHeight, static_cast<uint8_t>(shade + lift), static_cast<uint8_t>(60 + lift),
+                            static_cast<uint8_t>(120 - shade / 4));
+    const auto fillEdgeRow = [&](int y) {
+      for (int x = 2; x < file.width - 2; ++x)
+        for (size_t c = 0; c < 4; ++c)
+          panel[(static_cast<size_t>(y) * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + c] =
+              panel[(2 * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + c];
+    };
+    if (file.openTop) fillEdgeRow(0), fillEdgeRow(1);
+    if (file.openBottom) fillEdgeRow(frameHeight - 2), fillEdgeRow(frameHeight - 1);
+    if (file.mark != 0 && (file.markedFrames == 0 || frame < file.markedFrames))
+      DrawButtonMark(panel, file.width, frameHeight, file.mark);
+    rgba.insert(rgba.end(), panel.begin(), panel.end());
+  }
+  for (int y = 0; y < std::min(file.clearTop, file.height); ++y)
+    for (int x = kWindowRimColumns; x < file.width - kWindowRimColumns; ++x)
+      rgba[(static_cast<size_t>(y) * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + 3] = 0;
+  if (file.rimLeft > 0 || file.rimRight > 0)
+    for (int y = 0; y < file.height; ++y)
+      for (int x = file.rimLeft; x < file.width - file.rimRight; ++x)
         rgba[(static_cast<size_t>(y) * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + 3] = 0;
-    if (file.rimLeft > 0 || file.rimRight > 0)
-      for (int y = 0; y < file.height; ++y)
-        for (int x = file.rimLeft; x < file.width - file.rimRight; ++x)
-          rgba[(static_cast<size_t>(y) * static_cast<size_t>(file.width) + static_cast<size_t>(x)) * 4 + 3] = 0;
+  return rgba;
+}
+
+// Each picture of a list takes the next shade.
+uint8_t ShadeOfListEntry(size_t index) { return static_cast<uint8_t>(40 + 23 * (index + 1)); }
+
+void WriteKitPanelPictureList(const std::filesystem::path& root, const std::vector<KitPictureFile>& files) {
+  for (size_t index = 0; index < files.size(); ++index) {
+    const KitPictureFile& file = files[index];
+    const std::vector<uint8_t> rgba = KitPanelPixels(file, ShadeOfListEntry(index));
     if (file.jpeg) {
       std::vector<uint8_t> rgb;
       for (size_t i = 0; i < rgba.size(); i += 4) rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
@@ -273,6 +282,13 @@ void WriteKitPanelPictureList(const std::filesystem::path& root, const std::vect
 void WriteKitPictureList(const std::filesystem::path& root, const std::vector<KitPictureFile>& files) {
   WriteKitPanelPictureList(root, files);
 }
+std::vector<uint8_t> KitPicturePixels(const std::string& relative) {
+  const std::vector<KitPictureFile>& files = KitPictureFiles();
+  for (size_t index = 0; index < files.size(); ++index)
+    if (files[index].relative == relative) return KitPanelPixels(files[index], ShadeOfListEntry(index));
+  return {};
+}
+
 void WriteKitPictures(const std::filesystem::path& root) { WriteKitPanelPictureList(root, KitPictureFiles()); }
 void WriteTitlePictures(const std::filesystem::path& root) { WriteKitPanelPictureList(root, TitlePictureFiles()); }
 

@@ -49,6 +49,9 @@ const std::vector<KitPictureFile>& KitPictureFiles();
 std::vector<uint8_t> PanelPixels(int width, int height, uint8_t r, uint8_t g, uint8_t b);
 // Writes every picture of KitPictureFiles under root.
 void WriteKitPictures(const std::filesystem::path& root);
+// The pixels (RGBA, rows from the top) that WriteKitPictures writes for one
+// of KitPictureFiles(), before any JPEG coding; empty for a name not listed.
+std::vector<uint8_t> KitPicturePixels(const std::string& relative);
 // Writes the pictures of a list under root as generated panels.
 void WriteKitPictureList(const std::filesystem::path& root, const std::vector<KitPictureFile>& files);
 // The pictures of the classic loading screen (both background sets).

@@ -36,6 +36,7 @@ constexpr int32_t kLifeBack = 31569, kLifeFill = 31570, kLeaderFlag = 31571;
 constexpr int kVkBack = 0x08, kVkTab = 0x09, kVkReturn = 0x0D, kVkEscape = 0x1B, kVkNumpad0 = 0x60;
 constexpr size_t kPasswordLength = 15;
 constexpr size_t kNumberDigits = 7;
+constexpr const char* kPartyLayout = "RUDEPartyWindow";
 
 struct PartyImage {
   int32_t index;
@@ -137,10 +138,7 @@ bool CNewUIPartyInfoWindow::Create(CNewUIObjManager* manager, int x, int y) {
   SetPos(x, y);
   LoadImages();
   InitButtons();
-  // Without the layout file the window keeps its built-in title place and row step.
-  titleOffsetX_ = 60;
-  rowStep_ = 71;
-  ApplyLayoutPositions();
+  LoadLayout();
   Show(false);
   return true;
 }
@@ -176,12 +174,47 @@ void CNewUIPartyInfoWindow::SetPos(int x, int y) {
   ApplyLayoutPositions();
 }
 
+void CNewUIPartyInfoWindow::LoadLayout() {
+  // Without the layout file the window keeps its built-in title place and row step.
+  hasFramePicture_ = hasClosePicture_ = hasRemovePicture_ = false;
+  titleOffsetX_ = 60;
+  rowStep_ = 71;
+  IWindowSystemNeighbours& layout = WindowNeighbours();
+  LayoutBox title;
+  if (layout.LayoutRect(kPartyLayout, "partywindow.title", title)) titleOffsetX_ = title.x;
+  hasFramePicture_ = layout.LayoutImage(kPartyLayout, "partywindow.frame", framePicture_);
+  hasClosePicture_ = layout.LayoutImage(kPartyLayout, "partywindow.button.close", closePicture_);
+  hasRemovePicture_ = layout.LayoutImage(kPartyLayout, "partywindow.button.member_exit", removePicture_);
+  rowStep_ = layout.LayoutInt(kPartyLayout, "partywindow.button.member_exit", "rowStep", rowStep_);
+  ApplyLayoutPositions();
+}
+
 void CNewUIPartyInfoWindow::ApplyLayoutPositions() {
-  for (size_t i = 0; i < remove_.size(); ++i) {
-    const float rowY = static_cast<float>(y_ + static_cast<int>(i % kPartyMembersPerPage) * rowStep_);
-    remove_[i].SetRect(static_cast<float>(x_ + 159), rowY + 63, 13, 13);
-    follow_[i].SetRect(static_cast<float>(x_ + 140), rowY + 61, 17, 18);
+  IWindowSystemNeighbours& layout = WindowNeighbours();
+  LayoutBox close;
+  if (layout.LayoutRect(kPartyLayout, "partywindow.button.close", close)) {
+    close_.SetRect(static_cast<float>(x_ + close.x), static_cast<float>(y_ + close.y), static_cast<float>(close.width),
+                   static_cast<float>(close.height));
+    closePicture_.width = close.width;
+    closePicture_.height = close.height;
   }
+  LayoutBox exit{159, 63, 13, 13};
+  layout.LayoutRect(kPartyLayout, "partywindow.button.member_exit", exit);
+  removePicture_.width = exit.width;
+  removePicture_.height = exit.height;
+  for (size_t i = 0; i < remove_.size(); ++i) {
+    const int rowY = y_ + static_cast<int>(i % kPartyMembersPerPage) * rowStep_;
+    remove_[i].SetRect(static_cast<float>(x_ + exit.x), static_cast<float>(rowY + exit.y), static_cast<float>(exit.width),
+                       static_cast<float>(exit.height));
+    follow_[i].SetRect(static_cast<float>(x_ + 140), static_cast<float>(rowY + 61), 17, 18);
+  }
+}
+
+void CNewUIPartyInfoWindow::RenderLayoutPicture(const LayoutPicture& picture, float x, float y, float width,
+                                                float height) {
+  KitDraw().SetColor(1, 1, 1, 1);
+  RenderImageScaled(picture.texture, x, y, width, height, picture.u, picture.v, picture.sourceWidth,
+                    picture.sourceHeight);
 }
 
 void CNewUIPartyInfoWindow::Rescale(double oldWidth, double /*oldHeight*/) {
@@ -502,12 +535,23 @@ bool CNewUIPartyInfoWindow::Render() {
     if (face->RenderDocument(*this)) return true;
   KitDraw().EnableAlphaTest(true);
   KitDraw().SetColor(1, 1, 1, 1);
-  RenderWindowBackground(static_cast<float>(x_), static_cast<float>(y_), 0, 0);
+  if (hasFramePicture_) {
+    // A picture without a drawn size covers its source texels.
+    const float w = framePicture_.width > 0 ? static_cast<float>(framePicture_.width) : framePicture_.sourceWidth;
+    const float h = framePicture_.height > 0 ? static_cast<float>(framePicture_.height) : framePicture_.sourceHeight;
+    RenderLayoutPicture(framePicture_, static_cast<float>(x_) + framePicture_.offsetX,
+                        static_cast<float>(y_) + framePicture_.offsetY, w, h);
+  } else {
+    RenderWindowBackground(static_cast<float>(x_), static_cast<float>(y_), 0, 0);
+  }
   if (viewMode_ == kPartyViewSearch)
     RenderSearchPage();
   else
     RenderMembersPage();
-  close_.Render();
+  if (hasClosePicture_)
+    RenderLayoutPicture(closePicture_, close_.GetX(), close_.GetY(), close_.GetWidth(), close_.GetHeight());
+  else
+    close_.Render();
   if (viewMode_ == kPartyViewMembers) search_.Render();
   KitDraw().DisableAlphaBlend();
   return true;
@@ -574,7 +618,11 @@ void CNewUIPartyInfoWindow::RenderMemberRow(int slot) {
                 static_cast<int>(member.maxLife));
   Text(x_ + 98, rowY + 51, life, 70, 0, 4, Rgb(255, 255, 255));
   if (HeroMayRemove(slot)) {
-    remove_[static_cast<size_t>(slot)].Render();
+    const CNewUIButton& remove = remove_[static_cast<size_t>(slot)];
+    if (hasRemovePicture_)
+      RenderLayoutPicture(removePicture_, remove.GetX(), remove.GetY(), remove.GetWidth(), remove.GetHeight());
+    else
+      remove_[static_cast<size_t>(slot)].Render();
     if (IsHeroPartyLeader() && slot > 0) follow_[static_cast<size_t>(slot)].Render();
   }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/StubWindows.h"
+#include "ui/WindowSystemNeighbours.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -123,11 +124,25 @@ class CNewUIPartyInfoWindow : public CNewUIObj, public INewUIWindowSteps {
   int ClassMask() const { return classMask_; }
   // The member may be removed by the hero: the hero leads or it is the hero.
   bool HeroMayRemove(int slot) const;
+  // What the layout file gave the window.
+  int TitleOffsetX() const { return titleOffsetX_; }
+  int RowStep() const { return rowStep_; }
+  bool HasFramePicture() const { return hasFramePicture_; }
+  const LayoutPicture& FramePicture() const { return framePicture_; }
+  bool HasClosePicture() const { return hasClosePicture_; }
+  bool HasRemovePicture() const { return hasRemovePicture_; }
+  const CNewUIButton& CloseButton() const { return close_; }
+  const CNewUIButton& RemoveButton(int slot) const { return remove_[static_cast<size_t>(slot)]; }
 
  private:
   void LoadImages();
   void InitButtons();
+  // Takes the title's place, the row step and the frame, close and remove
+  // pictures from the window's layout file; the built-in ones stay where it
+  // gives none.
+  void LoadLayout();
   void ApplyLayoutPositions();
+  void RenderLayoutPicture(const LayoutPicture& picture, float x, float y, float width, float height);
   bool UpdateClassicButtons();
   void TypeIntoBuffer(std::string& text);
   void StartNumberEdit(int id);
@@ -153,6 +168,8 @@ class CNewUIPartyInfoWindow : public CNewUIObj, public INewUIWindowSteps {
   std::array<CNewUIButton, 10> follow_;
   int titleOffsetX_ = 60;
   int rowStep_ = 71;
+  LayoutPicture framePicture_, closePicture_, removePicture_;
+  bool hasFramePicture_ = false, hasClosePicture_ = false, hasRemovePicture_ = false;
   int viewMode_ = kPartyViewMembers;
   int page_ = 0;
   bool hasParty_ = false;
