@@ -50,6 +50,9 @@ constexpr struct {
 constexpr int kDialogueWidth = 190, kDialogueHeight = 429;
 constexpr int kDialogueWrapWidth = 160;
 constexpr int kDialogueRowHeight = 15;
+// The first answer row's top: the rows' texts, the hover bar and the rows the
+// pointer picks all stand on it, so the bar covers the row it names.
+constexpr int kDialogueAnswerTop = 207;
 constexpr int kDialogueClickSound = 25, kDialogueOpenSound = 28;
 constexpr int kDialogueCloseTip = 1002, kGensPointsText = 2986;
 constexpr uint32_t kQuestListWord = 1501, kNoQuestListWord = 1502, kReturnWord = 1007;
@@ -118,6 +121,8 @@ void CNewUINPCDialogue::SetPos(int x, int y) {
 
 int CNewUINPCDialogue::TextLeft() const { return x_ + (DialogueHudLook() ? 20 : 13); }
 
+int CNewUINPCDialogue::AnswerRowTop(int row) const { return y_ + kDialogueAnswerTop + kDialogueRowHeight * row; }
+
 // ---- Dialogue and list ----------------------------------------------------------
 
 void CNewUINPCDialogue::SetDialogue(int dialogue) {
@@ -150,7 +155,7 @@ void CNewUINPCDialogue::Rebuild() {
   hovered_ = 0;
   ClientLogWrite("[QUEST] NPC %d dialogue %d%s: %d text pages, %d answers; first answer at %d,%d; next page at %d,%d\r\n",
                  CQuestMng::Instance().GetNpcIndex(), dialogue_, listMode_ ? " (quest list)" : "", lastTextPage_ + 1,
-                 AnswerCount(), DialoguePixelX(x_ + 60), DialoguePixelY(y_ + 203 + 7), DialoguePixelX(x_ + 153 + 8),
+                 AnswerCount(), DialoguePixelX(x_ + 60), DialoguePixelY(AnswerRowTop(0) + 7), DialoguePixelX(x_ + 153 + 8),
                  DialoguePixelY(y_ + 165 + 9));
 }
 
@@ -255,8 +260,9 @@ bool CNewUINPCDialogue::Render() {
     for (int a = page.first; a < hovered_ - 1; ++a) before += answerRowCounts_[static_cast<size_t>(a)];
     const int rows = answerRowCounts_[static_cast<size_t>(hovered_ - 1)];
     KitDraw().SetColor(0.5f, 0.7f, 0.3f, 0.5f);
-    KitDraw().ColorRect(x + (DialogueHudLook() ? 18.0f : 11.0f), y + 203.0f + 15.0f * static_cast<float>(before),
-                        DialogueHudLook() ? 154.0f : 168.0f, 15.0f * static_cast<float>(rows), 0.0f, 0, true);
+    KitDraw().ColorRect(x + (DialogueHudLook() ? 18.0f : 11.0f), static_cast<float>(AnswerRowTop(before)),
+                        DialogueHudLook() ? 154.0f : 168.0f, static_cast<float>(kDialogueRowHeight * rows), 0.0f, 0,
+                        true);
     KitDraw().EnableAlphaTestWhite();
   }
   IKitTextRenderer& text = KitText();
@@ -277,7 +283,7 @@ bool CNewUINPCDialogue::Render() {
     for (int r = 0; r < page.rows; ++r) {
       const size_t row = static_cast<size_t>(first + r);
       if (row >= answerRows_.size()) break;
-      text.RenderText(TextLeft(), y_ + 207 + kDialogueRowHeight * r, answerRows_[row].c_str(), 0, 0, 1);
+      text.RenderText(TextLeft(), AnswerRowTop(r), answerRows_[row].c_str(), 0, 0, 1);
     }
   }
   const int npc = CQuestMng::Instance().GetNpcIndex();
@@ -348,7 +354,7 @@ bool CNewUINPCDialogue::UpdateMouseEvent() {
 bool CNewUINPCDialogue::UpdateAnswers() {
   if (pages_.empty()) return true;
   const AnswerPage& page = pages_[static_cast<size_t>(answerPage_)];
-  int top = y_ + 203;
+  int top = AnswerRowTop(0);
   for (int a = page.first; a < page.first + page.count; ++a) {
     const int height = kDialogueRowHeight * answerRowCounts_[static_cast<size_t>(a)];
     if (height > 0 && CheckMouseIn(static_cast<float>(x_ + 11), static_cast<float>(top), 169, static_cast<float>(height))) {

@@ -87,6 +87,8 @@ class CNewUINPCDialogue : public CNewUIObj, public INewUIWindowSteps {
   void ChooseAnswer(int answer);
   void Hide();
   int TextLeft() const;
+  // The top of the shown answer page's row (UI units).
+  int AnswerRowTop(int row) const;
 
   CNewUIObjManager* manager_ = nullptr;
   int x_ = 0, y_ = 0;

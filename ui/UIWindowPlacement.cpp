@@ -357,6 +357,26 @@ bool IsUIPanelDrawnAt(float x, float y) {
   return false;
 }
 
+bool IsUIWindowDrawnIn(float left, float top, float right, float bottom, INewUIBase* above) {
+  const auto meets = [&](const std::array<float, 4>& box, float dx, float dy) {
+    return box[0] + dx < right && box[2] + dx > left && box[1] + dy < bottom && box[3] + dy > top;
+  };
+  const float depth = GetUIWindowDepth(above);
+  for (const auto& [w, r] : Placements().records) {
+    if (w == nullptr || w == above || !w->IsVisible() || !(GetUIWindowDepth(w) < depth)) continue;
+    // Documents stand where they were drawn; a managed window's quads move with it.
+    for (const auto& box : r.documents)
+      if (meets(box, 0.0f, 0.0f)) return true;
+    if (r.hasRect == 0) continue;
+    const float dx = r.managed != 0 ? r.offsetX : 0.0f, dy = r.managed != 0 ? r.offsetY : 0.0f;
+    // A window drawn in pieces apart (a letter beside the friend list) covers its pieces only.
+    if (r.pieces.empty() && meets({r.left, r.top, r.right, r.bottom}, dx, dy)) return true;
+    for (const auto& piece : r.pieces)
+      if (meets(piece, dx, dy)) return true;
+  }
+  return false;
+}
+
 // ---- Scopes -----------------------------------------------------------------
 
 void BeginUIWindowScope(INewUIBase* window, bool drawing) {

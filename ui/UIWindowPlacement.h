@@ -110,6 +110,10 @@ INewUIBase* FindUIWindowAt(float x, float y);
 // under the point in its last drawing: there the pointer is the interface's
 // even where no classic area of a managed window lies.
 bool IsUIPanelDrawnAt(float x, float y);
+// Whether a shown window drawn before `above` (one it is drawn over) drew any
+// of its area inside the rectangle (UI units) in its last drawing: what a
+// window lays beside its own content keeps off the windows under it.
+bool IsUIWindowDrawnIn(float left, float top, float right, float bottom, INewUIBase* above);
 
 // ---- Scopes -----------------------------------------------------------------
 void BeginUIWindowScope(INewUIBase* window, bool drawing);

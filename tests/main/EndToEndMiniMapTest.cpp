@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -107,6 +109,81 @@ TEST_F(EndToEndMiniMap, TabOpensTheNavigationMapAndARightClickWalksThere) {
   const std::vector<std::string> walks = Walks();
   EXPECT_GE(walks.size(), 2u) << "one walk request per leg\n" << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-walked"));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_mini_map_test
+
+namespace end_to_end_mini_map_test {
+
+// Pixels of the help box's title, its pale gold letters.
+int HelpTitlePixels(const qx::test::ScreenPicture& p) {
+  int count = 0;
+  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
+    const int r = p.rgba[i], g = p.rgba[i + 1], b = p.rgba[i + 2];
+    if (r >= 250 && std::abs(g - 210) <= 6 && std::abs(b - 120) <= 8) ++count;
+  }
+  return count;
+}
+
+// At 1024 x 768 the friend window the friend question opens stands at the
+// lower right, where the navigation view's corner is: the map, drawn over the
+// windows, puts its help box at another corner and leaves the friend
+// window's rows in sight.
+class EndToEndMiniMapBesideFriends : public qx::test::EndToEndRun {
+ protected:
+  EndToEndMiniMapBesideFriends() : EndToEndRun("mini-map-friends-") {
+    // A quiet world: the road waits for the friend question itself.
+    quietWorld_ = true;
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+      // The sample's resolution 0 is 1024 x 768.
+      folder.WriteText("registry.ini", "[Config]\r\nResolution=dword:0\r\n");
+    };
+  }
+};
+
+TEST_F(EndToEndMiniMapBesideFriends, TheHelpBoxKeepsOffTheFriendWindow) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "1000"}));
+  ASSERT_EQ(windowWidth_, 1024);
+  ASSERT_EQ(windowHeight_, 768);
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForLog("[FRIEND] friend request of Corvo asked at", kStepLimit)) << Log();
+  int fx = 0, fy = 0, fw = 0, fh = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] friend window open at").c_str(),
+                        "[FRIEND] friend window open at %d,%d size %d,%d", &fx, &fy, &fw, &fh),
+            4)
+      << Log();
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  const auto friends = [&](const qx::test::ScreenPicture& p) {
+    return p.Region(windowX_ + px(static_cast<float>(fx)), windowY_ + py(static_cast<float>(fy)),
+                    px(static_cast<float>(fw)), py(static_cast<float>(fh)));
+  };
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-friends"));
+  const int titleBefore = HelpTitlePixels(friends(driver_->Capture()));
+  const qx::ui::map::MapView view =
+      qx::ui::map::NavigationRect(static_cast<float>(windowWidth_), static_cast<float>(windowHeight_));
+  const auto mapRegion = [&](const qx::test::ScreenPicture& p) {
+    return p.Region(windowX_ + static_cast<int>(view.x), windowY_ + static_cast<int>(view.y),
+                    static_cast<int>(view.w), static_cast<int>(view.h));
+  };
+  // The view's corner lies inside the friend window.
+  ASSERT_GT(view.x + view.w, static_cast<float>(px(static_cast<float>(fx))));
+  ASSERT_GT(view.y + view.h, static_cast<float>(py(static_cast<float>(fy))));
+  const qx::test::ScreenPicture before = mapRegion(driver_->Capture());
+  qx::test::ScreenPicture shown;
+  ASSERT_TRUE(PressKeyUntilShown(
+      qx::test::XDisplayDriver::kTab,
+      [&](const qx::test::ScreenPicture& p) { return mapRegion(p).ChangedShare(before) > 0.4; }, shown))
+      << "Tab never opened the navigation map\n" << Log();
+  // The box shows its title somewhere on the view, not on the friend window.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-map", [&](const qx::test::ScreenPicture& p) {
+    return HelpTitlePixels(mapRegion(p)) > HelpTitlePixels(mapRegion(world)) + 40;
+  }));
+  EXPECT_LE(HelpTitlePixels(friends(last_)), titleBefore + 10) << "the help box stands on the friend window";
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

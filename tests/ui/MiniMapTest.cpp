@@ -4,7 +4,9 @@
 // walk-to-point on a fake path finder and hero.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "tools/writers/MiniMapFileWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/HudTestSupport.h"
+#include "tests/ui/WindowTestSupport.h"
 #include "ui/NewUIManager.h"
 #include "ui/map/MiniMap.h"
 #include "ui/map/MiniMapGeometry.h"
@@ -351,6 +354,61 @@ TEST_F(MiniMapWindowTest, CtrlRightClickTypesTheTeleportForAnAdministratorOnly) 
   ASSERT_EQ(near_.messages.size(), 2u) << "a wall cell";
   EXPECT_EQ(near_.messages[1], "Choose an accessible point on the map.");
   GetKeyStateTable()[kControl] = kKeyNone;
+}
+
+// The help box stands at a corner of the navigation view that no window of
+// the order covers: the map is drawn over those windows, so a box at the
+// corner a window stands on (the friend window at the lower right of a
+// 1024 x 768 screen) would hide its rows. With every corner covered it waits.
+TEST_F(MiniMapWindowTest, TheHelpBoxTakesACornerOfTheViewNoWindowCovers) {
+  map_.LoadNaviMap("World2");
+  ASSERT_TRUE(map_.IsMapLoaded());
+  std::vector<std::string> log;
+  windowtest::FakeWindow friends{log, "friends", 6.0f};
+  ASSERT_TRUE(manager_.AddUIObj(1, &friends));
+  const MapView& v = map_.View();
+  // The help box: the dark rectangle drawn in its colour, or none.
+  const auto helpBox = [&]() -> std::optional<std::array<float, 4>> {
+    draw.calls.clear();
+    manager_.Render();
+    bool boxColour = false;
+    for (const kittest::DrawCall& call : draw.calls) {
+      if (call.kind == "setcolor") boxColour = call.r == 0.02f && call.g == 0.03f && call.b == 0.05f;
+      if (call.kind == "rect" && boxColour) return std::array<float, 4>{call.x, call.y, call.x + call.w, call.y + call.h};
+    }
+    return std::nullopt;
+  };
+  const float half = 100;
+  const struct {
+    const char* name;
+    std::vector<std::array<float, 2>> covered;  // the view's corners the window's pieces stand on (0 left/top, 1 right/bottom)
+    bool shown;
+    float expectedRight, expectedBottom;  // which corner the box takes
+  } cases[] = {
+      {"NothingCoversTheView", {}, true, 1, 1},
+      {"AWindowAtTheLowerRight", {{1, 1}}, true, 0, 1},
+      {"WindowsAtBothLowerCorners", {{1, 1}, {0, 1}}, true, 1, 0},
+      {"EveryCornerCovered", {{1, 1}, {0, 1}, {1, 0}, {0, 0}}, false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    friends.Show(!c.covered.empty());
+    friends.onRender = [&] {
+      for (const auto& corner : c.covered)
+        AddUIDrawnRect(corner[0] != 0 ? v.x + v.w - half : v.x, corner[1] != 0 ? v.y + v.h - half : v.y, half, half);
+    };
+    helpBox();  // the window's area is the one of its last drawing
+    const std::optional<std::array<float, 4>> box = helpBox();
+    ASSERT_EQ(box.has_value(), c.shown) << c.name;
+    if (!box) continue;
+    const float left = (*box)[0], top = (*box)[1], right = (*box)[2], bottom = (*box)[3];
+    EXPECT_FLOAT_EQ(c.expectedRight != 0 ? right : left, c.expectedRight != 0 ? v.x + v.w : v.x) << c.name;
+    EXPECT_FLOAT_EQ(c.expectedBottom != 0 ? bottom : top, c.expectedBottom != 0 ? v.y + v.h : v.y) << c.name;
+    for (const auto& corner : c.covered) {
+      const float cx = corner[0] != 0 ? v.x + v.w - half : v.x, cy = corner[1] != 0 ? v.y + v.h - half : v.y;
+      EXPECT_FALSE(left < cx + half && right > cx && top < cy + half && bottom > cy) << c.name << ": over the window";
+    }
+  }
+  manager_.RemoveUIObj(&friends);
 }
 
 }  // namespace mini_map_test

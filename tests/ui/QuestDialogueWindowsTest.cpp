@@ -138,7 +138,7 @@ class QuestDialogueWindowsTest : public hudtest::HudFixture {
     window.UpdateMouseEvent();
   }
   // The middle of the dialogue's answer row r of the shown page.
-  void ClickDialogueRow(int r) { Click(*dialogue_, 400 + 60, static_cast<float>(203 + 15 * r + 7)); }
+  void ClickDialogueRow(int r) { Click(*dialogue_, 400 + 60, static_cast<float>(207 + 15 * r + 7)); }
   void OpenDialogueWith(int npc) {
     CQuestMng::Instance().SetNpc(npc);
     System().Show(kNpcDialogueWindowId);
@@ -243,14 +243,59 @@ TEST_F(QuestDialogueWindowsTest, TheQuestListKeepsTwentyAndTheReturnAndPagesElev
   EXPECT_EQ(dialogue_->AnswerRows(), (std::vector<std::string>{"1. Voltar"}));
 }
 
+// The bar under the pointer covers the row whose text it lights, from the
+// row's top to the next row's, whether the pointer stands at the top or the
+// bottom of the row: the first and the last answer of the quest list.
+TEST_F(QuestDialogueWindowsTest, TheHoverBarCoversExactlyTheRowUnderThePointer) {
+  OpenDialogueWith(kTalker);
+  dialogue_->SetQuestList({ListedQuest(1), ListedQuest(2), ListedQuest(3)});
+  ASSERT_TRUE(dialogue_->EndReached());
+  const std::vector<std::string> rows = dialogue_->AnswerRows();
+  ASSERT_EQ(rows, (std::vector<std::string>{"1. [Q]Q1", "2. [Q]Q2", "3. [Q]Q3", "4. Voltar"}));
+  // Where each answer's text is drawn.
+  const auto rowTops = [&] {
+    text.calls.clear();
+    draw.calls.clear();
+    dialogue_->Render();
+    std::vector<int> tops;
+    for (const std::string& row : rows)
+      for (const kittest::TextCall& call : text.calls)
+        if (call.text == row) tops.push_back(call.y);
+    return tops;
+  };
+  const std::vector<int> tops = rowTops();
+  ASSERT_EQ(tops.size(), rows.size());
+  const int step = tops[1] - tops[0];
+  ASSERT_GT(step, 0);
+  for (const int answer : {0, 3}) {
+    for (const int inRow : {1, step - 1}) {
+      const std::string name = "answer " + std::to_string(answer + 1) + ", " + std::to_string(inRow) + " under its top";
+      MoveMouse(400 + 60, static_cast<float>(tops[static_cast<size_t>(answer)] + inRow));
+      dialogue_->UpdateMouseEvent();
+      EXPECT_EQ(dialogue_->HoveredAnswer(), answer + 1) << name;
+      rowTops();
+      // The bar: the rectangle drawn in the bar's green.
+      const kittest::DrawCall* bar = nullptr;
+      bool barColour = false;
+      for (const kittest::DrawCall& call : draw.calls) {
+        if (call.kind == "setcolor") barColour = call.r == 0.5f && call.g == 0.7f && call.b == 0.3f;
+        if (call.kind == "rect" && barColour) bar = &call;
+      }
+      ASSERT_NE(bar, nullptr) << name;
+      EXPECT_FLOAT_EQ(bar->y, static_cast<float>(tops[static_cast<size_t>(answer)])) << name;
+      EXPECT_FLOAT_EQ(bar->y + bar->h, static_cast<float>(tops[static_cast<size_t>(answer)] + step)) << name;
+    }
+  }
+}
+
 TEST_F(QuestDialogueWindowsTest, ClickingAboveOrBesideTheAnswersChoosesNothing) {
   OpenDialogueWith(test::kSampleQuestGiverType);
   ASSERT_TRUE(dialogue_->EndReached());
   const struct {
     const char* name;
     float x, y;
-  } misses[] = {{"AboveTheFirstRow", 400 + 60, 203 - 2}, {"LeftOfTheRows", 400 + 5, 203 + 7},
-                {"RightOfTheRows", 400 + 185, 203 + 7}, {"BelowTheLastRow", 400 + 60, 203 + 30 + 2}};
+  } misses[] = {{"AboveTheFirstRow", 400 + 60, 207 - 2}, {"LeftOfTheRows", 400 + 5, 207 + 7},
+                {"RightOfTheRows", 400 + 185, 207 + 7}, {"BelowTheLastRow", 400 + 60, 207 + 30 + 2}};
   for (const auto& miss : misses) {
     Click(*dialogue_, miss.x, miss.y);
     EXPECT_TRUE(dialogue_->AnswersEnabled()) << miss.name;

@@ -1,6 +1,7 @@
 #include "ui/map/MiniMap.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -515,8 +516,19 @@ void CNewUIMiniMap::DrawHelpBox() {
   for (const std::string& line : lines)
     width = std::max(width, static_cast<float>(text.GetTextExtentPoint(line.c_str()).cx) / sx + 15);
   const float boxW = width + 12, boxH = static_cast<float>(lines.size() + 1) * 12 + 12;
+  // The box stands in a corner of the view, the lower right first: the map is
+  // drawn over most windows, and one standing at that corner (the friend
+  // window at the lower right on a large screen, the chat at the lower left)
+  // keeps its rows in sight. With every corner taken the box waits.
+  const float left = view_.x / sx, top = view_.y / sy;
   const float right = (view_.x + view_.w) / sx, bottom = (view_.y + view_.h) / sy;
-  const float bx = right - boxW, by = bottom - boxH;
+  const std::array<std::array<float, 2>, 4> corners = {
+      {{right - boxW, bottom - boxH}, {left, bottom - boxH}, {right - boxW, top}, {left, top}}};
+  const auto clear = std::find_if(corners.begin(), corners.end(), [&](const std::array<float, 2>& c) {
+    return !IsUIWindowDrawnIn(c[0] - 1, c[1] - 1, c[0] + boxW + 1, c[1] + boxH + 1, this);
+  });
+  if (clear == corners.end()) return;
+  const float bx = (*clear)[0], by = (*clear)[1];
   IKitDrawLayer& draw = KitDraw();
   // The box lies over the map: a press on it is the interface's, not a walk.
   AddUIDrawnPanelRect(bx - 1, by - 1, boxW + 2, boxH + 2);
