@@ -32,6 +32,22 @@ class EndToEndOptions : public qx::test::EndToEndRun {
       std::filesystem::remove(folder.PathOf("Data/Interface/CVOpt/gm.OZT"));
     };
   }
+
+  // Escape brings the game menu, whose line says where "Opções" is; its click
+  // opens the options window, whose line gives its place and size on the screen.
+  void OpenOptionsWindow(int& x, int& y, int& width, int& height) {
+    ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, kMenuShown))
+        << "Escape brought no game menu\n" << Log();
+    int buttonX = 0, buttonY = 0;
+    ASSERT_EQ(std::sscanf(LastLineWith(kMenuShown).c_str() + std::strlen(kMenuShown), "%d,%d", &buttonX, &buttonY),
+              2);
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->Click(windowX_ + buttonX, windowY_ + buttonY); }, kOptionsOpened))
+        << "\"Op\xC3\xA7\xC3\xB5" "es\" opened no options window\n" << Log();
+    ASSERT_EQ(std::sscanf(LastLineWith(kOptionsOpened).c_str() + std::strlen(kOptionsOpened), "%d,%d, %d x %d", &x,
+                          &y, &width, &height),
+              4);
+    ASSERT_GT(width, 0);
+  }
 };
 
 TEST_F(EndToEndOptions, UntickingShowFpsWritesTheSwitchAndClosingSendsTheOptions) {
@@ -40,19 +56,9 @@ TEST_F(EndToEndOptions, UntickingShowFpsWritesTheSwitchAndClosingSendsTheOptions
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
 
-  // Escape brings the game menu; its line says where "Opções" is.
-  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, kMenuShown))
-      << "Escape brought no game menu\n" << Log();
-  int buttonX = 0, buttonY = 0;
-  ASSERT_EQ(std::sscanf(LastLineWith(kMenuShown).c_str() + std::strlen(kMenuShown), "%d,%d", &buttonX, &buttonY), 2);
-  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->Click(windowX_ + buttonX, windowY_ + buttonY); }, kOptionsOpened))
-      << "\"Op\xC3\xA7\xC3\xB5" "es\" opened no options window\n" << Log();
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-options"));
   int x = 0, y = 0, width = 0, height = 0;
-  ASSERT_EQ(std::sscanf(LastLineWith(kOptionsOpened).c_str() + std::strlen(kOptionsOpened), "%d,%d, %d x %d", &x, &y,
-                        &width, &height),
-            4);
-  ASSERT_GT(width, 0);
+  ASSERT_NO_FATAL_FAILURE(OpenOptionsWindow(x, y, width, height));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-options"));
   const double scaleX = width / 384.0, scaleY = height / 306.0;
   const auto at = [&](int ux, int uy) {
     driver_->Click(windowX_ + x + static_cast<int>(ux * scaleX), windowY_ + y + static_cast<int>(uy * scaleY));
@@ -101,17 +107,8 @@ TEST_F(EndToEndOptions, AChosenResolutionSizesTheWindowAndTheWarpListStandsInsid
   ASSERT_EQ(windowWidth_, 800);
   ASSERT_EQ(windowHeight_, 600);
 
-  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, kMenuShown))
-      << "Escape brought no game menu\n" << Log();
-  int buttonX = 0, buttonY = 0;
-  ASSERT_EQ(std::sscanf(LastLineWith(kMenuShown).c_str() + std::strlen(kMenuShown), "%d,%d", &buttonX, &buttonY), 2);
-  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->Click(windowX_ + buttonX, windowY_ + buttonY); }, kOptionsOpened))
-      << "\"Op\xC3\xA7\xC3\xB5" "es\" opened no options window\n" << Log();
   int x = 0, y = 0, width = 0, height = 0;
-  ASSERT_EQ(std::sscanf(LastLineWith(kOptionsOpened).c_str() + std::strlen(kOptionsOpened), "%d,%d, %d x %d", &x, &y,
-                        &width, &height),
-            4);
-  ASSERT_GT(width, 0);
+  ASSERT_NO_FATAL_FAILURE(OpenOptionsWindow(x, y, width, height));
   const double scaleX = width / 384.0, scaleY = height / 306.0;
   const auto screenX = [&](int ux) { return windowX_ + x + static_cast<int>(ux * scaleX); };
   const auto screenY = [&](int uy) { return windowY_ + y + static_cast<int>(uy * scaleY); };
