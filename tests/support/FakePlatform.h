@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/PlatformAppHooks.h"
 #include "platform/PlatformServices.h"
 #include "platform/WindowMessages.h"
 
