@@ -17,7 +17,10 @@
 #include <cstdint>
 
 #include "platform/NativeWindowTypes.h"
-#include "platform/PlatformEventRecord.h"
+
+namespace qx::client::platform {
+struct PlatformEvent;
+}  // namespace qx::client::platform
 
 namespace qx::client {
 

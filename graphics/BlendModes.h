@@ -1,24 +1,13 @@
-// The eight blend modes of the classic drawing code and the fixed-function
-// state each one leaves behind.
+// The fixed-function state each of the classic drawing code's blend modes
+// leaves behind.
 #pragma once
 
 #include <cstdint>
 
+#include "graphics/BlendMode.h"
 #include "graphics/GLTypes.h"
 
 namespace qx::client::graphics {
-
-enum BlendMode : int32_t {
-  kBlendOpaque = 0,
-  kBlendMultiply = 1,
-  kBlendAlphaTest = 2,  // alpha blend plus alpha test, culling off
-  kBlendAdditive = 3,
-  kBlendSubtract = 4,   // darkens the destination by the source colour
-  kBlendInverseAdd = 5,
-  kBlendAlpha = 6,
-  kBlendScreen = 7,
-};
-inline constexpr int kBlendModeCount = 8;
 
 // What a mode does to depth writes.
 enum class DepthWriteRule : uint8_t {

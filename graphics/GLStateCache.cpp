@@ -1,5 +1,6 @@
 #include "graphics/GLStateCache.h"
 
+#include "graphics/BlendModes.h"
 #include "graphics/GL.h"
 #include "graphics/TextureNames.h"
 

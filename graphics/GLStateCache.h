@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "graphics/BlendModes.h"
+#include "graphics/BlendMode.h"
 
 namespace qx::client::graphics {
 

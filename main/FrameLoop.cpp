@@ -7,6 +7,7 @@
 #include "app/StartupServices.h"
 #include "graphics/GraphicsPresenter.h"
 #include "net/NetworkPump.h"
+#include "platform/PlatformAppHooks.h"
 #include "scenes/TitleScene.h"
 
 namespace qx::client {

@@ -9,10 +9,11 @@
 
 #include "platform/DialogKinds.h"
 #include "platform/NativeWindowTypes.h"
-#include "platform/PlatformAppHooks.h"
 #include "platform/WindowDesc.h"
 
 namespace qx::client::platform {
+
+struct PlatformAppHooks;
 
 // The main window.
 class IWindow {

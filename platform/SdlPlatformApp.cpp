@@ -8,6 +8,7 @@
 #include "platform/EndRequestSignals.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/MessageQueue.h"
+#include "platform/PlatformAppHooks.h"
 #include "platform/SdlEventTranslator.h"
 #include "platform/WindowDispatch.h"
 #include "platform/XConnectionWait.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/MessageQueue.h"
+#include "platform/PlatformAppHooks.h"
 #include "platform/SdlPlatformApp.h"
 #include "platform/SdlTimerService.h"
 #include "platform/VirtualKeys.h"

@@ -74,20 +74,7 @@ class FakePlatformApp final : public qx::client::platform::IPlatformApp {
   qx::client::platform::IWindow& Window() override { return window; }
   const qx::client::platform::IWindow& Window() const override { return window; }
   // Runs onStart once and beforeMessages once a pass; the other hooks are only noted.
-  int Run(const qx::client::platform::PlatformAppHooks& hooks) override {
-    if (hooks.onStart) {
-      hooks.onStart();
-      ++starts;
-    }
-    for (int pass = 0; pass < passes; ++pass) {
-      if (hooks.beforeMessages) hooks.beforeMessages();
-      ++passesRun;
-    }
-    hasEventHook = static_cast<bool>(hooks.onEvent);
-    hasAfterHooks = static_cast<bool>(hooks.afterMessages1) || static_cast<bool>(hooks.afterMessages2);
-    if (afterRun) afterRun(*this);
-    return exitCode;
-  }
+  int Run(const qx::client::platform::PlatformAppHooks& hooks) override;
   void RequestQuit(int code) override { quitRequests.push_back(code); }
 
   FakeWindow window;
