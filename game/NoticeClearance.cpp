@@ -125,6 +125,13 @@ bool FindNoticeCentreBesideWindows(float centre, float width, float top, float e
   return true;
 }
 
+std::array<float, 4> BoardBandOverHero(float centre, float width, float top, float end, float gap, float screenWidth) {
+  if (!(end > top) || !(width > 0.0f) || !(screenWidth > 0.0f)) return {0, 0, 0, 0};
+  const float bandWidth = std::min(width + 2.0f * gap, screenWidth);
+  const float left = std::clamp(centre - bandWidth * 0.5f, 0.0f, screenWidth - bandWidth);
+  return {left, top, left + bandWidth, end};
+}
+
 void CheckNoticeLineClear(const std::string& text, float x, float y, float width, float height) {
   if (!text::LayoutCheckOn()) return;
   NoticeObstacle over;

@@ -6,6 +6,7 @@
 // check reports a notice line still drawn over one.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ bool FindWindowBlockOverNotice(float left, float width, float top, float height,
 // `heroX`, or the run is too narrow for the board.
 bool FindNoticeCentreBesideWindows(float centre, float width, float top, float end, float heroX, float lineHeight,
                                    float gap, float screenWidth, float& placed);
+
+// The band (left, top, right, bottom) a board `width` wide about `centre`
+// takes above the hero: from `top` to the column's `end` over his head, as
+// wide as the board and a `gap` on each side, moved inside the screen's
+// width near an edge. A window that keeps clear of it leaves the board its
+// place above him. Empty when the column has no height or the board no width.
+std::array<float, 4> BoardBandOverHero(float centre, float width, float top, float end, float gap, float screenWidth);
 
 // The layout check's look at one notice line drawn at the rectangle (UI
 // units): a "[LAYOUT]" line when it lies over a shown window.

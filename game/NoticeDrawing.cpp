@@ -15,6 +15,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/NoticeBandPlace.h"
 #include "ui/WorldOverlayPlaces.h"
 #include "ui/events/CursedTempleSystem.h"
 #include "ui/events/MatchFactory.h"
@@ -230,6 +231,7 @@ NoticePlace PlaceNoticeBoard(float top, int lineCount, int step, bool covered, f
 }
 
 void RenderNotices() {
+  ui::ForgetNoticeBand();
   if (world::Hero != nullptr) network::ReleaseCrownSwitchUsersAway(world::Hero->PositionX, world::Hero->PositionY);
   ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
   if (system != nullptr && system->IsVisible(kShopWindow)) return;
@@ -267,14 +269,20 @@ void RenderNotices() {
     float heroLeft = 0, heroTop = 0, heroRight = 0, heroBottom = 0, placed = 0;
     const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
     // The column ends above his head, or at 41 % of the height where he stands lower.
-    if (boardWidth > 0.0f && ui::HeroArea(heroLeft, heroTop, heroRight, heroBottom) &&
-        FindNoticeCentreBesideWindows(centreX, boardWidth, kNoticeTopBarBottom,
-                                      std::min(heroTop / sy, client::GetScreenHeight() * 0.41f),
-                                      (heroLeft + heroRight) * 0.5f / pixelScaleX, kDocumentLineHeight, kWindowGap,
-                                      client::GetScreenWidth(), placed)) {
+    const bool heroShown = boardWidth > 0.0f && ui::HeroArea(heroLeft, heroTop, heroRight, heroBottom);
+    const float columnEnd = std::min(heroTop / sy, client::GetScreenHeight() * 0.41f);
+    const float heroX = (heroLeft + heroRight) * 0.5f / pixelScaleX;
+    if (heroShown && FindNoticeCentreBesideWindows(centreX, boardWidth, kNoticeTopBarBottom, columnEnd, heroX,
+                                                   kDocumentLineHeight, kWindowGap, client::GetScreenWidth(), placed)) {
       boardShift = static_cast<int>(std::lround((centreX - placed) * pixelScaleX));
       centreX -= static_cast<float>(boardShift) / pixelScaleX;
     }
+    // The windows the client places by itself (the friend window the entry's
+    // question opens) keep clear of the board's band over him, where it
+    // stands now.
+    if (heroShown)
+      ui::NoteNoticeBand(BoardBandOverHero(centreX, boardWidth, kNoticeTopBarBottom, columnEnd, kWindowGap,
+                                           client::GetScreenWidth()));
   }
   // The window shown over a place of the board, and where it stands: a
   // window of any layer (NoticeClearance), the temple's guide lines, and how

@@ -23,6 +23,7 @@
 #include "ui/InterfaceNames.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/NoticeBandPlace.h"
 #include "ui/UIWindowPlacement.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/kit/KeyStates.h"
@@ -106,7 +107,10 @@ std::vector<std::array<float, 4>> WithPanelsOverWindows(std::vector<std::array<f
 // leaves no such place, the one clear of the windows and of the badge that
 // covers least of the HUD; where none is clear of both the windows and the
 // box it takes one clear of the windows, and the box is drawn over it and
-// keeps the input (or one clear of the box, or it stays).
+// keeps the input (or one clear of the box, or it stays). Any of these keeps
+// clear of the notice board's band above the hero's head first, where the
+// screen leaves it such a place: over that band the board would drop under
+// the window to the HUD.
 void PlaceClearOfShownWindows(CUIBaseWindow& window, const std::vector<std::array<float, 4>>& others) {
   ClampWindowToScreen(window, true, false);
   float x = static_cast<float>(window.GetX()), y = static_cast<float>(window.GetY());
@@ -114,6 +118,16 @@ void PlaceClearOfShownWindows(CUIBaseWindow& window, const std::vector<std::arra
   const std::vector<unsigned> except{social::kFriendWindowId};
   CNewUISystem* system = CNewUISystem::GetInstance();
   const CNewUIObjManager* interface = system != nullptr ? system->GetWindowManager() : nullptr;
+  std::array<float, 4> band{};
+  if (interface != nullptr && NoticeBand(band)) {
+    std::vector<std::array<float, 4>> taken = WithPanelsOverWindows(others);
+    taken.push_back(band);
+    if (interface->PlaceCoveringLeastOf(width, height, PlacementArea(), except, x, y, taken, interface->HudFixedAreas())) {
+      window.SetPosition(static_cast<int>(x), static_cast<int>(y));
+      window.Relayout();
+      return;
+    }
+  }
   const bool clearOfHud =
       interface != nullptr &&
       interface->PlaceCoveringLeastOf(width, height, PlacementArea(), except, x, y, WithPanelsOverWindows(others),
@@ -333,7 +347,14 @@ void CUIWindowMgr::KeepClearOfInterfaceWindows() {
     // question stays in sight either way.
     std::vector<std::array<float, 4>> keptClear = taken;
     for (const auto& piece : hud) keptClear.push_back(piece);
-    bool free = interface.FreePlaceFor(width, height, area, except, x, y, keptClear);
+    // The notice board's band above the hero too, where a place clear of it is.
+    bool free = false;
+    if (std::array<float, 4> band{}; NoticeBand(band)) {
+      std::vector<std::array<float, 4>> clearOfBoard = keptClear;
+      clearOfBoard.push_back(band);
+      free = interface.FreePlaceFor(width, height, area, except, x, y, clearOfBoard);
+    }
+    if (!free) free = interface.FreePlaceFor(width, height, area, except, x, y, keptClear);
     if (!free && !interface.LeastCoveringPlaceFor(width, height, area, except, x, y, keptClear) &&
         !(free = interface.PlaceCoveringLeastOf(width, height, area, except, x, y, WithPanelsOverWindows(taken), hud)) &&
         !interface.LeastCoveringPlaceFor(width, height, area, except, x, y, taken)) {

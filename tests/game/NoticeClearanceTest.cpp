@@ -39,6 +39,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/NoticeBandPlace.h"
 #include "ui/UIMapName.h"
 #include "ui/UIWindowPlacement.h"
 #include "ui/hud/HealthBarOverlay.h"
@@ -155,6 +156,7 @@ class NoticeClearanceTest : public network::testing::SentRequestTest {
   }
   void TearDown() override {
     ui::ForgetWorldOverlayPlaces();
+    ui::ForgetNoticeBand();
     ClearNoticeTable();
     ClientNoticeDocument() = NoticeDocument{};
     text::SetLayoutCheckForTest(-1);
@@ -525,6 +527,16 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnStaysAboveTheHeroBesideTheCharacterSh
       for (std::string& call : documents.Take()) calls.push_back(std::move(call));
     }
     ASSERT_NE(ReadNewestLine(calls, "").find("[Guild]"), std::string::npos) << "the guild line is not on the board";
+    // The band the windows placed by the client keep clear of: above his
+    // head, over him, as wide as the board's widest line.
+    std::array<float, 4> band{};
+    ASSERT_TRUE(ui::NoticeBand(band)) << "no band noted for the board over the hero";
+    EXPECT_LE(band[3] * sy, plateTop) << "the band reaches down over the hero's head";
+    EXPECT_LT(band[1], band[3]);
+    EXPECT_TRUE(band[0] * sx <= heroX && heroX <= band[2] * sx) << "the band " << band[0] << ".." << band[2]
+                                                                 << " lies beside the hero at " << heroX / sx;
+    EXPECT_GE(band[2] - band[0], std::min(std::max(measured, c.documentLineWidth), screenWidth))
+        << "the band is narrower than the board";
     const auto [columnTop, columnHeight, shown] = ReadBoardColumn(calls, 0, 0.41f * static_cast<float>(c.height));
     EXPECT_TRUE(shown) << "the welcome line is not on the board";
     EXPECT_GE(columnHeight, 20.0f * sy) << "the column holds no line";
@@ -649,6 +661,28 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnKeepsClearOfTheWorldsNameBannerWhileI
         << "the column " << column.top << " + " << column.height << " px did not come back over the banner's place";
     EXPECT_LE(column.top + column.height, plateTop) << "the column meets the hero's plate";
     EXPECT_GE(column.height, 2 * 20.0f * sy) << "the column holds fewer than both lines";
+  }
+}
+
+// The band above the hero that the board takes: about the board's centre,
+// moved inside the screen near an edge, nothing where the column has no height.
+TEST(NoticeBandTest, TheBandStandsAboutTheBoardInsideTheScreen) {
+  constexpr float kTop = 48, kEnd = 200, kGap = 4, kScreen = 800;
+  const struct {
+    const char* name;
+    float centre, width, end;
+    std::array<float, 4> band;
+  } cases[] = {
+      {"about the board in the middle", 400, 300, kEnd, {246, kTop, 554, kEnd}},
+      {"a board near the left edge: moved right", 60, 300, kEnd, {0, kTop, 308, kEnd}},
+      {"a board near the right edge: moved left", 780, 300, kEnd, {492, kTop, 800, kEnd}},
+      {"a board wider than the screen: the whole width", 400, 900, kEnd, {0, kTop, 800, kEnd}},
+      {"a column with no height: none", 400, 300, kTop, {0, 0, 0, 0}},
+      {"no board: none", 400, 0, kEnd, {0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(BoardBandOverHero(c.centre, c.width, kTop, c.end, kGap, kScreen), c.band);
   }
 }
 

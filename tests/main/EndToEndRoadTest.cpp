@@ -16,7 +16,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <string>
 #include <thread>
+#include <tuple>
 
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
@@ -310,6 +312,109 @@ TEST_P(EndToEndRoadSheetDuringNotices, TheNoticesStandAboveTheHeroLeftOfTheSheet
 INSTANTIATE_TEST_SUITE_P(ByWindowSize, EndToEndRoadSheetDuringNotices, ::testing::Values(1, 0),
                          [](const ::testing::TestParamInfo<int>& size) {
                            return std::string(size.param == 0 ? "At1024x768" : "At800x600");
+                         });
+
+// The entry's friend question opens the friend window at the upper left
+// while the sheet (C) or the helper's window (Z) stands at the right, at
+// 800 x 600 and at 1024 x 768: the friend window takes its place clear of
+// the board's band over the hero's head, so the guild line keeps standing
+// over his head, the column ending above it; the layout check fails the
+// road on a line drawn over a window.
+class EndToEndRoadFriendWindowDuringNotices : public EndToEndRoad,
+                                              public ::testing::WithParamInterface<std::tuple<int, char>> {
+ protected:
+  EndToEndRoadFriendWindowDuringNotices() {
+    // The road times the greeting and the friend question itself.
+    quietWorld_ = true;
+    prepareFolder_ = [resolution = std::get<0>(GetParam())](qx::test::TempGameFolder& folder) {
+      folder.WriteText("registry.ini", "[Config]\r\nResolution=dword:" + std::to_string(resolution) + "\r\n");
+    };
+  }
+};
+
+TEST_P(EndToEndRoadFriendWindowDuringNotices, TheNoticesStandAboveTheHeroBesideTheFriendWindow) {
+  const char key = std::get<1>(GetParam());
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  // Brisa greets 8 s after the entry, once the notice box is closed and the
+  // window opened, and Corvo asks half a second later, while the entry's
+  // notices show.
+  ASSERT_NO_FATAL_FAILURE(
+      WalkIntoTheWorld(hero, world, {"--greet-after-ms", "8000", "--friend-request-after-ms", "500"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForLog("[NOTICE] the document shows \"[Guild] ", kStepLimit)) << Log();
+  {
+    qx::test::HeroScreenPoint now;
+    if (qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), now)) hero = now;
+  }
+  const int headTopY = hero.y - static_cast<int>(std::lround((hero.y - hero.upY) * 1.82));
+  if (key == 'c')
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('c'); }, "[UI] window 16 shown")) << Log();
+  else
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('z'); }, "[HELPER] settings window opened")) << Log();
+  ASSERT_EQ(Count("[FRIEND] friend request of Corvo asked at"), 0u) << "the question came before the window opened\n"
+                                                                    << Log();
+  ASSERT_TRUE(WaitForLog("[FRIEND] friend request of Corvo asked at", kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForLog("[UI] window 1 shown", kStepLimit)) << "the question opened no friend window\n" << Log();
+  const size_t askedAt = Log().rfind("[FRIEND] friend request of Corvo asked at");
+  int askedX = 0, askedY = 0;
+  ASSERT_EQ(std::sscanf(Log().c_str() + askedAt, "[FRIEND] friend request of Corvo asked at %d,%d", &askedX, &askedY), 2);
+  // The question is drawn once its frame's dark brown panel (26, 19, 17)
+  // shows in the band under its buttons (150 x 100 at the logged place).
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto questionDrawn = [&](const qx::test::ScreenPicture& p) {
+    double mean[3] = {0, 0, 0};
+    p.MeanColour(windowX_ + static_cast<int>((askedX + 6) * ui.scaleX),
+                 windowY_ + static_cast<int>((askedY + 21 + 65) * ui.scaleY), static_cast<int>(138 * ui.scaleX),
+                 static_cast<int>(8 * ui.scaleY), mean);
+    return std::abs(mean[0] - 26) <= 12 && std::abs(mean[1] - 19) <= 12 && std::abs(mean[2] - 17) <= 12;
+  };
+  const std::string column = "[NOTICE] the board's column stands at ";
+  // The column as last set since the question came: its end, or the height's
+  // 41 % where it was never set off its place (it ends above the hero then).
+  const auto columnEnd = [&]() {
+    const std::string log = Log();
+    const size_t at = log.rfind(column);
+    int top = 0, height = 0;
+    if (at == std::string::npos || at < askedAt) return 0;
+    if (std::sscanf(log.c_str() + at + column.size(), "%dpx, %dpx high", &top, &height) != 2) return -1;
+    return top + height;
+  };
+  // The guild line's letters (#8ce6aa) in the band over his head, across the view.
+  const auto guildPixels = [&](const qx::test::ScreenPicture& p) {
+    const qx::test::ScreenPicture above = p.Region(windowX_, windowY_ + headTopY - 50, windowWidth_, 50);
+    int count = 0;
+    for (size_t i = 0; i + 3 < above.rgba.size(); i += 4)
+      if (above.rgba[i] > 110 && above.rgba[i] < 175 && above.rgba[i + 1] > 200 && above.rgba[i + 2] > 140 &&
+          above.rgba[i + 2] < 205)
+        ++count;
+    return count;
+  };
+  qx::test::ScreenPicture shown;
+  int end = -1, guild = 0;
+  bool drawn = false;
+  const bool above = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        end = columnEnd();
+        guild = guildPixels(p);
+        drawn = questionDrawn(p);
+        return drawn && end >= 0 && end <= headTopY && guild >= 200;
+      },
+      std::chrono::seconds(20), shown);
+  shown.WritePng(kCaptureFolder + "/road-friend-window-during-notices-" + key + "-" + std::to_string(windowWidth_) +
+                 ".png");
+  ASSERT_TRUE(above) << "with the friend window and window " << key << " open the guild line never stood over the "
+                     << "hero's head at " << headTopY << " (last frame: the question " << (drawn ? "drawn" : "not drawn")
+                     << ", the column ends at " << end << ", " << guild << " guild line pixels)\n"
+                     << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByWindowSize, EndToEndRoadFriendWindowDuringNotices,
+                         ::testing::Combine(::testing::Values(1, 0), ::testing::Values('c', 'z')),
+                         [](const ::testing::TestParamInfo<std::tuple<int, char>>& c) {
+                           return std::string(std::get<0>(c.param) == 0 ? "At1024x768" : "At800x600") +
+                                  (std::get<1>(c.param) == 'c' ? "WithTheSheet" : "WithTheHelper");
                          });
 
 // Escape from the login card back to the server list and the room chosen

@@ -34,6 +34,7 @@
 #include "ui/kit/KitNeighbours.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/NoticeBandPlace.h"
 #include "ui/TextInputBox.h"
 #include "ui/social/ChatRoomWindow.h"
 #include "ui/social/FriendList.h"
@@ -567,6 +568,70 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowReopenedOverTheBagMovesBesideIt) {
   EXPECT_LE(static_cast<float>(reopened->GetX() + reopened->GetWidth()), bagArea[0])
       << "at " << reopened->GetX() << "," << reopened->GetY() << ": clear of the bag";
   CNewUISystem::Destroy();
+}
+
+// The notice board stands above the hero's head: the friend window the
+// client places by itself (the entry's friend question opens it) keeps clear
+// of that band where the screen leaves it a place, on opening and when a
+// window opened over it moves it; where none is, it takes the place it took
+// with no board.
+TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheNoticeBandAboveTheHero) {
+  struct ForgetBand {
+    ~ForgetBand() { ForgetNoticeBand(); }
+  } forget;
+  const auto overlaps = [](const CUIBaseWindow& w, const std::array<float, 4>& a) { return CoveredArea(w, a) > 0; };
+  const std::array<float, 4> kBand{246, 48, 554, 220}, kWholeWidth{0, 48, 800, 470}, kBag{440, 30, 630, 400};
+  const struct {
+    const char* name;
+    std::array<float, 4> band;  // empty: no board shows
+    bool bagOver;               // the bag opens over the friend window at 250,60
+    bool clear;                 // the window keeps clear of the band
+  } cases[] = {
+      {"opening with no board", {}, false, false},
+      {"opening beside the band about the hero", kBand, false, true},
+      {"opening where the band leaves no place", kWholeWidth, false, false},
+      {"moved by the bag opened over it", kBand, true, true},
+  };
+  std::array<int, 2> unbanded{-1, -1};
+  test::TempGameFolder folder;
+  PlaysScreen screen;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CUIWindowMgr::Destroy();
+    CUIWindowMgr::Create();
+    ASSERT_TRUE(screen.LoadMainSceneOnIt());
+    if (c.band[2] > c.band[0])
+      NoteNoticeBand(c.band);
+    else
+      ForgetNoticeBand();
+    Manager().ShowSocialWindow(100, 60);
+    CUIBaseWindow* window = Manager().FindWindow(Manager().FriendWindowId());
+    ASSERT_NE(window, nullptr);
+    const auto at = [&] { return std::to_string(window->GetX()) + "," + std::to_string(window->GetY()); };
+    if (c.bagOver) {
+      window->SetPosition(250, 60);
+      Manager().KeepClearOfInterfaceWindows();
+      CNewUISystem::GetInstance()->Show(13);
+      INewUIBase* bag = CNewUISystem::GetInstance()->GetWindowManager()->FindUIObj(13);
+      ASSERT_NE(bag, nullptr);
+      NoteUIWindowOpeningArea(bag, kBag);
+      Manager().KeepClearOfInterfaceWindows();
+      EXPECT_FALSE(overlaps(*window, kBag)) << "at " << at() << ": over the bag";
+    } else if (c.band[2] <= c.band[0]) {
+      unbanded = {window->GetX(), window->GetY()};
+      EXPECT_TRUE(overlaps(*window, kBand)) << "at " << at() << ": the case shows nothing";
+    }
+    if (c.clear) {
+      EXPECT_FALSE(overlaps(*window, c.band)) << "at " << at() << ": over the board's band";
+    } else if (c.band[2] > c.band[0]) {
+      EXPECT_EQ(window->GetX(), unbanded[0]) << "at " << at();
+      EXPECT_EQ(window->GetY(), unbanded[1]) << "at " << at();
+    }
+    EXPECT_EQ(window->GetWidth(), 370);
+    EXPECT_EQ(window->GetHeight(), 238);
+    CNewUISystem::Destroy();
+    client::UnregisterUiMetrics(&screen.screen);
+  }
 }
 
 // The bag opened over the open friend window moves the friend window to
