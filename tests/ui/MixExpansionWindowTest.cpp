@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientWindowContext.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "net/requests/FeatureRequests.h"
 #include "tools/writers/MixExpansionFrameWriter.h"
@@ -222,6 +223,48 @@ TEST_F(MixExpansionWindowTest, TipsAndMaterialLinesStayInsideTheWindow) {
   text.calls.clear();
   Mix()->Render();
   inside("material", Mix()->X() + 30);
+}
+
+// The tips of the recipe list stand in the window's body: under the title
+// band of its picture (whose foot ends 64 units down) and above the recipe
+// list's box (210 units down), in the fonts of both window sizes: 14 pixels
+// at 800 x 600, 18 at 1024 x 768 on a scale of 1.28, whose line of 14.06
+// units took 15 a row, so that the last tip sank under the box.
+TEST_F(MixExpansionWindowTest, TheTipsStandBetweenTheTitleBandAndTheRecipeBoxAtBothWindowSizes) {
+  struct Case {
+    const char* size;
+    float scale;
+    int linePixels, boldAdvance, normalAdvance;
+  } cases[] = {{"800x600", 1.0f, 14, 5, 5}, {"1024x768", 1.28f, 18, 7, 6}};
+  const float savedX = client::UiScaleX, savedY = client::UiScaleY;
+  const int savedHeight = text.lineHeight;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    client::UiScaleX = client::UiScaleY = c.scale;
+    text.lineHeight = c.linePixels;
+    text.fontAdvance[kKitFontBold] = c.boldAdvance;
+    text.fontAdvance[kKitFontNormal] = c.normalAdvance;
+    text.calls.clear();
+    Mix()->Render();
+    const float line = static_cast<float>(c.linePixels) / c.scale;
+    const int top = Mix()->Y() + 64, bottom = Mix()->Y() + 210;
+    std::vector<int> rows;
+    for (const TextCall& call : text.calls) {
+      const int dx = call.x - Mix()->X();
+      if (dx != 20 && dx != 25 && dx != 30) continue;  // not the title, its line or the list's rows
+      rows.push_back(call.y);
+      EXPECT_GT(call.y, top) << "\"" << call.text << "\" on the title band's foot";
+      EXPECT_LE(static_cast<float>(call.y) + line, static_cast<float>(bottom))
+          << "\"" << call.text << "\" runs under the recipe box";
+    }
+    EXPECT_GE(rows.size(), 7u);
+    for (size_t i = 1; i < rows.size(); ++i)
+      EXPECT_GE(static_cast<float>(rows[i] - rows[i - 1]) + 0.5f, line) << "row " << i << " over the one above it";
+  }
+  client::UiScaleX = savedX;
+  client::UiScaleY = savedY;
+  text.lineHeight = savedHeight;
+  text.fontAdvance[kKitFontNormal] = text.fontAdvance[kKitFontBold] = 0;
 }
 
 }  // namespace mix_expansion_window_test

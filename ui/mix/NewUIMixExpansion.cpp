@@ -1,5 +1,6 @@
 #include "ui/mix/NewUIMixExpansion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -37,6 +38,12 @@ constexpr int kMixExpansionButtonTexture = 31335;  // "Interface\newui_btn_empty
 constexpr int kMixExpansionBoxStorage = 23;
 constexpr int kMixExpansionClickSound = 25;
 constexpr float kMixExpansionWheelStep = 0.1f;
+// The recipe list's (and the box's) frame, units down from the window's top.
+constexpr int kMixExpansionBoxTop = 210;
+// The room above a new tip where the window has it.
+constexpr int kMixExpansionTipGap = 5;
+// The body under the title band of the window's picture, units down from its top.
+constexpr int kMixExpansionBodyTop = 65;
 
 // Packed colours, alpha in the top byte and red in the lowest.
 constexpr uint32_t MixRgb(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | (b << 16) | (g << 8) | r; }
@@ -79,11 +86,14 @@ float MixExWidth(const std::string& line) {
 
 // A tip of the recipe list: drawn as MixExLineInside draws, and where even
 // the normal font runs over the edge, cut between words onto further rows a
-// step apart, each row 5 units in from the tip's own start. The rows used.
-int MixExTipRows(const std::string& line, int x, int y, int right, int step, uint32_t colour) {
+// step apart (each row's top rounded from the exact step, so a step of 14.06
+// units does not grow to 15 a row), each row 5 units in from the tip's own
+// start. The rows used; with `draw` false only counted.
+int MixExTipRows(const std::string& line, int x, float y, int right, float step, uint32_t colour, bool draw = true) {
+  const auto rowY = [&](int row) { return static_cast<int>(std::lround(y + static_cast<float>(row) * step)); };
   const float room = static_cast<float>(right - x);
   if (MixExWidth(line) <= room) {
-    MixExLineInside(line, x, y, right, colour);
+    if (draw) MixExLineInside(line, x, rowY(0), right, colour);
     return 1;
   }
   KitText().SetFont(kKitFontNormal);
@@ -97,7 +107,7 @@ int MixExTipRows(const std::string& line, int x, int y, int right, int step, uin
     const std::string longer = row.empty() ? word : row + " " + word;
     const int rowX = rows == 0 ? x : x + 5;
     if (!row.empty() && MixExWidth(longer) > static_cast<float>(right - rowX)) {
-      MixExLine(row, rowX, y + rows * step, colour, right - rowX);
+      if (draw) MixExLine(row, rowX, rowY(rows), colour, right - rowX);
       ++rows;
       row = word;
     } else {
@@ -105,7 +115,7 @@ int MixExTipRows(const std::string& line, int x, int y, int right, int step, uin
     }
     at = end + 1;
   }
-  if (!row.empty()) MixExLine(row, rows == 0 ? x : x + 5, y + rows * step, colour, right - (rows == 0 ? x : x + 5));
+  if (draw && !row.empty()) MixExLine(row, rows == 0 ? x : x + 5, rowY(rows), colour, right - (rows == 0 ? x : x + 5));
   KitText().SetFont(kKitFontBold);
   return rows + (row.empty() ? 0 : 1);
 }
@@ -325,7 +335,7 @@ bool CNewUIMixExpansion::Render() {
     boxScroll_.Render();
   } else {
     draw.SetColor(1, 1, 1, 1);
-    RenderBorderedBox(static_cast<float>(x_ + 15), static_cast<float>(y_ + 210), 160, 164);
+    RenderBorderedBox(static_cast<float>(x_ + 15), static_cast<float>(y_ + kMixExpansionBoxTop), 160, 164);
     recipeList_.Render();
   }
   draw.DisableAlphaBlend();
@@ -339,8 +349,11 @@ void CNewUIMixExpansion::RenderTexts() {
   MixExLine("Expans\xC3\xA3o de Mix", x_, y_ + 15, kMixExWhite, kMixExpansionWidth, 3);
   if (!data_.HasSelection()) {
     MixExLine(MixExText(734), x_, y_ + 15 + step, kMixExOrange, kMixExpansionWidth, 3);
-    // The tips, a step apart with a gap of 5 units before each new one; a
-    // tip too long for the window takes a further row and moves the rest down.
+    // The tips, a line apart with a gap of up to 5 units before each new
+    // one; a tip too long for the window takes a further row and moves the
+    // rest down. They stand in the body, between the title band's foot and
+    // the recipe box: where their rows and gaps do not fit, the gaps narrow,
+    // and where the rows alone do not, they close up.
     struct Tip {
       const char* text;
       int dx, gap;
@@ -352,10 +365,23 @@ void CNewUIMixExpansion::RenderTexts() {
                                     {"os itens podem ser perdidos.", 25, 0},
                                     {"- A chance de sucesso pode aumentar ", 20, 5},
                                     {"se usar os itens apropriados", 25, 0}};
-    int tipY = y_ + 55;
+    const int right = x_ + kMixExpansionWidth - 5;
+    const float line = KitLineStep(10, kKitFontBold);
+    int rows = 0, gaps = 0;
     for (const Tip& tip : kTips) {
-      tipY += tip.gap;
-      tipY += step * MixExTipRows(tip.text, x_ + tip.dx, tipY, x_ + kMixExpansionWidth - 5, step, kMixExGreen);
+      rows += MixExTipRows(tip.text, x_ + tip.dx, 0.0f, right, line, kMixExGreen, false);
+      gaps += tip.gap != 0 ? 1 : 0;
+    }
+    const float room = static_cast<float>(kMixExpansionBoxTop - 1 - kMixExpansionBodyTop);
+    const float rowStep = rows > 0 ? std::min(line, room / static_cast<float>(rows)) : line;
+    const float gap =
+        gaps > 0 ? std::clamp((room - rowStep * static_cast<float>(rows)) / static_cast<float>(gaps), 0.0f,
+                              static_cast<float>(kMixExpansionTipGap))
+                 : 0.0f;
+    float tipY = static_cast<float>(y_ + kMixExpansionBodyTop);
+    for (const Tip& tip : kTips) {
+      if (tip.gap != 0) tipY += gap;
+      tipY += rowStep * static_cast<float>(MixExTipRows(tip.text, x_ + tip.dx, tipY, right, rowStep, kMixExGreen));
     }
     return;
   }
@@ -395,10 +421,10 @@ void CNewUIMixExpansion::RenderTexts() {
                     colour);
   }
   KitDraw().SetColor(1, 1, 1, 1);
-  RenderBorderedBox(static_cast<float>(x_ + 15), static_cast<float>(y_ + 210), 160, 164);
+  RenderBorderedBox(static_cast<float>(x_ + 15), static_cast<float>(y_ + kMixExpansionBoxTop), 160, 164);
   RenderBoxList();
   if (rejectColour_ != 0)
-    RenderHighlightBox(static_cast<float>(x_ + 15), static_cast<float>(y_ + 210), 158, 160, rejectColour_);
+    RenderHighlightBox(static_cast<float>(x_ + 15), static_cast<float>(y_ + kMixExpansionBoxTop), 158, 160, rejectColour_);
 }
 
 void CNewUIMixExpansion::RenderBoxList() {
