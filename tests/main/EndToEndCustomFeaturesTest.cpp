@@ -1,5 +1,5 @@
 // The server-fed custom features, end to end: in the demo world the NPC 247
-// beside the vault keeper stands dressed as the sample's npc247.json says, the
+// south of the vault keeper stands dressed as the sample's npc247.json says, the
 // valley player's item announcement colours its chat line in the excellent
 // item's green and shows the item's tooltip with its rarity lines under the
 // pointer (Shift and a click list the player's announced items in a panel),

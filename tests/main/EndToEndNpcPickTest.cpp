@@ -7,7 +7,9 @@
 // opens that NPC's window, and the first talk the demo server hears names
 // that NPC, never one standing in front of it on the screen nor the HUD over
 // it. The alchemist's right side is the one the elder's box covered when he
-// stood beside him on the camera's side.
+// stood beside him on the camera's side; the guard Aurora (NPC 247) stood
+// one cell behind the vault keeper and the Gold Bowman two behind the
+// lucky-coin NPC, whose figures took the clicks on theirs.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,6 +19,7 @@
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
+#include "tools/demo/DemoEventNpcs.h"
 #include "tools/demo/DemoWorld.h"
 
 namespace end_to_end_npc_pick_test {
@@ -26,7 +29,8 @@ using namespace std::chrono_literals;
 struct NpcPickCase {
   const char* name;
   uint16_t key;
-  // The line of the client's log the NPC's window writes when it opens.
+  // The line of the client's log the NPC's window writes when it opens
+  // (none for an NPC without a window).
   const char* opened;
   // The demo server's talk line for that NPC.
   const char* heard;
@@ -42,6 +46,11 @@ const NpcPickCase kNpcPickCases[] = {
     {"LuckyTrader", qx::demo::kLuckyTrader.key, "[MIX] menu button 0 on screen at", "talk to the lucky trader: ", 0},
     {"QuestElder", qx::demo::kQuestElder.key, "[QUEST] classic quest 0 (state 1)", "talk to the elder: ", 0},
     {"JewelMixer", qx::demo::kJewelMixer.key, "[GEM] choice box open; combine at", "talk to the jewel mixer: ", 0},
+    {"GuardAurora", qx::demo::kNpc247.key, nullptr, "talk to the guard Aurora (NPC 247): ", 0},
+    {"GuardAurorasRightSide", qx::demo::kNpc247.key, nullptr, "talk to the guard Aurora (NPC 247): ", 35},
+    {"GoldBowman", qx::demo::kDemoGoldBowmanKey, "[EVENT] gold bowman code window opens", "talk to the Gold Bowman: ", 0},
+    {"GoldBowmansRightSide", qx::demo::kDemoGoldBowmanKey, "[EVENT] gold bowman code window opens",
+     "talk to the Gold Bowman: ", 35},
 };
 
 void PrintTo(const NpcPickCase& npc, std::ostream* out) { *out << npc.name; }
@@ -88,7 +97,8 @@ TEST_P(EndToEndNpcPick, AClickOnTheFiguresBodyTalksToThatNpc) {
   const std::string talk = server.substr(at, server.find('\n', at) - at);
   ASSERT_EQ(talk.rfind(npc.heard, 0), 0u)
       << "the click on " << npc.name << " at " << x - windowX_ << "," << y - windowY_ << ": " << talk;
-  EXPECT_TRUE(WaitForLog(npc.opened, kStepLimit)) << npc.name << "'s window never opened\n" << Log();
+  if (npc.opened != nullptr)
+    EXPECT_TRUE(WaitForLog(npc.opened, kStepLimit)) << npc.name << "'s window never opened\n" << Log();
   EXPECT_EQ(ServerLogCount("talk to the "), 1u) << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-talked"));
 }

@@ -28,10 +28,16 @@ struct EventNpc {
   uint8_t y;
 };
 // West of the join cell, out of the monsters' wander boxes and apart from NPC 247 on the screen.
+// The Gold Bowman stands high on the window's left, four rows behind the
+// lucky-coin NPC on the screen: two cells west of him (he on the camera's
+// side of the bowman, x up and y down), or three, his tall figure covered the bowman's
+// middle and a click on the bowman talked to him. The Reravor gate keeper
+// stands west of the bowman, above the chat box from the cell a talk to the
+// bowman walks the hero to (three cells south of him he stood under it).
 constexpr EventNpc kEventNpcs[] = {
     {kDemoLuckyCoinNpcKey, test::kSampleLuckyCoinNpc.type, 125, 118},
-    {kDemoGoldBowmanKey, test::kSampleGoldBowman.type, 123, 118},
-    {kDemoReravorGateKey, test::kSampleReravorKeeper.type, 123, 116},
+    {kDemoGoldBowmanKey, test::kSampleGoldBowman.type, 123, 120},
+    {kDemoReravorGateKey, test::kSampleReravorKeeper.type, 121, 118},
 };
 
 // The key of the event NPC a talk request names; -1 for another request or NPC.

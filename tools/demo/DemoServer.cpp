@@ -916,6 +916,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
   if (world_.Entered() && world_.QuestElderIn() && DemoQuestElder::Takes(body)) return questElder_.Answer(body);
   if (world_.Entered() && world_.QuestMasterIn() && DemoQuestBook::TakesTalk(body)) return QuestBook().AnswerTalk();
   if (world_.Entered() && world_.TownCrierIn() && DemoTownCrier::TakesTalk(body)) return townCrier_.AnswerTalk();
+  // NPC 247 opens no window; the line says whom a click on her reached.
+  if (world_.Entered() && !body.empty() && body[0] == kTalkHead && TalkKey(body) == kNpc247.key) {
+    log_("talk to the guard Aurora (NPC 247): she has no window to open");
+    return {};
+  }
   if (world_.Entered() && world_.DuelKeeperIn() && !body.empty() && body[0] == kTalkHead &&
       TalkKey(body) == kDemoDuelKeeperKey) {
     log_("talk to the duel keeper");

@@ -88,9 +88,12 @@ inline constexpr Dweller kQuestGiver = {1107, test::kSampleQuestGiver.type, 129,
 // The craftsman west of the lucky trader, in sight of the join cell; talking
 // to him opens the mix expansion (tools/demo/DemoMixExpansion).
 inline constexpr Dweller kCraftsman = {1108, test::kSampleCraftsman.type, 127, 124, 1};
-// NPC 247 west of the vault keeper, five cells from the join cell and out of the
-// monsters' wander boxes, dressed
-// by the sample's Data/Engine/npc247.json (tools/writers/CustomFeatureWriter).
+// NPC 247 south-west of the vault keeper, five cells from the join cell and
+// out of the monsters' wander boxes, dressed by the sample's
+// Data/Engine/npc247.json (tools/writers/CustomFeatureWriter). One cell west
+// of the vault keeper he stood in front of her on the screen (x up, y down)
+// and a click on her talked to him; here the nearest figure in front of her,
+// the second wanderer two cells east, stands clear of her body.
 inline constexpr Dweller kNpc247 = {1109, 247, test::kSampleNpc247X, test::kSampleNpc247Y, 3};
 // The elder two cells north of the lucky trader, out of the monsters' wander
 // boxes, high on the right of the screen and far from the ground the other

@@ -10,7 +10,7 @@ namespace qx::test {
 
 std::string SampleNpc247Json() {
   return std::string(R"({
-  // The valley's guardian beside the vault keeper; every other NPC 247 keeps its default look.
+  // The valley's guardian south of the vault keeper; every other NPC 247 keeps its default look.
   "configs": [
     {
       "map": )") + std::to_string(kSampleNpc247World) + R"(, "x": )" + std::to_string(kSampleNpc247X) + R"(, "y": )" + std::to_string(kSampleNpc247Y) + R"(,

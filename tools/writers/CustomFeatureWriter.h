@@ -13,12 +13,13 @@
 
 namespace qx::test {
 
-// The demo world's NPC 247 beside the vault keeper, up left of the hero on
-// the screen, dressed by the sample's file: a name, the sample armour and
-// boots, a sword and the sample wings.
+// The demo world's NPC 247 up left of the hero on the screen, three cells
+// south of the vault keeper where nobody stands in front of her, dressed by
+// the sample's file: a name, the sample armour and boots, a sword and the
+// sample wings.
 inline constexpr int kSampleNpc247World = 1;  // the demo server's join world
 inline constexpr int kSampleNpc247X = 125;
-inline constexpr int kSampleNpc247Y = 119;
+inline constexpr int kSampleNpc247Y = 122;
 inline constexpr const char* kSampleNpc247Name = "Guardia Aurora";
 std::string SampleNpc247Json();
 void WriteSampleNpc247Json(const std::filesystem::path& root);
