@@ -41,6 +41,16 @@ std::set<std::filesystem::path> ScreenshotFiles(const std::filesystem::path& fol
   return files;
 }
 
+// The pixels of the guild notice's letters (#8ce6aa) in a part of the screen.
+int GuildLinePixels(const qx::test::ScreenPicture& part) {
+  int count = 0;
+  for (size_t i = 0; i + 3 < part.rgba.size(); i += 4)
+    if (part.rgba[i] > 110 && part.rgba[i] < 175 && part.rgba[i + 1] > 200 && part.rgba[i + 2] > 140 &&
+        part.rgba[i + 2] < 205)
+      ++count;
+  return count;
+}
+
 class EndToEndRoad : public qx::test::EndToEndRun {
  protected:
   EndToEndRoad() : EndToEndRun("") { heldWalkAnswers_ = true; }
@@ -281,16 +291,10 @@ TEST_P(EndToEndRoadSheetDuringNotices, TheNoticesStandAboveTheHeroLeftOfTheSheet
       return -1;
     return top + height;
   };
-  // The guild line's letters (#8ce6aa) left of the sheet in the band over his head: some
-  // four hundred pixels where the world alone shows a hundred at most (the green robes).
+  // The guild line's letters left of the sheet in the band over his head: some four
+  // hundred pixels where the world alone shows a hundred at most (the green robes).
   const auto guildPixels = [&](const qx::test::ScreenPicture& p) {
-    const qx::test::ScreenPicture above = p.Region(windowX_, windowY_ + headTopY - 50, sheetX, 50);
-    int count = 0;
-    for (size_t i = 0; i + 3 < above.rgba.size(); i += 4)
-      if (above.rgba[i] > 110 && above.rgba[i] < 175 && above.rgba[i + 1] > 200 && above.rgba[i + 2] > 140 &&
-          above.rgba[i + 2] < 205)
-        ++count;
-    return count;
+    return GuildLinePixels(p.Region(windowX_, windowY_ + headTopY - 50, sheetX, 50));
   };
   qx::test::ScreenPicture shown;
   int end = -1, guild = 0;
@@ -380,15 +384,9 @@ TEST_P(EndToEndRoadFriendWindowDuringNotices, TheNoticesStandAboveTheHeroBesideT
     if (std::sscanf(log.c_str() + at + column.size(), "%dpx, %dpx high", &top, &height) != 2) return -1;
     return top + height;
   };
-  // The guild line's letters (#8ce6aa) in the band over his head, across the view.
+  // The guild line's letters in the band over his head, across the view.
   const auto guildPixels = [&](const qx::test::ScreenPicture& p) {
-    const qx::test::ScreenPicture above = p.Region(windowX_, windowY_ + headTopY - 50, windowWidth_, 50);
-    int count = 0;
-    for (size_t i = 0; i + 3 < above.rgba.size(); i += 4)
-      if (above.rgba[i] > 110 && above.rgba[i] < 175 && above.rgba[i + 1] > 200 && above.rgba[i + 2] > 140 &&
-          above.rgba[i + 2] < 205)
-        ++count;
-    return count;
+    return GuildLinePixels(p.Region(windowX_, windowY_ + headTopY - 50, windowWidth_, 50));
   };
   qx::test::ScreenPicture shown;
   int end = -1, guild = 0;
