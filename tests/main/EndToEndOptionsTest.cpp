@@ -103,7 +103,7 @@ TEST_F(EndToEndOptions, AChosenResolutionSizesTheWindowAndTheWarpListStandsInsid
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
-  // The sample folder starts at 800 x 600; its list's first row is 1024 x 768.
+  // The sample folder starts at 800 x 600; its list's second row is 1024 x 768.
   ASSERT_EQ(windowWidth_, 800);
   ASSERT_EQ(windowHeight_, 600);
 
@@ -130,8 +130,8 @@ TEST_F(EndToEndOptions, AChosenResolutionSizesTheWindowAndTheWarpListStandsInsid
   }
   ASSERT_TRUE(dropped) << "the resolution list did not open\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-resolution-list"));
-  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->Click(screenX(listX + 5), screenY(rowsY + 7)); }, "> Resolution 0."))
-      << "the list's first row chose no resolution\n" << Log();
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->Click(screenX(listX + 5), screenY(rowsY + 14 + 7)); }, "> Resolution 0."))
+      << "the list's second row chose no resolution\n" << Log();
 
   // The client window takes the new size (the window is centred again).
   const auto sized = std::chrono::steady_clock::now() + kStepLimit;

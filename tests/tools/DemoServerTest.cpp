@@ -705,37 +705,43 @@ TEST_F(DemoWorldTest, EachCastSpendsItsManaUntilTheManaDoesNotCoverIt) {
   EXPECT_EQ(ReadHeroFrames(reader_.Tick(kEntryMs + kHeroRegenEveryMs)).manas, std::vector<uint32_t>{mana + kHeroRegenMana});
 }
 
-// Each character of the roster, standing idle under the javelins on the
-// entry cell, rests: no throw takes more than 4 of his life, some do hurt,
-// the life they take comes back on the regeneration's clock, and ten
-// minutes do not kill him, whatever his class wears.
+// Each character of the roster, entered on 8 life and standing idle under
+// the javelins on the entry cell: he rests before the thrower steps in, gets
+// no life back while its throws come (a monster's attack is no rest), no throw
+// takes more than 4 of his life, and within a minute he falls, whatever his
+// class wears.
 class DemoRosterHeroUnderJavelinsTest : public DemoJavelinThrowerTest,
                                         public testing::WithParamInterface<DemoRosterHero> {
  protected:
   std::string HeroName() const override { return GetParam().name; }
+  void BeforeEntry() override {
+    DemoJavelinThrowerTest::BeforeEntry();
+    reader_.SetHeroLife(kEntryLife);
+  }
+  static constexpr uint32_t kEntryLife = 8;
 };
 
-TEST_P(DemoRosterHeroUnderJavelinsTest, AnIdleHeroUnderTheJavelinsHoldsHisGround) {
-  const uint32_t full = DemoRosterHeroBuild(GetParam().name).maxLife;
-  uint32_t life = full, lowest = full, hardest = 0;
-  size_t blows = 0, hurts = 0;
-  for (int64_t t = kEntryMs; t <= kEntryMs + 10 * 60 * 1000; t += 500) {
+TEST_P(DemoRosterHeroUnderJavelinsTest, AHeroUnderTheJavelinsGetsNoRestAndFallsWithinAMinute) {
+  uint32_t life = kEntryLife, hardest = 0;
+  size_t blows = 0, restsBeforeTheThrower = 0;
+  int64_t diedAt = -1;
+  for (int64_t t = kEntryMs; t <= kEntryMs + kArmedMs + 60 * 1000 && diedAt < 0; t += 500) {
     const HeroFrames h = ReadHeroFrames(reader_.Tick(t));
-    ASSERT_FALSE(h.died) << "an idle hero died at " << (t - kEntryMs) << " ms";
     for (uint32_t l : h.blowLives) {
       hardest = std::max(hardest, life - std::min(life, l));
-      hurts += l < life ? 1 : 0;
-      life = l, lowest = std::min(lowest, l), ++blows;
+      life = l, ++blows;
     }
     for (uint32_t l : h.restedLives) {
+      EXPECT_EQ(blows, 0u) << "a hero under the javelins got life back at " << (t - kEntryMs) << " ms";
       EXPECT_GT(l, life) << "rest gives life back";
-      life = l;
+      life = l, ++restsBeforeTheThrower;
     }
+    if (h.died) diedAt = t;
   }
-  EXPECT_GT(blows, 150u);
+  EXPECT_GT(restsBeforeTheThrower, 0u) << "no rest before the thrower stepped in";
   EXPECT_LE(hardest, 4u) << "the hardest throw";
-  EXPECT_GT(hurts, 0u) << "no throw ever hurt him, so none could kill a wounded hero";
-  EXPECT_GE(lowest + 30, full) << "the javelins never wear an idle hero down";
+  ASSERT_GE(diedAt, 0) << "a minute under the javelins did not fell him, life " << life << " after " << blows << " throws";
+  EXPECT_EQ(life, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRosterHero, DemoRosterHeroUnderJavelinsTest, testing::ValuesIn(kDemoRoster),

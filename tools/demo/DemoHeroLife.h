@@ -1,8 +1,8 @@
 // The clocks of the demo hero's life: every kHeroRegenEveryMs he gets
 // kHeroRegenMana mana back, and kHeroRegenLife life while he rests (no blow
-// or cast of his for kHeroRestAfterMs), so a hero who stands idle under the
-// javelins holds his ground while one who fights without potions wears down;
-// at life 0 he dies, and kHeroRevivalMs later he comes back to life on the
+// or cast of his, and no monster's throw at him, for kHeroRestAfterMs), so a
+// hero under the javelins wears down without potions, idle or fighting, and
+// rests once the thrower is gone; at life 0 he dies, and kHeroRevivalMs later he comes back to life on the
 // join cell with full life and mana (his money, bag and experience kept).
 #pragma once
 
@@ -21,6 +21,8 @@ class DemoHeroLife {
   void Enter(int64_t nowMs);
   // A blow or cast of the hero's: no life back until he has rested again.
   void Fought(int64_t nowMs) { lastFightMs_ = nowMs; }
+  // A monster's attack on him, whether it hurts or not: no rest under it either.
+  void Attacked(int64_t nowMs) { lastFightMs_ = nowMs; }
   // His life reached 0: the revival is due kHeroRevivalMs later.
   void Died(int64_t nowMs) { revivalMs_ = nowMs + kHeroRevivalMs; }
   bool Dead() const { return revivalMs_ >= 0; }

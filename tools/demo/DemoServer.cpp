@@ -1302,6 +1302,7 @@ std::vector<Bytes> DemoRequestReader::Tick(int64_t nowMs) {
   for (const Bytes& cast : world_.JavelinThrows(nowMs_)) {
     // A dead hero is no target: the thrower waits for his return.
     if (heroLife_.Dead()) continue;
+    heroLife_.Attacked(nowMs_);
     due.push_back(EncipherFrame(TestPeerCipherKeys(), cast, sendSerial_++));
     for (Bytes& frame : StrikeHero()) due.push_back(std::move(frame));
   }

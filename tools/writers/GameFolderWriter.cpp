@@ -210,7 +210,9 @@ std::string SampleConfigIniText() {
 
 std::string SampleResolutionsXmlText() {
   ResolutionsXmlWriter xml;
-  xml.Resolution(0, "1024x768", 14).Resolution(1, "800x600", 13).Resolution(2, "1280x720", 15);
+  // The options list shows the entries in file order, so the file lists them
+  // from the smallest screen up; the indices stay what a saved choice names.
+  xml.Resolution(1, "800x600", 13).Resolution(0, "1024x768", 14).Resolution(2, "1280x720", 15);
   // The interface text sizes the options window offers.
   xml.FontSize("12").FontSize("14").FontSize("16").FontSize("18");
   return xml.Text();
