@@ -2281,14 +2281,18 @@ TEST_F(DemoWorldTest, ACommandLineIsAnsweredAndNeverEchoedAsSpeech) {
   const auto n = [](uint32_t value) { return std::to_string(value); };
   // In order: each case spends what the ones before left.
   const Case cases[] = {
-      {"/forca 2", {MakeNoticeFrame(1, "2 pontos somados a forca."), statPoints(left, strength + 2, energy), sheet(strength + 2, energy)},
+      {"/forca 2", {MakeNoticeFrame(1, "2 pontos somados a For\xC3\xA7" "a."), statPoints(left, strength + 2, energy), sheet(strength + 2, energy)},
        "chat command from Halvard: /forca 2: 2 points to forca, now " + n(strength + 2) + " with " + n(left) + " free"},
       {"/energia " + n(left + 1), {MakeNoticeFrame(1, "Pontos livres insuficientes: " + n(left) + ".")},
        "chat command from Halvard: /energia " + n(left + 1) + ": refused, " + n(left) + " free points"},
-      {"/energia " + n(left), {MakeNoticeFrame(1, n(left) + " pontos somados a energia."), statPoints(0, strength + 2, energy + left),
-        sheet(strength + 2, energy + left)},
-       "chat command from Halvard: /energia " + n(left) + ": " + n(left) + " points to energia, now " + n(energy + left) +
-           " with 0 free"},
+      {"/energia 1", {MakeNoticeFrame(1, "1 ponto somado a Energia."), statPoints(left - 1, strength + 2, energy + 1),
+        sheet(strength + 2, energy + 1)},
+       "chat command from Halvard: /energia 1: 1 points to energia, now " + n(energy + 1) + " with " + n(left - 1) +
+           " free"},
+      {"/energia " + n(left - 1), {MakeNoticeFrame(1, n(left - 1) + " pontos somados a Energia."),
+        statPoints(0, strength + 2, energy + left), sheet(strength + 2, energy + left)},
+       "chat command from Halvard: /energia " + n(left - 1) + ": " + n(left - 1) + " points to energia, now " +
+           n(energy + left) + " with 0 free"},
       {"/forca 1", {MakeNoticeFrame(1, "Pontos livres insuficientes: 0.")},
        "chat command from Halvard: /forca 1: refused, 0 free points"},
       {"/forca", {MakeNoticeFrame(1, "Use /forca <pontos>.")}, "chat command from Halvard: /forca: refused, no number of points"},
@@ -2306,7 +2310,7 @@ TEST_F(DemoWorldTest, ACommandLineIsAnsweredAndNeverEchoedAsSpeech) {
   // A new entry gives the hero his own points and statistics again, as his entry frames say.
   entry_ = Ask(JoinMapBody("Halvard"));
   EXPECT_EQ(Ask(ChatRequestBody("Halvard", "/forca " + n(halvard.points))),
-            (std::vector<Bytes>{MakeNoticeFrame(1, n(halvard.points) + " pontos somados a forca."),
+            (std::vector<Bytes>{MakeNoticeFrame(1, n(halvard.points) + " pontos somados a For\xC3\xA7" "a."),
                                 statPoints(0, strength + halvard.points, energy), sheet(strength + halvard.points, energy)}));
 }
 

@@ -69,7 +69,8 @@ std::vector<test::Bytes> DemoStatPoints::Answer(const std::string& speaker, cons
   answer.maxima[2] = maxima_.shield;
   answer.maxima[3] = maxima_.ag;
   for (int i = 0; i < 5; ++i) answer.stats[i] = stats_[i];
-  return {test::MakeNoticeFrame(1, argument + " pontos somados a " + kDemoStatCommands[stat] + "."),
+  const char* added = points == 1 ? " ponto somado a " : " pontos somados a ";
+  return {test::MakeNoticeFrame(1, argument + added + kDemoStatNames[stat] + "."),
           test::MakeStatPointsFrame(answer)};
 }
 

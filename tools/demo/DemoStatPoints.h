@@ -21,6 +21,8 @@ namespace qx::demo {
 // The stat commands of the sample's command list (the points box's "+"), each
 // after its "/", in the order of the answer's statistics.
 inline constexpr const char* kDemoStatCommands[] = {"forca", "agilidade", "vitalidade", "energia", "comando"};
+// The statistics as the sheet names them, for the server's answer.
+inline constexpr const char* kDemoStatNames[] = {"For\xC3\xA7" "a", "Agilidade", "Vitalidade", "Energia", "Comando"};
 
 class DemoStatPoints {
  public:
