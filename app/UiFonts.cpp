@@ -8,6 +8,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/ConfigCache.h"
+#include "app/FontHandle.h"
 #include "app/FontRegistry.h"
 #include "app/IniFile.h"
 #include "app/ResolutionList.h"
@@ -105,6 +106,15 @@ void RefillFont(FontSlot slot, const std::string& face, int height, int weight) 
   global = &SlotStorage(slot);
 }
 
+// The em a font's glyphs are drawn at. Its height is the cell the interface
+// asks for, and a face with a tall cell (Arial Unicode MS: 1.34 em) fills it
+// with a smaller em, so the heights alone do not say how big the text is.
+int DrawnEm(const UiFont* font) {
+  FontTextMetrics metrics;
+  if (font == nullptr || !GetFontTextMetrics(font, metrics)) return 0;
+  return metrics.height - metrics.internalLeading;
+}
+
 }  // namespace
 
 UiFontSizes ComputeUiFontSizes(const UiFontSizeInputs& in) {
@@ -191,6 +201,10 @@ void LoadFontConfig(int fontSize, const std::string& defaultFace, ResolutionInfo
   ClientLogWrite("[FREETYPE] fontes globais: '%s' normal/negrito=%d grande=%d fixa=%d (base %u, bonus %d)\r\n",
                       face.c_str(), sizes.normal, sizes.large, sizes.fixed, static_cast<unsigned>(sizes.basePx),
                       inputs.bonus);
+  ClientLogWrite("[FREETYPE] the global fonts draw at em normal/bold=%d large=%d fixed=%d tooltip=%d (the heights "
+                 "above are cells of '%s')\r\n",
+                 DrawnEm(UiFontNormal), DrawnEm(UiFontLargeBold), DrawnEm(UiFontFixed), DrawnEm(UiFontTooltip),
+                 face.c_str());
   UiBaseFontPx = sizes.basePx;
   if (GetShellHooks().fontsReloaded != nullptr) GetShellHooks().fontsReloaded(static_cast<int>(sizes.basePx));
 }

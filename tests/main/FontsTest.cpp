@@ -214,6 +214,37 @@ TEST_F(FontSetupTest, FaceFromTheFontFolderBacksEveryFont) {
             std::string::npos);
 }
 
+// The heights the interface asks for are cells, and a face fills its cell
+// with an em of its own: the log says the em the text is drawn at, smaller
+// in the game folder's Arial Unicode MS (a cell of 1.34 em) than in Arial
+// (1.12 em) at the same heights (UI scale 1, as at 800 x 600).
+TEST_F(FontSetupTest, TheLogSaysTheEmTheGlobalFontsAreDrawnAt) {
+  ASSERT_TRUE(test::WriteInterfaceFaces(folder_.Path())) << "fonts-liberation2 or fonts-wine is not installed";
+  struct Row {
+    const char* face;
+    const char* line;
+  };
+  const Row rows[] = {
+      {"Arial Unicode MS", "[FREETYPE] the global fonts draw at em normal/bold=10 large=21 fixed=10 tooltip=10 (the "
+                           "heights above are cells of 'Arial Unicode MS')\r\n"},
+      {"Arial", "[FREETYPE] the global fonts draw at em normal/bold=13 large=25 fixed=13 tooltip=13 (the heights above "
+                "are cells of 'Arial')\r\n"},
+  };
+  UiScaleY = 1.0f;
+  for (const Row& row : rows) {
+    ResetUiFonts();
+    text::ResetTextFontSettings();
+    WriteConfig(test::IniWriter().Section("FONT").Key("Defaults", 1).Key("FontName", row.face).Key("SizeBonus", 2));
+    LoadFontConfig(0, "Tahoma", entry_);
+    const std::string log = Log();
+    EXPECT_NE(log.find("[FREETYPE] fontes globais: '" + std::string(row.face) +
+                       "' normal/negrito=14 grande=28 fixa=14 (base 14, bonus 2)"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find(row.line), std::string::npos) << log;
+  }
+}
+
 // The same face copied under the interface's other names still resolves
 // every family: only the log tells which face file the folder lacks.
 TEST_F(FontSetupTest, AFaceFileMissingFromTheFontFolderIsNamedInTheLog) {
