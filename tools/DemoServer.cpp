@@ -22,6 +22,8 @@
 //   with DIR/update-key.der (make_sample_folder --publisher DIR writes both)
 //   for the client's update check; without it no list is published.
 //   --tamper-updates on spoils that list's signature, so the client refuses it.
+//   --refuse-join on makes the game server refuse every client as it
+//   connects, so the client's message window says the connection failed.
 //   --elder on puts the elder of the classic quest two cells north of the lucky trader.
 //   --gate-answers off leaves the hero's gate moves unanswered.
 //   --quest-master on puts the quest master, whose talk lists his quests, north-east of the lucky trader.
@@ -84,7 +86,7 @@ constexpr const char* kUsage =
     "[--chat-port N] [--chat-own-address on|off] [--shop-port N] [--shop-ftp-port N] [--shop-banner-trickle-ms N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] [--gate-answers on|off] "
     "[--quest-master on|off] [--town-crier on|off] [--event-npcs on|off] [--duel-rooms on|off] [--duel-rooms-after-ms N] "
     "[--greet-after-ms N] [--friend-request-after-ms N] [--crowd N] [--hero-money N] [--hero-life N] [--publish-updates DIR] "
-    "[--tamper-updates on|off] [--ready-file PATH]\n";
+    "[--tamper-updates on|off] [--refuse-join on|off] [--ready-file PATH]\n";
 
 void StopOnSignal(int) {
   if (g_demoServer != nullptr) g_demoServer->Stop();
@@ -120,7 +122,7 @@ int main(int argc, char** argv) {
            "--log-file", "--server-move-after-ms", "--move-port", "--chat-port", "--chat-own-address", "--shop-port", "--shop-ftp-port", "--shop-banner-trickle-ms",
            "--javelins-after-ms", "--rival", "--elder", "--gate-answers", "--quest-master", "--town-crier", "--event-npcs",
            "--duel-keeper", "--duel-rooms", "--duel-rooms-after-ms", "--greet-after-ms", "--friend-request-after-ms", "--crowd", "--hero-money", "--hero-life", "--publish-updates",
-           "--tamper-updates", "--ready-file"}))
+           "--tamper-updates", "--refuse-join", "--ready-file"}))
     return *answered;
   // The sample folder comes first.
   if (argc < 2 || argv[1][0] == '-') {
@@ -217,6 +219,8 @@ int main(int argc, char** argv) {
     } else if (option == "--tamper-updates" &&
                (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       tamperUpdates = std::string(argv[i + 1]) == "on";
+    } else if (option == "--refuse-join" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
+      options.refuseJoin = std::string(argv[i + 1]) == "on";
     } else if (option == "--publish-updates") {
       publisherFolder = argv[i + 1];
     } else if (option == "--ready-file") {

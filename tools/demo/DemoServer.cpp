@@ -301,6 +301,10 @@ DemoQuestBook& DemoRequestReader::QuestBook() { return questBooks_.try_emplace(h
 std::vector<Bytes> DemoRequestReader::Welcome() {
   if (role_ == Role::kConnectServer) return {MakeC1Frame(0x00, {0x01})};
   if (role_ == Role::kChatServer) return {};
+  if (refuseJoin_) {
+    log_("game server: join refused");
+    return {MakeJoinResult(0, kHeroKey, version_)};
+  }
   return {MakeJoinResult(1, kHeroKey, version_)};
 }
 
@@ -1640,6 +1644,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->SetMonsterLife(options_.monsterLife);
       connection.reader->SetHeroMoney(options_.heroMoney);
       connection.reader->SetHeroLife(options_.heroLife);
+      connection.reader->RefuseJoin(options_.refuseJoin);
       if (i == 1 && moveListener_ >= 0) connection.reader->SendServerMoveAfter(options_.serverMoveAfterMs, movePort_);
       Log(chat     ? "chat server: a client connected"
           : i == 2 ? "second game server: a client connected"

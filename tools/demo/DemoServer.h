@@ -158,6 +158,9 @@ class DemoRequestReader {
   void ShowTownCrier(bool on) { world_.ShowTownCrier(on); }
   void ShowDuelKeeper(bool on) { world_.ShowDuelKeeper(on); }
   void ShowEventNpcs(bool on) { eventNpcsIn_ = on; }
+  // The game server's welcome refuses the client (a join result other than
+  // 1), whose message window then says the connection failed.
+  void RefuseJoin(bool on) { refuseJoin_ = on; }
   // The duel keeper's room list opens a while after the first world entry.
   void OpenDuelRooms(bool on, int afterMs = kDemoDuelRoomsAfterMs) {
     duelRoomsIn_ = on;
@@ -319,6 +322,7 @@ class DemoRequestReader {
   DemoSiegeBattle siegeBattle_;
   DemoEventNpcs eventNpcs_{log_};
   bool eventNpcsIn_ = false;
+  bool refuseJoin_ = false;
   uint64_t heroMoney_ = kHeroMoney;
   uint32_t heroEntryLife_ = kHeroFullLife;
   bool duelRoomsIn_ = false;
@@ -479,6 +483,8 @@ class DemoServer {
     uint64_t heroMoney = kHeroMoney;
     // The life each hero enters the world with (his own maximum at most).
     uint32_t heroLife = kHeroFullLife;
+    // The game server refuses every client as it connects (join result 0).
+    bool refuseJoin = false;
     // Bytes a connection may have waiting to go out; a client that stops
     // reading and runs past this is closed (with a log line), and every
     // other connection goes on being answered.
