@@ -6,7 +6,8 @@
 // as the font measures the line, letters and height in proportion to its
 // em, the em what the font's height holds, and the two lines of a two-line
 // box apart. Through both ways the classic renderer draws (the glyph atlas
-// and its own raster).
+// and its own raster), and after a text size chosen once the box was drawn
+// (the fonts made again: 18 pixels at 800 x 600, still an em of 13).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +54,10 @@ struct Case {
   int width, height;
   bool atlas;    // [FONT] UIGlobalFont
   int fixedPx;   // the fixed font's height for the window's UI scale (1 and 1.28)
+  // A text size ([FONT] UserFontSize) chosen once the box has been drawn in
+  // the default one, so the fonts are made again under a renderer that has
+  // drawn with them (0: none).
+  int textSizeAfter = 0;
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 const Case kCases[] = {
@@ -60,6 +65,8 @@ const Case kCases[] = {
     {"800x600, classic raster", 800, 600, false, 14},
     {"1024x768, glyph atlas", 1024, 768, true, 17},
     {"1024x768, classic raster", 1024, 768, false, 17},
+    {"800x600, text size 30 chosen later, glyph atlas", 800, 600, true, 18, 30},
+    {"800x600, text size 30 chosen later, classic raster", 800, 600, false, 18, 30},
 };
 
 // The rows and columns of the dialog holding white text ink (the dialog is
@@ -140,6 +147,15 @@ class MsgWinTextSizePixelsTest : public text::testing::ClassicTextFixture, publi
     text::MainTextTable().Replace(405, kFirstLine);
     text::MainTextTable().Replace(406, kSecondLine);
     CUIMng::GetInstance().CreateLoginWindows();
+    if (c.textSizeAfter == 0) return;
+    Draw(c, 112, kQuestion);
+    WriteConfig(test::IniWriter()
+                    .Section("FONT")
+                    .Key("Defaults", 1)
+                    .Key("UIGlobalFont", c.atlas ? 1 : 0)
+                    .Key("UserFontSize", c.textSizeAfter));
+    client::LoadFontConfig(0, "Arial Unicode MS", entry);
+    ASSERT_NE(client::UiFontFixed, nullptr) << Log();
   }
 
   // The popup drawn alone over a black window, read back.
