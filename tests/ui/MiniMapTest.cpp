@@ -4,6 +4,7 @@
 // walk-to-point on a fake path finder and hero.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -408,6 +409,63 @@ TEST_F(MiniMapWindowTest, TheHelpBoxTakesACornerOfTheViewNoWindowCovers) {
       EXPECT_FALSE(left < cx + half && right > cx && top < cy + half && bottom > cy) << c.name << ": over the window";
     }
   }
+  manager_.RemoveUIObj(&friends);
+}
+
+// Whatever is drawn on top at a point takes the pointer there. A window the
+// player opens (the friend window) is drawn over the navigation map: over
+// the smith's marker it takes the hover (the map names nothing) and the
+// right click (the map plans no walk). A HUD piece under the map (the chat
+// log) over the marker, or the window beside it, leaves both to the map.
+TEST_F(MiniMapWindowTest, WhatIsDrawnOnTopAtThePointerTakesTheHoverAndTheClick) {
+  map_.LoadNaviMap("World2");
+  ASSERT_TRUE(map_.IsMapLoaded());
+  std::vector<std::string> log;
+  windowtest::FakeWindow friends{log, "friends", 6.0f};
+  windowtest::FakeWindow chat{log, "chat", 5.1f};
+  ASSERT_TRUE(manager_.AddUIObj(1, &friends));
+  ASSERT_TRUE(manager_.AddUIObj(41, &chat));
+  map_.UpdateLayout();
+  const MapPoint smith = WorldToMap(map_.View(), 127 * 100, 117 * 100);
+  const struct {
+    const char* name;
+    windowtest::FakeWindow* window;
+    bool overMarker;
+    bool drawnOverMap;
+    bool mapAnswers;
+  } cases[] = {
+      {"TheFriendWindowOverTheMarker", &friends, true, true, false},
+      {"TheFriendWindowBesideTheMarker", &friends, false, true, true},
+      {"TheChatLogUnderTheMapOverTheMarker", &chat, true, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    friends.Show(c.window == &friends);
+    chat.Show(c.window == &chat);
+    const float x = c.overMarker ? smith.x - 40 : map_.View().x + 4, y = c.overMarker ? smith.y - 40 : map_.View().y + 4;
+    // Whether the map's hero arrow, its last drawing, came before the window's.
+    bool mapDrawnFirst = false;
+    c.window->onRender = [&, x, y] {
+      AddUIDrawnRect(x, y, 80, 80);
+      mapDrawnFirst = std::any_of(draw.calls.begin(), draw.calls.end(), [](const kittest::DrawCall& call) {
+        return call.kind == "rotate" && call.texture == 31661;
+      });
+    };
+    MoveMouse(smith.x, smith.y);
+    draw.calls.clear();
+    manager_.Render();  // the window's area is the one of its last drawing
+    draw.calls.clear();
+    manager_.Render();
+    EXPECT_EQ(mapDrawnFirst, c.drawnOverMap) << "the window's place in the stacking";
+    EXPECT_EQ(map_.HoverText() != nullptr, c.mapAnswers) << "the marker's name";
+    if (c.mapAnswers && map_.HoverText() != nullptr) EXPECT_STREQ(map_.HoverText(), "Ferreiro");
+    client::RightButtonReleased = 1;
+    manager_.UpdateMouseEvent();
+    client::RightButtonReleased = 0;
+    EXPECT_EQ(map_.IsAutoWalking(), c.mapAnswers) << "the right click's walk";
+    map_.CancelAutoWalk();
+  }
+  manager_.RemoveUIObj(&chat);
   manager_.RemoveUIObj(&friends);
 }
 
