@@ -358,9 +358,10 @@ TEST_F(MiniMapWindowTest, CtrlRightClickTypesTheTeleportForAnAdministratorOnly) 
 }
 
 // The help box stands at a corner of the navigation view that no window of
-// the order covers: the map is drawn over those windows, so a box at the
+// the order covers: those windows are drawn over the map, so a box at the
 // corner a window stands on (the friend window at the lower right of a
-// 1024 x 768 screen) would hide its rows. With every corner covered it waits.
+// 1024 x 768 screen) would be hidden under it. With every corner covered it
+// waits.
 TEST_F(MiniMapWindowTest, TheHelpBoxTakesACornerOfTheViewNoWindowCovers) {
   map_.LoadNaviMap("World2");
   ASSERT_TRUE(map_.IsMapLoaded());
