@@ -73,8 +73,7 @@ const WindowIdRecord kWindowIds[] = {
     {69, "CNewUIQuestProgressByEtc", 3.1f, 3.0f, WindowPlacementKind::kDraggable, false, true, 0},
     {70, "CNewUIEmpireGuardianNPC", 1.2f, 3.0f, WindowPlacementKind::kDraggable, false, true, 0},
     {71, "CNewUIEmpireGuardianTimer", 1.2f, 3.0f, WindowPlacementKind::kDraggable, true, false, 0},
-    // Under the registry's windows: a window the player opens stands whole over the navigation map.
-    {72, "CNewUIMiniMap", 5.205f, 3.0f, WindowPlacementKind::kFixed, false, false, 0},
+    {72, "CNewUIMiniMap", 8.1f, 3.0f, WindowPlacementKind::kFixed, false, false, 0},
     {73, "CNewUINPCDialogue", 3.1f, 3.0f, WindowPlacementKind::kDraggable, false, true, 0},
     {74, "CNewUIGensRanking", 4.2f, 3.0f, WindowPlacementKind::kDraggable, false, true, 0},
     {75, "CNewUIUnitedMarketPlaceWindow", 5.0f, 3.0f, WindowPlacementKind::kDraggable, false, true, 0},

@@ -16,7 +16,6 @@
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
-#include "tools/writers/MonsterModelFixtures.h"
 #include "ui/map/MiniMapGeometry.h"
 
 namespace end_to_end_mini_map_test {
@@ -34,7 +33,6 @@ int NavyPixels(const qx::test::ScreenPicture& p) {
 class EndToEndMiniMap : public qx::test::EndToEndRun {
  protected:
   EndToEndMiniMap() : EndToEndRun("mini-map-") {}
-  explicit EndToEndMiniMap(const char* prefix) : EndToEndRun(prefix) {}
 
   // The cells of the hero's walk requests, in order.
   std::vector<std::string> Walks() const {
@@ -137,13 +135,12 @@ int FriendBodyPixels(const qx::test::ScreenPicture& p) {
 }
 
 // At 1024 x 768 the friend window the friend question opens stands at the
-// lower right, where the navigation view's corner is: the window stands whole
-// over the map, which puts its help box at another corner. Where the window
-// lies over the map the pointer is the window's: walked so that the smith's
-// icon lies under the window, the pointer on it names nothing.
-class EndToEndMiniMapBesideFriends : public EndToEndMiniMap {
+// lower right, where the navigation view's corner is: the map, drawn over the
+// windows, puts its help box at another corner and leaves the friend
+// window's rows in sight.
+class EndToEndMiniMapBesideFriends : public qx::test::EndToEndRun {
  protected:
-  EndToEndMiniMapBesideFriends() : EndToEndMiniMap("mini-map-friends-") {
+  EndToEndMiniMapBesideFriends() : EndToEndRun("mini-map-friends-") {
     // A quiet world: the road waits for the friend question itself.
     quietWorld_ = true;
     prepareFolder_ = [](qx::test::TempGameFolder& folder) {
@@ -178,7 +175,6 @@ TEST_F(EndToEndMiniMapBesideFriends, TheHelpBoxKeepsOffTheFriendWindow) {
     const qx::test::ScreenPicture place = friends(p);
     return FriendBodyPixels(place) * 3 > place.width * place.height;
   }));
-  const qx::test::ScreenPicture withoutMap = last_;
   const int titleBefore = HelpTitlePixels(friends(driver_->Capture()));
   const qx::ui::map::MapView view =
       qx::ui::map::NavigationRect(static_cast<float>(windowWidth_), static_cast<float>(windowHeight_));
@@ -200,41 +196,6 @@ TEST_F(EndToEndMiniMapBesideFriends, TheHelpBoxKeepsOffTheFriendWindow) {
     return HelpTitlePixels(mapRegion(p)) > HelpTitlePixels(mapRegion(world)) + 40;
   }));
   EXPECT_LE(HelpTitlePixels(friends(last_)), titleBefore + 10) << "the help box stands on the friend window";
-  // The window is drawn over the map: the screen shows it as it was before
-  // the map opened, where the map's picture once covered its left half.
-  const double changed = friends(last_).ChangedShare(friends(withoutMap));
-  EXPECT_LT(changed, 0.1) << "the map's picture stands over the friend window";
-
-  // A right click beside the window walks the hero 12 cells down both axes;
-  // there the smith's icon lies under the window.
-  qx::ui::map::MapView walk = view;
-  walk.scale = qx::ui::map::NavigationScale(static_cast<float>(windowWidth_), static_cast<float>(windowHeight_), 4);
-  walk.heroX = 130 * 100 + 50;
-  walk.heroY = 120 * 100 + 50;
-  const auto inFriends = [&](const qx::ui::map::MapPoint& p) {
-    return p.x >= static_cast<float>(px(static_cast<float>(fx))) && p.x < static_cast<float>(px(static_cast<float>(fx + fw))) &&
-           p.y >= static_cast<float>(py(static_cast<float>(fy))) && p.y < static_cast<float>(py(static_cast<float>(fy + fh)));
-  };
-  const qx::ui::map::MapPoint target = qx::ui::map::WorldToMap(walk, 118 * 100, 108 * 100);
-  ASSERT_FALSE(inFriends(target)) << "the walk's point lies under the window";
-  driver_->RightClick(windowX_ + static_cast<int>(target.x), windowY_ + static_cast<int>(target.y));
-  ASSERT_TRUE(WaitForWalkTo("118,108")) << ServerLog();
-  walk.heroX = 118 * 100 + 50;
-  walk.heroY = 108 * 100 + 50;
-  const qx::ui::map::MapPoint smith = qx::ui::map::WorldToMap(walk, 127 * 100 + 50, 117 * 100 + 50);
-  ASSERT_TRUE(inFriends(smith)) << "the smith's icon lies beside the window: " << smith.x << "," << smith.y;
-  const int sx = windowX_ + static_cast<int>(smith.x), sy = windowY_ + static_cast<int>(smith.y);
-  const auto beside = [&](const qx::test::ScreenPicture& p) { return p.Region(sx + 4, sy - 40, 160, 60); };
-  const int navyBefore = NavyPixels(beside(driver_->Capture()));
-  driver_->MoveTo(sx, sy);
-  // Once the hero stands there, the map sees the smith's icon under the
-  // pointer and leaves the pointer to the window drawn over it.
-  ASSERT_TRUE(WaitForLog(std::string("is the INTERFACE_FRIEND's: the map names nothing under it (") +
-                             qx::test::kSampleSmith.name + ")",
-                         kStepLimit))
-      << Log();
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-smith-under-friends"));
-  EXPECT_LE(NavyPixels(beside(last_)), navyBefore + 40) << "the smith's tooltip shows over the friend window";
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -413,17 +413,20 @@ TEST_F(MiniMapWindowTest, TheHelpBoxTakesACornerOfTheViewNoWindowCovers) {
   manager_.RemoveUIObj(&friends);
 }
 
-// Whatever is drawn on top at a point takes the pointer there. A window the
-// player opens (the friend window) is drawn over the navigation map: over
-// the smith's marker it takes the hover (the map names nothing) and the
-// right click (the map plans no walk). A HUD piece under the map (the chat
-// log) over the marker, or the window beside it, leaves both to the map.
+// Whatever is drawn on top at a point takes the pointer there. The window
+// menu is drawn over the navigation map: over the smith's marker it takes
+// the hover (the map names nothing) and the right click (the map plans no
+// walk). A window the player opens (the friend window) is drawn under the
+// map, as is a HUD piece (the chat log): over the marker, or the menu beside
+// it, they leave both to the map.
 TEST_F(MiniMapWindowTest, WhatIsDrawnOnTopAtThePointerTakesTheHoverAndTheClick) {
   map_.LoadNaviMap("World2");
   ASSERT_TRUE(map_.IsMapLoaded());
   std::vector<std::string> log;
+  windowtest::FakeWindow menu{log, "menu", 10.4f};
   windowtest::FakeWindow friends{log, "friends", 6.0f};
   windowtest::FakeWindow chat{log, "chat", 5.1f};
+  ASSERT_TRUE(manager_.AddUIObj(34, &menu));
   ASSERT_TRUE(manager_.AddUIObj(1, &friends));
   ASSERT_TRUE(manager_.AddUIObj(41, &chat));
   map_.UpdateLayout();
@@ -435,12 +438,14 @@ TEST_F(MiniMapWindowTest, WhatIsDrawnOnTopAtThePointerTakesTheHoverAndTheClick) 
     bool drawnOverMap;
     bool mapAnswers;
   } cases[] = {
-      {"TheFriendWindowOverTheMarker", &friends, true, true, false},
-      {"TheFriendWindowBesideTheMarker", &friends, false, true, true},
+      {"TheMenuOverTheMarker", &menu, true, true, false},
+      {"TheMenuBesideTheMarker", &menu, false, true, true},
+      {"TheFriendWindowUnderTheMapOverTheMarker", &friends, true, false, true},
       {"TheChatLogUnderTheMapOverTheMarker", &chat, true, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    menu.Show(c.window == &menu);
     friends.Show(c.window == &friends);
     chat.Show(c.window == &chat);
     const float x = c.overMarker ? smith.x - 40 : map_.View().x + 4, y = c.overMarker ? smith.y - 40 : map_.View().y + 4;
@@ -468,6 +473,7 @@ TEST_F(MiniMapWindowTest, WhatIsDrawnOnTopAtThePointerTakesTheHoverAndTheClick) 
   }
   manager_.RemoveUIObj(&chat);
   manager_.RemoveUIObj(&friends);
+  manager_.RemoveUIObj(&menu);
 }
 
 }  // namespace mini_map_test

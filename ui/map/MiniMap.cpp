@@ -546,11 +546,11 @@ void CNewUIMiniMap::DrawHelpBox() {
   for (const std::string& line : lines)
     width = std::max(width, static_cast<float>(text.GetTextExtentPoint(line.c_str()).cx) / sx + 15);
   const float boxW = width + 12, boxH = static_cast<float>(lines.size() + 1) * 12 + 12;
-  // The box stands in a corner of the view, the lower right first, that no
-  // window covers and no HUD piece under the map: a window the player opened
-  // (the friend window at the lower right on a large screen) would hide the
-  // box, and the box would hide the chat's rows at the lower left. With
-  // every corner taken the box waits.
+  // The box stands in a corner of the view, the lower right first, where no
+  // window is drawn under or over the map: the box would hide the rows of a
+  // window under it (the friend window at the lower right on a large screen,
+  // the chat at the lower left), and a window over the map (the window menu)
+  // would hide the box. With every corner taken the box waits.
   const float left = view_.x / sx, top = view_.y / sy;
   const float right = (view_.x + view_.w) / sx, bottom = (view_.y + view_.h) / sy;
   const std::array<std::array<float, 2>, 4> corners = {

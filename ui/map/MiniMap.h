@@ -25,7 +25,6 @@ namespace qx::ui::map {
 
 inline constexpr unsigned kMiniMapWindowId = 72;
 inline constexpr int32_t kMapImageTexture = 32447;
-inline constexpr float kNavigationMapLayerDepth = 5.205f;
 
 class CNewUIMiniMap : public CNewUIObj, public INewUIWindowSteps, public world::CPathFinding {
  public:
@@ -46,11 +45,7 @@ class CNewUIMiniMap : public CNewUIObj, public INewUIWindowSteps, public world::
   bool Update() override;
   bool UpdateMouseEvent() override { return !HandleMapMouse(); }
   bool UpdateKeyEvent() override;
-  // The navigation view lies over the world and the HUD but under the
-  // windows the player opens (the registry's order stands between 5.21 and
-  // 5.49): a see-through picture without a frame, it leaves a window whole
-  // over it, and a window drawn over it takes the pointer there.
-  float GetLayerDepth() override { return kNavigationMapLayerDepth; }
+  float GetLayerDepth() override { return 8.1f; }
 
   void DrawMap(bool drawLabels);
   void DrawHelpBox();
