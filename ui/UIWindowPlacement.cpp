@@ -357,24 +357,51 @@ bool IsUIPanelDrawnAt(float x, float y) {
   return false;
 }
 
-bool IsUIWindowDrawnIn(float left, float top, float right, float bottom, INewUIBase* above) {
+namespace {
+
+// A shown window other than `self`, drawn under it (`under`) or over it,
+// that drew any of its area inside the rectangle (UI units) in its last
+// drawing, or null; `withPanels` counts the panels it claimed apart from its area.
+INewUIBase* WindowDrawnInBeside(float left, float top, float right, float bottom, INewUIBase* self, bool under,
+                                bool withPanels) {
   const auto meets = [&](const std::array<float, 4>& box, float dx, float dy) {
     return box[0] + dx < right && box[2] + dx > left && box[1] + dy < bottom && box[3] + dy > top;
   };
-  const float depth = GetUIWindowDepth(above);
+  const float depth = GetUIWindowDepth(self);
   for (const auto& [w, r] : Placements().records) {
-    if (w == nullptr || w == above || !w->IsVisible() || !(GetUIWindowDepth(w) < depth)) continue;
+    if (w == nullptr || w == self || !w->IsVisible()) continue;
+    const float other = GetUIWindowDepth(w);
+    if (under ? !(other < depth) : !(other > depth)) continue;
     // Documents stand where they were drawn; a managed window's quads move with it.
     for (const auto& box : r.documents)
-      if (meets(box, 0.0f, 0.0f)) return true;
-    if (r.hasRect == 0) continue;
+      if (meets(box, 0.0f, 0.0f)) return w;
     const float dx = r.managed != 0 ? r.offsetX : 0.0f, dy = r.managed != 0 ? r.offsetY : 0.0f;
+    if (withPanels)
+      for (const auto& box : r.panels)
+        if (meets(box, dx, dy)) return w;
+    if (r.hasRect == 0) continue;
     // A window drawn in pieces apart (a letter beside the friend list) covers its pieces only.
-    if (r.pieces.empty() && meets({r.left, r.top, r.right, r.bottom}, dx, dy)) return true;
+    if (r.pieces.empty() && meets({r.left, r.top, r.right, r.bottom}, dx, dy)) return w;
     for (const auto& piece : r.pieces)
-      if (meets(piece, dx, dy)) return true;
+      if (meets(piece, dx, dy)) return w;
   }
-  return false;
+  return nullptr;
+}
+
+}  // namespace
+
+bool IsUIWindowDrawnIn(float left, float top, float right, float bottom, INewUIBase* above) {
+  return WindowDrawnInBeside(left, top, right, bottom, above, true, false) != nullptr;
+}
+
+bool IsUIWindowDrawnOver(float left, float top, float right, float bottom, INewUIBase* below) {
+  return WindowDrawnInBeside(left, top, right, bottom, below, false, true) != nullptr;
+}
+
+INewUIBase* UIWindowDrawnOverPoint(float x, float y, INewUIBase* below) {
+  // A point as a rectangle a hair wide, so an edge of a window counts.
+  constexpr float kHalf = 0.01f;
+  return WindowDrawnInBeside(x - kHalf, y - kHalf, x + kHalf, y + kHalf, below, false, true);
 }
 
 // ---- Scopes -----------------------------------------------------------------

@@ -114,6 +114,13 @@ bool IsUIPanelDrawnAt(float x, float y);
 // of its area inside the rectangle (UI units) in its last drawing: what a
 // window lays beside its own content keeps off the windows under it.
 bool IsUIWindowDrawnIn(float left, float top, float right, float bottom, INewUIBase* above);
+// Whether a shown window drawn after `below` (one drawn over it) drew any
+// of its area or its claimed panels inside the rectangle (UI units) in its
+// last drawing: there what `below` draws is hidden, and the pointer is the
+// window's.
+bool IsUIWindowDrawnOver(float left, float top, float right, float bottom, INewUIBase* below);
+// The same at a point (UI units): one such window, or null.
+INewUIBase* UIWindowDrawnOverPoint(float x, float y, INewUIBase* below);
 
 // ---- Scopes -----------------------------------------------------------------
 void BeginUIWindowScope(INewUIBase* window, bool drawing);

@@ -126,6 +126,14 @@ int HelpTitlePixels(const qx::test::ScreenPicture& p) {
   return count;
 }
 
+// Pixels of the friend window's dark body.
+int FriendBodyPixels(const qx::test::ScreenPicture& p) {
+  int count = 0;
+  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
+    if (std::abs(p.rgba[i] - 26) <= 4 && std::abs(p.rgba[i + 1] - 19) <= 4 && std::abs(p.rgba[i + 2] - 17) <= 4) ++count;
+  return count;
+}
+
 // At 1024 x 768 the friend window the friend question opens stands at the
 // lower right, where the navigation view's corner is: the map, drawn over the
 // windows, puts its help box at another corner and leaves the friend
@@ -162,7 +170,11 @@ TEST_F(EndToEndMiniMapBesideFriends, TheHelpBoxKeepsOffTheFriendWindow) {
     return p.Region(windowX_ + px(static_cast<float>(fx)), windowY_ + py(static_cast<float>(fy)),
                     px(static_cast<float>(fw)), py(static_cast<float>(fh)));
   };
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-friends"));
+  // The window on the screen: its dark body fills a third of its place.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-friends", [&](const qx::test::ScreenPicture& p) {
+    const qx::test::ScreenPicture place = friends(p);
+    return FriendBodyPixels(place) * 3 > place.width * place.height;
+  }));
   const int titleBefore = HelpTitlePixels(friends(driver_->Capture()));
   const qx::ui::map::MapView view =
       qx::ui::map::NavigationRect(static_cast<float>(windowWidth_), static_cast<float>(windowHeight_));

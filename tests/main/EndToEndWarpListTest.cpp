@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <string>
 #include <thread>
 
 #include "app/ClientWindowContext.h"
@@ -59,5 +61,60 @@ TEST_F(EndToEndWarpList, MOpensTheListAndARowClickWarpsTheHero) {
   ASSERT_NO_FATAL_FAILURE(CaptureStep("9-moved"));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
+
+// The arrows line's orange letters (the HUD's 255, 160, 0).
+bool ArrowsLinePixel(const uint8_t* px) { return px[0] >= 200 && px[1] >= 110 && px[1] <= 200 && px[2] <= 70; }
+
+// The bow hero's arrows line stands at the top left under the top bar, where
+// the warp list opens: at both window sizes M opens the list with its title
+// band under the line, and the line stays in sight above it.
+class EndToEndWarpListOfTheBowHero : public qx::test::EndToEndRun, public ::testing::WithParamInterface<int> {
+ protected:
+  EndToEndWarpListOfTheBowHero() : EndToEndRun(GetParam() == 0 ? "warp-bow-1024-" : "warp-bow-800-") {
+    // The sample's resolution list: 0 is 1024 x 768, 1 (the default) 800 x 600.
+    prepareFolder_ = [resolution = GetParam()](qx::test::TempGameFolder& folder) {
+      folder.WriteText("registry.ini", "[Config]\r\nResolution=dword:" + std::to_string(resolution) + "\r\n");
+    };
+  }
+};
+
+TEST_P(EndToEndWarpListOfTheBowHero, TheListOpensUnderTheArrowsLine) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAs(2, hero, world, {"--log-file", ServerLogPath()}));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);  // the notice box
+  // The pointer off the top bar, whose menu button's tooltip stands where the line is.
+  driver_->MoveTo(windowX_ + windowWidth_ / 2, windowY_ + windowHeight_ * 3 / 4);
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  // The line at (2, 26), 11 units high; the letters of "Flechas: n (bolsa: n)".
+  const int lineX = windowX_ + static_cast<int>(2 * ui.scaleX), lineY = windowY_ + static_cast<int>(26 * ui.scaleY);
+  const int lineW = static_cast<int>(120 * ui.scaleX), lineH = static_cast<int>(11 * ui.scaleY);
+  const auto line = [&](const qx::test::ScreenPicture& p) { return p.Region(lineX, lineY, lineW, lineH); };
+  qx::test::ScreenPicture before;
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-arrows-line", [&](const qx::test::ScreenPicture& p) {
+    return qx::test::CountPixels(line(p), ArrowsLinePixel) > 20;
+  }));
+  before = last_;
+  const int lettersBefore = qx::test::CountPixels(line(before), ArrowsLinePixel);
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('m'); }, "> Warp list opened; window on screen at")) << Log();
+  int x = 0, y = 0, w = 0, h = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith("> Warp list opened; window on screen at").c_str(),
+                        "> Warp list opened; window on screen at %d,%d, %d x %d", &x, &y, &w, &h),
+            4)
+      << Log();
+  EXPECT_GE(y, lineY - windowY_ + lineH) << "the list's top over the arrows line\n" << Log();
+  // The list on the screen: its dark back under the line.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-list", [&](const qx::test::ScreenPicture& p) {
+    return p.Region(windowX_ + x, windowY_ + y, w, h).ChangedShare(before.Region(windowX_ + x, windowY_ + y, w, h)) > 0.3;
+  }));
+  EXPECT_GE(qx::test::CountPixels(line(last_), ArrowsLinePixel) * 10, lettersBefore * 8)
+      << "the warp list hides the arrows line (" << lettersBefore << " letter pixels before)";
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByWindowSize, EndToEndWarpListOfTheBowHero, ::testing::Values(1, 0),
+                         [](const ::testing::TestParamInfo<int>& size) {
+                           return std::string(size.param == 0 ? "At1024x768" : "At800x600");
+                         });
 
 }  // namespace end_to_end_warp_list_test

@@ -20,6 +20,7 @@
 #include "ui/hud/EnduranceNeighbours.h"
 #include "ui/hud/ItemEnduranceInfo.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/movemap/MoveCommandWindow.h"
 
 namespace qx::ui::hud {
 namespace endurance_info_test {
@@ -305,6 +306,53 @@ TEST_F(EnduranceInfoTest, TheAmmunitionLineCountsAsTheBoxsDrawing) {
   EXPECT_GE(bottom, 37.0f);
   EXPECT_GE(right, 2.0f + static_cast<float>(text.GetTextExtentPoint("Flechas: 30 (0)").cx));
   UnregisterUIWindow(&box_);
+}
+
+// The warp list opens at the top left under the top bar, where the bow
+// hero's arrows line stands: at both window sizes the list's title band goes
+// under the line, so neither covers the other, and it keeps its column.
+TEST_F(EnduranceInfoTest, TheWarpListOpensUnderTheArrowsLine) {
+  ScopedText arrows(351, "Flechas: %d (bolsa: %d)");
+  ElfWithBowAndThirtyArrows();
+  const float keptX = client::UiScaleX, keptY = client::UiScaleY;
+  const auto keptWidth = client::WindowPixelWidth, keptHeight = client::WindowPixelHeight;
+  RegisterUIDrawBounds();
+  for (const auto& [width, height] : {std::pair{800u, 600u}, std::pair{1024u, 768u}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    client::UiScaleInputs in;
+    in.width = static_cast<float>(width);
+    in.height = static_cast<float>(height);
+    in.uiMode = 1;
+    in.hudLook = 6;
+    const client::UiScaleResult scale = client::ComputeUiScaleFor(in);
+    client::UiScaleX = scale.scaleX;
+    client::UiScaleY = scale.scaleY;
+    client::WindowPixelWidth = width;
+    client::WindowPixelHeight = height;
+    BeginUIWindowScope(&box_, true);
+    box_.Render();
+    EndUIWindowScope(true);
+    CNewUIMoveCommandWindow warps;
+    ASSERT_TRUE(warps.Create(&manager_, 1, 19));
+    warps.Show(true);
+    warps.OpeningProcess();
+    float lineLeft = 0, lineTop = 0, lineRight = 0, lineBottom = 0;
+    ASSERT_TRUE(manager_.AreaOf(&box_, lineLeft, lineTop, lineRight, lineBottom)) << "the line drew no area";
+    const auto listLeft = static_cast<float>(warps.X()), listTop = static_cast<float>(warps.Y());
+    const auto listRight = listLeft + static_cast<float>(warps.Width());
+    const auto listBottom = listTop + static_cast<float>(warps.Height());
+    EXPECT_TRUE(listBottom <= lineTop || lineBottom <= listTop || listRight <= lineLeft || lineRight <= listLeft)
+        << "the list (" << listLeft << "," << listTop << " - " << listRight << "," << listBottom
+        << ") and the arrows line (" << lineLeft << "," << lineTop << " - " << lineRight << "," << lineBottom
+        << ") cover each other";
+    EXPECT_EQ(warps.X(), 1) << "the list keeps its column";
+    EXPECT_GE(static_cast<float>(warps.Y()), lineBottom) << "the title band under the line";
+  }
+  client::graphics::SetDrawBoundsRecorder(nullptr);
+  client::UiScaleX = keptX;
+  client::UiScaleY = keptY;
+  client::WindowPixelWidth = keptWidth;
+  client::WindowPixelHeight = keptHeight;
 }
 
 TEST_F(EnduranceInfoTest, TheAmmunitionLineCountsTheHandAndTheInventory) {

@@ -4,6 +4,7 @@
 // walk-to-point on a fake path finder and hero.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -357,9 +358,10 @@ TEST_F(MiniMapWindowTest, CtrlRightClickTypesTheTeleportForAnAdministratorOnly) 
 }
 
 // The help box stands at a corner of the navigation view that no window of
-// the order covers: the map is drawn over those windows, so a box at the
+// the order covers: those windows are drawn over the map, so a box at the
 // corner a window stands on (the friend window at the lower right of a
-// 1024 x 768 screen) would hide its rows. With every corner covered it waits.
+// 1024 x 768 screen) would be hidden under it. With every corner covered it
+// waits.
 TEST_F(MiniMapWindowTest, TheHelpBoxTakesACornerOfTheViewNoWindowCovers) {
   map_.LoadNaviMap("World2");
   ASSERT_TRUE(map_.IsMapLoaded());
@@ -409,6 +411,69 @@ TEST_F(MiniMapWindowTest, TheHelpBoxTakesACornerOfTheViewNoWindowCovers) {
     }
   }
   manager_.RemoveUIObj(&friends);
+}
+
+// Whatever is drawn on top at a point takes the pointer there. The window
+// menu is drawn over the navigation map: over the smith's marker it takes
+// the hover (the map names nothing) and the right click (the map plans no
+// walk). A window the player opens (the friend window) is drawn under the
+// map, as is a HUD piece (the chat log): over the marker, or the menu beside
+// it, they leave both to the map.
+TEST_F(MiniMapWindowTest, WhatIsDrawnOnTopAtThePointerTakesTheHoverAndTheClick) {
+  map_.LoadNaviMap("World2");
+  ASSERT_TRUE(map_.IsMapLoaded());
+  std::vector<std::string> log;
+  windowtest::FakeWindow menu{log, "menu", 10.4f};
+  windowtest::FakeWindow friends{log, "friends", 6.0f};
+  windowtest::FakeWindow chat{log, "chat", 5.1f};
+  ASSERT_TRUE(manager_.AddUIObj(34, &menu));
+  ASSERT_TRUE(manager_.AddUIObj(1, &friends));
+  ASSERT_TRUE(manager_.AddUIObj(41, &chat));
+  map_.UpdateLayout();
+  const MapPoint smith = WorldToMap(map_.View(), 127 * 100, 117 * 100);
+  const struct {
+    const char* name;
+    windowtest::FakeWindow* window;
+    bool overMarker;
+    bool drawnOverMap;
+    bool mapAnswers;
+  } cases[] = {
+      {"TheMenuOverTheMarker", &menu, true, true, false},
+      {"TheMenuBesideTheMarker", &menu, false, true, true},
+      {"TheFriendWindowUnderTheMapOverTheMarker", &friends, true, false, true},
+      {"TheChatLogUnderTheMapOverTheMarker", &chat, true, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    menu.Show(c.window == &menu);
+    friends.Show(c.window == &friends);
+    chat.Show(c.window == &chat);
+    const float x = c.overMarker ? smith.x - 40 : map_.View().x + 4, y = c.overMarker ? smith.y - 40 : map_.View().y + 4;
+    // Whether the map's hero arrow, its last drawing, came before the window's.
+    bool mapDrawnFirst = false;
+    c.window->onRender = [&, x, y] {
+      AddUIDrawnRect(x, y, 80, 80);
+      mapDrawnFirst = std::any_of(draw.calls.begin(), draw.calls.end(), [](const kittest::DrawCall& call) {
+        return call.kind == "rotate" && call.texture == 31661;
+      });
+    };
+    MoveMouse(smith.x, smith.y);
+    draw.calls.clear();
+    manager_.Render();  // the window's area is the one of its last drawing
+    draw.calls.clear();
+    manager_.Render();
+    EXPECT_EQ(mapDrawnFirst, c.drawnOverMap) << "the window's place in the stacking";
+    EXPECT_EQ(map_.HoverText() != nullptr, c.mapAnswers) << "the marker's name";
+    if (c.mapAnswers && map_.HoverText() != nullptr) EXPECT_STREQ(map_.HoverText(), "Ferreiro");
+    client::RightButtonReleased = 1;
+    manager_.UpdateMouseEvent();
+    client::RightButtonReleased = 0;
+    EXPECT_EQ(map_.IsAutoWalking(), c.mapAnswers) << "the right click's walk";
+    map_.CancelAutoWalk();
+  }
+  manager_.RemoveUIObj(&chat);
+  manager_.RemoveUIObj(&friends);
+  manager_.RemoveUIObj(&menu);
 }
 
 }  // namespace mini_map_test

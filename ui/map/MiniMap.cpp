@@ -23,6 +23,7 @@
 #include "platform/DataFileSystem.h"
 #include "text/LayoutCheck.h"
 #include "ui/FadedMapGrid.h"
+#include "ui/InterfaceNames.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIWindowPlacement.h"
@@ -233,15 +234,40 @@ bool CNewUIMiniMap::Render() {
   return true;
 }
 
+INewUIBase* CNewUIMiniMap::WindowOverPointer() const {
+  return UIWindowDrawnOverPoint(client::PointerX, client::PointerY, const_cast<CNewUIMiniMap*>(this));
+}
+
+bool CNewUIMiniMap::PointerOnWindowOver() const { return WindowOverPointer() != nullptr; }
+
 void CNewUIMiniMap::NoteHover(float x, float y, float half, const char* text) {
   if (!hoverText_.empty() || text == nullptr || *text == 0) return;
   const float mx = client::PointerPixelX, my = client::PointerPixelY;
   if (std::fabs(mx - x) <= half && std::fabs(my - y) <= half) {
+    // Under a window drawn over the map the name is not the map's to show.
+    if (pointerCovered_) {
+      if (coveredHover_.empty()) coveredHover_ = text;
+      return;
+    }
     hoverText_ = text;
     hoverX_ = x;
     hoverY_ = y;
     hoverHalf_ = half;
   }
+}
+
+void CNewUIMiniMap::NoteCoveredHover(INewUIBase* over) {
+  // Said once each time what the window hides under the pointer changes.
+  std::string said;
+  if (over != nullptr && !coveredHover_.empty()) {
+    const int id = manager_ != nullptr ? manager_->IdOf(over) : -1;
+    said = GetLayoutPanelName(id) + "/" + coveredHover_;
+    if (said != coveredSaid_)
+      ClientLogWrite("[MINIMAP] the pointer at %d,%d is the %s's: the map names nothing under it (%s)\r\n",
+                     static_cast<int>(client::PointerPixelX), static_cast<int>(client::PointerPixelY),
+                     GetLayoutPanelName(id).c_str(), coveredHover_.c_str());
+  }
+  coveredSaid_ = said;
 }
 
 void CNewUIMiniMap::UpdateHudDocument() {
@@ -255,7 +281,7 @@ void CNewUIMiniMap::UpdateHudDocument() {
   hud.viewY = static_cast<int>(view_.y);
   hud.viewHeight = static_cast<int>(view_.h);
   const float mx = client::PointerPixelX, my = client::PointerPixelY;
-  hud.mouseOver = mx >= static_cast<float>(hud.viewX) &&
+  hud.mouseOver = !pointerCovered_ && mx >= static_cast<float>(hud.viewX) &&
                   mx < static_cast<float>(hud.viewX + static_cast<int>(view_.w)) &&
                   my >= static_cast<float>(hud.viewY) && my < static_cast<float>(hud.viewY + hud.viewHeight);
   if (world::Hero != nullptr) MiniMapDocuments().UpdateHud(hud);
@@ -271,6 +297,9 @@ void CNewUIMiniMap::DrawMap(bool drawLabels) {
   StepZoom(zoom_, client::GetClientTickCount());
   view_.scale = view_.navigation ? NavigationScale(WindowW(), WindowH(), zoom_) : zoom_;
   hoverText_.clear();
+  coveredHover_.clear();
+  INewUIBase* over = WindowOverPointer();
+  pointerCovered_ = over != nullptr;
   IKitDrawLayer& draw = KitDraw();
   draw.Flush();
   const client::graphics::ScissorBox savedScissor = client::graphics::GetScissorBox();
@@ -342,6 +371,7 @@ void CNewUIMiniMap::DrawMap(bool drawLabels) {
     text.SetTextColor(0xFFFFFFFFu);
     text.SetBgColor(125u << 24);
   }
+  NoteCoveredHover(over);
   if (overlayRequest_ && !view_.navigation) UpdateHudDocument();
   if (!UpdateTooltipDocument() && !hoverText_.empty()) {
     text.SetFont(kKitFontNormal);
@@ -502,7 +532,7 @@ void CNewUIMiniMap::DrawHelpBox() {
                                     "Ctrl + clic derecho: teleportar (ADM)"));
   int cellX = hero != nullptr ? hero->PositionX : 0, cellY = hero != nullptr ? hero->PositionY : 0;
   const float mx = client::PointerPixelX, my = client::PointerPixelY;
-  if (mx >= view_.x && mx < view_.x + view_.w && my >= view_.y && my < view_.y + view_.h) {
+  if (!pointerCovered_ && mx >= view_.x && mx < view_.x + view_.w && my >= view_.y && my < view_.y + view_.h) {
     int x = 0, y = 0;
     if (ScreenToCell(mx - view_.CentreX(), my - view_.CentreY(), x, y)) cellX = x, cellY = y;
   }
@@ -516,16 +546,18 @@ void CNewUIMiniMap::DrawHelpBox() {
   for (const std::string& line : lines)
     width = std::max(width, static_cast<float>(text.GetTextExtentPoint(line.c_str()).cx) / sx + 15);
   const float boxW = width + 12, boxH = static_cast<float>(lines.size() + 1) * 12 + 12;
-  // The box stands in a corner of the view, the lower right first: the map is
-  // drawn over most windows, and one standing at that corner (the friend
-  // window at the lower right on a large screen, the chat at the lower left)
-  // keeps its rows in sight. With every corner taken the box waits.
+  // The box stands in a corner of the view, the lower right first, where no
+  // window is drawn under or over the map: the box would hide the rows of a
+  // window under it (the friend window at the lower right on a large screen,
+  // the chat at the lower left), and a window over the map (the window menu)
+  // would hide the box. With every corner taken the box waits.
   const float left = view_.x / sx, top = view_.y / sy;
   const float right = (view_.x + view_.w) / sx, bottom = (view_.y + view_.h) / sy;
   const std::array<std::array<float, 2>, 4> corners = {
       {{right - boxW, bottom - boxH}, {left, bottom - boxH}, {right - boxW, top}, {left, top}}};
   const auto clear = std::find_if(corners.begin(), corners.end(), [&](const std::array<float, 2>& c) {
-    return !IsUIWindowDrawnIn(c[0] - 1, c[1] - 1, c[0] + boxW + 1, c[1] + boxH + 1, this);
+    return !IsUIWindowDrawnIn(c[0] - 1, c[1] - 1, c[0] + boxW + 1, c[1] + boxH + 1, this) &&
+           !IsUIWindowDrawnOver(c[0] - 1, c[1] - 1, c[0] + boxW + 1, c[1] + boxH + 1, this);
   });
   if (clear == corners.end()) return;
   const float bx = (*clear)[0], by = (*clear)[1];

@@ -61,6 +61,13 @@ class CNewUIMiniMap : public CNewUIObj, public INewUIWindowSteps, public world::
   void CancelAutoWalk();
   bool IsAutoWalking() const { return !Path().empty(); }
 
+  // A window drawn over the map stands at the pointer (it drew there last
+  // frame): the pointer is that window's, so the map names nothing under it
+  // and leaves its clicks and wheel alone.
+  bool PointerOnWindowOver() const;
+  // That window, or null.
+  INewUIBase* WindowOverPointer() const;
+
   // ---- For the HUD and tests ----
   float CurrentZoom() const { return zoom_; }
   const std::vector<MiniMapMarker>& Markers() const { return markers_; }
@@ -86,6 +93,8 @@ class CNewUIMiniMap : public CNewUIObj, public INewUIWindowSteps, public world::
   // The HTML hover text; false when the classic hover text is to be drawn.
   bool UpdateTooltipDocument();
   void NoteHover(float x, float y, float half, const char* text);
+  // Logs what a window over the map hides under the pointer, once a change.
+  void NoteCoveredHover(INewUIBase* over);
   void RefreshSpotMarkers(bool force);
   void StandHeroIfWalking();
 
@@ -99,6 +108,10 @@ class CNewUIMiniMap : public CNewUIObj, public INewUIWindowSteps, public world::
   uint32_t lastSpotRequestMs_ = 0;
   bool spotRequested_ = false;
   std::string hoverText_;
+  // The pointer stood on a window drawn over the map when the draw began;
+  // what the map would have named there, and what the log last said of it.
+  bool pointerCovered_ = false;
+  std::string coveredHover_, coveredSaid_;
   float hoverX_ = 0, hoverY_ = 0, hoverHalf_ = 0;
   bool overlayRequest_ = false;
   float labelX_[kMarkerRecords] = {}, labelY_[kMarkerRecords] = {};

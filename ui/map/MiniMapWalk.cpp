@@ -55,6 +55,7 @@ bool CNewUIMiniMap::HandleMapMouse() {
   UpdateLayout();
   const float mx = client::PointerPixelX, my = client::PointerPixelY;
   if (!(mx >= view_.x && mx < view_.x + view_.w && my >= view_.y && my < view_.y + view_.h)) return false;
+  if (PointerOnWindowOver()) return false;
   if (client::WheelSteps != 0) {
     ZoomBy(client::WheelSteps > 0 ? 0.5f : -0.5f);
     client::WheelSteps = 0;

@@ -1,8 +1,10 @@
 #include "ui/movemap/MoveCommandWindow.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/IniFile.h"
 #include "app/InputState.h"
+#include "app/UiFonts.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "net/requests/FeatureRequests.h"
@@ -17,6 +20,7 @@
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/UIWindowPlacement.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/TopBar.h"
 #include "ui/inventory/NewUIPickedItem.h"
@@ -37,8 +41,8 @@ constexpr int kCloseText = 1002, kWingMapText = 55, kSeaMapText = 37;
 constexpr int kClickSound = 25;
 constexpr int kEscapeKey = 27;
 constexpr int kFactionEntry = 42;
-// Texts are centred in a box of one row.
-constexpr int kRowBoxHeight = 14;
+// The title and the headers stand in bands of 14 units above the list.
+constexpr int kHeaderBoxHeight = 14;
 // Packed 0xAABBGGRR colours.
 constexpr uint32_t kGold = 0xFF1ACCFFu, kHeader = 0xFFFFB27Fu, kWhite = 0xFFFFFFFFu, kDim = 0xFF1127A4u,
                    kShort = 0xFF1A33FFu;
@@ -83,10 +87,20 @@ void Box(float x, float y, float w, float h, float r, float g, float b, float a)
   draw.ColorRect(x, y, w, h, 0.0f, 2, true);
 }
 
-// The boxes leave texturing off; the glyphs need it back.
-void CentreText(IKitTextRenderer& /*text*/, const std::string& s, int centreX, int y, uint32_t colour) {
+// The boxes leave texturing off; the glyphs need it back. A text is centred
+// in its box of the given height.
+void CentreText(IKitTextRenderer& /*text*/, const std::string& s, int centreX, int y, uint32_t colour,
+                int boxHeight = kHeaderBoxHeight) {
   KitDraw().EnableAlphaTestWhite();
-  RenderTextWithColors(s.c_str(), centreX - 60, y, 120, kRowBoxHeight, colour, 0, 3);
+  RenderTextWithColors(s.c_str(), centreX - 60, y, 120, boxHeight, colour, 0, 3);
+}
+
+// The pixel height of the normal interface font: the font's own, else the
+// base size, else the default 12 units at the scale (no fonts yet).
+int NormalFontPixelHeight(float scaleY) {
+  if (client::UiFontNormal != nullptr && client::UiFontNormal->height != 0) return std::abs(client::UiFontNormal->height);
+  if (client::UiBaseFontPx > 0) return client::UiBaseFontPx;
+  return static_cast<int>(12.0f * scaleY + 0.5f);
 }
 
 // The room kept between the zen column's figures and the scroll bar's thumb.
@@ -105,6 +119,15 @@ int CentreBeforeBar(IKitTextRenderer& text, const std::string& s, int centreX, i
 }  // namespace
 
 void SetMoveLevelByClassRule(bool (*rule)()) { g_levelRule = rule; }
+
+int MoveListRowHeight() {
+  const float scaleY = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
+  // A line of the font and two units between lines; never shorter than the
+  // line the renderer measures, so a row's text stays inside its row.
+  const int rows = static_cast<int>(static_cast<float>(NormalFontPixelHeight(scaleY)) / scaleY + 2.0f);
+  const int measured = static_cast<int>(std::ceil(KitLineHeightUnits(kKitFontNormal)));
+  return std::max({rows, measured, 1});
+}
 
 bool NeedsOptionSaveBeforeMove(int world, int warpIndex) {
   return world == 30 || world == 79 || warpIndex == 24 || warpIndex == 44;
@@ -183,10 +206,34 @@ bool CNewUIMoveCommandWindow::Create(CNewUIObjManager* manager, int x, int y) {
   return true;
 }
 
+int CNewUIMoveCommandWindow::TopClearOfHud(int x, int y) const {
+  if (manager_ == nullptr) return y;
+  // Where the player dragged the window, it stays.
+  if (const UIWindowPlacement* record = FindUIWindowPlacement(const_cast<CNewUIMoveCommandWindow*>(this));
+      record != nullptr && record->movedByPlayer != 0)
+    return y;
+  const std::vector<std::array<float, 4>> hud = manager_->HudFixedAreas();
+  const float left = static_cast<float>(x), right = static_cast<float>(x + width_);
+  // A part that begins in the band of the title and the headers (the bow
+  // hero's arrows line under the top bar) puts the band under it; what
+  // begins further down (the chat log) the list may lie over, as it did.
+  for (bool moved = true; moved;) {
+    moved = false;
+    const float top = static_cast<float>(y), bandBottom = static_cast<float>(y + kListTopOffset);
+    for (const auto& [partLeft, partTop, partRight, partBottom] : hud) {
+      if (partLeft >= right || partRight <= left || partTop < top || partTop >= bandBottom) continue;
+      y = static_cast<int>(std::ceil(partBottom)) + 1;
+      moved = true;
+      break;
+    }
+  }
+  return y;
+}
+
 void CNewUIMoveCommandWindow::RebuildList(int x, int y) {
   y = hud::TopBelowTopBar(y);
-  x_ = x;
-  y_ = y;
+  askedX_ = x;
+  askedY_ = y;
   const unsigned pixelWidth = client::WindowPixelWidth;
   if (pixelWidth == 800) {
     width_ = 210, nameX_ = x + 69, levelX_ = x + 129, zenX_ = x + 174;
@@ -195,6 +242,11 @@ void CNewUIMoveCommandWindow::RebuildList(int x, int y) {
   } else {
     width_ = 170, nameX_ = x + 59, levelX_ = x + 104, zenX_ = x + 139;
   }
+  const int clear = TopClearOfHud(x, y);
+  if (clear != y)
+    ClientLogWrite("[WARP] the list stands at %d,%d, under the HUD's part at the top left\r\n", x, clear);
+  x_ = x;
+  y_ = clear;
   entries_.clear();
   for (world::MoveCommandRecord& record : world::CMoveCommandData::GetInstance().GetList()) entries_.push_back(&record);
   favourites_.clear();
@@ -205,7 +257,7 @@ void CNewUIMoveCommandWindow::RebuildList(int x, int y) {
                                                             const world::MoveCommandRecord* b) {
     return IsFavourite(a->id) && !IsFavourite(b->id);
   });
-  rowHeight_ = 14;
+  rowHeight_ = MoveListRowHeight();
   const int available = static_cast<int>(client::GetScreenHeight()) - y_;
   rows_ = std::clamp((available - 140) / std::max(rowHeight_, 1), 1, kMoveCommandMaxRows);
   if (!entries_.empty()) rows_ = std::min(rows_, static_cast<int>(entries_.size()));
@@ -222,7 +274,7 @@ void CNewUIMoveCommandWindow::UpdateMoveAvailability() {
 }
 
 void CNewUIMoveCommandWindow::OpeningProcess() {
-  RebuildList(x_, y_);
+  RebuildList(askedX_, askedY_);
   // The faction-only entry; every server counts as a PvP one until the server list tells otherwise.
   for (world::MoveCommandRecord* e : entries_) e->marked = e->id == kFactionEntry ? 1 : 0;
   UpdateMoveAvailability();
@@ -360,17 +412,18 @@ bool CNewUIMoveCommandWindow::Render() {
       Box(listLeft, static_cast<float>(rowY), static_cast<float>(x_ + width_ - 18 - ListLeft()),
           static_cast<float>(rowHeight_), 0.8f, 0.8f, 0.1f, 0.6f);
     }
-    if (stars && (starHover || IsFavourite(e.id))) CentreText(text, "*", ListLeft() + 5, rowY, kGold);
+    if (stars && (starHover || IsFavourite(e.id))) CentreText(text, "*", ListLeft() + 5, rowY, kGold, rowHeight_);
     const uint32_t colour = usable ? kWhite : kDim;
-    if (e.marked != 0) CentreText(text, text::GetGlobalText(kFactionText), starX, rowY, colour);
-    CentreText(text, e.name, nameX_, rowY, colour);
+    if (e.marked != 0) CentreText(text, text::GetGlobalText(kFactionText), starX, rowY, colour, rowHeight_);
+    CentreText(text, e.name, nameX_, rowY, colour, rowHeight_);
     const int level = RequiredMoveLevel(e);
-    CentreText(text, std::to_string(level), levelX_, rowY, !usable && heroLevel < level ? kShort : colour);
+    CentreText(text, std::to_string(level), levelX_, rowY, !usable && heroLevel < level ? kShort : colour, rowHeight_);
     const bool covered = e.requiredZen <= 0 || money >= static_cast<uint64_t>(e.requiredZen);
     const std::string zen = std::to_string(e.requiredZen);
-    CentreText(text, zen, CentreBeforeBar(text, zen, zenX_, thumbX), rowY, usable ? kWhite : (covered ? kDim : kShort));
+    CentreText(text, zen, CentreBeforeBar(text, zen, zenX_, thumbX), rowY, usable ? kWhite : (covered ? kDim : kShort),
+               rowHeight_);
   }
-  CentreText(text, text::GetGlobalText(kCloseText), titleX, CloseBarY() + 1, kWhite);
+  CentreText(text, text::GetGlobalText(kCloseText), titleX, CloseBarY() + 1, kWhite, rowHeight_);
   draw.DisableAlphaBlend();
   return true;
 }

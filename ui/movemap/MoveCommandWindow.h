@@ -36,6 +36,9 @@ bool NeedsOptionSaveBeforeMove(int world, int warpIndex);
 // needs it, saying so in the log, since the player did not ask for it.
 void SaveOptionsBeforeMove(int world, int warpIndex);
 bool IsMoveEntryUsable(const world::MoveCommandRecord& entry);
+// The list's row height in UI units: the normal font's pixel height over the
+// vertical UI scale, and two units between lines.
+int MoveListRowHeight();
 
 // Re-evaluates the warp list of the running window system against the
 // hero's money and level; nothing while there is none.
@@ -74,17 +77,24 @@ class CNewUIMoveCommandWindow : public CNewUIObj, public INewUIWindowSteps {
   int Width() const { return width_; }
   int Height() const { return height_; }
   int ListLeft() const { return x_ + 2; }
-  int ListTop() const { return y_ + 38; }
+  int ListTop() const { return y_ + kListTopOffset; }
   bool IsFavourite(int index) const { return favourites_.count(index) != 0; }
   // The close bar's rectangle.
   int CloseBarY() const { return y_ + height_ - rowHeight_ - 6; }
 
  private:
+  static constexpr int kListTopOffset = 38;
+  // The top at or under y where the title band lies clear of the HUD's
+  // fixed parts as they last drew.
+  int TopClearOfHud(int x, int y) const;
   bool HandleMouse();
   void Hide();
   void ScrollBy(int rows);
 
   CNewUIObjManager* manager_ = nullptr;
+  // Where the list was asked to stand (RebuildList's place), and where it
+  // stands clear of the HUD.
+  int askedX_ = 0, askedY_ = 0;
   int x_ = 0, y_ = 0, width_ = 170, height_ = 0, rowHeight_ = 14;
   int nameX_ = 0, levelX_ = 0, zenX_ = 0;
   int rows_ = 1, first_ = 0;

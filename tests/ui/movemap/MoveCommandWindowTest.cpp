@@ -10,9 +10,11 @@
 #include "app/InputState.h"
 #include "assets/CharacterAttribute.h"
 #include "app/IniFile.h"
+#include "app/UiFonts.h"
 #include "world/character/CharacterClasses.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/ui/KitTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
 #include "ui/kit/KeyStates.h"
@@ -159,6 +161,74 @@ TEST_F(MoveCommandWindowTest, RowsFitTheScreenAndTheList) {
   window.OpeningProcess();
   EXPECT_EQ(window.RowCount(), 6) << "six entries with room for more show six rows";
   EXPECT_EQ(window.Height(), 6 * window.RowHeight() + 60);
+}
+
+// The rows follow the normal font of the window size (the compact look's
+// scale and the font the client makes for it): a line of the font and two
+// units, so every row's texts stand inside their row, the rows stack a row
+// apart and the close bar below them is a row high. A fixed 14 units put a
+// line of 14.06 units at 1024 x 768 into a row too short for it.
+TEST_F(MoveCommandWindowTest, RowsFollowTheFontsLineAtBothWindowSizes) {
+  const float keptScaleX = client::UiScaleX, keptScaleY = client::UiScaleY;
+  const unsigned keptWidth = client::WindowPixelWidth, keptHeight = client::WindowPixelHeight;
+  client::UiFont* keptFont = client::UiFontNormal;
+  kittest::FixedAdvanceText text;
+  SetKitTextRenderer(&text);
+  const struct {
+    const char* name;
+    unsigned width, height;
+    int fontPx;  // the normal font the client makes at that size
+    int rowHeight;
+  } cases[] = {{"800x600", 800, 600, 14, 16}, {"1024x768", 1024, 768, 18, 16}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    client::UiScaleInputs in;
+    in.width = static_cast<float>(c.width);
+    in.height = static_cast<float>(c.height);
+    in.uiMode = 1;
+    in.hudLook = 6;
+    const client::UiScaleResult scale = client::ComputeUiScaleFor(in);
+    client::UiScaleX = scale.scaleX;
+    client::UiScaleY = scale.scaleY;
+    client::WindowPixelWidth = c.width;
+    client::WindowPixelHeight = c.height;
+    client::UiFontSizeInputs sizes;
+    sizes.scale = scale.scaleY;
+    sizes.bonus = 2;
+    ASSERT_EQ(client::ComputeUiFontSizes(sizes).normal, c.fontPx) << "the font of the window size";
+    client::UiFont font;
+    font.height = c.fontPx;
+    client::UiFontNormal = &font;
+    text.lineHeight = c.fontPx;
+
+    CNewUIMoveCommandWindow window;
+    ASSERT_TRUE(window.Create(&manager, 1, 19));
+    window.OpeningProcess();
+    EXPECT_EQ(window.RowHeight(), c.rowHeight);
+    EXPECT_EQ(window.Height(), window.RowCount() * window.RowHeight() + 60);
+    text.calls.clear();
+    window.Render();
+    const float line = static_cast<float>(c.fontPx) / scale.scaleY;
+    std::vector<int> rowTops;
+    for (const world::MoveCommandRecord* e : window.Entries())
+      for (const kittest::TextCall& call : text.calls)
+        if (call.text == e->name) {
+          EXPECT_GE(static_cast<float>(call.h), line) << e->name << ": the text is taller than its row";
+          EXPECT_EQ(call.h, window.RowHeight()) << e->name;
+          rowTops.push_back(call.y);
+        }
+    ASSERT_EQ(rowTops.size(), window.Entries().size());
+    for (size_t i = 0; i < rowTops.size(); ++i)
+      EXPECT_EQ(rowTops[i], window.ListTop() + static_cast<int>(i) * window.RowHeight()) << "row " << i;
+    EXPECT_GE(window.CloseBarY(), rowTops.back() + window.RowHeight()) << "the close bar under the last row";
+    EXPECT_LE(window.CloseBarY() + window.RowHeight(), window.Y() + window.Height());
+  }
+  client::UiFontNormal = keptFont;
+  SetKitTextRenderer(nullptr);
+  client::UiScaleX = keptScaleX;
+  client::UiScaleY = keptScaleY;
+  client::WindowPixelWidth = keptWidth;
+  client::WindowPixelHeight = keptHeight;
 }
 
 }  // namespace
