@@ -482,6 +482,85 @@ INSTANTIATE_TEST_SUITE_P(
              (std::get<2>(c.param) == QuestionTime::kAtTheEntry ? "AskedAtTheEntry" : "");
     });
 
+// The master tree opened with A while the entry's notices show, at 800 x 600
+// and at 1024 x 768: the tree stands over the hero's place, so the board
+// takes the band under it, and its rows read there whole, above the HUD's
+// top and off the tree's nodes; the layout check fails the road on a line
+// drawn over the tree.
+class EndToEndRoadMasterTreeDuringNotices : public EndToEndRoad, public ::testing::WithParamInterface<int> {
+ protected:
+  EndToEndRoadMasterTreeDuringNotices() {
+    prepareFolder_ = [resolution = GetParam()](qx::test::TempGameFolder& folder) {
+      folder.WriteText("registry.ini", "[Config]\r\nResolution=dword:" + std::to_string(resolution) + "\r\n");
+    };
+  }
+};
+
+TEST_P(EndToEndRoadMasterTreeDuringNotices, TheNoticesReadWholeUnderTheTreeAboveTheHud) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  // The roster's fourth row is the demo's master hero, whose tree A opens.
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAs(3, hero, world));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForLog("[NOTICE] the document shows \"[Guild] ", kStepLimit)) << Log();
+  const size_t treeShownAt = Log().size();
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('a'); }, "[MASTER] skill tree panel shown")) << Log();
+  const std::string shownLine = LastLineWith("[MASTER] skill tree panel shown");
+  int treeX = 0, treeY = 0, treeW = 0, treeH = 0;
+  ASSERT_EQ(std::sscanf(shownLine.c_str() + shownLine.rfind(" at "), " at %d,%d size %d,%d", &treeX, &treeY, &treeW,
+                        &treeH),
+            4)
+      << shownLine;
+  const int treeBottom = treeY + treeH;
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const qx::ui::hud::HudMetrics m = qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
+  const int hudTop = static_cast<int>(std::floor(m.top * ui.scaleY));
+  ASSERT_LT(treeBottom, hudTop) << "the tree reaches the HUD";
+  // Where the column stands since the tree opened: "<top>px, <height>px high".
+  const std::string column = "[NOTICE] the board's column stands at ";
+  int columnTop = -1, columnHeight = -1;
+  const auto columnPlace = [&]() {
+    const std::string log = Log();
+    const size_t at = log.rfind(column);
+    return at != std::string::npos && at > treeShownAt &&
+           std::sscanf(log.c_str() + at + column.size(), "%dpx, %dpx high", &columnTop, &columnHeight) == 2;
+  };
+  // The guild line's letters between the tree and the HUD, and the lowest
+  // row they reach down to (over the HUD's top when they run under it).
+  int guild = 0, lowestRow = -1;
+  const auto readRows = [&](const qx::test::ScreenPicture& p) {
+    guild = GuildLinePixels(p.Region(windowX_, windowY_ + treeBottom, windowWidth_, hudTop - treeBottom));
+    lowestRow = -1;
+    for (int row = treeBottom; row < hudTop + 16 && row < windowHeight_; ++row)
+      if (GuildLinePixels(p.Region(windowX_ + treeX, windowY_ + row, treeW, 1)) >= 3) lowestRow = row;
+  };
+  qx::test::ScreenPicture shown;
+  bool placed = false;
+  const bool read = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        placed = columnPlace();
+        readRows(p);
+        return placed && guild >= 200;
+      },
+      std::chrono::seconds(20), shown);
+  shown.WritePng(kCaptureFolder + "/road-master-tree-during-notices-" + std::to_string(windowWidth_) + ".png");
+  ASSERT_TRUE(read) << "with the tree open the guild line never read between the tree at " << treeBottom
+                    << " and the HUD at " << hudTop << " (last frame: the column "
+                    << (placed ? "placed" : "never placed since the tree opened") << ", " << guild
+                    << " guild line pixels)\n"
+                    << Log();
+  EXPECT_GE(columnTop, treeBottom) << "the column meets the tree";
+  EXPECT_LE(columnTop + columnHeight, hudTop + 1) << "the column reaches under the HUD's top at " << hudTop;
+  EXPECT_LT(lowestRow, hudTop) << "the guild line's letters run down to " << lowestRow << ", over the HUD's top at "
+                               << hudTop;
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByWindowSize, EndToEndRoadMasterTreeDuringNotices, ::testing::Values(1, 0),
+                         [](const ::testing::TestParamInfo<int>& size) {
+                           return std::string(size.param == 0 ? "At1024x768" : "At800x600");
+                         });
+
 // Escape from the login card back to the server list and the room chosen
 // again: every opening puts the caret in the account field as the first one
 // did, so the account typed right away reaches the demo server, which
