@@ -97,7 +97,7 @@ class CUIBaseWindow : public CUIControl {
   // The maximised state as a saved geometry gives it back.
   void RestoreMaximised(bool maximised, int savedY, int savedHeight);
   // The player dragged it by its title: it stands where he put it, and the
-  // client no longer moves it for what it keeps clear of by itself.
+  // notice board's band showing or moving later does not move it.
   bool MovedByPlayer() const { return movedByPlayer_; }
 
  protected:
