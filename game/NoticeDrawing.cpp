@@ -300,6 +300,13 @@ void RenderNotices() {
     if (FindWindowBlockOverNotice(left, boardWidth, top, height, kLineHeight, kWindowGap, windowTop, windowBottom,
                                   lowest, highest)) {
       const float bandTop = windowBottom + kWindowGap;
+      // The band under the window ends on the HUD's fixed parts under the
+      // board's width as on the HUD's top (a piece of the bottom bar rising
+      // over its top edge, a badge): a line there would be drawn under them.
+      if (system != nullptr)
+        for (const auto& [partLeft, partTop, partRight, partBottom] : system->GetWindowManager()->HudFixedAreas())
+          if (partLeft < left + boardWidth && left < partRight && partTop >= bandTop && partTop < lowest)
+            lowest = partTop;
       // The band under the window ends above the hero too, while a line fits there.
       if (plateUnder && plateTop - kWindowGap - bandTop >= kLineHeight) lowest = std::min(lowest, plateTop - kWindowGap);
       const ui::CNewUIChatLogWindow* log = ui::GetChatLogWindow();

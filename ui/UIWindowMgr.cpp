@@ -301,9 +301,63 @@ uint32_t CUIWindowMgr::AddWindow(int kind, int x, int y, const char* title, uint
   return id;
 }
 
+void CUIWindowMgr::KeepClearOfNoticeBand() {
+  std::array<float, 4> band{};
+  if (!NoticeBand(band)) {
+    noticeBandKnown_ = false;
+    return;
+  }
+  // The band's end follows the hero's head, which bobs a unit or two a frame
+  // as he walks: a band moved less than that is where it stood.
+  constexpr float kBob = 6.0f;
+  bool news = !noticeBandKnown_;
+  for (size_t i = 0; i < band.size() && !news; ++i) news = std::fabs(band[i] - noticeBand_[i]) > kBob;
+  if (!news) return;
+  noticeBand_ = band;
+  noticeBandKnown_ = true;
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  if (system == nullptr) return;
+  const CNewUIObjManager& interface = *system->GetWindowManager();
+  const std::vector<unsigned> except{social::kFriendWindowId};
+  const std::array<float, 4> area = PlacementArea();
+  const std::vector<std::array<float, 4>> hud = interface.HudFixedAreas();
+  bool moved = false;
+  for (uint32_t id : stacking_) {
+    CUIBaseWindow* window = FindWindow(id);
+    if (window == nullptr || !IsShown(*window) || window->MovedByPlayer()) continue;
+    const auto width = static_cast<float>(window->GetWidth()), height = static_cast<float>(window->GetHeight());
+    float x = static_cast<float>(window->GetX()), y = static_cast<float>(window->GetY());
+    if (!(x < band[2] && band[0] < x + width && y < band[3] && band[1] < y + height)) continue;
+    // Clear of the HUD's fixed parts too where the screen leaves such a
+    // place; else over a part drawn under the windows (the chat log, the
+    // quest tracker) rather than over the board, but never under the
+    // helper's badge drawn over them.
+    const std::vector<std::array<float, 4>> taken = ShownAreasBut(id);
+    std::vector<std::array<float, 4>> keptClear = taken;
+    keptClear.insert(keptClear.end(), hud.begin(), hud.end());
+    keptClear.push_back(band);
+    std::vector<std::array<float, 4>> clearOfWindows = WithPanelsOverWindows(taken);
+    clearOfWindows.push_back(band);
+    if (!interface.FreePlaceFor(width, height, area, except, x, y, keptClear) &&
+        !interface.FreePlaceFor(width, height, area, except, x, y, clearOfWindows)) {
+      ClientLogWrite("[FRIEND] window %u stays over the notice board's band: no free place clear of it\r\n",
+                     static_cast<unsigned>(id));
+      continue;
+    }
+    if (static_cast<int>(x) == window->GetX() && static_cast<int>(y) == window->GetY()) continue;
+    ClientLogWrite("[FRIEND] window %u moves clear of the notice board's band from %d,%d to %d,%d\r\n",
+                   static_cast<unsigned>(id), window->GetX(), window->GetY(), static_cast<int>(x), static_cast<int>(y));
+    window->SetPosition(static_cast<int>(x), static_cast<int>(y));
+    window->Relayout();
+    moved = true;
+  }
+  if (moved) NoteShownArea();
+}
+
 void CUIWindowMgr::KeepClearOfInterfaceWindows() {
   CNewUISystem* system = CNewUISystem::GetInstance();
   if (system == nullptr) return;
+  KeepClearOfNoticeBand();
   const CNewUIObjManager& interface = *system->GetWindowManager();
   const std::vector<unsigned> except{social::kFriendWindowId};
   std::vector<float> layout = interface.ShownWindowsLayout(except);
@@ -511,6 +565,7 @@ void CUIWindowMgr::Reset() {
   savedTab_ = 0;
   friendServiceMode_ = 1;
   friendTitleTextId_ = kFriendTitleText;
+  noticeBandKnown_ = false;
   addFriendInputId_ = 0;
   refuseChat_ = 0;
   enteredTexts_.clear();

@@ -132,6 +132,16 @@ class CUIWindowMgr : public CUIMessage {
   // stays where he puts it; a window that opens here looks at once. Once a
   // frame.
   void KeepClearOfInterfaceWindows();
+  // When the notice board's band above the hero first shows or moves, a
+  // window here that the client placed by itself and that now lies over it
+  // moves to the free place nearest to it clear of the band, of the other
+  // windows (here and of the interface) and of the HUD's fixed parts, else
+  // clear of the band and the windows over a part of the HUD drawn under
+  // them; where none is it stays. A window the player dragged stays where he
+  // put it.
+  // Part of KeepClearOfInterfaceWindows' look, once for each place the band
+  // takes.
+  void KeepClearOfNoticeBand();
 
   // The front-most window id, 0 when none.
   uint32_t GetFrontWindow() const;
@@ -243,6 +253,9 @@ class CUIWindowMgr : public CUIMessage {
   std::vector<std::array<float, 4>> ShownAreasBut(uint32_t id) const;
   // Where the HUD's parts that come and go stood at that look.
   std::vector<FixedHudPanelArea> hudParts_;
+  // Where the notice board's band stood at KeepClearOfNoticeBand's last look.
+  std::array<float, 4> noticeBand_{};
+  bool noticeBandKnown_ = false;
   int refuseChat_ = 0;
   int savedTab_ = 0;
   int friendServiceMode_ = 1;

@@ -266,6 +266,62 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnStandsClearOfAWindowOfAnyLayerOverIts
   }
 }
 
+// The master tree (A) stands over the hero's place from under the top bar
+// down past his head: the board takes the band under it, its lines whole
+// there, off the tree and ending on the HUD's fixed parts under its width
+// (a piece of the bottom bar rising over the HUD's top edge, a badge) as on
+// the HUD's top, so none of its lines is drawn under them. A part beside the
+// board's width leaves the band as it is.
+TEST_F(NoticeClearanceTest, UnderTheMasterTreeTheBoardEndsOnTheHudsFixedPartsUnderIt) {
+  // The bag stands in the tree's place (the tree shows only for a master
+  // hero); the main frame draws the bottom bar's pieces.
+  constexpr unsigned kMasterTree = kInventory, kHudPart = 53;
+  const float hudTop = client::GetScreenHeight() - 51.0f, centre = client::GetScreenWidth() * 0.5f;
+  const struct {
+    const char* name;
+    std::array<float, 4> part;  // left, top, width, height (units); no width: none
+    float end;                  // the column ends at or above here (units)
+  } cases[] = {
+      {"the HUD's top edge under the band", {}, hudTop},
+      {"a bottom bar piece rising over the HUD's top under the board", {centre - 70, hudTop - 24, 140, 30}, hudTop - 24},
+      {"a badge at the HUD's top under the board's end", {centre + 20, hudTop - 40, 40, 20}, hudTop - 40},
+      {"a piece rising beside the board's width", {0, hudTop - 24, 60, 30}, hudTop},
+  };
+  // The kit measures the welcome line as wide as the board's place about the middle.
+  ui::kittest::FixedAdvanceText measure;
+  ui::SetKitTextRenderer(&measure);
+  struct Unset {
+    ~Unset() { ui::SetKitTextRenderer(nullptr); }
+  } unset;
+  // The chat log's lines, which end the band on their own, fold away.
+  Windows().Hide(ui::kChatLogWindowId);
+  test::FakeClockSource clock;
+  const float sy = client::UiScaleY;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAnEmptyBoard(clock);
+    test::RecordingPanelDocuments documents;
+    // The tree 345 x 297 about the middle, from under the top bar.
+    ASSERT_NO_FATAL_FAILURE(ShowDrawn(kMasterTree, centre - 172, 25, 345, 297));
+    if (c.part[2] > 0) {
+      ASSERT_NO_FATAL_FAILURE(ShowDrawn(kHudPart, c.part[0], c.part[1], c.part[2], c.part[3]));
+    }
+    ASSERT_GE(CreateNotice(kWelcome, 0), 1);
+    RenderNotices();
+    RenderNotices();
+    const auto [columnTop, columnHeight, welcomeShown] = ReadBoardColumn(documents.Take(), -1, -1);
+    ASSERT_GE(columnTop, 0.0f) << "the column was not moved off the tree";
+    EXPECT_TRUE(welcomeShown) << "the welcome line is not on the board";
+    EXPECT_GE(columnTop, 322.0f * sy) << "the column meets the tree, whose bottom stands at " << 322.0f * sy;
+    EXPECT_GE(columnHeight, 20.0f * sy) << "the column holds no line";
+    EXPECT_LE(columnTop + columnHeight, c.end * sy) << "the column's lines reach under the HUD at " << c.end * sy;
+    if (c.part[2] > 0 && c.end == hudTop)
+      EXPECT_GE(columnTop + columnHeight, (hudTop - 4.0f) * sy) << "a part beside the board shortened the column";
+    Windows().Hide(kMasterTree);
+    if (c.part[2] > 0) Windows().Hide(kHudPart);
+  }
+}
+
 // The entry's notices stand above the hero: where the hero's life bar and
 // name plate stand (the camera puts them about a third of the way down, under
 // the sheet's column end at 41 %), the column ends above them with the newest

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -323,9 +324,14 @@ INSTANTIATE_TEST_SUITE_P(ByWindowSize, EndToEndRoadSheetDuringNotices, ::testing
 // 800 x 600 and at 1024 x 768: the friend window takes its place clear of
 // the board's band over the hero's head, so the guild line keeps standing
 // over his head, the column ending above it; the layout check fails the
-// road on a line drawn over a window.
-class EndToEndRoadFriendWindowDuringNotices : public EndToEndRoad,
-                                              public ::testing::WithParamInterface<std::tuple<int, char>> {
+// road on a line drawn over a window. The question comes after the notices
+// and the window (C, Z) or, as at the demo's own timing, right at the entry,
+// before the board first shows: the friend window then moves clear of the
+// band once it shows, and of the sheet.
+enum class QuestionTime { kAfterTheWindow, kAtTheEntry };
+class EndToEndRoadFriendWindowDuringNotices
+    : public EndToEndRoad,
+      public ::testing::WithParamInterface<std::tuple<int, char, QuestionTime>> {
  protected:
   EndToEndRoadFriendWindowDuringNotices() {
     // The road times the greeting and the friend question itself.
@@ -334,17 +340,55 @@ class EndToEndRoadFriendWindowDuringNotices : public EndToEndRoad,
       folder.WriteText("registry.ini", "[Config]\r\nResolution=dword:" + std::to_string(resolution) + "\r\n");
     };
   }
+  // Where the friend window stands (UI units) as the log last placed it:
+  // opened at a place, then moved from it on.
+  bool FriendWindowPlace(int& x, int& y, int& w, int& h) const {
+    const std::string log = Log();
+    const std::string opened = "[FRIEND] friend window open at ";
+    const size_t at = log.rfind(opened);
+    if (at == std::string::npos || std::sscanf(log.c_str() + at + opened.size(), "%d,%d size %d,%d", &x, &y, &w, &h) != 4)
+      return false;
+    for (size_t move = log.find("[FRIEND] window ", at); move != std::string::npos;
+         move = log.find("[FRIEND] window ", move + 1)) {
+      const size_t from = log.find(" from ", move), end = log.find('\n', move);
+      int fromX = 0, fromY = 0, toX = 0, toY = 0;
+      if (from == std::string::npos || from > end ||
+          std::sscanf(log.c_str() + from, " from %d,%d to %d,%d", &fromX, &fromY, &toX, &toY) != 4)
+        continue;
+      if (fromX == x && fromY == y) {
+        x = toX;
+        y = toY;
+      }
+    }
+    return true;
+  }
 };
 
 TEST_P(EndToEndRoadFriendWindowDuringNotices, TheNoticesStandAboveTheHeroBesideTheFriendWindow) {
   const char key = std::get<1>(GetParam());
+  const bool atEntry = std::get<2>(GetParam()) == QuestionTime::kAtTheEntry;
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  // Brisa greets 8 s after the entry, once the notice box is closed and the
-  // window opened, and Corvo asks half a second later, while the entry's
-  // notices show.
-  ASSERT_NO_FATAL_FAILURE(
-      WalkIntoTheWorld(hero, world, {"--greet-after-ms", "8000", "--friend-request-after-ms", "500"}));
+  if (atEntry) {
+    // Brisa greets as the hero enters and Corvo asks a moment later, before
+    // the hero stands on the screen and the board over him first shows.
+    ASSERT_NO_FATAL_FAILURE(
+        WalkIntoTheWorld(hero, world, {"--greet-after-ms", "100", "--friend-request-after-ms", "100"}));
+    ASSERT_TRUE(WaitForLog("[FRIEND] friend request of Corvo asked at", kStepLimit)) << Log();
+    const std::string log = Log();
+    ASSERT_LT(log.find("[FRIEND] friend window open at"), log.find("[WORLD] hero on screen at"))
+        << "the friend window opened after the hero stood on the screen\n"
+        << log;
+    // The question on top takes the first Escape; the notice box the next.
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, "closed by Escape"))
+        << Log();
+  } else {
+    // Brisa greets 8 s after the entry, once the notice box is closed and the
+    // window opened, and Corvo asks half a second later, while the entry's
+    // notices show.
+    ASSERT_NO_FATAL_FAILURE(
+        WalkIntoTheWorld(hero, world, {"--greet-after-ms", "8000", "--friend-request-after-ms", "500"}));
+  }
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   ASSERT_TRUE(WaitForLog("[NOTICE] the document shows \"[Guild] ", kStepLimit)) << Log();
   {
@@ -352,30 +396,37 @@ TEST_P(EndToEndRoadFriendWindowDuringNotices, TheNoticesStandAboveTheHeroBesideT
     if (qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), now)) hero = now;
   }
   const int headTopY = hero.y - static_cast<int>(std::lround((hero.y - hero.upY) * 1.82));
+  const size_t openedAt = Log().size();
   if (key == 'c')
     ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('c'); }, "[UI] window 16 shown")) << Log();
   else
     ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('z'); }, "[HELPER] settings window opened")) << Log();
-  ASSERT_EQ(Count("[FRIEND] friend request of Corvo asked at"), 0u) << "the question came before the window opened\n"
-                                                                    << Log();
-  ASSERT_TRUE(WaitForLog("[FRIEND] friend request of Corvo asked at", kStepLimit)) << Log();
-  ASSERT_TRUE(WaitForLog("[UI] window 1 shown", kStepLimit)) << "the question opened no friend window\n" << Log();
-  const size_t askedAt = Log().rfind("[FRIEND] friend request of Corvo asked at");
-  int askedX = 0, askedY = 0;
-  ASSERT_EQ(std::sscanf(Log().c_str() + askedAt, "[FRIEND] friend request of Corvo asked at %d,%d", &askedX, &askedY), 2);
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  size_t askedAt = openedAt;
   // The question is drawn once its frame's dark brown panel (26, 19, 17)
   // shows in the band under its buttons (150 x 100 at the logged place).
-  const qx::client::UiScaleResult ui = HudLookSixScale();
-  const auto questionDrawn = [&](const qx::test::ScreenPicture& p) {
-    double mean[3] = {0, 0, 0};
-    p.MeanColour(windowX_ + static_cast<int>((askedX + 6) * ui.scaleX),
-                 windowY_ + static_cast<int>((askedY + 21 + 65) * ui.scaleY), static_cast<int>(138 * ui.scaleX),
-                 static_cast<int>(8 * ui.scaleY), mean);
-    return std::abs(mean[0] - 26) <= 12 && std::abs(mean[1] - 19) <= 12 && std::abs(mean[2] - 17) <= 12;
-  };
+  std::function<bool(const qx::test::ScreenPicture&)> questionDrawn = [](const qx::test::ScreenPicture&) { return true; };
+  if (!atEntry) {
+    ASSERT_EQ(Count("[FRIEND] friend request of Corvo asked at"), 0u) << "the question came before the window opened\n"
+                                                                      << Log();
+    ASSERT_TRUE(WaitForLog("[FRIEND] friend request of Corvo asked at", kStepLimit)) << Log();
+    ASSERT_TRUE(WaitForLog("[UI] window 1 shown", kStepLimit)) << "the question opened no friend window\n" << Log();
+    askedAt = Log().rfind("[FRIEND] friend request of Corvo asked at");
+    int askedX = 0, askedY = 0;
+    ASSERT_EQ(std::sscanf(Log().c_str() + askedAt, "[FRIEND] friend request of Corvo asked at %d,%d", &askedX, &askedY),
+              2);
+    questionDrawn = [&, askedX, askedY](const qx::test::ScreenPicture& p) {
+      double mean[3] = {0, 0, 0};
+      p.MeanColour(windowX_ + static_cast<int>((askedX + 6) * ui.scaleX),
+                   windowY_ + static_cast<int>((askedY + 21 + 65) * ui.scaleY), static_cast<int>(138 * ui.scaleX),
+                   static_cast<int>(8 * ui.scaleY), mean);
+      return std::abs(mean[0] - 26) <= 12 && std::abs(mean[1] - 19) <= 12 && std::abs(mean[2] - 17) <= 12;
+    };
+  }
   const std::string column = "[NOTICE] the board's column stands at ";
-  // The column as last set since the question came: its end, or the height's
-  // 41 % where it was never set off its place (it ends above the hero then).
+  // The column as last set since the question came (or the window opened):
+  // its end, or the height's 41 % where it was never set off its place (it
+  // ends above the hero then).
   const auto columnEnd = [&]() {
     const std::string log = Log();
     const size_t at = log.rfind(column);
@@ -388,31 +439,126 @@ TEST_P(EndToEndRoadFriendWindowDuringNotices, TheNoticesStandAboveTheHeroBesideT
   const auto guildPixels = [&](const qx::test::ScreenPicture& p) {
     return GuildLinePixels(p.Region(windowX_, windowY_ + headTopY - 50, windowWidth_, 50));
   };
+  // The sheet stands 190 units wide a column in from the right edge.
+  const float sheetLeft = ui.virtualWidth - 380.0f;
+  int friendX = 0, friendY = 0, friendW = 0, friendH = 0;
+  // The friend window clear of the sheet and inside the screen, where the log last placed it.
+  const auto friendWindowClear = [&]() {
+    if (!FriendWindowPlace(friendX, friendY, friendW, friendH)) return false;
+    const bool inside = friendX >= 0 && friendY >= 0 && friendX + friendW <= ui.virtualWidth &&
+                        friendY + friendH <= ui.virtualHeight;
+    return inside && (key != 'c' || static_cast<float>(friendX + friendW) <= sheetLeft);
+  };
   qx::test::ScreenPicture shown;
   int end = -1, guild = 0;
-  bool drawn = false;
+  bool drawn = false, clear = false;
   const bool above = driver_->CaptureWhen(
       [&](const qx::test::ScreenPicture& p) {
         end = columnEnd();
         guild = guildPixels(p);
         drawn = questionDrawn(p);
-        return drawn && end >= 0 && end <= headTopY && guild >= 200;
+        clear = friendWindowClear();
+        return drawn && clear && end >= 0 && end <= headTopY && guild >= 200;
       },
       std::chrono::seconds(20), shown);
   shown.WritePng(kCaptureFolder + "/road-friend-window-during-notices-" + key + "-" + std::to_string(windowWidth_) +
-                 ".png");
+                 (atEntry ? "-asked-at-entry" : "") + ".png");
   ASSERT_TRUE(above) << "with the friend window and window " << key << " open the guild line never stood over the "
                      << "hero's head at " << headTopY << " (last frame: the question " << (drawn ? "drawn" : "not drawn")
-                     << ", the column ends at " << end << ", " << guild << " guild line pixels)\n"
+                     << ", the friend window at " << friendX << "," << friendY << " size " << friendW << "," << friendH
+                     << (clear ? "" : " not") << " clear of the sheet at " << sheetLeft << ", the column ends at " << end
+                     << ", " << guild << " guild line pixels)\n"
                      << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
-INSTANTIATE_TEST_SUITE_P(ByWindowSize, EndToEndRoadFriendWindowDuringNotices,
-                         ::testing::Combine(::testing::Values(1, 0), ::testing::Values('c', 'z')),
-                         [](const ::testing::TestParamInfo<std::tuple<int, char>>& c) {
-                           return std::string(std::get<0>(c.param) == 0 ? "At1024x768" : "At800x600") +
-                                  (std::get<1>(c.param) == 'c' ? "WithTheSheet" : "WithTheHelper");
+INSTANTIATE_TEST_SUITE_P(
+    ByWindowSize, EndToEndRoadFriendWindowDuringNotices,
+    ::testing::Combine(::testing::Values(1, 0), ::testing::Values('c', 'z'),
+                       ::testing::Values(QuestionTime::kAfterTheWindow, QuestionTime::kAtTheEntry)),
+    [](const ::testing::TestParamInfo<std::tuple<int, char, QuestionTime>>& c) {
+      return std::string(std::get<0>(c.param) == 0 ? "At1024x768" : "At800x600") +
+             (std::get<1>(c.param) == 'c' ? "WithTheSheet" : "WithTheHelper") +
+             (std::get<2>(c.param) == QuestionTime::kAtTheEntry ? "AskedAtTheEntry" : "");
+    });
+
+// The master tree opened with A while the entry's notices show, at 800 x 600
+// and at 1024 x 768: the tree stands over the hero's place, so the board
+// takes the band under it, and its rows read there whole, above the HUD's
+// top and off the tree's nodes; the layout check fails the road on a line
+// drawn over the tree.
+class EndToEndRoadMasterTreeDuringNotices : public EndToEndRoad, public ::testing::WithParamInterface<int> {
+ protected:
+  EndToEndRoadMasterTreeDuringNotices() {
+    prepareFolder_ = [resolution = GetParam()](qx::test::TempGameFolder& folder) {
+      folder.WriteText("registry.ini", "[Config]\r\nResolution=dword:" + std::to_string(resolution) + "\r\n");
+    };
+  }
+};
+
+TEST_P(EndToEndRoadMasterTreeDuringNotices, TheNoticesReadWholeUnderTheTreeAboveTheHud) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  // The roster's fourth row is the demo's master hero, whose tree A opens.
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAs(3, hero, world));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForLog("[NOTICE] the document shows \"[Guild] ", kStepLimit)) << Log();
+  const size_t treeShownAt = Log().size();
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('a'); }, "[MASTER] skill tree panel shown")) << Log();
+  const std::string shownLine = LastLineWith("[MASTER] skill tree panel shown");
+  int treeX = 0, treeY = 0, treeW = 0, treeH = 0;
+  ASSERT_EQ(std::sscanf(shownLine.c_str() + shownLine.rfind(" at "), " at %d,%d size %d,%d", &treeX, &treeY, &treeW,
+                        &treeH),
+            4)
+      << shownLine;
+  const int treeBottom = treeY + treeH;
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const qx::ui::hud::HudMetrics m = qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
+  const int hudTop = static_cast<int>(std::floor(m.top * ui.scaleY));
+  ASSERT_LT(treeBottom, hudTop) << "the tree reaches the HUD";
+  // Where the column stands since the tree opened: "<top>px, <height>px high".
+  const std::string column = "[NOTICE] the board's column stands at ";
+  int columnTop = -1, columnHeight = -1;
+  const auto columnPlace = [&]() {
+    const std::string log = Log();
+    const size_t at = log.rfind(column);
+    return at != std::string::npos && at > treeShownAt &&
+           std::sscanf(log.c_str() + at + column.size(), "%dpx, %dpx high", &columnTop, &columnHeight) == 2;
+  };
+  // The guild line's letters between the tree and the HUD, and the lowest
+  // row they reach down to (over the HUD's top when they run under it).
+  int guild = 0, lowestRow = -1;
+  const auto readRows = [&](const qx::test::ScreenPicture& p) {
+    guild = GuildLinePixels(p.Region(windowX_, windowY_ + treeBottom, windowWidth_, hudTop - treeBottom));
+    lowestRow = -1;
+    for (int row = treeBottom; row < hudTop + 16 && row < windowHeight_; ++row)
+      if (GuildLinePixels(p.Region(windowX_ + treeX, windowY_ + row, treeW, 1)) >= 3) lowestRow = row;
+  };
+  qx::test::ScreenPicture shown;
+  bool placed = false;
+  const bool read = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        placed = columnPlace();
+        readRows(p);
+        return placed && guild >= 200;
+      },
+      std::chrono::seconds(20), shown);
+  shown.WritePng(kCaptureFolder + "/road-master-tree-during-notices-" + std::to_string(windowWidth_) + ".png");
+  ASSERT_TRUE(read) << "with the tree open the guild line never read between the tree at " << treeBottom
+                    << " and the HUD at " << hudTop << " (last frame: the column "
+                    << (placed ? "placed" : "never placed since the tree opened") << ", " << guild
+                    << " guild line pixels)\n"
+                    << Log();
+  EXPECT_GE(columnTop, treeBottom) << "the column meets the tree";
+  EXPECT_LE(columnTop + columnHeight, hudTop + 1) << "the column reaches under the HUD's top at " << hudTop;
+  EXPECT_LT(lowestRow, hudTop) << "the guild line's letters run down to " << lowestRow << ", over the HUD's top at "
+                               << hudTop;
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByWindowSize, EndToEndRoadMasterTreeDuringNotices, ::testing::Values(1, 0),
+                         [](const ::testing::TestParamInfo<int>& size) {
+                           return std::string(size.param == 0 ? "At1024x768" : "At800x600");
                          });
 
 // Escape from the login card back to the server list and the room chosen

@@ -572,26 +572,42 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowReopenedOverTheBagMovesBesideIt) {
 
 // The notice board stands above the hero's head: the friend window the
 // client places by itself (the entry's friend question opens it) keeps clear
-// of that band where the screen leaves it a place, on opening and when a
-// window opened over it moves it; where none is, it takes the place it took
-// with no board.
+// of that band where the screen leaves it a place, on opening, when a window
+// opened over it moves it, and when the band first shows or moves over it
+// after it opened (the question came before the board); where none is, it
+// takes the place it took with no board, and one the player dragged stays.
 TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheNoticeBandAboveTheHero) {
   struct ForgetBand {
     ~ForgetBand() { ForgetNoticeBand(); }
   } forget;
   const auto overlaps = [](const CUIBaseWindow& w, const std::array<float, 4>& a) { return CoveredArea(w, a) > 0; };
   const std::array<float, 4> kBand{246, 48, 554, 220}, kWholeWidth{0, 48, 800, 470}, kBag{440, 30, 630, 400};
+  // A band beside the window's first place: the board of a hero further right.
+  const std::array<float, 4> kAside{560, 48, 792, 200};
+  enum class Band { kAtOpening, kAfterOpening, kMovedAfterOpening };
   const struct {
     const char* name;
     std::array<float, 4> band;  // empty: no board shows
+    Band when;                  // noted before the window opens, after it, or aside first and then over it
     bool bagOver;               // the bag opens over the friend window at 250,60
+    bool dragged;               // the player drags the window by its title before the band shows
     bool clear;                 // the window keeps clear of the band
+    bool hudUnder = false;      // a part of the HUD drawn under the windows across the places clear of the band
   } cases[] = {
-      {"opening with no board", {}, false, false},
-      {"opening beside the band about the hero", kBand, false, true},
-      {"opening where the band leaves no place", kWholeWidth, false, false},
-      {"moved by the bag opened over it", kBand, true, true},
+      {"opening with no board", {}, Band::kAtOpening, false, false, false},
+      {"opening beside the band about the hero", kBand, Band::kAtOpening, false, false, true},
+      {"opening where the band leaves no place", kWholeWidth, Band::kAtOpening, false, false, false},
+      {"moved by the bag opened over it", kBand, Band::kAtOpening, true, false, true},
+      {"the band first shown over the window opened before it", kBand, Band::kAfterOpening, false, false, true},
+      {"the band moved over the window", kBand, Band::kMovedAfterOpening, false, false, true},
+      {"the band shown over a window the player dragged", kBand, Band::kAfterOpening, false, true, false},
+      {"the band shown later where it leaves no place", kWholeWidth, Band::kAfterOpening, false, false, false},
+      // The chat log's shape: over it rather than over the board.
+      {"the band shown later where only a HUD part leaves a place", kBand, Band::kAfterOpening, false, false, true,
+       true},
   };
+  // Under the band the window finds room from 220 to 245 down: a strip across it takes them all.
+  const std::array<float, 4> kHudStrip{2, 300, 798, 330};
   std::array<int, 2> unbanded{-1, -1};
   test::TempGameFolder folder;
   PlaysScreen screen;
@@ -600,14 +616,36 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheNoticeBandAboveTheHero
     CUIWindowMgr::Destroy();
     CUIWindowMgr::Create();
     ASSERT_TRUE(screen.LoadMainSceneOnIt());
-    if (c.band[2] > c.band[0])
+    if (c.hudUnder) {
+      ASSERT_NO_FATAL_FAILURE(NoteHudOpeningAreas({{2, 2, 190, 17}, kHudStrip}, {2, 26, 122, 37}));
+    }
+    const bool banded = c.band[2] > c.band[0];
+    if (banded && c.when == Band::kAtOpening)
       NoteNoticeBand(c.band);
+    else if (c.when == Band::kMovedAfterOpening)
+      NoteNoticeBand(kAside);
     else
       ForgetNoticeBand();
     Manager().ShowSocialWindow(100, 60);
     CUIBaseWindow* window = Manager().FindWindow(Manager().FriendWindowId());
     ASSERT_NE(window, nullptr);
     const auto at = [&] { return std::to_string(window->GetX()) + "," + std::to_string(window->GetY()); };
+    Manager().KeepClearOfInterfaceWindows();
+    if (c.dragged) {
+      // By its title bar, 16 units to the right and 8 down.
+      const auto x = static_cast<float>(window->GetX() + 60), y = static_cast<float>(window->GetY() + 8);
+      Frame(x, y, true);
+      ASSERT_EQ(window->GetState(), kWindowStateMoving);
+      Frame(x + 16, y + 8, true);
+      Frame(x + 16, y + 8, false);
+      ASSERT_EQ(window->GetState(), kWindowStateNormal);
+    }
+    const std::array<int, 2> beforeBand{window->GetX(), window->GetY()};
+    if (c.when != Band::kAtOpening) {
+      ASSERT_TRUE(overlaps(*window, c.band)) << "at " << at() << ": the case shows nothing";
+      NoteNoticeBand(c.band);
+      Manager().KeepClearOfInterfaceWindows();
+    }
     if (c.bagOver) {
       window->SetPosition(250, 60);
       Manager().KeepClearOfInterfaceWindows();
@@ -617,15 +655,29 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheNoticeBandAboveTheHero
       NoteUIWindowOpeningArea(bag, kBag);
       Manager().KeepClearOfInterfaceWindows();
       EXPECT_FALSE(overlaps(*window, kBag)) << "at " << at() << ": over the bag";
-    } else if (c.band[2] <= c.band[0]) {
+    } else if (!banded) {
       unbanded = {window->GetX(), window->GetY()};
       EXPECT_TRUE(overlaps(*window, kBand)) << "at " << at() << ": the case shows nothing";
     }
+    if (c.hudUnder) EXPECT_TRUE(overlaps(*window, kHudStrip)) << "at " << at() << ": the case shows nothing";
     if (c.clear) {
       EXPECT_FALSE(overlaps(*window, c.band)) << "at " << at() << ": over the board's band";
-    } else if (c.band[2] > c.band[0]) {
+      const std::array<float, 4> area{8, 8, 792, 600 - std::ceil(0.5352f * 180.0f + 4.0f) - 16};
+      EXPECT_TRUE(window->GetX() >= area[0] && window->GetY() >= area[1] &&
+                  window->GetX() + window->GetWidth() <= area[2] && window->GetY() + window->GetHeight() <= area[3])
+          << "at " << at() << ": off the placement area";
+    } else if (c.when != Band::kAtOpening) {
+      EXPECT_EQ(window->GetX(), beforeBand[0]) << "at " << at() << ": moved for the band";
+      EXPECT_EQ(window->GetY(), beforeBand[1]) << "at " << at() << ": moved for the band";
+    } else if (banded) {
       EXPECT_EQ(window->GetX(), unbanded[0]) << "at " << at();
       EXPECT_EQ(window->GetY(), unbanded[1]) << "at " << at();
+    }
+    // The band seen once moves nothing again: the player may drag the window back over it.
+    if (c.clear && c.when != Band::kAtOpening) {
+      window->SetPosition(beforeBand[0], beforeBand[1]);
+      Manager().KeepClearOfInterfaceWindows();
+      EXPECT_EQ(window->GetX(), beforeBand[0]) << "moved again for a band that did not move";
     }
     EXPECT_EQ(window->GetWidth(), 370);
     EXPECT_EQ(window->GetHeight(), 238);

@@ -184,8 +184,10 @@ int CUIBaseWindow::DoMouseAction() {
   if (state_ == kWindowStateMoving) {
     if (client::LeftButtonDown != 0) {
       if (MouseOwnerControlId == 0) MouseOwnerControlId = id_;
+      const int fromX = x_, fromY = y_;
       x_ = std::clamp(x_ + mx - dragX_, 0, std::max(0, screenWidth - width_));
       y_ = std::clamp(y_ + my - dragY_, 0, std::max(0, screenHeight - height_));
+      if (x_ != fromX || y_ != fromY) movedByPlayer_ = true;
       dragX_ = mx;
       dragY_ = my;
     } else {

@@ -96,6 +96,9 @@ class CUIBaseWindow : public CUIControl {
   int SavedHeight() const { return savedHeight_; }
   // The maximised state as a saved geometry gives it back.
   void RestoreMaximised(bool maximised, int savedY, int savedHeight);
+  // The player dragged it by its title: it stands where he put it, and the
+  // notice board's band showing or moving later does not move it.
+  bool MovedByPlayer() const { return movedByPlayer_; }
 
  protected:
   bool hasTextInput_ = false;
@@ -119,6 +122,7 @@ class CUIBaseWindow : public CUIControl {
   int hoveredButton_ = kTitleButtonNone;
   int pressedButton_ = kTitleButtonNone;
   bool maximised_ = false;
+  bool movedByPlayer_ = false;
   int savedY_ = 0;
   int savedHeight_ = 0;
 };
