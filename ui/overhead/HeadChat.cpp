@@ -586,12 +586,12 @@ PlateBox ModernPlateArea(const HeadChatEntry& e, int x, int y) {
 }
 
 // The window pixels a plate drawn at (x, y) covers: an NPC's lines come
-// lower by the NPC name offset.
+// lower by the NPC name offset, and the room above them holds nothing.
 PlateBox PlateArea(const HeadChatEntry& e, int x, int y) {
   if (ModernPlate(e.Owner)) return ModernPlateArea(e, x, y);
   const bool npc = e.Owner != nullptr && e.Owner->Object.Kind == kPlateKindNpc;
   const int drop = npc ? static_cast<int>(GetNpcNameOffsetY() * KitScaleY()) : 0;
-  return {x, y, e.Width, e.Height + drop};
+  return {x, y + drop, e.Width, e.Height};
 }
 
 // Whether the plate starts with its owner's shop line.
@@ -836,8 +836,18 @@ void CGMHeadChat::Render() {
   for (size_t n = 0; n < order.size(); ++n) {
     HeadChatEntry& e = entries_[order[n]];
     e.ScreenY += tops[n] - boxes[n].top;
-    // A plate meeting the interface is not drawn: it would show over it, as
-    // its mark would.
+    // A plate that only touches the interface (a name just under the boss
+    // bar) moves off it by at most a line, as a life bar does; one meeting
+    // it farther is not drawn: it would show over it, as its mark would.
+    {
+      const PlateBox drawn = PlateArea(e, e.ScreenX, e.ScreenY);
+      float left = static_cast<float>(drawn.left), top = static_cast<float>(drawn.top);
+      if (NearestClearPlace(left, top, static_cast<float>(drawn.width), static_cast<float>(drawn.height),
+                            static_cast<float>(L))) {
+        e.ScreenX += static_cast<int>(std::lround(left)) - drawn.left;
+        e.ScreenY += static_cast<int>(std::lround(top)) - drawn.top;
+      }
+    }
     const PlateBox area = PlateArea(e, e.ScreenX, e.ScreenY);
     const PixelArea mark = PlateMarkPixels(e, e.ScreenX, e.ScreenY, L);
     // The notice board and the map's name banner keep clear of the hero's

@@ -24,6 +24,7 @@
 #include "ui/overhead/OverheadPass.h"
 #include "ui/overhead/PlateStacking.h"
 #include "ui/social/GensRankingWindow.h"
+#include "ui/WorldOverlayClearance.h"
 #include "ui/WorldOverlayPlaces.h"
 
 namespace qx::ui::overhead::overheadtest {
@@ -500,6 +501,58 @@ TEST_F(AltNamesTest, AGuildEmblemKeepsAGapAboveALifeBarAndItsPlateClimbsWithIt) 
       << "the emblem keeps its place beside his name";
   EXPECT_FLOAT_EQ(movedShield.top - moved.top, shield.top - emblem.top) << "and his shield beside it";
   EXPECT_EQ(lifted.left, name.left) << "the plate climbs straight up";
+}
+
+}  // namespace
+}  // namespace qx::ui::overhead::overheadtest
+
+namespace qx::ui::overhead::overheadtest {
+namespace {
+
+// An NPC named with Alt held under a panel of the interface, as the hero at
+// 131,115 of the demo valley sees the quest giver two cells ahead, straight
+// above him on the window, just under the boss bar: the panel counts against
+// the name where it is drawn (an NPC's name sits lower than its plate's top,
+// and the room above it holds nothing), a name the panel only touches moves
+// off it, and one it covers stays hidden.
+TEST_F(AltNamesTest, AnNpcsNameUnderAPanelIsDrawnWhereThePanelLeavesRoomForIt) {
+  GetOverheadNeighbourHooks().nameKeyHeld = [] { return true; };
+  Place(178, kPlateKindNpc, "Lia", 1000.0f, 1000.0f);
+  BeginWorldOverlays();
+  text.calls.clear();
+  RenderOverheadTexts();
+  const std::vector<Cell> alone = Cells({"Lia"});
+  ASSERT_EQ(alone.size(), 1u) << "the name is drawn";
+  const Cell name = alone.front();
+  const int width = name.right - name.left + 40, line = name.bottom - name.top;
+  struct PanelCase {
+    const char* why;
+    int top, bottom;  // the panel's rows (pixels), as wide as the name and more
+    bool drawn;
+    int drawnTop;  // where the name's line then starts, give or take the pixel kept off the panel
+  } cases[] = {
+      {"a panel ending above the name leaves it where it stands", name.top - 30, name.top - 2, true, name.top},
+      {"a panel across the name's top moves it just below", name.top - 30, name.top + line / 2, true,
+       name.top + line / 2},
+      {"a panel over the whole name hides it", name.top - 30, name.bottom + 30, false, 0},
+  };
+  for (const PanelCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    NoteInterfaceArea("boss bar", {name.left - 20, c.top, width, c.bottom - c.top});
+    BeginWorldOverlays();
+    text.calls.clear();
+    RenderOverheadTexts();
+    const std::vector<Cell> cells = Cells({"Lia"});
+    BeginWorldOverlays();
+    if (!c.drawn) {
+      EXPECT_TRUE(cells.empty()) << "the name is drawn at " << cells.front().top << " under the panel";
+      continue;
+    }
+    ASSERT_EQ(cells.size(), 1u) << "the name is not drawn";
+    EXPECT_GE(cells.front().top, c.bottom) << "the name crosses the panel";
+    EXPECT_LE(cells.front().top, c.drawnTop + 1) << "the name moves farther than off the panel";
+    EXPECT_EQ(cells.front().left, name.left) << "the name moves straight down";
+  }
 }
 
 }  // namespace
