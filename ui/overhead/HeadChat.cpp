@@ -824,7 +824,19 @@ void CGMHeadChat::Render() {
       boxes.push_back(box);
       continue;
     }
-    boxes.push_back({e.ScreenX, e.ScreenY + (npc ? npcDrop : 0), e.Width, e.Height, owner, mark});
+    PlateBox box{e.ScreenX, e.ScreenY + (npc ? npcDrop : 0), e.Width, e.Height, owner, mark};
+    // The wide look's speech box above a player's plate goes with it: the
+    // plate climbs until the box too is clear of the bars drawn before it,
+    // which would show through its translucent black.
+    ChatBoxLayout said;
+    KitText().SetFont(kKitFontNormal);
+    if (HasChatBox(e) && LayOutChatBox(e, e.ScreenX + e.Width / 2, e.ScreenY + (ShowsShopLine(e) ? L : 0), L, said)) {
+      const PixelArea joined =
+          JoinAreas(PixelArea{box.left, box.top, box.width, box.height},
+                    PixelArea{said.area.left, said.area.top, said.area.width, said.area.height});
+      box.left = joined.left, box.top = joined.top, box.width = joined.width, box.height = joined.height;
+    }
+    boxes.push_back(box);
   }
   // They climb above the life bars drawn under them too, but for their own
   // character's bar, which a monster's plate stands on; the mark drawn with

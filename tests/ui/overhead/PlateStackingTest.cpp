@@ -555,5 +555,66 @@ TEST_F(AltNamesTest, AnNpcsNameUnderAPanelIsDrawnWhereThePanelLeavesRoomForIt) {
   }
 }
 
+// In the wide look the hero's speech stands in its box above his plate, and
+// the life bars are drawn before the plates: a monster's bar across the box
+// would show through its translucent black over the words. The box goes with
+// the plate, which climbs above the bar as it climbs above a bar crossing
+// its name, and his own bar, under his name, holds nothing back.
+TEST_F(AltNamesTest, TheHerosSpeechBoxClimbsAboveAMonstersLifeBarItWouldCross) {
+  struct WideLook {
+    WideLook() : saved(client::GetClientCustomData().FeatureBlock()) {
+      auto block = saved;
+      block[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
+      client::GetClientCustomData().SetFeatureBlock(block);
+    }
+    ~WideLook() {
+      client::GetClientCustomData().SetFeatureBlock(saved);
+      ForgetWorldOverlayPlaces();
+    }
+    std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> saved;
+  } wide;
+  GetOverheadNeighbourHooks().nameKeyHeld = [] { return true; };
+  world::CHARACTER& hero = Place(175, kPlateKindPlayer, "Halvard", 1000.0f, 1000.0f);
+  CGMHeadChat::GetInstance()->AddChat("Halvard", "ola a todos", &hero, kHeadChatBubble);
+  // The words' box, as drawn this frame: the translucent rectangle round the line.
+  const auto drawnBox = [&](Cell& words, kittest::DrawCall& box) {
+    text.calls.clear();
+    draw.calls.clear();
+    RenderOverheadTexts();
+    const std::vector<Cell> said = Cells({"ola a todos"});
+    ASSERT_EQ(said.size(), 1u) << "his words are drawn";
+    words = said.front();
+    const std::vector<kittest::DrawCall> rects = draw.OfKind("rect");
+    const auto round = std::find_if(rects.begin(), rects.end(), [&](const kittest::DrawCall& r) {
+      return r.x <= words.left && r.x + r.w >= words.right && r.y <= words.top && r.y + r.h >= words.bottom;
+    });
+    ASSERT_NE(round, rects.end()) << "no box round his words";
+    box = *round;
+  };
+  ForgetWorldOverlayPlaces();
+  Cell words{};
+  kittest::DrawCall box{};
+  ASSERT_NO_FATAL_FAILURE(drawnBox(words, box));
+  const std::vector<Cell> named = Cells({"Halvard"});
+  ASSERT_EQ(named.size(), 1u);
+  // A wolf's bar across the box's middle, wider than it, well above his name;
+  // his own bar under his name.
+  const DrawnLifeBar wolfBar{900, static_cast<int>(box.x) - 20, static_cast<int>(box.y + box.h / 2),
+                             static_cast<int>(box.w) + 40, 9};
+  NoteLifeBarDrawn(wolfBar);
+  NoteLifeBarDrawn({hero.Key, named.front().left - 10, named.front().bottom + 2, 100, 9});
+  Cell lifted{};
+  kittest::DrawCall moved{};
+  ASSERT_NO_FATAL_FAILURE(drawnBox(lifted, moved));
+  const std::vector<Cell> renamed = Cells({"Halvard"});
+  ForgetWorldOverlayPlaces();
+  EXPECT_LE(moved.y + moved.h, static_cast<float>(wolfBar.top))
+      << "the box at " << moved.y << ".." << moved.y + moved.h << " crosses the wolf's bar at " << wolfBar.top << ".."
+      << wolfBar.top + wolfBar.height;
+  EXPECT_FLOAT_EQ(moved.x, box.x) << "the box climbs straight up";
+  ASSERT_EQ(renamed.size(), 1u);
+  EXPECT_EQ(renamed.front().top - lifted.top, named.front().top - words.top) << "the box keeps its place over his name";
+}
+
 }  // namespace
 }  // namespace qx::ui::overhead::overheadtest
