@@ -849,13 +849,16 @@ void CGMHeadChat::Render() {
     HeadChatEntry& e = entries_[order[n]];
     e.ScreenY += tops[n] - boxes[n].top;
     // A plate that only touches the interface (a name just under the boss
-    // bar) moves off it by at most a line, as a life bar does; one meeting
-    // it farther is not drawn: it would show over it, as its mark would.
+    // bar) moves off it with its mark, as a life bar does, by no more than
+    // the two are high; one meeting it farther is not drawn: it would show
+    // over it, as its mark would.
     {
-      const PlateBox drawn = PlateArea(e, e.ScreenX, e.ScreenY);
+      const PlateBox lines = PlateArea(e, e.ScreenX, e.ScreenY);
+      const PixelArea drawn = JoinAreas(PixelArea{lines.left, lines.top, lines.width, lines.height},
+                                        PlateMarkPixels(e, e.ScreenX, e.ScreenY, L));
       float left = static_cast<float>(drawn.left), top = static_cast<float>(drawn.top);
       if (NearestClearPlace(left, top, static_cast<float>(drawn.width), static_cast<float>(drawn.height),
-                            static_cast<float>(L))) {
+                            static_cast<float>(drawn.height))) {
         e.ScreenX += static_cast<int>(std::lround(left)) - drawn.left;
         e.ScreenY += static_cast<int>(std::lround(top)) - drawn.top;
       }

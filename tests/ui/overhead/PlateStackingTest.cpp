@@ -555,6 +555,57 @@ TEST_F(AltNamesTest, AnNpcsNameUnderAPanelIsDrawnWhereThePanelLeavesRoomForIt) {
   }
 }
 
+// In the wide look the quest giver carries her icon over her name, and the
+// boss bar across the icon's top alone moves the two off it together: her
+// plate would otherwise stay hidden for its icon.
+TEST_F(AltNamesTest, AnNpcsIconUnderAPanelMovesOffItWithHerName) {
+  struct WideLook {
+    WideLook() : saved(client::GetClientCustomData().FeatureBlock()) {
+      auto block = saved;
+      block[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
+      client::GetClientCustomData().SetFeatureBlock(block);
+    }
+    ~WideLook() {
+      client::GetClientCustomData().SetFeatureBlock(saved);
+      assets::CGlobalBitmap::GetInstance().UnloadImage(kNpcIconTexture, true);
+      BeginWorldOverlays();
+    }
+    std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> saved;
+  } wide;
+  ASSERT_TRUE(kittest::LoadTestTexture(kNpcIconTexture, 416, 208));
+  GetOverheadNeighbourHooks().nameKeyHeld = [] { return true; };
+  world::CHARACTER& lia = Place(179, kPlateKindNpc, "Lia", 1000.0f, 1000.0f);
+  lia.MonsterIndex = 251;  // a known NPC: icon 15
+  // Her name and its icon as drawn this frame (window pixels); false when either is missing.
+  const auto drawnFrame = [&](Cell& name, kittest::DrawCall& icon) {
+    text.calls.clear();
+    draw.calls.clear();
+    RenderOverheadTexts();
+    const std::vector<Cell> names = Cells({"Lia"});
+    std::vector<kittest::DrawCall> icons;
+    for (const kittest::DrawCall& call : draw.Quads())
+      if (call.texture == kNpcIconTexture) icons.push_back(call);
+    if (names.size() != 1 || icons.size() != 1) return false;
+    name = names.front();
+    icon = icons.front();
+    return true;
+  };
+  BeginWorldOverlays();
+  Cell name{};
+  kittest::DrawCall icon{};
+  ASSERT_TRUE(drawnFrame(name, icon)) << "her name and icon are drawn";
+  const int panelBottom = static_cast<int>(icon.y) + 6;
+  NoteInterfaceArea("boss bar", {name.left - 40, panelBottom - 40, name.right - name.left + 80, 40});
+  BeginWorldOverlays();
+  Cell moved{};
+  kittest::DrawCall movedIcon{};
+  ASSERT_TRUE(drawnFrame(moved, movedIcon)) << "her plate is hidden for its icon under the panel";
+  EXPECT_GE(movedIcon.y, static_cast<float>(panelBottom)) << "the icon still crosses the panel";
+  EXPECT_FLOAT_EQ(movedIcon.y - static_cast<float>(moved.top), icon.y - static_cast<float>(name.top))
+      << "the icon keeps its place over her name";
+  EXPECT_EQ(moved.left, name.left) << "the plate moves straight down";
+}
+
 // In the wide look the hero's speech stands in its box above his plate, and
 // the life bars are drawn before the plates: a monster's bar across the box
 // would show through its translucent black over the words. The box goes with
