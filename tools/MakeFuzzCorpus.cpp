@@ -516,15 +516,22 @@ Seeds HeroStateSeeds() {
   };
 }
 
+// The deployment file with the test values, its update key the fixed pair's:
+// the process's own pair is new in every run, and the seed with it.
+Bytes DeploymentSeed() {
+  const std::string key = qx::test::VerifyKeyEntry(qx::test::FixedUpdateKeyPair().publicBlob);
+  return FromText(qx::test::DeploymentIniWithEntry("VerifyKey", key.c_str()));
+}
+
 Seeds StartupFileSeeds() {
   const qx::test::PacketKeySet& keys = qx::test::TestPacketKeys();
   return {{"seed-send-keys", qx::test::WritePacketKeyFile(keys, true, qx::test::TestPacketKeyMask())},
           {"seed-receive-keys", qx::test::WritePacketKeyFile(keys, false, qx::test::TestPacketKeyMask())},
-          {"seed-deployment", FromText(qx::test::DeploymentIniText())}};
+          {"seed-deployment", DeploymentSeed()}};
 }
 
 Seeds DeploymentSectionSeeds() {
-  Seeds seeds{{"seed-whole-file", FromText(qx::test::DeploymentIniText())},
+  Seeds seeds{{"seed-whole-file", DeploymentSeed()},
               {"seed-custom-data", FromText(qx::test::CustomDataKeysIniText())}};
   // Line picks into the valid file, with values of each kind.
   for (uint8_t line : {1, 3, 6, 9, 12, 15}) {
@@ -654,7 +661,7 @@ Seeds MaterialMapHeaderSeeds() {
 
 Seeds IniSeeds() {
   return {{"seed-config", FromText(qx::test::SampleConfigIniText())},
-          {"seed-deployment", FromText(qx::test::DeploymentIniText())}};
+          {"seed-deployment", DeploymentSeed()}};
 }
 
 Seeds HtmlTextTableSeeds() {

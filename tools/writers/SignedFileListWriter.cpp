@@ -1,7 +1,9 @@
 #include "tools/writers/SignedFileListWriter.h"
 
 #define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
+#include <cryptopp/aes.h>
 #include <cryptopp/md5.h>
+#include <cryptopp/modes.h>
 #include <cryptopp/osrng.h>
 #include <cryptopp/queue.h>
 #include <cryptopp/rsa.h>
@@ -22,10 +24,7 @@ void PutU32(Bytes& out, size_t at, uint32_t value) {
   for (int i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-}  // namespace
-
-UpdateKeyPair MakeUpdateKeyPair() {
-  CryptoPP::AutoSeededRandomPool random;
+UpdateKeyPair KeyPairFrom(CryptoPP::RandomNumberGenerator& random) {
   CryptoPP::RSA::PrivateKey key;
   key.GenerateRandomWithKeySize(random, 2048);
   UpdateKeyPair pair;
@@ -46,8 +45,28 @@ UpdateKeyPair MakeUpdateKeyPair() {
   return pair;
 }
 
+}  // namespace
+
+UpdateKeyPair MakeUpdateKeyPair() {
+  CryptoPP::AutoSeededRandomPool random;
+  return KeyPairFrom(random);
+}
+
 const UpdateKeyPair& TestUpdateKeyPair() {
   static const UpdateKeyPair pair = MakeUpdateKeyPair();
+  return pair;
+}
+
+const UpdateKeyPair& FixedUpdateKeyPair() {
+  static const UpdateKeyPair pair = [] {
+    // AES in OFB mode over a fixed key and vector: the same stream, and so
+    // the same primes, in every process.
+    const uint8_t key[CryptoPP::AES::DEFAULT_KEYLENGTH] = {'Q', 'X', ' ', 'f', 'i', 'x', 'e', 'd',
+                                                           ' ', 'u', 'p', 'd', 'a', 't', 'e', 's'};
+    const uint8_t iv[CryptoPP::AES::BLOCKSIZE] = {};
+    CryptoPP::OFB_Mode<CryptoPP::AES>::Encryption random(key, sizeof key, iv);
+    return KeyPairFrom(random);
+  }();
   return pair;
 }
 

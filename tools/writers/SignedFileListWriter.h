@@ -22,6 +22,10 @@ UpdateKeyPair MakeUpdateKeyPair();
 // One pair made on first use and kept for the process, so every game folder a
 // test or tool writes checks lists with the same key.
 const UpdateKeyPair& TestUpdateKeyPair();
+// A pair made from a fixed seed, the same in every process: for files that
+// must come out byte for byte alike in every run (the fuzz seeds), never for
+// a list a test signs and checks.
+const UpdateKeyPair& FixedUpdateKeyPair();
 // The deployment file's entry: the public blob as comma-separated hex bytes.
 std::string VerifyKeyEntry(const Bytes& publicBlob);
 

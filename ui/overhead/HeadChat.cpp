@@ -586,12 +586,12 @@ PlateBox ModernPlateArea(const HeadChatEntry& e, int x, int y) {
 }
 
 // The window pixels a plate drawn at (x, y) covers: an NPC's lines come
-// lower by the NPC name offset.
+// lower by the NPC name offset, and the room above them holds nothing.
 PlateBox PlateArea(const HeadChatEntry& e, int x, int y) {
   if (ModernPlate(e.Owner)) return ModernPlateArea(e, x, y);
   const bool npc = e.Owner != nullptr && e.Owner->Object.Kind == kPlateKindNpc;
   const int drop = npc ? static_cast<int>(GetNpcNameOffsetY() * KitScaleY()) : 0;
-  return {x, y, e.Width, e.Height + drop};
+  return {x, y + drop, e.Width, e.Height};
 }
 
 // Whether the plate starts with its owner's shop line.
@@ -824,7 +824,19 @@ void CGMHeadChat::Render() {
       boxes.push_back(box);
       continue;
     }
-    boxes.push_back({e.ScreenX, e.ScreenY + (npc ? npcDrop : 0), e.Width, e.Height, owner, mark});
+    PlateBox box{e.ScreenX, e.ScreenY + (npc ? npcDrop : 0), e.Width, e.Height, owner, mark};
+    // The wide look's speech box above a player's plate goes with it: the
+    // plate climbs until the box too is clear of the bars drawn before it,
+    // which would show through its translucent black.
+    ChatBoxLayout said;
+    KitText().SetFont(kKitFontNormal);
+    if (HasChatBox(e) && LayOutChatBox(e, e.ScreenX + e.Width / 2, e.ScreenY + (ShowsShopLine(e) ? L : 0), L, said)) {
+      const PixelArea joined =
+          JoinAreas(PixelArea{box.left, box.top, box.width, box.height},
+                    PixelArea{said.area.left, said.area.top, said.area.width, said.area.height});
+      box.left = joined.left, box.top = joined.top, box.width = joined.width, box.height = joined.height;
+    }
+    boxes.push_back(box);
   }
   // They climb above the life bars drawn under them too, but for their own
   // character's bar, which a monster's plate stands on; the mark drawn with
@@ -836,8 +848,21 @@ void CGMHeadChat::Render() {
   for (size_t n = 0; n < order.size(); ++n) {
     HeadChatEntry& e = entries_[order[n]];
     e.ScreenY += tops[n] - boxes[n].top;
-    // A plate meeting the interface is not drawn: it would show over it, as
-    // its mark would.
+    // A plate that only touches the interface (a name just under the boss
+    // bar) moves off it with its mark, as a life bar does, by no more than
+    // the two are high; one meeting it farther is not drawn: it would show
+    // over it, as its mark would.
+    {
+      const PlateBox lines = PlateArea(e, e.ScreenX, e.ScreenY);
+      const PixelArea drawn = JoinAreas(PixelArea{lines.left, lines.top, lines.width, lines.height},
+                                        PlateMarkPixels(e, e.ScreenX, e.ScreenY, L));
+      float left = static_cast<float>(drawn.left), top = static_cast<float>(drawn.top);
+      if (NearestClearPlace(left, top, static_cast<float>(drawn.width), static_cast<float>(drawn.height),
+                            static_cast<float>(drawn.height))) {
+        e.ScreenX += static_cast<int>(std::lround(left)) - drawn.left;
+        e.ScreenY += static_cast<int>(std::lround(top)) - drawn.top;
+      }
+    }
     const PlateBox area = PlateArea(e, e.ScreenX, e.ScreenY);
     const PixelArea mark = PlateMarkPixels(e, e.ScreenX, e.ScreenY, L);
     // The notice board and the map's name banner keep clear of the hero's

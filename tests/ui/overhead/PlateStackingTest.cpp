@@ -24,6 +24,7 @@
 #include "ui/overhead/OverheadPass.h"
 #include "ui/overhead/PlateStacking.h"
 #include "ui/social/GensRankingWindow.h"
+#include "ui/WorldOverlayClearance.h"
 #include "ui/WorldOverlayPlaces.h"
 
 namespace qx::ui::overhead::overheadtest {
@@ -500,6 +501,170 @@ TEST_F(AltNamesTest, AGuildEmblemKeepsAGapAboveALifeBarAndItsPlateClimbsWithIt) 
       << "the emblem keeps its place beside his name";
   EXPECT_FLOAT_EQ(movedShield.top - moved.top, shield.top - emblem.top) << "and his shield beside it";
   EXPECT_EQ(lifted.left, name.left) << "the plate climbs straight up";
+}
+
+}  // namespace
+}  // namespace qx::ui::overhead::overheadtest
+
+namespace qx::ui::overhead::overheadtest {
+namespace {
+
+// An NPC named with Alt held under a panel of the interface, as the hero at
+// 131,115 of the demo valley sees the quest giver two cells ahead, straight
+// above him on the window, just under the boss bar: the panel counts against
+// the name where it is drawn (an NPC's name sits lower than its plate's top,
+// and the room above it holds nothing), a name the panel only touches moves
+// off it, and one it covers stays hidden.
+TEST_F(AltNamesTest, AnNpcsNameUnderAPanelIsDrawnWhereThePanelLeavesRoomForIt) {
+  GetOverheadNeighbourHooks().nameKeyHeld = [] { return true; };
+  Place(178, kPlateKindNpc, "Lia", 1000.0f, 1000.0f);
+  BeginWorldOverlays();
+  text.calls.clear();
+  RenderOverheadTexts();
+  const std::vector<Cell> alone = Cells({"Lia"});
+  ASSERT_EQ(alone.size(), 1u) << "the name is drawn";
+  const Cell name = alone.front();
+  const int width = name.right - name.left + 40, line = name.bottom - name.top;
+  struct PanelCase {
+    const char* why;
+    int top, bottom;  // the panel's rows (pixels), as wide as the name and more
+    bool drawn;
+    int drawnTop;  // where the name's line then starts, give or take the pixel kept off the panel
+  } cases[] = {
+      {"a panel ending above the name leaves it where it stands", name.top - 30, name.top - 2, true, name.top},
+      {"a panel across the name's top moves it just below", name.top - 30, name.top + line / 2, true,
+       name.top + line / 2},
+      {"a panel over the whole name hides it", name.top - 30, name.bottom + 30, false, 0},
+  };
+  for (const PanelCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    NoteInterfaceArea("boss bar", {name.left - 20, c.top, width, c.bottom - c.top});
+    BeginWorldOverlays();
+    text.calls.clear();
+    RenderOverheadTexts();
+    const std::vector<Cell> cells = Cells({"Lia"});
+    BeginWorldOverlays();
+    if (!c.drawn) {
+      EXPECT_TRUE(cells.empty()) << "the name is drawn at " << cells.front().top << " under the panel";
+      continue;
+    }
+    ASSERT_EQ(cells.size(), 1u) << "the name is not drawn";
+    EXPECT_GE(cells.front().top, c.bottom) << "the name crosses the panel";
+    EXPECT_LE(cells.front().top, c.drawnTop + 1) << "the name moves farther than off the panel";
+    EXPECT_EQ(cells.front().left, name.left) << "the name moves straight down";
+  }
+}
+
+// In the wide look the quest giver carries her icon over her name, and the
+// boss bar across the icon's top alone moves the two off it together: her
+// plate would otherwise stay hidden for its icon.
+TEST_F(AltNamesTest, AnNpcsIconUnderAPanelMovesOffItWithHerName) {
+  struct WideLook {
+    WideLook() : saved(client::GetClientCustomData().FeatureBlock()) {
+      auto block = saved;
+      block[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
+      client::GetClientCustomData().SetFeatureBlock(block);
+    }
+    ~WideLook() {
+      client::GetClientCustomData().SetFeatureBlock(saved);
+      assets::CGlobalBitmap::GetInstance().UnloadImage(kNpcIconTexture, true);
+      BeginWorldOverlays();
+    }
+    std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> saved;
+  } wide;
+  ASSERT_TRUE(kittest::LoadTestTexture(kNpcIconTexture, 416, 208));
+  GetOverheadNeighbourHooks().nameKeyHeld = [] { return true; };
+  world::CHARACTER& lia = Place(179, kPlateKindNpc, "Lia", 1000.0f, 1000.0f);
+  lia.MonsterIndex = 251;  // a known NPC: icon 15
+  // Her name and its icon as drawn this frame (window pixels); false when either is missing.
+  const auto drawnFrame = [&](Cell& name, kittest::DrawCall& icon) {
+    text.calls.clear();
+    draw.calls.clear();
+    RenderOverheadTexts();
+    const std::vector<Cell> names = Cells({"Lia"});
+    std::vector<kittest::DrawCall> icons;
+    for (const kittest::DrawCall& call : draw.Quads())
+      if (call.texture == kNpcIconTexture) icons.push_back(call);
+    if (names.size() != 1 || icons.size() != 1) return false;
+    name = names.front();
+    icon = icons.front();
+    return true;
+  };
+  BeginWorldOverlays();
+  Cell name{};
+  kittest::DrawCall icon{};
+  ASSERT_TRUE(drawnFrame(name, icon)) << "her name and icon are drawn";
+  const int panelBottom = static_cast<int>(icon.y) + 6;
+  NoteInterfaceArea("boss bar", {name.left - 40, panelBottom - 40, name.right - name.left + 80, 40});
+  BeginWorldOverlays();
+  Cell moved{};
+  kittest::DrawCall movedIcon{};
+  ASSERT_TRUE(drawnFrame(moved, movedIcon)) << "her plate is hidden for its icon under the panel";
+  EXPECT_GE(movedIcon.y, static_cast<float>(panelBottom)) << "the icon still crosses the panel";
+  EXPECT_FLOAT_EQ(movedIcon.y - static_cast<float>(moved.top), icon.y - static_cast<float>(name.top))
+      << "the icon keeps its place over her name";
+  EXPECT_EQ(moved.left, name.left) << "the plate moves straight down";
+}
+
+// In the wide look the hero's speech stands in its box above his plate, and
+// the life bars are drawn before the plates: a monster's bar across the box
+// would show through its translucent black over the words. The box goes with
+// the plate, which climbs above the bar as it climbs above a bar crossing
+// its name, and his own bar, under his name, holds nothing back.
+TEST_F(AltNamesTest, TheHerosSpeechBoxClimbsAboveAMonstersLifeBarItWouldCross) {
+  struct WideLook {
+    WideLook() : saved(client::GetClientCustomData().FeatureBlock()) {
+      auto block = saved;
+      block[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
+      client::GetClientCustomData().SetFeatureBlock(block);
+    }
+    ~WideLook() {
+      client::GetClientCustomData().SetFeatureBlock(saved);
+      ForgetWorldOverlayPlaces();
+    }
+    std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> saved;
+  } wide;
+  GetOverheadNeighbourHooks().nameKeyHeld = [] { return true; };
+  world::CHARACTER& hero = Place(175, kPlateKindPlayer, "Halvard", 1000.0f, 1000.0f);
+  CGMHeadChat::GetInstance()->AddChat("Halvard", "ola a todos", &hero, kHeadChatBubble);
+  // The words' box, as drawn this frame: the translucent rectangle round the line.
+  const auto drawnBox = [&](Cell& words, kittest::DrawCall& box) {
+    text.calls.clear();
+    draw.calls.clear();
+    RenderOverheadTexts();
+    const std::vector<Cell> said = Cells({"ola a todos"});
+    ASSERT_EQ(said.size(), 1u) << "his words are drawn";
+    words = said.front();
+    const std::vector<kittest::DrawCall> rects = draw.OfKind("rect");
+    const auto round = std::find_if(rects.begin(), rects.end(), [&](const kittest::DrawCall& r) {
+      return r.x <= words.left && r.x + r.w >= words.right && r.y <= words.top && r.y + r.h >= words.bottom;
+    });
+    ASSERT_NE(round, rects.end()) << "no box round his words";
+    box = *round;
+  };
+  ForgetWorldOverlayPlaces();
+  Cell words{};
+  kittest::DrawCall box{};
+  ASSERT_NO_FATAL_FAILURE(drawnBox(words, box));
+  const std::vector<Cell> named = Cells({"Halvard"});
+  ASSERT_EQ(named.size(), 1u);
+  // A wolf's bar across the box's middle, wider than it, well above his name;
+  // his own bar under his name.
+  const DrawnLifeBar wolfBar{900, static_cast<int>(box.x) - 20, static_cast<int>(box.y + box.h / 2),
+                             static_cast<int>(box.w) + 40, 9};
+  NoteLifeBarDrawn(wolfBar);
+  NoteLifeBarDrawn({hero.Key, named.front().left - 10, named.front().bottom + 2, 100, 9});
+  Cell lifted{};
+  kittest::DrawCall moved{};
+  ASSERT_NO_FATAL_FAILURE(drawnBox(lifted, moved));
+  const std::vector<Cell> renamed = Cells({"Halvard"});
+  ForgetWorldOverlayPlaces();
+  EXPECT_LE(moved.y + moved.h, static_cast<float>(wolfBar.top))
+      << "the box at " << moved.y << ".." << moved.y + moved.h << " crosses the wolf's bar at " << wolfBar.top << ".."
+      << wolfBar.top + wolfBar.height;
+  EXPECT_FLOAT_EQ(moved.x, box.x) << "the box climbs straight up";
+  ASSERT_EQ(renamed.size(), 1u);
+  EXPECT_EQ(renamed.front().top - lifted.top, named.front().top - words.top) << "the box keeps its place over his name";
 }
 
 }  // namespace
