@@ -16,15 +16,14 @@ struct ListScrollBarHooks {
 ListScrollBarHooks& GetListScrollBarHooks();
 void ResetListScrollBarHooks();
 
-// Texture numbers of the list pictures (-1 = not loaded). The classic
-// windows' pictures are the start-up texture table's, loaded before any list
-// draws; the windows that own the others load them and set the numbers. A
-// number left at -1 would draw whatever picture holds the first texture name
-// (a white quad on the screen).
+// Texture numbers of the list pictures: the start-up texture table's, loaded
+// before any list draws (a test may set others). A number nothing loaded
+// would draw whatever picture holds the first texture name (a white quad on
+// the screen).
 struct ListBoxTextures {
   int32_t classicScrollBar = 31221;  // "Interface\win_scrollbar.jpg"
-  int32_t packCheck = -1;            // "Interface\InGameShop\ingame_pack_check.tga"
-  int32_t guildMark = -1;            // "Interface\guild.tga"
+  int32_t packCheck = 31686;         // "Interface\InGameShop\ingame_pack_check.tga"
+  int32_t guildMark = 31768;         // "Interface\guild.tga"
   int32_t letterCheck = 31222;       // "Interface\win_check.tga"
   int32_t letterMail = 31223;        // "Interface\win_mail.tga"
 };
