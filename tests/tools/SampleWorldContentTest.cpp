@@ -21,7 +21,9 @@
 #include "tools/writers/MonsterModelFixtures.h"
 #include "tools/writers/SampleArmourSets.h"
 #include "world/PlayerModelLoads.h"
+#include "world/ObjectRecipeTable.h"
 #include "world/character/MonsterTypeTable.h"
+#include "assets/MeshRenderFlags.h"
 #include "tools/writers/StartupAssetFixtures.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/sample/SampleWorldContent.h"
@@ -79,11 +81,18 @@ class SampleWorldContentTest : public ::testing::Test {
   // The height of the meshes a pose puts on the screen (all but skipMesh).
   static Extent SkinnedExtent(assets::BMD& model, const std::unique_ptr<BonePose>& pose, Extent extent = {},
                               int skipMesh = -1) {
+    std::vector<bool> shown(static_cast<size_t>(std::max<int>(model.NumMeshs, 0)), true);
+    if (skipMesh >= 0 && skipMesh < model.NumMeshs) shown[static_cast<size_t>(skipMesh)] = false;
+    return SkinnedExtent(model, pose, shown, extent);
+  }
+  // The same of the meshes marked shown.
+  static Extent SkinnedExtent(assets::BMD& model, const std::unique_ptr<BonePose>& pose,
+                              const std::vector<bool>& shown, Extent extent = {}) {
     const float zero[3] = {0.0f, 0.0f, 0.0f};
     assets::OrientedBox box;
     assets::Transform(model, pose->bones, zero, zero, box, false, 0.0f);
     for (int m = 0; m < model.NumMeshs; ++m) {
-      if (m == skipMesh) continue;
+      if (!shown[static_cast<size_t>(m)]) continue;
       for (int v = 0; v < model.Meshs[static_cast<size_t>(m)].NumVertices; ++v) {
         extent.low = std::min(extent.low, assets::SkinnedPositions[m][v][2]);
         extent.high = std::max(extent.high, assets::SkinnedPositions[m][v][2]);
@@ -306,6 +315,40 @@ TEST_F(SampleWorldContentTest, TheMonsterAndTheNpcStandAtHumanHeightAndTheirActi
     EXPECT_LT(SkinnedExtent(*model, Pose(*model, kCreatureDeath, last), {}, creature.hiddenMesh).high,
               0.6f * standing.high)
         << "the death ends on the ground";
+  }
+}
+
+// The meshes of a creature's model that the client draws lit in their own
+// picture's colours: those its model's recipe names without the bright
+// (added) flag, or every mesh but its type's blend mesh where no recipe draws it.
+std::vector<bool> LitMeshes(int type, int meshes) {
+  const world::MonsterTypeRow* row = world::FindMonsterTypeRow(type);
+  std::vector<bool> lit(static_cast<size_t>(meshes), false);
+  const world::ObjectRecipe* recipe =
+      row ? world::FindObjectRecipeAfterHooks(world::MonsterRowModel(*row, type), 0) : nullptr;
+  if (!recipe) {
+    for (int m = 0; m < meshes; ++m) lit[static_cast<size_t>(m)] = !row || m != row->blendMesh;
+    return lit;
+  }
+  for (const world::RecipeStep& step : recipe->steps) {
+    if ((step.flags & assets::RenderFlag::Bright) != 0) continue;
+    if (step.op == world::RecipeStep::kBody) std::fill(lit.begin(), lit.end(), true);
+    if (step.op == world::RecipeStep::kMesh && step.mesh >= 0 && step.mesh < meshes)
+      lit[static_cast<size_t>(step.mesh)] = true;
+  }
+  return lit;
+}
+
+// Every NPC shows his body in his picture's colours: a model whose own look
+// draws mesh 0 as an added glow (the duel keeper's) that held his whole body
+// on mesh 0 drew him almost white.
+TEST_F(SampleWorldContentTest, EveryNpcsBodyIsOnTheMeshesHisLookDrawsLit) {
+  for (const test::SampleNpc& npc : test::kSampleNpcs) {
+    if (std::string(npc.modelFile).empty()) continue;
+    SCOPED_TRACE(npc.modelFile);
+    std::unique_ptr<assets::BMD> model = Load(npc.modelFile);
+    const Extent lit = SkinnedExtent(*model, Pose(*model, kCreatureStand, 0), LitMeshes(npc.type, model->NumMeshs));
+    EXPECT_GE(lit.Height(), 150.0f) << "the lit meshes hold no whole body";
   }
 }
 

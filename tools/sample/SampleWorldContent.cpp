@@ -468,11 +468,15 @@ constexpr Palette kSmithPalette = {{{120, 72, 36}, {70, 70, 78}, kSkin, {30, 22,
 // The other NPCs wear the smith's cut in their own colours, each its own
 // model file and picture: a blue-coated vault keeper, a violet alchemist,
 // a green trader, a teal jeweller, a red gem cutter, a rose-clad quest giver, a brown craftsman, a white-robed elder, a golden quest master, a gold-and-red coin keeper, a dark-violet gate keeper, a green-and-white town crier and a red-and-silver duel keeper. Only the smith holds a hammer.
+// The duel keeper's model draws its mesh 0 as a bright, scrolling glow and
+// his body from the meshes after it (world/ObjectRecipeTable's row of his
+// model), so his mesh 0 is only the crest on his breast and his body mesh 1.
 struct NpcLook {
   const test::SampleNpc* npc;
   const char* texture;
   Palette palette;
   bool hammer;
+  bool glowingCrest = false;
 };
 const NpcLook kNpcLooks[] = {
     {&test::kSampleSmith, "SampleSmith.jpg", kSmithPalette, true},
@@ -488,7 +492,7 @@ const NpcLook kNpcLooks[] = {
     {&test::kSampleLuckyCoinNpc, "SampleLuckyCoinNpc.jpg", {{{230, 190, 40}, {120, 30, 30}, kSkin, {250, 240, 200}}}, false},
     {&test::kSampleReravorKeeper, "SampleReravorKeeper.jpg", {{{60, 40, 110}, {20, 20, 30}, kSkin, {180, 180, 230}}}, false},
     {&test::kSampleTownCrier, "SampleTownCrier.jpg", {{{20, 120, 90}, {230, 230, 230}, kSkin, {200, 40, 60}}}, false},
-    {&test::kSampleDuelKeeper, "SampleDuelKeeper.jpg", {{{150, 20, 20}, {200, 200, 210}, kSkin, {30, 30, 30}}}, false},
+    {&test::kSampleDuelKeeper, "SampleDuelKeeper.jpg", {{{150, 20, 20}, {200, 200, 210}, kSkin, {30, 30, 30}}}, false, true},
 };
 
 std::vector<FigureBox> NpcBoxes(const Palette& palette, bool hammer) {
@@ -670,7 +674,12 @@ test::ModelSpec SampleNpcModelSpec(const test::SampleNpc& npc) {
                       MakeAction(kKeys, [](int k, float p) { return HumanWalk(k, p, 0.45f); }), Action(SmithHammer),
                       MakeAction(kKeys, HumanAttack), Action(SmithHammer), MakeAction(kKeys, HumanDeath),
                       MakeAction(kKeys, [](int k, float p) { return HumanWalk(k, p, 0.7f); }));
-  return FigureModel(file, HumanSkeleton(), {BoxMesh(NpcBoxes(look->palette, look->hammer), look->texture, 0)}, actions);
+  if (!look->glowingCrest)
+    return FigureModel(file, HumanSkeleton(), {BoxMesh(NpcBoxes(look->palette, look->hammer), look->texture, 0)}, actions);
+  const std::vector<FigureBox> crest = {{kSpine, {-5.0f, -14.5f, 26.0f}, {5.0f, -13.0f, 36.0f}, 0}};
+  return FigureModel(file, HumanSkeleton(),
+                     {BoxMesh(crest, look->texture, 0), BoxMesh(NpcBoxes(look->palette, look->hammer), look->texture, 1)},
+                     actions);
 }
 
 std::vector<test::WorldObjectSpec> SampleWorldObjects() {
