@@ -8,10 +8,8 @@
 #include <string>
 
 #include "platform/PlatformServices.h"
+#include "platform/SdlWindowHandle.h"
 #include "platform/WindowMessages.h"
-
-// Only the handle is held here; the SDL headers stay in the sources that call SDL.
-struct SDL_Window;
 
 namespace qx::client::platform {
 
@@ -44,11 +42,11 @@ class SdlWindow final : public IWindow {
   bool IsVisible() const override;
   bool HasFocus() const override;
   bool IsForeground() const override;
-  NativeWindowHandle NativeHandle() const override { return window_; }
+  NativeWindowHandle NativeHandle() const override { return ToNativeWindow(window_); }
   // Moves the system pointer to the client pixel (x, y).
   void WarpPointer(int x, int y) const;
   NativeInstanceHandle InstanceHandle() const override { return instance_; }
-  NativeWindowHandle SurfaceHandle() const override { return window_; }
+  NativeWindowHandle SurfaceHandle() const override { return ToNativeWindow(window_); }
 
   // Calls the window procedure (or the default one) with a message for this window.
   intptr_t CallProcedure(unsigned message, uintptr_t wParam, intptr_t lParam);
