@@ -146,6 +146,10 @@ void SdlWindow::ResizeClient(int width, int height) {
   SDL_SetWindowPosition(window_, x, y);
 }
 
+NativeWindowHandle SdlWindow::NativeHandle() const { return ToNativeWindow(window_); }
+
+NativeWindowHandle SdlWindow::SurfaceHandle() const { return ToNativeWindow(window_); }
+
 WindowSize SdlWindow::ClientSize() const {
   WindowSize size;
   if (window_ != nullptr) SDL_GetWindowSize(window_, &size.width, &size.height);

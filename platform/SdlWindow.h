@@ -8,8 +8,10 @@
 #include <string>
 
 #include "platform/PlatformServices.h"
-#include "platform/SdlWindowHandle.h"
 #include "platform/WindowMessages.h"
+
+// Only the handle is held here; the SDL headers stay in the sources that call SDL.
+struct SDL_Window;
 
 namespace qx::client::platform {
 
@@ -42,11 +44,11 @@ class SdlWindow final : public IWindow {
   bool IsVisible() const override;
   bool HasFocus() const override;
   bool IsForeground() const override;
-  NativeWindowHandle NativeHandle() const override { return ToNativeWindow(window_); }
+  NativeWindow* NativeHandle() const override;
   // Moves the system pointer to the client pixel (x, y).
   void WarpPointer(int x, int y) const;
-  NativeInstanceHandle InstanceHandle() const override { return instance_; }
-  NativeWindowHandle SurfaceHandle() const override { return ToNativeWindow(window_); }
+  NativeInstance* InstanceHandle() const override { return instance_; }
+  NativeWindow* SurfaceHandle() const override;
 
   // Calls the window procedure (or the default one) with a message for this window.
   intptr_t CallProcedure(unsigned message, uintptr_t wParam, intptr_t lParam);
@@ -62,7 +64,7 @@ class SdlWindow final : public IWindow {
  private:
   WindowProcedure procedure_;
   SDL_Window* window_ = nullptr;
-  NativeInstanceHandle instance_ = nullptr;
+  NativeInstance* instance_ = nullptr;
   bool fullscreen_ = false;
   bool destroying_ = false;
   std::u16string className_;
