@@ -24,6 +24,7 @@
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterFrameServices.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/effects/EffectHelpers.h"
 #include "world/items/MonkSystem.h"
 

@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/items/MonkSystem.h"
 #include "world/maps/event/RuzoruMap.h"
 

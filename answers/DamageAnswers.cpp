@@ -22,6 +22,7 @@
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/fx/DamagePoints.h"
 #include "ui/events/MatchFactory.h"

@@ -16,6 +16,7 @@
 #include "ui/ChatLogWindow.h"
 #include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/items/ItemStackTable.h"
 #include "world/JewelOfAction.h"
 #include "world/items/ItemSystemServices.h"

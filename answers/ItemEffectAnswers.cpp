@@ -18,6 +18,7 @@
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEquipment.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/items/ItemValueConversion.h"
 #include "world/mesh/PhysicsManager.h"

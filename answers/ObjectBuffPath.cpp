@@ -8,6 +8,7 @@
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterModelIds.h"
 
 namespace qx::network {
 

@@ -18,6 +18,7 @@
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEquipment.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/MonsterCreation.h"
 
 namespace qx::network {

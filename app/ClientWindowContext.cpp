@@ -14,6 +14,7 @@
 #include "app/ShellHooks.h"
 #include "platform/DisplayModes.h"
 #include "platform/ExecutablePath.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformServices.h"
 #include "platform/SdlTrayNotificationService.h"
 #include "platform/SdlUserDialogService.h"

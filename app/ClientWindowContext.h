@@ -9,9 +9,10 @@
 #include <string>
 #include <utility>
 
-#include "platform/NativeWindowTypes.h"
-
 namespace qx::client::platform {
+struct NativeWindow;
+struct NativeInstance;
+struct WindowSize;
 struct ScreenRect;
 struct WindowDesc;
 class IPlatformApp;
@@ -98,7 +99,7 @@ bool ApplyFullscreenDisplayMode(int width, int height);
 void RestoreDesktopDisplayMode();
 // Centres the window on the primary monitor at the placement size (not for
 // captioned windows, minimised windows or a zero size).
-void CenterWindowOnMonitor(platform::NativeWindowHandle window);
+void CenterWindowOnMonitor(platform::NativeWindow* window);
 platform::ScreenRect GetPrimaryMonitorRect();
 // The last size asked of exclusive fullscreen; 0 x 0 until then.
 platform::WindowSize RememberedFullscreenSize();
@@ -129,7 +130,7 @@ class ClientWindowContext {
 
   // The creation description for the main window, titled with the custom
   // data's title; remembers the instance and the title.
-  platform::WindowDesc BuildWindowDesc(platform::NativeInstanceHandle instance, int width, int height);
+  platform::WindowDesc BuildWindowDesc(platform::NativeInstance* instance, int width, int height);
   // Binds the application once its window exists: style, placement, services, tray icon.
   void AttachApp(platform::IPlatformApp* app);
   // Unregisters the services and the application and removes the tray icon.
@@ -150,7 +151,7 @@ class ClientWindowContext {
   UiMetrics& Metrics() { return metrics_; }
 
   // The main window handle, refreshed from the application when there is one.
-  platform::NativeWindowHandle NativeHandle();
+  platform::NativeWindow* NativeHandle();
   void SetActive(bool active) { active_ = active; }
   void SetShown(bool shown) { shown_ = shown; }
   void SetResolutionSizedWindow(bool sized) { resolutionSizedWindow_ = sized; }
@@ -185,7 +186,7 @@ class ClientWindowContext {
  private:
   ClientWindowContext();
   void ApplyDisplayAndWindowSize(int width, int height);
-  void ApplyWindowStyle(platform::NativeWindowHandle window);
+  void ApplyWindowStyle(platform::NativeWindow* window);
   bool AppHasWindow() const;
 
   platform::IPlatformApp* app_ = nullptr;
@@ -199,8 +200,8 @@ class ClientWindowContext {
   std::unique_ptr<platform::SdlTrayNotificationService> ownTray_;
   platform::IUserDialogService* dialogs_ = nullptr;
   platform::INotificationService* tray_ = nullptr;
-  platform::NativeWindowHandle window_ = nullptr;
-  platform::NativeInstanceHandle instance_ = nullptr;
+  platform::NativeWindow* window_ = nullptr;
+  platform::NativeInstance* instance_ = nullptr;
   bool resolutionSizedWindow_ = true;
   bool active_ = false;
   bool shown_ = false;

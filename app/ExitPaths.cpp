@@ -12,6 +12,7 @@
 #include "platform/DisplayModes.h"
 #include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformServices.h"
 #include "platform/SdlKeyMap.h"
 #include "platform/ServiceShortcuts.h"

@@ -9,7 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/NativeWindowTypes.h"
+namespace qx::client::platform {
+struct NativeWindow;
+}
 
 namespace qx::client {
 
@@ -25,7 +27,7 @@ void RequestQuitWithMessageS(const std::string& text, const char16_t* caption, u
 
 // Logs once per process where a WM_CLOSE or WM_DESTROY came from and gives the
 // exit diagnostics the reason.
-void LogWindowCloseOrigin(platform::NativeWindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam);
+void LogWindowCloseOrigin(platform::NativeWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam);
 // Forgets that a close was logged, so the next close is logged again (a new
 // run of the message loop; tests).
 void ResetCloseOriginLog();

@@ -7,6 +7,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/WindowActivity.h"
 #include "platform/MouseCapture.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformEvent.h"
 #include "platform/VirtualKeys.h"
 

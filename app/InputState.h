@@ -16,9 +16,8 @@
 
 #include <cstdint>
 
-#include "platform/NativeWindowTypes.h"
-
 namespace qx::client::platform {
+struct NativeWindow;
 struct PlatformEvent;
 }  // namespace qx::client::platform
 
@@ -161,7 +160,7 @@ InputState& GetInputState();
 // released when the last held button goes up. Returns what ApplyEvent returned.
 bool FeedInputEvent(const platform::PlatformEvent& event);
 // FeedInputEvent for a raw window message (keys that reach a text box).
-bool FeedInputMessage(platform::NativeWindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam);
+bool FeedInputMessage(platform::NativeWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam);
 // InputState::ClearKeys and InputState::Reset of the process's input state.
 void ClearInputKeys();
 void ResetInput();

@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/NativeWindowTypes.h"
+namespace qx::client::platform {
+struct NativeWindow;
+struct NativeInstance;
+}
 
 namespace qx::startup {
 
 // What the process entry receives, kept together for the boot.
 struct StartupArgs {
-  qx::client::platform::NativeInstanceHandle instance = nullptr;
-  qx::client::platform::NativeInstanceHandle previousInstance = nullptr;
+  qx::client::platform::NativeInstance* instance = nullptr;
+  qx::client::platform::NativeInstance* previousInstance = nullptr;
   // The whole command line, the executable first.
   std::string commandLine;
   // The arguments after the executable's name.
@@ -60,9 +63,9 @@ class IStartupWindowServices {
   virtual void ShowCursor(bool show) = 0;
   // Creates the application and its main window; false on failure.
   virtual bool CreateMainWindow(const StartupArgs& args) = 0;
-  virtual qx::client::platform::NativeWindowHandle MainWindowHandle() = 0;
-  virtual qx::client::platform::NativeInstanceHandle MainInstanceHandle() = 0;
-  virtual qx::client::platform::NativeWindowHandle MainSurfaceHandle() = 0;
+  virtual qx::client::platform::NativeWindow* MainWindowHandle() = 0;
+  virtual qx::client::platform::NativeInstance* MainInstanceHandle() = 0;
+  virtual qx::client::platform::NativeWindow* MainSurfaceHandle() = 0;
   // True unless the main window covers the monitor.
   virtual bool IsWindowed() = 0;
   // Shows the main window normally, raises it and gives it the focus.

@@ -16,6 +16,8 @@ namespace qx::assets {
 
 namespace {
 
+constexpr int kLastItemModel = MODEL_ITEM + kItemKeyCount - 1;
+
 constexpr int kMaxActionBoundsLines = 8;
 constexpr int kGlRepeat = 10497;
 constexpr int kGlLinear = 9729;

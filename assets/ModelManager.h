@@ -12,13 +12,11 @@
 
 #include "assets/BMD.h"
 #include "assets/ModelCatalog.h"
-#include "assets/ModelIdsBases.h"
 
 namespace qx::assets {
 
 inline constexpr int kMaxModels = 12033;  // model numbers 0..12032
 inline constexpr int kItemKeyCount = 8192;    // keys 0..8191
-inline constexpr int kLastItemModel = assets::MODEL_ITEM + kItemKeyCount - 1;
 inline constexpr int kLastPlayerPartModel = 9983;
 // The quit a missing base model ends the client with.
 inline constexpr int kMissingModelExitCode = 1;

@@ -20,6 +20,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterDrawPass.h"
 #include "world/character/CharacterDrawServices.h"
+#include "world/character/CharacterModelIds.h"
 
 namespace {
 

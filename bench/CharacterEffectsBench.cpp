@@ -13,6 +13,7 @@
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/MonsterAttackEffects.h"
 #include "world/character/MonsterVisuals.h"
 #include "world/character/SkillAttackEffects.h"

@@ -115,17 +115,19 @@ endfunction()
 # character record after the effect spawner is what most of the world holds
 # (its parts, buffs and frame steps with it), and a thousand sources hold it
 # by value or read its fields: gathered first, its users fill the fewest
-# batches. The small headers after it are those the most objects include: a
-# thousand sources of the world and the interface reach the matrix type
-# and the window handles, so only their order keeps a touch of them from
-# recompiling nearly every batch. Those in QX_UNITY_APART_LIBRARY_HEADERS
-# order the libraries' batches only: a test executable runs its tests in
-# the order of its batches, and its shards keep the neighbours they have.
+# batches. The headers after it are those the most objects include: a
+# thousand sources of the world and the interface reach the matrix type,
+# the interface's window base and the window context, so only their order
+# keeps a touch of them from recompiling nearly every batch. Those in
+# QX_UNITY_APART_LIBRARY_HEADERS order the libraries' batches only: a test
+# executable runs its tests in the order of its batches, and its shards keep
+# the neighbours they have.
 set(QX_UNITY_APART_HEADERS
   world/EffectSpawner.h
   world/character/CharacterRecords.h
   app/Matrix34.h
-  platform/NativeWindowTypes.h
+  ui/kit/NewUIWindow.h
+  app/ClientWindowContext.h
   assets/ModelIdsAssets.h
   assets/InventoryItem.h
   app/ClientClock.h
@@ -139,7 +141,8 @@ set(QX_UNITY_APART_HEADERS
 set(QX_UNITY_APART_LIBRARY_HEADERS
   world/character/CharacterRecords.h
   app/Matrix34.h
-  platform/NativeWindowTypes.h
+  ui/kit/NewUIWindow.h
+  app/ClientWindowContext.h
   assets/ModelIdsAssets.h
   assets/InventoryItem.h
   app/ClientClock.h

@@ -27,6 +27,7 @@
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterFrameServices.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/RirUrazState.h"

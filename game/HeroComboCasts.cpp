@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/items/MonkSystem.h"
 
 namespace qx::game {

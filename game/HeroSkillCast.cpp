@@ -31,6 +31,7 @@
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterFrameServices.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/character/SummonSystem.h"

@@ -20,6 +20,7 @@
 #include "ui/social/GensRankingWindow.h"
 #include "ui/social/SocialWindowSet.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/items/HeroCombatHelpers.h"
 #include "world/maps/MapManager.h"

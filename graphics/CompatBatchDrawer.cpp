@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "graphics/GL.h"
 #include "graphics/ProjectionState.h"
 
 namespace qx::client::graphics {

@@ -2,16 +2,19 @@
 // creation and release, presenting, clearing and the viewport.
 #pragma once
 
-#include "platform/NativeWindowTypes.h"
+namespace qx::client::platform {
+struct NativeWindow;
+struct NativeInstance;
+}
 
 namespace qx::client::graphics {
 
 // What the boot sequence asks the device for.
 struct GraphicsDeviceDesc {
-  qx::client::platform::NativeWindowHandle window = nullptr;
-  qx::client::platform::NativeInstanceHandle instance = nullptr;
+  qx::client::platform::NativeWindow* window = nullptr;
+  qx::client::platform::NativeInstance* instance = nullptr;
   // Used in place of window whenever it is not null.
-  qx::client::platform::NativeWindowHandle surface = nullptr;
+  qx::client::platform::NativeWindow* surface = nullptr;
   int width = 0;
   int height = 0;
   int requestedMajor = 3;

@@ -9,6 +9,10 @@
 #include "graphics/GraphicsContext.h"
 #include "platform/SdlGLContext.h"
 
+namespace qx::client::platform {
+struct NativeWindow;
+}
+
 namespace qx::client::graphics::backends::opengl::sdl {
 
 // What context Initialize ended with.
@@ -66,7 +70,7 @@ class SdlGLGraphicsBackend final : public IGraphicsContext {
   void ReadContextDetails();
   void ApplyVSync(bool forceVSync);
 
-  platform::NativeWindowHandle window_ = nullptr;
+  platform::NativeWindow* window_ = nullptr;
   void* dc_ = nullptr;  // the window as the drawable; null when none
   platform::GLContextHandle rc_ = nullptr;
   std::string vendor_;

@@ -17,6 +17,7 @@
 #include "html/rml/RmlPainter.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/CurrentGLContext.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/ServiceShortcuts.h"
 #include "text/LanguageService.h"
 #include "ui/TextFieldFocus.h"

@@ -21,7 +21,10 @@
 #include "html/RmlInput.h"
 #include "html/RmlInterfaceLayer.h"
 #include "html/RmlSettings.h"
-#include "platform/NativeWindowTypes.h"
+
+namespace qx::client::platform {
+struct NativeWindow;
+}
 
 namespace qxrml {
 
@@ -31,7 +34,7 @@ bool IsActive();
 // Starts the host once when a GL context is current; returns whether it runs.
 bool EnsureInitialized();
 // The start-up on the current GL context; returns whether the host runs.
-bool Initialize(qx::client::platform::NativeWindowHandle window, int width, int height);
+bool Initialize(qx::client::platform::NativeWindow* window, int width, int height);
 // Per frame: updates the main context, draws it when one of its documents
 // is visible (else the main context stops counting as hovered).
 void RenderMainContext();

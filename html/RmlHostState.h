@@ -16,8 +16,11 @@
 #include "html/rml/RmlContext.h"
 #include "html/rml/RmlFontEngine.h"
 #include "html/rml/RmlPaintCache.h"
-#include "platform/NativeWindowTypes.h"
 #include "text/LayoutRect.h"
+
+namespace qx::client::platform {
+struct NativeWindow;
+}
 
 namespace qxrml {
 
@@ -33,7 +36,7 @@ inline constexpr int kContextSlotCount = 20;
 struct HostState {
   bool active = false;
   bool initAttempted = false;
-  qx::client::platform::NativeWindowHandle window{};
+  qx::client::platform::NativeWindow* window{};
   int width = 1, height = 1;
   std::unique_ptr<RenderInterface> renderInterface;
   std::unique_ptr<SystemInterface> systemInterface;

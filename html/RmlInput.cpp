@@ -3,6 +3,7 @@
 #include "html/RmlContexts.h"
 #include "html/RmlHostState.h"
 #include "html/rml/RmlKeys.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/SdlKeyMap.h"
 #include "platform/TextConversion.h"
 #include "platform/VirtualKeys.h"

@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/NativeWindowTypes.h"
+namespace qx::client::platform {
+struct NativeWindow;
+}
 
 namespace qxrml {
 
 // True when the HTML layer consumed the message (the window procedure then stops).
-bool HandleWindowMessage(qx::client::platform::NativeWindowHandle window, unsigned message, uintptr_t wParam,
+bool HandleWindowMessage(qx::client::platform::NativeWindow* window, unsigned message, uintptr_t wParam,
                          intptr_t lParam);
 // Feeds the context of the document name this frame's mouse (window pixels,
 // press and release events, the game's wheel count); true when the mouse

@@ -1,6 +1,7 @@
 #include "html/SciterContextScope.h"
 
 #include "graphics/GL.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/SdlGLContext.h"
 
 namespace qx::html {

@@ -3,13 +3,15 @@
 // draws only under its dedicated context.
 #pragma once
 
-#include "platform/NativeWindowTypes.h"
+namespace qx::client::platform {
+struct NativeWindow;
+}
 
 namespace qx::html {
 
 class SciterContextScope {
  public:
-  SciterContextScope(qx::client::platform::NativeWindowHandle drawable, void* context);
+  SciterContextScope(qx::client::platform::NativeWindow* drawable, void* context);
   ~SciterContextScope();
   SciterContextScope(const SciterContextScope&) = delete;
   SciterContextScope& operator=(const SciterContextScope&) = delete;
@@ -22,8 +24,8 @@ class SciterContextScope {
   bool Answers() const;
 
  private:
-  qx::client::platform::NativeWindowHandle drawable_ = nullptr;
-  qx::client::platform::NativeWindowHandle previousWindow_ = nullptr;
+  qx::client::platform::NativeWindow* drawable_ = nullptr;
+  qx::client::platform::NativeWindow* previousWindow_ = nullptr;
   void* previousContext_ = nullptr;
   bool switched_ = false;
   bool active_ = false;

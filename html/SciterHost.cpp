@@ -15,6 +15,7 @@
 #include "html/SciterText.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/GamePathResolver.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/SdlGLContext.h"
 
 namespace qx::html {
@@ -166,7 +167,7 @@ bool CSciterHost::CreateView(platform::NativeWindowHandle window, int width, int
 }
 
 bool CSciterHost::CreateDedicatedContext() {
-  platform::NativeWindowHandle drawable = qx::client::graphics::MainDeviceContext();
+  auto drawable = static_cast<platform::NativeWindowHandle>(qx::client::graphics::MainDeviceContext());
   void* game = qx::client::graphics::MainGLContext();
   if (drawable == nullptr || game == nullptr)
     return Fail(u"No se pudo crear contexto OpenGL de Sciter: contexto del juego no disponible.");

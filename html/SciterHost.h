@@ -13,7 +13,10 @@
 #include <string_view>
 
 #include "html/SciterEngine.h"
-#include "platform/NativeWindowTypes.h"
+
+namespace qx::client::platform {
+struct NativeWindow;
+}
 
 namespace qx::html {
 
@@ -36,7 +39,7 @@ class CSciterHost {
   // Starts the engine on the main window at its client size; true at once
   // when started. A failure keeps its reason in GetLastErrorText, writes it
   // to the client log and leaves the host uninitialised.
-  bool Initialize(qx::client::platform::NativeWindowHandle window, int width, int height);
+  bool Initialize(qx::client::platform::NativeWindow* window, int width, int height);
   // Opens the document of a path relative to Data/Lua/html; before the view
   // exists an existing document is only remembered for Initialize.
   bool OpenDocument(const std::string& path);
@@ -61,7 +64,7 @@ class CSciterHost {
   void Heartbeat();
   // Forwards a main-window message to the view; always false, so the game
   // handles every message as well.
-  bool HandleWindowMessage(qx::client::platform::NativeWindowHandle window, unsigned message, uintptr_t wParam,
+  bool HandleWindowMessage(qx::client::platform::NativeWindow* window, unsigned message, uintptr_t wParam,
                            intptr_t lParam);
   // Destroys the view, the render target and the dedicated context; the
   // library stays loaded.
@@ -89,8 +92,8 @@ class CSciterHost {
  private:
   CSciterHost() = default;
 
-  bool Start(qx::client::platform::NativeWindowHandle window, int width, int height);
-  bool CreateView(qx::client::platform::NativeWindowHandle window, int width, int height);
+  bool Start(qx::client::platform::NativeWindow* window, int width, int height);
+  bool CreateView(qx::client::platform::NativeWindow* window, int width, int height);
   bool CreateDedicatedContext();
   bool LoadBuiltInPage(std::string_view html, const char16_t* baseUrl);
   bool LoadExternalPage();
@@ -109,11 +112,11 @@ class CSciterHost {
   static void WriteDebugOutput(void* param, const char16_t* text, size_t length);
   static unsigned HandleNotification(void* notification, void* param);
 
-  qx::client::platform::NativeWindowHandle ownerWindow_ = nullptr;
+  qx::client::platform::NativeWindow* ownerWindow_ = nullptr;
   SciterViewHandle view_ = nullptr;
   // The dedicated context and the drawable it is made current on.
   void* glContext_ = nullptr;
-  qx::client::platform::NativeWindowHandle glDrawable_ = nullptr;
+  qx::client::platform::NativeWindow* glDrawable_ = nullptr;
   RequestHandler requestHandler_;
   unsigned texture_ = 0;
   unsigned framebuffer_ = 0;

@@ -9,6 +9,7 @@
 #include "html/SciterHost.h"
 #include "html/SciterKeys.h"
 #include "html/SciterLibrary.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/ScreenPoints.h"
 #include "platform/SdlKeyMap.h"
 #include "platform/VirtualKeys.h"
@@ -98,7 +99,7 @@ bool CSciterHost::HandleWindowMessage(platform::NativeWindowHandle window, unsig
     case platform::WM_MOUSEWHEEL: {
       int x = SciterLowWordSigned(lParam);
       int y = SciterHighWordSigned(lParam);
-      platform::ScreenToClientPoint(view_, x, y);
+      platform::ScreenToClientPoint(static_cast<platform::NativeWindowHandle>(view_), x, y);
       x -= surfaceX_;
       y -= surfaceY_;
       if (x < 0 || y < 0 || x >= surfaceWidth_ || y >= surfaceHeight_) return false;

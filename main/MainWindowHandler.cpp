@@ -19,6 +19,7 @@
 #include "platform/FileChooser.h"
 #include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformEvent.h"
 #include "platform/PlatformServices.h"
 #include "platform/SdlKeyMap.h"

@@ -6,8 +6,11 @@
 #include <cstdint>
 
 #include "app/ExitPaths.h"
-#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformEventRecord.h"
+
+namespace qx::client::platform {
+struct NativeWindow;
+}
 
 namespace qx::client {
 
@@ -32,7 +35,7 @@ class MainWindowHandler {
   // The per-frame game step (the scene tick) unless the client is shutting down.
   void RunFrame();
   // The close path of the main window; posts the quit message.
-  void RequestShutdown(platform::NativeWindowHandle window);
+  void RequestShutdown(platform::NativeWindow* window);
   // Ends the process with the exit code once the message loop has stopped.
   void FastExit(int exitCode);
   // Clears both shutdown flags and the stored window (the main loop's start).
@@ -46,7 +49,7 @@ class MainWindowHandler {
   // The left and right presses that went to the game past the HTML panels
   // (on a box, a raised window or a veil): their releases go there too.
   bool pressPastPanels_[2] = {false, false};
-  platform::NativeWindowHandle window_ = nullptr;
+  platform::NativeWindow* window_ = nullptr;
 };
 
 MainWindowHandler& GetMainWindowHandler();
@@ -55,6 +58,6 @@ MainWindowHandler& GetMainWindowHandler();
 void HandleTimerMessage(uintptr_t timerId);
 
 // The window procedure of the main window.
-intptr_t MainWindowProc(platform::NativeWindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam);
+intptr_t MainWindowProc(platform::NativeWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam);
 
 }  // namespace qx::client

@@ -21,6 +21,7 @@
 #include "net/SocketEvents.h"
 #include "net/StreamScramble.h"
 #include "platform/MessageQueue.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/WindowMessages.h"
 

@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "net/NetworkSocketBackend.h"
-#include "platform/NativeWindowTypes.h"
+
+namespace qx::client::platform {
+struct NativeWindow;
+}
 
 namespace qx::network {
 
@@ -73,7 +76,7 @@ class PosixSocketBackend final : public INetworkSocketBackend {
   bool connecting_ = false;
   bool resolving_ = false;
   bool eventsRegistered_ = false;
-  client::platform::NativeWindowHandle window_ = nullptr;
+  client::platform::NativeWindow* window_ = nullptr;
   uint32_t connectionId_ = 0;
   uint16_t port_ = 0;
   uint64_t connectStartMs_ = 0;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/SdlWindowHandle.h"
+
 namespace qx::client::platform {
 
 namespace {
@@ -9,8 +11,6 @@ namespace {
 constexpr int kPrimaryDisplay = 0;
 
 bool VideoRunning() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
-
-SDL_Window* SdlWindowOf(NativeWindowHandle window) { return static_cast<SDL_Window*>(window); }
 
 DisplayMode FromSdl(const SDL_DisplayMode& mode) {
   DisplayMode out;
@@ -66,13 +66,13 @@ bool SdlDisplayService::EnterFullscreen(NativeWindowHandle window, const Display
   if (!VideoRunning() || window == nullptr) return false;
   SDL_DisplayMode sdlMode{};
   if (!FindSdlMode(mode, sdlMode)) return false;
-  if (SDL_SetWindowDisplayMode(SdlWindowOf(window), &sdlMode) != 0) return false;
-  return SDL_SetWindowFullscreen(SdlWindowOf(window), SDL_WINDOW_FULLSCREEN) == 0;
+  if (SDL_SetWindowDisplayMode(ToSdlWindow(window), &sdlMode) != 0) return false;
+  return SDL_SetWindowFullscreen(ToSdlWindow(window), SDL_WINDOW_FULLSCREEN) == 0;
 }
 
 void SdlDisplayService::RestoreDesktopMode(NativeWindowHandle window) {
   if (!VideoRunning() || window == nullptr) return;
-  SDL_SetWindowFullscreen(SdlWindowOf(window), 0);
+  SDL_SetWindowFullscreen(ToSdlWindow(window), 0);
 }
 
 ScreenRect SdlDisplayService::PrimaryMonitorRect() {
@@ -93,25 +93,25 @@ WindowSize SdlDisplayService::CaptionFrameSize(NativeWindowHandle window) {
   int left = 0;
   int bottom = 0;
   int right = 0;
-  if (SDL_GetWindowBordersSize(SdlWindowOf(window), &top, &left, &bottom, &right) != 0) return WindowSize{};
+  if (SDL_GetWindowBordersSize(ToSdlWindow(window), &top, &left, &bottom, &right) != 0) return WindowSize{};
   return WindowSize{left + right, top + bottom};
 }
 
 bool SdlDisplayService::IsBordered(NativeWindowHandle window) {
   if (!VideoRunning() || window == nullptr) return false;
-  return (SDL_GetWindowFlags(SdlWindowOf(window)) & SDL_WINDOW_BORDERLESS) == 0;
+  return (SDL_GetWindowFlags(ToSdlWindow(window)) & SDL_WINDOW_BORDERLESS) == 0;
 }
 
 void SdlDisplayService::SetBordered(NativeWindowHandle window, bool bordered) {
   if (!VideoRunning() || window == nullptr) return;
-  SDL_SetWindowBordered(SdlWindowOf(window), bordered ? SDL_TRUE : SDL_FALSE);
+  SDL_SetWindowBordered(ToSdlWindow(window), bordered ? SDL_TRUE : SDL_FALSE);
 }
 
 void SdlDisplayService::PlaceWindow(NativeWindowHandle window, int x, int y, int width, int height) {
   if (!VideoRunning() || window == nullptr) return;
   // SDL reports a size change even for the same size, and that report comes
   // back here through WM_SIZE: only what differs is set.
-  SDL_Window* sdlWindow = SdlWindowOf(window);
+  SDL_Window* sdlWindow = ToSdlWindow(window);
   int currentX = 0;
   int currentY = 0;
   SDL_GetWindowPosition(sdlWindow, &currentX, &currentY);
@@ -124,7 +124,7 @@ void SdlDisplayService::PlaceWindow(NativeWindowHandle window, int x, int y, int
 
 bool SdlDisplayService::IsMinimized(NativeWindowHandle window) {
   if (!VideoRunning() || window == nullptr) return false;
-  return (SDL_GetWindowFlags(SdlWindowOf(window)) & SDL_WINDOW_MINIMIZED) != 0;
+  return (SDL_GetWindowFlags(ToSdlWindow(window)) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
 IDisplayService& GetDisplayService() { return *g_display; }

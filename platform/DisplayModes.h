@@ -3,9 +3,10 @@
 // Tests register a fake in the slot; the SDL service is the default.
 #pragma once
 
-#include "platform/NativeWindowTypes.h"
-
 namespace qx::client::platform {
+
+struct NativeWindow;
+struct WindowSize;
 
 // One display mode; 0 bits per pixel or refresh rate means "any" when asking
 // for a mode.
@@ -34,23 +35,23 @@ class IDisplayService {
   // The index-th mode the primary display offers; false past the last one.
   virtual bool ModeAt(int index, DisplayMode& mode) = 0;
   // Switches the window to exclusive fullscreen in the mode; false when refused.
-  virtual bool EnterFullscreen(NativeWindowHandle window, const DisplayMode& mode) = 0;
+  virtual bool EnterFullscreen(NativeWindow* window, const DisplayMode& mode) = 0;
   // Leaves exclusive fullscreen, giving the desktop its own mode back.
-  virtual void RestoreDesktopMode(NativeWindowHandle window) = 0;
+  virtual void RestoreDesktopMode(NativeWindow* window) = 0;
   // The whole primary monitor.
   virtual ScreenRect PrimaryMonitorRect() = 0;
   // The primary monitor without the desktop's panels.
   virtual ScreenRect WorkArea() = 0;
   // What a captioned window's frame adds to its client size; 0 x 0 when unknown.
-  virtual WindowSize CaptionFrameSize(NativeWindowHandle window) = 0;
+  virtual WindowSize CaptionFrameSize(NativeWindow* window) = 0;
   // Whether the window has a caption and border.
-  virtual bool IsBordered(NativeWindowHandle window) = 0;
+  virtual bool IsBordered(NativeWindow* window) = 0;
   // Gives the window a caption and border, or takes them away.
-  virtual void SetBordered(NativeWindowHandle window, bool bordered) = 0;
+  virtual void SetBordered(NativeWindow* window, bool bordered) = 0;
   // Moves the window and sizes it (outer size).
-  virtual void PlaceWindow(NativeWindowHandle window, int x, int y, int width, int height) = 0;
+  virtual void PlaceWindow(NativeWindow* window, int x, int y, int width, int height) = 0;
   // True while the window is minimised.
-  virtual bool IsMinimized(NativeWindowHandle window) = 0;
+  virtual bool IsMinimized(NativeWindow* window) = 0;
 };
 
 // The service over SDL's video subsystem; window handles are SDL windows.
@@ -59,15 +60,15 @@ class SdlDisplayService final : public IDisplayService {
  public:
   bool CurrentMode(DisplayMode& mode) override;
   bool ModeAt(int index, DisplayMode& mode) override;
-  bool EnterFullscreen(NativeWindowHandle window, const DisplayMode& mode) override;
-  void RestoreDesktopMode(NativeWindowHandle window) override;
+  bool EnterFullscreen(NativeWindow* window, const DisplayMode& mode) override;
+  void RestoreDesktopMode(NativeWindow* window) override;
   ScreenRect PrimaryMonitorRect() override;
   ScreenRect WorkArea() override;
-  WindowSize CaptionFrameSize(NativeWindowHandle window) override;
-  bool IsBordered(NativeWindowHandle window) override;
-  void SetBordered(NativeWindowHandle window, bool bordered) override;
-  void PlaceWindow(NativeWindowHandle window, int x, int y, int width, int height) override;
-  bool IsMinimized(NativeWindowHandle window) override;
+  WindowSize CaptionFrameSize(NativeWindow* window) override;
+  bool IsBordered(NativeWindow* window) override;
+  void SetBordered(NativeWindow* window, bool bordered) override;
+  void PlaceWindow(NativeWindow* window, int x, int y, int width, int height) override;
+  bool IsMinimized(NativeWindow* window) override;
 };
 
 // The registered service, or the built-in SDL one. Never null.

@@ -1,5 +1,7 @@
 #include "platform/HeadlessPlatformApp.h"
 
+#include "platform/NativeWindowTypes.h"
+
 namespace qx::client::platform {
 
 bool HeadlessWindow::Create(const WindowDesc& desc) {
@@ -25,7 +27,7 @@ void HeadlessWindow::ResizeClient(int width, int height) {
 
 NativeWindowHandle HeadlessWindow::NativeHandle() const {
   // The window's own address stands in for a handle: unique and non-null while it exists.
-  return created_ ? const_cast<HeadlessWindow*>(this) : nullptr;
+  return created_ ? reinterpret_cast<NativeWindowHandle>(const_cast<HeadlessWindow*>(this)) : nullptr;
 }
 
 }  // namespace qx::client::platform

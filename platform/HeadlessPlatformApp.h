@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformServices.h"
 
 namespace qx::client::platform {

@@ -1,6 +1,7 @@
 #include "platform/MessageQueue.h"
 
 
+#include "platform/NativeWindowTypes.h"
 #include "platform/WindowMessages.h"
 
 namespace qx::client::platform {

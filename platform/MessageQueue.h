@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <deque>
 
-#include "platform/NativeWindowTypes.h"
-
 namespace qx::client::platform {
+
+struct NativeWindow;
 
 // A posted window message. A null window addresses the thread (WM_QUIT).
 struct WindowMessage {
-  NativeWindowHandle window = nullptr;
+  NativeWindow* window = nullptr;
   unsigned message = 0;
   uintptr_t wParam = 0;
   intptr_t lParam = 0;
@@ -31,9 +31,9 @@ class MessageQueue {
   bool Peek(WindowMessage& out, unsigned first, unsigned last, bool remove);
   // Removes the oldest message of that code addressed to window into out;
   // false when none is queued.
-  bool TakeAddressed(NativeWindowHandle window, unsigned message, WindowMessage& out);
+  bool TakeAddressed(NativeWindow* window, unsigned message, WindowMessage& out);
   // Drops every message addressed to window (it no longer exists).
-  void DiscardWindow(NativeWindowHandle window);
+  void DiscardWindow(NativeWindow* window);
   void Clear() { messages_.clear(); }
   size_t Size() const { return messages_.size(); }
   bool Empty() const { return messages_.empty(); }
@@ -46,7 +46,7 @@ class MessageQueue {
 MessageQueue& MainMessageQueue();
 
 // Posts to the main thread's queue.
-void PostWindowMessage(NativeWindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam);
+void PostWindowMessage(NativeWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam);
 // Posts WM_QUIT with wParam = exitCode; the message loop returns that code.
 void PostQuitMessage(int exitCode);
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/NativeWindowTypes.h"
+
 namespace qx::client::platform {
 
 namespace {

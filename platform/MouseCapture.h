@@ -2,15 +2,15 @@
 // pointer's events, also when the pointer leaves it.
 #pragma once
 
-#include "platform/NativeWindowTypes.h"
-
 namespace qx::client::platform {
 
+struct NativeWindow;
+
 // Captures the mouse for the window (null is ignored).
-void CaptureMouse(NativeWindowHandle window);
+void CaptureMouse(NativeWindow* window);
 // Releases the capture; nothing when none is held.
 void ReleaseMouseCapture();
 // The window holding the capture; null when none.
-NativeWindowHandle MouseCaptureWindow();
+NativeWindow* MouseCaptureWindow();
 
 }  // namespace qx::client::platform

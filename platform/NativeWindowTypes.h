@@ -4,9 +4,15 @@
 
 namespace qx::client::platform {
 
-// Opaque pointer-sized handles of the windowing layer; null means none.
-using NativeWindowHandle = void*;
-using NativeInstanceHandle = void*;
+// Opaque handles of the windowing layer; null means none. The structs are
+// never defined: the layer's implementation casts its own window and instance
+// pointers to them. A header that only stores or passes a handle declares the
+// struct and names the pointer (NativeWindow*), so its users do not recompile
+// with this header.
+struct NativeWindow;
+struct NativeInstance;
+using NativeWindowHandle = NativeWindow*;
+using NativeInstanceHandle = NativeInstance*;
 
 struct WindowSize {
   int width = 0;

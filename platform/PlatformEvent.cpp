@@ -1,5 +1,6 @@
 #include "platform/PlatformEvent.h"
 
+#include "platform/NativeWindowTypes.h"
 #include "platform/WindowMessages.h"
 
 namespace qx::client::platform {

@@ -3,10 +3,11 @@
 
 #include <cstdint>
 
-#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformEventRecord.h"
 
 namespace qx::client::platform {
+
+struct NativeWindow;
 
 // PlatformEvent::kind.
 enum PlatformEventKind : int {
@@ -30,6 +31,6 @@ enum PlatformEventKind : int {
 
 // The raw values are always copied; the decoded fields are filled for the
 // messages that carry them. Right and middle double clicks are "other".
-PlatformEvent MakePlatformEvent(NativeWindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam);
+PlatformEvent MakePlatformEvent(NativeWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam);
 
 }  // namespace qx::client::platform

@@ -4,15 +4,15 @@
 
 #include <cstdint>
 
-#include "platform/NativeWindowTypes.h"
-
 namespace qx::client::platform {
+
+struct NativeWindow;
 
 // The raw four values are always filled; the decoded fields are zero unless
 // the message carries them.
 struct PlatformEvent {
   int kind = 0;
-  NativeWindowHandle window = nullptr;
+  NativeWindow* window = nullptr;
   unsigned message = 0;
   uintptr_t wParam = 0;
   intptr_t lParam = 0;

@@ -1,6 +1,10 @@
 #include "platform/PlatformServices.h"
 
+#include "platform/NativeWindowTypes.h"
+
 namespace qx::client::platform {
+
+WindowSize NullWindow::ClientSize() const { return {}; }
 
 namespace {
 

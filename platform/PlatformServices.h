@@ -8,11 +8,12 @@
 #include <string>
 
 #include "platform/DialogKinds.h"
-#include "platform/NativeWindowTypes.h"
 #include "platform/WindowDesc.h"
 
 namespace qx::client::platform {
-
+struct NativeWindow;
+struct NativeInstance;
+struct WindowSize;
 struct PlatformAppHooks;
 
 // The main window.
@@ -44,10 +45,10 @@ class IWindow {
   virtual bool IsVisible() const = 0;
   virtual bool HasFocus() const = 0;
   virtual bool IsForeground() const = 0;
-  virtual NativeWindowHandle NativeHandle() const = 0;
-  virtual NativeInstanceHandle InstanceHandle() const = 0;
+  virtual NativeWindow* NativeHandle() const = 0;
+  virtual NativeInstance* InstanceHandle() const = 0;
   // The handle the graphics device draws on (the same as NativeHandle).
-  virtual NativeWindowHandle SurfaceHandle() const = 0;
+  virtual NativeWindow* SurfaceHandle() const = 0;
 };
 
 // The application: owns the main window and runs the message loop.
@@ -107,23 +108,23 @@ class IImeService {
  public:
   virtual ~IImeService() = default;
   // Saves the conversion and sentence modes and sets both to 0.
-  virtual void SaveStatusAndClose(NativeWindowHandle window) = 0;
+  virtual void SaveStatusAndClose(NativeWindow* window) = 0;
   // Sets the saved modes back.
-  virtual void RestoreStatus(NativeWindowHandle window) = 0;
+  virtual void RestoreStatus(NativeWindow* window) = 0;
   // Sets both modes to 0.
-  virtual void CloseConversion(NativeWindowHandle window) = 0;
+  virtual void CloseConversion(NativeWindow* window) = 0;
   // Bit 1 closes the conversion mode, bit 2 the sentence mode, each at most every other call.
-  virtual void SuppressConversion(NativeWindowHandle window, unsigned flags) = 0;
+  virtual void SuppressConversion(NativeWindow* window, unsigned flags) = 0;
   // Moves the composition window's origin.
-  virtual void SetCompositionPosition(NativeWindowHandle window, int x, int y) = 0;
+  virtual void SetCompositionPosition(NativeWindow* window, int x, int y) = 0;
   // Places the composition window in a rectangle.
-  virtual void SetCompositionWindow(NativeWindowHandle window, int x, int y, int right, int bottom) = 0;
+  virtual void SetCompositionWindow(NativeWindow* window, int x, int y, int right, int bottom) = 0;
   // Sets the conversion and sentence modes.
-  virtual void SetConversionStatus(NativeWindowHandle window, unsigned conversion, unsigned sentence) = 0;
+  virtual void SetConversionStatus(NativeWindow* window, unsigned conversion, unsigned sentence) = 0;
   // Reads the conversion and sentence modes.
-  virtual void GetConversionStatus(NativeWindowHandle window, unsigned& conversion, unsigned& sentence) = 0;
+  virtual void GetConversionStatus(NativeWindow* window, unsigned& conversion, unsigned& sentence) = 0;
   // 0 no input context or error, 1 no composition text, 2 composing.
-  virtual int CompositionState(NativeWindowHandle window) = 0;
+  virtual int CompositionState(NativeWindow* window) = 0;
 };
 
 // ---- Null services -------------------------------------------------------
@@ -139,14 +140,14 @@ class NullWindow final : public IWindow {
   void BringToFront() override {}
   void SetTitle(const char16_t*) override {}
   void ResizeClient(int, int) override {}
-  WindowSize ClientSize() const override { return {}; }
+  WindowSize ClientSize() const override;
   bool IsFullscreen() const override { return false; }
   bool IsVisible() const override { return false; }
   bool HasFocus() const override { return false; }
   bool IsForeground() const override { return false; }
-  NativeWindowHandle NativeHandle() const override { return nullptr; }
-  NativeInstanceHandle InstanceHandle() const override { return nullptr; }
-  NativeWindowHandle SurfaceHandle() const override { return nullptr; }
+  NativeWindow* NativeHandle() const override { return nullptr; }
+  NativeInstance* InstanceHandle() const override { return nullptr; }
+  NativeWindow* SurfaceHandle() const override { return nullptr; }
 };
 
 class NullPlatformApp final : public IPlatformApp {
@@ -184,15 +185,15 @@ class NullUserDialogService final : public IUserDialogService {
 
 class NullImeService final : public IImeService {
  public:
-  void SaveStatusAndClose(NativeWindowHandle) override {}
-  void RestoreStatus(NativeWindowHandle) override {}
-  void CloseConversion(NativeWindowHandle) override {}
-  void SuppressConversion(NativeWindowHandle, unsigned) override {}
-  void SetCompositionPosition(NativeWindowHandle, int, int) override {}
-  void SetCompositionWindow(NativeWindowHandle, int, int, int, int) override {}
-  void SetConversionStatus(NativeWindowHandle, unsigned, unsigned) override {}
-  void GetConversionStatus(NativeWindowHandle, unsigned&, unsigned&) override {}
-  int CompositionState(NativeWindowHandle) override { return 0; }
+  void SaveStatusAndClose(NativeWindow*) override {}
+  void RestoreStatus(NativeWindow*) override {}
+  void CloseConversion(NativeWindow*) override {}
+  void SuppressConversion(NativeWindow*, unsigned) override {}
+  void SetCompositionPosition(NativeWindow*, int, int) override {}
+  void SetCompositionWindow(NativeWindow*, int, int, int, int) override {}
+  void SetConversionStatus(NativeWindow*, unsigned, unsigned) override {}
+  void GetConversionStatus(NativeWindow*, unsigned&, unsigned&) override {}
+  int CompositionState(NativeWindow*) override { return 0; }
 };
 
 // ---- Slots ---------------------------------------------------------------

@@ -2,13 +2,15 @@
 
 #include <SDL.h>
 
+#include "platform/SdlWindowHandle.h"
+
 namespace qx::client::platform {
 
 void ScreenToClientPoint(NativeWindowHandle window, int& x, int& y) {
   if (window == nullptr || SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
   int originX = 0;
   int originY = 0;
-  SDL_GetWindowPosition(static_cast<SDL_Window*>(window), &originX, &originY);
+  SDL_GetWindowPosition(ToSdlWindow(window), &originX, &originY);
   x -= originX;
   y -= originY;
 }

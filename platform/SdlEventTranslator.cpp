@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/FileChooser.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/SdlKeyMap.h"
 #include "platform/TextConversion.h"
 #include "platform/VirtualKeys.h"

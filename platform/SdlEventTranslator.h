@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/MessageQueue.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/SdlImeService.h"
 
 namespace qx::client::platform {

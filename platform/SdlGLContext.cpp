@@ -5,11 +5,11 @@
 #include <atomic>
 
 #include "platform/CurrentGLContext.h"
+#include "platform/SdlWindowHandle.h"
 
 namespace qx::client::platform {
 
 namespace {
-SDL_Window* AsSdl(NativeWindowHandle window) { return static_cast<SDL_Window*>(window); }
 std::atomic<unsigned> g_glContextGeneration{0};
 
 void SetContextAttributes(const GLContextRequest& request) {
@@ -39,7 +39,7 @@ GLContextHandle CreateGLContext(NativeWindowHandle window, const GLContextReques
     return nullptr;
   }
   SetContextAttributes(request);
-  SDL_GLContext context = SDL_GL_CreateContext(AsSdl(window));
+  SDL_GLContext context = SDL_GL_CreateContext(ToSdlWindow(window));
   if (context == nullptr) {
     error = SDL_GetError();
     return nullptr;
@@ -58,7 +58,7 @@ GLContextHandle CreateSharedGLContext(NativeWindowHandle window, const GLContext
   }
   SetContextAttributes(request);
   SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-  SDL_GLContext context = SDL_GL_CreateContext(AsSdl(window));
+  SDL_GLContext context = SDL_GL_CreateContext(ToSdlWindow(window));
   if (context == nullptr) error = SDL_GetError();
   SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
   SDL_GL_MakeCurrent(currentWindow, current);
@@ -67,15 +67,15 @@ GLContextHandle CreateSharedGLContext(NativeWindowHandle window, const GLContext
 
 bool MakeGLContextCurrent(NativeWindowHandle window, GLContextHandle context) {
   if (window == nullptr || context == nullptr) return false;
-  return SDL_GL_MakeCurrent(AsSdl(window), static_cast<SDL_GLContext>(context)) == 0;
+  return SDL_GL_MakeCurrent(ToSdlWindow(window), static_cast<SDL_GLContext>(context)) == 0;
 }
 
 GLContextHandle CurrentGLContext() { return SDL_GL_GetCurrentContext(); }
 
-NativeWindowHandle CurrentGLWindow() { return SDL_GL_GetCurrentWindow(); }
+NativeWindowHandle CurrentGLWindow() { return ToNativeWindow(SDL_GL_GetCurrentWindow()); }
 
 void ReleaseCurrentGLContext(NativeWindowHandle window) {
-  if (window != nullptr) SDL_GL_MakeCurrent(AsSdl(window), nullptr);
+  if (window != nullptr) SDL_GL_MakeCurrent(ToSdlWindow(window), nullptr);
 }
 
 void DeleteGLContext(GLContextHandle context) {
@@ -86,7 +86,7 @@ void DeleteGLContext(GLContextHandle context) {
 
 bool SwapGLWindow(NativeWindowHandle window) {
   if (window == nullptr) return false;
-  SDL_GL_SwapWindow(AsSdl(window));
+  SDL_GL_SwapWindow(ToSdlWindow(window));
   return true;
 }
 
@@ -98,7 +98,7 @@ WindowSize GLDrawableSize(NativeWindowHandle window) {
   if (window == nullptr) return {};
   int width = 0;
   int height = 0;
-  SDL_GL_GetDrawableSize(AsSdl(window), &width, &height);
+  SDL_GL_GetDrawableSize(ToSdlWindow(window), &width, &height);
   return {width, height};
 }
 

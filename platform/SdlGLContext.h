@@ -4,9 +4,10 @@
 
 #include <string>
 
-#include "platform/NativeWindowTypes.h"
-
 namespace qx::client::platform {
+
+struct NativeWindow;
+struct WindowSize;
 
 using GLContextHandle = void*;
 
@@ -20,33 +21,33 @@ struct GLContextRequest {
 
 // Creates a context on the window (created with OpenGL support) and makes it
 // current. Null on failure, with SDL's reason in error.
-GLContextHandle CreateGLContext(NativeWindowHandle window, const GLContextRequest& request, std::string& error);
+GLContextHandle CreateGLContext(NativeWindow* window, const GLContextRequest& request, std::string& error);
 // A second context on the window that shares its objects (textures and
 // buffers; framebuffers are never shared) with the context current on the
 // calling thread. That context stays current afterwards. It does not count
 // for GLContextGeneration: the current context's objects stay alive. Null on
 // failure (also when no context is current), with SDL's reason in error.
-GLContextHandle CreateSharedGLContext(NativeWindowHandle window, const GLContextRequest& request,
+GLContextHandle CreateSharedGLContext(NativeWindow* window, const GLContextRequest& request,
                                       std::string& error);
-bool MakeGLContextCurrent(NativeWindowHandle window, GLContextHandle context);
+bool MakeGLContextCurrent(NativeWindow* window, GLContextHandle context);
 // The calling thread's current context and the window it is current on;
 // null when none.
 GLContextHandle CurrentGLContext();
-NativeWindowHandle CurrentGLWindow();
+NativeWindow* CurrentGLWindow();
 // Makes no context current.
-void ReleaseCurrentGLContext(NativeWindowHandle window);
+void ReleaseCurrentGLContext(NativeWindow* window);
 void DeleteGLContext(GLContextHandle context);
 // How many contexts CreateGLContext has made in this process. GL objects
 // made while it had one value belong to that context: once it changes they
 // are gone, and their names may already stand for objects of the new one.
 unsigned GLContextGeneration();
 // Presents the back buffer.
-bool SwapGLWindow(NativeWindowHandle window);
+bool SwapGLWindow(NativeWindow* window);
 // 1 waits for the vertical blank, 0 does not; false when the driver refuses.
 bool SetGLSwapInterval(int interval);
 // An entry point of the current driver; null when missing.
 void* GetGLProcAddress(const char* name);
 // The drawable size in pixels.
-WindowSize GLDrawableSize(NativeWindowHandle window);
+WindowSize GLDrawableSize(NativeWindow* window);
 
 }  // namespace qx::client::platform

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/ClientLogWrite.h"
+#include "platform/NativeWindowTypes.h"
 
 namespace qx::client::platform {
 

@@ -10,6 +10,7 @@
 #include "platform/MessageQueue.h"
 #include "platform/PlatformAppHooks.h"
 #include "platform/SdlEventTranslator.h"
+#include "platform/SdlWindowHandle.h"
 #include "platform/WindowDispatch.h"
 #include "platform/XConnectionWait.h"
 
@@ -26,7 +27,7 @@ SdlEventContext ContextOf(const SdlWindow& window) {
   const WindowSize size = window.ClientSize();
   context.clientWidth = size.width;
   context.clientHeight = size.height;
-  auto* sdlWindow = static_cast<SDL_Window*>(window.NativeHandle());
+  auto* sdlWindow = ToSdlWindow(window.NativeHandle());
   context.maximized = sdlWindow != nullptr && (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_MAXIMIZED) != 0;
   return context;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformServices.h"
 
 namespace qx::client::platform {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/ClientLogWrite.h"
+#include "platform/SdlWindowHandle.h"
 #include "platform/TextConversion.h"
 #include "platform/WindowDispatch.h"
 
@@ -51,7 +52,7 @@ int ShowSystemMessageBox(const std::u16string& text, const std::u16string& capti
   SDL_MessageBoxData data{};
   data.flags = SdlFlagsOf(kind);
   // A handle of a window already destroyed must not reach SDL.
-  data.window = IsLiveWindow(owner) ? static_cast<SDL_Window*>(owner) : nullptr;
+  data.window = IsLiveWindow(owner) ? ToSdlWindow(owner) : nullptr;
   data.title = caption8.c_str();
   data.message = text8.c_str();
   data.numbuttons = yesNo ? 2 : 1;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformServices.h"
 
 namespace qx::client::platform {

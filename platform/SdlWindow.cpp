@@ -8,6 +8,7 @@
 #include "platform/EndRequestSignals.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/MessageQueue.h"
+#include "platform/SdlWindowHandle.h"
 #include "platform/TextConversion.h"
 #include "platform/WindowDispatch.h"
 
@@ -81,7 +82,7 @@ bool SdlWindow::Create(const WindowDesc& desc) {
     ReleaseSdlVideo();
     return false;
   }
-  RegisterLiveWindow(window_, this);
+  RegisterLiveWindow(ToNativeWindow(window_), this);
   if (CallProcedure(WM_CREATE, 0, 0) == -1) {
     Destroy();
     return false;
@@ -94,8 +95,8 @@ void SdlWindow::Destroy() {
   destroying_ = true;
   SDL_Window* window = window_;
   CallProcedure(WM_DESTROY, 0, 0);
-  UnregisterLiveWindow(window);
-  MainMessageQueue().DiscardWindow(window);
+  UnregisterLiveWindow(ToNativeWindow(window));
+  MainMessageQueue().DiscardWindow(ToNativeWindow(window));
   window_ = nullptr;
   SDL_DestroyWindow(window);
   ReleaseSdlVideo();
@@ -145,6 +146,10 @@ void SdlWindow::ResizeClient(int width, int height) {
   SDL_SetWindowPosition(window_, x, y);
 }
 
+NativeWindowHandle SdlWindow::NativeHandle() const { return ToNativeWindow(window_); }
+
+NativeWindowHandle SdlWindow::SurfaceHandle() const { return ToNativeWindow(window_); }
+
 WindowSize SdlWindow::ClientSize() const {
   WindowSize size;
   if (window_ != nullptr) SDL_GetWindowSize(window_, &size.width, &size.height);
@@ -163,7 +168,7 @@ bool SdlWindow::IsForeground() const { return HasFocus(); }
 
 intptr_t SdlWindow::CallProcedure(unsigned message, uintptr_t wParam, intptr_t lParam) {
   WindowProcedure procedure = procedure_ != nullptr ? procedure_ : &DefaultWindowProcedure;
-  return procedure(window_, message, wParam, lParam);
+  return procedure(ToNativeWindow(window_), message, wParam, lParam);
 }
 
 uint32_t SdlWindow::SdlWindowId() const { return window_ != nullptr ? SDL_GetWindowID(window_) : 0; }
@@ -175,7 +180,7 @@ void SdlWindow::ScreenPosition(int& x, int& y) const {
 }
 
 void SdlWindow::WarpPointer(int x, int y) const {
-  if (window_ != nullptr) SDL_WarpMouseInWindow(static_cast<SDL_Window*>(window_), x, y);
+  if (window_ != nullptr) SDL_WarpMouseInWindow(window_, x, y);
 }
 
 }  // namespace qx::client::platform

@@ -44,11 +44,11 @@ class SdlWindow final : public IWindow {
   bool IsVisible() const override;
   bool HasFocus() const override;
   bool IsForeground() const override;
-  NativeWindowHandle NativeHandle() const override { return window_; }
+  NativeWindow* NativeHandle() const override;
   // Moves the system pointer to the client pixel (x, y).
   void WarpPointer(int x, int y) const;
-  NativeInstanceHandle InstanceHandle() const override { return instance_; }
-  NativeWindowHandle SurfaceHandle() const override { return window_; }
+  NativeInstance* InstanceHandle() const override { return instance_; }
+  NativeWindow* SurfaceHandle() const override;
 
   // Calls the window procedure (or the default one) with a message for this window.
   intptr_t CallProcedure(unsigned message, uintptr_t wParam, intptr_t lParam);
@@ -64,7 +64,7 @@ class SdlWindow final : public IWindow {
  private:
   WindowProcedure procedure_;
   SDL_Window* window_ = nullptr;
-  NativeInstanceHandle instance_ = nullptr;
+  NativeInstance* instance_ = nullptr;
   bool fullscreen_ = false;
   bool destroying_ = false;
   std::u16string className_;

@@ -1,5 +1,6 @@
 #include "platform/ServiceShortcuts.h"
 
+#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformServices.h"
 #include "platform/SdlWindow.h"
 #include "platform/TextConversion.h"

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "platform/NativeWindowTypes.h"
-
 namespace qx::client::platform {
+
+struct NativeWindow;
 
 // Main window. Focusing it takes the keyboard from its child edit
 // controls too, through the registered release.
 void FocusMainWindow();
-NativeWindowHandle GetMainWindowHandle();
+NativeWindow* GetMainWindowHandle();
 bool MainWindowHasFocus();
 bool IsMainWindowForeground();
 bool IsMainWindowVisible();
@@ -23,8 +23,8 @@ bool IsMainWindowWindowed();
 void SetCursorPos(int x, int y);
 // False for null; the main window's focus for the main window. Other native
 // windows (edit controls) report focus through the registered focus query.
-bool WindowHasKeyboardFocus(NativeWindowHandle window);
-using FocusQuery = bool (*)(NativeWindowHandle window);
+bool WindowHasKeyboardFocus(NativeWindow* window);
+using FocusQuery = bool (*)(NativeWindow* window);
 void SetKeyboardFocusQuery(FocusQuery query);
 // What FocusMainWindow calls first: the edit controls let the focus go.
 using ChildFocusRelease = void (*)();

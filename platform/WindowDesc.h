@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "platform/NativeWindowTypes.h"
-
 namespace qx::client::platform {
+
+struct NativeInstance;
 
 // An empty class name means the default class.
 struct WindowDesc {
-  NativeInstanceHandle instance = nullptr;
+  NativeInstance* instance = nullptr;
   std::u16string className;
   std::u16string title;
   int clientWidth = 0;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/NativeWindowTypes.h"
 #include "platform/SdlWindow.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowMessages.h"

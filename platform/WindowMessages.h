@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "platform/NativeWindowTypes.h"
-
 namespace qx::client::platform {
+
+struct NativeWindow;
 
 // ---- Window messages -------------------------------------------------------
 inline constexpr unsigned WM_NULL = 0x0000;
@@ -144,7 +144,7 @@ inline constexpr int SignedLowWord(uintptr_t value) { return static_cast<int16_t
 inline constexpr int SignedHighWord(uintptr_t value) { return static_cast<int16_t>((value >> 16) & 0xFFFFu); }
 
 // The window procedure every message of the main window goes to.
-using WindowProcedure = intptr_t (*)(NativeWindowHandle window, unsigned message, uintptr_t wParam,
+using WindowProcedure = intptr_t (*)(NativeWindow* window, unsigned message, uintptr_t wParam,
                                      intptr_t lParam);
 
 }  // namespace qx::client::platform

@@ -38,6 +38,7 @@
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEquipment.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/GuildMarkDraw.h"
 #include "world/character/CharacterClasses.h"
 #include "world/maps/EventDirections.h"

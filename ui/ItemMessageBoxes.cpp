@@ -5,6 +5,7 @@
 #include "app/ClientClock.h"
 #include "app/UiFonts.h"
 #include "audio/AudioService.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/ServiceShortcuts.h"
 #include "text/GlobalText.h"
 #include "ui/CommonMessageBox.h"

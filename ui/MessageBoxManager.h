@@ -18,12 +18,15 @@
 #include <vector>
 
 #include "app/XStreamBuf.h"
-#include "platform/NativeWindowTypes.h"
 #include "ui/MessageBoxBase.h"
 #include "ui/RaisedWindow.h"
 #include "ui/kit/LeftPressOrigin.h"
 #include "ui/kit/NewUIWindow.h"
 #include "ui/kit/ShownKeyGate.h"
+
+namespace qx::client::platform {
+struct NativeWindow;
+}
 
 namespace qx::ui {
 
@@ -101,8 +104,8 @@ class CNewUIMessageBoxMng final : public CNewUIObj, public IRaisedWindow {
 
   // The native window whose focus the keys follow while an input box is open:
   // the manager's owner handle, which the window manager's key pass reads.
-  void SetFocusWindow(client::platform::NativeWindowHandle window) { SetOwnerHandle(window); }
-  client::platform::NativeWindowHandle GetFocusWindow() const { return GetOwnerHandle(); }
+  void SetFocusWindow(client::platform::NativeWindow* window) { SetOwnerHandle(window); }
+  client::platform::NativeWindow* GetFocusWindow() const { return GetOwnerHandle(); }
 
   // ---- Window slots --------------------------------------------------------------
   bool Render() override;
@@ -150,7 +153,7 @@ class CNewUIMessageBoxMng final : public CNewUIObj, public IRaisedWindow {
   ShownKeyGate shownKeys_;
   LeftPressOrigin leftPress_;
   // The edit control that held the keyboard when the first box opened.
-  client::platform::NativeWindowHandle keyboardBefore_ = nullptr;
+  client::platform::NativeWindow* keyboardBefore_ = nullptr;
 };
 
 }  // namespace qx::ui

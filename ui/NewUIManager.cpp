@@ -12,6 +12,7 @@
 #include "app/InputState.h"
 #include "graphics/GpuBenchmark.h"
 #include "platform/ClientLogWrite.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/ServiceShortcuts.h"
 #include "text/LayoutCheck.h"
 #include "ui/InstantHuntingLogSeam.h"

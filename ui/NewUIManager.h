@@ -15,6 +15,10 @@
 #include "ui/WorldOverlayClearance.h"
 #include "ui/kit/NewUIWindow.h"
 
+namespace qx::client::platform {
+struct NativeWindow;
+}
+
 namespace qx::ui {
 
 struct PanelArea;
@@ -203,7 +207,7 @@ bool IsHiddenFromNumberHook(int id);
 // The keyboard focus of a native window: the main window's input focus
 // while none of its classic text boxes holds it, or whether the text box
 // behind an edit handle holds the focus.
-bool HasKeyboardFocus(client::platform::NativeWindowHandle window);
+bool HasKeyboardFocus(client::platform::NativeWindow* window);
 
 // The render profile table's report (drawn windows by time); run at the end
 // of every profiled draw pass. Exposed for the profiler line's tests.

@@ -10,6 +10,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/FontHandle.h"
 #include "app/Preferences.h"
+#include "platform/NativeWindowTypes.h"
 #include "ui/TextInputEditControl.h"
 #include "platform/PlatformServices.h"
 #include "platform/ServiceShortcuts.h"

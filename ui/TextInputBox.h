@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/NativeWindowTypes.h"
+namespace qx::client::platform {
+struct NativeWindow;
+}
 
 namespace qx::ui {
 class ITextInputEditControl;
@@ -43,7 +45,7 @@ class CUITextInputBox {
   // ---- Creation -------------------------------------------------------------------
   // Creates the edit control on the parent (sizes in UI units); passwordFlag 1
   // makes it a password box. The control starts hidden.
-  void Init(qx::client::platform::NativeWindowHandle parent, int width, int height, int maxLength, int passwordFlag);
+  void Init(qx::client::platform::NativeWindow* parent, int width, int height, int maxLength, int passwordFlag);
   // Init on the main window.
   void InitOnMainWindow(int width, int height, int maxLength, int passwordFlag);
   // True once the edit control exists.
@@ -132,7 +134,7 @@ class CUITextInputBox {
   // ---- The edit control ----------------------------------------------------------------
   qx::ui::ITextInputEditControl* GetNativeControl() const { return control_.get(); }
   // The control's window handle; null before Init.
-  qx::client::platform::NativeWindowHandle GetHandle() const;
+  qx::client::platform::NativeWindow* GetHandle() const;
   // The mirror surface of the box size in window pixels; null before one is built.
   void* MirrorPixels() const { return mirrorBits_; }
   int PixelWidth() const { return pixelWidth_; }

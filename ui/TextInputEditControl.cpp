@@ -10,6 +10,7 @@
 #include "app/InputState.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageQueue.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowDispatch.h"
@@ -124,7 +125,7 @@ bool RouteMessageToTextInput(NativeWindowHandle window, unsigned message, uintpt
 TextInputEditControl::~TextInputEditControl() { Destroy(); }
 
 TextInputEditControl* TextInputEditControl::FromHandle(NativeWindowHandle handle) {
-  auto* control = static_cast<TextInputEditControl*>(handle);
+  auto* control = reinterpret_cast<TextInputEditControl*>(handle);
   return LiveControls().count(control) != 0 ? control : nullptr;
 }
 
@@ -171,7 +172,7 @@ void TextInputEditControl::Destroy() {
 }
 
 NativeWindowHandle TextInputEditControl::EditHandle() const {
-  return created_ ? const_cast<TextInputEditControl*>(this) : nullptr;
+  return created_ ? reinterpret_cast<NativeWindowHandle>(const_cast<TextInputEditControl*>(this)) : nullptr;
 }
 
 void TextInputEditControl::SetVisible(bool visible) {

@@ -8,9 +8,13 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/NativeWindowTypes.h"
 #include "platform/TextEditModel.h"
 #include "platform/WindowMessages.h"
+
+namespace qx::client::platform {
+struct NativeWindow;
+struct WindowSize;
+}
 
 namespace qx::ui {
 class CUITextInputBox;
@@ -33,7 +37,7 @@ inline constexpr intptr_t DLGC_WANTARROWS = 0x0001;
 inline constexpr uintptr_t IMN_SETOPENSTATUS = 0x0008;
 
 struct TextInputEditDesc {
-  client::platform::NativeWindowHandle parent = nullptr;
+  client::platform::NativeWindow* parent = nullptr;
   ui::CUITextInputBox* owner = nullptr;
   int controlId = 0;
   int x = 0;  // parent client pixels
@@ -57,8 +61,8 @@ class ITextInputEditControl {
   // Hiding a focused field gives the focus to the parent first.
   virtual void SetVisible(bool visible) = 0;
   // The field's window handle; null when not created.
-  virtual client::platform::NativeWindowHandle EditHandle() const = 0;
-  virtual client::platform::NativeWindowHandle ParentHandle() const = 0;
+  virtual client::platform::NativeWindow* EditHandle() const = 0;
+  virtual client::platform::NativeWindow* ParentHandle() const = 0;
   // Copies at most capacity − 1 units and a terminator; returns the count copied.
   virtual int GetText(char16_t* buffer, int capacity) const = 0;
   // Replaces the text (null: empty), whatever the limit and filters.
@@ -129,7 +133,7 @@ const TextInputEditHooks& GetTextInputEditHooks();
 // a control took it; result is then its answer. Messages the control itself
 // hands to the parent are not taken back. Installed as the platform's window
 // message router when the first control is created.
-bool RouteMessageToTextInput(client::platform::NativeWindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam,
+bool RouteMessageToTextInput(client::platform::NativeWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam,
                              intptr_t& result);
 
 class TextInputEditControl final : public ITextInputEditControl {
@@ -144,8 +148,8 @@ class TextInputEditControl final : public ITextInputEditControl {
   bool IsCreated() const override { return created_; }
   bool IsVisible() const override { return created_ && visible_; }
   void SetVisible(bool visible) override;
-  client::platform::NativeWindowHandle EditHandle() const override;
-  client::platform::NativeWindowHandle ParentHandle() const override { return parent_; }
+  client::platform::NativeWindow* EditHandle() const override;
+  client::platform::NativeWindow* ParentHandle() const override { return parent_; }
   int GetText(char16_t* buffer, int capacity) const override;
   void SetText(const char16_t* text) override;
   void SetTextLimit(int count) override;
@@ -172,7 +176,7 @@ class TextInputEditControl final : public ITextInputEditControl {
   intptr_t WindowProc(unsigned message, uintptr_t wParam, intptr_t lParam);
 
   // The live control with this handle; null for any other value.
-  static TextInputEditControl* FromHandle(client::platform::NativeWindowHandle handle);
+  static TextInputEditControl* FromHandle(client::platform::NativeWindow* handle);
   // The control holding the keyboard focus; null when none does.
   static TextInputEditControl* Focused();
   // The main window takes the keyboard back: no control keeps the focus.
@@ -195,7 +199,7 @@ class TextInputEditControl final : public ITextInputEditControl {
   void FollowCaret();
   void ApplyWrapWidth();
 
-  client::platform::NativeWindowHandle parent_ = nullptr;
+  client::platform::NativeWindow* parent_ = nullptr;
   ui::CUITextInputBox* owner_ = nullptr;
   bool created_ = false;
   bool visible_ = false;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/UiFonts.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/ServiceShortcuts.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxManager.h"

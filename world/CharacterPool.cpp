@@ -2,6 +2,7 @@
 
 #include "assets/PartCarrier.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRelease.h"
 #include "world/effects/EffectPool.h"
 

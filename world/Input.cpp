@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/NativeWindowTypes.h"
+
 namespace qx::world {
 
 CInput& CInput::GetInstance() {

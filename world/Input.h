@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-#include "platform/NativeWindowTypes.h"
+namespace qx::client::platform {
+struct NativeWindow;
+}
 
 namespace qx::world {
 
@@ -35,12 +37,12 @@ class CInput {
   virtual ~CInput() = default;
   // Takes the window, its client size and the system double-click time;
   // clears every button, the swap flag and the cursor. False for a null window.
-  bool Create(qx::client::platform::NativeWindowHandle window, int width, int height,
+  bool Create(qx::client::platform::NativeWindow* window, int width, int height,
               double doubleClickMs = kDefaultDoubleClickMs);
   // One frame; nothing while no window is set.
   void Update(const MouseFrameInput& in);
 
-  qx::client::platform::NativeWindowHandle window = nullptr;
+  qx::client::platform::NativeWindow* window = nullptr;
   int width = 0;
   int height = 0;
   int x = 0;

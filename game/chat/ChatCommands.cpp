@@ -32,6 +32,7 @@
 #include "ui/overhead/PlayerCommands.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/SideMatchStates.h"
 #include "world/session/MoveCommandData.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/ModelIdsBases.h"
 #include "text/CharacterBoundaryCut.h"
 #include "world/character/CharacterRecords.h"
 
@@ -121,6 +122,12 @@ EquipmentPartList EmptyEquipmentParts() {
   for (size_t i = 0; i < list.size(); ++i) list[i].label = kLabels[i];
   return list;
 }
+
+bool EquipmentPart::HasItem() const {
+  return itemNumber >= assets::MODEL_ITEM && itemNumber - assets::MODEL_ITEM <= kLastItemIndex;
+}
+
+int EquipmentPart::ItemIndex() const { return itemNumber - assets::MODEL_ITEM; }
 
 EquipmentPartList GetEquipmentParts(const world::CHARACTER& c) {
   EquipmentPartList list = EmptyEquipmentParts();

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/ModelIdsBases.h"
-
 namespace qx::world {
 class CHARACTER;
 }
@@ -69,8 +67,8 @@ struct EquipmentPart {
   int level = 0;
   int excellent = 0;  // 6 bits
   int ancient = 0;    // 2 bits
-  bool HasItem() const { return itemNumber >= assets::MODEL_ITEM && itemNumber - assets::MODEL_ITEM <= kLastItemIndex; }
-  int ItemIndex() const { return itemNumber - assets::MODEL_ITEM; }
+  bool HasItem() const;
+  int ItemIndex() const;
 };
 using EquipmentPartList = std::array<EquipmentPart, kEquipmentParts>;
 // The nine part slots, weapon first: "Arma", "Elmo", "Armadura", "Calça",

@@ -17,6 +17,7 @@
 #include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterModelIds.h"
 
 namespace qx::network {
 namespace damage_answers_test {

@@ -19,6 +19,7 @@
 #include "ui/NewUIManager.h"
 #include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/maps/event/CursedTemple.h"
 #include "tools/writers/PeerFrames.h"
 

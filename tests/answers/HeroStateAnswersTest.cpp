@@ -16,6 +16,7 @@
 #include "answers/GamePacketDispatcher.h"
 #include "net/requests/ItemRequests.h"
 #include "answers/HeroStateAnswers.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/items/ShopPriceList.h"
 #include "ui/hud/FrameRateBox.h"
 #include "ui/tooltip/SpecialBoxTooltipLines.h"

@@ -22,6 +22,7 @@
 #include "text/GlobalText.h"
 #include "world/CharacterLookup.h"
 #include "world/PhysicsCloth.h"
+#include "world/character/CharacterModelIds.h"
 
 namespace qx::network {
 namespace item_effect_answers_test {

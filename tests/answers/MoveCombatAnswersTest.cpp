@@ -23,6 +23,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/character/CharacterFrameFixture.h"
 #include "tests/answers/WorldEntryFixture.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/effects/EffectPool.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"

@@ -14,6 +14,7 @@
 #include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterModelIds.h"
 
 namespace qx::network {
 namespace object_buff_path_test {

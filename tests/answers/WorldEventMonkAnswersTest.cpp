@@ -15,6 +15,7 @@
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/creatures/BoidPool.h"
 #include "world/items/MonkSystem.h"
 #include "tools/writers/PeerFrames.h"

@@ -7,9 +7,11 @@
 
 #include "app/ClientWindowContext.h"
 #include "platform/MouseCapture.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformEvent.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowMessages.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::client {
@@ -18,7 +20,7 @@ namespace {
 using namespace qx::client::platform;
 
 int g_windowTag = 0;
-NativeWindowHandle const kWindow = &g_windowTag;
+NativeWindowHandle const kWindow = qx::test::TagWindowHandle(g_windowTag);
 
 // One step of a sequence: a window message, or the per-frame advance.
 struct Step {

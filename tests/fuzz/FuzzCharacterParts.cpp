@@ -11,6 +11,7 @@
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEquipment.h"
+#include "world/character/CharacterModelIds.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "ui/ChatLogWindow.h"
 #include "world/CharacterPool.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/items/ItemStackTable.h"
 

@@ -22,6 +22,7 @@
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
+#include "world/character/CharacterModelIds.h"
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "world/CharacterPool.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 
 namespace {

@@ -28,6 +28,7 @@
 #include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/HeroStatSnapshot.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/session/MoveCommandData.h"

@@ -10,6 +10,7 @@
 #include "game/ItemAnswerService.h"
 #include "tests/support/FakeClockService.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/pets/CompanionRouting.h"
 #include "world/pets/PetObject.h"

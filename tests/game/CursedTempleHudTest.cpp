@@ -49,6 +49,7 @@
 #include "tools/writers/ItemAnswerWriter.h"
 #include "ui/shop/ShopWindowServices.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/event/CursedTemple.h"

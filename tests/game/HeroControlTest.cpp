@@ -70,6 +70,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/hud/SkillList.h"
 #include "platform/Random.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"

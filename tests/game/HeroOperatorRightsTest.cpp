@@ -4,6 +4,7 @@
 
 #include "game/OverheadNeighbourRegistration.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::game {

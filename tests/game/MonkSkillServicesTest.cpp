@@ -9,6 +9,7 @@
 #include "game/WorldPopulationService.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "world/CharacterPool.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/fx/DamagePoints.h"
 #include "world/items/MonkSystem.h"
 

@@ -12,6 +12,7 @@
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/ObjectFallSequence.h"
 #include "world/TerrainGrid.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/effects/CompoundSpawners.h"
 #include "world/effects/EffectPool.h"
 #include "world/maps/MapManager.h"

@@ -48,6 +48,7 @@
 #include "ui/overhead/OverheadNeighbours.h"
 #include "ui/overhead/OverheadPass.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 

@@ -15,6 +15,7 @@
 #include "html/BuffTooltipDocuments.h"
 #include "html/RmlHost.h"
 #include "html/rml/RmlOffscreenTarget.h"
+#include "platform/NativeWindowTypes.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tools/writers/IniWriter.h"
 #include "tests/support/SystemFontFace.h"
@@ -23,7 +24,7 @@
 namespace buff_tooltip_documents_pixel_test {
 
 constexpr int kSize = 512;
-void* const kWindow = reinterpret_cast<void*>(0x5158);
+qx::client::platform::NativeWindowHandle const kWindow = reinterpret_cast<qx::client::platform::NativeWindowHandle>(0x5158);
 constexpr int32_t kIcon = 77;
 
 class BuffTooltipDocumentPixels : public ::testing::Test {

@@ -26,6 +26,7 @@
 #include "html/ItemTooltipDocument.h"
 #include "html/RmlHost.h"
 #include "html/rml/RmlOffscreenTarget.h"
+#include "platform/NativeWindowTypes.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tools/writers/IniWriter.h"
 #include "tools/writers/ItemAnswerWriter.h"
@@ -46,7 +47,7 @@ using Rgb = std::array<int, 3>;
 
 constexpr int kWidth = 640, kHeight = 480;
 constexpr int kShield = 6 * 512 + 4;
-void* const kWindow = reinterpret_cast<void*>(0x5158);
+qx::client::platform::NativeWindowHandle const kWindow = reinterpret_cast<qx::client::platform::NativeWindowHandle>(0x5158);
 
 class ItemDocumentsPixels : public ::testing::Test {
  protected:

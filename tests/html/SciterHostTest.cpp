@@ -20,6 +20,7 @@
 #include "html/SciterLibrary.h"
 #include "platform/ClientLogFile.h"
 #include "platform/GamePathResolver.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/SdlGLContext.h"
 #include "platform/TextConversion.h"
 #include "platform/WindowMessages.h"
@@ -51,7 +52,7 @@ class SciterHostStartFailures : public ::testing::Test {
  protected:
   void SetUp() override {
     ::ClientLogOpen(folder_.PathOf("QxError.log").c_str());
-    platform_window_ = reinterpret_cast<void*>(0x5157);
+    platform_window_ = reinterpret_cast<platform::NativeWindowHandle>(0x5157);
   }
   void TearDown() override {
     CSciterHost::Instance().Shutdown();
@@ -67,7 +68,7 @@ class SciterHostStartFailures : public ::testing::Test {
   }
 
   qx::test::TempGameFolder folder_;
-  void* platform_window_ = nullptr;
+  platform::NativeWindowHandle platform_window_ = nullptr;
 };
 
 TEST_F(SciterHostStartFailures, WithoutAnEngineLibraryTheHostStaysDownAndLogsWhyOnce) {
@@ -358,7 +359,7 @@ TEST_F(SciterHostOnGl, MouseMovesAreThinnedOutAndLeavingTheSurfaceSendsAClampedL
   engine_.messages.clear();
   Send(platform::WM_KEYDOWN, 13, 0);
   Send(platform::WM_CHAR, 'a', 0);
-  host.HandleWindowMessage(reinterpret_cast<void*>(0x77), platform::WM_KEYDOWN, 13, 0);
+  host.HandleWindowMessage(reinterpret_cast<platform::NativeWindowHandle>(0x77), platform::WM_KEYDOWN, 13, 0);
   ASSERT_EQ(engine_.messages.size(), 2u);
   EXPECT_EQ(engine_.messages[0].words, Words({0, 257, 0}));
   EXPECT_EQ(engine_.messages[1].words, Words({2, 'a', 0}));

@@ -11,6 +11,7 @@
 #include "graphics/HeadlessGraphicsContext.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLogFile.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/TextConversion.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/PacketKeyFileWriter.h"
@@ -63,9 +64,11 @@ class RecordingStartupServices final : public ClientStartupServices {
     calls.push_back("CreateMainWindow");
     return createWindowResult;
   }
-  client::platform::NativeWindowHandle MainWindowHandle() override { return this; }
+  // The recorder's own address stands in for the main window's handles.
+  client::platform::NativeWindowHandle Handle() { return reinterpret_cast<client::platform::NativeWindowHandle>(this); }
+  client::platform::NativeWindowHandle MainWindowHandle() override { return Handle(); }
   client::platform::NativeInstanceHandle MainInstanceHandle() override { return nullptr; }
-  client::platform::NativeWindowHandle MainSurfaceHandle() override { return this; }
+  client::platform::NativeWindowHandle MainSurfaceHandle() override { return Handle(); }
   bool IsWindowed() override { return true; }
   void ShowAndFocusMainWindow() override { calls.push_back("ShowAndFocusMainWindow"); }
   void ShowMainWindow(int) override { calls.push_back("ShowMainWindow"); }

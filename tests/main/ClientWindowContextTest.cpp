@@ -11,6 +11,7 @@
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLogFile.h"
 #include "platform/DisplayModes.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformServices.h"
 #include "tools/writers/ConnectRecordWriter.h"
 #include "tools/writers/CustomDataPackWriter.h"
@@ -440,9 +441,10 @@ TEST_F(ClientWindowContextTest, CentringSkipsCaptionedMinimisedAndMissingWindows
 }
 
 TEST_F(ClientWindowContextTest, WindowDescriptionNamesTheClassAndKeepsTheSize) {
-  const pf::WindowDesc desc = context().BuildWindowDesc(this, 1280, 720);
+  const auto instance = reinterpret_cast<pf::NativeInstanceHandle>(this);
+  const pf::WindowDesc desc = context().BuildWindowDesc(instance, 1280, 720);
   EXPECT_EQ(desc.className, u"QxClass");
-  EXPECT_EQ(desc.instance, this);
+  EXPECT_EQ(desc.instance, instance);
   EXPECT_EQ(desc.clientWidth, 1280);
   EXPECT_EQ(desc.clientHeight, 720);
   EXPECT_FALSE(desc.fullscreen);
@@ -463,7 +465,7 @@ TEST_F(ClientWindowContextTest, WindowIsTitledFromTheConnectionRecord) {
   pf::SetUserDialogService(nullptr);
 
   context().SetTitle(u"");
-  EXPECT_EQ(context().BuildWindowDesc(this, 1280, 720).title, u"Terra Média");
+  EXPECT_EQ(context().BuildWindowDesc(reinterpret_cast<pf::NativeInstanceHandle>(this), 1280, 720).title, u"Terra Média");
   EXPECT_EQ(context().Title(), u"Terra Média") << "the tray tooltip and the title refresh use it too";
   EXPECT_EQ(BuildWindowTitle().rfind("Terra Média [build ", 0), 0u) << BuildWindowTitle();
 }

@@ -16,6 +16,7 @@
 #include "main/MainWindowHandler.h"
 #include "platform/MessageQueue.h"
 #include "platform/SdlPlatformApp.h"
+#include "platform/SdlWindowHandle.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowDispatch.h"
 #include "tests/support/PrivateXServer.h"
@@ -73,14 +74,14 @@ class MainWindowF12Test : public ::testing::Test {
   SDL_SysWMinfo WmInfo() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    SDL_GetWindowWMInfo(static_cast<SDL_Window*>(app_.MainWindow().NativeHandle()), &info);
+    SDL_GetWindowWMInfo(client::platform::ToSdlWindow(app_.MainWindow().NativeHandle()), &info);
     return info;
   }
   // What the X server says, not what SDL remembers.
   bool IsOnScreen() { return x_->WindowShown(WmInfo().info.x11.window); }
   // Through the X server's test extension, as a keyboard would.
   void PressKey(unsigned long keysym) {
-    SDL_SetWindowInputFocus(static_cast<SDL_Window*>(app_.MainWindow().NativeHandle()));
+    SDL_SetWindowInputFocus(client::platform::ToSdlWindow(app_.MainWindow().NativeHandle()));
     Pump(50ms);
     x_->PressKey(keysym);
     Pump(400ms);
@@ -102,7 +103,7 @@ TEST_F(MainWindowF12Test, F12TwiceLeavesTheWindowOnScreenAndTakingKeys) {
   ClientWindowContext::Instance().AttachApp(&app_);
   app_.MainWindow().Show(pf::SW_SHOW);
   Pump(300ms);
-  SDL_Window* window = static_cast<SDL_Window*>(app_.MainWindow().NativeHandle());
+  SDL_Window* window = client::platform::ToSdlWindow(app_.MainWindow().NativeHandle());
   SDL_WarpMouseInWindow(window, 20, 20);
   SDL_RaiseWindow(window);
   SDL_SetWindowInputFocus(window);

@@ -16,6 +16,7 @@
 #include "platform/DisplayModes.h"
 #include "platform/ClientLogFile.h"
 #include "platform/MessageQueue.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformEvent.h"
 #include "platform/PlatformServices.h"
 #include "platform/VirtualKeys.h"

@@ -15,6 +15,7 @@
 #include "html/RmlHostState.h"
 #include "main/MainWindowHandler.h"
 #include "platform/ClientLogFile.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformEvent.h"
 #include "platform/WindowMessages.h"
 #include "scenes/UIMng.h"
@@ -76,7 +77,7 @@ class MainWindowPanelPress : public ::testing::Test {
 
   test::GLTestContext gl_{kWidth, kHeight};
   test::TempGameFolder folder_;
-  void* window_ = nullptr;
+  client::platform::NativeWindowHandle window_ = nullptr;
 };
 
 TEST_F(MainWindowPanelPress, UnderAVeilThePressAndReleaseAreTheGamesWhateverThePanelHovers) {

@@ -10,6 +10,7 @@
 #include "platform/SdlGLContext.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/html/FakeSciterEngine.h"
+#include "tests/support/TagWindowHandle.h"
 #include "ui/SystemMenuMsgBox.h"
 #include "world/Input.h"
 #include "world/maps/MapManager.h"
@@ -33,7 +34,7 @@ TEST(ShellWiring, TheSystemMenusLeaveEndsTheRirUrazBannerAndResetsTheEvent) {
 
 TEST(ShellWiring, TheDeviceTeardownEndsTheScriptHtmlViewFirst) {
   QX_REQUIRE_GL(gl);
-  void* window = gl.Window().NativeHandle();
+  client::platform::NativeWindowHandle window = gl.Window().NativeHandle();
   void* context = platform::CurrentGLContext();
   graphics::SetMainDeviceContext(window);
   graphics::SetMainGLContext(context);
@@ -57,7 +58,7 @@ TEST(ShellWiring, TheDeviceTeardownEndsTheScriptHtmlViewFirst) {
 TEST(ShellWiring, AResizedWindowGivesTheMouseItsNewSize) {
   world::CInput& input = world::CInput::GetInstance();
   int window = 0;
-  ASSERT_TRUE(input.Create(&window, 800, 600));
+  ASSERT_TRUE(input.Create(qx::test::TagWindowHandle(window), 800, 600));
   ASSERT_TRUE(GetShellHooks().windowResized);
   GetShellHooks().windowResized(1024, 768);
   EXPECT_EQ(input.width, 1024);

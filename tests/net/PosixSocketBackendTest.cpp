@@ -12,6 +12,7 @@
 
 #include "net/SocketEvents.h"
 #include "platform/MessageQueue.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformServices.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/WindowMessages.h"

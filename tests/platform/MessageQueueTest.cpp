@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/WindowMessages.h"
+#include "tests/support/TagWindowHandle.h"
 
 namespace qx::client::platform {
 namespace {
@@ -12,12 +13,12 @@ int windowB = 0;
 
 TEST(MessageQueueTest, TakesMessagesInArrivalOrder) {
   MessageQueue queue;
-  queue.Post({&windowA, WM_KEYDOWN, 'A', 1});
-  queue.Post({&windowB, WM_CHAR, 'a', 1});
-  queue.Post({&windowA, WM_KEYUP, 'A', 2});
+  queue.Post({qx::test::TagWindowHandle(windowA), WM_KEYDOWN, 'A', 1});
+  queue.Post({qx::test::TagWindowHandle(windowB), WM_CHAR, 'a', 1});
+  queue.Post({qx::test::TagWindowHandle(windowA), WM_KEYUP, 'A', 2});
   WindowMessage message;
   ASSERT_TRUE(queue.Take(message));
-  EXPECT_EQ(message, (WindowMessage{&windowA, WM_KEYDOWN, 'A', 1}));
+  EXPECT_EQ(message, (WindowMessage{qx::test::TagWindowHandle(windowA), WM_KEYDOWN, 'A', 1}));
   ASSERT_TRUE(queue.Take(message));
   EXPECT_EQ(message.message, WM_CHAR);
   ASSERT_TRUE(queue.Take(message));
@@ -27,9 +28,9 @@ TEST(MessageQueueTest, TakesMessagesInArrivalOrder) {
 
 TEST(MessageQueueTest, PeekFiltersByRangeAndQuitAlwaysMatches) {
   MessageQueue queue;
-  queue.Post({&windowA, WM_MOUSEMOVE, 0, 0});
-  queue.Post({&windowA, WM_PAINT, 0, 0});
-  queue.Post({&windowA, WM_CLOSE, 0, 0});
+  queue.Post({qx::test::TagWindowHandle(windowA), WM_MOUSEMOVE, 0, 0});
+  queue.Post({qx::test::TagWindowHandle(windowA), WM_PAINT, 0, 0});
+  queue.Post({qx::test::TagWindowHandle(windowA), WM_CLOSE, 0, 0});
   WindowMessage message;
   ASSERT_TRUE(queue.Peek(message, WM_PAINT, WM_PAINT, false));
   EXPECT_EQ(message.message, WM_PAINT);
@@ -52,17 +53,17 @@ TEST(MessageQueueTest, PeekFiltersByRangeAndQuitAlwaysMatches) {
 
 TEST(MessageQueueTest, DiscardWindowDropsOnlyThatWindowsMessages) {
   MessageQueue queue;
-  queue.Post({&windowA, WM_TIMER, 1, 0});
+  queue.Post({qx::test::TagWindowHandle(windowA), WM_TIMER, 1, 0});
   queue.Post({nullptr, WM_QUIT, 0, 0});
-  queue.Post({&windowB, WM_TIMER, 2, 0});
-  queue.Post({&windowA, WM_PAINT, 0, 0});
-  queue.DiscardWindow(&windowA);
+  queue.Post({qx::test::TagWindowHandle(windowB), WM_TIMER, 2, 0});
+  queue.Post({qx::test::TagWindowHandle(windowA), WM_PAINT, 0, 0});
+  queue.DiscardWindow(qx::test::TagWindowHandle(windowA));
   WindowMessage message;
   ASSERT_EQ(queue.Size(), 2u);
   ASSERT_TRUE(queue.Take(message));
   EXPECT_EQ(message.message, WM_QUIT);
   ASSERT_TRUE(queue.Take(message));
-  EXPECT_EQ(message.window, &windowB);
+  EXPECT_EQ(message.window, qx::test::TagWindowHandle(windowB));
   queue.Post({nullptr, WM_QUIT, 0, 0});
   queue.DiscardWindow(nullptr);
   EXPECT_EQ(queue.Size(), 1u) << "thread messages are not any window's";
@@ -70,7 +71,7 @@ TEST(MessageQueueTest, DiscardWindowDropsOnlyThatWindowsMessages) {
 
 TEST(MessageQueueTest, PostQuitMessageKeepsNegativeCodes) {
   MainMessageQueue().Clear();
-  PostWindowMessage(&windowA, WM_TIMER, 9, 0);
+  PostWindowMessage(qx::test::TagWindowHandle(windowA), WM_TIMER, 9, 0);
   PostQuitMessage(-3);
   WindowMessage message;
   ASSERT_TRUE(MainMessageQueue().Take(message));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/WindowMessages.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::client::platform {
@@ -23,8 +24,8 @@ class MakePlatformEventTest : public ::testing::TestWithParam<EventCase> {};
 TEST_P(MakePlatformEventTest, DecodesTheMessage) {
   const EventCase& c = GetParam();
   int windowTag = 0;
-  const PlatformEvent event = MakePlatformEvent(&windowTag, c.message, c.wParam, c.lParam);
-  EXPECT_EQ(event.window, &windowTag);
+  const PlatformEvent event = MakePlatformEvent(qx::test::TagWindowHandle(windowTag), c.message, c.wParam, c.lParam);
+  EXPECT_EQ(event.window, qx::test::TagWindowHandle(windowTag));
   EXPECT_EQ(event.message, c.message);
   EXPECT_EQ(event.wParam, c.wParam);
   EXPECT_EQ(event.lParam, c.lParam);

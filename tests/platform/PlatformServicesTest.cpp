@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/HeadlessPlatformApp.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformAppHooks.h"
 #include "platform/ServiceShortcuts.h"
 #include "tests/support/FakePlatform.h"

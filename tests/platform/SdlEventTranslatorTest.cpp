@@ -6,15 +6,17 @@
 #include <ostream>
 
 #include "platform/FileChooser.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowMessages.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::client::platform {
 namespace {
 
 int translatorWindowTag = 0;
-NativeWindowHandle const kWindow = &translatorWindowTag;
+NativeWindowHandle const kWindow = qx::test::TagWindowHandle(translatorWindowTag);
 
 struct Message {
   unsigned message;

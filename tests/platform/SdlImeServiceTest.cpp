@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/NativeWindowTypes.h"
+#include "tests/support/TagWindowHandle.h"
+
 namespace qx::client::platform {
 namespace {
 
@@ -21,7 +24,7 @@ class SdlImeServiceTest : public ::testing::Test {
 
   using Modes = std::pair<unsigned, unsigned>;
   int windowTag_ = 0;
-  NativeWindowHandle window_ = &windowTag_;
+  NativeWindowHandle window_ = qx::test::TagWindowHandle(windowTag_);
   SdlImeService ime_;
 };
 

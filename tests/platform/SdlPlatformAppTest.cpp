@@ -10,6 +10,7 @@
 #include "platform/PlatformAppHooks.h"
 #include "platform/WindowDispatch.h"
 #include "platform/WindowMessages.h"
+#include "tests/support/TagWindowHandle.h"
 
 namespace qx::client::platform {
 namespace {
@@ -34,7 +35,7 @@ class SdlPlatformAppLoopTest : public ::testing::Test {
 TEST_F(SdlPlatformAppLoopTest, QuitReturnsItsCodeAtOnceWithMessagesBehindIt) {
   int windowTag = 0;
   PostQuitMessage(3);
-  PostWindowMessage(&windowTag, WM_TIMER, 1000, 0);
+  PostWindowMessage(qx::test::TagWindowHandle(windowTag), WM_TIMER, 1000, 0);
   PlatformAppHooks hooks;
   GuardPasses(hooks);
   EXPECT_EQ(app_.Run(hooks), 3);
@@ -63,7 +64,7 @@ TEST_F(SdlPlatformAppLoopTest, HooksRunInOrderEveryPass) {
 
 TEST_F(SdlPlatformAppLoopTest, MessagesForNoLiveWindowAreDropped) {
   int windowTag = 0;
-  PostWindowMessage(&windowTag, WM_USER, 0, 0);
+  PostWindowMessage(qx::test::TagWindowHandle(windowTag), WM_USER, 0, 0);
   PostWindowMessage(nullptr, WM_TIMER, 1, 0);
   PlatformAppHooks hooks;
   hooks.afterMessages1 = [this] { app_.RequestQuit(0); };
@@ -77,7 +78,7 @@ std::vector<unsigned> g_routed;
 
 // Stands in for an edit field: takes what is addressed to its handle.
 bool FieldRouter(NativeWindowHandle window, unsigned message, uintptr_t, intptr_t, intptr_t& result) {
-  if (window != &g_fieldTag) return false;
+  if (window != qx::test::TagWindowHandle(g_fieldTag)) return false;
   g_routed.push_back(message);
   result = 1;
   return true;
@@ -87,17 +88,17 @@ TEST_F(SdlPlatformAppLoopTest, TheRouterReceivesMessagesOfWindowsThatAreNotSdlWi
   int otherTag = 0;
   g_routed.clear();
   SetWindowMessageRouter(&FieldRouter);
-  PostWindowMessage(&g_fieldTag, 0x00B1, 0, -1);
-  PostWindowMessage(&otherTag, WM_USER, 0, 0);
-  PostWindowMessage(&g_fieldTag, WM_CHAR, 'a', 1);
+  PostWindowMessage(qx::test::TagWindowHandle(g_fieldTag), 0x00B1, 0, -1);
+  PostWindowMessage(qx::test::TagWindowHandle(otherTag), WM_USER, 0, 0);
+  PostWindowMessage(qx::test::TagWindowHandle(g_fieldTag), WM_CHAR, 'a', 1);
   PostQuitMessage(2);
   PlatformAppHooks hooks;
   GuardPasses(hooks);
   EXPECT_EQ(app_.Run(hooks), 2);
   EXPECT_EQ(g_routed, (std::vector<unsigned>{0x00B1, WM_CHAR}));
-  EXPECT_EQ(SendWindowMessage(&g_fieldTag, WM_USER, 0, 0), 1);
+  EXPECT_EQ(SendWindowMessage(qx::test::TagWindowHandle(g_fieldTag), WM_USER, 0, 0), 1);
   SetWindowMessageRouter(nullptr);
-  EXPECT_EQ(SendWindowMessage(&g_fieldTag, WM_USER, 0, 0), 0) << "without the router nobody answers";
+  EXPECT_EQ(SendWindowMessage(qx::test::TagWindowHandle(g_fieldTag), WM_USER, 0, 0), 0) << "without the router nobody answers";
 }
 
 // The frame clock's input wait: it ends on the first event, which stays

@@ -6,6 +6,7 @@
 
 #include "platform/MessageQueue.h"
 #include "platform/WindowMessages.h"
+#include "tests/support/TagWindowHandle.h"
 
 namespace qx::client::platform {
 namespace {
@@ -21,7 +22,7 @@ class SdlTimerServiceTest : public ::testing::Test {
     WindowMessage message;
     while (MainMessageQueue().Take(message)) {
       EXPECT_EQ(message.message, WM_TIMER);
-      EXPECT_EQ(message.window, &window_);
+      EXPECT_EQ(message.window, qx::test::TagWindowHandle(window_));
       EXPECT_EQ(message.lParam, 0);
       ids.push_back(message.wParam);
     }
@@ -42,7 +43,7 @@ TEST_F(SdlTimerServiceTest, NothingRunsWithoutAWindow) {
   EXPECT_FALSE(timers_.HasTimer(1000));
   EXPECT_TRUE(Posted().empty());
 
-  timers_.SetWindow(&window_);
+  timers_.SetWindow(qx::test::TagWindowHandle(window_));
   timers_.SetTimer(1000, 50);
   timers_.SetWindow(nullptr);
   now_ += 500;
@@ -51,7 +52,7 @@ TEST_F(SdlTimerServiceTest, NothingRunsWithoutAWindow) {
 }
 
 TEST_F(SdlTimerServiceTest, FiresOncePerDuePassEvenWhenLate) {
-  timers_.SetWindow(&window_);
+  timers_.SetWindow(qx::test::TagWindowHandle(window_));
   timers_.SetTimer(1000, 100);
   timers_.SetTimer(1005, 40);
   now_ += 39;
@@ -75,7 +76,7 @@ TEST_F(SdlTimerServiceTest, FiresOncePerDuePassEvenWhenLate) {
 }
 
 TEST_F(SdlTimerServiceTest, KillStopsAndSetRestarts) {
-  timers_.SetWindow(&window_);
+  timers_.SetWindow(qx::test::TagWindowHandle(window_));
   timers_.SetTimer(7, 100);
   now_ += 90;
   timers_.SetTimer(7, 100);
@@ -94,7 +95,7 @@ TEST_F(SdlTimerServiceTest, KillStopsAndSetRestarts) {
 }
 
 TEST_F(SdlTimerServiceTest, ZeroIntervalIsTenMilliseconds) {
-  timers_.SetWindow(&window_);
+  timers_.SetWindow(qx::test::TagWindowHandle(window_));
   timers_.SetTimer(3, 0);
   now_ += 9;
   timers_.PostDueTimers();

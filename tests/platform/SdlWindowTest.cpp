@@ -12,6 +12,7 @@
 #include "platform/PlatformAppHooks.h"
 #include "platform/SdlPlatformApp.h"
 #include "platform/SdlTimerService.h"
+#include "platform/SdlWindowHandle.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowDispatch.h"
 
@@ -101,7 +102,7 @@ TEST_F(SdlWindowTest, WindowedWindowIsCentredSizedAndHiddenUntilShown) {
   EXPECT_FALSE(window.IsFullscreen());
   ASSERT_NE(window.NativeHandle(), nullptr);
   EXPECT_EQ(window.SurfaceHandle(), window.NativeHandle());
-  auto* sdlWindow = static_cast<SDL_Window*>(window.NativeHandle());
+  auto* sdlWindow = ToSdlWindow(window.NativeHandle());
   EXPECT_STREQ(SDL_GetWindowTitle(sdlWindow), "T\xC3\xADtulo");
   EXPECT_NE(SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_OPENGL, 0u) << "the graphics device makes a GL context on it";
 
@@ -155,7 +156,7 @@ TEST_F(SdlWindowTest, FullscreenCoversTheDisplayAndIgnoresResize) {
   EXPECT_TRUE(window.IsFullscreen());
   EXPECT_EQ(window.ClassName(), u"OtherClass");
   EXPECT_EQ(window.ClientSize(), (WindowSize{display.w, display.h}));
-  auto* sdlWindow = static_cast<SDL_Window*>(window.NativeHandle());
+  auto* sdlWindow = ToSdlWindow(window.NativeHandle());
   EXPECT_NE(SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_BORDERLESS, 0u);
   window.ResizeClient(640, 480);
   EXPECT_EQ(window.ClientSize(), (WindowSize{display.w, display.h}));

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/SdlWindow.h"
+#include "platform/SdlWindowHandle.h"
 #include "tests/support/XDisplayDriver.h"
 
 namespace qx::client::platform {
@@ -38,7 +39,7 @@ TEST(XConnectionWait, EndsOnInputForTheWindowAtOnceForInputXlibHoldsAndAfterItsT
   desc.title = u"input wait";
   ASSERT_TRUE(window.Create(desc));
   window.Show(1);
-  SDL_Window* const sdl = static_cast<SDL_Window*>(window.NativeHandle());
+  SDL_Window* const sdl = ToSdlWindow(window.NativeHandle());
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   ASSERT_EQ(SDL_GetWindowWMInfo(sdl, &info), SDL_TRUE);

@@ -38,6 +38,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/fx/DamagePoints.h"
 
 namespace qx::network {

@@ -23,6 +23,7 @@
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/net/RecordingLoginFlowServices.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tools/writers/GameServerScript.h"
 #include "tools/writers/LoopbackPeer.h"
 #include "tools/demo/DemoServerCharacters.h"
@@ -52,7 +53,7 @@ class CharMakeLoopbackTest : public testing::NetLinkTest {
     saved_ = GetLoginValues();
     GetLoginValues().versionTag = testing::kTestVersionTag;
     g_iWaitingCode = 0;
-    world::CInput::GetInstance().Create(&inputWindow_, 800, 600);
+    world::CInput::GetInstance().Create(qx::test::TagWindowHandle(inputWindow_), 800, 600);
     nameBox_.InitOnMainWindow(200, 20, 50, 0);
     scenes::SetCharMakeNameBox(&nameBox_);
     scenes::SetCharMakePreviewPass(&pass_);

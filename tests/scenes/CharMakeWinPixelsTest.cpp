@@ -20,6 +20,7 @@
 #include "scenes/character/CharMakeWin.h"
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "tests/ui/KitSnapshot.h"
 #include "text/GlobalText.h"
@@ -83,7 +84,7 @@ class CharMakeWinPixelsTest : public text::testing::ClassicTextFixture {
     client::UiScaleX = client::UiScaleY = 1.25f;
     client::WindowPixelWidth = kMakeShotWidth;
     client::WindowPixelHeight = kMakeShotHeight;
-    world::CInput::GetInstance().Create(&inputWindow_, kMakeShotWidth, kMakeShotHeight);
+    world::CInput::GetInstance().Create(qx::test::TagWindowHandle(inputWindow_), kMakeShotWidth, kMakeShotHeight);
     ASSERT_TRUE(winkit_pictures::LoadWinKitPictures(MakePictures()));
     const char* names[] = {"Mago", "Cavaleiro", "Elfa", "Gladiador", "Lorde", "Invocadora", "Lutador"};
     for (int c = 0; c < 7; ++c) text::MainTextTable().Replace(CharMakeClass(c).nameText, names[c]);

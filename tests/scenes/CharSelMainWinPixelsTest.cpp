@@ -23,6 +23,7 @@
 #include "scenes/character/CharSelMainWin.h"
 #include "scenes/character/CharacterRoster.h"
 #include "tests/scenes/CharacterSceneTestSupport.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tools/writers/CharacterScenePictures.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tests/text/ClassicTextFixture.h"
@@ -52,7 +53,7 @@ class CharSelMainWinPixelsTest : public text::testing::ClassicTextFixture {
     ASSERT_TRUE(text::CUIRenderText::GetInstance().Create(0));
     savedFixed_ = client::UiFontFixed;
     client::UiFontFixed = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 13));
-    world::CInput::GetInstance().Create(&inputWindow_, kShotWidth, kShotHeight);
+    world::CInput::GetInstance().Create(qx::test::TagWindowHandle(inputWindow_), kShotWidth, kShotHeight);
     for (const auto& [file, number] : kPictures)
       ASSERT_TRUE(assets::LoadBitmap(file, number, GL_NEAREST, GL_CLAMP_TO_EDGE));
     text::MainTextTable().Replace(488, "Nenhuma");
@@ -209,7 +210,7 @@ TEST_F(CharSelMainWinPixelsTest, CardRosterLogoAndCompactCardLandInTheirComputed
 
   // A compact window (1024 x 768 read from the input state; the GL window stays).
   SelectedCharacterSlot = 1;
-  world::CInput::GetInstance().Create(&inputWindow_, 1024, 768);
+  world::CInput::GetInstance().Create(qx::test::TagWindowHandle(inputWindow_), 1024, 768);
   {
     world::CGMItemMng& items = world::CGMItemMng::GetInstance();
     std::snprintf(items.GetItemAttribute(0 * 512 + 5).Name, 64, "%s", "Espada Rúnica do Norte Gelado");

@@ -42,6 +42,7 @@
 #include "tests/net/NetTestSupport.h"
 #include "tests/scenes/BasicLoginFlowScope.h"
 #include "tests/scenes/SelectionFlowWindows.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tools/writers/CharacterScenePictures.h"
 #include "tools/writers/GameServerScript.h"
 #include "tools/writers/LoopbackPeer.h"
@@ -123,7 +124,7 @@ class CharacterSceneLoopbackTest : public testing::NetLinkTest {
     g_iWaitingCode = 0;
     g_iLoginState = 0;
     ResetLoginRequestState();
-    world::CInput::GetInstance().Create(&inputWindow_, kCharSceneShotWidth, kCharSceneShotHeight);
+    world::CInput::GetInstance().Create(qx::test::TagWindowHandle(inputWindow_), kCharSceneShotWidth, kCharSceneShotHeight);
     world::CInput::GetInstance().doubleClickMs = 1.0;
     savedHero_ = assets::CharacterAttr;
     assets::CharacterAttr = &services_.hero;

@@ -54,6 +54,7 @@
 #include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/maps/CinematicDirection.h"
 #include "world/maps/DirectionServices.h"
 #include "world/maps/MapManager.h"

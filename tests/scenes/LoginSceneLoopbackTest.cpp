@@ -19,6 +19,7 @@
 #include "scenes/UIMng.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/net/RecordingLoginFlowServices.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tools/writers/ConnectServerScript.h"
 #include "tools/writers/LoopbackPeer.h"
 #include "world/Input.h"
@@ -38,7 +39,7 @@ class LoginSceneLoopbackTest : public testing::NetLinkTest {
     saved_ = GetLoginValues();
     g_iWaitingCode = 0;
     ResetServerChoice();
-    world::CInput::GetInstance().Create(&inputWindow_, 800, 600);
+    world::CInput::GetInstance().Create(qx::test::TagWindowHandle(inputWindow_), 800, 600);
     scenes::CUIMng::GetInstance().ReleaseAll();
     scenes::CUIMng::GetInstance().ResetState();
     scenes::CurrentSceneId = scenes::kSceneLogin;

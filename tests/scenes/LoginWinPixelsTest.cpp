@@ -19,6 +19,7 @@
 #include "scenes/login/SavedLoginPanel.h"
 #include "scenes/login/ServerListManager.h"
 #include "scenes/winkit/LoginFlowWindows.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tests/support/TempRegistry.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "tests/ui/KitSnapshot.h"
@@ -67,7 +68,7 @@ class LoginWinPixelsTest : public text::testing::ClassicTextFixture {
     client::UiFontFixed = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 13));
     client::UiFontBold = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 13, 700));
     ui::RegisterClassicKitText();
-    world::CInput::GetInstance().Create(&inputWindow_, kLoginShotWidth, kLoginShotHeight);
+    world::CInput::GetInstance().Create(qx::test::TagWindowHandle(inputWindow_), kLoginShotWidth, kLoginShotHeight);
     ASSERT_TRUE(winkit_pictures::LoadWinKitPictures(LoginPictures()));
     text::MainTextTable().Replace(450, "Conta");
     text::MainTextTable().Replace(451, "Senha");

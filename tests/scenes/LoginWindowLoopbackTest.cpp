@@ -26,6 +26,7 @@
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/scenes/BasicLoginFlowScope.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tools/writers/GameServerScript.h"
 #include "tools/writers/LoopbackPeer.h"
 #include "tests/support/TempRegistry.h"
@@ -49,7 +50,7 @@ class LoginWindowLoopbackTest : public testing::NetLinkTest {
     g_iLoginState = 0;
     ResetServerChoice();
     ResetLoginRequestState();
-    world::CInput::GetInstance().Create(&inputWindow_, 800, 600);
+    world::CInput::GetInstance().Create(qx::test::TagWindowHandle(inputWindow_), 800, 600);
     client::g_Preferences.SaveAccount = 1;
     client::g_Preferences.AccountId = {};
     scenes::SavedLoginSwitch() = true;

@@ -19,6 +19,7 @@
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "tests/scenes/ServerSelTestSupport.h"
 #include "tests/support/FakeClockService.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tools/writers/ServerSelectPictures.h"
 #include "tools/writers/WrappedImageWriter.h"
 #include "tests/text/ClassicTextFixture.h"
@@ -62,7 +63,7 @@ class ServerSelWinPixelsTest : public text::testing::ClassicTextFixture {
     savedFont_ = client::UiFontNormal;
     client::UiFontNormal = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 13));
     ui::RegisterClassicKitText();
-    world::CInput::GetInstance().Create(&inputWindow_, kSelShotWidth, kSelShotHeight);
+    world::CInput::GetInstance().Create(qx::test::TagWindowHandle(inputWindow_), kSelShotWidth, kSelShotHeight);
     for (const test::ServerSelectPicture& p : test::ServerSelectPictures()) {
       const std::vector<uint8_t> png = test::EncodePng(p.width, p.height, 4, p.rgba);
       const int32_t number = SelTextureOf(p.relative);

@@ -31,6 +31,7 @@
 #include "tests/net/NetTestSupport.h"
 #include "tests/scenes/BasicLoginFlowScope.h"
 #include "tests/scenes/ServerSelTestSupport.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tools/writers/ConnectServerScript.h"
 #include "tools/writers/LoopbackPeer.h"
 #include "tests/support/RecordingPanelDocuments.h"
@@ -55,7 +56,7 @@ class ServerSelectPanelTest : public testing::NetLinkTest {
     SetGamePacketHandler(nullptr);
     folder_.WriteText("Data/Custom/config.ini", "[SERVERSEL]\nRemember=0\n");
     clientconfig::ClearConfigIntCache();
-    world::CInput::GetInstance().Create(&inputWindow_, 800, 600);
+    world::CInput::GetInstance().Create(qx::test::TagWindowHandle(inputWindow_), 800, 600);
     world::CInput::GetInstance().textInputFocus = 0;
     scenes::CServerListManager::GetInstance().ResetForTest();
     scenes::ResetServerListTimer();

@@ -17,6 +17,7 @@
 #include "scenes/winkit/OptionWin.h"
 #include "scenes/winkit/SysMenuWin.h"
 #include "scenes/winkit/SystemWindows.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tools/writers/SystemWindowPictureWriter.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "tests/ui/KitSnapshot.h"
@@ -64,7 +65,7 @@ class SystemWindowsPixelsTest : public text::testing::ClassicTextFixture {
     client::UiFontNormal = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 14));
     client::UiFontFixed = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 13));
     ui::RegisterClassicKitText();
-    world::CInput::GetInstance().Create(&inputWindow_, kSysShotWidth, kSysShotHeight);
+    world::CInput::GetInstance().Create(qx::test::TagWindowHandle(inputWindow_), kSysShotWidth, kSysShotHeight);
     for (const SysPictureNumber& n : kSysPictureNumbers) {
       const test::SystemWindowPicture* picture = Find(n.file);
       ASSERT_NE(picture, nullptr) << n.file;

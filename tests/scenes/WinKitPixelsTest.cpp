@@ -17,6 +17,7 @@
 #include "scenes/winkit/Slider.h"
 #include "scenes/winkit/WinEx.h"
 #include "tests/support/RecordingLoginFlowWindows.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "tests/ui/KitSnapshot.h"
 #include "tests/ui/KitTestSupport.h"
@@ -72,7 +73,7 @@ class WinKitPixelsTest : public text::testing::ClassicTextFixture {
     client::UiFontNormal = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 14));
     client::UiFontFixed = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 13));
     ui::RegisterClassicKitText();
-    world::CInput::GetInstance().Create(&dummyWindow_, kWidth, kHeight);
+    world::CInput::GetInstance().Create(qx::test::TagWindowHandle(dummyWindow_), kWidth, kHeight);
     Frame(5, 5);
 
     ASSERT_TRUE(LoadWinKitPicture(kBack, 64, 64, WinKitSolid(64, 64, {60, 60, 60})));

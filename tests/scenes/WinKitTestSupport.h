@@ -12,6 +12,7 @@
 #include "tests/support/NoOpCompatLayer.h"
 #include "scenes/winkit/Button.h"
 #include "tests/scenes/BasicLoginFlowScope.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tests/ui/KitTestSupport.h"
 #include "world/Input.h"
 #include "tests/support/MouseButtonEvents.h"
@@ -91,7 +92,7 @@ class WinKitFixture : public ui::kittest::KitFixture {
  protected:
   WinKitFixture() {
     world::CInput& input = world::CInput::GetInstance();
-    input.Create(&dummyWindow_, 800, 600);
+    input.Create(qx::test::TagWindowHandle(dummyWindow_), 800, 600);
     input.textInputFocus = 0;
     client::graphics::SetGLCompatibility(&compat);
     PressedButton = nullptr;

@@ -21,6 +21,7 @@
 #include "html/SciterLibrary.h"
 #include "platform/ClientLogFile.h"
 #include "platform/GamePathResolver.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/SdlGLContext.h"
 #include "platform/TextConversion.h"
 #include "platform/WindowMessages.h"

@@ -4,6 +4,10 @@
 
 #include "platform/PlatformServices.h"
 
+namespace qx::client::platform {
+struct NativeWindow;
+}
+
 namespace qx::test {
 
 class FakeImeModes final : public client::platform::IImeService {
@@ -15,22 +19,22 @@ class FakeImeModes final : public client::platform::IImeService {
   FakeImeModes(const FakeImeModes&) = delete;
   FakeImeModes& operator=(const FakeImeModes&) = delete;
 
-  void SaveStatusAndClose(client::platform::NativeWindowHandle) override {}
-  void RestoreStatus(client::platform::NativeWindowHandle) override {}
-  void CloseConversion(client::platform::NativeWindowHandle) override {}
-  void SuppressConversion(client::platform::NativeWindowHandle, unsigned) override {}
-  void SetCompositionPosition(client::platform::NativeWindowHandle, int, int) override {}
-  void SetCompositionWindow(client::platform::NativeWindowHandle, int, int, int, int) override {}
-  void SetConversionStatus(client::platform::NativeWindowHandle, unsigned c, unsigned s) override {
+  void SaveStatusAndClose(client::platform::NativeWindow*) override {}
+  void RestoreStatus(client::platform::NativeWindow*) override {}
+  void CloseConversion(client::platform::NativeWindow*) override {}
+  void SuppressConversion(client::platform::NativeWindow*, unsigned) override {}
+  void SetCompositionPosition(client::platform::NativeWindow*, int, int) override {}
+  void SetCompositionWindow(client::platform::NativeWindow*, int, int, int, int) override {}
+  void SetConversionStatus(client::platform::NativeWindow*, unsigned c, unsigned s) override {
     conversion = c;
     sentence = s;
     ++sets;
   }
-  void GetConversionStatus(client::platform::NativeWindowHandle, unsigned& c, unsigned& s) override {
+  void GetConversionStatus(client::platform::NativeWindow*, unsigned& c, unsigned& s) override {
     c = conversion;
     s = sentence;
   }
-  int CompositionState(client::platform::NativeWindowHandle) override { return 1; }
+  int CompositionState(client::platform::NativeWindow*) override { return 1; }
 
   unsigned conversion = 0;
   unsigned sentence = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformServices.h"
 #include "platform/WindowMessages.h"
 
@@ -36,7 +37,9 @@ class FakeWindow final : public qx::client::platform::IWindow {
   // A window behind others has no keyboard focus.
   bool HasFocus() const override { return focused && foreground; }
   bool IsForeground() const override { return foreground; }
-  qx::client::platform::NativeWindowHandle NativeHandle() const override { return const_cast<FakeWindow*>(this); }
+  qx::client::platform::NativeWindowHandle NativeHandle() const override {
+    return reinterpret_cast<qx::client::platform::NativeWindowHandle>(const_cast<FakeWindow*>(this));
+  }
   qx::client::platform::NativeInstanceHandle InstanceHandle() const override { return nullptr; }
   qx::client::platform::NativeWindowHandle SurfaceHandle() const override { return NativeHandle(); }
 

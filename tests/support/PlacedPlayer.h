@@ -7,6 +7,7 @@
 
 #include "assets/ModelIdsBases.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::world {

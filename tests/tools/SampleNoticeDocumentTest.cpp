@@ -23,6 +23,7 @@
 #include "html/rml/RmlElement.h"
 #include "html/rml/RmlOffscreenTarget.h"
 #include "platform/DataFileSystem.h"
+#include "platform/NativeWindowTypes.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/TempGameFolder.h"
@@ -35,7 +36,7 @@ namespace sample_notice_document_test {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
-void* const kWindow = reinterpret_cast<void*>(0x52c1);
+qx::client::platform::NativeWindowHandle const kWindow = reinterpret_cast<qx::client::platform::NativeWindowHandle>(0x52c1);
 // Past the stage age and the fade's 1.5 s, short of the recent window's end.
 constexpr uint32_t kNoticeFadedMs = game::kNoticeStageMs + 1400;
 

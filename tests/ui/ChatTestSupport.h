@@ -39,6 +39,10 @@
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
+namespace qx::client::platform {
+struct NativeWindow;
+}
+
 namespace qx::ui::kittest {
 
 using ChatBytes = std::vector<uint8_t>;
@@ -118,7 +122,7 @@ class ChatFixture : public KitFixture {
   }
 
   // The main window's part: a carriage return marks Enter for the key table.
-  static intptr_t MainWindowGets(client::platform::NativeWindowHandle window, unsigned message, uintptr_t wParam,
+  static intptr_t MainWindowGets(client::platform::NativeWindow* window, unsigned message, uintptr_t wParam,
                                  intptr_t lParam) {
     if (message == client::platform::WM_CHAR && wParam == 13) client::EnterCharArrived = true;
     client::FeedInputMessage(window, message, wParam, lParam);

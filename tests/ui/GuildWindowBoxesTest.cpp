@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/InputState.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/ServiceShortcuts.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "text/GlobalText.h"

@@ -42,6 +42,7 @@
 #include "ui/inventory/InventoryActionHooks.h"
 #include "ui/inventory/NewUIInvenExpansion.h"
 #include "ui/kit/UI3DRenderMng.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/items/CustomOptionConfig.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/itemwindows/GemMixState.h"

@@ -13,6 +13,7 @@
 #include "tests/world/object/PartDrawTestModels.h"
 #include "ui/inventory/ItemModelDrawing.h"
 #include "ui/kit/UI3DRenderMng.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui {

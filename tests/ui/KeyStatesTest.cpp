@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/WindowMessages.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/ui/KitTestSupport.h"
 
@@ -20,9 +21,9 @@ int g_windowTag = 0;
 void SendKey(int key, bool down) {
   using namespace client::platform;
   if (key == kKeyLeftButton) {
-    client::FeedInputMessage(&g_windowTag, down ? WM_LBUTTONDOWN : WM_LBUTTONUP, 0, MakeLParam(10, 10));
+    client::FeedInputMessage(qx::test::TagWindowHandle(g_windowTag), down ? WM_LBUTTONDOWN : WM_LBUTTONUP, 0, MakeLParam(10, 10));
   } else {
-    client::FeedInputMessage(&g_windowTag, down ? WM_KEYDOWN : WM_KEYUP, static_cast<uintptr_t>(key), 0);
+    client::FeedInputMessage(qx::test::TagWindowHandle(g_windowTag), down ? WM_KEYDOWN : WM_KEYUP, static_cast<uintptr_t>(key), 0);
   }
 }
 

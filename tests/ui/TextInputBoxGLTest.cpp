@@ -16,6 +16,7 @@
 #include "graphics/ImageFileWriters.h"
 #include "graphics/OpenGLBackendServices.h"
 #include "tests/graphics/GLTestContext.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/WrappedImageWriter.h"
 #include "tests/text/ClassicTextFixture.h"
@@ -123,7 +124,7 @@ class TextInputBoxGLTest : public qx::text::testing::ClassicTextFixture {
 TEST_F(TextInputBoxGLTest, TextAndCaretAreDrawnInTheBoxColours) {
   CUITextInputBox box;
   box.SetPosition(20, 16);
-  box.Init(&g_parentTag, 240, 24, 50, 0);
+  box.Init(qx::test::TagWindowHandle(g_parentTag), 240, 24, 50, 0);
   box.SetState(0);
   auto* font = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 16));
   ASSERT_NE(font, nullptr);
@@ -165,7 +166,7 @@ TEST_F(TextInputBoxGLTest, AtlasPathScrollsToTheCaretAndBackAndStaysInsideTheBox
   if (IsSkipped()) return;
   CUITextInputBox box;
   box.SetPosition(20, 16);
-  box.Init(&g_parentTag, 120, 24, 80, 0);
+  box.Init(qx::test::TagWindowHandle(g_parentTag), 120, 24, 80, 0);
   box.SetState(0);
   box.SetFont(BoxFont());
   box.SetTextColor(255, 255, 230, 120);
@@ -216,7 +217,7 @@ TEST_F(TextInputBoxGLTest, AtlasPasswordBoxMeasuresAndShowsItsStars) {
   if (IsSkipped()) return;
   CUITextInputBox box;
   box.SetPosition(20, 16);
-  box.Init(&g_parentTag, 200, 24, 80, 1);
+  box.Init(qx::test::TagWindowHandle(g_parentTag), 200, 24, 80, 1);
   box.SetState(0);
   client::UiFont* font = BoxFont();
   box.SetFont(font);
@@ -278,7 +279,7 @@ TEST_F(TextInputBoxGLTest, PlaceholderShowsInGreyUntilTheBoxHasTheFocus) {
   ASSERT_TRUE(text::CUIRenderText::GetInstance().Create(0));
   CUITextInputBox box;
   box.SetPosition(20, 16);
-  box.Init(&g_parentTag, 240, 24, 50, 0);
+  box.Init(qx::test::TagWindowHandle(g_parentTag), 240, 24, 50, 0);
   box.SetState(0);
   box.SetFont(BoxFont());
   box.SetPlaceholderText("Digite o nome");
@@ -321,7 +322,7 @@ TEST_F(TextInputBoxGLTest, SingleLineSitsInTheMiddleOfALowBoxInTheGameScene) {
     CUITextInputBox box;
     box.SetPosition(20, 8);
     // 32 pixels: less than 2.5 lines of the 16-pixel font.
-    box.Init(&g_parentTag, 240, 32, 50, 0);
+    box.Init(qx::test::TagWindowHandle(g_parentTag), 240, 32, 50, 0);
     box.SetState(0);
     box.SetFont(BoxFont());
     box.SetTextW(u"Centro");
@@ -343,7 +344,7 @@ TEST_F(TextInputBoxGLTest, MultiLineBoxWrapsAndDrawsItsScrollBar) {
   CUITextInputBox box;
   box.SetPosition(20, 6);
   box.SetOption(1);
-  box.Init(&g_parentTag, 200, 52, 400, 0);
+  box.Init(qx::test::TagWindowHandle(g_parentTag), 200, 52, 400, 0);
   box.SetState(0);
   box.SetFont(BoxFont());
   box.SetTextW(u"Uma linha longa que se parte na largura da caixa, e mais outra frase depois dela");
@@ -404,7 +405,7 @@ class TextInputBoxDrawCallsTest : public qx::text::testing::ClassicTextFixture {
   void OpenTenLines(CUITextInputBox& box) {
     box.SetPosition(100, 50);
     box.SetOption(1);
-    box.Init(&g_parentTag, 120, 60, 400, 0);
+    box.Init(qx::test::TagWindowHandle(g_parentTag), 120, 60, 400, 0);
     box.SetState(0);
     box.SetFont(const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 16)));
     box.SetTextW(u"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10");

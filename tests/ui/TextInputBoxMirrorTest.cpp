@@ -9,6 +9,7 @@
 
 #include "app/ClientClock.h"
 #include "app/InputState.h"
+#include "tests/support/TagWindowHandle.h"
 #include "ui/TextInputEditControl.h"
 #include "graphics/ImageFileWriters.h"
 #include "platform/TextEditModel.h"
@@ -22,7 +23,7 @@ namespace qx::ui {
 namespace text_input_box_mirror_test {
 
 int g_parentTag = 0;
-qx::client::platform::NativeWindowHandle const kParent = &g_parentTag;
+qx::client::platform::NativeWindowHandle const kParent = qx::test::TagWindowHandle(g_parentTag);
 
 class TextInputBoxMirrorTest : public qx::text::testing::ClassicTextFixture {
  protected:

@@ -8,6 +8,8 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "platform/NativeWindowTypes.h"
+#include "tests/support/TagWindowHandle.h"
 #include "ui/TextInputEditControl.h"
 #include "platform/MessageQueue.h"
 #include "platform/TextEditModel.h"
@@ -18,7 +20,7 @@ namespace qx::ui {
 namespace text_input_box_test {
 
 int g_parentTag = 0;
-qx::client::platform::NativeWindowHandle const kParent = &g_parentTag;
+qx::client::platform::NativeWindowHandle const kParent = qx::test::TagWindowHandle(g_parentTag);
 
 class TextInputBoxTextTest : public ::testing::Test {
  protected:

@@ -11,11 +11,13 @@
 #include "app/InputState.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageQueue.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformServices.h"
 #include "platform/SdlEventTranslator.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowDispatch.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tests/support/TestCaseName.h"
 #include "ui/NewUIManager.h"
 #include "ui/TextInputBox.h"
@@ -29,7 +31,7 @@ using namespace qx::client::platform;
 using qx::ui::CUITextInputBox;
 
 int g_parentTag = 0;
-NativeWindowHandle const kParent = &g_parentTag;
+NativeWindowHandle const kParent = qx::test::TagWindowHandle(g_parentTag);
 
 struct SentMessage {
   unsigned message;

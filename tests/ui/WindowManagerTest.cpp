@@ -12,8 +12,10 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameProfiler.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/ServiceShortcuts.h"
 #include "tests/support/FakeClockSource.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/InstantHuntingLogSeam.h"
 #include "ui/InterfaceNames.h"
@@ -540,10 +542,10 @@ TEST_F(WindowManagerTest, KeysFollowTheOwnerWindowsFocus) {
   static int editHandle = 0;
   editFocused = false;  // a repeat in the same process starts unfocused too
   client::platform::SetKeyboardFocusQuery(
-      [](client::platform::NativeWindowHandle w) { return w == &editHandle && editFocused; });
+      [](client::platform::NativeWindowHandle w) { return w == qx::test::TagWindowHandle(editHandle) && editFocused; });
   manager.AddUIObj(1, &mid);
   manager.AddUIObj(2, &high);
-  high.SetOwnerHandle(&editHandle);
+  high.SetOwnerHandle(qx::test::TagWindowHandle(editHandle));
   manager.UpdateKeyEvent();
   EXPECT_EQ(Take(), (Log{"mid.key"})) << "the edit box has no focus";
   editFocused = true;

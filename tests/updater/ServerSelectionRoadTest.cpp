@@ -48,6 +48,7 @@
 #include "tests/scenes/BasicLoginFlowScope.h"
 #include "tests/scenes/ServerSelTestSupport.h"
 #include "tests/scenes/WinKitTestSupport.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tools/writers/DemoServerIni.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/FakePlatform.h"
@@ -155,7 +156,7 @@ class ServerSelectionRoadTest : public ::testing::Test {
     scenes::SetUpdaterService(&updateCheck_);
     network::SetMessagePopupOpener(&scenes::OpenMessagePopup);
 
-    world::CInput::GetInstance().Create(&inputWindow_, 1024, 768);
+    world::CInput::GetInstance().Create(qx::test::TagWindowHandle(inputWindow_), 1024, 768);
     client::graphics::SetGLCompatibility(&compat_);
     ui::SetKitDrawLayer(&draw_);
     ui::SetKitTextRenderer(&text_);

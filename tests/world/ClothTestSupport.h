@@ -11,6 +11,7 @@
 #include "assets/ModelManager.h"
 #include "tools/writers/ModelFileWriter.h"
 #include "world/PhysicsCloth.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::world::cloth_test {

@@ -17,6 +17,7 @@
 #include "tests/support/FakeClockService.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/maps/MapManager.h"
 #include "world/pets/PetRequestSenders.h"
 #include "world/session/DuelState.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/NativeWindowTypes.h"
+
 namespace qx::world {
 namespace {
 

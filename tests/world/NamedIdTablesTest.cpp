@@ -13,6 +13,7 @@
 #include "world/NpcModelTables.h"
 #include "world/SkillModelLoads.h"
 #include "world/StartupLoadTables.h"
+#include "world/character/CharacterModelIds.h"
 
 namespace qx::world {
 namespace named_id_tables_test {

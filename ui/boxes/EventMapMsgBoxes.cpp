@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kEventBoxClickSound = 25;
 constexpr float kEventBoxDepth = 3.0f;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kEventBoxWhite = 0xFFFFFFFFu;
 constexpr uint8_t kPlainFont = 0, kBoldFont = 1;
 constexpr int kHelperSlot = 8;
 // Items 13/2, 13/3 and 13/37: the helpers a contract cannot be made on.
@@ -135,8 +135,8 @@ bool CViz_Edur_Get_Temple::SetLayout() {
                         ? world::RirUrazState().AltarStates[static_cast<size_t>(number)] & 0x0F
                         : 0;
   GetAltarDialogState().selectedAltarKey = altar->Key;
-  box->AddMsg(text::FormatTextArgs(text::GetGlobalText(2006), {count}), kWhite, kPlainFont);
-  box->AddMsg(text::GetGlobalText(2007), kWhite, kPlainFont);
+  box->AddMsg(text::FormatTextArgs(text::GetGlobalText(2006), {count}), kEventBoxWhite, kPlainFont);
+  box->AddMsg(text::GetGlobalText(2007), kEventBoxWhite, kPlainFont);
   BindOk(box, AltarRequestOnOk);
   box->AddCallback(AltarDeclineOnCancel, kMsgBoxEventCancel);
   return true;
@@ -144,8 +144,8 @@ bool CViz_Edur_Get_Temple::SetLayout() {
 
 bool SetUpAltarNotice(CNewUICommonMessageBox* box, int first, int second) {
   if (SetUpEventBox(box, kCommonBoxOk) == nullptr) return false;
-  box->AddMsg(text::GetGlobalText(first), kWhite, kPlainFont);
-  if (second > 0) box->AddMsg(text::GetGlobalText(second), kWhite, kPlainFont);
+  box->AddMsg(text::GetGlobalText(first), kEventBoxWhite, kPlainFont);
+  if (second > 0) box->AddMsg(text::GetGlobalText(second), kEventBoxWhite, kPlainFont);
   return true;
 }
 
@@ -173,7 +173,7 @@ bool CViz_Edur_Result_Set_Temple::SetLayout() {
                                      {static_cast<int>(i + 1), name,
                                       world::CCharacterManager::GetClassName(event.RankingClasses[i]),
                                       event.RankingScores[i]}),
-                kWhite, kPlainFont);
+                kEventBoxWhite, kPlainFont);
   }
   for (int i = 0; i < 4; ++i) box->AddMsg("    ", kResultMagenta, kPlainFont);
   if (event.ResultSuccess == 1) {
@@ -199,18 +199,18 @@ bool CChaosCastleTimeCheckMsgBoxLayout::SetLayout() {
 bool CMapEnterGateKeeperMsgBoxLayout::SetLayout() {
   const bool open = world::CSQuest::Instance().GetQuestState(kGatekeeperQuest) == 1;
   return MapOfferBox(GetMsgBox(),
-                     {{1662, 0xFF49B0FFu, kBoldFont}, {0, kWhite, kPlainFont}, {1663, 0xFF61F191u, kPlainFont},
-                      {0, kWhite, kPlainFont}, {1664, kWhite, kPlainFont}, {0, kWhite, kPlainFont},
-                      {1677, kWhite, kPlainFont}},
+                     {{1662, 0xFF49B0FFu, kBoldFont}, {0, kEventBoxWhite, kPlainFont}, {1663, 0xFF61F191u, kPlainFont},
+                      {0, kEventBoxWhite, kPlainFont}, {1664, kEventBoxWhite, kPlainFont}, {0, kEventBoxWhite, kPlainFont},
+                      {1677, kEventBoxWhite, kPlainFont}},
                      open, GatekeeperMapOnOk);
 }
 
 bool CMapEnterWerwolfMsgBoxLayout::SetLayout() {
   const int quest = world::CSQuest::Instance().GetQuestState(kWerwolfQuest);
   return MapOfferBox(GetMsgBox(),
-                     {{1658, 0xFF48B0FEu, kBoldFont}, {0, kWhite, kPlainFont}, {1659, 0xFF92DAAAu, kPlainFont},
-                      {0, kWhite, kPlainFont}, {1660, kWhite, kPlainFont}, {0, kWhite, kPlainFont},
-                      {1676, kWhite, kPlainFont}, {0, kWhite, kPlainFont}, {1661, kWhite, kPlainFont}},
+                     {{1658, 0xFF48B0FEu, kBoldFont}, {0, kEventBoxWhite, kPlainFont}, {1659, 0xFF92DAAAu, kPlainFont},
+                      {0, kEventBoxWhite, kPlainFont}, {1660, kEventBoxWhite, kPlainFont}, {0, kEventBoxWhite, kPlainFont},
+                      {1676, kEventBoxWhite, kPlainFont}, {0, kEventBoxWhite, kPlainFont}, {1661, kEventBoxWhite, kPlainFont}},
                      quest == 1 || quest == 2, WerwolfMapOnOk);
 }
 

@@ -39,8 +39,6 @@ void LogPointedLabel(uint16_t key, const std::string& label, const std::string& 
 }
 
 constexpr const char* kSkinFile = "Data\\Engine\\healthbar.json";
-constexpr int kFilterLinear = 9729;
-constexpr int kWrapClampToEdge = 33071;
 
 // "%lld.%lld%s" of the value rounded to tenths, or "%lld%s" without a tenth.
 std::string FormatBarNumberOneDecimal(double value, const char* suffix) {
@@ -139,7 +137,7 @@ int SkinKeyOf(const std::string& name) {
 HealthBarTexture LoadSkinTexture(const std::string& path) {
   assets::CGlobalBitmap& bitmaps = assets::CGlobalBitmap::GetInstance();
   HealthBarTexture out;
-  out.index = assets::LoadBitmapAutoIndex(path, kFilterLinear, kWrapClampToEdge, false);
+  out.index = assets::LoadBitmapAutoIndex(path, kKitFilterLinear, kKitWrapClampToEdge, false);
   if (const assets::BitmapEntry* entry = bitmaps.FindTexture(out.index)) {
     out.width = static_cast<int>(entry->Width);
     out.height = static_cast<int>(entry->Height);

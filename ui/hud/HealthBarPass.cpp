@@ -18,6 +18,7 @@
 #include "ui/WorldOverlayClearance.h"
 #include "ui/WorldOverlayPlaces.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"

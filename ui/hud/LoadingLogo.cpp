@@ -19,8 +19,6 @@ namespace qx::ui::hud {
 namespace {
 
 constexpr const char* kLoadingFile = "Data\\Engine\\loading.json";
-constexpr int kFilterLinear = 9729;
-constexpr int kWrapClampToEdge = 33071;
 
 // ---- Reading the file: a value of the wrong type counts as missing ----
 
@@ -62,7 +60,7 @@ bool PairOf(const Json::Value& v, int& a, int& b) {
 LoadingLogoImage TexturePicture(const std::string& path) {
   assets::CGlobalBitmap& bitmaps = assets::CGlobalBitmap::GetInstance();
   LoadingLogoImage image;
-  image.texture = assets::LoadBitmapAutoIndex(path, kFilterLinear, kWrapClampToEdge, false);
+  image.texture = assets::LoadBitmapAutoIndex(path, kKitFilterLinear, kKitWrapClampToEdge, false);
   if (const assets::BitmapEntry* entry = bitmaps.FindTexture(image.texture)) {
     image.textureW = entry->ImageWidth > 0 ? entry->ImageWidth : static_cast<int>(entry->Width);
     image.textureH = entry->ImageHeight > 0 ? entry->ImageHeight : static_cast<int>(entry->Height);

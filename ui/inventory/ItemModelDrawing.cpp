@@ -26,6 +26,7 @@
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/UI3DRenderMng.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 #include "world/object/PartObject.h"

@@ -2,6 +2,7 @@
 
 #include "assets/ModelIdsAssets.h"
 #include "assets/ModelIdsBases.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui {

@@ -2,7 +2,9 @@
 // window base and the interface of objects with 3D content.
 #pragma once
 
-#include "platform/NativeWindowTypes.h"
+namespace qx::client::platform {
+struct NativeWindow;
+}
 
 namespace qx::ui {
 
@@ -35,11 +37,11 @@ class CNewUIObj : public INewUIBase {
   void Show(bool visible) { visible_ = visible ? 1 : 0; }
   void Enable(bool enabled) { enabled_ = enabled ? 1 : 0; }
   // The native window whose focus gates the keys; null is the main window.
-  client::platform::NativeWindowHandle GetOwnerHandle() const { return owner_; }
-  void SetOwnerHandle(client::platform::NativeWindowHandle owner) { owner_ = owner; }
+  client::platform::NativeWindow* GetOwnerHandle() const { return owner_; }
+  void SetOwnerHandle(client::platform::NativeWindow* owner) { owner_ = owner; }
 
  protected:
-  client::platform::NativeWindowHandle owner_ = nullptr;
+  client::platform::NativeWindow* owner_ = nullptr;
   unsigned char visible_ = 1;
   unsigned char enabled_ = 1;
 };

@@ -39,6 +39,7 @@
 #include "ui/WorldOverlayPlaces.h"
 #include "world/CharacterLookup.h"
 #include "world/TerrainHeight.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/SiegeState.h"
 #include "world/session/GuildMarkTexture.h"

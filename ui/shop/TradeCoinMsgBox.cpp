@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/UiFonts.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/ServiceShortcuts.h"
 #include "text/GlobalText.h"
 #include "ui/CommonMessageBox.h"

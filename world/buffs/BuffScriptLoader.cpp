@@ -13,8 +13,8 @@ namespace qx::world {
 
 namespace {
 
-uint16_t g_key = 0;
-bool g_keyKnown = false;
+uint16_t g_buffKey = 0;
+bool g_buffKeyKnown = false;
 
 // Far above any real table; a larger file is refused before it is read.
 constexpr int kLargestBuffFile = 1 << 20;
@@ -25,8 +25,8 @@ std::string FieldText(const uint8_t* field, size_t size) {
   return std::string(reinterpret_cast<const char*>(field), length);
 }
 
-bool EnsureKey(const std::string& path) {
-  if (g_keyKnown) return true;
+bool EnsureBuffKey(const std::string& path) {
+  if (g_buffKeyKnown) return true;
   std::string error;
   if (LoadBuffTableKey(error)) return true;
   ClientLogWrite("[Buff] %s: no checksum key (%s)\r\n", path.c_str(), error.c_str());
@@ -66,13 +66,13 @@ bool LoadBuffTableKey(std::string& error) {
 }
 
 void SetBuffTableKey(uint16_t key) {
-  g_key = key;
-  g_keyKnown = true;
+  g_buffKey = key;
+  g_buffKeyKnown = true;
 }
 
 void ForgetBuffTableKey() {
-  g_key = 0;
-  g_keyKnown = false;
+  g_buffKey = 0;
+  g_buffKeyKnown = false;
 }
 
 std::string BuffTablePath(const std::string& languageCode) {
@@ -114,7 +114,7 @@ bool BuffScriptLoader::Parse(const uint8_t* data, size_t size, const std::string
   reader.Bytes(block.data(), block.size());
   uint32_t stored = 0;
   reader.U32(stored);
-  if (!EnsureKey(path) || client::ComputeDataChecksum(block.data(), block.size(), g_key) != stored) {
+  if (!EnsureBuffKey(path) || client::ComputeDataChecksum(block.data(), block.size(), g_buffKey) != stored) {
     assets::ReportDataTableCorrupt(path);
     return false;
   }

@@ -14,6 +14,7 @@
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterEffectServices.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/ItemAttributes.h"
 #include "world/character/LinkedItems.h"
 

@@ -17,6 +17,7 @@
 #include "world/RuzoruWorlds.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterGround.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterMotion.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/CharacterRecords.h"

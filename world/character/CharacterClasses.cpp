@@ -4,6 +4,7 @@
 #include "assets/GameDataTables.h"
 #include "assets/ModelIdsBases.h"
 #include "text/GlobalText.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 #include "world/character/MasterSkillValues.h"

@@ -15,6 +15,7 @@
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/CharacterGround.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/effects/EffectPool.h"
 

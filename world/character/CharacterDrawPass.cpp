@@ -28,6 +28,7 @@
 #include "world/character/CharacterDrawing.h"
 #include "world/character/CharacterFrameServices.h"
 #include "world/character/CharacterGround.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/CharacterPoses.h"
 #include "world/character/CharacterRelease.h"

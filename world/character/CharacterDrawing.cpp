@@ -13,6 +13,7 @@
 #include "world/character/CharacterEffectServices.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/CharacterLight.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/CharacterTypeEffects.h"
 #include "world/character/MonsterBodies.h"

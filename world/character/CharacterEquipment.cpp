@@ -5,6 +5,7 @@
 #include "assets/CharacterAttribute.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/CharacterRecords.h"
 

@@ -14,6 +14,7 @@
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/CharacterGround.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/SideMatchStates.h"
 #include "world/EffectSpawner.h"

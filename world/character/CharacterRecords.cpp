@@ -10,6 +10,7 @@
 #include "assets/PartCarrier.h"
 #include "assets/ModelManager.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/PhysicsCloth.h"
 #include "world/character/CharacterClasses.h"
 #include "world/fx/ParticlePool.h"
@@ -191,6 +192,8 @@ void CHARACTER::Initialize() {
 
 int CHARACTER::GetClassStepIndex() const { return CCharacterManager::GetClassStepIndex(Class); }
 int CHARACTER::GetClassTableIndex() const { return CCharacterManager::GetClassTableIndex(Class); }
+
+int CHARACTER::GetBodyArmorModel(int n) const { return MODEL_BODY_ARMOR + 15 * n + GetBaseClass(); }
 int CHARACTER::GetEvolutionStage() const { return CCharacterManager::GetEvolutionStage(Class); }
 
 void CHARACTER::ClearPetInfo(int i) {

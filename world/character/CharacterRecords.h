@@ -10,7 +10,6 @@
 
 #include "app/FrameStepRange.h"
 #include "app/Matrix34.h"
-#include "assets/ModelIdsBases.h"
 #include "world/character/Buff.h"
 
 namespace qx::assets {
@@ -22,35 +21,6 @@ struct StoredPose;
 namespace qx::world {
 
 class CPhysicsCloth;
-
-// ---- Model numbers ---------------------------------------------------------
-
-using assets::MODEL_FACE;
-inline constexpr int MODEL_FACE_LAST = 292;
-using assets::MODEL_PLAYER;
-using assets::MODEL_ITEM;
-using assets::MODEL_SWORD;
-using assets::MODEL_AXE;
-using assets::MODEL_MACE;
-using assets::MODEL_SPEAR;
-using assets::MODEL_BOW;
-using assets::MODEL_STAFF;
-using assets::MODEL_SHIELD;
-using assets::MODEL_HELM;
-using assets::MODEL_ARMOR;
-using assets::MODEL_PANTS;
-using assets::MODEL_GLOVES;
-using assets::MODEL_BOOTS;
-using assets::MODEL_WING;
-using assets::MODEL_HELPER;
-using assets::MODEL_POTION;
-using assets::MODEL_ETC;
-using assets::MODEL_BODY_HELM;
-using assets::MODEL_BODY_ARMOR;
-using assets::MODEL_BODY_PANTS;
-using assets::MODEL_BODY_GLOVES;
-using assets::MODEL_BODY_BOOTS;
-inline constexpr int MODEL_MONSTER = 777;
 
 // The model record of a type when it was loaded (has bones, actions or its
 // loaded flag); null otherwise.
@@ -457,7 +427,7 @@ class CHARACTER : public CharacterState {
   int GetEvolutionStage() const;
   bool IsHighEvolution() const { return (Class & 0x60) != 0; }
   bool IsFirstEvolved() const { return (Class & 0x10) != 0; }
-  int GetBodyArmorModel(int n) const { return MODEL_BODY_ARMOR + 15 * n + GetBaseClass(); }
+  int GetBodyArmorModel(int n) const;
   int GetKind() const { return Object.Kind; }
   bool IsLive() const { return Object.Live != 0; }
   int GetCurrentAction() const { return Object.CurrentAction; }

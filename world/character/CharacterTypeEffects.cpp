@@ -9,6 +9,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterEquipment.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/CharacterTypeEffectServices.h"
 #include "world/character/MonsterBoneGlows.h"

@@ -27,6 +27,7 @@
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterFrameServices.h"
 #include "world/character/CharacterGround.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterMotion.h"
 #include "world/character/CharacterNeighbours.h"
 

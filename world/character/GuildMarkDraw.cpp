@@ -7,6 +7,7 @@
 #include "graphics/MatrixQuad.h"
 #include "world/character/AttachmentServices.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::world {

@@ -12,6 +12,7 @@
 #include "world/character/AttachmentServices.h"
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterEffectServices.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRelease.h"
 #include "world/character/ItemAttributes.h"
 #include "world/character/LinkedItems.h"

@@ -15,6 +15,7 @@
 #include "world/character/AttachmentServices.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterEffectPoints.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/ItemAttributes.h"
 #include "world/character/LinkedItemEffects.h"
 #include "world/object/ObjectDefaults.h"

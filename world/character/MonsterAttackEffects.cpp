@@ -12,6 +12,7 @@
 #include "world/RuzoruWorlds.h"
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterEffectServices.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/MonsterHookChains.h"
 #include "world/maps/WorldModuleChains.h"
 

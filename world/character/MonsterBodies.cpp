@@ -21,6 +21,7 @@
 #include "world/character/CharacterDrawServices.h"
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterLight.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/MonsterAttackEffects.h"
 #include "world/object/ObjectPasses.h"
 #include "world/object/PartObject.h"

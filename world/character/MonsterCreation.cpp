@@ -22,6 +22,7 @@
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/CharacterGround.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/MonsterTypeTable.h"
 #include "world/maps/WorldModuleChains.h"
 

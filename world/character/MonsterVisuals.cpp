@@ -16,6 +16,7 @@
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterEffectServices.h"
 #include "world/character/CharacterGround.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterMotion.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/MonsterHookChains.h"

@@ -19,6 +19,7 @@
 #include "world/character/CharacterEquipment.h"
 #include "world/character/CharacterGround.h"
 #include "world/EffectSpawner.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/object/ObjectPasses.h"
 #include "world/object/PartObject.h"
 

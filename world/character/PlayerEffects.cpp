@@ -14,6 +14,7 @@
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterEquipment.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/CharacterTypeEffectServices.h"
 #include "world/object/PartTintRules.h"

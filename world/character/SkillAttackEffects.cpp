@@ -17,6 +17,7 @@
 #include "world/character/CharacterEffectServices.h"
 #include "world/character/CharacterFrameServices.h"
 #include "world/character/CharacterGround.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/CharacterUpdate.h"
 

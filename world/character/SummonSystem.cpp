@@ -14,6 +14,7 @@
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterEffectPoints.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/character/ItemAttributes.h"
 

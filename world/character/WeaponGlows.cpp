@@ -11,6 +11,7 @@
 #include "assets/GlobalBitmap.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterEffectPoints.h"
+#include "world/character/CharacterModelIds.h"
 
 namespace qx::world {
 

@@ -7,6 +7,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterEffectServices.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/MonsterHookChains.h"
 #include "world/items/MonkSystem.h"
 #include "world/maps/WorldModuleChains.h"

@@ -14,6 +14,7 @@
 #include "world/TerrainHeight.h"
 #include "world/character/AttachmentServices.h"
 #include "world/character/CharacterEquipment.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/creatures/FollowerOwners.h"
 #include "world/maps/MapManager.h"
 #include "world/pets/CompanionRouting.h"

@@ -5,6 +5,7 @@
 
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterEquipment.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::world {

@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 #include "world/effects/EffectPool.h"

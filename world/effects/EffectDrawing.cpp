@@ -16,6 +16,7 @@
 #include "world/TerrainGrid.h"
 #include "world/TerrainLight.h"
 #include "world/ObjectAnimation.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/object/ObjectDefaults.h"
 #include "world/object/PartObject.h"
 #include "world/character/CharacterActions.h"

@@ -14,6 +14,7 @@
 #include "world/EffectSpawner.h"
 #include "world/RuzoruWorlds.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/StanceActions.h"
 #include "world/CameraShake.h"

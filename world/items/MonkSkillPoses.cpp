@@ -5,6 +5,7 @@
 
 #include "assets/MeshDrawTarget.h"
 #include "assets/ModelManager.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/items/MonkSystem.h"
 #include "world/mesh/RenderGroupMesh.h"

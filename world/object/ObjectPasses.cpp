@@ -21,6 +21,7 @@
 #include "world/TerrainFrustum.h"
 #include "world/TerrainLight.h"
 #include "world/character/CharacterClasses.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/ItemAttributes.h"
 #include "world/mesh/PhysicsManager.h"

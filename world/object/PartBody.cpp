@@ -14,6 +14,7 @@
 #include "world/ObjectRenderer.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/CharacterRecords.h"
 #include "world/mesh/PhysicsManager.h"

@@ -21,6 +21,7 @@
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/CharacterFrameServices.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/maps/MapManager.h"
 #include "world/mesh/MeshEffects.h"

@@ -34,6 +34,7 @@
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "ui/overhead/PlayerCommands.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/SideMatchStates.h"
 #include "world/maps/MapManager.h"

@@ -14,6 +14,7 @@
 #include "ui/overhead/CommandWindow.h"
 #include "ui/overhead/PlayerCommands.h"
 #include "world/RuntimeSystems.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/SideMatchStates.h"
 #include "tests/support/RecordingPlayerCommandRequests.h"
 #include "tests/support/MouseButtonEvents.h"

@@ -21,6 +21,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/overhead/HeadChat.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui::overhead {

@@ -16,6 +16,7 @@
 #include "ui/overhead/OverheadText.h"
 #include "ui/WorldOverlayPlaces.h"
 #include "ui/social/GensRankingWindow.h"
+#include "world/character/CharacterModelIds.h"
 
 namespace qx::ui::overhead::overheadtest {
 namespace {

@@ -12,6 +12,7 @@
 #include "tests/world/character/RecordingSpawner.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::world {

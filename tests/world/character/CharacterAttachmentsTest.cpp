@@ -25,6 +25,7 @@
 #include "world/character/AttachmentServices.h"
 #include "world/character/BackItems.h"
 #include "world/character/CharacterAttachments.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/GuildMarkDraw.h"
 #include "world/character/HandWeapons.h"
 #include "world/character/ItemAttributes.h"

@@ -15,6 +15,7 @@
 #include "world/PhysicsCloth.h"
 #include "world/TerrainFiles.h"
 #include "world/character/BoneLinks.h"
+#include "world/character/CharacterModelIds.h"
 
 namespace qx::world {
 namespace character_creation_test {

@@ -26,6 +26,7 @@
 #include "tests/world/character/CharacterDrawTestSupport.h"
 #include "world/character/CharacterDrawPass.h"
 #include "world/character/CharacterEffectPoints.h"
+#include "world/character/CharacterModelIds.h"
 
 namespace qx::world {
 namespace character_draw_gl_test {

@@ -15,6 +15,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/character/CharacterDrawTestSupport.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/PlayerBodies.h"
 #include "world/object/PartDrawState.h"
 

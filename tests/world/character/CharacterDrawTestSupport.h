@@ -21,6 +21,7 @@
 #include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterDrawServices.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/SideMatchStates.h"
 
 namespace qx::test {

@@ -13,6 +13,7 @@
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterEffectServices.h"
 #include "world/character/CharacterLight.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/PlayerBodies.h"
 
 namespace qx::world {

@@ -8,6 +8,7 @@
 
 #include "tests/world/character/CharacterEffectTestSupport.h"
 #include "world/character/CharacterEffectHooks.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterPass.h"
 #include "world/character/CharacterUpdate.h"
 

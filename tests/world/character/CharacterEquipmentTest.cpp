@@ -5,6 +5,7 @@
 #include "assets/CharacterAttribute.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterModelIds.h"
 
 namespace qx::world {
 namespace character_equipment_test {

@@ -5,6 +5,7 @@
 #include "assets/PartCarrier.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterModelIds.h"
 
 namespace qx::world {
 namespace character_pool_test {

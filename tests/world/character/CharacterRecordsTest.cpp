@@ -5,6 +5,7 @@
 #include "tests/support/FakeClockSource.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterModelIds.h"
 
 namespace qx::world {
 namespace character_records_test {

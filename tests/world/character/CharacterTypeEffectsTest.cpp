@@ -11,6 +11,7 @@
 
 #include "tests/world/SingleMapProcess.h"
 #include "tests/world/character/TypeEffectTestSupport.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterTypeEffects.h"
 #include "world/character/ItemAttributes.h"
 #include "world/character/MonsterBoneGlows.h"

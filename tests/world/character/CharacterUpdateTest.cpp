@@ -10,6 +10,7 @@
 #include "tests/world/character/CharacterFrameFixture.h"
 #include "text/GlobalText.h"
 #include "world/character/BoneLinks.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterPass.h"
 
 namespace qx::world {

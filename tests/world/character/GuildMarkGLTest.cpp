@@ -22,6 +22,7 @@
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/character/AttachmentServices.h"
 #include "world/character/CharacterAttachments.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/GuildMarkDraw.h"
 #include "world/character/WorldCharacterServices.h"

@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "tests/world/character/CharacterFrameFixture.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/StanceActions.h"
 
 namespace qx::world {

@@ -22,6 +22,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/MonsterTypeTable.h"
 
 namespace qx::world {

@@ -8,6 +8,7 @@
 
 #include "tests/world/character/CharacterEffectTestSupport.h"
 #include "world/character/CharacterEffectPoints.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/MonsterVisuals.h"
 
 namespace qx::test {

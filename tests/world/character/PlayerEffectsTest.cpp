@@ -10,6 +10,7 @@
 #include "tests/world/character/TypeEffectTestSupport.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterEquipment.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterTypeEffects.h"
 #include "world/character/PlayerEffects.h"
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/world/character/CharacterEffectTestSupport.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterUpdate.h"
 #include "world/character/MonsterAttackEffects.h"
 #include "world/character/SkillAttackEffects.h"

@@ -9,6 +9,7 @@
 #include "app/FrameClock.h"
 #include "tests/world/character/CharacterFrameFixture.h"
 #include "world/RuntimeSystems.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::world {

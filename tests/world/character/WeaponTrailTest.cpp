@@ -7,6 +7,7 @@
 
 #include "tests/world/character/CharacterEffectTestSupport.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/MonsterSounds.h"
 #include "world/character/WeaponTrail.h"
 

@@ -23,6 +23,7 @@
 #include "world/BlurPool.h"
 #include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/creatures/BoidPool.h"
 #include "world/creatures/FollowerManager.h"
 #include "world/maps/MapManager.h"

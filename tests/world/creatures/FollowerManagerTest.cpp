@@ -4,6 +4,7 @@
 
 #include "tests/world/creatures/CreatureScene.h"
 #include "world/CustomFollowers.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/pets/CompanionRouting.h"
 
 namespace qx::world {

@@ -4,6 +4,7 @@
 
 #include "tests/world/creatures/CreatureScene.h"
 #include "world/CustomFollowers.h"
+#include "world/character/CharacterModelIds.h"
 
 namespace qx::world {
 namespace follower_movement_test {

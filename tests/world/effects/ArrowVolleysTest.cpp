@@ -17,6 +17,7 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "tests/world/effects/EffectTestSupport.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::world::effects {

@@ -15,6 +15,7 @@
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/effects/EffectTestSupport.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/effects/EffectDrawing.h"
 #include "world/effects/EffectGroundGlows.h"
 #include "world/effects/EffectHelpers.h"

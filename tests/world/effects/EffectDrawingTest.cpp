@@ -1,5 +1,6 @@
 // The draw pass's rows that place sprites on their owner's bones, counted
 // by the recording spawner.
+#include "world/character/CharacterModelIds.h"
 #include "world/effects/EffectDrawing.h"
 
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/effects/ClassicEffectTestSupport.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/effects/DebrisFragments.h"
 
 namespace qx::world::effects {

@@ -4,6 +4,7 @@
 
 #include "assets/ModelManager.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/items/MonkSystem.h"
 

@@ -25,6 +25,7 @@
 #include "tests/world/TerrainTestScene.h"
 #include "tests/world/object/PartDrawTestModels.h"
 #include "tests/world/object/RecordingPartDrawServices.h"
+#include "world/character/CharacterModelIds.h"
 
 namespace qx::world {
 namespace object_passes_test {

@@ -10,6 +10,7 @@
 #include "assets/MeshDrawTarget.h"
 #include "world/CharacterLookup.h"
 #include "world/PhysicsCloth.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/CharacterRecords.h"
 #include "world/object/PartBody.h"

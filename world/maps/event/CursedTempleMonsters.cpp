@@ -17,6 +17,7 @@
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEffectPoints.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/MonsterCreation.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/event/CursedTemple.h"

@@ -11,6 +11,7 @@
 #include "assets/ModelIdsBases.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/maps/event/EmpireGuardianKit.h"
 #include "world/maps/event/RegionMapKit.h"
 #include "world/maps/event/ReravorModuleKit.h"

@@ -12,6 +12,7 @@
 #include "world/CameraShake.h"
 #include "world/EffectSpawner.h"
 #include "world/RuzoruWorlds.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/maps/event/ReravorModuleKit.h"
 #include "world/maps/event/RuzoruMap.h"
 #include "world/mesh/MeshEffects.h"

@@ -7,6 +7,7 @@
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/MonsterCreation.h"
 #include "world/maps/event/ReravorModuleKit.h"
 #include "world/maps/event/RuzoruMap.h"

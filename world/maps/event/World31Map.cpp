@@ -18,6 +18,7 @@
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/CharacterFrameServices.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/fx/WeatherParticle.h"
 #include "world/maps/event/ReravorModuleKit.h"
 #include "world/mesh/MeshEffects.h"

@@ -7,6 +7,7 @@
 #include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/maps/event/ReravorModuleKit.h"
 #include "world/maps/special/SeasonalEventModules.h"
 

@@ -10,6 +10,7 @@
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/MonsterCreation.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"

@@ -14,6 +14,7 @@
 #include "world/ObjectBlocks.h"
 #include "world/TerrainCamera.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/StanceActions.h"
 #include "world/fx/WeatherParticle.h"

@@ -23,6 +23,7 @@
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/CameraShake.h"
 #include "world/CharacterLookup.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/MonsterCreation.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/WorldModuleChains.h"

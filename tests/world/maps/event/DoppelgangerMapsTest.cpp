@@ -26,6 +26,7 @@
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/character/CharacterTestSupport.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/MonsterCreation.h"
 #include "world/effects/EffectPool.h"
 #include "world/maps/MapManager.h"

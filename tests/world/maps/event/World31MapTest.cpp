@@ -22,6 +22,7 @@
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/character/BoneLinks.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/fx/WeatherParticle.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/WorldModuleChains.h"

@@ -14,6 +14,7 @@
 #include "world/ObjectFallSequence.h"
 #include "world/TerrainClassicRender.h"
 #include "world/character/CharacterEquipment.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/fx/ParticlePool.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/WorldModuleChains.h"

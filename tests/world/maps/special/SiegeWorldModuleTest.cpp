@@ -10,6 +10,7 @@
 #include "tests/world/maps/special/SiegeTestWorld.h"
 #include "world/CharacterLookup.h"
 #include "world/ObjectBlocks.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/MonsterCreation.h"
 #include "world/maps/MapManager.h"

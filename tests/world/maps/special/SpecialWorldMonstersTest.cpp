@@ -22,6 +22,7 @@
 #include "world/CharacterLookup.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterModelIds.h"
 #include "world/character/MonsterCreation.h"
 #include "world/fx/ParticlePool.h"
 #include "world/maps/MapManager.h"
