@@ -27,6 +27,7 @@
 #include "scenes/winkit/MsgWin.h"
 #include "tests/graphics/UiFrameCapture.h"
 #include "tests/scenes/WinKitPictures.h"
+#include "tests/support/TagWindowHandle.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "text/GlobalText.h"
 #include "text/UIRenderText.h"
@@ -138,7 +139,7 @@ class MsgWinTextSizePixelsTest : public text::testing::ClassicTextFixture, publi
     ui::SetKitDrawLayer(nullptr);
     ASSERT_TRUE(text::CUIRenderText::GetInstance().Create(0));
     ui::RegisterClassicKitText();
-    world::CInput::GetInstance().Create(&dummyWindow_, c.width, c.height);
+    world::CInput::GetInstance().Create(test::TagWindowHandle(dummyWindow_), c.width, c.height);
     ASSERT_TRUE(LoadWinKitPicture(kDialog, 352, 113, WinKitSolid(352, 113, {30, 60, 120})));
     ASSERT_TRUE(LoadWinKitPicture(kField, 171, 23, WinKitSolid(171, 23, {0, 0, 0})));
     ASSERT_TRUE(LoadWinKitPicture(kOk, 54, 90, WinKitStrip(54, 30, {{40, 170, 40}, {90, 220, 90}, {20, 90, 20}})));
