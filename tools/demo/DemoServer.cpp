@@ -617,6 +617,9 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   heroLevel_ = kept != nullptr ? kept->level : listedHero != roster_.end() ? listedHero->level : 12;
   // His statistics and vitals follow from his class and level.
   const uint8_t heroClass = listedHero != roster_.end() ? listedHero->packedClass : 0x10;
+  if (!test::DemoKnowsClass(heroClass))
+    log_("class " + std::to_string(heroClass >> 4 & 0x0F) + " of " + heroName_ +
+         " has no build in the demo: his statistics and vitals are a knight's");
   heroBuild_ = test::DemoHeroBuildOf(heroLevel_, heroClass);
   // The points he spent before stay spent: his statistics, free points and the maxima they give.
   if (kept != nullptr) {
