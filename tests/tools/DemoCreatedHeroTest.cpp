@@ -3,16 +3,21 @@
 // ones the join map and the statistics frame carry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scenes/character/CharCreationViewData.h"
 #include "scenes/character/CharMakeClasses.h"
+#include "tools/demo/DemoQuests.h"
 #include "tools/demo/DemoServer.h"
 #include "tools/demo/DemoServerCharacters.h"
 #include "tools/writers/CustomDataPackWriter.h"
 #include "tools/writers/DemoServerIni.h"
 #include "tools/writers/GameServerScript.h"
+#include "tools/writers/QuestAnswerWriter.h"
 
 namespace qx::demo {
 namespace {
@@ -115,6 +120,33 @@ TEST_F(DemoCreatedHeroTest, AClassWithoutABuildEntersAsAKnightAndIsLogged) {
   ASSERT_FALSE(answers.empty());
   EXPECT_EQ(Le32(answers.front(), 36), 28u) << "the knight's strength";
   EXPECT_NE(log_.find("class 15 of Estranho has no build in the demo"), std::string::npos) << log_;
+}
+
+// What a created hero's quest tracker is told at the entry: the elder's
+// wolves running with none killed yet (the tracker's "Lobo 0/5"), where the
+// sample's heroes have two; a hero of a class the quest table's eight class
+// flags leave out gets no running quest, so no title stands without a count.
+TEST_F(DemoCreatedHeroTest, ACreatedHerosClassicQuestIsCompleteAndConsistent) {
+  const struct {
+    const char* name;
+    int classIndex;
+    std::map<int, uint8_t> states;
+    std::vector<std::pair<int32_t, int32_t>> kills;
+  } cases[] = {
+      {"a created knight has hunted no wolf yet", 1, {{kDemoTrackedQuest, 1}}, {{kDemoQuestWolf, 0}}},
+      {"a created lancer, the last class the flags cover", 7, {{kDemoTrackedQuest, 1}}, {{kDemoQuestWolf, 0}}},
+      {"a created rune wizard runs no classic quest", 8, {}, {}},
+      {"a created class 13 runs no classic quest", 13, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Bytes> answers = CreateAndEnter("Novato", c.classIndex);
+    const auto has = [&](const Bytes& frame) { return std::find(answers.begin(), answers.end(), frame) != answers.end(); };
+    EXPECT_TRUE(has(MakeQuestStatesFrame(4, c.states)));
+    EXPECT_TRUE(has(MakeQuestKillCountsFrame(c.kills)));
+    EXPECT_FALSE(has(MakeQuestKillCountsFrame({{kDemoQuestWolf, kDemoQuestWolvesKilled}}))) << "the sample heroes' count";
+    EXPECT_EQ(log_.find("no classic quest runs for Novato") != std::string::npos, c.states.empty()) << log_;
+  }
 }
 
 }  // namespace

@@ -664,7 +664,14 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   // The helper's stored settings (a first entry gets the demo's: an attack skill of the hero's class).
   answers.push_back(helper_.EntryFrame(account_->name + "/" + heroName_, DemoSkillsOfClass(HeroBaseClass()).helperSkill));
   // The running quest the HUD's tracker shows.
-  for (Bytes& frame : DemoQuestEntryFrames()) answers.push_back(std::move(frame));
+  DemoQuestHero questHero;
+  questHero.baseClass = HeroBaseClass();
+  questHero.created = std::none_of(account_->characters.begin(), account_->characters.end(),
+                                   [this](const ListedCharacter& c) { return c.name == heroName_; });
+  if (questHero.baseClass >= kDemoQuestClasses)
+    log_("the elder's wolves are no quest of class " + std::to_string(questHero.baseClass) + ": no classic quest runs for " +
+         heroName_);
+  for (Bytes& frame : DemoQuestEntryFrames(questHero)) answers.push_back(std::move(frame));
   // The quest book: the pinned quest fills the tracker, the valley's monsters carry the quest marker.
   for (Bytes& frame : QuestBook().EntryFrames()) answers.push_back(std::move(frame));
   // The jewel bank's contents, for the script windows that show it.
