@@ -961,7 +961,13 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
     return {};
   }
   if (NpcShopCounter::IsShopRequest(head)) {
-    if (world_.Entered()) return npcShop_.Answer(body);
+    if (world_.Entered()) {
+      std::vector<Bytes> answers = npcShop_.Answer(body);
+      // Talking to the smith is the pinned quest's second objective.
+      if (head == kTalkHead && TalkKey(body) == kSmith.key && !answers.empty())
+        for (Bytes& frame : QuestBook().CountSmithTalk()) answers.push_back(std::move(frame));
+      return answers;
+    }
     log_("a shop request before the world entry: ignored");
     return {};
   }
