@@ -1,6 +1,7 @@
 #include "scenes/character/CharCreationViewData.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "html/RmlUtf8.h"
 #include "scenes/character/CharMakeClasses.h"
@@ -18,10 +19,6 @@ constexpr const char* kCreationStatNames[5][3] = {
     {"For\xC3\xA7" "a", "Strength", "Fuerza"},       {"Agilidade", "Agility", "Agilidad"},
     {"Vitalidade", "Vitality", "Vitalidad"}, {"Energia", "Energy", "Energ\xC3\xAD" "a"},
     {"Comando", "Command", "Mando"},
-};
-constexpr int kCreationClassStats[7][5] = {
-    {18, 18, 15, 30, 0}, {28, 20, 25, 10, 0}, {22, 25, 20, 15, 0}, {26, 26, 26, 26, 0},
-    {26, 20, 20, 15, 25}, {21, 21, 18, 23, 0}, {32, 27, 25, 20, 0},
 };
 
 // Portuguese, English, Spanish.
@@ -94,8 +91,11 @@ void BuildCreationViewData(const CreationViewInputs& in, qxrml::Data& model, std
   qxrml::Data& stats = model["CcStats"];
   stats.Clear();
   stats.MakeArray();
+  // The figures are the creation window's own for the chosen class, a later
+  // class's too (its card borrows only the first row's looks).
+  const CharMakeClassRow& figures = CharMakeClass(c);
   for (int s = 0; s < 5; ++s) {
-    const int v = kCreationClassStats[u][s];
+    const int v = s < 4 ? std::atoi(figures.stats[static_cast<size_t>(s)]) : c == kCommandClass ? std::atoi(kCommandValue) : 0;
     if (v <= 0) continue;
     qxrml::Data& stat = stats.Append();
     stat["Label"] = kCreationStatNames[s][l];

@@ -97,6 +97,17 @@ TEST(DemoQuestBookTest, TheValleysMonstersCountForThePinnedQuestsFirstObjective)
   }
 }
 
+// "Falar com o ferreiro", the pinned quest's second objective, counts the
+// first talk to the smith and no other.
+TEST(DemoQuestBookTest, ATalkToTheSmithCountsForThePinnedQuestsSecondObjectiveOnce) {
+  std::string log;
+  DemoQuestBook book([&log](const std::string& line) { log += line + "\n"; });
+  EXPECT_EQ(book.CountSmithTalk(),
+            (std::vector<std::vector<uint8_t>>{test::MakeQuestProgressFrame(kDemoPinnedQuest, 1, 1, 1, 1)}));
+  EXPECT_NE(log.find("quest 301: Falar com o ferreiro 1/1"), std::string::npos) << log;
+  EXPECT_TRUE(book.CountSmithTalk().empty()) << "a second talk";
+}
+
 TEST(DemoQuestBookTest, TheQuestMastersTalkListsHisOpenQuestsAsAnNpcsList) {
   DemoQuestBook book([](const std::string&) {});
   EXPECT_TRUE(DemoQuestBook::TakesTalk({0x30, static_cast<uint8_t>(kQuestMaster.key >> 8),

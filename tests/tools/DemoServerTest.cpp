@@ -2496,9 +2496,15 @@ TEST_F(DemoWorldTest, TheSmithsShopAsksAndPaysTheItemPricesOfTheSampleTable) {
   // B 8: 387; the boots, B 7, group 11 (no one-hand cut): 387; each rounded to tens.
   const uint32_t asked[] = {240, 810000, 470, 380, 380};
   for (size_t i = 0; i < wares.size(); ++i) wares[i].price = asked[i];
+  // The first talk is also the pinned quest's "Falar com o ferreiro": its
+  // count goes 1/1 as a kill's does; a second talk only opens the shop.
+  EXPECT_EQ(Ask({0x30, kSmith.key >> 8, kSmith.key & 0xFF}),
+            (std::vector<Bytes>{MakeTalkNpcAnswer(0), MakeNpcShopList(0, 0, wares),
+                                MakeQuestProgressFrame(kDemoPinnedQuest, 1, 1, 1, 1)}));
+  EXPECT_TRUE(Logged("talk to the smith: the shop opens with 5 wares")) << log_;
+  EXPECT_TRUE(Logged("quest 301: Falar com o ferreiro 1/1")) << log_;
   EXPECT_EQ(Ask({0x30, kSmith.key >> 8, kSmith.key & 0xFF}),
             (std::vector<Bytes>{MakeTalkNpcAnswer(0), MakeNpcShopList(0, 0, wares)}));
-  EXPECT_TRUE(Logged("talk to the smith: the shop opens with 5 wares")) << log_;
   EXPECT_TRUE(Ask({0x30, 0x00, 0x01}).empty()) << "nobody else keeps a shop";
 
   struct Deal {

@@ -69,6 +69,18 @@ std::vector<test::Bytes> DemoQuestBook::CountKill(uint16_t type, int world) {
   return progress;
 }
 
+std::vector<test::Bytes> DemoQuestBook::CountSmithTalk() {
+  constexpr uint8_t kTalkGoal = 1;
+  test::QuestEntryFields* quest = Find(kDemoPinnedQuest);
+  if (quest == nullptr || quest->state != 1 || quest->objectives.size() <= kTalkGoal) return {};
+  test::QuestObjectiveFields& goal = quest->objectives[kTalkGoal];
+  if (goal.current >= goal.required) return {};
+  ++goal.current;
+  log_("quest " + std::to_string(quest->questId) + ": " + goal.text + " " + std::to_string(goal.current) + "/" +
+       std::to_string(goal.required));
+  return {test::MakeQuestProgressFrame(quest->questId, quest->state, kTalkGoal, goal.current, goal.required)};
+}
+
 test::QuestEntryFields* DemoQuestBook::Find(int32_t questId) {
   for (test::QuestEntryFields& quest : quests_)
     if (quest.questId == questId) return &quest;

@@ -5,7 +5,9 @@
 // answered: the book opens the quest window, a selection sends the
 // quest's detail and rewards, accept, abandon and complete change the
 // quest's state, and a pin toggles it. A kill of the valley's monster
-// counts for the pinned quest's first objective and sends its progress. A talk to the quest master answers
+// counts for the pinned quest's first objective and sends its progress; a
+// talk to the smith counts for its second ("Falar com o ferreiro") the same
+// way. A talk to the quest master answers
 // with his list of the book's quests not yet completed, as an NPC's list.
 // One state per connection.
 #pragma once
@@ -39,6 +41,9 @@ class DemoQuestBook {
   // runs there and the monster is its target rule's (kMonsterType), its
   // first objective's progress, up to its count.
   std::vector<test::Bytes> CountKill(uint16_t type, int world);
+  // A talk to the smith: while the pinned quest runs, its second
+  // objective's progress, once (a talk after it is done sends nothing).
+  std::vector<test::Bytes> CountSmithTalk();
 
  private:
   test::QuestEntryFields* Find(int32_t questId);

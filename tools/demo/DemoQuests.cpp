@@ -14,9 +14,12 @@ constexpr int kReportedQuests = 4;
 
 }  // namespace
 
-std::vector<test::Bytes> DemoQuestEntryFrames() {
+std::vector<test::Bytes> DemoQuestEntryFrames(const DemoQuestHero& hero) {
+  if (hero.baseClass < 0 || hero.baseClass >= kDemoQuestClasses)
+    return {test::MakeQuestStatesFrame(kReportedQuests, {}), test::MakeQuestKillCountsFrame({}),
+            test::MakeCurrentQuestListFrame({})};
   return {test::MakeQuestStatesFrame(kReportedQuests, {{kDemoTrackedQuest, kQuestRunning}}),
-          test::MakeQuestKillCountsFrame({{kDemoQuestWolf, kDemoQuestWolvesKilled}}),
+          test::MakeQuestKillCountsFrame({{kDemoQuestWolf, hero.created ? 0 : kDemoQuestWolvesKilled}}),
           test::MakeCurrentQuestListFrame({})};
 }
 

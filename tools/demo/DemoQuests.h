@@ -2,7 +2,10 @@
 // quest 0 of the sample quest table ("Os lobos do vale", five wolves) as
 // running, with two wolves already killed, so the HUD's quest tracker shows it;
 // and the hero's current quests of the sample's quest data files: none,
-// until the quest giver's "A carta perdida" is accepted.
+// until the quest giver's "A carta perdida" is accepted. A hero the account
+// created has killed no wolf yet (0 of 5). The table's requirements carry a
+// flag for each of the first eight classes only, so a hero of a later class
+// could never see a count: the quest is not reported running for him.
 #pragma once
 
 #include <vector>
@@ -15,7 +18,16 @@ inline constexpr int kDemoTrackedQuest = 0;
 inline constexpr int kDemoQuestWolf = 2;
 inline constexpr int kDemoQuestWolvesKilled = 2;
 
+inline constexpr int kDemoQuestClasses = 8;
+
+// Who enters: his base class and whether the account created him (he is
+// none of the sample's characters). The default is the sample's knight.
+struct DemoQuestHero {
+  int baseClass = 1;
+  bool created = false;
+};
+
 // The quest states, the kill counters and the current-quest list, in that order.
-std::vector<test::Bytes> DemoQuestEntryFrames();
+std::vector<test::Bytes> DemoQuestEntryFrames(const DemoQuestHero& hero = {});
 
 }  // namespace qx::demo

@@ -617,6 +617,9 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   heroLevel_ = kept != nullptr ? kept->level : listedHero != roster_.end() ? listedHero->level : 12;
   // His statistics and vitals follow from his class and level.
   const uint8_t heroClass = listedHero != roster_.end() ? listedHero->packedClass : 0x10;
+  if (!test::DemoKnowsClass(heroClass))
+    log_("class " + std::to_string(heroClass >> 4 & 0x0F) + " of " + heroName_ +
+         " has no build in the demo: his statistics and vitals are a knight's");
   heroBuild_ = test::DemoHeroBuildOf(heroLevel_, heroClass);
   // The points he spent before stay spent: his statistics, free points and the maxima they give.
   if (kept != nullptr) {
@@ -661,7 +664,14 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   // The helper's stored settings (a first entry gets the demo's: an attack skill of the hero's class).
   answers.push_back(helper_.EntryFrame(account_->name + "/" + heroName_, DemoSkillsOfClass(HeroBaseClass()).helperSkill));
   // The running quest the HUD's tracker shows.
-  for (Bytes& frame : DemoQuestEntryFrames()) answers.push_back(std::move(frame));
+  DemoQuestHero questHero;
+  questHero.baseClass = HeroBaseClass();
+  questHero.created = std::none_of(account_->characters.begin(), account_->characters.end(),
+                                   [this](const ListedCharacter& c) { return c.name == heroName_; });
+  if (questHero.baseClass >= kDemoQuestClasses)
+    log_("the elder's wolves are no quest of class " + std::to_string(questHero.baseClass) + ": no classic quest runs for " +
+         heroName_);
+  for (Bytes& frame : DemoQuestEntryFrames(questHero)) answers.push_back(std::move(frame));
   // The quest book: the pinned quest fills the tracker, the valley's monsters carry the quest marker.
   for (Bytes& frame : QuestBook().EntryFrames()) answers.push_back(std::move(frame));
   // The jewel bank's contents, for the script windows that show it.
@@ -951,7 +961,13 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
     return {};
   }
   if (NpcShopCounter::IsShopRequest(head)) {
-    if (world_.Entered()) return npcShop_.Answer(body);
+    if (world_.Entered()) {
+      std::vector<Bytes> answers = npcShop_.Answer(body);
+      // Talking to the smith is the pinned quest's second objective.
+      if (head == kTalkHead && TalkKey(body) == kSmith.key && !answers.empty())
+        for (Bytes& frame : QuestBook().CountSmithTalk()) answers.push_back(std::move(frame));
+      return answers;
+    }
     log_("a shop request before the world entry: ignored");
     return {};
   }

@@ -19,7 +19,10 @@ struct ClassGrowth {
   uint32_t mana, manaPerLevel10, manaPerEnergy10;
 };
 
-// By base class: wizard, knight, elf, gladiator, lord, summoner, fighter.
+// By base class, the fifteen of the creation window: wizard, knight, elf,
+// gladiator, lord, summoner, fighter, lancer, rune wizard, guardian, dark
+// archer and the three after them. A class starts from the statistics the
+// creation window shows for it, so a created hero enters as he was offered.
 constexpr ClassGrowth kGrowth[] = {
     {{18, 18, 15, 30, 0}, 5, {10, 25, 15, 50, 0}, 60, 10, 20, 60, 20, 20},
     {{28, 20, 25, 10, 0}, 5, {50, 20, 30, 0, 0}, 110, 20, 30, 20, 5, 10},
@@ -28,14 +31,27 @@ constexpr ClassGrowth kGrowth[] = {
     {{26, 20, 20, 15, 25}, 7, {35, 15, 20, 10, 20}, 90, 15, 20, 40, 10, 15},
     {{21, 21, 18, 23, 0}, 5, {10, 20, 20, 50, 0}, 70, 10, 20, 40, 15, 15},
     {{32, 27, 25, 20, 0}, 7, {40, 15, 35, 10, 0}, 100, 13, 20, 40, 10, 10},
+    {{30, 30, 25, 24, 0}, 7, {35, 35, 20, 10, 0}, 90, 15, 20, 30, 10, 15},
+    {{13, 18, 14, 40, 0}, 5, {10, 20, 20, 50, 0}, 60, 10, 20, 60, 20, 20},
+    {{28, 30, 15, 10, 0}, 7, {40, 30, 30, 0, 0}, 110, 20, 30, 20, 5, 10},
+    {{22, 18, 20, 25, 0}, 5, {25, 45, 20, 10, 0}, 80, 10, 20, 30, 15, 15},
+    {{19, 19, 15, 30, 0}, 5, {10, 20, 20, 50, 0}, 60, 10, 20, 60, 20, 20},
+    {{18, 18, 19, 30, 0}, 5, {10, 20, 20, 50, 0}, 70, 10, 20, 50, 15, 20},
+    {{25, 28, 15, 15, 0}, 7, {30, 40, 20, 10, 0}, 90, 15, 20, 30, 10, 15},
+    {{25, 28, 15, 15, 0}, 7, {30, 40, 20, 10, 0}, 90, 15, 20, 30, 10, 15},
 };
+constexpr uint32_t kKnight = 1;
+
+uint32_t BaseClassOf(uint8_t packedClass) { return packedClass >> 4 & 0x0F; }
 
 const ClassGrowth& GrowthOf(uint8_t packedClass) {
-  const uint32_t base = packedClass >> 4 & 0x0F;
-  return kGrowth[base < std::size(kGrowth) ? base : 1];
+  const uint32_t base = BaseClassOf(packedClass);
+  return kGrowth[base < std::size(kGrowth) ? base : kKnight];
 }
 
 }  // namespace
+
+bool DemoKnowsClass(uint8_t packedClass) { return BaseClassOf(packedClass) < std::size(kGrowth); }
 
 DemoHeroMaxima DemoHeroMaximaOf(uint16_t level, uint8_t packedClass, const std::array<uint32_t, 5>& stats) {
   const ClassGrowth& g = GrowthOf(packedClass);

@@ -31,7 +31,10 @@ struct DemoHeroMaxima {
 DemoHeroMaxima DemoHeroMaximaOf(uint16_t level, uint8_t packedClass, const std::array<uint32_t, 5>& stats);
 
 // packedClass is the class byte of the character list (the base class in
-// the high nibble); a base class without a row builds as a knight.
+// the high nibble). False for a base class the demo has no build for: such a
+// hero builds as a knight, and the server says so in its log.
+bool DemoKnowsClass(uint8_t packedClass);
+// A base class without a row builds as a knight.
 DemoHeroBuild DemoHeroBuildOf(uint16_t level, uint8_t packedClass);
 // The join map of a hero of that build entering at `where` with that life
 // and mana (each within the build's maximum): his statistics, free points
