@@ -324,7 +324,7 @@ void CUIWindowMgr::KeepClearOfNoticeBand() {
   bool moved = false;
   for (uint32_t id : stacking_) {
     CUIBaseWindow* window = FindWindow(id);
-    if (window == nullptr || !IsShown(*window) || window->MovedByPlayer()) continue;
+    if (id != friendWindowId_ || window == nullptr || !IsShown(*window) || window->MovedByPlayer()) continue;
     const auto width = static_cast<float>(window->GetWidth()), height = static_cast<float>(window->GetHeight());
     float x = static_cast<float>(window->GetX()), y = static_cast<float>(window->GetY());
     if (!(x < band[2] && band[0] < x + width && y < band[3] && band[1] < y + height)) continue;

@@ -132,13 +132,15 @@ class CUIWindowMgr : public CUIMessage {
   // stays where he puts it; a window that opens here looks at once. Once a
   // frame.
   void KeepClearOfInterfaceWindows();
-  // When the notice board's band above the hero first shows or moves, a
-  // window here that the client placed by itself and that now lies over it
-  // moves to the free place nearest to it clear of the band, of the other
+  // When the notice board's band above the hero first shows or moves, the
+  // friend window (the one window here the client places by itself, clear of
+  // the others, when it opens) that now lies over it moves to the free place nearest to it clear of the band, of the other
   // windows (here and of the interface) and of the HUD's fixed parts, else
   // clear of the band and the windows over a part of the HUD drawn under
   // them; where none is it stays. A window the player dragged stays where he
-  // put it.
+  // put it, and the windows that open at their own places (a letter being
+  // written) stay there: a notice shown while one is open does not move it
+  // from under the pointer.
   // Part of KeepClearOfInterfaceWindows' look, once for each place the band
   // takes.
   void KeepClearOfNoticeBand();

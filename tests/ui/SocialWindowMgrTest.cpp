@@ -686,6 +686,35 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheNoticeBandAboveTheHero
   }
 }
 
+// A letter being written opens at its own place; a notice the board then
+// shows over it leaves it there, under the player's pointer, as the friend
+// window beside it is moved clear of the band.
+TEST_F(SocialWindowMgrTest, ALetterBeingWrittenStaysWhenANoticeShowsOverIt) {
+  struct ForgetBand {
+    ~ForgetBand() { ForgetNoticeBand(); }
+  } forget;
+  const std::array<float, 4> kBand{246, 48, 554, 220};
+  test::TempGameFolder folder;
+  PlaysScreen screen;
+  CUIWindowMgr::Destroy();
+  CUIWindowMgr::Create();
+  ASSERT_TRUE(screen.LoadMainSceneOnIt());
+  ForgetNoticeBand();
+  Manager().KeepClearOfInterfaceWindows();
+  const uint32_t id = Manager().AddWindow(kWindowKindLetterWrite, 120, 120, "w", 0, 0);
+  CUIBaseWindow* letter = Manager().FindWindow(id);
+  ASSERT_NE(letter, nullptr);
+  Manager().KeepClearOfInterfaceWindows();
+  const int x = letter->GetX(), y = letter->GetY();
+  ASSERT_GT(CoveredArea(*letter, kBand), 0) << "at " << x << "," << y << ": the case shows nothing";
+  NoteNoticeBand(kBand);
+  Manager().KeepClearOfInterfaceWindows();
+  EXPECT_EQ(letter->GetX(), x);
+  EXPECT_EQ(letter->GetY(), y);
+  CNewUISystem::Destroy();
+  client::UnregisterUiMetrics(&screen.screen);
+}
+
 // The bag opened over the open friend window moves the friend window to
 // the free place nearest to it, its size kept, and clear of its question;
 // the window the player then drags back over the bag stays there, since

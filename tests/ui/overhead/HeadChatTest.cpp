@@ -546,19 +546,7 @@ TEST_F(HeadChatTest, TheWideLookDrawsBorderlessPlatesNpcIconsAndAChatBoxAbovePla
 // the hero's.
 TEST_F(HeadChatTest, TheHerosSpeechBoxIsPartOfThePlaceTheNoticesKeepClearOf) {
   // The wide look for this test only, and no places left for the next.
-  struct WideLook {
-    WideLook() {
-      auto block = saved;
-      block[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
-      client::GetClientCustomData().SetFeatureBlock(block);
-    }
-    ~WideLook() {
-      client::GetClientCustomData().SetFeatureBlock(saved);
-      ForgetWorldOverlayPlaces();
-    }
-    const std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> saved =
-        client::GetClientCustomData().FeatureBlock();
-  } wide;
+  const WideLookScope wide([] { ForgetWorldOverlayPlaces(); });
   world::CHARACTER& hero = Place(169, kPlateKindPlayer, "Halvard", 1000.0f, 1400.0f);
   world::CHARACTER& ann = Place(170, kPlateKindPlayer, "Ann", 1800.0f, 1400.0f);
   world::Hero = &hero;

@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "graphics/RendererCamera.h"
 #include "graphics/ScreenProjection.h"
@@ -109,6 +114,29 @@ class OverheadFixture : public kittest::KitFixture {
   bool savedNamesShown_ = false;
   static constexpr float kEye[3] = {1000.0f, 0.0f, 1200.0f};
   test::ScopedTestCamera camera_{800, 600, -50.0f, kEye};
+};
+
+// The wide look of the plates (a known NPC's icon over her name, the hero's
+// speech in its box) for one test's scope: the feature block as it was comes
+// back at the end, then `after` runs (a picture unloaded, the places
+// forgotten).
+class WideLookScope {
+ public:
+  explicit WideLookScope(std::function<void()> after) : after_(std::move(after)) {
+    auto block = saved_;
+    block[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
+    client::GetClientCustomData().SetFeatureBlock(block);
+  }
+  ~WideLookScope() {
+    client::GetClientCustomData().SetFeatureBlock(saved_);
+    after_();
+  }
+  WideLookScope(const WideLookScope&) = delete;
+  WideLookScope& operator=(const WideLookScope&) = delete;
+
+ private:
+  std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> saved_ = client::GetClientCustomData().FeatureBlock();
+  std::function<void()> after_;
 };
 
 }  // namespace qx::ui::overhead::overheadtest

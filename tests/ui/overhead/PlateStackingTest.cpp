@@ -368,18 +368,7 @@ TEST_F(AltNamesTest, AFactionMarkKeepsAGapAboveEveryLifeBarAndItsPlateClimbsWith
 // climbs until the icon ends a gap above the bar, the icon still over her
 // name.
 TEST_F(AltNamesTest, AnNpcsIconKeepsAGapAboveALifeBarAndItsPlateClimbsWithIt) {
-  struct WideLook {
-    WideLook() : saved(client::GetClientCustomData().FeatureBlock()) {
-      auto block = saved;
-      block[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
-      client::GetClientCustomData().SetFeatureBlock(block);
-    }
-    ~WideLook() {
-      client::GetClientCustomData().SetFeatureBlock(saved);
-      assets::CGlobalBitmap::GetInstance().UnloadImage(kNpcIconTexture, true);
-    }
-    std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> saved;
-  } wide;
+  const WideLookScope wide([] { assets::CGlobalBitmap::GetInstance().UnloadImage(kNpcIconTexture, true); });
   ASSERT_TRUE(kittest::LoadTestTexture(kNpcIconTexture, 416, 208));
   GetOverheadNeighbourHooks().nameKeyHeld = [] { return true; };
   world::CHARACTER& lia = Place(179, kPlateKindNpc, "Lia", 1000.0f, 1000.0f);
@@ -559,19 +548,10 @@ TEST_F(AltNamesTest, AnNpcsNameUnderAPanelIsDrawnWhereThePanelLeavesRoomForIt) {
 // boss bar across the icon's top alone moves the two off it together: her
 // plate would otherwise stay hidden for its icon.
 TEST_F(AltNamesTest, AnNpcsIconUnderAPanelMovesOffItWithHerName) {
-  struct WideLook {
-    WideLook() : saved(client::GetClientCustomData().FeatureBlock()) {
-      auto block = saved;
-      block[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
-      client::GetClientCustomData().SetFeatureBlock(block);
-    }
-    ~WideLook() {
-      client::GetClientCustomData().SetFeatureBlock(saved);
-      assets::CGlobalBitmap::GetInstance().UnloadImage(kNpcIconTexture, true);
-      BeginWorldOverlays();
-    }
-    std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> saved;
-  } wide;
+  const WideLookScope wide([] {
+    assets::CGlobalBitmap::GetInstance().UnloadImage(kNpcIconTexture, true);
+    BeginWorldOverlays();
+  });
   ASSERT_TRUE(kittest::LoadTestTexture(kNpcIconTexture, 416, 208));
   GetOverheadNeighbourHooks().nameKeyHeld = [] { return true; };
   world::CHARACTER& lia = Place(179, kPlateKindNpc, "Lia", 1000.0f, 1000.0f);
@@ -612,18 +592,7 @@ TEST_F(AltNamesTest, AnNpcsIconUnderAPanelMovesOffItWithHerName) {
 // the plate, which climbs above the bar as it climbs above a bar crossing
 // its name, and his own bar, under his name, holds nothing back.
 TEST_F(AltNamesTest, TheHerosSpeechBoxClimbsAboveAMonstersLifeBarItWouldCross) {
-  struct WideLook {
-    WideLook() : saved(client::GetClientCustomData().FeatureBlock()) {
-      auto block = saved;
-      block[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
-      client::GetClientCustomData().SetFeatureBlock(block);
-    }
-    ~WideLook() {
-      client::GetClientCustomData().SetFeatureBlock(saved);
-      ForgetWorldOverlayPlaces();
-    }
-    std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> saved;
-  } wide;
+  const WideLookScope wide([] { ForgetWorldOverlayPlaces(); });
   GetOverheadNeighbourHooks().nameKeyHeld = [] { return true; };
   world::CHARACTER& hero = Place(175, kPlateKindPlayer, "Halvard", 1000.0f, 1000.0f);
   CGMHeadChat::GetInstance()->AddChat("Halvard", "ola a todos", &hero, kHeadChatBubble);
