@@ -68,7 +68,9 @@ std::vector<std::pair<int, int>> CaptionRuns(const qx::test::ScreenPicture& p, s
 
 class EndToEndChat : public qx::test::EndToEndRun {
  protected:
-  EndToEndChat() : EndToEndRun("chat-") {}
+  explicit EndToEndChat(const char* prefix = "chat-") : EndToEndRun(prefix) {}
+  // Types "/" and "/v" and checks the command box's rows (below).
+  void CommandBoxRoad();
 
   struct Rect {
     int x, y, w, h;
@@ -347,7 +349,7 @@ RowsInBox TextRowsInBox(const qx::test::ScreenPicture& p, const qx::test::Screen
 // Typing "/" shows the server's commands that begin with it above the input
 // line: the sample command list's entries in the atlas box, which covers the
 // log rows behind it.
-TEST_F(EndToEndChat, ASlashShowsTheMatchingCommandsAboveTheInputLine) {
+void EndToEndChat::CommandBoxRoad() {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
@@ -370,7 +372,7 @@ TEST_F(EndToEndChat, ASlashShowsTheMatchingCommandsAboveTheInputLine) {
                    .ChangedShare(before.Region(popup.x, popup.y, popup.w, popup.h)) > 0.5;
       },
       kStepLimit, shown);
-  shown.WritePng(kCaptureFolder + "/chat-suggestions.png");
+  shown.WritePng(kCaptureFolder + "/" + capturePrefix_ + "suggestions.png");
   EXPECT_TRUE(drawn) << "no suggestion box above the input line at " << popup.x << "," << popup.y << " " << popup.w
                      << "x" << popup.h << "\n" << Log();
   // The information column of the box, from well above a full box down to
@@ -404,10 +406,29 @@ TEST_F(EndToEndChat, ASlashShowsTheMatchingCommandsAboveTheInputLine) {
                    .ChangedShare(shown.Region(popup.x, popup.y, popup.w, popup.h / 2)) > 0.5;
       },
       kStepLimit, narrowed);
-  narrowed.WritePng(kCaptureFolder + "/chat-suggestions-v.png");
+  narrowed.WritePng(kCaptureFolder + "/" + capturePrefix_ + "suggestions-v.png");
   EXPECT_TRUE(shrunk) << "\"/v\" left the full box\n" << Log();
   checkRows(narrowed, "\"/v\"", 1);
   ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+TEST_F(EndToEndChat, ASlashShowsTheMatchingCommandsAboveTheInputLine) { CommandBoxRoad(); }
+
+// The same box in a client window of 1024 x 768, where the normal font's
+// line outgrows a row of 14 units.
+class EndToEndChatAt1024 : public EndToEndChat {
+ protected:
+  EndToEndChatAt1024() : EndToEndChat("chat-1024-") {
+    // The sample's resolution 0 is 1024 x 768.
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+      folder.WriteText("registry.ini", "[Config]\r\nResolution=dword:0\r\n");
+    };
+  }
+};
+
+TEST_F(EndToEndChatAt1024, ASlashShowsTheMatchingCommandsAboveTheInputLine) {
+  CommandBoxRoad();
+  EXPECT_EQ(windowWidth_, 1024);
 }
 
 }  // namespace end_to_end_chat_test
