@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,7 +68,9 @@ std::vector<std::pair<int, int>> CaptionRuns(const qx::test::ScreenPicture& p, s
 
 class EndToEndChat : public qx::test::EndToEndRun {
  protected:
-  EndToEndChat() : EndToEndRun("chat-") {}
+  explicit EndToEndChat(const char* prefix = "chat-") : EndToEndRun(prefix) {}
+  // Types "/" and "/v" and checks the command box's rows (below).
+  void CommandBoxRoad();
 
   struct Rect {
     int x, y, w, h;
@@ -261,10 +266,90 @@ TEST_F(EndToEndChat, AnItemsNameOpensItsLevelTableAndEscapeClosesIt) {
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// The command box in a column of a capture, found as the rows that changed
+// across most of the column since the capture before it opened: its top and
+// bottom row, the bands of rows holding its grey letters, and the letter
+// pixels just above the box.
+struct RowsInBox {
+  int boxTop = 0, boxBottom = -1;
+  std::vector<std::pair<int, int>> bands;
+  int outside = 0;
+  // Rows of the box whose most common colour is not the box's own (its
+  // border's light lines, a light band of the fill).
+  std::vector<int> lineRows;
+};
+RowsInBox TextRowsInBox(const qx::test::ScreenPicture& p, const qx::test::ScreenPicture& before) {
+  RowsInBox out;
+  const auto at = [](const qx::test::ScreenPicture& q, int x, int y) {
+    return &q.rgba[(static_cast<size_t>(y) * static_cast<size_t>(q.width) + static_cast<size_t>(x)) * 4];
+  };
+  const auto letter = [](const uint8_t* c) {
+    return c[0] > 150 && c[1] > 150 && c[2] > 150 && std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}) < 40;
+  };
+  if (p.width != before.width || p.height != before.height || p.width <= 0) return out;
+  std::vector<int> letters(static_cast<size_t>(p.height), 0);
+  for (int y = 0; y < p.height; ++y) {
+    int changed = 0;
+    for (int x = 0; x < p.width; ++x) {
+      const uint8_t* a = at(p, x, y);
+      const uint8_t* b = at(before, x, y);
+      if (std::abs(a[0] - b[0]) > 8 || std::abs(a[1] - b[1]) > 8 || std::abs(a[2] - b[2]) > 8) ++changed;
+      if (letter(a) && !letter(b)) ++letters[static_cast<size_t>(y)];
+    }
+    if (changed * 10 > p.width * 8) {
+      if (out.boxBottom < out.boxTop) out.boxTop = y;
+      out.boxBottom = y;
+    }
+  }
+  // The most common colour of each box row (5 bits a channel), and the most
+  // common of those: the box's body.
+  std::vector<uint32_t> rowColour(static_cast<size_t>(p.height), 0);
+  std::map<uint32_t, int> bodyVotes;
+  for (int y = std::max(out.boxTop, 0); y <= out.boxBottom; ++y) {
+    std::map<uint32_t, int> votes;
+    for (int x = 0; x < p.width; ++x) {
+      const uint8_t* c = at(p, x, y);
+      ++votes[static_cast<uint32_t>(c[0] >> 3) << 10 | static_cast<uint32_t>(c[1] >> 3) << 5 | (c[2] >> 3)];
+    }
+    const auto mode =
+        std::max_element(votes.begin(), votes.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    // A row its letters fill more than half of says nothing of the box.
+    if (mode->second * 2 <= p.width) continue;
+    rowColour[static_cast<size_t>(y)] = mode->first | 0x80000000u;
+    ++bodyVotes[rowColour[static_cast<size_t>(y)]];
+  }
+  if (!bodyVotes.empty()) {
+    const uint32_t body =
+        std::max_element(bodyVotes.begin(), bodyVotes.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    const auto channel = [](uint32_t c, int shift) { return static_cast<int>((c >> shift) & 31u); };
+    for (int y = out.boxTop; y <= out.boxBottom; ++y) {
+      const uint32_t c = rowColour[static_cast<size_t>(y)];
+      if (c == 0) continue;
+      // The border's lines and the fill's band are lighter than the body.
+      const int lift = channel(c, 10) - channel(body, 10) + channel(c, 5) - channel(body, 5) + channel(c, 0) -
+                       channel(body, 0);
+      if (lift > 4) out.lineRows.push_back(y);
+    }
+  }
+  for (int y = 0; y < p.height; ++y) {
+    if (letters[static_cast<size_t>(y)] == 0) continue;
+    if (y < out.boxTop) {
+      // Only just above the box: further up the world moves between captures.
+      if (y >= out.boxTop - 6) out.outside += letters[static_cast<size_t>(y)];
+      continue;
+    }
+    if (!out.bands.empty() && out.bands.back().second >= y - 1)
+      out.bands.back().second = y;
+    else
+      out.bands.emplace_back(y, y);
+  }
+  return out;
+}
+
 // Typing "/" shows the server's commands that begin with it above the input
 // line: the sample command list's entries in the atlas box, which covers the
 // log rows behind it.
-TEST_F(EndToEndChat, ASlashShowsTheMatchingCommandsAboveTheInputLine) {
+void EndToEndChat::CommandBoxRoad() {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
@@ -287,10 +372,63 @@ TEST_F(EndToEndChat, ASlashShowsTheMatchingCommandsAboveTheInputLine) {
                    .ChangedShare(before.Region(popup.x, popup.y, popup.w, popup.h)) > 0.5;
       },
       kStepLimit, shown);
-  shown.WritePng(kCaptureFolder + "/chat-suggestions.png");
+  shown.WritePng(kCaptureFolder + "/" + capturePrefix_ + "suggestions.png");
   EXPECT_TRUE(drawn) << "no suggestion box above the input line at " << popup.x << "," << popup.y << " " << popup.w
                      << "x" << popup.h << "\n" << Log();
+  // The information column of the box, from well above a full box down to
+  // its bottom (30 units above the strip); the chat's own lines lie below.
+  const float unitX = static_cast<float>(strip.w) / 268.0f;
+  const int columnX = strip.x + static_cast<int>(8.0f * unitX), columnW = strip.w / 3;
+  const int areaBottom = strip.y - static_cast<int>(30.0f * unitY) + 4;
+  const int areaTop = areaBottom - static_cast<int>(160.0f * unitY);
+  const auto checkRows = [&](const qx::test::ScreenPicture& p, const char* what, size_t rowsWanted) {
+    const RowsInBox rows = TextRowsInBox(p.Region(columnX, areaTop, columnW, areaBottom - areaTop),
+                                         before.Region(columnX, areaTop, columnW, areaBottom - areaTop));
+    ASSERT_GT(rows.boxBottom, rows.boxTop) << what << ": no box in the column at " << columnX << "," << areaTop;
+    EXPECT_EQ(rows.bands.size(), rowsWanted) << what << ": the box's rows of text";
+    for (const auto& [top, bottom] : rows.bands) {
+      EXPECT_GE(top, rows.boxTop + 2) << what << ": a row's letters reach the box's top edge or above it";
+      EXPECT_LE(bottom, rows.boxBottom - 2) << what << ": a row's letters reach the box's bottom edge or below it";
+      for (int line : rows.lineRows)
+        EXPECT_FALSE(line >= top && line <= bottom)
+            << what << ": the box's line or band at row " << line << " crosses the letters of rows " << top << ".."
+            << bottom;
+    }
+    EXPECT_EQ(rows.outside, 0) << what << ": letters drawn just above the box";
+  };
+  checkRows(shown, "\"/\"", 6);
+  driver_->Type("v");
+  qx::test::ScreenPicture narrowed;
+  const bool shrunk = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        // The full box's upper rows are gone (the world behind them moves).
+        return p.Region(popup.x, popup.y, popup.w, popup.h / 2)
+                   .ChangedShare(shown.Region(popup.x, popup.y, popup.w, popup.h / 2)) > 0.5;
+      },
+      kStepLimit, narrowed);
+  narrowed.WritePng(kCaptureFolder + "/" + capturePrefix_ + "suggestions-v.png");
+  EXPECT_TRUE(shrunk) << "\"/v\" left the full box\n" << Log();
+  checkRows(narrowed, "\"/v\"", 1);
   ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+TEST_F(EndToEndChat, ASlashShowsTheMatchingCommandsAboveTheInputLine) { CommandBoxRoad(); }
+
+// The same box in a client window of 1024 x 768, where the normal font's
+// line outgrows a row of 14 units.
+class EndToEndChatAt1024 : public EndToEndChat {
+ protected:
+  EndToEndChatAt1024() : EndToEndChat("chat-1024-") {
+    // The sample's resolution 0 is 1024 x 768.
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+      folder.WriteText("registry.ini", "[Config]\r\nResolution=dword:0\r\n");
+    };
+  }
+};
+
+TEST_F(EndToEndChatAt1024, ASlashShowsTheMatchingCommandsAboveTheInputLine) {
+  CommandBoxRoad();
+  EXPECT_EQ(windowWidth_, 1024);
 }
 
 }  // namespace end_to_end_chat_test

@@ -47,8 +47,11 @@ const std::vector<KitPictureFile>& KitPictureFiles() {
       {"Data/Interface/Quest_bt_R.OZT", 17, 36, false, 2, '>'},
       // The character previews' help marker.
       {"Data/Interface/win_question.OZT", 16, 16, false, 1, '?'},
-      // The atlas box cells lie on texel row 71, from x 860 to 948.
-      {"Data/Interface/HUD/hudPlayerName_I1.OZT", 960, 80, false},
+      // The atlas box cells lie on texel row 71, from x 860 to 948; the
+      // picture runs on 8 rows under them, so its light rim (its last two
+      // rows) is no cell's: in 80 rows the cells' last row was the rim's, and
+      // the fill stretched it into a light band over the box's lowest row.
+      {"Data/Interface/HUD/hudPlayerName_I1.OZT", 960, 88, false},
       {"Data/Interface/Collections/collections_ui.OZT", 1280, 320, false},
       {"Data/Interface/Kit/PanelFrame.OZT", 1015, 950, false},
       {"Data/Interface/Kit/CornerFrame.OZT", 118, 54, false},

@@ -1,11 +1,14 @@
 #include "ui/menupanels/CommandFilter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "app/UiFonts.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "platform/ClientLogWrite.h"
@@ -38,7 +41,37 @@ void EnsureSuggestionAtlas() {
     ClientLogWrite("[CMD] the command suggestions have no frame picture\r\n");
 }
 
+// The frame's border cells are 8 window pixels at every window size.
+constexpr float kSuggestionBorderPixels = 8.0f;
+
+float SuggestionScaleY() { return client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f; }
+
+// The pixel height of the normal interface font: the font's own, else the
+// base size, else the default 12 units at the scale (no fonts yet).
+int NormalFontPixelHeight(float scaleY) {
+  if (client::UiFontNormal != nullptr && client::UiFontNormal->height != 0) return std::abs(client::UiFontNormal->height);
+  if (client::UiBaseFontPx > 0) return client::UiBaseFontPx;
+  return static_cast<int>(12.0f * scaleY + 0.5f);
+}
+
 }  // namespace
+
+int SuggestionRowHeight() {
+  const float scaleY = SuggestionScaleY();
+  const int fontRow = static_cast<int>(std::ceil(static_cast<float>(NormalFontPixelHeight(scaleY)) / scaleY + 2.0f));
+  const int measured = static_cast<int>(std::ceil(KitLineHeightUnits(kKitFontNormal)));
+  return std::max({kSuggestionRowHeight, fontRow, measured});
+}
+
+int SuggestionBoxPadding() {
+  const int border = static_cast<int>(std::ceil(kSuggestionBorderPixels / SuggestionScaleY()));
+  return std::max(kSuggestionBoxPadding, border + kSuggestionBoxPadding);
+}
+
+int SuggestionBoxHeight(int matches) {
+  const int rows = std::clamp(matches, 0, kSuggestionRows);
+  return SuggestionRowHeight() * rows + 2 * SuggestionBoxPadding();
+}
 
 bool ReadCommandRecord(const uint8_t* bytes, size_t size, CommandRecord& out) {
   if (bytes == nullptr || size < kCommandRecordSize) return false;
@@ -131,9 +164,12 @@ void CommandSuggestions::Render(int x, int y, const std::string& typed, int inpu
   if (n == 0) return;
   const float sx = client::UiScaleX;
   const float sy = client::UiScaleY;
-  const int boxHeight = n < kSuggestionRows ? kSuggestionRowHeight * n + 2 : 100;
+  const int rowHeight = SuggestionRowHeight();
+  const int padding = SuggestionBoxPadding();
+  const int boxHeight = SuggestionBoxHeight(n);
   if (n > kSuggestionRows &&
-      CheckMouseIn(static_cast<float>(x), static_cast<float>(y - 100), static_cast<float>(inputWidth), 100.0f) &&
+      CheckMouseIn(static_cast<float>(x), static_cast<float>(y - boxHeight), static_cast<float>(inputWidth),
+                   static_cast<float>(boxHeight)) &&
       client::WheelSteps != 0) {
     if (client::WheelSteps < 0)
       scroll_ = std::min(1.0f, scroll_ + 0.1f);
@@ -155,9 +191,9 @@ void CommandSuggestions::Render(int x, int y, const std::string& typed, int inpu
   const int first = FirstShown();
   for (int r = 0; r < kSuggestionRows && first + r < n; ++r) {
     const CommandRecord& match = matches_[static_cast<size_t>(first + r)];
-    const int rowY = y - kSuggestionRowHeight * (r + 1);
-    text.RenderText(x + 5, rowY, match.information.c_str(), half - 8, kSuggestionRowHeight, 1);
-    text.RenderText(x + half + 5, rowY, match.hint.c_str(), half - 4, kSuggestionRowHeight, 1);
+    const int rowY = y - padding - rowHeight * (r + 1);
+    text.RenderText(x + 5, rowY, match.information.c_str(), half - 8, rowHeight, 1);
+    text.RenderText(x + half + 5, rowY, match.hint.c_str(), half - 4, rowHeight, 1);
   }
   text.SetTextColor(savedText);
   text.SetBgColor(savedBg);

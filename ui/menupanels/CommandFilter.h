@@ -18,6 +18,8 @@ inline constexpr size_t kCommandRecordSize = 244;
 inline constexpr int32_t kSuggestionBoxTexture = 31799;
 inline constexpr int kSuggestionRows = 7;
 inline constexpr int kSuggestionRowHeight = 14;
+// The room between the box's edge and its rows where the border leaves it.
+inline constexpr int kSuggestionBoxPadding = 1;
 inline constexpr uint32_t kSuggestionTextColor = 0xFFC8C8C8u;
 
 // One entry of the command table (244 bytes). Its texts are read up to their
@@ -43,6 +45,16 @@ std::vector<CommandRecord> UsableCommands(const std::vector<CommandRecord>& defi
 // The commands whose text begins with the typed text (byte for byte, so
 // case-sensitive), in the given order.
 std::vector<CommandRecord> MatchCommands(const std::vector<CommandRecord>& visible, const std::string& typed);
+
+// The pop-up's row height in UI units: 14, or the normal font's line and two
+// units when the font is taller, so a row's text stays inside its row.
+int SuggestionRowHeight();
+// The room in UI units between the box's top (or bottom) and its rows: one
+// unit, or the frame's border cell (8 window pixels) and one unit, so the
+// border never runs through the rows' letters.
+int SuggestionBoxPadding();
+// The box's height in UI units for the number of matches (up to 7 rows).
+int SuggestionBoxHeight(int matches);
 
 // The hero's rights the usable list follows: its VIP level and whether its
 // control code marks a game master (8 or 32).

@@ -2,7 +2,11 @@
 // from the atlas row, and boxes smaller than two cells kept at two cells.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/ui/KitTestSupport.h"
+#include "tools/writers/KitPictureWriter.h"
 #include "ui/menupanels/AtlasBorderBox.h"
 
 namespace qx::ui::menupanels {
@@ -72,6 +76,25 @@ TEST_F(AtlasBoxDrawing, NineWindowPixelDrawsOfTheGivenTexture) {
   EXPECT_FLOAT_EQ(quads[0].y, 9);
   EXPECT_FLOAT_EQ(quads[8].w, 88);
   EXPECT_FLOAT_EQ(quads[8].h, 16);
+}
+
+// The sample game folder's atlas: its cells (x 860 to 948 on texel row 71,
+// 8 rows high) and the texel rows next to them, which linear filtering reads
+// at a stretched cell's ends, are the box's one colour. When the picture's
+// light rim was the cells' last row, the stretched fill drew a light band over
+// the chat command box's lowest row and the edges a line through its letters.
+TEST(AtlasBoxSamplePicture, TheCellsAndTheirNeighbourRowsHoldNoRim) {
+  constexpr int kWidth = 960;
+  const std::vector<uint8_t> rgba = qx::test::KitPicturePixels("Data/Interface/HUD/hudPlayerName_I1.OZT");
+  ASSERT_GE(rgba.size(), static_cast<size_t>(kWidth) * 80 * 4);
+  const auto texel = [&](int x, int y) {
+    const size_t i = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
+    return std::vector<uint8_t>(rgba.begin() + static_cast<std::ptrdiff_t>(i),
+                                rgba.begin() + static_cast<std::ptrdiff_t>(i + 4));
+  };
+  const std::vector<uint8_t> body = texel(900, 75);
+  for (int y = 70; y <= 79; ++y)
+    for (int x = 859; x <= 949; ++x) ASSERT_EQ(texel(x, y), body) << "texel " << x << "," << y;
 }
 
 }  // namespace atlas_border_box_test

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "app/UiFonts.h"
 #include "tests/ui/ChatTestSupport.h"
 #include "tests/ui/KitTestSupport.h"
 #include "tools/writers/CustomDataPackWriter.h"
@@ -142,22 +144,25 @@ TEST_F(SuggestionPopup, ThreeMatchesStandInABoxEndingAtThePoint) {
   Give(3, "/bau");
   popup.Render(20, 300, "/bau", 268);
   ASSERT_EQ(popup.Matches().size(), 3u);
-  // 44 units asked: 6 cells of 8, centred, so 2 units beyond on each side.
+  // Rows of 14 and 9 units of room above and below (the border's 8 and
+  // one): 60 units asked, 8 cells of 8, centred, so 2 units beyond each side.
+  ASSERT_EQ(SuggestionRowHeight(), 14);
+  ASSERT_EQ(SuggestionBoxPadding(), 9);
   const auto [top, bottom] = BoxTopAndBottom();
-  EXPECT_FLOAT_EQ(top, 300 - 44 - 2);
+  EXPECT_FLOAT_EQ(top, 300 - 60 - 2);
   EXPECT_FLOAT_EQ(bottom, 300 + 2);
   const std::vector<kittest::TextCall> infos = Infos();
   ASSERT_EQ(infos.size(), 3u);
   for (int r = 0; r < 3; ++r) {
     EXPECT_EQ(infos[r].text, "/bau" + std::to_string(r) + " info") << "the first match sits lowest";
     EXPECT_EQ(infos[r].x, 25);
-    EXPECT_EQ(infos[r].y, 300 - 14 * (r + 1));
+    EXPECT_EQ(infos[r].y, 300 - 9 - 14 * (r + 1));
     EXPECT_EQ(infos[r].w, 134 - 8);
     EXPECT_EQ(infos[r].textColor, kSuggestionTextColor);
   }
   bool hintBeside = false;
   for (const kittest::TextCall& c : text.calls)
-    if (c.text == "/bau0 hint") hintBeside = c.x == 20 + 134 + 5 && c.w == 130 && c.y == 286;
+    if (c.text == "/bau0 hint") hintBeside = c.x == 20 + 134 + 5 && c.w == 130 && c.y == 277;
   EXPECT_TRUE(hintBeside);
 }
 
@@ -176,8 +181,9 @@ TEST_F(SuggestionPopup, ManyMatchesShowSevenRowsAndTheWheelScrollsInsideOnly) {
   ASSERT_EQ(popup.Matches().size(), 12u);
   EXPECT_FLOAT_EQ(popup.Scroll(), 0.1f);
   EXPECT_EQ(client::WheelSteps, 0) << "the step is taken";
+  // Seven rows of 14 and 9 units above and below: 116, 15 cells, centred.
   const auto [top, bottom] = BoxTopAndBottom();
-  EXPECT_FLOAT_EQ(top, 300 - 100 - 2);
+  EXPECT_FLOAT_EQ(top, 300 - 116 - 2);
   EXPECT_FLOAT_EQ(bottom, 300 + 2);
   EXPECT_EQ(Infos().size(), 7u);
   EXPECT_EQ(popup.FirstShown(), 0) << "0.1 of 5 hidden rows";
@@ -202,6 +208,78 @@ TEST_F(SuggestionPopup, ManyMatchesShowSevenRowsAndTheWheelScrollsInsideOnly) {
   EXPECT_FLOAT_EQ(popup.Scroll(), 0.0f) << "a changed text starts at the first match";
   EXPECT_EQ(popup.Matches().size(), 3u);
   client::WheelSteps = 0;
+}
+
+// The pop-up at the two window sizes a new player meets, with one match and
+// with more than seven: the rows follow the normal font's line (a fixed 14
+// held a line of 14.06 units at 1024 x 768), and every row stands inside the
+// frame's border cells, which ran through the letters of a one-row box and
+// cut the top and bottom rows of a full one.
+TEST_F(SuggestionPopup, EveryRowStandsWholeInsideTheFrameAtBothWindowSizes) {
+  client::UiFont* keptFont = client::UiFontNormal;
+  const unsigned keptWidth = client::WindowPixelWidth, keptHeight = client::WindowPixelHeight;
+  const struct {
+    const char* name;
+    unsigned width, height;
+    int fontPx;  // the normal font the client makes at that size
+    const char* typed;
+    size_t rows;
+  } cases[] = {
+      {"800x600 one row", 800, 600, 14, "/v", 1},   {"800x600 many rows", 800, 600, 14, "/", 7},
+      {"1024x768 one row", 1024, 768, 18, "/v", 1}, {"1024x768 many rows", 1024, 768, 18, "/", 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    client::UiScaleInputs in;
+    in.width = static_cast<float>(c.width);
+    in.height = static_cast<float>(c.height);
+    in.uiMode = 1;
+    in.hudLook = 6;
+    const client::UiScaleResult scale = client::ComputeUiScaleFor(in);
+    client::UiScaleX = scale.scaleX;
+    client::UiScaleY = scale.scaleY;
+    client::WindowPixelWidth = c.width;
+    client::WindowPixelHeight = c.height;
+    client::UiFontSizeInputs sizes;
+    sizes.scale = scale.scaleY;
+    sizes.bonus = 2;
+    ASSERT_EQ(client::ComputeUiFontSizes(sizes).normal, c.fontPx) << "the font of the window size";
+    client::UiFont font;
+    font.height = c.fontPx;
+    client::UiFontNormal = &font;
+    text.lineHeight = c.fontPx;
+
+    std::vector<CommandRecord> defined;
+    defined.push_back(Record(1, "/vitalidade"));
+    for (int i = 0; i < 9; ++i) defined.push_back(Record(10 + i, "/forca" + std::to_string(i)));
+    popup.SetDefinedCommands(std::move(defined));
+    draw.calls.clear();
+    text.calls.clear();
+    popup.Render(20, 300, c.typed, 268);
+
+    const auto quads = draw.Quads();
+    ASSERT_EQ(quads.size(), 9u);
+    // Window pixels: the inside of the frame runs from under the top-left
+    // corner cell to the top of the bottom-left one.
+    const float innerTop = quads[0].y + quads[0].h, innerBottom = quads[1].y;
+    const float line = static_cast<float>(c.fontPx);
+    std::vector<kittest::TextCall> rows;
+    for (const kittest::TextCall& call : text.calls) rows.push_back(call);
+    ASSERT_EQ(rows.size(), 2 * c.rows) << "an information and a hint text per row";
+    for (const kittest::TextCall& call : rows) {
+      SCOPED_TRACE(call.text);
+      const float rowTop = static_cast<float>(call.y) * scale.scaleY;
+      const float rowBottom = static_cast<float>(call.y + call.h) * scale.scaleY;
+      EXPECT_GE(rowBottom - rowTop, line) << "the font's line is taller than its row";
+      EXPECT_GE(rowTop, innerTop) << "the frame's top runs through the row";
+      EXPECT_LE(rowBottom, innerBottom) << "the frame's bottom runs through the row";
+    }
+    for (size_t r = 1; r < c.rows; ++r)
+      EXPECT_GE(Infos()[r - 1].y, Infos()[r].y + Infos()[r].h) << "row " << r << " runs into the one below";
+  }
+  client::UiFontNormal = keptFont;
+  client::WindowPixelWidth = keptWidth;
+  client::WindowPixelHeight = keptHeight;
 }
 
 TEST_F(SuggestionPopup, SevenMatchesLeaveTheWheelAlone) {
