@@ -19,6 +19,7 @@
 #include "ui/ChatLine.h"
 #include "world/DroppedItems.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/ObjectKinds.h"
 #include "world/items/GemTable.h"
 
 namespace qx::game {
@@ -27,7 +28,7 @@ namespace {
 
 using world::CHARACTER;
 
-constexpr int kMonsterKind = 2;
+using world::kMonsterKind;
 constexpr int kHealingPotions[] = {7168, 7169, 7170, 7171, 7206, 7207, 7208, 7238, 7262};
 constexpr int kMoneyType = 7183;
 constexpr uint32_t kCheckSpacingMs = 500;

@@ -7,6 +7,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/CharacterRecords.h"
+#include "world/character/ObjectKinds.h"
 #include "world/character/SideMatchStates.h"
 #include "world/items/HeroCombatHelpers.h"
 #include "world/maps/SiegeState.h"
@@ -17,7 +18,7 @@ namespace qx::game {
 namespace attack_permission_detail {
 
 constexpr int kPlayerKind = 1;
-constexpr int kMonsterKind = 2;
+using world::kMonsterKind;
 constexpr int kOtherSide = 2;
 constexpr int kOutlawLevel = 6;
 

@@ -15,6 +15,7 @@
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
+#include "world/character/ObjectKinds.h"
 
 namespace qx::game {
 
@@ -23,7 +24,7 @@ namespace {
 using world::CHARACTER;
 using world::OBJECT;
 
-constexpr int kMonsterKind = 2;
+using world::kMonsterKind;
 constexpr int kHiddenBuff = 27;
 constexpr float kBottomStrip = 51.0f;
 // An entry of a picking order: the item whose drawn name the pointer is on.

@@ -22,7 +22,7 @@ std::string DocumentName(const qx::rml::Document& document) {
   return "html " + name;
 }
 
-int Pixels(float value) { return static_cast<int>(std::lround(value)); }
+int RoundedPixels(float value) { return static_cast<int>(std::lround(value)); }
 
 class LayoutCheckReport final : public qx::rml::IRmlLayoutReport {
  public:
@@ -37,9 +37,9 @@ class LayoutCheckReport final : public qx::rml::IRmlLayoutReport {
     // box would need to hold it.
     const float across = std::max(ink.x + ink.width, box.x + box.width) - std::min(ink.x, box.x);
     const float upDown = std::max(ink.y + ink.height, box.y + box.height) - std::min(ink.y, box.y);
-    const int boxWidth = std::max(Pixels(box.width), 1), boxHeight = std::max(Pixels(box.height), 1);
-    qx::text::CheckTextInBox(text, wide ? std::max(Pixels(across), boxWidth + 1) : boxWidth,
-                             tall ? std::max(Pixels(upDown), boxHeight + 1) : boxHeight, boxWidth, boxHeight);
+    const int boxWidth = std::max(RoundedPixels(box.width), 1), boxHeight = std::max(RoundedPixels(box.height), 1);
+    qx::text::CheckTextInBox(text, wide ? std::max(RoundedPixels(across), boxWidth + 1) : boxWidth,
+                             tall ? std::max(RoundedPixels(upDown), boxHeight + 1) : boxHeight, boxWidth, boxHeight);
   }
   void GlyphMissing(const qx::rml::Document& document, const std::string& text, char32_t codepoint) override {
     qx::text::LayoutWindowScope scope(DocumentName(document));
@@ -53,7 +53,7 @@ class LayoutCheckReport final : public qx::rml::IRmlLayoutReport {
 
  private:
   static qx::text::LayoutRect Rect(const qx::rml::ReportRect& r) {
-    return {Pixels(r.x), Pixels(r.y), Pixels(r.width), Pixels(r.height)};
+    return {RoundedPixels(r.x), RoundedPixels(r.y), RoundedPixels(r.width), RoundedPixels(r.height)};
   }
 };
 
