@@ -12,6 +12,7 @@
 #include "app/UiFonts.h"
 #include "tests/ui/ChatTestSupport.h"
 #include "tests/ui/KitTestSupport.h"
+#include "tests/ui/WindowSizeScale.h"
 #include "tools/writers/CustomDataPackWriter.h"
 #include "ui/ChatNeighbours.h"
 #include "ui/menupanels/CommandFilter.h"
@@ -230,20 +231,7 @@ TEST_F(SuggestionPopup, EveryRowStandsWholeInsideTheFrameAtBothWindowSizes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    client::UiScaleInputs in;
-    in.width = static_cast<float>(c.width);
-    in.height = static_cast<float>(c.height);
-    in.uiMode = 1;
-    in.hudLook = 6;
-    const client::UiScaleResult scale = client::ComputeUiScaleFor(in);
-    client::UiScaleX = scale.scaleX;
-    client::UiScaleY = scale.scaleY;
-    client::WindowPixelWidth = c.width;
-    client::WindowPixelHeight = c.height;
-    client::UiFontSizeInputs sizes;
-    sizes.scale = scale.scaleY;
-    sizes.bonus = 2;
-    ASSERT_EQ(client::ComputeUiFontSizes(sizes).normal, c.fontPx) << "the font of the window size";
+    ASSERT_EQ(kittest::SetWindowSizeScale(c.width, c.height), c.fontPx) << "the font of the window size";
     client::UiFont font;
     font.height = c.fontPx;
     client::UiFontNormal = &font;
@@ -268,8 +256,8 @@ TEST_F(SuggestionPopup, EveryRowStandsWholeInsideTheFrameAtBothWindowSizes) {
     ASSERT_EQ(rows.size(), 2 * c.rows) << "an information and a hint text per row";
     for (const kittest::TextCall& call : rows) {
       SCOPED_TRACE(call.text);
-      const float rowTop = static_cast<float>(call.y) * scale.scaleY;
-      const float rowBottom = static_cast<float>(call.y + call.h) * scale.scaleY;
+      const float rowTop = static_cast<float>(call.y) * client::UiScaleY;
+      const float rowBottom = static_cast<float>(call.y + call.h) * client::UiScaleY;
       EXPECT_GE(rowBottom - rowTop, line) << "the font's line is taller than its row";
       EXPECT_GE(rowTop, innerTop) << "the frame's top runs through the row";
       EXPECT_LE(rowBottom, innerBottom) << "the frame's bottom runs through the row";

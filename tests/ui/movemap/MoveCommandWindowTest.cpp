@@ -15,6 +15,7 @@
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
+#include "tests/ui/WindowSizeScale.h"
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
 #include "ui/kit/KeyStates.h"
@@ -182,20 +183,7 @@ TEST_F(MoveCommandWindowTest, RowsFollowTheFontsLineAtBothWindowSizes) {
   } cases[] = {{"800x600", 800, 600, 14, 16}, {"1024x768", 1024, 768, 18, 16}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    client::UiScaleInputs in;
-    in.width = static_cast<float>(c.width);
-    in.height = static_cast<float>(c.height);
-    in.uiMode = 1;
-    in.hudLook = 6;
-    const client::UiScaleResult scale = client::ComputeUiScaleFor(in);
-    client::UiScaleX = scale.scaleX;
-    client::UiScaleY = scale.scaleY;
-    client::WindowPixelWidth = c.width;
-    client::WindowPixelHeight = c.height;
-    client::UiFontSizeInputs sizes;
-    sizes.scale = scale.scaleY;
-    sizes.bonus = 2;
-    ASSERT_EQ(client::ComputeUiFontSizes(sizes).normal, c.fontPx) << "the font of the window size";
+    ASSERT_EQ(kittest::SetWindowSizeScale(c.width, c.height), c.fontPx) << "the font of the window size";
     client::UiFont font;
     font.height = c.fontPx;
     client::UiFontNormal = &font;
@@ -208,7 +196,7 @@ TEST_F(MoveCommandWindowTest, RowsFollowTheFontsLineAtBothWindowSizes) {
     EXPECT_EQ(window.Height(), window.RowCount() * window.RowHeight() + 60);
     text.calls.clear();
     window.Render();
-    const float line = static_cast<float>(c.fontPx) / scale.scaleY;
+    const float line = static_cast<float>(c.fontPx) / client::UiScaleY;
     std::vector<int> rowTops;
     for (const world::MoveCommandRecord* e : window.Entries())
       for (const kittest::TextCall& call : text.calls)
