@@ -13,6 +13,7 @@
 #include "app/ClientWindowContext.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/HudTestSupport.h"
+#include "tests/ui/WindowSizeScale.h"
 #include "text/GlobalText.h"
 #include "graphics/DrawBoundsReport.h"
 #include "ui/NewUIManager.h"
@@ -319,16 +320,7 @@ TEST_F(EnduranceInfoTest, TheWarpListOpensUnderTheArrowsLine) {
   RegisterUIDrawBounds();
   for (const auto& [width, height] : {std::pair{800u, 600u}, std::pair{1024u, 768u}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-    client::UiScaleInputs in;
-    in.width = static_cast<float>(width);
-    in.height = static_cast<float>(height);
-    in.uiMode = 1;
-    in.hudLook = 6;
-    const client::UiScaleResult scale = client::ComputeUiScaleFor(in);
-    client::UiScaleX = scale.scaleX;
-    client::UiScaleY = scale.scaleY;
-    client::WindowPixelWidth = width;
-    client::WindowPixelHeight = height;
+    kittest::SetWindowSizeScale(width, height);
     BeginUIWindowScope(&box_, true);
     box_.Render();
     EndUIWindowScope(true);
