@@ -80,22 +80,33 @@ TEST_F(EndToEndEffects, TheChosenCharacterStandsInATurningRing) {
   ASSERT_NO_FATAL_FAILURE(SelectFirstCharacter());
   const qx::test::ScreenPicture before = last_;
   const int left = windowX_, top = windowY_;
+  // The ring is read on the ground just in front of the character's feet,
+  // across the window: its near rim lies there, below the figure and above
+  // the enter button's bar. Higher up, the light round him is the glow that
+  // rises with the ring: a few soft lights at random spots beside him
+  // outshine the rest for a moment each, and the turning figure's lit
+  // clothes sweep from side to side, so the middle of the light there wanders
+  // by a third of the ring's width from frame to frame. Only the warm pixels
+  // the choice brought count: the scene's own warm lights stand in both
+  // pictures.
+  const int rimTop = top + windowHeight_ * 84 / 100, rimHeight = windowHeight_ * 3 / 100;
+  const qx::test::ScreenPicture rimBefore = before.Region(left, rimTop, windowWidth_, rimHeight);
   const int before_warm = WarmPixels(before.Region(left, top, windowWidth_, windowHeight_));
+  int warm = 0;
   ASSERT_NO_FATAL_FAILURE(CaptureStep("4-ring", [&](const qx::test::ScreenPicture& p) {
-    return WarmPixels(p.Region(left, top, windowWidth_, windowHeight_)) > before_warm + 200;
+    if (WarmPixels(p.Region(left, top, windowWidth_, windowHeight_)) <= before_warm + 200) return false;
+    BrighterMiddleX(p.Region(left, rimTop, windowWidth_, rimHeight), rimBefore, warm);
+    return warm > 200;
   }));
   // The scene left of the roster panel, from the horizon to the stage's
   // front: the chosen character stands in it as the darkest thing on the
-  // ground before the choice, and the ring rises round it after.
+  // ground before the choice.
   const int sceneTop = top + windowHeight_ * 45 / 100, sceneHeight = windowHeight_ * 30 / 100;
   const int sceneWidth = windowWidth_ * 58 / 100;
-  int dark = 0, warm = 0;
+  int dark = 0;
   const double figure = MiddleX(before.Region(left, sceneTop, sceneWidth, sceneHeight),
                                 [](int r, int g, int b) { return r + g + b > 12 && r + g + b < 90; }, dark);
-  // Only the warm pixels the choice brought: the scene's own warm lights
-  // (lamps, the glowing vent) stand in both pictures.
-  const qx::test::ScreenPicture sceneBefore = before.Region(left, sceneTop, sceneWidth, sceneHeight);
-  const double ring = BrighterMiddleX(last_.Region(left, sceneTop, sceneWidth, sceneHeight), sceneBefore, warm);
+  const double ring = BrighterMiddleX(last_.Region(left, rimTop, windowWidth_, rimHeight), rimBefore, warm);
   ASSERT_GT(dark, 50) << "no character on the ground before the choice";
   ASSERT_GT(warm, 200) << "no light round the chosen character";
   EXPECT_NEAR(ring, figure, windowWidth_ * 0.04) << "the ring stands round the chosen character";
