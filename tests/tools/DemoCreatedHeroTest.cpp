@@ -4,20 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "scenes/character/CharCreationViewData.h"
 #include "scenes/character/CharMakeClasses.h"
+#include "tools/demo/DemoHeroGear.h"
 #include "tools/demo/DemoQuests.h"
 #include "tools/demo/DemoServer.h"
 #include "tools/demo/DemoServerCharacters.h"
 #include "tools/writers/CustomDataPackWriter.h"
 #include "tools/writers/DemoServerIni.h"
+#include "tools/writers/GameServerInventory.h"
 #include "tools/writers/GameServerScript.h"
 #include "tools/writers/QuestAnswerWriter.h"
+#include "tools/writers/ViewportFrameWriter.h"
 
 namespace qx::demo {
 namespace {
@@ -57,22 +62,45 @@ class DemoCreatedHeroTest : public ::testing::Test {
     for (size_t k = 0; k < 10; ++k) body.push_back(k < name.size() ? static_cast<uint8_t>(name[k]) : 0);
     return body;
   }
-  // A fresh demo server whose account creates a hero of that class and
-  // enters the world with him: the entry's answers.
-  std::vector<Bytes> CreateAndEnter(const std::string& name, int classIndex) {
-    DemoServerData data;
+  // A fresh demo server whose account has logged in and created a hero of
+  // that class (in the account's first free slot, 4).
+  void Create(const std::string& name, int classIndex) {
+    reader_.reset();
     std::string error;
-    EXPECT_TRUE(ReadDemoServerIni(DemoServerIniText(), data, error)) << error;
+    data_ = DemoServerData{};
+    EXPECT_TRUE(ReadDemoServerIni(DemoServerIniText(), data_, error)) << error;
     log_.clear();
-    DemoRequestReader reader(DemoRequestReader::Role::kGameServer, data, 55950, DemoVersionTag("1.04.05"),
-                             [this](const std::string& line) { log_ += line + "\n"; });
-    const auto ask = [&](const Bytes& body) { return reader.Answer(Plain(MakeFilteredRequestFrame(body))); };
-    EXPECT_EQ(reader.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
+    reader_ = std::make_unique<DemoRequestReader>(DemoRequestReader::Role::kGameServer, data_, 55950,
+                                                  DemoVersionTag("1.04.05"),
+                                                  [this](const std::string& line) { log_ += line + "\n"; });
+    EXPECT_EQ(reader_->Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
     const auto packed = static_cast<uint8_t>(classIndex << 4);
-    EXPECT_EQ(ask(CreateCharacterBody(name, packed)),
+    EXPECT_EQ(Ask(CreateCharacterBody(name, packed)),
               std::vector<Bytes>{MakeCreateCharacterResult(1, name, 4, 1, packed)});
-    return ask(JoinMapBody(name));
   }
+  std::vector<Bytes> Ask(const Bytes& body) { return reader_->Answer(Plain(MakeFilteredRequestFrame(body))); }
+  // The same, then the world entered with him: the entry's answers.
+  std::vector<Bytes> CreateAndEnter(const std::string& name, int classIndex) {
+    Create(name, classIndex);
+    return Ask(JoinMapBody(name));
+  }
+  // The 13 appearance words the character list gives the character of that
+  // name; empty when the list does not name him.
+  std::vector<uint32_t> ListedAppearance(const std::string& name) {
+    const std::vector<Bytes> answers = Ask({0xF3, 0x00});
+    if (answers.empty()) return {};
+    const Bytes& list = answers.front();
+    for (size_t at = 9; at + 80 <= list.size(); at += 80) {
+      const char* listed = reinterpret_cast<const char*>(&list[at + 1]);
+      if (std::string(listed, strnlen(listed, 10)) != name) continue;
+      std::vector<uint32_t> words;
+      for (size_t slot = 0; slot < 13; ++slot) words.push_back(Le32(list, at + 16 + 4 * slot));
+      return words;
+    }
+    return {};
+  }
+  DemoServerData data_;
+  std::unique_ptr<DemoRequestReader> reader_;
   std::string log_;
 };
 
@@ -147,6 +175,48 @@ TEST_F(DemoCreatedHeroTest, ACreatedHerosClassicQuestIsCompleteAndConsistent) {
     EXPECT_FALSE(has(MakeQuestKillCountsFrame({{kDemoQuestWolf, kDemoQuestWolvesKilled}}))) << "the sample heroes' count";
     EXPECT_EQ(log_.find("no classic quest runs for Novato") != std::string::npos, c.states.empty()) << log_;
   }
+}
+
+// A created hero stands bare in the roster, since the creation answer
+// carries no gear: whatever his class, the list shows him so before his
+// first entry and after it, and the entry gives him nothing to wear, so the
+// roster's figure holds what he holds in the world. The demo once gave every
+// created class the knight's sword, wings and pet, which the roster showed
+// only after the first visit.
+TEST_F(DemoCreatedHeroTest, ACreatedHeroWearsInTheWorldWhatTheRosterShowsBeforeAndAfterHisVisit) {
+  const std::vector<uint32_t> bare(13, kEmptyAppearanceWord);
+  const auto holds = [](const std::vector<Bytes>& frames, const std::vector<InventoryRecord>& records) {
+    for (int serial = 0; serial < 256; ++serial)
+      if (std::find(frames.begin(), frames.end(), EncipheredInventoryList(records, static_cast<uint8_t>(serial))) !=
+          frames.end())
+        return true;
+    return false;
+  };
+  const struct {
+    const char* name;
+    int classIndex;
+  } cases[] = {
+      {"Wizarda", 0}, {"Knighto", 1}, {"Elfina", 2}, {"Gladius", 3}, {"Lordino", 4}, {"Summona", 5},
+      {"Fistero", 6}, {"Lancera", 7}, {"Runista", 8}, {"Slayera", 9}, {"Gunnera", 10}, {"Priesta", 11},
+      {"Guardia", 12}, {"Sombria", 13},
+  };
+  ASSERT_EQ(std::size(cases), static_cast<size_t>(kSampleNoClassIndex)) << "every class the creation view offers";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ", class " + std::to_string(c.classIndex));
+    Create(c.name, c.classIndex);
+    EXPECT_EQ(ListedAppearance(c.name), bare) << "listed before his first entry";
+    const std::vector<Bytes> entry = Ask(JoinMapBody(c.name));
+    const std::vector<InventoryRecord> carried = DemoHeroInventory(c.name, true);
+    EXPECT_TRUE(holds(entry, carried)) << "the entry's inventory";
+    const std::array<uint32_t, 13> worn = DemoHeroAppearance(carried);
+    EXPECT_EQ(std::vector<uint32_t>(worn.begin(), worn.end()), bare) << "what he wears in the world";
+    EXPECT_FALSE(holds(entry, SampleHeroInventory())) << "the knight's sword and the rest";
+    ASSERT_EQ(Ask({0xF1, 0x02, 1}), std::vector<Bytes>{MakeC1Frame(0xF1, {0x02, 1})}) << "back to the selection";
+    EXPECT_EQ(ListedAppearance(c.name), bare) << "listed after his visit";
+  }
+  // The account's own characters keep their gear: Halvard his sword at +3.
+  Create("Novato", 1);
+  EXPECT_EQ(ListedAppearance("Halvard").at(0), AppearanceWord(0 * 512 + 1, 3));
 }
 
 }  // namespace

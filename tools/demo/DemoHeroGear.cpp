@@ -1,5 +1,7 @@
 #include "tools/demo/DemoHeroGear.h"
 
+#include <vector>
+
 #include "tools/writers/DemoServerIni.h"
 #include "tools/writers/ViewportFrameWriter.h"
 
@@ -9,10 +11,19 @@ namespace {
 
 // The equipment positions that have an appearance slot of the same number.
 constexpr uint16_t kLastDressedPosition = 8;
+// The wire positions of what a hero wears: the two hands to the second ring.
+constexpr uint16_t kLastWornPosition = 11;
 
 }  // namespace
 
-std::vector<test::InventoryRecord> DemoHeroInventory(const std::string& name) {
+std::vector<test::InventoryRecord> DemoHeroInventory(const std::string& name, bool created) {
+  if (created) {
+    // The creation answer carries no gear, so the roster shows a created
+    // character bare: he enters wearing nothing, whatever his class.
+    std::vector<test::InventoryRecord> carried = test::SampleHeroInventory();
+    std::erase_if(carried, [](const test::InventoryRecord& record) { return record.position <= kLastWornPosition; });
+    return carried;
+  }
   constexpr uint8_t kWizard = 0, kElf = 2;
   for (const test::DemoRosterHero& hero : test::kDemoRoster) {
     if (name != hero.name) continue;

@@ -15,8 +15,10 @@ namespace qx::demo {
 // By the class the roster gives the character: an elf carries the bow,
 // quiver and wings (test::SampleBowHeroInventory), a wizard the staff
 // (test::SampleSpellHeroInventory), any other the sample's sword and the
-// rest (test::SampleHeroInventory).
-std::vector<test::InventoryRecord> DemoHeroInventory(const std::string& name);
+// rest (test::SampleHeroInventory). A character the account created
+// (`created`: none of the account's own) wears nothing, as the roster showed
+// him after his creation, and carries the sample's bag.
+std::vector<test::InventoryRecord> DemoHeroInventory(const std::string& name, bool created = false);
 
 // The 13 appearance words of the equipped items among the records (wire
 // positions 0 to 8: the two hands, helm, armour, pants, gloves, boots, wings

@@ -422,7 +422,8 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     // it with, or what his first entry gives him; one who was in the world is listed at the level he reached.
     for (ListedCharacter& character : roster_) {
       const DemoHeroSession* kept = HeroSessions().Find(account_->name + "/" + character.name);
-      character.appearance = DemoHeroAppearance(kept != nullptr ? kept->items : DemoHeroInventory(character.name));
+      character.appearance = DemoHeroAppearance(
+          kept != nullptr ? kept->items : DemoHeroInventory(character.name, CreatedHere(character.name)));
       if (kept != nullptr) character.level = kept->level;
     }
     return {MakeCharacterList(roster_, kDemoSpecialClassCount, kDemoVaultExpansion), MakeClassUnlockAnswer(kDemoClassUnlockBits)};
@@ -647,7 +648,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   // The extension pages first, so the items on the owned page find their grid.
   answers.push_back(extensions_.EntryAnswer());
   // The server's copy of the hero's items and money is what the entry tells the client.
-  const std::vector<InventoryRecord> carried = kept != nullptr ? kept->items : DemoHeroInventory(heroName_);
+  const std::vector<InventoryRecord> carried =
+      kept != nullptr ? kept->items : DemoHeroInventory(heroName_, CreatedHere(heroName_));
   answers.push_back(test::EncipheredInventoryList(carried, sendSerial_++));
   itemMoves_.SetVitalMaxima(build.maxLife, build.maxMana, build.shield, build.ag);
   itemMoves_.Hold(carried, static_cast<uint64_t>(entry.moneyHigh) << 32 | entry.moneyLow, entry.life, entry.mana);
@@ -666,8 +668,7 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   // The running quest the HUD's tracker shows.
   DemoQuestHero questHero;
   questHero.baseClass = HeroBaseClass();
-  questHero.created = std::none_of(account_->characters.begin(), account_->characters.end(),
-                                   [this](const ListedCharacter& c) { return c.name == heroName_; });
+  questHero.created = CreatedHere(heroName_);
   if (questHero.baseClass >= kDemoQuestClasses)
     log_("the elder's wolves are no quest of class " + std::to_string(questHero.baseClass) + ": no classic quest runs for " +
          heroName_);
@@ -756,6 +757,11 @@ int DemoRequestReader::HeroBaseClass() const {
   const auto hero = std::find_if(roster_.begin(), roster_.end(),
                                  [this](const ListedCharacter& c) { return c.name == heroName_; });
   return hero == roster_.end() ? 1 : hero->packedClass >> 4 & 0x0F;
+}
+
+bool DemoRequestReader::CreatedHere(const std::string& name) const {
+  return account_ != nullptr && std::none_of(account_->characters.begin(), account_->characters.end(),
+                                             [&name](const ListedCharacter& c) { return c.name == name; });
 }
 
 void DemoRequestReader::GiveClassSkills(std::vector<Bytes>& answers, bool savedOptions) const {

@@ -238,6 +238,8 @@ class DemoRequestReader {
   std::vector<Bytes> HeroSkill(uint16_t skill, uint16_t key);
   // The base class of the hero in the world (1, a knight's, for one the roster lacks).
   int HeroBaseClass() const;
+  // Whether the character is one the account created here (none of its own in the server's data).
+  bool CreatedHere(const std::string& name) const;
   // The spell hero's spells and the bow heroes' bow skill in place of the
   // sample's weapon skills, with the hot keys on them unless the character
   // saved its own options.
