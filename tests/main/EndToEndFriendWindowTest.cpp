@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "tests/main/EndToEndRun.h"
+#include "tests/main/ItemStateLines.h"
 
 namespace end_to_end_friend_window_test {
 
@@ -76,6 +77,11 @@ class EndToEndFriendWindow : public qx::test::EndToEndRun {
 TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
+  // The client logs its zen after each money answer ("[ITEMS] zen …"): the
+  // letter's fee must show as the server took it.
+  prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+    qx::test::SetClientConfigValue(folder, "Debug", "ItemStateLog", "1");
+  };
   // The room link reaches this road's chat server alone (an address of its own).
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
                                            {"--log-file", ServerLogPath(), "--chat-port", "55980", "--chat-own-address",
@@ -182,6 +188,12 @@ TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
   if (Count("[FRIEND] letter sent") == 0) ClickUntilLogged(sendX, sendY, "[FRIEND] letter sent");
   ASSERT_TRUE(WaitForServerLog("letter to Brisa sent")) << ServerLog() << Log();
   ASSERT_GT(Count("[FRIEND] letter sent"), 0u) << Log();
+  // The letter's fee, as the chat line announces it, left the hero's zen on
+  // the server, and the bag shows the zen the server holds.
+  ASSERT_TRUE(WaitForServerLog("paid 1000 zen, money ")) << "the letter cost nothing\n" << ServerLog();
+  const std::string money = qx::test::TextAfterLast(ServerLog(), "paid 1000 zen, money ");
+  const std::string zen = money.substr(0, money.find_first_not_of("0123456789"));
+  EXPECT_TRUE(WaitForLog("[ITEMS] zen " + zen + ";", kStepLimit)) << "the server holds " << zen << "\n" << Log();
 
   // Brisa's hello brought her invitation's room window back minimised onto
   // the "Conversas" tab (the strip's third cell); a press on its row brings

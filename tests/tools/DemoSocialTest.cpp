@@ -213,6 +213,67 @@ TEST_F(DemoSocialTest, SocialRequestsByTable) {
   EXPECT_EQ(party[1], (Bytes{0xC1, 6, 0x44, 2, 10, 7}));
 }
 
+// A hero who enters with the zen of two letters and a half.
+class DemoSocialLetterFeeTest : public DemoSocialTest {
+ protected:
+  static constexpr uint64_t kEntryMoney = 2 * kDemoLetterFee + kDemoLetterFee / 2;
+  DemoSocialLetterFeeTest() { game_.SetHeroMoney(kEntryMoney); }
+  // The zen a money answer (head 0x22, 0xFE) sets: its low half, big-endian.
+  static uint64_t MoneyOf(const Bytes& frame) {
+    return static_cast<uint64_t>(frame[4]) << 24 | frame[5] << 16 | frame[6] << 8 | frame[7];
+  }
+  // A letter send [0xC5, window id (4), recipient (10), subject (60), pose, action, text length (2), text].
+  static Bytes LetterTo(const std::string& name, uint8_t windowId) {
+    Bytes body = WithName({0xC5, windowId, 0, 0, 0}, name);
+    body.resize(body.size() + 60 + 2, 0);
+    const std::string text = "Ate logo";
+    body.push_back(static_cast<uint8_t>(text.size()));
+    body.push_back(0);
+    body.insert(body.end(), text.begin(), text.end());
+    return body;
+  }
+};
+
+// Each letter sent takes the fee the client announces from the hero's zen
+// and answers with the money the shops send, so the bag shows what the
+// server holds; a hero short of the fee is refused with the client's own
+// lack-of-zen refusal and keeps his zen, as does a letter to no one.
+TEST_F(DemoSocialLetterFeeTest, ALetterSentCostsTheFeeAndAHeroShortOfItIsRefused) {
+  struct Case {
+    const char* name;
+    const char* recipient;
+    uint8_t result;
+    // The zen the money answer sets; -1: no money answer.
+    int64_t money;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"the first letter", kDemoFriendName, 1, 1500, "paid 1000 zen, money 1500"},
+      {"a letter to no one costs nothing", "Ulf", 2, -1, "letter to Ulf: no such player"},
+      {"the second letter", kDemoFriendName, 1, 500, "paid 1000 zen, money 500"},
+      {"short of the fee", kDemoFriendName, kDemoLetterNoZen, -1, "letter to Brisa: not enough zen for the fee"},
+  };
+  uint8_t window = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Bytes> answers = Ask(LetterTo(c.recipient, window));
+    ASSERT_EQ(answers.size(), c.money < 0 ? 1u : 2u);
+    EXPECT_EQ(answers[0][2], 0xC5);
+    EXPECT_EQ(answers[0][3], c.result);
+    EXPECT_EQ(answers[0][4], window) << "the write window's id comes back";
+    if (c.money >= 0) {
+      EXPECT_EQ(answers[1][2], 0x22);
+      EXPECT_EQ(answers[1][3], 0xFE) << "the money answer";
+      EXPECT_EQ(MoneyOf(answers[1]), static_cast<uint64_t>(c.money));
+    }
+    EXPECT_TRUE(Logged(c.line)) << log_;
+    ++window;
+  }
+  size_t paid = 0;
+  for (size_t at = log_.find("paid 1000 zen"); at != std::string::npos; at = log_.find("paid 1000 zen", at + 1)) ++paid;
+  EXPECT_EQ(paid, 2u) << "only the two letters sent were paid\n" << log_;
+}
+
 TEST_F(DemoSocialTest, TheOfferLetterIsAnsweredPendingUntilAcceptedWithTheRequestsSerial) {
   const std::vector<Bytes> text = Ask({0xC7, 0x00, kDemoOfferLetterId, 0x00});
   ASSERT_EQ(text.size(), 1u);

@@ -145,10 +145,11 @@ const DemoItemPrices& DemoPrices() {
 }
 
 // The requests whose answers move the hero's money or items: a pick-up, a
-// drop, a move, a use, a split, a purchase, a sale, the vault's money.
+// drop, a move, a use, a split, a purchase, a sale, the vault's money, a
+// letter's fee.
 bool ChangesHeroItems(uint8_t head) {
   switch (head) {
-    case 0x22: case 0x23: case 0x24: case 0x26: case 0x27: case 0x32: case 0x33: case 0x81: return true;
+    case 0x22: case 0x23: case 0x24: case 0x26: case 0x27: case 0x32: case 0x33: case 0x81: case 0xC5: return true;
     default: return false;
   }
 }
@@ -271,6 +272,7 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
   social_.ReadHeroWorldWith(heroWorld);
   partySearch_.ReadHeroWorldWith(heroWorld);
   social_.ReadHeroCellWith([this] { return world_.HeroCell(); });
+  social_.PayLettersWith([this](uint32_t fee) { return PayFromHero(fee); });
   partySearch_.ReadHeroCellWith([this] { return world_.HeroCell(); });
   // The quests that count the hero's kills hear of each.
   world_.OnKill([this](uint16_t type, int world) {
@@ -564,6 +566,13 @@ std::vector<Bytes> DemoRequestReader::AnswerServerMoveAuth(const PeerFrame& fram
   std::vector<Bytes> answers = {MakeServerMoveResult(1)};
   for (Bytes& entry : EnterWorldAs(auth.characterName, DemoServerMoveArrival(), false)) answers.push_back(std::move(entry));
   return answers;
+}
+
+std::optional<Bytes> DemoRequestReader::PayFromHero(uint32_t amount) {
+  uint64_t money = itemMoves_.Money();
+  std::optional<Bytes> answer = world_.Pay(amount, money);
+  itemMoves_.SetMoney(money);
+  return answer;
 }
 
 std::vector<Bytes> DemoRequestReader::EnterWorld(const Bytes& body) {

@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -251,6 +252,9 @@ class DemoRequestReader {
   // A cast's mana answer (the sample's cost of the skill); false when the mana does not cover it.
   bool SpendManaOn(uint16_t skill, std::vector<Bytes>& answers);
   std::vector<Bytes> EnterWorld(const Bytes& body);
+  // The amount taken from the hero's money: the money answer the shops send
+  // when it covers the amount, nothing (the money kept) when it does not.
+  std::optional<Bytes> PayFromHero(uint32_t amount);
   // noticeBox: whether the entry carries the notice box (a hero that moved
   // servers has read it on the first server already).
   std::vector<Bytes> EnterWorldAs(const std::string& name, const JoinMapFields& where, bool noticeBox = true);
@@ -365,12 +369,7 @@ class DemoRequestReader {
   std::map<std::string, DemoQuestBook> questBooks_;
   DemoQuestGiver& QuestGiver();
   DemoQuestBook& QuestBook();
-  DemoTownCrier townCrier_{log_, [this](uint32_t amount) {
-    uint64_t money = itemMoves_.Money();
-    std::optional<Bytes> answer = world_.Pay(amount, money);
-    itemMoves_.SetMoney(money);
-    return answer;
-  }};
+  DemoTownCrier townCrier_{log_, [this](uint32_t amount) { return PayFromHero(amount); }};
   DemoGuildManager guildManager_{log_};
   DemoGuildEmblems guildEmblems_{log_};
   DemoSeasonPass seasonPass_{log_};

@@ -317,8 +317,13 @@ bool DemoSocial::Answer(const Bytes& body, const std::string& heroName, std::vec
       if (body.size() < 1 + 4 + 10) return true;
       const std::string name = NameAt(body, 5);
       const bool known = IsFriend(name) || name == kDemoAskingFriendName;
-      log_("letter to " + name + (known ? " sent" : ": no such player"));
-      answers.push_back(test::MakeC1Frame(0xC5, {static_cast<uint8_t>(known ? 1 : 2), body[1], body[2], body[3], body[4]}));
+      std::optional<Bytes> money;
+      if (known && payLetter_) money = payLetter_(kDemoLetterFee);
+      const bool paid = !payLetter_ || money.has_value();
+      const uint8_t result = !known ? 2 : paid ? 1 : kDemoLetterNoZen;
+      log_("letter to " + name + (!known ? ": no such player" : paid ? " sent" : ": not enough zen for the fee"));
+      answers.push_back(test::MakeC1Frame(0xC5, {result, body[1], body[2], body[3], body[4]}));
+      if (money) answers.push_back(std::move(*money));
       return true;
     }
     case 0xC9:

@@ -1,8 +1,8 @@
 // The demo's friends, letters, party, guild and chat room: on the game
 // server a friend ("Brisa") with a letter, a party of two and the hero's
 // guild ("Aurora", the hero its master and Brisa a member), the friend,
-// letter, party, room and guild requests answered (the hero's leave or the
-// friend's expulsion ends the party; expelling her from the guild takes her
+// letter, party, room and guild requests answered (a letter sent costs the
+// hero its fee; the hero's leave or the friend's expulsion ends the party; expelling her from the guild takes her
 // off its list), and a while after the world entry the friend's greeting
 // (the friend list, her new letter and the market's trade-offer letter, the
 // party, the hero's guild with its
@@ -19,6 +19,7 @@
 #include <functional>
 #include <utility>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,6 +62,11 @@ inline constexpr uint16_t kDemoOfferLetterId = 2;
 inline constexpr const char* kDemoOfferSender = "Mercador";
 inline constexpr uint8_t kDemoFriendOnline = 1;
 inline constexpr uint8_t kDemoLetterLimit = 50;
+// What a letter sent costs the hero: the fee the client announces with the sent letter.
+inline constexpr uint32_t kDemoLetterFee = 1000;
+// The letter send's answer when the hero's zen does not cover the fee: the
+// refusal the client words as its lack of zen.
+inline constexpr uint8_t kDemoLetterNoZen = 7;
 // A ticket the fuzz target's chat server holds for the first room.
 inline constexpr uint32_t kDemoFuzzTicket = 1234567890u;
 
@@ -98,6 +104,10 @@ class DemoSocial {
   void ReadHeroWorldWith(std::function<uint8_t()> heroWorld) { heroWorld_ = std::move(heroWorld); }
   // Where the cell the hero stands on is read for his row of the party (the join cell when unset).
   void ReadHeroCellWith(std::function<std::pair<uint8_t, uint8_t>()> heroCell) { heroCell_ = std::move(heroCell); }
+  // Where a letter's fee is taken from the hero's money: the money answer
+  // when his zen covers it, nothing (the letter refused) when it does not.
+  // Unset, a letter costs nothing.
+  void PayLettersWith(std::function<std::optional<Bytes>(uint32_t)> pay) { payLetter_ = std::move(pay); }
   // The party list and life levels again when the client shows the party,
   // after the hero's life changed; nothing otherwise.
   std::vector<Bytes> HeroLifeChanged(const std::string& heroName);
@@ -142,6 +152,7 @@ class DemoSocial {
   std::function<uint16_t()> heroLevel_;
   std::function<uint8_t()> heroWorld_;
   std::function<std::pair<uint8_t, uint8_t>()> heroCell_;
+  std::function<std::optional<Bytes>(uint32_t)> payLetter_;
   // The heroes the greeting made the master of the guild.
   std::set<std::string> guildMasters_;
 };
