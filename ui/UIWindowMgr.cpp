@@ -583,7 +583,11 @@ void CUIWindowMgr::Update() {
   if (TextInputHasFocus() && IsKeyPress(client::platform::VK_ESCAPE) && (EscapeClosesTopBox() || EscapeClosesFrontLetter()))
     GetKeyStateTable()[client::platform::VK_ESCAPE] = kKeyNone;
   // A window that closes while the others run must not be reached again.
-  const std::vector<uint32_t> order(stacking_.rbegin(), stacking_.rend());
+  // The boxes lie over the other windows, wherever the player brought those:
+  // they hear the mouse first, so a box's button takes the click from a
+  // window's button under it.
+  const std::vector<uint32_t> backToFront = BoxesOverWindows();
+  const std::vector<uint32_t> order(backToFront.rbegin(), backToFront.rend());
   for (uint32_t id : order) {
     CUIBaseWindow* window = FindWindow(id);
     if (window != nullptr && IsShown(*window)) window->DoAction(0);
@@ -713,8 +717,18 @@ bool CUIWindowMgr::PointerOnBox() const {
   return false;
 }
 
+std::vector<uint32_t> CUIWindowMgr::BoxesOverWindows() const {
+  std::vector<uint32_t> order;
+  order.reserve(stacking_.size());
+  for (uint32_t id : stacking_)
+    if (!IsBox(id)) order.push_back(id);
+  for (uint32_t id : stacking_)
+    if (IsBox(id)) order.push_back(id);
+  return order;
+}
+
 void CUIWindowMgr::RenderAll(Drawn drawn) {
-  for (uint32_t id : std::vector<uint32_t>(stacking_)) {
+  for (uint32_t id : BoxesOverWindows()) {
     CUIBaseWindow* window = FindWindow(id);
     if (window == nullptr || !IsShown(*window)) continue;
     if (drawn != Drawn::kAll && IsBox(id) != (drawn == Drawn::kBoxes)) continue;

@@ -104,7 +104,8 @@ class CUIWindowMgr : public CUIMessage {
   // The per-frame work: the modal id checked, a minimised friend window
   // closed, Escape heard while a text box holds the keyboard (as
   // EscapeClosesTopBox, then EscapeClosesFrontLetter), every shown window's
-  // messages and mouse front to back, then the manager's own messages.
+  // messages and mouse front to back (the boxes first), then the manager's
+  // own messages.
   // The windows' requests queued since (a close, an activation): handled
   // each frame, also when the mouse pass that runs Update stops short of
   // the friend window (a box over the world takes the mouse).
@@ -114,7 +115,8 @@ class CUIWindowMgr : public CUIMessage {
   // questions, notices and the modal window) from the rest, which lie under
   // every other box of the screen while the boxes lie over them.
   enum class Drawn { kAll, kAllButBoxes, kBoxes };
-  // Every shown window (of that set) clamped and drawn, back to front.
+  // Every shown window (of that set) clamped and drawn, back to front, the
+  // boxes over the other windows.
   void RenderAll(Drawn drawn = Drawn::kAll);
   // The window is a box that waits for an answer: a question, a notice or the modal window.
   bool IsBox(uint32_t windowId) const;
@@ -230,6 +232,9 @@ class CUIWindowMgr : public CUIMessage {
   void NoteShownArea() const;
   // Steps (x, y) past the windows that sit there; false when no place is left.
   bool FindFreePlace(int& x, int& y, int width, int height, bool bottomMargin) const;
+  // The stacking order, back to front, with the boxes (in their own order)
+  // over every other window: the order the windows are drawn in.
+  std::vector<uint32_t> BoxesOverWindows() const;
   void HandleManagerMessage(const UIMessageRecord& message);
   void Activate(uint32_t windowId);
   // After a minimise or close: the new front window gets the focus, or none.

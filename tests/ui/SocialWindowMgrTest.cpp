@@ -39,6 +39,7 @@
 #include "ui/social/ChatRoomWindow.h"
 #include "ui/social/FriendList.h"
 #include "ui/social/FriendWindow.h"
+#include "ui/social/LetterActions.h"
 #include "ui/social/LetterReadWindow.h"
 #include "ui/social/LetterStore.h"
 #include "ui/social/LetterWriteWindow.h"
@@ -1954,6 +1955,96 @@ TEST_F(SocialWindowMgrTest, WhileAQuestionAsksOnlyTheBoxesAreRaised) {
   EXPECT_TRUE(window.UpdateRaisedPartMouse()) << "on the friend window: the boxes over it hear the mouse first";
   Manager().CloseWindow(id);
   EXPECT_FALSE(window.IsRaised());
+}
+
+// A question that lies over the friend window's letter buttons ("Carta",
+// "Ler") is the box the player answers, whichever of the two opened or was
+// brought to the front last: it is drawn over the friend window, and a
+// click on its OK or Cancel, with one of those buttons under it, answers the
+// question and presses nothing under it.
+TEST_F(SocialWindowMgrTest, AQuestionOverTheFriendWindowsButtonsIsDrawnOnTopAndTakesTheirClicks) {
+  text::SetGlobalText(1015, "Carta");
+  text::SetGlobalText(1027, "Ler");
+  social::LetterStore& letters = social::GetLetterList();
+  letters.Clear();
+  letters.AddLetter({7, "Brisa", "ola", "2026-12-01", "10:00:00", 1});
+  // Ler shows the letter's kept text again: it is counted here.
+  letters.CacheLetterText(7, {0xC4, 0x00, 0x10, 0xC7});
+  static int replays = 0;
+  replays = 0;
+  social::SetLetterTextReplay([](const std::vector<uint8_t>&) { ++replays; });
+  struct Case {
+    const char* name;
+    // The friend window brought to the front after the question opened.
+    bool friendWindowInFront;
+    int questionButton;  // the button clicked: OK (at 18) or Cancel (at 73)
+    size_t letterButton;  // the letters tab's button under it: 0 "Carta", 1 "Ler"
+    int answer;
+  };
+  const Case cases[] = {
+      {"OK over Carta, the question opened last", false, social::kQuestionOkButton, 0, 1},
+      {"OK over Carta, the friend window in front", true, social::kQuestionOkButton, 0, 1},
+      {"Cancel over Ler, the friend window in front", true, social::kQuestionCancelButton, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OwnerProbe owner;
+    Manager().RegisterTabWindow(&owner);
+    Manager().ShowSocialWindow(100, 60);
+    auto* friendWindow = dynamic_cast<social::CUIFriendWindow*>(Manager().FindWindow(Manager().FriendWindowId()));
+    ASSERT_NE(friendWindow, nullptr);
+    friendWindow->SetCurrentTab(social::kFriendTabLetters);
+    friendWindow->Relayout();
+    social::CUILetterBoxTabWindow& lettersTab = friendWindow->LettersTab();
+    lettersTab.RefreshList();
+    lettersTab.ListBox().SetSelectedLine(1);
+    const CUIButton& under = lettersTab.Buttons()[c.letterButton];
+    const int pressX = under.GetX() + under.GetWidth() / 2, pressY = under.GetY() + under.GetHeight() / 2;
+    // The question's button, 50 x 20 at (18 or 73, 40) of its client area
+    // (a unit in, under the 21-unit title), centred on the letter button.
+    const int buttonLeft = c.questionButton == social::kQuestionOkButton ? 18 : 73;
+    const uint32_t id = Manager().AddWindow(kWindowKindQuestion, pressX - (1 + buttonLeft + 25), pressY - (21 + 40 + 10),
+                                            "Corvo quer ser seu amigo. Aceitar?", owner.GetID(),
+                                            kAddWindowNoClashPlacement);
+    ASSERT_NE(id, 0u);
+    if (c.friendWindowInFront) {
+      Manager().SendUIMessage(kManagerMessageActivate, static_cast<int>(Manager().FriendWindowId()), 0);
+      Manager().HandleQueuedMessages();
+      ASSERT_EQ(Manager().GetFrontWindow(), Manager().FriendWindowId()) << "the player brought it to the front";
+    }
+
+    text.calls.clear();
+    Manager().RenderAll();
+    const auto drawnAt = [&](const std::string& what) {
+      for (size_t i = 0; i < text.calls.size(); ++i)
+        if (text.calls[i].text == what) return static_cast<int>(i);
+      return -1;
+    };
+    const std::string row = dynamic_cast<social::CUIQuestionWindow&>(Window(id)).Rows()[0];
+    ASSERT_GE(drawnAt(row), 0);
+    ASSERT_GE(drawnAt(under.GetCaption()), 0);
+    EXPECT_GT(drawnAt(row), drawnAt(under.GetCaption())) << "the question is drawn over the friend window";
+
+    ButtonPressOwnerId = 0;
+    ClassicEdgeFrame(static_cast<float>(pressX), static_cast<float>(pressY), true);
+    ClassicEdgeFrame(static_cast<float>(pressX), static_cast<float>(pressY), false);
+    // The windows hear the clicks their buttons queued in the next frame.
+    Frame(static_cast<float>(pressX), static_cast<float>(pressY), false);
+    owner.DoAction(1);
+    ASSERT_EQ(owner.received.size(), 1u) << "the click answered the question";
+    EXPECT_EQ(owner.received[0].param1, static_cast<int>(id));
+    EXPECT_EQ(owner.received[0].param2, c.answer);
+    EXPECT_EQ(Manager().FindWindow(id), nullptr);
+    for (uint32_t shown : Manager().StackingOrder())
+      EXPECT_EQ(dynamic_cast<social::CUILetterWriteWindow*>(Manager().FindWindow(shown)), nullptr)
+          << "Carta under the question opened a letter";
+    EXPECT_EQ(replays, 0) << "Ler under the question opened the letter";
+    Manager().Reset();
+    Manager().ForgetTabWindow(owner.GetID());
+  }
+  social::SetLetterTextReplay(nullptr);
+  letters.Clear();
+  text::ClearGlobalTexts();
 }
 
 TEST_F(SocialWindowMgrTest, PalettePresetsInsideAndOutsideAWindowRender) {
