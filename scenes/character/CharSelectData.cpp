@@ -147,7 +147,8 @@ constexpr const char* kCreateSubFull[3] = {"Sem vagas livres: Ticket de Personag
                                            "No free slots: Character Ticket in the Cash Shop",
                                            "Sin espacios libres: Ticket de Personaje en la Cash Shop"};
 constexpr const char* kBlockedText[3] = {"Personagem bloqueado", "Character blocked", "Personaje bloqueado"};
-constexpr const char* kReadySuffix[3] = {" est\xC3\xA1 pronto para jogar", " is ready to play", " est\xC3\xA1 listo para jugar"};
+// Said of heroes and heroines alike, so worded without a gendered adjective.
+constexpr const char* kReadySuffix[3] = {" pode come\xC3\xA7" "ar a jogar", " is ready to play", " puede empezar a jugar"};
 constexpr const char* kBeginText[3] = {"Crie um personagem para come\xC3\xA7" "ar", "Create a character to begin",
                                        "Crea un personaje para empezar"};
 constexpr const char* kRosterLevel[3] = {"Nv. ", "Lv. ", "Nv. "};

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "scenes/character/CharCreationViewData.h"
 #include "scenes/character/CharacterRoster.h"
@@ -71,6 +72,12 @@ TEST(CharSelectData, TheSelectedCharacterFillsTheCardAndEveryEntryItsRow) {
   EXPECT_TRUE(At(At(model.data, "Roster").array.at(1), "Selected").boolValue);
   EXPECT_EQ(model.signature.rfind("0:Alda:10:3:0:128,1:Brenn:11:3:33:128,", 0), 0u) << model.signature;
 
+  in.selectedSlot = 3;
+  for (const auto& [language, ready] : {std::pair{0, "Dara pode come\xC3\xA7" "ar a jogar"}, {2, "Dara puede empezar a jugar"}}) {
+    in.language = language;
+    EXPECT_EQ(At(BuildCharSelectData(in).data, "StatusText").string, ready) << "a heroine is not ready in the masculine";
+  }
+  in.language = 1;
   in.selectedSlot = 2;
   EXPECT_EQ(At(BuildCharSelectData(in).data, "StatusText").string, "Character blocked");
   in.language = 2;
