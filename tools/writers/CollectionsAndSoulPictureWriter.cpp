@@ -75,11 +75,16 @@ class SheetCanvas {
 constexpr Colour kGold{196, 150, 70, 255}, kBright{255, 214, 120, 255}, kDark{26, 19, 17, 255};
 constexpr Colour kPlate{44, 34, 30, 235}, kGreen{70, 200, 100, 255}, kGrey{90, 90, 96, 240}, kRed{200, 50, 40, 255};
 
+// The frame (0, 0, 1104, 944) is a border round a plain panel, with no
+// title band or line across its top. The old windows and the collections
+// window stretch it whole over heights from 100 to 600 units, their titles'
+// letters some 9 to 23 (collections 18 to 32) units down, so one row of the
+// picture lands in a different place in each: a band edge clear of every
+// title would lie in the top 14 rows or below row 217, a third of a tall
+// window down. The border's 6 rows end within 4 units of any window's top.
 void WriteCollectionsFrame(const std::filesystem::path& root) {
   SheetCanvas c(1344, 960);
   c.Box(0, 0, 1104, 944, kDark, kGold, 6);
-  c.Fill(6, 6, 1092, 70, {48, 32, 26, 250});
-  c.Fill(6, 76, 1092, 3, kGold);
   c.Box(1270, 180, 30, 30, {60, 20, 18, 255}, kGold, 2);
   c.Cross(1276, 186, 18, kRed);
   c.Box(1300, 180, 30, 30, {110, 30, 26, 255}, kBright, 2);
