@@ -845,8 +845,18 @@ bool CNewUIChatInputBox::Render() {
   if (inputOpen_) {
     const ChatNeighbourHooks& hooks = GetChatNeighbourHooks();
     const std::string typed = GetInputText();
-    if (hooks.renderCommandSuggestions && !typed.empty() && typed[0] == '/')
-      hooks.renderCommandSuggestions(x_ + 5, y_ - 10, typed, GetInputWidth());
+    if (hooks.renderCommandSuggestions && !typed.empty() && typed[0] == '/') {
+      // The box stands over the chat log's lines: it reaches left to where
+      // their text starts (a unit left of it in the wide look), else the
+      // first letters of the lines behind it show beside its edge.
+      int boxX = x_ + 5, boxWidth = GetInputWidth();
+      if (chatLog_ != nullptr && chatLog_->IsLogShown() && chatLog_->LineTextLeft() < boxX &&
+          chatLog_->X() + chatLog_->Width() > boxX) {
+        boxWidth += boxX - chatLog_->LineTextLeft();
+        boxX = chatLog_->LineTextLeft();
+      }
+      hooks.renderCommandSuggestions(boxX, y_ - 10, typed, boxWidth);
+    }
   }
   if (blockEditorOpen_ != 0) blockPanel_.Render();
   KitDraw().DisableAlphaBlend();

@@ -237,13 +237,18 @@ bool CNewUIChatLogWindow::Render() {
 
 // ---- Line area ---------------------------------------------------------------------------
 
+int CNewUIChatLogWindow::LineTextLeft() const {
+  if (NarrowLayout()) return frameShown_ != 0 ? x_ + 10 : x_ + 5;
+  return x_ + 4;
+}
+
 bool CNewUIChatLogWindow::RenderLog() {
   const ChatLineList* list = GetMessageList(shownType_);
   if (list == nullptr) return false;
   const bool narrow = NarrowLayout();
   const bool wide = Layout() == 6;
   const int lineHeight = narrow ? 13 : 15;
-  const int textX = narrow ? (frameShown_ != 0 ? x_ + 10 : x_ + 5) : x_ + 4;
+  const int textX = LineTextLeft();
   const int top = narrow ? y_ - height_ + 5 : y_ - height_ + 3;
   // The lines to draw, newest last.
   std::vector<int> drawn;

@@ -84,6 +84,9 @@ class CNewUIChatLogWindow : public CNewUIObj {
   int Y() const { return y_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // Where the lines' text starts, UI units: what lies over the lines (the
+  // chat's command box) starts no further right, so no letter shows beside it.
+  int LineTextLeft() const;
   int VisibleLines() const { return shownLines_; }
   int GetShownLineCount() const { return shownLines_; }
   int GetShownType() const { return shownType_; }

@@ -317,9 +317,54 @@ TEST_F(ChatSuggestionHook, TheInputLineAsksWithItsTextAndWidthOnlyForASlash) {
   Input().Render();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].typed, "/ba");
-  EXPECT_EQ(asked[0].x, Input().X() + 5);
+  EXPECT_EQ(asked[0].x + asked[0].width, Input().X() + 5 + Input().GetInputWidth()) << "the box ends with the line";
   EXPECT_EQ(asked[0].y, Input().Y() - 10);
-  EXPECT_EQ(asked[0].width, Input().GetInputWidth());
+}
+
+// The box over the chat log's lines starts no further right than their
+// text, so no line's first letter shows beside its left edge (in the classic
+// and wide looks the text starts a unit left of the input line's box), and
+// it still ends where the input line's box ends; where the log's lines lie
+// elsewhere (the narrow look's log without its frame, at the left edge) the
+// box stays the input line's.
+TEST_F(ChatSuggestionHook, TheBoxCoversTheLogsLinesItLiesOver) {
+  const struct {
+    const char* name;
+    int layout;
+    bool overTheLog;
+  } cases[] = {{"the classic look", 0, true}, {"the narrow look", 1, false}, {"the wide look", 6, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetLayout(c.layout);
+    CNewUISystem::Destroy();
+    CNewUISystem::Create();
+    ASSERT_NO_FATAL_FAILURE(Load());
+    Log().Clear();
+    Log().AddText("Brisa", "bom dia", TYPE_CHAT_MESSAGE, 0, nullptr);
+    ASSERT_TRUE(Log().IsLogShown());
+    int asked = -1, askedWidth = 0;
+    GetChatNeighbourHooks().renderCommandSuggestions = [&](int x, int, const std::string&, int width) {
+      asked = x;
+      askedWidth = width;
+    };
+    Enter();
+    Input().SetInputText(u"/ba");
+    text.calls.clear();
+    Log().Render();
+    int lineLeft = -1;
+    for (const kittest::TextCall& call : text.calls)
+      if (call.text.find("Brisa") != std::string::npos && (lineLeft < 0 || call.x < lineLeft)) lineLeft = call.x;
+    ASSERT_GE(lineLeft, 0) << "the log drew no line";
+    Input().Render();
+    ASSERT_GE(asked, 0) << "no box asked for";
+    if (c.overTheLog)
+      EXPECT_LE(asked, lineLeft) << "the line's text at " << lineLeft << " shows left of the box";
+    else
+      EXPECT_EQ(asked, Input().X() + 5) << "the box reaches over to the log's lines at " << lineLeft;
+    EXPECT_EQ(asked + askedWidth, Input().X() + 5 + Input().GetInputWidth()) << "the box ends with the line";
+    Press(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+  }
+  SetLayout(0);
 }
 
 }  // namespace command_filter_test
