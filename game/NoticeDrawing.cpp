@@ -291,6 +291,10 @@ void RenderNotices() {
   // keeps the board above him, his head and his plate).
   float plateTop = 0, plateBottom = 0;
   const bool plateUnder = HeroPlateUnder(centreX - boardWidth * 0.5f, boardWidth, plateTop, plateBottom);
+  // Where the column ends above him, held while his head only bobs: the
+  // band under a window ends there as well as the column over him does, or
+  // it would be laid out again every frame he breathes.
+  const float plateEnd = plateUnder ? ColumnEndAbove(plateTop) : 0.0f;
   const auto windowOver = [&](float top, float height, float& windowTop, float& windowBottom, float& lowest,
                               float& highest) {
     lowest = HudTop();
@@ -308,7 +312,7 @@ void RenderNotices() {
           if (partLeft < left + boardWidth && left < partRight && partTop >= bandTop && partTop < lowest)
             lowest = partTop;
       // The band under the window ends above the hero too, while a line fits there.
-      if (plateUnder && plateTop - kWindowGap - bandTop >= kLineHeight) lowest = std::min(lowest, plateTop - kWindowGap);
+      if (plateUnder && plateEnd - bandTop >= kLineHeight) lowest = std::min(lowest, plateEnd);
       const ui::CNewUIChatLogWindow* log = ui::GetChatLogWindow();
       const float logTop = system != nullptr ? ChatLogTop(*system) : 0.0f;
       if (log != nullptr && logTop > bandTop && static_cast<float>(log->X()) < left + boardWidth &&
@@ -346,13 +350,13 @@ void RenderNotices() {
     // higher (under his feet when no line fits above him); beside a window over it, it takes
     // the free band and shows the lines that band holds whole, the newest first.
     const float sheetEnd = client::GetScreenHeight() * 0.41f;
-    float height = sheetEnd, plateEnd = sheetEnd;
+    float height = sheetEnd, columnEnd = sheetEnd;
     float windowTop = 0, windowBottom = 0, lowest = 0, highest = 0;
     std::string top, columnHeight;
     int room = -1;
     if (plateUnder && plateTop - kWindowGap < sheetEnd && plateBottom > kNoticeTopBarBottom) {
-      plateEnd = ColumnEndAbove(plateTop);
-      if (plateEnd - kNoticeTopBarBottom >= kLineHeight) height = plateEnd;
+      columnEnd = plateEnd;
+      if (columnEnd - kNoticeTopBarBottom >= kLineHeight) height = columnEnd;
     }
     if (windowOver(0.0f, height, windowTop, windowBottom, lowest, highest)) {
       // The band that holds more of the document's lines, the one under the
@@ -378,13 +382,13 @@ void RenderNotices() {
         columnHeight = px(band);
       }
       room = std::max(0, static_cast<int>(std::floor(band / kDocumentLineHeight)));
-    } else if (plateEnd < sheetEnd) {
+    } else if (columnEnd < sheetEnd) {
       const float sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
       const auto px = [sy](float units) { return std::to_string(static_cast<int>(std::lround(units * sy))) + "px"; };
       // Above the hero from under the top bar; under him, down to the HUD, when no line fits above.
-      const bool above = height == plateEnd;
+      const bool above = height == columnEnd;
       const float bandTop = above ? kNoticeTopBarBottom : plateBottom + kWindowGap;
-      const float band = (above ? plateEnd : lowest) - bandTop;
+      const float band = (above ? columnEnd : lowest) - bandTop;
       top = px(bandTop);
       columnHeight = band >= kLineHeight ? px(band) : "0px";
       room = std::max(0, static_cast<int>(std::floor(band / kDocumentLineHeight)));

@@ -721,6 +721,98 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnKeepsClearOfTheWorldsNameBannerWhileI
   }
 }
 
+// The entry's notices with the character sheet open, while the hero's head
+// bobs a pixel or two each frame as he breathes: the column keeps one place
+// (its top and height set once, one log line), under the world's name banner
+// as over the hero with the banner gone; a column following each bob was
+// laid out again every frame and wrote its line hundreds of times.
+TEST_F(NoticeClearanceTest, TheBoardsColumnSettlesBesideTheSheetWhileTheHerosHeadBobs) {
+  constexpr int kValley = 1;
+  constexpr unsigned kCharacterSheet = 16;
+  constexpr float kSheetWidth = 190, kSheetHeight = 429;
+  const char* const kLines[] = {"[Guild] Bem-vindos a Aurora! Reuniao hoje.", kWelcome};
+  // The head's top in window pixels about where it stands, frame by frame.
+  const float kBob[] = {0.0f, 1.5f, -0.5f, 2.0f, 0.0f, 1.0f, -1.0f, 2.0f, 0.5f, 1.5f};
+  const struct {
+    const char* name;
+    unsigned width, height;
+    float heroX;  // the hero's middle, a share of the screen's width
+    bool banner;
+  } cases[] = {
+      {"under the banner at 800 x 600", 800, 600, 0.5f, true},
+      {"under the banner at 1024 x 768", 1024, 768, 0.38f, true},
+      {"the banner gone at 1024 x 768", 1024, 768, 0.38f, false},
+  };
+  test::FakeClockSource clock;
+  test::FakeClockService ticks;
+  ticks.tickCount = 20000;
+  text::MainTextTable().Replace(kValley + 30, "Vale das Brumas");
+  world::GetMapManager().WorldActive = kValley;
+  ui::kittest::FixedAdvanceText measure;
+  ui::SetKitTextRenderer(&measure);
+  ui::CUIMapName banner;
+  ui::SetUIMapName(&banner);
+  struct Unset {
+    ~Unset() {
+      ui::SetKitTextRenderer(nullptr);
+      ui::SetUIMapName(nullptr);
+      world::GetMapManager().WorldActive = -1;
+    }
+  } unset;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseScreen(c.width, c.height);
+    StartAnEmptyBoard(clock);
+    test::RecordingPanelDocuments documents;
+    const float height = static_cast<float>(c.height), screenWidth = client::GetScreenWidth();
+    const float heroX = c.heroX * screenWidth * client::UiScaleX, plateTop = 0.38f * height;
+    ASSERT_NO_FATAL_FAILURE(ShowDrawn(kCharacterSheet, screenWidth - 380.0f, 0, kSheetWidth, kSheetHeight));
+    banner.Reset();
+    if (c.banner) banner.Show();
+    int frames = 0;
+    const auto frame = [&] {
+      ui::ForgetWorldOverlayPlaces();
+      const float bob = kBob[static_cast<size_t>(frames++) % std::size(kBob)];
+      ui::NoteHeroPart(heroX - 40.0f, plateTop + bob, 80.0f, 0.03f * height);
+      RenderNotices();
+    };
+    for (const char* line : kLines) {
+      ASSERT_GE(CreateNotice(line, 0), 1);
+      frame();
+      clock.Advance(2 * kNoticeQueueSpacingMs);
+      ticks.tickCount += 2 * kNoticeQueueSpacingMs;
+    }
+    frame();
+    text::LayoutRect band;
+    ASSERT_EQ(banner.ShownBand(band), c.banner);
+    const BoardColumn settled = ReadBoardColumn(documents.Take(), 0, 0.41f * height);
+    ASSERT_TRUE(settled.welcomeShown) << "the welcome line is not on the board";
+    ASSERT_GE(settled.height, 20.0f * client::UiScaleY) << "the column holds no line";
+    const std::string column = "[NOTICE] the board's column stands at ";
+    const auto lines = [&] {
+      const std::string log = Log();
+      size_t count = 0;
+      for (size_t at = log.find(column); at != std::string::npos; at = log.find(column, at + 1)) ++count;
+      return count;
+    };
+    const size_t logged = lines();
+    for (size_t f = 0; f < 2 * std::size(kBob); ++f) {
+      frame();
+      clock.Advance(16);
+      ticks.tickCount += 16;
+    }
+    ASSERT_EQ(banner.ShownBand(band), c.banner) << "the banner went during the frames";
+    std::vector<std::string> moves;
+    for (const std::string& call : documents.Take())
+      if (call.rfind("property MonsterDieNotice nt_board ", 0) == 0) moves.push_back(call);
+    EXPECT_TRUE(moves.empty()) << "the column, set at " << settled.top << " + " << settled.height
+                               << " px, moved again: " << moves.front() << " (" << moves.size() << " calls)";
+    EXPECT_EQ(lines(), logged) << "the column's line was written again for the same windows";
+    EXPECT_LE(settled.top + settled.height, plateTop - 0.5f) << "the column meets the hero's head at its highest";
+    Windows().Hide(kCharacterSheet);
+  }
+}
+
 // The band above the hero that the board takes: about the board's centre,
 // moved inside the screen near an edge, nothing where the column has no height.
 TEST(NoticeBandTest, TheBandStandsAboutTheBoardInsideTheScreen) {
