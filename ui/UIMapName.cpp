@@ -14,6 +14,9 @@
 #include "text/SdfText.h"
 #include "ui/ClearOfWindowsDrawing.h"
 #include "ui/MapNameImages.h"
+#include "ui/NewUIManager.h"
+#include "ui/NewUISystem.h"
+#include "ui/PanelOverlapCheck.h"
 #include "ui/WorldOverlayPlaces.h"
 #include "ui/WindowSystemNeighbours.h"
 #include "ui/hud/QuestTracker.h"
@@ -38,6 +41,10 @@ constexpr size_t kMapNameMaxChars = 127;
 constexpr char kBattleZoneLine[] = "ZONA DE BATALHA GENS";
 // The text banner's name stands at a fifth of the window's height.
 constexpr float kMapNameTextCentre = 0.2f;
+// Beside a window the banner keeps 4 pixels off its edge; it shrinks to fit
+// beside the windows down to half its size.
+constexpr float kMapNameWindowGap = 4.0f;
+constexpr float kMapNameSmallestFit = 0.5f;
 
 class SdfMapNameGlyphs final : public IMapNameGlyphs {
  public:
@@ -95,6 +102,42 @@ std::string MapNameBannerText(const std::string& name) {
   return text;
 }
 
+MapNameBannerPlace PlaceMapNameBanner(float centre, float halfWidth, float screenWidth,
+                                      const std::vector<std::pair<float, float>>& windows, float gap,
+                                      float smallestFit) {
+  const MapNameBannerPlace stays{centre, 1.0f};
+  if (!(halfWidth > 0.0f) || !(screenWidth > 0.0f)) return stays;
+  const bool met = std::any_of(windows.begin(), windows.end(), [&](const std::pair<float, float>& w) {
+    return w.first < centre + halfWidth + gap && centre - halfWidth - gap < w.second;
+  });
+  if (!met) return stays;
+  // The free runs of the width between the windows, left to right.
+  std::vector<std::pair<float, float>> sorted = windows;
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<std::pair<float, float>> runs;
+  float from = 0.0f;
+  for (const auto& [left, right] : sorted) {
+    if (left > from) runs.emplace_back(from, std::min(left, screenWidth));
+    from = std::max(from, right);
+  }
+  if (from < screenWidth) runs.emplace_back(from, screenWidth);
+  bool found = false;
+  MapNameBannerPlace best;
+  for (const auto& [left, right] : runs) {
+    const float room = right - left - 2.0f * gap;
+    if (!(room > 0.0f)) continue;
+    const float fit = std::min(1.0f, room / (2.0f * halfWidth));
+    if (fit < smallestFit) continue;
+    const float half = halfWidth * fit;
+    const float at = std::clamp(centre, left + gap + half, right - gap - half);
+    if (!found || fit > best.fit || (fit == best.fit && std::fabs(at - centre) < std::fabs(best.centre - centre))) {
+      best = {at, fit};
+      found = true;
+    }
+  }
+  return found ? best : stays;
+}
+
 void SetMapNameGlyphs(IMapNameGlyphs* glyphs) { g_mapNameGlyphs = glyphs != nullptr ? glyphs : &g_sdfMapNameGlyphs; }
 
 CUIMapName::CUIMapName() : images_(BuildMapNameImageTable(MapNameLanguageCode())) {}
@@ -114,6 +157,7 @@ void CUIMapName::Show() {
   holdTime_ = 0;
   const uint32_t now = client::GetClientTickCount();
   startTick_ = now != 0 ? now : 1;
+  loggedPlace_ = {static_cast<float>(client::WindowPixelWidth) / 2.0f, 1.0f};
   const int world = world::GetMapManager().WorldActive;
   if (world == shownWorld_) return;
   assets::DeleteBitmap(kMapNameImageTexture);
@@ -185,7 +229,8 @@ void CUIMapName::Render() {
   if (DrawsText()) {
     const MapNameTextCurves curves = MapNameTextCurvesAt(now - startTick_);
     const std::string name = world::GetMapManager().GetWorldName();
-    DrawClearOfWindows("map name banner", band, [&] { RenderTextBanner(name, curves); }, keptClear);
+    const MapNameBannerPlace place = TextBannerPlace(name, band);
+    DrawClearOfWindows("map name banner", band, [&] { RenderTextBanner(name, curves, place); }, keptClear);
   } else {
     DrawClearOfWindows("map name banner", band, [&] { RenderImageBanner(); }, keptClear);
   }
@@ -252,15 +297,52 @@ void CUIMapName::RenderImageBanner() const {
   draw.DisableAlphaBlend();
 }
 
-void CUIMapName::RenderTextBanner(const std::string& name, const MapNameTextCurves& curves) const {
-  const std::string text = MapNameBannerText(name);
+MapNameBannerPlace CUIMapName::TextBannerPlace(const std::string& name, const text::LayoutRect& band) {
   const float width = static_cast<float>(client::WindowPixelWidth);
+  MapNameBannerPlace place{width / 2.0f, 1.0f};
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  if (system == nullptr) return place;
+  // The windows over the band (a window the player opened before the
+  // entry: the character sheet, the helper's settings); the HUD's own
+  // pieces leave the banner where it stands and cut it as ever.
+  std::vector<std::pair<float, float>> windows;
+  for (const PanelArea& area : system->GetWindowManager()->ShownPanelAreas(true)) {
+    if (area.hud || !(area.rect.y < band.y + band.height && band.y < area.rect.y + area.rect.height)) continue;
+    windows.emplace_back(client::graphics::ScaleToWindowX(static_cast<float>(area.rect.x)),
+                         client::graphics::ScaleToWindowX(static_cast<float>(area.rect.x + area.rect.width)));
+  }
+  if (!windows.empty()) {
+    // As wide as it ever stands: the letters spread wide as it comes in, the side lines once it stands.
+    const std::string text = MapNameBannerText(name);
+    const float s = static_cast<float>(client::WindowPixelHeight) / 768.0f;
+    IMapNameGlyphs& glyphs = *g_mapNameGlyphs;
+    const auto measure = [&](float spacing) {
+      if (glyphs.Ready()) return glyphs.Measure(text.c_str(), 34.0f * s, spacing * s);
+      KitText().SetFont(kKitFontBig);
+      return static_cast<float>(KitText().GetTextExtentPoint(text.c_str()).cx);
+    };
+    const float half = 18.0f * s + std::max(measure(4.0f) / 2.0f + 90.0f * s, measure(18.0f) / 2.0f);
+    place = PlaceMapNameBanner(width / 2.0f, half, width, windows, kMapNameWindowGap, kMapNameSmallestFit);
+  }
+  if (place.centre != loggedPlace_.centre || place.fit != loggedPlace_.fit) {
+    loggedPlace_ = place;
+    ClientLogWrite("[UI] map name banner centred at %dpx, %d%% of its size\r\n",
+                   static_cast<int>(std::lround(place.centre)), static_cast<int>(std::lround(place.fit * 100.0f)));
+  }
+  return place;
+}
+
+void CUIMapName::RenderTextBanner(const std::string& name, const MapNameTextCurves& curves,
+                                  const MapNameBannerPlace& place) const {
+  const std::string text = MapNameBannerText(name);
   const float height = static_cast<float>(client::WindowPixelHeight);
   const float s = height / 768.0f;
-  const float cx = width / 2.0f;
+  // Beside a window the banner may stand smaller: its letters and lines, not its band's height.
+  const float f = s * place.fit;
+  const float cx = place.centre;
   const float y = kMapNameTextCentre * height - s * curves.rise;
-  const float size = 34.0f * s;
-  const float spacing = ((1.0f - curves.appear) * 14.0f + 4.0f) * s;
+  const float size = 34.0f * f;
+  const float spacing = ((1.0f - curves.appear) * 14.0f + 4.0f) * f;
 
   IKitDrawLayer& draw = KitDraw();
   draw.Flush();
@@ -274,8 +356,8 @@ void CUIMapName::RenderTextBanner(const std::string& name, const MapNameTextCurv
     KitText().SetFont(kKitFontBig);
     textWidth = static_cast<float>(KitText().GetTextExtentPoint(text.c_str()).cx);
   }
-  const float halfSpan = 18.0f * s + textWidth / 2.0f;
-  const float side = 90.0f * s * curves.appear;
+  const float halfSpan = 18.0f * f + textWidth / 2.0f;
+  const float side = 90.0f * f * curves.appear;
 
   draw.SetColor(0.0f, 0.0f, 0.0f, 0.18f * curves.fade);
   draw.ColorRect(cx - halfSpan - side, y - 22.0f * s, 2.0f * (side + halfSpan), 44.0f * s, 0.0f, 0, false);
@@ -293,7 +375,7 @@ void CUIMapName::RenderTextBanner(const std::string& name, const MapNameTextCurv
     const float glow = s < 1.0f ? 1.6f : 1.6f * s;
     glyphs.Draw(text.c_str(), cx - textWidth / 2.0f, y, size, spacing, colour, glow, 0.85f * curves.fade);
     if (battleZone_ != 0) {
-      const float lineSize = 13.0f * s, lineSpacing = 2.0f * s;
+      const float lineSize = 13.0f * f, lineSpacing = 2.0f * f;
       const float lineWidth = glyphs.Measure(kBattleZoneLine, lineSize, lineSpacing);
       const float lineColour[4] = {1.0f, 0.42f, 0.36f, curves.fade};
       glyphs.Draw(kBattleZoneLine, cx - lineWidth / 2.0f, underlineY + 14.0f * s, lineSize, lineSpacing, lineColour,

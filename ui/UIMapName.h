@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "text/LayoutRect.h"
 
@@ -45,6 +47,22 @@ class IMapNameGlyphs {
 // Registers a glyph source (not owned); null restores the distance-field text.
 void SetMapNameGlyphs(IMapNameGlyphs* glyphs);
 
+// Where the text banner stands across the view: its centre (window pixels)
+// and how much of its size it keeps (1 whole).
+struct MapNameBannerPlace {
+  float centre = 0.0f;
+  float fit = 1.0f;
+};
+// The banner `halfWidth` either side of `centre` (window pixels) beside the
+// windows over its band (`windows`, left and right ends in window pixels):
+// where none meets it, where it stands; else in the free run of the
+// `screenWidth` between them that holds it whole, nearest the centre, or,
+// where none does, scaled down into the widest run, never below
+// `smallestFit` (it stays where it stood then, and is cut at the windows).
+MapNameBannerPlace PlaceMapNameBanner(float centre, float halfWidth, float screenWidth,
+                                      const std::vector<std::pair<float, float>>& windows, float gap,
+                                      float smallestFit);
+
 class CUIMapName {
  public:
   // Builds the image table for the current language and the custom maps.
@@ -82,7 +100,10 @@ class CUIMapName {
   bool BandAt(uint32_t now, text::LayoutRect& band);
   // Draw what the animation reached; each may run more than once in a frame.
   void RenderImageBanner() const;
-  void RenderTextBanner(const std::string& name, const MapNameTextCurves& curves) const;
+  void RenderTextBanner(const std::string& name, const MapNameTextCurves& curves,
+                        const MapNameBannerPlace& place) const;
+  // The text banner's place this frame beside the shown windows over `band`.
+  MapNameBannerPlace TextBannerPlace(const std::string& name, const text::LayoutRect& band);
 
   std::map<int, std::string> images_;
   int shownWorld_ = -1;
@@ -95,6 +116,8 @@ class CUIMapName {
   uint32_t startTick_ = 0;
   // [HUD] MapTitle as first read for drawing; -1 until then.
   int drawStyle_ = -1;
+  // The place last logged; a change writes a line.
+  MapNameBannerPlace loggedPlace_;
 };
 
 // One golden line fading towards its far end, with an ornament at its start:
