@@ -282,7 +282,8 @@ void RenderNotices() {
     // stands now.
     if (heroShown)
       ui::NoteNoticeBand(BoardBandOverHero(centreX, boardWidth, kNoticeTopBarBottom, columnEnd, kWindowGap,
-                                           client::GetScreenWidth()));
+                                           client::GetScreenWidth()),
+                         {heroLeft / pixelScaleX, heroTop / sy, heroRight / pixelScaleX, heroBottom / sy});
   }
   // The window shown over a place of the board, and where it stands: a
   // window of any layer (NoticeClearance), the temple's guide lines, and how

@@ -100,6 +100,16 @@ std::vector<std::array<float, 4>> WithPanelsOverWindows(std::vector<std::array<f
   return areas;
 }
 
+// The areas with the notice board's band added, and the hero under it when
+// `hero` says so: a window moved clear of the band keeps off him first, where
+// the screen leaves such a place, and off the band alone else.
+std::vector<std::array<float, 4>> WithNoticeBand(std::vector<std::array<float, 4>> areas,
+                                                 const std::array<float, 4>& band, bool hero) {
+  areas.push_back(band);
+  if (std::array<float, 4> body{}; hero && NoticeBandHero(body)) areas.push_back(body);
+  return areas;
+}
+
 // A window that opens where the player did not put it takes a free place,
 // clear of the other windows here (its question) and of the HUD's fixed
 // parts too (the hunting log the helper shows at the lower right, where the
@@ -120,12 +130,14 @@ void PlaceClearOfShownWindows(CUIBaseWindow& window, const std::vector<std::arra
   const CNewUIObjManager* interface = system != nullptr ? system->GetWindowManager() : nullptr;
   std::array<float, 4> band{};
   if (interface != nullptr && NoticeBand(band)) {
-    std::vector<std::array<float, 4>> taken = WithPanelsOverWindows(others);
-    taken.push_back(band);
-    if (interface->PlaceCoveringLeastOf(width, height, PlacementArea(), except, x, y, taken, interface->HudFixedAreas())) {
-      window.SetPosition(static_cast<int>(x), static_cast<int>(y));
-      window.Relayout();
-      return;
+    for (const bool hero : {true, false}) {
+      const std::vector<std::array<float, 4>> taken = WithNoticeBand(WithPanelsOverWindows(others), band, hero);
+      if (interface->PlaceCoveringLeastOf(width, height, PlacementArea(), except, x, y, taken,
+                                          interface->HudFixedAreas())) {
+        window.SetPosition(static_cast<int>(x), static_cast<int>(y));
+        window.Relayout();
+        return;
+      }
     }
   }
   const bool clearOfHud =
@@ -332,14 +344,16 @@ void CUIWindowMgr::KeepClearOfNoticeBand() {
     // place; else over a part drawn under the windows (the chat log, the
     // quest tracker) rather than over the board, but never under the
     // helper's badge drawn over them.
+    // Off the hero under the band first, where the screen leaves such a place.
     const std::vector<std::array<float, 4>> taken = ShownAreasBut(id);
     std::vector<std::array<float, 4>> keptClear = taken;
     keptClear.insert(keptClear.end(), hud.begin(), hud.end());
-    keptClear.push_back(band);
-    std::vector<std::array<float, 4>> clearOfWindows = WithPanelsOverWindows(taken);
-    clearOfWindows.push_back(band);
-    if (!interface.FreePlaceFor(width, height, area, except, x, y, keptClear) &&
-        !interface.FreePlaceFor(width, height, area, except, x, y, clearOfWindows)) {
+    const std::vector<std::array<float, 4>> clearOfWindows = WithPanelsOverWindows(taken);
+    bool free = false;
+    for (const bool hero : {true, false})
+      free = free || interface.FreePlaceFor(width, height, area, except, x, y, WithNoticeBand(keptClear, band, hero)) ||
+             interface.FreePlaceFor(width, height, area, except, x, y, WithNoticeBand(clearOfWindows, band, hero));
+    if (!free) {
       ClientLogWrite("[FRIEND] window %u stays over the notice board's band: no free place clear of it\r\n",
                      static_cast<unsigned>(id));
       continue;
@@ -401,12 +415,16 @@ void CUIWindowMgr::KeepClearOfInterfaceWindows() {
     // question stays in sight either way.
     std::vector<std::array<float, 4>> keptClear = taken;
     for (const auto& piece : hud) keptClear.push_back(piece);
-    // The notice board's band above the hero too, where a place clear of it is.
+    // The notice board's band above the hero too, and the hero under it,
+    // where a place clear of them is: over a part of the HUD drawn under the
+    // windows (the chat log) rather than over the board or him.
     bool free = false;
     if (std::array<float, 4> band{}; NoticeBand(band)) {
-      std::vector<std::array<float, 4>> clearOfBoard = keptClear;
-      clearOfBoard.push_back(band);
-      free = interface.FreePlaceFor(width, height, area, except, x, y, clearOfBoard);
+      const std::vector<std::array<float, 4>> clearOfWindows = WithPanelsOverWindows(taken);
+      for (const bool hero : {true, false})
+        free = free ||
+               interface.FreePlaceFor(width, height, area, except, x, y, WithNoticeBand(keptClear, band, hero)) ||
+               interface.FreePlaceFor(width, height, area, except, x, y, WithNoticeBand(clearOfWindows, band, hero));
     }
     if (!free) free = interface.FreePlaceFor(width, height, area, except, x, y, keptClear);
     if (!free && !interface.LeastCoveringPlaceFor(width, height, area, except, x, y, keptClear) &&

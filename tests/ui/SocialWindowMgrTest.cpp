@@ -575,14 +575,18 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowReopenedOverTheBagMovesBesideIt) {
 // client places by itself (the entry's friend question opens it) keeps clear
 // of that band where the screen leaves it a place, on opening, when a window
 // opened over it moves it, and when the band first shows or moves over it
-// after it opened (the question came before the board); where none is, it
-// takes the place it took with no board, and one the player dragged stays.
+// after it opened (the question came before the board), and off the hero
+// under the band too, over a part of the HUD drawn under the windows rather
+// than over the band; where none is, it takes the place it took with no
+// board, and one the player dragged stays.
 TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheNoticeBandAboveTheHero) {
   struct ForgetBand {
     ~ForgetBand() { ForgetNoticeBand(); }
   } forget;
   const auto overlaps = [](const CUIBaseWindow& w, const std::array<float, 4>& a) { return CoveredArea(w, a) > 0; };
   const std::array<float, 4> kBand{246, 48, 554, 220}, kWholeWidth{0, 48, 800, 470}, kBag{440, 30, 630, 400};
+  // The hero under the band, left of its middle: his figure, bar and plate.
+  const std::array<float, 4> kHero{300, 222, 360, 440};
   // A band beside the window's first place: the board of a hero further right.
   const std::array<float, 4> kAside{560, 48, 792, 200};
   enum class Band { kAtOpening, kAfterOpening, kMovedAfterOpening };
@@ -594,6 +598,7 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheNoticeBandAboveTheHero
     bool dragged;               // the player drags the window by its title before the band shows
     bool clear;                 // the window keeps clear of the band
     bool hudUnder = false;      // a part of the HUD drawn under the windows across the places clear of the band
+    std::array<float, 4> hero{};  // the hero noted under the band; empty: none
   } cases[] = {
       {"opening with no board", {}, Band::kAtOpening, false, false, false},
       {"opening beside the band about the hero", kBand, Band::kAtOpening, false, false, true},
@@ -605,6 +610,12 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheNoticeBandAboveTheHero
       {"the band shown later where it leaves no place", kWholeWidth, Band::kAfterOpening, false, false, false},
       // The chat log's shape: over it rather than over the board.
       {"the band shown later where only a HUD part leaves a place", kBand, Band::kAfterOpening, false, false, true,
+       true},
+      // Under the band beside the hero, not over his body.
+      {"the band shown later with the hero under it", kBand, Band::kAfterOpening, false, false, true, false, kHero},
+      {"opening beside the band and the hero under it", kBand, Band::kAtOpening, false, false, true, false, kHero},
+      // Over the chat log's shape rather than back over the board.
+      {"moved by the bag where only a HUD part leaves a place off the band", kBand, Band::kAtOpening, true, false, true,
        true},
   };
   // Under the band the window finds room from 220 to 245 down: a strip across it takes them all.
@@ -622,7 +633,7 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheNoticeBandAboveTheHero
     }
     const bool banded = c.band[2] > c.band[0];
     if (banded && c.when == Band::kAtOpening)
-      NoteNoticeBand(c.band);
+      NoteNoticeBand(c.band, c.hero);
     else if (c.when == Band::kMovedAfterOpening)
       NoteNoticeBand(kAside);
     else
@@ -644,7 +655,7 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheNoticeBandAboveTheHero
     const std::array<int, 2> beforeBand{window->GetX(), window->GetY()};
     if (c.when != Band::kAtOpening) {
       ASSERT_TRUE(overlaps(*window, c.band)) << "at " << at() << ": the case shows nothing";
-      NoteNoticeBand(c.band);
+      NoteNoticeBand(c.band, c.hero);
       Manager().KeepClearOfInterfaceWindows();
     }
     if (c.bagOver) {
@@ -663,6 +674,9 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheNoticeBandAboveTheHero
     if (c.hudUnder) EXPECT_TRUE(overlaps(*window, kHudStrip)) << "at " << at() << ": the case shows nothing";
     if (c.clear) {
       EXPECT_FALSE(overlaps(*window, c.band)) << "at " << at() << ": over the board's band";
+      if (c.hero[2] > c.hero[0]) {
+        EXPECT_FALSE(overlaps(*window, c.hero)) << "at " << at() << ": over the hero";
+      }
       const std::array<float, 4> area{8, 8, 792, 600 - std::ceil(0.5352f * 180.0f + 4.0f) - 16};
       EXPECT_TRUE(window->GetX() >= area[0] && window->GetY() >= area[1] &&
                   window->GetX() + window->GetWidth() <= area[2] && window->GetY() + window->GetHeight() <= area[3])
