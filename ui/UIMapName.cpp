@@ -105,7 +105,7 @@ std::string MapNameBannerText(const std::string& name) {
 MapNameBannerPlace PlaceMapNameBanner(float centre, float halfWidth, float screenWidth,
                                       const std::vector<std::pair<float, float>>& windows, float gap,
                                       float smallestFit) {
-  const MapNameBannerPlace stays{centre, 1.0f};
+  const MapNameBannerPlace stays{centre, 1.0f, true};
   if (!(halfWidth > 0.0f) || !(screenWidth > 0.0f)) return stays;
   const bool met = std::any_of(windows.begin(), windows.end(), [&](const std::pair<float, float>& w) {
     return w.first < centre + halfWidth + gap && centre - halfWidth - gap < w.second;
@@ -131,11 +131,11 @@ MapNameBannerPlace PlaceMapNameBanner(float centre, float halfWidth, float scree
     const float half = halfWidth * fit;
     const float at = std::clamp(centre, left + gap + half, right - gap - half);
     if (!found || fit > best.fit || (fit == best.fit && std::fabs(at - centre) < std::fabs(best.centre - centre))) {
-      best = {at, fit};
+      best = {at, fit, true};
       found = true;
     }
   }
-  return found ? best : stays;
+  return found ? best : MapNameBannerPlace{centre, 1.0f, false};
 }
 
 void SetMapNameGlyphs(IMapNameGlyphs* glyphs) { g_mapNameGlyphs = glyphs != nullptr ? glyphs : &g_sdfMapNameGlyphs; }
@@ -157,7 +157,7 @@ void CUIMapName::Show() {
   holdTime_ = 0;
   const uint32_t now = client::GetClientTickCount();
   startTick_ = now != 0 ? now : 1;
-  loggedPlace_ = {static_cast<float>(client::WindowPixelWidth) / 2.0f, 1.0f};
+  loggedPlace_ = {static_cast<float>(client::WindowPixelWidth) / 2.0f, 1.0f, true};
   const int world = world::GetMapManager().WorldActive;
   if (world == shownWorld_) return;
   assets::DeleteBitmap(kMapNameImageTexture);
@@ -324,10 +324,13 @@ MapNameBannerPlace CUIMapName::TextBannerPlace(const std::string& name, const te
     const float half = 18.0f * s + std::max(measure(4.0f) / 2.0f + 90.0f * s, measure(18.0f) / 2.0f);
     place = PlaceMapNameBanner(width / 2.0f, half, width, windows, kMapNameWindowGap, kMapNameSmallestFit);
   }
-  if (place.centre != loggedPlace_.centre || place.fit != loggedPlace_.fit) {
+  if (place.centre != loggedPlace_.centre || place.fit != loggedPlace_.fit || place.clear != loggedPlace_.clear) {
     loggedPlace_ = place;
-    ClientLogWrite("[UI] map name banner centred at %dpx, %d%% of its size\r\n",
-                   static_cast<int>(std::lround(place.centre)), static_cast<int>(std::lround(place.fit * 100.0f)));
+    if (place.clear)
+      ClientLogWrite("[UI] map name banner centred at %dpx, %d%% of its size\r\n",
+                     static_cast<int>(std::lround(place.centre)), static_cast<int>(std::lround(place.fit * 100.0f)));
+    else
+      ClientLogWrite("[UI] map name banner cut at the windows over its band: no part of the view holds it\r\n");
   }
   return place;
 }

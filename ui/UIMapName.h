@@ -47,11 +47,13 @@ class IMapNameGlyphs {
 // Registers a glyph source (not owned); null restores the distance-field text.
 void SetMapNameGlyphs(IMapNameGlyphs* glyphs);
 
-// Where the text banner stands across the view: its centre (window pixels)
-// and how much of its size it keeps (1 whole).
+// Where the text banner stands across the view: its centre (window pixels),
+// how much of its size it keeps (1 whole), and whether it stands clear of
+// the windows (false: they cut it).
 struct MapNameBannerPlace {
   float centre = 0.0f;
   float fit = 1.0f;
+  bool clear = true;
 };
 // The banner `halfWidth` either side of `centre` (window pixels) beside the
 // windows over its band (`windows`, left and right ends in window pixels):

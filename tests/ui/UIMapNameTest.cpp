@@ -554,6 +554,7 @@ TEST_F(UIMapNameTest, TheTextBannerStandsWholeBesideTheWindowsOverItsPlace) {
     }
     const float s = static_cast<float>(c.height) / 768.0f;
     EXPECT_EQ(face.draws[0].size < 34.0f * s - 0.01f, c.smaller) << "the name's size " << face.draws[0].size;
+    EXPECT_EQ(folder_.ReadText("QxError.log").find("map name banner cut at"), std::string::npos);
     for (const Window& w : c.windows) CNewUISystem::GetInstance()->Hide(w.id);
   }
 }
@@ -571,7 +572,7 @@ TEST(MapNameBannerPlace, TheBannerTakesTheRunThatHoldsItNearestTheMiddleElseShri
       {"a window over its right end: moved left of it", {{560, 800}}, {456, 1}},
       {"a window over its left end: moved right of it", {{200, 450}}, {554, 1}},
       {"windows on both sides leaving a narrow run: smaller in it", {{0, 380}, {560, 1000}}, {470, 0.86f}},
-      {"a run too narrow even at half its size: where it stands, cut", {{0, 450}, {550, 1000}}, {500, 1}},
+      {"a run too narrow even at half its size: where it stands, cut", {{0, 450}, {550, 1000}}, {500, 1, false}},
       {"the nearer of two runs that hold it", {{440, 570}}, {336, 1}},
   };
   for (const auto& c : cases) {
@@ -579,6 +580,7 @@ TEST(MapNameBannerPlace, TheBannerTakesTheRunThatHoldsItNearestTheMiddleElseShri
     const MapNameBannerPlace place = PlaceMapNameBanner(500, 100, 1000, c.windows, 4, 0.5f);
     EXPECT_NEAR(place.centre, c.place.centre, 0.01f);
     EXPECT_NEAR(place.fit, c.place.fit, 0.01f);
+    EXPECT_EQ(place.clear, c.place.clear);
   }
 }
 
