@@ -110,6 +110,22 @@ std::vector<std::array<float, 4>> WithNoticeBand(std::vector<std::array<float, 4
   return areas;
 }
 
+// The place clear of `taken` and of the notice board's band that covers the
+// least of the hero under it, nearest to (x, y): where the screen leaves no
+// place off both (the sheet beside him at 800 x 600), a window the client
+// moves keeps clear of the board and shows him whole but for an edge. With
+// no hero noted, the free place nearest to (x, y). False, (x, y) unchanged,
+// when the band leaves no place.
+bool PlaceOffTheBoardCoveringLeastOfTheHero(const CNewUIObjManager& interface, float width, float height,
+                                            const std::array<float, 4>& area, const std::vector<unsigned>& except,
+                                            float& x, float& y, const std::vector<std::array<float, 4>>& taken,
+                                            const std::array<float, 4>& band) {
+  const std::vector<std::array<float, 4>> clearOfBand = WithNoticeBand(taken, band, false);
+  if (std::array<float, 4> hero{}; NoticeBandHero(hero))
+    return interface.PlaceCoveringLeastOf(width, height, area, except, x, y, clearOfBand, {hero});
+  return interface.FreePlaceFor(width, height, area, except, x, y, clearOfBand);
+}
+
 // A window that opens where the player did not put it takes a free place,
 // clear of the other windows here (its question) and of the HUD's fixed
 // parts too (the hunting log the helper shows at the lower right, where the
@@ -120,7 +136,9 @@ std::vector<std::array<float, 4>> WithNoticeBand(std::vector<std::array<float, 4
 // keeps the input (or one clear of the box, or it stays). Any of these keeps
 // clear of the notice board's band above the hero's head first, where the
 // screen leaves it such a place: over that band the board would drop under
-// the window to the HUD.
+// the window to the HUD. It keeps off the hero under the band too, or covers
+// as little of him as it can, over a part of the HUD drawn under the windows
+// (the chat log) where need be, rather than over his body.
 void PlaceClearOfShownWindows(CUIBaseWindow& window, const std::vector<std::array<float, 4>>& others) {
   ClampWindowToScreen(window, true, false);
   float x = static_cast<float>(window.GetX()), y = static_cast<float>(window.GetY());
@@ -130,14 +148,20 @@ void PlaceClearOfShownWindows(CUIBaseWindow& window, const std::vector<std::arra
   const CNewUIObjManager* interface = system != nullptr ? system->GetWindowManager() : nullptr;
   std::array<float, 4> band{};
   if (interface != nullptr && NoticeBand(band)) {
-    for (const bool hero : {true, false}) {
-      const std::vector<std::array<float, 4>> taken = WithNoticeBand(WithPanelsOverWindows(others), band, hero);
-      if (interface->PlaceCoveringLeastOf(width, height, PlacementArea(), except, x, y, taken,
-                                          interface->HudFixedAreas())) {
-        window.SetPosition(static_cast<int>(x), static_cast<int>(y));
-        window.Relayout();
-        return;
-      }
+    const std::vector<std::array<float, 4>> clearOfWindows = WithPanelsOverWindows(others);
+    std::vector<std::array<float, 4>> keptClear = clearOfWindows;
+    for (const auto& piece : interface->HudFixedAreas()) keptClear.push_back(piece);
+    if (interface->PlaceCoveringLeastOf(width, height, PlacementArea(), except, x, y,
+                                        WithNoticeBand(clearOfWindows, band, true), interface->HudFixedAreas()) ||
+        PlaceOffTheBoardCoveringLeastOfTheHero(*interface, width, height, PlacementArea(), except, x, y, keptClear,
+                                               band) ||
+        PlaceOffTheBoardCoveringLeastOfTheHero(*interface, width, height, PlacementArea(), except, x, y,
+                                               clearOfWindows, band) ||
+        interface->PlaceCoveringLeastOf(width, height, PlacementArea(), except, x, y,
+                                        WithNoticeBand(clearOfWindows, band, false), interface->HudFixedAreas())) {
+      window.SetPosition(static_cast<int>(x), static_cast<int>(y));
+      window.Relayout();
+      return;
     }
   }
   const bool clearOfHud =
@@ -349,10 +373,11 @@ void CUIWindowMgr::KeepClearOfNoticeBand() {
     std::vector<std::array<float, 4>> keptClear = taken;
     keptClear.insert(keptClear.end(), hud.begin(), hud.end());
     const std::vector<std::array<float, 4>> clearOfWindows = WithPanelsOverWindows(taken);
-    bool free = false;
-    for (const bool hero : {true, false})
-      free = free || interface.FreePlaceFor(width, height, area, except, x, y, WithNoticeBand(keptClear, band, hero)) ||
-             interface.FreePlaceFor(width, height, area, except, x, y, WithNoticeBand(clearOfWindows, band, hero));
+    const bool free =
+        interface.FreePlaceFor(width, height, area, except, x, y, WithNoticeBand(keptClear, band, true)) ||
+        interface.FreePlaceFor(width, height, area, except, x, y, WithNoticeBand(clearOfWindows, band, true)) ||
+        PlaceOffTheBoardCoveringLeastOfTheHero(interface, width, height, area, except, x, y, keptClear, band) ||
+        PlaceOffTheBoardCoveringLeastOfTheHero(interface, width, height, area, except, x, y, clearOfWindows, band);
     if (!free) {
       ClientLogWrite("[FRIEND] window %u stays over the notice board's band: no free place clear of it\r\n",
                      static_cast<unsigned>(id));
@@ -421,10 +446,10 @@ void CUIWindowMgr::KeepClearOfInterfaceWindows() {
     bool free = false;
     if (std::array<float, 4> band{}; NoticeBand(band)) {
       const std::vector<std::array<float, 4>> clearOfWindows = WithPanelsOverWindows(taken);
-      for (const bool hero : {true, false})
-        free = free ||
-               interface.FreePlaceFor(width, height, area, except, x, y, WithNoticeBand(keptClear, band, hero)) ||
-               interface.FreePlaceFor(width, height, area, except, x, y, WithNoticeBand(clearOfWindows, band, hero));
+      free = interface.FreePlaceFor(width, height, area, except, x, y, WithNoticeBand(keptClear, band, true)) ||
+             interface.FreePlaceFor(width, height, area, except, x, y, WithNoticeBand(clearOfWindows, band, true)) ||
+             PlaceOffTheBoardCoveringLeastOfTheHero(interface, width, height, area, except, x, y, keptClear, band) ||
+             PlaceOffTheBoardCoveringLeastOfTheHero(interface, width, height, area, except, x, y, clearOfWindows, band);
     }
     if (!free) free = interface.FreePlaceFor(width, height, area, except, x, y, keptClear);
     if (!free && !interface.LeastCoveringPlaceFor(width, height, area, except, x, y, keptClear) &&

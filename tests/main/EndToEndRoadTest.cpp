@@ -10,6 +10,7 @@
 // the normal quit go on as ever.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -322,7 +323,8 @@ INSTANTIATE_TEST_SUITE_P(ByWindowSize, EndToEndRoadSheetDuringNotices, ::testing
 // The entry's friend question opens the friend window at the upper left
 // while the sheet (C) or the helper's window (Z) stands at the right, at
 // 800 x 600 and at 1024 x 768: the friend window takes its place clear of
-// the board's band over the hero's head, so the guild line keeps standing
+// the board's band over the hero's head and of his body under it (but for
+// an edge where the screen leaves no more), so the guild line keeps standing
 // over his head, the column ending above it; the layout check fails the
 // road on a line drawn over a window. The question comes after the notices
 // and the window (C, Z) or, as at the demo's own timing, right at the entry,
@@ -442,12 +444,24 @@ TEST_P(EndToEndRoadFriendWindowDuringNotices, TheNoticesStandAboveTheHeroBesideT
   // The sheet stands 190 units wide a column in from the right edge.
   const float sheetLeft = ui.virtualWidth - 380.0f;
   int friendX = 0, friendY = 0, friendW = 0, friendH = 0;
-  // The friend window clear of the sheet and inside the screen, where the log last placed it.
+  // The hero's body under the band, window pixels: from the top of his head
+  // to his feet, a little wider than his 100-up line.
+  const int bodyLeft = std::min(hero.x, hero.upX) - 20, bodyRight = std::max(hero.x, hero.upX) + 20;
+  // The friend window clear of the sheet and inside the screen, where the log
+  // last placed it, and over no more than an edge of the hero's body (a
+  // quarter of it: beside the sheet at 1024 x 768 the screen leaves the
+  // window no place clear of both the board's band and his feet).
   const auto friendWindowClear = [&]() {
     if (!FriendWindowPlace(friendX, friendY, friendW, friendH)) return false;
     const bool inside = friendX >= 0 && friendY >= 0 && friendX + friendW <= ui.virtualWidth &&
                         friendY + friendH <= ui.virtualHeight;
-    return inside && (key != 'c' || static_cast<float>(friendX + friendW) <= sheetLeft);
+    const float left = static_cast<float>(friendX) * ui.scaleX, right = static_cast<float>(friendX + friendW) * ui.scaleX;
+    const float top = static_cast<float>(friendY) * ui.scaleY, bottom = static_cast<float>(friendY + friendH) * ui.scaleY;
+    const float overWidth = std::min(right, static_cast<float>(bodyRight)) - std::max(left, static_cast<float>(bodyLeft));
+    const float overHeight = std::min(bottom, static_cast<float>(hero.y)) - std::max(top, static_cast<float>(headTopY));
+    const float over = overWidth > 0 && overHeight > 0 ? overWidth * overHeight : 0.0f;
+    const float body = static_cast<float>((bodyRight - bodyLeft) * (hero.y - headTopY));
+    return inside && over <= 0.25f * body && (key != 'c' || static_cast<float>(friendX + friendW) <= sheetLeft);
   };
   qx::test::ScreenPicture shown;
   int end = -1, guild = 0;
@@ -466,7 +480,8 @@ TEST_P(EndToEndRoadFriendWindowDuringNotices, TheNoticesStandAboveTheHeroBesideT
   ASSERT_TRUE(above) << "with the friend window and window " << key << " open the guild line never stood over the "
                      << "hero's head at " << headTopY << " (last frame: the question " << (drawn ? "drawn" : "not drawn")
                      << ", the friend window at " << friendX << "," << friendY << " size " << friendW << "," << friendH
-                     << (clear ? "" : " not") << " clear of the sheet at " << sheetLeft << ", the column ends at " << end
+                     << (clear ? "" : " not") << " clear of the sheet at " << sheetLeft << " and of most of the hero's body at "
+                     << bodyLeft << ".." << bodyRight << " x " << headTopY << ".." << hero.y << " px, the column ends at " << end
                      << ", " << guild << " guild line pixels)\n"
                      << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());

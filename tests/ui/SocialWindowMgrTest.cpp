@@ -587,6 +587,9 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheNoticeBandAboveTheHero
   const std::array<float, 4> kBand{246, 48, 554, 220}, kWholeWidth{0, 48, 800, 470}, kBag{440, 30, 630, 400};
   // The hero under the band, left of its middle: his figure, bar and plate.
   const std::array<float, 4> kHero{300, 222, 360, 440};
+  // The board moved left of the bag with the hero close beside it: no place
+  // for the window is off both the band and him.
+  const std::array<float, 4> kLeftBand{60, 48, 416, 171}, kHeroByTheBag{360, 175, 440, 290};
   // A band beside the window's first place: the board of a hero further right.
   const std::array<float, 4> kAside{560, 48, 792, 200};
   enum class Band { kAtOpening, kAfterOpening, kMovedAfterOpening };
@@ -599,6 +602,7 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheNoticeBandAboveTheHero
     bool clear;                 // the window keeps clear of the band
     bool hudUnder = false;      // a part of the HUD drawn under the windows across the places clear of the band
     std::array<float, 4> hero{};  // the hero noted under the band; empty: none
+    bool heroWhole = true;        // a place off him is left; else the window covers only an edge of him
   } cases[] = {
       {"opening with no board", {}, Band::kAtOpening, false, false, false},
       {"opening beside the band about the hero", kBand, Band::kAtOpening, false, false, true},
@@ -617,6 +621,8 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheNoticeBandAboveTheHero
       // Over the chat log's shape rather than back over the board.
       {"moved by the bag where only a HUD part leaves a place off the band", kBand, Band::kAtOpening, true, false, true,
        true},
+      {"moved by the bag where no place is off both the band and the hero", kLeftBand, Band::kAtOpening, true, false,
+       true, false, kHeroByTheBag, false},
   };
   // Under the band the window finds room from 220 to 245 down: a strip across it takes them all.
   const std::array<float, 4> kHudStrip{2, 300, 798, 330};
@@ -674,8 +680,11 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheNoticeBandAboveTheHero
     if (c.hudUnder) EXPECT_TRUE(overlaps(*window, kHudStrip)) << "at " << at() << ": the case shows nothing";
     if (c.clear) {
       EXPECT_FALSE(overlaps(*window, c.band)) << "at " << at() << ": over the board's band";
-      if (c.hero[2] > c.hero[0]) {
+      if (c.hero[2] > c.hero[0] && c.heroWhole) {
         EXPECT_FALSE(overlaps(*window, c.hero)) << "at " << at() << ": over the hero";
+      } else if (c.hero[2] > c.hero[0]) {
+        const float body = (c.hero[2] - c.hero[0]) * (c.hero[3] - c.hero[1]);
+        EXPECT_LE(CoveredArea(*window, c.hero), 0.1f * body) << "at " << at() << ": over more than an edge of the hero";
       }
       const std::array<float, 4> area{8, 8, 792, 600 - std::ceil(0.5352f * 180.0f + 4.0f) - 16};
       EXPECT_TRUE(window->GetX() >= area[0] && window->GetY() >= area[1] &&
