@@ -312,6 +312,17 @@ TEST_P(EndToEndRoadSheetDuringNotices, TheNoticesStandAboveTheHeroLeftOfTheSheet
                      << " left of the sheet at " << sheetX << " (last frame: the column ends at " << end << ", "
                      << guild << " guild line pixels)\n"
                      << Log();
+  // The column is written once per change of what stands over its place
+  // (the sheet, the banner going, a new line's width), a handful of lines;
+  // one following each bob of the hero's head wrote hundreds in seconds.
+  size_t placed = 0;
+  {
+    const std::string log = Log();
+    for (size_t at = log.find(column, sheetShownAt); at != std::string::npos; at = log.find(column, at + 1)) ++placed;
+  }
+  std::printf("[sheet during notices] %d x %d: the column placed %zu times since the sheet opened\n", windowWidth_,
+              windowHeight_, placed);
+  EXPECT_LE(placed, 30u) << "the column's place kept changing with the same windows\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
