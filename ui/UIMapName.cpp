@@ -103,7 +103,8 @@ std::string MapNameBannerText(const std::string& name) {
 }
 
 MapNameBannerPlace PlaceMapNameBanner(float centre, float halfWidth, float screenWidth,
-                                      const std::vector<std::pair<float, float>>& windows, float gap,
+                                      const std::vector<std::pair<float, float>>& windows,
+                                      const std::vector<std::pair<float, float>>& hudParts, float gap,
                                       float smallestFit) {
   const MapNameBannerPlace stays{centre, 1.0f, true};
   if (!(halfWidth > 0.0f) || !(screenWidth > 0.0f)) return stays;
@@ -111,8 +112,9 @@ MapNameBannerPlace PlaceMapNameBanner(float centre, float halfWidth, float scree
     return w.first < centre + halfWidth + gap && centre - halfWidth - gap < w.second;
   });
   if (!met) return stays;
-  // The free runs of the width between the windows, left to right.
+  // The free runs of the width between the windows and the HUD's parts, left to right.
   std::vector<std::pair<float, float>> sorted = windows;
+  sorted.insert(sorted.end(), hudParts.begin(), hudParts.end());
   std::sort(sorted.begin(), sorted.end());
   std::vector<std::pair<float, float>> runs;
   float from = 0.0f;
@@ -305,12 +307,19 @@ MapNameBannerPlace CUIMapName::TextBannerPlace(const std::string& name, const te
   // The windows over the band (a window the player opened before the
   // entry: the character sheet, the helper's settings); the HUD's own
   // pieces leave the banner where it stands and cut it as ever.
-  std::vector<std::pair<float, float>> windows;
+  std::vector<std::pair<float, float>> windows, hudParts;
+  const auto across = [&](const text::LayoutRect& r) {
+    return std::pair<float, float>(client::graphics::ScaleToWindowX(static_cast<float>(r.x)),
+                                   client::graphics::ScaleToWindowX(static_cast<float>(r.x + r.width)));
+  };
   for (const PanelArea& area : system->GetWindowManager()->ShownPanelAreas(true)) {
-    if (area.hud || !(area.rect.y < band.y + band.height && band.y < area.rect.y + area.rect.height)) continue;
-    windows.emplace_back(client::graphics::ScaleToWindowX(static_cast<float>(area.rect.x)),
-                         client::graphics::ScaleToWindowX(static_cast<float>(area.rect.x + area.rect.width)));
+    if (!(area.rect.y < band.y + band.height && band.y < area.rect.y + area.rect.height)) continue;
+    (area.hud ? hudParts : windows).push_back(across(area.rect));
   }
+  // The quest tracker, drawn over the band's end, ends a run as a HUD part does.
+  if (text::LayoutRect tracker; hud::QuestTrackerShownArea(tracker) && tracker.y < band.y + band.height &&
+                                band.y < tracker.y + tracker.height)
+    hudParts.push_back(across(tracker));
   if (!windows.empty()) {
     // As wide as it ever stands: the letters spread wide as it comes in, the side lines once it stands.
     const std::string text = MapNameBannerText(name);
@@ -322,7 +331,7 @@ MapNameBannerPlace CUIMapName::TextBannerPlace(const std::string& name, const te
       return static_cast<float>(KitText().GetTextExtentPoint(text.c_str()).cx);
     };
     const float half = 18.0f * s + std::max(measure(4.0f) / 2.0f + 90.0f * s, measure(18.0f) / 2.0f);
-    place = PlaceMapNameBanner(width / 2.0f, half, width, windows, kMapNameWindowGap, kMapNameSmallestFit);
+    place = PlaceMapNameBanner(width / 2.0f, half, width, windows, hudParts, kMapNameWindowGap, kMapNameSmallestFit);
   }
   if (place.centre != loggedPlace_.centre || place.fit != loggedPlace_.fit || place.clear != loggedPlace_.clear) {
     loggedPlace_ = place;

@@ -58,11 +58,14 @@ struct MapNameBannerPlace {
 // The banner `halfWidth` either side of `centre` (window pixels) beside the
 // windows over its band (`windows`, left and right ends in window pixels):
 // where none meets it, where it stands; else in the free run of the
-// `screenWidth` between them that holds it whole, nearest the centre, or,
-// where none does, scaled down into the widest run, never below
-// `smallestFit` (it stays where it stood then, and is cut at the windows).
+// `screenWidth` between them and the HUD's parts over the band (`hudParts`,
+// which cut it where it stands but move it not) that holds it whole,
+// nearest the centre, or, where none does, scaled down into the widest run,
+// never below `smallestFit` (it stays where it stood then, and is cut at the
+// windows).
 MapNameBannerPlace PlaceMapNameBanner(float centre, float halfWidth, float screenWidth,
-                                      const std::vector<std::pair<float, float>>& windows, float gap,
+                                      const std::vector<std::pair<float, float>>& windows,
+                                      const std::vector<std::pair<float, float>>& hudParts, float gap,
                                       float smallestFit);
 
 class CUIMapName {

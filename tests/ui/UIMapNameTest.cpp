@@ -566,6 +566,7 @@ TEST(MapNameBannerPlace, TheBannerTakesTheRunThatHoldsItNearestTheMiddleElseShri
     const char* name;
     std::vector<std::pair<float, float>> windows;
     MapNameBannerPlace place;
+    std::vector<std::pair<float, float>> hudParts = {};
   } cases[] = {
       {"no window: where it stands", {}, {500, 1}},
       {"a window beside it: where it stands", {{620, 800}}, {500, 1}},
@@ -574,10 +575,13 @@ TEST(MapNameBannerPlace, TheBannerTakesTheRunThatHoldsItNearestTheMiddleElseShri
       {"windows on both sides leaving a narrow run: smaller in it", {{0, 380}, {560, 1000}}, {470, 0.86f}},
       {"a run too narrow even at half its size: where it stands, cut", {{0, 450}, {550, 1000}}, {500, 1, false}},
       {"the nearer of two runs that hold it", {{440, 570}}, {336, 1}},
+      // The quest tracker's shape: it cuts the banner but ends a run too.
+      {"a HUD part over it and no window: where it stands", {}, {500, 1}, {{450, 650}}},
+      {"a window over its right end, a HUD part left of it: the widest run", {{560, 800}}, {900, 0.96f}, {{0, 420}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const MapNameBannerPlace place = PlaceMapNameBanner(500, 100, 1000, c.windows, 4, 0.5f);
+    const MapNameBannerPlace place = PlaceMapNameBanner(500, 100, 1000, c.windows, c.hudParts, 4, 0.5f);
     EXPECT_NEAR(place.centre, c.place.centre, 0.01f);
     EXPECT_NEAR(place.fit, c.place.fit, 0.01f);
     EXPECT_EQ(place.clear, c.place.clear);
