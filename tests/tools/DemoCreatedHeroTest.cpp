@@ -14,6 +14,7 @@
 #include "scenes/character/CharCreationViewData.h"
 #include "scenes/character/CharMakeClasses.h"
 #include "tools/demo/DemoHeroGear.h"
+#include "tools/demo/DemoQuestBook.h"
 #include "tools/demo/DemoQuests.h"
 #include "tools/demo/DemoServer.h"
 #include "tools/demo/DemoServerCharacters.h"
@@ -62,9 +63,8 @@ class DemoCreatedHeroTest : public ::testing::Test {
     for (size_t k = 0; k < 10; ++k) body.push_back(k < name.size() ? static_cast<uint8_t>(name[k]) : 0);
     return body;
   }
-  // A fresh demo server whose account has logged in and created a hero of
-  // that class (in the account's first free slot, 4).
-  void Create(const std::string& name, int classIndex) {
+  // A fresh demo server whose account has logged in.
+  void LogIn() {
     reader_.reset();
     std::string error;
     data_ = DemoServerData{};
@@ -74,14 +74,25 @@ class DemoCreatedHeroTest : public ::testing::Test {
                                                   DemoVersionTag("1.04.05"),
                                                   [this](const std::string& line) { log_ += line + "\n"; });
     EXPECT_EQ(reader_->Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
+  }
+  // The same, with a hero of that class created (in the account's first free
+  // slot, 4).
+  void Create(const std::string& name, int classIndex) {
+    LogIn();
     const auto packed = static_cast<uint8_t>(classIndex << 4);
     EXPECT_EQ(Ask(CreateCharacterBody(name, packed)),
               std::vector<Bytes>{MakeCreateCharacterResult(1, name, 4, 1, packed)});
   }
   std::vector<Bytes> Ask(const Bytes& body) { return reader_->Answer(Plain(MakeFilteredRequestFrame(body))); }
   // The same, then the world entered with him: the entry's answers.
-  std::vector<Bytes> CreateAndEnter(const std::string& name, int classIndex) {
-    Create(name, classIndex);
+  std::vector<Bytes> CreateAndEnter(const std::string& name, int classIndex) { return Enter(name, classIndex, true); }
+  // The entry's answers of a hero of the demo account: one it creates first
+  // (of that class), or one of the sample's roster.
+  std::vector<Bytes> Enter(const std::string& name, int classIndex, bool create) {
+    if (create)
+      Create(name, classIndex);
+    else
+      LogIn();
     return Ask(JoinMapBody(name));
   }
   // The 13 appearance words the character list gives the character of that
@@ -217,6 +228,53 @@ TEST_F(DemoCreatedHeroTest, ACreatedHeroWearsInTheWorldWhatTheRosterShowsBeforeA
   // The account's own characters keep their gear: Halvard his sword at +3.
   Create("Novato", 1);
   EXPECT_EQ(ListedAppearance("Halvard").at(0), AppearanceWord(0 * 512 + 1, 3));
+}
+
+// The objectives (done, needed) of the entry's quest book list, by quest:
+// a record of 259 bytes from 13, the five done counts at 11 and the five
+// needed at 31, the objective count at 10.
+std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> QuestBookObjectives(const std::vector<Bytes>& answers) {
+  std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> out;
+  for (const Bytes& f : answers) {
+    if (f.size() < 13 || f[0] != 0xC2 || f[3] != 0xF3 || f[4] != 0xC8) continue;
+    const int count = f[11] | f[12] << 8;
+    for (int i = 0; i < count; ++i) {
+      const size_t at = 13 + 259 * static_cast<size_t>(i);
+      if (at + 259 > f.size()) break;
+      auto& goals = out[static_cast<int32_t>(Le32(f, at))];
+      for (size_t g = 0; g < f[at + 10] && g < 5; ++g)
+        goals.emplace_back(static_cast<int32_t>(Le32(f, at + 11 + 4 * g)), static_cast<int32_t>(Le32(f, at + 31 + 4 * g)));
+    }
+  }
+  return out;
+}
+
+// The quest book a hero is told of at the entry: a created hero has hunted
+// and gathered nothing yet, so the pinned valley hunt starts at "0/3" (it
+// once started at the sample heroes' 1/3), where Halvard keeps the sample's
+// progress.
+TEST_F(DemoCreatedHeroTest, ACreatedHerosQuestBookStartsWithNothingDone) {
+  const struct {
+    const char* name;
+    std::string hero;
+    int classIndex;
+    bool create;
+    std::vector<std::pair<int32_t, int32_t>> hunt;
+    int herbsDone;
+  } cases[] = {
+      {"a created knight", "Novato", 1, true, {{0, 3}, {0, 1}}, 0},
+      {"a created rune wizard", "Runista", 8, true, {{0, 3}, {0, 1}}, 0},
+      {"the sample's knight keeps the sample's progress", "Halvard", 1, false, {{1, 3}, {0, 1}}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto book = QuestBookObjectives(Enter(c.hero, c.classIndex, c.create));
+    ASSERT_EQ(book.count(kDemoPinnedQuest), 1u) << "the entry lists the pinned hunt";
+    EXPECT_EQ(book.at(kDemoPinnedQuest), c.hunt);
+    ASSERT_EQ(book.count(303), 1u) << "the daily herbs";
+    ASSERT_EQ(book.at(303).size(), 1u);
+    EXPECT_EQ(book.at(303)[0].first, c.herbsDone);
+  }
 }
 
 }  // namespace

@@ -24,11 +24,14 @@ test::QuestEntryFields DemoBookQuest(int32_t id, uint8_t category, uint8_t state
 
 }  // namespace
 
-DemoQuestBook::DemoQuestBook(std::function<void(const std::string&)> log) : log_(std::move(log)) {
+DemoQuestBook::DemoQuestBook(std::function<void(const std::string&)> log, bool createdHero) : log_(std::move(log)) {
   quests_.push_back(DemoBookQuest(kDemoPinnedQuest, 0, 1, 1, 0, kJoinWorld, kDemoPinnedQuestName,
                                   {{"Monstros do vale", 1, 3}, {"Falar com o ferreiro", 0, 1}}));
   quests_.push_back(DemoBookQuest(302, 1, 0, 0, 0, kJoinWorld, "A cripta esquecida", {{"Entrar na cripta", 0, 1}}));
   quests_.push_back(DemoBookQuest(303, 2, 1, 0, 1, 0xFFFF, "Ervas do dia", {{"Ervas colhidas", 2, 5}}));
+  if (createdHero)
+    for (test::QuestEntryFields& quest : quests_)
+      for (test::QuestObjectiveFields& goal : quest.objectives) goal.current = 0;
 }
 
 bool DemoQuestBook::Takes(const test::Bytes& body) {

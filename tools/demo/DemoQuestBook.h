@@ -7,7 +7,8 @@
 // quest's state, and a pin toggles it. A kill of the valley's monster
 // counts for the pinned quest's first objective and sends its progress; a
 // talk to the smith counts for its second ("Falar com o ferreiro") the same
-// way. A talk to the quest master answers
+// way. A hero the account created has done none of it yet: his quests'
+// objectives start at 0. A talk to the quest master answers
 // with his list of the book's quests not yet completed, as an NPC's list.
 // One state per connection.
 #pragma once
@@ -27,7 +28,9 @@ inline constexpr const char* kDemoPinnedQuestName = test::kSampleHuntQuestName;
 
 class DemoQuestBook {
  public:
-  explicit DemoQuestBook(std::function<void(const std::string&)> log);
+  // `createdHero`: the account created the hero (he is none of the sample's
+  // characters), so nothing of his quests is done yet.
+  explicit DemoQuestBook(std::function<void(const std::string&)> log, bool createdHero = false);
   // A quest action request.
   static bool Takes(const test::Bytes& body);
   // A talk to the quest master (kQuestMaster).

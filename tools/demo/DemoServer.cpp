@@ -298,7 +298,9 @@ DemoQuestGiver& DemoRequestReader::QuestGiver() {
   return questGivers_.try_emplace(heroName_, log_).first->second;
 }
 
-DemoQuestBook& DemoRequestReader::QuestBook() { return questBooks_.try_emplace(heroName_, log_).first->second; }
+DemoQuestBook& DemoRequestReader::QuestBook() {
+  return questBooks_.try_emplace(heroName_, log_, CreatedHere(heroName_)).first->second;
+}
 
 std::vector<Bytes> DemoRequestReader::Welcome() {
   if (role_ == Role::kConnectServer) return {MakeC1Frame(0x00, {0x01})};
