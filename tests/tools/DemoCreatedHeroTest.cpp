@@ -18,7 +18,13 @@
 #include "tools/demo/DemoQuests.h"
 #include "tools/demo/DemoServer.h"
 #include "tools/demo/DemoServerCharacters.h"
+#include "app/DataFileHelpers.h"
+#include "tools/demo/DemoQuestElder.h"
+#include "tools/demo/DemoWorld.h"
 #include "tools/writers/CustomDataPackWriter.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/QuestFileWriter.h"
+#include "world/session/ClassicQuests.h"
 #include "tools/writers/DemoServerIni.h"
 #include "tools/writers/GameServerInventory.h"
 #include "tools/writers/GameServerScript.h"
@@ -73,6 +79,7 @@ class DemoCreatedHeroTest : public ::testing::Test {
     reader_ = std::make_unique<DemoRequestReader>(DemoRequestReader::Role::kGameServer, data_, 55950,
                                                   DemoVersionTag("1.04.05"),
                                                   [this](const std::string& line) { log_ += line + "\n"; });
+    reader_->ShowQuestElder(true);
     EXPECT_EQ(reader_->Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
   }
   // The same, with a hero of that class created (in the account's first free
@@ -88,12 +95,15 @@ class DemoCreatedHeroTest : public ::testing::Test {
   std::vector<Bytes> CreateAndEnter(const std::string& name, int classIndex) { return Enter(name, classIndex, true); }
   // The entry's answers of a hero of the demo account: one it creates first
   // (of that class), or one of the sample's roster.
-  std::vector<Bytes> Enter(const std::string& name, int classIndex, bool create) {
+  // With `then`, the answers to that request after the entry instead (the
+  // server's elder in the world).
+  std::vector<Bytes> Enter(const std::string& name, int classIndex, bool create, const Bytes& then = {}) {
     if (create)
       Create(name, classIndex);
     else
       LogIn();
-    return Ask(JoinMapBody(name));
+    const std::vector<Bytes> entry = Ask(JoinMapBody(name));
+    return then.empty() ? entry : Ask(then);
   }
   // The 13 appearance words the character list gives the character of that
   // name; empty when the list does not name him.
@@ -228,6 +238,47 @@ TEST_F(DemoCreatedHeroTest, ACreatedHeroWearsInTheWorldWhatTheRosterShowsBeforeA
   // The account's own characters keep their gear: Halvard his sword at +3.
   Create("Novato", 1);
   EXPECT_EQ(ListedAppearance("Halvard").at(0), AppearanceWord(0 * 512 + 1, 3));
+}
+
+// The objectives the client finds for a hero of that base class in the
+// sample's classic quest file, in quest 0, the elder's.
+size_t ClientQuestObjectives(int baseClass) {
+  client::SetXorMask3(TestXorMask3());
+  const std::vector<uint8_t> file = WriteQuestFile(SampleQuests(), TestXorMask3());
+  world::CSQuest quests;
+  EXPECT_TRUE(quests.ParseQuestFile(file.data(), file.size()));
+  const uint8_t running = 1;
+  quests.SetQuestStates(&running, 1, 4, baseClass);
+  return quests.GetQuestProgress(kDemoTrackedQuest).size();
+}
+
+// The elder starts his quest (the window then lists its objective) only for
+// a class the quest file gives an objective: a created Runista, class 8,
+// and a class 13 hero are told it is none of theirs, and the window shows
+// his plain talk instead of a quest with nothing in it. The file's class
+// flags stop at the eighth class, so the client finds none for them either.
+TEST_F(DemoCreatedHeroTest, TheElderStartsHisQuestOnlyForAClassTheQuestFileGivesAnObjective) {
+  const Bytes talk{0x30, static_cast<uint8_t>(kQuestElder.key >> 8), static_cast<uint8_t>(kQuestElder.key)};
+  const struct {
+    const char* name;
+    int classIndex;
+    uint8_t stateByte;  // of the quest group the elder's answer sets
+    size_t objectives;
+  } cases[] = {
+      {"a created knight is given the wolves", 1, 0x01, 1},
+      {"a created lancer, the last class the file's flags cover", 7, 0x01, 1},
+      {"a created rune wizard, the first class they leave out", 8, 0x00, 0},
+      {"a created class 13 hero", 13, 0x00, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ClientQuestObjectives(c.classIndex), c.objectives);
+    const std::vector<Bytes> answers = Enter("Novato", c.classIndex, true, talk);
+    EXPECT_EQ(answers, std::vector<Bytes>{MakeQuestGroupStateFrame(static_cast<uint8_t>(kDemoTrackedQuest), c.stateByte)});
+    EXPECT_EQ(log_.find("gives class " + std::to_string(c.classIndex) + " no objective; his plain talk") != std::string::npos,
+              c.objectives == 0)
+        << log_;
+  }
 }
 
 // The objectives (done, needed) of the entry's quest book list, by quest:

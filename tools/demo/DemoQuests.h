@@ -5,7 +5,8 @@
 // until the quest giver's "A carta perdida" is accepted. A hero the account
 // created has killed no wolf yet (0 of 5). The table's requirements carry a
 // flag for each of the first eight classes only, so a hero of a later class
-// could never see a count: the quest is not reported running for him.
+// could never see a count: the quest is not reported running for him, nor
+// does the elder start it.
 #pragma once
 
 #include <vector>
@@ -18,7 +19,10 @@ inline constexpr int kDemoTrackedQuest = 0;
 inline constexpr int kDemoQuestWolf = 2;
 inline constexpr int kDemoQuestWolvesKilled = 2;
 
-inline constexpr int kDemoQuestClasses = 8;
+// Whether the sample's quest table gives a hero of that base class an
+// objective in the tracked quest (its requirements' class flags cover the
+// first eight classes only).
+bool DemoClassicQuestCovers(int baseClass);
 
 // Who enters: his base class and whether the account created him (he is
 // none of the sample's characters). The default is the sample's knight.

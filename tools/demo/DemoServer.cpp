@@ -680,7 +680,7 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   DemoQuestHero questHero;
   questHero.baseClass = HeroBaseClass();
   questHero.created = CreatedHere(heroName_);
-  if (questHero.baseClass >= kDemoQuestClasses)
+  if (!DemoClassicQuestCovers(questHero.baseClass))
     log_("the elder's wolves are no quest of class " + std::to_string(questHero.baseClass) + ": no classic quest runs for " +
          heroName_);
   for (Bytes& frame : DemoQuestEntryFrames(questHero)) answers.push_back(std::move(frame));
@@ -944,7 +944,8 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
     log_("an announced-items request before the world entry: ignored");
     return {};
   }
-  if (world_.Entered() && world_.QuestElderIn() && DemoQuestElder::Takes(body)) return questElder_.Answer(body);
+  if (world_.Entered() && world_.QuestElderIn() && DemoQuestElder::Takes(body))
+    return questElder_.Answer(body, HeroBaseClass());
   if (world_.Entered() && world_.QuestMasterIn() && DemoQuestBook::TakesTalk(body)) return QuestBook().AnswerTalk();
   if (world_.Entered() && world_.TownCrierIn() && DemoTownCrier::TakesTalk(body)) return townCrier_.AnswerTalk();
   // NPC 247 opens no window; the line says whom a click on her reached.
