@@ -164,7 +164,7 @@ TEST_F(CashShopPanelTest, TheModelFollowsTheShopAndTheStorageView) {
   EXPECT_TRUE(B(m, "HasOpts"));
   EXPECT_FALSE(B(m, "OptGrid"));
   EXPECT_EQ(S(m, "OptLabel"), "Opção");
-  EXPECT_EQ(Column(m, "Opts", "Label"), (std::vector<std::string>{"10 Pocoes x10", "30 Pocoes x30"}));
+  EXPECT_EQ(Column(m, "Opts", "Label"), (std::vector<std::string>{"10 Poções x10", "30 Poções x30"}));
   EXPECT_EQ(Column(m, "Opts", "Price"), (std::vector<std::string>{"120", "330"}));
   EXPECT_EQ(Column(m, "Cards", "From"), (std::vector<std::string>{"a partir de", ""}));
   EXPECT_EQ(Column(m, "Cards", "Sub"), (std::vector<std::string>{"2 opções", "2 itens"})) << "the kit of two";
@@ -468,7 +468,7 @@ TEST_F(CashShopPanelTest, BuyGiftAndUseOpenTheirDialogsOnlyWhenTheyApply) {
   ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_TRUE(panel_.Render(*shop_));
   Raise("OnCat", Data(1));
-  ASSERT_EQ(shop_->Catalogue().ListedPackage(0)->Name, "Pocoes de Vida");
+  ASSERT_EQ(shop_->Catalogue().ListedPackage(0)->Name, "Poções de Vida");
   sounds.Clear();
   Raise("OnGift", Data(0));
   EXPECT_TRUE(sounds.Ids().empty()) << "the potions cannot be given";

@@ -139,7 +139,7 @@ TEST_F(CashShopSummaryTest, OptionsPricesAndPeriodsOfACard) {
   EXPECT_EQ(BuildPackageSummary(&both).days, 0) << "a package of several products has no period of its own";
   Data tip;
   BuildPackageTooltip(tip, &both, {}, {});
-  EXPECT_EQ(Texts(tip, "T"), (std::vector<std::string>{"Espada Curta", "10 Pocoes", "Vai para o Meu Baú depois da compra"}));
+  EXPECT_EQ(Texts(tip, "T"), (std::vector<std::string>{"Espada Curta", "10 Poções", "Vai para o Meu Baú depois da compra"}));
 }
 
 }  // namespace

@@ -56,8 +56,12 @@ class EndToEndPlaces : public qx::test::EndToEndRun {
     return false;
   }
   // "/move <name>" in the chat: the demo server's line that it moved the hero.
+  // A name with accented letters, which the display driver's US keys cannot
+  // type, is asked for by its plain second name.
   void MoveTo(const qx::test::SamplePlace& place) {
-    ASSERT_TRUE(SayInChat(std::string("/move ") + place.name)) << Log();
+    const std::string name = place.name;
+    const bool plain = std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    ASSERT_TRUE(SayInChat(std::string("/move ") + (plain ? place.name : place.secondName))) << Log();
   }
   // "/move" into the place: the demo server's move, the hero settled on the
   // arrival cell, no refusal, and every monster of the place made by the

@@ -45,12 +45,12 @@ constexpr WorldRow kRows[] = {
     {5, "Ruzoru", "its block", "module Ruzoru"},
     {6, "Vila Nova", "its block", "module QuestWorlds"},
     {7, "Templo Maldito", "its block", "module CursedTemple"},
-    {8, "Ruinas de Reravor", "its block", "module Worlds37And40"},
-    {9, "planicie sombria", "its block", "module World31"},
-    {10, "Pantano Silencioso", "its block", "module World56"},
+    {8, "Ruinas", "its block", "module Worlds37And40"},
+    {9, "planicie", "its block", "module World31"},
+    {10, "Pantano", "its block", "module World56"},
     {11, "Castelo do Cerco", "its block", "module Siege"},
     {12, "Lago", "served by custom map of world 113", ""},
-    {13, "Reliquias de Reravor", "its block", "module World38"},
+    {13, "Reliquias", "its block", "module World38"},
     {14, "Castelo Sangrento", "its block", ""},
 };
 
@@ -309,7 +309,7 @@ TEST_F(EndToEndWorlds, AHeroWhoJoinsInTheFortMeetsTheFortAndNotTheValley) {
   ASSERT_NO_FATAL_FAILURE(WalkUpToTheLoading({"--log-file", ServerLogPath()}));
   ASSERT_NO_FATAL_FAILURE(SettleInWorld(hero, world, qx::test::kSampleFortWorld));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
-  EXPECT_TRUE(WaitForLog("[NOTICE] kind 0: Bem-vindo a Fortaleza Imperial, Halvard!", kStepLimit)) << Log();
+  EXPECT_TRUE(WaitForLog("[NOTICE] kind 0: Bem-vindo à Fortaleza Imperial, Halvard!", kStepLimit)) << Log();
   EXPECT_EQ(Log().find("Bem-vindo ao Vale"), std::string::npos) << Log();
   EXPECT_TRUE(WaitForLog("[MAPS] world 69 loaded: served by GMEmpireGuardian1", kStepLimit)) << Log();
   std::vector<uint16_t> keys;

@@ -234,7 +234,7 @@ TEST_F(SampleSystemWindowsTest, TheItemCatalogueListsTheSectionItsComboBoxPicks)
   window->ShowNow();
   combo->ApplyBindings();
   ASSERT_EQ(combo->ItemCount(), 2) << "only the sections that hold items";
-  EXPECT_EQ(combo->GetSelectedText(), "Secao 1 (2)");
+  EXPECT_EQ(combo->GetSelectedText(), "Seção 1 (2)");
   EXPECT_EQ(names(), (std::vector<std::string>{"Boots", "Gloves"}));
   EXPECT_EQ(list->Entries()[0].item_index, 515);
 

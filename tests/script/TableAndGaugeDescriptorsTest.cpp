@@ -376,7 +376,7 @@ TEST_F(TableAndGaugeDescriptorsTest, TheSampleRankingWindowShowsTheRankingAndAsk
     EXPECT_EQ(combo->GetSelectedText(), tab) << when;
     EXPECT_FLOAT_EQ(gauge->GetValue(), share) << when;
   };
-  shown("Nivel", 0.5f, "the first tab's rows");
+  shown("Nível", 0.5f, "the first tab's rows");
   combo->OnItemChosen(1);
   EXPECT_EQ(framework::SFDataRanking::Instance().GetCurrentTab(), 1);
   EXPECT_TRUE(framework::SFDataRanking::Instance().IsLoading());
@@ -390,7 +390,7 @@ TEST_F(TableAndGaugeDescriptorsTest, TheSampleRankingWindowShowsTheRankingAndAsk
   window->Close();
   window->Open();
   EXPECT_EQ(framework::SFDataRanking::Instance().GetCurrentTab(), 0) << "opening asks for the first tab";
-  shown("Nivel", 0.5f, "the window opened again");
+  shown("Nível", 0.5f, "the window opened again");
 }
 
 }  // namespace

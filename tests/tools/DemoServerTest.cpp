@@ -1885,7 +1885,7 @@ TEST_F(DemoWorldTest, AWarpListRequestMovesTheHeroToThatPlace) {
                                             static_cast<uint8_t>(c.destination >> 8)});
     if (!c.moves) {
       // The refusal tells the player why, as a system line of the chat.
-      EXPECT_EQ(answers, std::vector<Bytes>{MakeNoticeFrame(1, "O destino 900 nao existe neste servidor.")});
+      EXPECT_EQ(answers, std::vector<Bytes>{MakeNoticeFrame(1, "O destino 900 não existe neste servidor.")});
       EXPECT_TRUE(Logged("warp to 900: no such place here")) << log_;
       continue;
     }
@@ -1902,7 +1902,7 @@ TEST(DemoWarpLevelTest, AWarpAboveTheHerosLevelIsRefusedWithItsReason) {
   DemoWorld world([&](const std::string& line) { log += line + "\n"; });
   world.Enter(0);
   EXPECT_EQ(world.Warp(3, 49),
-            std::vector<Bytes>{MakeNoticeFrame(1, "Colinas pede o nivel 50; voce tem o nivel 49.")});
+            std::vector<Bytes>{MakeNoticeFrame(1, "Colinas pede o nível 50; você tem o nível 49.")});
   EXPECT_NE(log.find("warp to 3: level 50 needed, the hero has 49"), std::string::npos) << log;
   EXPECT_EQ(world.Warp(3, 50).size(), 3u) << "the level itself is enough";
   EXPECT_EQ(world.Warp(14).front(), MakeTeleportAnswer(14, kSampleBloodCastleWorld, 128, 118, 1));
@@ -1944,7 +1944,7 @@ TEST_F(DemoWorldTest, AWarpIntoAPlaceShowsItsMonstersAndStateAndTheValleyWaitsFo
   EXPECT_EQ(answers[0], MakeTeleportAnswer(4, kSampleFortWorld, fort.x, fort.y, 1)) << "the world-change teleport";
   EXPECT_EQ(answers[2][3], 0xE2) << "the lives of its dwellers";
   EXPECT_EQ(answers[3], MakeFortTimerFrame(1, 600000, 1)) << "the fort's timer with its rain";
-  EXPECT_EQ(answers[4], MakeNoticeFrame(0, "Bem-vindo a Fortaleza Imperial, Halvard!")) << "the fort's own greeting";
+  EXPECT_EQ(answers[4], MakeNoticeFrame(0, "Bem-vindo à Fortaleza Imperial, Halvard!")) << "the fort's own greeting";
   EXPECT_TRUE(Logged("warp 4 moves the hero into world 69 (Fortaleza Imperial) at 168,22")) << log_;
 
   // Its monsters take the blows; the valley's are not here. The guards are
@@ -2130,12 +2130,12 @@ TEST_F(DemoWorldTest, TheLevelCommandRaisesTheHerosLevelByOneOrByTheLevelsAsked)
   } cases[] = {
       {"/nivel", 151, ""},
       {"/nivel 3", 154, ""},
-      {"/nivel 0", 0, "Use /nivel [niveis]."},
-      {"/nivel tres", 0, "Use /nivel [niveis]."},
-      {"/nivel 3x", 0, "Use /nivel [niveis]."},
-      {"/nivel 401", 0, "Use /nivel [niveis]."},
+      {"/nivel 0", 0, "Use /nivel [níveis]."},
+      {"/nivel tres", 0, "Use /nivel [níveis]."},
+      {"/nivel 3x", 0, "Use /nivel [níveis]."},
+      {"/nivel 401", 0, "Use /nivel [níveis]."},
       {"/nivel 400", 400, ""},
-      {"/nivel", 0, "Nivel maximo: 400."},
+      {"/nivel", 0, "Nível máximo: 400."},
   };
   uint32_t points = halvard.points;
   int level = kDemoRoster[0].level;
@@ -2219,7 +2219,7 @@ class DemoFortJoinTest : public DemoWorldTest {
 TEST_F(DemoFortJoinTest, TheFortGreetsTheHeroWithItsOwnDwellers) {
   const SamplePlace& fort = *FindSamplePlace(4);
   const auto has = [&](const Bytes& frame) { return std::find(entry_.begin(), entry_.end(), frame) != entry_.end(); };
-  EXPECT_TRUE(has(MakeNoticeFrame(0, "Bem-vindo a Fortaleza Imperial, Halvard!")));
+  EXPECT_TRUE(has(MakeNoticeFrame(0, "Bem-vindo à Fortaleza Imperial, Halvard!")));
   EXPECT_FALSE(has(MakeNoticeFrame(0, "Bem-vindo ao Vale das Folhas, Halvard!")));
   std::vector<uint16_t> keys;
   for (const Bytes& frame : entry_)
@@ -2298,7 +2298,7 @@ TEST_F(DemoWorldTest, ACommandLineIsAnsweredAndNeverEchoedAsSpeech) {
       {"/forca", {MakeNoticeFrame(1, "Use /forca <pontos>.")}, "chat command from Halvard: /forca: refused, no number of points"},
       {"/forca muitos", {MakeNoticeFrame(1, "Use /forca <pontos>.")},
        "chat command from Halvard: /forca muitos: refused, no number of points"},
-      {"/voar alto", {MakeNoticeFrame(1, "O comando /voar nao existe neste servidor.")},
+      {"/voar alto", {MakeNoticeFrame(1, "O comando /voar não existe neste servidor.")},
        "chat command from Halvard: /voar alto: no such command here"},
   };
   for (const Case& c : cases) {
@@ -2443,7 +2443,7 @@ TEST_F(DemoWorldTest, ADuelCommandsLineGetsOneAnswer) {
   };
   const Case cases[] = {
       {"a challenge with nobody beside the hero", std::nullopt, "/duelstart",
-       {MakeNoticeFrame(1, "Ninguem ao seu lado para o duelo: fique a uma casa do adversario.")},
+       {MakeNoticeFrame(1, "Ninguém ao seu lado para o duelo: fique a uma casa do adversário.")},
        "duel start line of Halvard: nobody beside the hero to challenge"},
       {"a challenge of Rival", challenge, "/duelstart", {}, "duel start line of Halvard: answered by its request"},
       {"the sample's word during the duel", std::nullopt, "/duelo", {}, "duel start line of Halvard: already in a duel"},

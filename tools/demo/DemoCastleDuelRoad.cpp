@@ -228,7 +228,7 @@ std::vector<Bytes> DemoCastleDuelRoad::AnswerDuelLine(uint8_t command, bool afte
     return {};
   }
   log_(what + (start ? ": nobody beside the hero to challenge" : ": no duel to end"));
-  return {test::MakeNoticeFrame(1, start ? "Ninguem ao seu lado para o duelo: fique a uma casa do adversario."
+  return {test::MakeNoticeFrame(1, start ? "Ninguém ao seu lado para o duelo: fique a uma casa do adversário."
                                          : "Nenhum duelo em andamento.")};
 }
 

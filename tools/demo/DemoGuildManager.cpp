@@ -34,9 +34,9 @@ enum : uint8_t {
 DemoGuildManager::DemoGuildManager(std::function<void(const std::string&)> log) : log_(std::move(log)) {
   goods_ = {
       {kDemoOracleGood, 1, 1, 1, 1000000, 300, "Guild Oracle",
-       "Libera o Oracle: buffs de dano, defesa ou EXP para voce ou para a guild online."},
+       "Libera o Oracle: buffs de dano, defesa ou EXP para você ou para a guild online."},
       {kDemoShrineGood, 0, 1, 2, 2000000, 500, "Guild Shrine",
-       "Libera o Shrine: bonus permanente de dano e defesa para todos os membros."},
+       "Libera o Shrine: bônus permanente de dano e defesa para todos os membros."},
       {3, 0, 3, 1, 250000, 80, "Estandarte da Guild", "Um estandarte com a marca da guild para o jardim."},
       {4, 0, 1, 3, 600000, 150, "Fonte do Jardim", "Uma fonte de pedra para o centro do jardim da guild."},
       {5, 0, 5, 0, 50000, 20, "Banco de Pedra", "Um banco simples para os membros descansarem."},

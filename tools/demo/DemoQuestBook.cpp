@@ -97,7 +97,7 @@ test::Bytes DemoQuestBook::DetailFrame(const test::QuestEntryFields& quest) cons
   detail.category = quest.category;
   detail.world = quest.world;
   detail.name = quest.name;
-  detail.requirementText = quest.state == 0 ? "Nivel 10 ou mais" : "";
+  detail.requirementText = quest.state == 0 ? "Nível 10 ou mais" : "";
   detail.objectives = quest.objectives;
   detail.rewards.resize(2);
   detail.rewards[0].type = 3;  // zen
@@ -107,7 +107,7 @@ test::Bytes DemoQuestBook::DetailFrame(const test::QuestEntryFields& quest) cons
   detail.rewards[1].value2 = 13;
   detail.rewards[1].count = 1;
   detail.description = "Os monstros do vale atacam as caravanas. Afaste-os e volte ao ferreiro.";
-  detail.note = "Missao do vale";
+  detail.note = "Missão do vale";
   return test::MakeQuestDetailFrame(detail);
 }
 

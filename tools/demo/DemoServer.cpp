@@ -1129,7 +1129,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
     std::replace_if(set.begin(), set.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
     const bool allowed = (heroStatusFlags_ & 0x28) != 0;
     log_("chat command /reload " + set + (allowed ? ": reloaded for this room" : ": refused, not a game master"));
-    return {MakeChatAnswer("Servidor", allowed ? "Recarregado: " + set : "Sem permissao para /reload")};
+    return {MakeChatAnswer("Servidor", allowed ? "Recarregado: " + set : "Sem permissão para /reload")};
   }
   const std::string& speaker = heroName_.empty() ? chat.name : heroName_;
   if (std::vector<Bytes> notice = social_.GuildNoticeLine(speaker, chat.text); !notice.empty()) return notice;
@@ -1180,12 +1180,12 @@ std::vector<Bytes> DemoRequestReader::AnswerLevelCommand(const std::string& line
     const auto [stop, error] = std::from_chars(argument.data(), end, levels);
     if (error != std::errc() || stop != end || levels < 1 || levels > kDemoTopLevel) {
       log_("chat command " + line + ": refused, no number of levels");
-      return {MakeNoticeFrame(1, std::string("Use ") + kDemoLevelUpCommand + " [niveis].")};
+      return {MakeNoticeFrame(1, std::string("Use ") + kDemoLevelUpCommand + " [níveis].")};
     }
   }
   if (heroLevel_ >= kDemoTopLevel) {
     log_("chat command " + line + ": refused, the hero is at level " + std::to_string(heroLevel_) + " already");
-    return {MakeNoticeFrame(1, "Nivel maximo: " + std::to_string(kDemoTopLevel) + ".")};
+    return {MakeNoticeFrame(1, "Nível máximo: " + std::to_string(kDemoTopLevel) + ".")};
   }
   const uint16_t reached = static_cast<uint16_t>(std::min<uint32_t>(heroLevel_ + levels, kDemoTopLevel));
   test::HeroLevelUp up;
@@ -1229,7 +1229,7 @@ std::vector<Bytes> DemoRequestReader::AnswerCommandLine(const std::string& speak
     return answers;
   }
   log_("chat command from " + speaker + ": " + line + ": no such command here");
-  return {MakeNoticeFrame(1, "O comando " + word + " nao existe neste servidor.")};
+  return {MakeNoticeFrame(1, "O comando " + word + " não existe neste servidor.")};
 }
 
 // [0x1E, skill high, skill low, x, y, three direction bytes, key high, key

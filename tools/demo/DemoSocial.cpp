@@ -22,7 +22,7 @@ constexpr const char* kOfferDate = "2026-12-19";
 constexpr const char* kOfferTime = "09:30:00";
 constexpr const char* kOfferSubject = "[OFERTA] Espada curta";
 constexpr const char* kOfferText =
-    "Oferta recebida pelo Discord.\r\nTiago oferece tres pocoes de cura pela sua espada curta.\r\nResponda por esta carta.";
+    "Oferta recebida pelo Discord.\r\nTiago oferece três poções de cura pela sua espada curta.\r\nResponda por esta carta.";
 constexpr uint8_t kOfferRequestSub = 0x74;
 constexpr uint8_t kOfferAnswerSub = 0x75;
 constexpr size_t kOfferAnswerSize = 23;
@@ -54,7 +54,7 @@ Bytes LetterTextFrame(uint16_t id) {
   return test::MakeC1Frame(0xC7, data);
 }
 
-constexpr const char* kGuildNotice = "Bem-vindos a Aurora! Reuniao hoje na fogueira.";
+constexpr const char* kGuildNotice = "Bem-vindos à Aurora! Reunião hoje na fogueira.";
 constexpr uint8_t kGuildMasterStatus = 128, kGuildMemberStatus = 0;
 constexpr int32_t kGuildScore = 120;
 

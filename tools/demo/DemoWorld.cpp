@@ -692,10 +692,10 @@ std::vector<Bytes> DemoWorld::Warp(uint16_t destination, int heroLevel) {
         level = row.requiredLevel;
       }
   }
-  if (name.empty()) return refuse("no such place here", "O destino " + number + " nao existe neste servidor.");
+  if (name.empty()) return refuse("no such place here", "O destino " + number + " não existe neste servidor.");
   if (heroLevel < level)
     return refuse("level " + std::to_string(level) + " needed, the hero has " + std::to_string(heroLevel),
-                  name + " pede o nivel " + std::to_string(level) + "; voce tem o nivel " +
+                  name + " pede o nível " + std::to_string(level) + "; você tem o nível " +
                       std::to_string(heroLevel) + ".");
   if (place != nullptr) return MoveHeroToPlace(*place);
   // The warp list's places of the valley: the join cell, the east bank

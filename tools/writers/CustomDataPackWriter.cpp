@@ -317,16 +317,26 @@ std::vector<uint8_t> CommandRecordBytes(int32_t id, std::string_view command, st
   return out.Bytes();
 }
 
+std::vector<SampleCommandRow> SampleCommandRows() {
+  return {
+      // The add-points box's entries, one per stat.
+      {2, "/forca", "Pontos de força", "/forca <pontos>"},
+      {3, "/agilidade", "Pontos de agilidade", "/agilidade <pontos>"},
+      {4, "/vitalidade", "Pontos de vitalidade", "/vitalidade <pontos>"},
+      {5, "/energia", "Pontos de energia", "/energia <pontos>"},
+      {6, "/comando", "Pontos de comando", "/comando <pontos>"},
+      {10, kSampleVaultPageCommand, "Outra página do baú", "/bau <página>"},
+  };
+}
+
 CustomDataPackWriter& AddSampleCommandList(CustomDataPackWriter& pack) {
-  pack.Command(-1, {}).Command(-1, {});
-  // The add-points box's entries, one per stat.
-  pack.Command(2, "/forca", "Pontos de forca", "/forca <pontos>")
-      .Command(3, "/agilidade", "Pontos de agilidade", "/agilidade <pontos>")
-      .Command(4, "/vitalidade", "Pontos de vitalidade", "/vitalidade <pontos>")
-      .Command(5, "/energia", "Pontos de energia", "/energia <pontos>")
-      .Command(6, "/comando", "Pontos de comando", "/comando <pontos>");
-  for (int entry = 7; entry < 10; ++entry) pack.Command(-1, {});
-  return pack.Command(10, kSampleVaultPageCommand, "Outra pagina do bau", "/bau <pagina>");
+  int32_t next = 0;
+  for (const SampleCommandRow& row : SampleCommandRows()) {
+    for (; next < row.id; ++next) pack.Command(-1, {});
+    pack.Command(row.id, row.command, row.information, row.hint);
+    next = row.id + 1;
+  }
+  return pack;
 }
 
 CustomDataPackWriter& AddSampleStackableRules(CustomDataPackWriter& pack) {

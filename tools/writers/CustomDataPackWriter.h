@@ -174,8 +174,18 @@ void PutBlockWord(FeatureBlock& block, size_t offset, uint32_t value);
 // The vault page command of the sample command list (its entry 10), which
 // the demo server answers with the vault's page.
 inline constexpr const char* kSampleVaultPageCommand = "/bau";
-// The sample command list: entries 2..6 the add-points box's stat commands,
-// entry 10 the vault page command, the others empty.
+// One filled entry of the sample command list: its number, the command,
+// the line that explains it and its usage hint.
+struct SampleCommandRow {
+  int32_t id;
+  const char* command;
+  const char* information;
+  const char* hint;
+};
+// The sample command list's filled entries: 2..6 the add-points box's stat
+// commands, 10 the vault page command.
+std::vector<SampleCommandRow> SampleCommandRows();
+// The sample command list: the rows above, the other entries up to 10 empty.
 CustomDataPackWriter& AddSampleCommandList(CustomDataPackWriter& pack);
 // One plain record of the command list (244 bytes), as Command writes it.
 std::vector<uint8_t> CommandRecordBytes(int32_t id, std::string_view command, std::string_view information = {},

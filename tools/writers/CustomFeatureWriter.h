@@ -20,7 +20,7 @@ namespace qx::test {
 inline constexpr int kSampleNpc247World = 1;  // the demo server's join world
 inline constexpr int kSampleNpc247X = 125;
 inline constexpr int kSampleNpc247Y = 122;
-inline constexpr const char* kSampleNpc247Name = "Guardia Aurora";
+inline constexpr const char* kSampleNpc247Name = "Guardiã Aurora";
 std::string SampleNpc247Json();
 void WriteSampleNpc247Json(const std::filesystem::path& root);
 

@@ -35,7 +35,9 @@ struct SamplePlace {
   const char* worldName = "";
   std::span<const SamplePlaceMonster> monsters;
   int baseWorld = -1;  // a custom map's: the world whose module serves it (-1: none)
-  const char* secondName = "";  // the warp list's second name, which "/move" takes too ("": none)
+  // The warp list's second name, which "/move" takes too ("": none): one
+  // word without accents, so that a keyboard without them reaches the place.
+  const char* secondName = "";
   const char* greeting = "";    // the server's welcome notice on the way in ("<greeting>, <hero>!"), naming the world
 };
 

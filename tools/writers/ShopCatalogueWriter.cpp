@@ -66,7 +66,7 @@ std::string DemoShopPackageText() {
   sword.itemType = "1";  // the sample folder's sword: the package is named as the item it sells
   sword.priceIds = "5011";
   sword.giftFlag = 184;
-  ShopPackageLine potions{12, 1002, "Pocoes de Vida", 120, "Dez pocoes de vida."};
+  ShopPackageLine potions{12, 1002, "Poções de Vida", 120, "Dez poções de vida."};
   potions.productIds = "502";
   potions.itemType = "7168";  // the sample folder's healing potion
   potions.priceIds = "5021|5022";
@@ -79,7 +79,7 @@ std::string DemoShopPackageText() {
   axe.currencyCode = kDemoShopSilverCurrency;
   axe.priceUnit = kDemoShopSilverName;
   // Two products for less than they cost one by one: the contents pop-up.
-  ShopPackageLine kit{12, 1004, "Kit do Viajante", 380, "A espada e dez pocoes."};
+  ShopPackageLine kit{12, 1004, "Kit do Viajante", 380, "A espada e dez poções."};
   kit.productIds = "501|502";
   kit.itemType = "1";
   kit.priceIds = "5011";
@@ -90,8 +90,8 @@ std::string DemoShopPackageText() {
 std::string DemoShopProductText() {
   return ShopFileText({
       WriteShopProductLine({501, "Espada Curta", "720", "horas", 300, 5011, "1", 2, 172}),
-      WriteShopProductLine({502, "10 Pocoes", "10", "unidades", 120, 5021, "7168", 7, 0}),
-      WriteShopProductLine({502, "30 Pocoes", "30", "unidades", 330, 5022, "7168", 7, 0}),
+      WriteShopProductLine({502, "10 Poções", "10", "unidades", 120, 5021, "7168", 7, 0}),
+      WriteShopProductLine({502, "30 Poções", "30", "unidades", 330, 5022, "7168", 7, 0}),
       WriteShopProductLine({503, "Machado do Ferreiro", "604800", "segundos", 450, 5031, "1024", 2, 386}),
   });
 }

@@ -207,7 +207,7 @@ imports("package.binding")
 imports("package.actions")
 imports("package.systems.rankings")
 
-binding.set("ranking.ui.tabs", {{value = 0, text = "Nivel"}, {value = 1, text = "Resets"}})
+binding.set("ranking.ui.tabs", {{value = 0, text = "N\195\173vel"}, {value = 1, text = "Resets"}})
 
 return {
   kind = "window",
@@ -451,7 +451,7 @@ function htmluiReceive(name, payload)
     local dados = payload.payload or {}
     mostrar_avisos(dados.avisos)
     page.set_text("estado", "Pedidos atendidos: " .. tostring(dados.pedidos))
-    page.set_text("heroi", "Heroi: " .. tostring(dados.heroi))
+    page.set_text("heroi", "Her\195\179i: " .. tostring(dados.heroi))
     page.log("estado " .. page.text("estado"))
   end
 end
@@ -474,7 +474,7 @@ local sections = {}
 for section = 0, items.max_section() do
   local count = #items.get_section_items(section)
   if count > 0 then
-    sections[#sections + 1] = {value = section, text = "Secao " .. section .. " (" .. count .. ")"}
+    sections[#sections + 1] = {value = section, text = "Se\195\167\195\163o " .. section .. " (" .. count .. ")"}
   end
 end
 binding.set("catalogo.secoes", sections)

@@ -120,7 +120,7 @@ TEST_F(InGameShopWindowTest, TheClickTableLeadsFromTabsAndCardsToTheBuyDialog) {
        12,
        5022,
        508,
-       "30 Pocoes x30",
+       "30 Poções x30",
        "330 Cash"},
       {"the second zone's card pays in 509", {{150, 90}, {40, 120}}, 1003, 21, 0, 509, "Machado do Ferreiro", "450 Prata"},
   };
@@ -148,7 +148,7 @@ TEST_F(InGameShopWindowTest, TheHotPackageShowsItsBadgeAndOptions) {
   Click(40, 140);
   const std::vector<ShopOptionRow>& rows = shop_->OptionRows();
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0].Name, "10 Pocoes x10");
+  EXPECT_EQ(rows[0].Name, "10 Poções x10");
   EXPECT_EQ(rows[0].PriceText, "120 Cash");
   EXPECT_EQ(rows[0].PeriodText, "-");
   EXPECT_EQ(rows[1].PriceId, 5022);
@@ -365,7 +365,7 @@ TEST_F(InGameShopWindowTest, StorageLinesTakeTheirTextsFromTheCatalogue) {
     std::string quantity;
     uint16_t itemType;
   } cases[] = {
-      {"a product line with its price id", {1, 1, 0, 502, 5022, 0, 'P'}, true, "30 Pocoes", "30 unidades", 7168},
+      {"a product line with its price id", {1, 1, 0, 502, 5022, 0, 'P'}, true, "30 Poções", "30 unidades", 7168},
       {"a product line without a price id takes the first row", {1, 1, 0, 503, 0, 0, 'p'}, true,
        "Machado do Ferreiro", "-", 1024},
       {"an unknown product with a price id is named generically", {1, 1, 0, 999, 7, 0, 'P'}, true,

@@ -139,7 +139,7 @@ TEST_F(ShopStorageDialogsTest, AnActiveBuffOfTheItemsGroupAsksAgainAndCancelSend
     EXPECT_EQ(buff->BuffName(), "Escudo");
     std::string joined;
     for (const std::string& row : buff->Rows()) joined += row;
-    EXPECT_EQ(joined, "10 Pocoes/Escudo/10 Pocoes") << "item, buff, item";
+    EXPECT_EQ(joined, "10 Poções/Escudo/10 Poções") << "item, buff, item";
     EXPECT_TRUE(Sent().empty()) << c.name;
     ClickBoxButton(c.confirmBuff ? buff->OkButton() : buff->CancelButton());
     const std::vector<ChatRequest> sent = Sent();
