@@ -103,25 +103,9 @@ void PlaceByType(OBJECT& o, assets::BMD& model) {
 
 // A character's box from the boxes of its bones, in the object's scale.
 void RebuildCharacterBox(OBJECT& o, const assets::BMD& model) {
-  if (o.Kind != 2 || o.Type < 9998 || o.Type > 10000 || !o.BoneTransform || model.Bones.empty()) return;
-  float lo[3] = {1e20f, 1e20f, 1e20f};
-  float hi[3] = {-1e20f, -1e20f, -1e20f};
-  bool counted = false;
-  const int count = std::min<int>({static_cast<int>(model.Bones.size()), model.NumBones, o.BoneBufferCount()});
-  for (int b = 0; b < count; ++b) {
-    const assets::ModelBone& bone = model.Bones[static_cast<size_t>(b)];
-    if (!bone.HasBounds || bone.EmptyBone) continue;
-    counted = true;
-    for (const assets::Vector3& corner : bone.BoundCorners) {
-      float p[3];
-      client::TransformPoint(corner.data(), o.BoneTransform[b], p);
-      for (int k = 0; k < 3; ++k) {
-        lo[k] = std::min(lo[k], p[k] * o.Scale);
-        hi[k] = std::max(hi[k], p[k] * o.Scale);
-      }
-    }
-  }
-  if (!counted) return;
+  if (o.Kind != 2 || o.Type < 9998 || o.Type > 10000) return;
+  float lo[3], hi[3];
+  if (!PoseBoneBox(o, model, lo, hi)) return;
   for (int k = 0; k < 3; ++k) {
     o.BoundingBoxMin[k] = lo[k];
     o.BoundingBoxMax[k] = hi[k];
@@ -184,6 +168,30 @@ void DrawGlowOutline(OBJECT& o, assets::BMD& model) {
 }
 
 }  // namespace
+
+bool PoseBoneBox(const OBJECT& o, const assets::BMD& model, float lo[3], float hi[3]) {
+  if (!o.BoneTransform || model.Bones.empty()) return false;
+  for (int k = 0; k < 3; ++k) {
+    lo[k] = 1e20f;
+    hi[k] = -1e20f;
+  }
+  bool counted = false;
+  const int count = std::min<int>({static_cast<int>(model.Bones.size()), model.NumBones, o.BoneBufferCount()});
+  for (int b = 0; b < count; ++b) {
+    const assets::ModelBone& bone = model.Bones[static_cast<size_t>(b)];
+    if (!bone.HasBounds || bone.EmptyBone) continue;
+    counted = true;
+    for (const assets::Vector3& corner : bone.BoundCorners) {
+      float p[3];
+      client::TransformPoint(corner.data(), o.BoneTransform[b], p);
+      for (int k = 0; k < 3; ++k) {
+        lo[k] = std::min(lo[k], p[k] * o.Scale);
+        hi[k] = std::max(hi[k], p[k] * o.Scale);
+      }
+    }
+  }
+  return counted;
+}
 
 client::Matrix34* ObjectBoneBuffer(OBJECT& object, const assets::BMD& model) {
   if (object.BoneTransform && object.BoneBufferCount() >= model.NumBones) return object.BoneTransform.get();

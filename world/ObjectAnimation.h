@@ -19,6 +19,11 @@ client::Matrix34* ObjectBoneBuffer(OBJECT& object, const assets::BMD& model);
 // fills in the object's WorldBox.
 void TransformObjectModel(OBJECT& object, assets::BMD& model, const client::Matrix34* bones, bool translate);
 
+// The box the boxes of the object's bones fill in its current pose (the
+// bones it was last animated into), in the object's scale, relative to its
+// position; false when its model has no bone boxes or it has no bones.
+bool PoseBoneBox(const OBJECT& object, const assets::BMD& model, float lo[3], float hi[3]);
+
 // Sets the outline scale of the transform (EdgeScale) and the model vertex
 // scale the skinning reads; callers of outline kinds 2 and 3 put back 1.0.
 void SetEdgeScale(float scale);

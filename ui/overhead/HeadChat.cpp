@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <new>
 #include <string>
@@ -38,6 +39,7 @@
 #include "ui/WorldOverlayClearance.h"
 #include "ui/WorldOverlayPlaces.h"
 #include "world/CharacterLookup.h"
+#include "world/ObjectAnimation.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterModelIds.h"
 #include "world/character/CharacterRecords.h"
@@ -173,6 +175,15 @@ void TextAtPixel(int x, int y, const char* text, int w, int h, int alignment) {
                        static_cast<int>(std::ceil(h / sy)), alignment);
 }
 
+// The box an NPC's posed body fills (its bones' boxes), about his feet.
+// An NPC's own box is the fixed one of his type, which a taller figure
+// outgrows: a plate lifted from that box alone stood on the head, and where
+// the camera looks down most steeply the NPCs' drop took it onto the chest.
+bool NpcPoseBox(const world::CHARACTER& c, float lo[3], float hi[3]) {
+  const assets::BMD* model = world::FindLoadedModel(c.Object.Type);
+  return model != nullptr && world::PoseBoneBox(c.Object, *model, lo, hi);
+}
+
 // The classic lift of a plate above the character's height value.
 float PlateLift(const world::CHARACTER& c) {
   const int type = c.Object.Type;
@@ -245,6 +256,34 @@ int GetNpcNameOffsetY() {
 }
 
 float GetMonsterBarHeight() { return 100.0f; }
+
+float PlateAnchorHeight(const world::CHARACTER& c) {
+  float top = c.Object.BoundingBoxMax[2];
+  float lo[3], hi[3];
+  if (c.Object.Kind == kPlateKindNpc && NpcPoseBox(c, lo, hi)) top = std::max(top, hi[2]);
+  return top + (ModernPlate(&c) ? ModernPlateLift(c) : PlateLift(c));
+}
+
+void PlateAnchorPixel(const world::CHARACTER& c, int& px, int& py) {
+  const float at[3] = {c.Object.Position[0], c.Object.Position[1],
+                       world::GetTerrainHeight(c.Object.Position[0], c.Object.Position[1]) + PlateAnchorHeight(c)};
+  client::graphics::WorldToScreenPixel(at, px, py);
+  if (c.Object.Kind == kPlateKindNpc) py = std::min(py, NpcPlateRowLimit(c));
+}
+
+int NpcPlateRowLimit(const world::CHARACTER& c) {
+  float lo[3], hi[3];
+  if (!NpcPoseBox(c, lo, hi)) return std::numeric_limits<int>::max();
+  int top = std::numeric_limits<int>::max();
+  for (int corner = 0; corner < 4; ++corner) {
+    const float at[3] = {c.Object.Position[0] + (corner & 1 ? hi[0] : lo[0]),
+                         c.Object.Position[1] + (corner & 2 ? hi[1] : lo[1]), c.Object.Position[2] + hi[2]};
+    int x = 0, y = 0;
+    client::graphics::WorldToScreenPixel(at, x, y);
+    top = std::min(top, y);
+  }
+  return top - static_cast<int>(GetNpcNameOffsetY() * KitScaleY());
+}
 
 CGMHeadChat::CGMHeadChat() {
   void* block = ::operator new[](sizeof(HeadChatEntry) * kHeadChatEntries, std::align_val_t(32));
@@ -783,14 +822,16 @@ void CGMHeadChat::Render() {
       if (c->Object.Kind == kPlateKindMonster)
         at[2] = world::GetTerrainHeight(at[0], at[1]) + GetMonsterBarHeight();
       else
-        at[2] = world::GetTerrainHeight(at[0], at[1]) + c->Object.BoundingBoxMax[2] +
-                (ModernPlate(c) ? ModernPlateLift(*c) : PlateLift(*c));
+        at[2] = world::GetTerrainHeight(at[0], at[1]) + PlateAnchorHeight(*c);
     }
     float camera[3] = {};
     client::TransformPoint(at, client::graphics::CameraMatrix, camera);
     if (camera[2] >= 0.0f) continue;  // behind the camera: the projection would mirror
     int px = 0, py = 0;
-    client::graphics::WorldToScreenPixel(at, px, py);
+    if (c != nullptr && c->Object.Kind != kPlateKindMonster)
+      PlateAnchorPixel(*c, px, py);
+    else
+      client::graphics::WorldToScreenPixel(at, px, py);
     Measure(e, L);
     const int reach = c != nullptr ? ScreenReach(*c, at, px) : 0;
     e.ScreenX = PlateLeftInWindow(px - e.Width / 2, e.Width, WindowWidth(), reach);

@@ -103,5 +103,19 @@ int GetMonsterNameOffsetY();
 int GetNpcNameOffsetY();
 // The height above the ground at which a monster's life bar stands.
 float GetMonsterBarHeight();
+// How high over the ground under a player or an NPC its plate's bottom
+// stands (an NPC's drop, NpcNameOffsetY, comes below it on the screen): the
+// lift of its plate kind over the top of its box or, for an NPC, of its
+// body in its pose where that reaches higher.
+float PlateAnchorHeight(const world::CHARACTER& c);
+// The lowest window row an NPC's plate may stand on before his drop: the
+// drop above the highest row the top of his posed body's box reaches, so the
+// plate as drawn stays clear above his head wherever the camera looks from
+// (no limit for an NPC whose model has no bone boxes).
+int NpcPlateRowLimit(const world::CHARACTER& c);
+// Where on the window the bottom of a player's or an NPC's plate stands,
+// before an NPC's drop: its anchor over the ground projected, for an NPC no
+// lower than NpcPlateRowLimit.
+void PlateAnchorPixel(const world::CHARACTER& c, int& px, int& py);
 
 }  // namespace qx::ui::overhead
