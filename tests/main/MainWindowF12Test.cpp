@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/ClientWindowContext.h"
+#include "app/ExitPaths.h"
 #include "main/MainWindowHandler.h"
 #include "platform/MessageQueue.h"
 #include "platform/SdlPlatformApp.h"
@@ -57,7 +58,13 @@ class MainWindowF12Test : public ::testing::Test {
   }
   void TearDown() override {
     ClientWindowContext::Instance().Detach();
+    // The window goes through the client's own procedure, so its destroy is
+    // the client's shutdown: the handler's flags, the quitting flag and the
+    // close origin log go back, or every later frame of this process is skipped.
     app_.MainWindow().Destroy();
+    GetMainWindowHandler().ResetForLoop();
+    ClientQuitting = false;
+    ResetCloseOriginLog();
     pf::MainMessageQueue().Clear();
   }
 
