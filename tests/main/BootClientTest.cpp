@@ -15,6 +15,7 @@
 #include "platform/TextConversion.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/PacketKeyFileWriter.h"
+#include "tests/support/ScopedWindowSize.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 
@@ -111,6 +112,8 @@ class BootClientTest : public ::testing::Test {
   std::string Log() const { return folder_.ReadText("QxError.log"); }
   int Boot() { return BootClient(StartupArgs{}, services_); }
 
+  // The boot applies the stored resolution to the process's window size.
+  test::ScopedWindowSize windowSize_;
   test::TempGameFolder folder_;
   RecordingStartupServices services_;
   std::vector<std::string> opened_;

@@ -17,6 +17,7 @@
 #include "tools/writers/CustomDataPackWriter.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/IniWriter.h"
+#include "tests/support/ScopedWindowSize.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 
@@ -52,6 +53,8 @@ class PreferencesTest : public ::testing::Test {
     ASSERT_EQ(GetClientCustomData().ReadPack(pack.data(), pack.size(), nullptr, section), PackResult::kLoaded);
   }
 
+  // The load applies the stored resolution to the process's window size.
+  test::ScopedWindowSize windowSize_;
   test::TempGameFolder folder_;
   platform::RegistryStore registry_;
 };
