@@ -1151,20 +1151,26 @@ TEST_F(HeroControlTest, APressThatComesWithAPointerMoveActsOnWhatLiesUnderThePre
 // there is what the player aims at: a press on it, after a jump or with
 // the pointer resting, quick or held a quarter second, walks to the coins
 // and never strikes the monster, nor does the hold once the coins are gone
-// from under the pointer; off the name the monster is struck.
+// from under the pointer; off the name the monster is struck. A name stands
+// above its item, so it may lie over a monster a cell behind the coins,
+// where the ray meets the monster alone: the press still takes the coins.
 TEST_F(HeroControlTest, APressOnAnItemsNameTakesTheItemWhateverStandsOnItsCell) {
   struct Shape {
     const char* name;
     bool jump;      // the pointer jumps onto the name with the press
     bool held;      // released a quarter second later, else in the press's frame
     bool onName;    // the press lands inside the name's box
+    int behind;     // the monster's cells behind the coins (up the window), 0 on their cell
   };
   const Shape shapes[] = {
-      {"AJumpAndAQuickClick", true, false, true},
-      {"AJumpAndAHeldPress", true, true, true},
-      {"ARestingQuickClick", false, false, true},
-      {"ARestingHeldPress", false, true, true},
-      {"BesideTheNameTheMonsterIsStruck", true, false, false},
+      {"AJumpAndAQuickClick", true, false, true, 0},
+      {"AJumpAndAHeldPress", true, true, true, 0},
+      {"ARestingQuickClick", false, false, true, 0},
+      {"ARestingHeldPress", false, true, true, 0},
+      {"BesideTheNameTheMonsterIsStruck", true, false, false, 0},
+      {"ANameOverAMonsterBehindTheCoinsQuick", true, false, true, 1},
+      {"ANameOverAMonsterBehindTheCoinsHeld", true, true, true, 1},
+      {"ARestingPressOnANameOverAMonsterHeld", false, true, true, 1},
   };
   constexpr int kCellX = kHeroCellX + 4, kCellY = kHeroCellY;
   constexpr int kCoins = 5, kThrower = 1;
@@ -1174,10 +1180,11 @@ TEST_F(HeroControlTest, APressOnAnItemsNameTakesTheItemWhateverStandsOnItsCell) 
     ResetWorld();
     services_.groundUnderRay = true;
     client::GetInputState().Reset();
-    Character(kThrower, 2, kCellX, kCellY, 900);
+    Character(kThrower, 2, kCellX, kCellY + shape.behind, 900);
     Item(kCoins, 7183, kCellX, kCellY);
+    // The press lands on the monster: on the coins' cell, or on the cell behind.
     int pixelY = 0;
-    const int pixelX = PixelOver(kCellX, kCellY, pixelY);
+    const int pixelX = PixelOver(kCellX, kCellY + shape.behind, pixelY);
     services_.nameItem = kCoins;
     const int boxX = shape.onName ? pixelX : pixelX + 40;
     services_.nameBox[0] = boxX - 20, services_.nameBox[1] = pixelY - 6;
@@ -1214,13 +1221,17 @@ TEST_F(HeroControlTest, APressOnAnItemsNameTakesTheItemWhateverStandsOnItsCell) 
       Frames(1);
       struck = struck || HeroControl().ActionTarget == kThrower || hero_->ArrivalAction == kPendingAttack;
     }
-    if (shape.held) {
-      PointerEvent(client::platform::kEventButtonUp, pixelX, pixelY);
-      client::GetInputState().BeginFrame();
-      Frames(1);
-    }
+    // The release's frame, after its pass: the quick click's release came
+    // with its press and is taken a frame later.
+    if (shape.held) PointerEvent(client::platform::kEventButtonUp, pixelX, pixelY);
+    client::GetInputState().BeginFrame();
+    KeepTopDownPass();
+    UpdateMousePicking();
+    Frames(1);
+    struck = struck || HeroControl().ActionTarget == kThrower || hero_->ArrivalAction == kPendingAttack;
+    EXPECT_EQ(client::LeftButtonDown, 0) << "the release was taken";
     if (shape.onName) {
-      EXPECT_FALSE(struck) << "a press on the coins' name struck the monster on their cell";
+      EXPECT_FALSE(struck) << "a press on the coins' name struck the monster under it";
       EXPECT_EQ(pickedAtPress, kCoins);
       EXPECT_EQ(pendingAtPress, kPendingPickUp);
     } else {

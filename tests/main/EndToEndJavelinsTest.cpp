@@ -189,10 +189,18 @@ TEST_F(EndToEndJavelins, EachThrowTakesTheServersBlowOffTheHerosLife) {
 // name, the pointer jumping there with it as a quick player's does, in one
 // frame or held a quarter second, picks the coins up and never strikes the
 // thrower: the server gives the coins and the client's zen is the server's.
-class EndToEndCoinsUnderTheThrower : public EndToEndJavelins, public ::testing::WithParamInterface<bool> {
+// The knight walks up to what he strikes; the bow hero shoots from where she
+// stands, so a press taken for a blow shows at once.
+struct CoinsPress {
+  const char* name;
+  int row;    // the roster's row: 0 the knight, 2 the bow hero
+  bool held;  // released a quarter second later, else in the press's frame
+};
+
+class EndToEndCoinsUnderTheThrower : public EndToEndJavelins, public ::testing::WithParamInterface<CoinsPress> {
  protected:
   EndToEndCoinsUnderTheThrower() {
-    capturePrefix_ = GetParam() ? "coins-held-" : "coins-quick-";
+    capturePrefix_ = std::string("coins-") + GetParam().name + "-";
     prepareFolder_ = [](qx::test::TempGameFolder& folder) { qx::test::SwitchOnItemStateLog(folder); };
   }
 };
@@ -200,9 +208,10 @@ class EndToEndCoinsUnderTheThrower : public EndToEndJavelins, public ::testing::
 TEST_P(EndToEndCoinsUnderTheThrower, APressOnTheCoinsNameTakesThemWithTheThrowerBackOnTheirCell) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
-                                           {"--wander", "off", "--bolts", "off", "--javelins-after-ms", "1000",
-                                            "--respawn-ms", "3000", "--coins-where-killed", "on", "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAs(GetParam().row, hero, world,
+                                             {"--wander", "off", "--bolts", "off", "--javelins-after-ms", "1000",
+                                              "--respawn-ms", "3000", "--coins-where-killed", "on", "--log-file",
+                                              ServerLogPath()}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   const unsigned key = qx::demo::kJavelinThrower.key;
   const std::string monster = "monster " + std::to_string(key);
@@ -241,20 +250,23 @@ TEST_P(EndToEndCoinsUnderTheThrower, APressOnTheCoinsNameTakesThemWithTheThrower
   const size_t blows = ServerLogCount(monster + " hit");
   const std::string picked = "coins " + std::to_string(coins) + " picked up";
   const int x = windowX_ + nameX + nameW / 2, y = windowY_ + nameY + nameH / 2;
-  if (GetParam())
+  if (GetParam().held)
     driver_->ClickOnArrival(x, y, 250ms);
   else
     driver_->ClickOnArrival(x, y);
   EXPECT_TRUE(WaitForServerLog(picked)) << "the press on the coins' name at " << x - windowX_ << "," << y - windowY_
                                         << " never picked them up\n" << ServerLog() << Log();
-  EXPECT_EQ(ServerLogCount(monster + " hit"), blows) << "the press on the coins' name struck the thrower";
   std::string client, server;
   EXPECT_TRUE(qx::test::WaitForBagsToAgree([&] { return Log(); }, [&] { return ServerLog(); }, "", kStepLimit, client,
                                             server))
       << "client " << client << "\nserver " << server;
+  // Counted once the bags agree, when the pickup's answer has reached the client.
+  EXPECT_EQ(ServerLogCount(monster + " hit"), blows) << "the press on the coins' name struck the thrower";
 }
 
-INSTANTIATE_TEST_SUITE_P(ClickShapes, EndToEndCoinsUnderTheThrower, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& shape) { return shape.param ? "Held" : "OneFrame"; });
+INSTANTIATE_TEST_SUITE_P(ClickShapes, EndToEndCoinsUnderTheThrower,
+                         ::testing::Values(CoinsPress{"OneFrame", 0, false}, CoinsPress{"Held", 0, true},
+                                           CoinsPress{"BowHeroOneFrame", 2, false}, CoinsPress{"BowHeroHeld", 2, true}),
+                         [](const ::testing::TestParamInfo<CoinsPress>& press) { return std::string(press.param.name); });
 
 }  // namespace end_to_end_javelins_test
