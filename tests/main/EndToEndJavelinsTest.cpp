@@ -184,49 +184,60 @@ TEST_F(EndToEndJavelins, EachThrowTakesTheServersBlowOffTheHerosLife) {
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
-// The thrower's coins fall on its cell, and it comes back there. With the
-// names shown (Alt), the coins' name stands over the thrower; a press on the
-// name, the pointer jumping there with it as a quick player's does, in one
-// frame or held a quarter second, picks the coins up and never strikes the
-// thrower: the server gives the coins and the client's zen is the server's.
-// The knight walks up to what he strikes; the bow hero shoots from where she
-// stands, so a press taken for a blow shows at once.
+// A monster's coins fall on its cell, and it comes back there: the thrower,
+// or a rabbit of the valley. With the names shown (Alt), the coins' name
+// stands over the monster; a press on the name, the pointer jumping there
+// with it as a quick player's does, in one frame or held a quarter second,
+// picks the coins up and never strikes the monster: the server gives the
+// coins and the client's zen is the server's. The knight walks up to what he
+// strikes; the bow hero shoots from where she stands, so a press taken for a
+// blow shows at once.
 struct CoinsPress {
   const char* name;
-  int row;    // the roster's row: 0 the knight, 2 the bow hero
-  bool held;  // released a quarter second later, else in the press's frame
+  int row;      // the roster's row: 0 the knight, 2 the bow hero
+  bool held;    // released a quarter second later, else in the press's frame
+  bool rabbit;  // the nearest rabbit's coins, else the thrower's
 };
 
-class EndToEndCoinsUnderTheThrower : public EndToEndJavelins, public ::testing::WithParamInterface<CoinsPress> {
+class EndToEndCoinsUnderTheirMonster : public EndToEndJavelins, public ::testing::WithParamInterface<CoinsPress> {
  protected:
-  EndToEndCoinsUnderTheThrower() {
+  EndToEndCoinsUnderTheirMonster() {
     capturePrefix_ = std::string("coins-") + GetParam().name + "-";
     prepareFolder_ = [](qx::test::TempGameFolder& folder) { qx::test::SwitchOnItemStateLog(folder); };
   }
 };
 
-TEST_P(EndToEndCoinsUnderTheThrower, APressOnTheCoinsNameTakesThemWithTheThrowerBackOnTheirCell) {
+TEST_P(EndToEndCoinsUnderTheirMonster, APressOnTheCoinsNameTakesThemWithTheirMonsterBackOnTheirCell) {
+  const CoinsPress& press = GetParam();
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAs(GetParam().row, hero, world,
-                                             {"--wander", "off", "--bolts", "off", "--javelins-after-ms", "1000",
-                                              "--respawn-ms", "3000", "--coins-where-killed", "on", "--log-file",
-                                              ServerLogPath()}));
+  std::vector<std::string> arguments{"--wander", "off", "--bolts", "off", "--respawn-ms", "3000",
+                                     "--coins-where-killed", "on", "--log-file", ServerLogPath()};
+  if (!press.rabbit) arguments.insert(arguments.end(), {"--javelins-after-ms", "1000"});
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAs(press.row, hero, world, arguments));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
-  const unsigned key = qx::demo::kJavelinThrower.key;
-  const std::string monster = "monster " + std::to_string(key);
-  ASSERT_TRUE(WaitForServerLog(monster + " steps in at ")) << ServerLog();
+  if (!press.rabbit) {
+    ASSERT_TRUE(WaitForServerLog("monster " + std::to_string(qx::demo::kJavelinThrower.key) + " steps in at "))
+        << ServerLog();
+  }
   // A step on open ground has the client log where everyone stands.
   const size_t settled = Count("[WORLD] hero on screen at");
   ASSERT_TRUE(StartGroundWalk(hero, {{2, 1}, {1, 2}, {-1, 2}, {2, -1}, {-2, 1}}, true)) << Log();
   ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", settled)) << "the hero never settled\n" << Log();
-  qx::test::ScreenSpot thrower;
+  qx::test::ScreenSpot target;
   bool found = false;
-  for (const qx::test::ScreenSpot& spot : qx::test::CharactersOnScreen(Log()))
-    if (spot.key == key) thrower = spot, found = true;
-  ASSERT_TRUE(found) << "the thrower is not on the window\n" << Log();
+  if (press.rabbit) {
+    found = NearestMonster(hero, target,
+                           [](const qx::test::ScreenSpot& spot) { return spot.key != qx::demo::kJavelinThrower.key; });
+  } else {
+    for (const qx::test::ScreenSpot& spot : qx::test::CharactersOnScreen(Log()))
+      if (spot.key == qx::demo::kJavelinThrower.key) target = spot, found = true;
+  }
+  ASSERT_TRUE(found) << "the monster is not on the window\n" << Log();
+  const unsigned key = target.key;
+  const std::string monster = "monster " + std::to_string(key);
   const std::string dies = "[HERO] target key " + std::to_string(key) + " dies";
-  ASSERT_TRUE(PressOnUntil(thrower, [&] { return Count(dies) > 0; })) << "the thrower never died\n" << Log();
+  ASSERT_TRUE(PressOnUntil(target, [&] { return Count(dies) > 0; })) << "the monster never died\n" << Log();
   const std::string drops = monster + " drops " + std::to_string(qx::demo::kCoinValue) + " zen (coins ";
   ASSERT_TRUE(WaitForServerLog(drops)) << ServerLog();
   unsigned coins = 0;
@@ -238,15 +249,28 @@ TEST_P(EndToEndCoinsUnderTheThrower, APressOnTheCoinsNameTakesThemWithTheThrower
   int backX = 0, backY = 0;
   ASSERT_EQ(std::sscanf(qx::test::TextAfterLast(ServerLog(), back).c_str(), "%d,%d", &backX, &backY), 2);
   ASSERT_TRUE(backX == coinX && backY == coinY)
-      << "the thrower came back at " << backX << "," << backY << ", the coins lie at " << coinX << "," << coinY;
+      << "the monster came back at " << backX << "," << backY << ", the coins lie at " << coinX << "," << coinY;
+  // The pointer off the coins first: the pointed item's name stands beside
+  // the pointer, not where the item lies, and goes when a monster coming
+  // back under the pointer is pointed instead.
+  driver_->MoveTo(windowX_ + hero.x, windowY_ + hero.y + 2 * (hero.y - hero.upY));
+  driver_->WaitForNextFrames(3);
   // The names on (Alt pressed once): the coins' name stands where they lie.
   const std::string named = "[WORLD] name of item key " + std::to_string(coins) + " drawn at ";
+  const std::string shown = "[WORLD] item names shown";
   ASSERT_TRUE(RepeatUntil([&] { driver_->PressKey(0xFFE9); driver_->WaitForNextFrames(3); },
-                          [&] { return Count(named) > 0; }))
-      << "the coins' name never showed\n" << Log();
+                          [&] { return Count(shown) > 0; }))
+      << "the names were never shown\n" << Log();
   int nameX = 0, nameY = 0, nameW = 0, nameH = 0;
+  // Its place as told once the names are shown.
+  ASSERT_TRUE(RepeatUntil([&] { driver_->WaitForNextFrames(1); },
+                          [&] {
+                            const std::string log = Log();
+                            return log.find(named, log.rfind(shown)) != std::string::npos;
+                          }))
+      << "the coins' name never showed\n" << Log();
   ASSERT_EQ(std::sscanf(qx::test::TextAfterLast(Log(), named).c_str(), "%d,%d %dx%d", &nameX, &nameY, &nameW, &nameH), 4);
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-coins-name-over-the-thrower"));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-coins-name-over-the-monster"));
   const size_t blows = ServerLogCount(monster + " hit");
   const std::string picked = "coins " + std::to_string(coins) + " picked up";
   const int x = windowX_ + nameX + nameW / 2, y = windowY_ + nameY + nameH / 2;
@@ -261,12 +285,13 @@ TEST_P(EndToEndCoinsUnderTheThrower, APressOnTheCoinsNameTakesThemWithTheThrower
                                             server))
       << "client " << client << "\nserver " << server;
   // Counted once the bags agree, when the pickup's answer has reached the client.
-  EXPECT_EQ(ServerLogCount(monster + " hit"), blows) << "the press on the coins' name struck the thrower";
+  EXPECT_EQ(ServerLogCount(monster + " hit"), blows) << "the press on the coins' name struck the monster";
 }
 
-INSTANTIATE_TEST_SUITE_P(ClickShapes, EndToEndCoinsUnderTheThrower,
-                         ::testing::Values(CoinsPress{"OneFrame", 0, false}, CoinsPress{"Held", 0, true},
-                                           CoinsPress{"BowHeroOneFrame", 2, false}, CoinsPress{"BowHeroHeld", 2, true}),
+INSTANTIATE_TEST_SUITE_P(ClickShapes, EndToEndCoinsUnderTheirMonster,
+                         ::testing::Values(CoinsPress{"OneFrame", 0, false, false}, CoinsPress{"Held", 0, true, false},
+                                           CoinsPress{"BowHeroOverARabbitOneFrame", 2, false, true},
+                                           CoinsPress{"BowHeroOverARabbitHeld", 2, true, true}),
                          [](const ::testing::TestParamInfo<CoinsPress>& press) { return std::string(press.param.name); });
 
 }  // namespace end_to_end_javelins_test

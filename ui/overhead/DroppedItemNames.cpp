@@ -53,12 +53,24 @@ const DrawnName* DrawnNameUnder(float x, float y) {
 }
 
 // Where each item's name was last told to stand, so the log names a name's
-// place (in window pixels, where a player aims) once each time it moves.
+// place (in window pixels, where a player aims) once each time it moves or
+// shows again after a pass that did not draw it.
 struct ToldName {
   uint16_t key = 0;
   int x = INT32_MIN, y = 0, width = 0, height = 0;
+  bool drawn = false;  // in the pass being drawn
 };
 ToldName g_toldNames[world::kMaxDroppedItems];
+
+void BeginToldNames() {
+  for (ToldName& told : g_toldNames) told.drawn = false;
+}
+
+// A name the pass did not draw is told again when it shows, wherever it stands.
+void EndToldNames() {
+  for (ToldName& told : g_toldNames)
+    if (!told.drawn) told.x = INT32_MIN;
+}
 
 void TellNamePlace(const world::DroppedItem& item, int index, const DroppedLabelBox& box) {
   if (index < 0 || index >= world::kMaxDroppedItems) return;
@@ -66,9 +78,11 @@ void TellNamePlace(const world::DroppedItem& item, int index, const DroppedLabel
   const ToldName now{item.Key, static_cast<int>(static_cast<float>(box.x) * sx), static_cast<int>(static_cast<float>(box.y) * sy),
                      static_cast<int>(static_cast<float>(box.width) * sx), static_cast<int>(static_cast<float>(box.height) * sy)};
   ToldName& told = g_toldNames[index];
+  told.drawn = true;
   if (told.key == now.key && told.x == now.x && told.y == now.y && told.width == now.width && told.height == now.height)
     return;
   told = now;
+  told.drawn = true;
   ClientLogWrite("[WORLD] name of item key %u drawn at %d,%d %dx%d\r\n", static_cast<unsigned>(item.Key), now.x, now.y,
                  now.width, now.height);
 }
@@ -83,7 +97,9 @@ void DrawName(const world::DroppedItem& item, int index, int x, int y) {
 }  // namespace
 
 void UpdateItemNameToggle() {
-  if (IsKeyPress(kAltKey)) g_itemNameToggle = !g_itemNameToggle;
+  if (!IsKeyPress(kAltKey)) return;
+  g_itemNameToggle = !g_itemNameToggle;
+  ClientLogWrite("[WORLD] item names %s\r\n", g_itemNameToggle ? "shown" : "hidden");
 }
 
 bool ItemNameToggle() { return g_itemNameToggle; }
@@ -172,6 +188,10 @@ void RenderDroppedItemNames(bool characterPointed) {
   const DrawnName* under = DrawnNameUnder(client::PointerX, client::PointerY);
   const DrawnName rested = under != nullptr ? *under : DrawnName{};
   g_drawnNames.clear();
+  BeginToldNames();
+  struct EndOfPass {
+    ~EndOfPass() { EndToldNames(); }
+  } endOfPass;
   if (!characterPointed && pointed >= 0) {
     if (const world::DroppedItem* item = world::GetDroppedItem(pointed)) {
       if (rested.item == pointed)
