@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "app/ClientWindowContext.h"
-#include "app/ExitPaths.h"
 #include "main/MainWindowHandler.h"
 #include "platform/MessageQueue.h"
 #include "platform/SdlPlatformApp.h"
 #include "platform/SdlWindowHandle.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowDispatch.h"
+#include "tests/main/ClientShutdownReset.h"
 #include "tests/support/PrivateXServer.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/XDisplayDriver.h"
@@ -58,13 +58,8 @@ class MainWindowF12Test : public ::testing::Test {
   }
   void TearDown() override {
     ClientWindowContext::Instance().Detach();
-    // The window goes through the client's own procedure, so its destroy is
-    // the client's shutdown: the handler's flags, the quitting flag and the
-    // close origin log go back, or every later frame of this process is skipped.
     app_.MainWindow().Destroy();
-    GetMainWindowHandler().ResetForLoop();
-    ClientQuitting = false;
-    ResetCloseOriginLog();
+    test::ResetClientShutdown();
     pf::MainMessageQueue().Clear();
   }
 

@@ -7,6 +7,7 @@
 
 #include "app/RegistryKeys.h"
 #include "platform/SdlTimerService.h"
+#include "tests/main/ClientShutdownReset.h"
 #include "tests/support/TempRegistry.h"
 #include "platform/PlatformServices.h"
 #include "platform/RegistryStore.h"
@@ -23,7 +24,11 @@ namespace platform = qx::client::platform;
 class PosixStartupServicesTest : public ::testing::Test {
  protected:
   void SetUp() override { qx::ui::CNewUISystem::Create(); }
-  void TearDown() override { qx::ui::CNewUISystem::Destroy(); }
+  void TearDown() override {
+    qx::ui::CNewUISystem::Destroy();
+    // The start-up's window takes the client's procedure: its shutdown stays set otherwise.
+    qx::test::ResetClientShutdown();
+  }
 
   platform::RegistryStore& Registry() { return platform::GetRegistry(); }
   int OptionsVolume() { return qx::ui::CNewUISystem::GetInstance()->GetOptionWindow()->GetVolumeLevel(); }
