@@ -1,6 +1,9 @@
 #include "ui/WindowMenu.h"
 
+#include <array>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "app/ClientCustomData.h"
 #include "assets/BitmapLoading.h"
@@ -84,15 +87,41 @@ bool CNewUIWindowMenu::Create(CNewUIObjManager* manager, int x, int bottomY) {
   manager_ = manager;
   manager_->AddUIObj(kWindowMenuId, this);
   x_ = x;
-  y_ = bottomY - 20 * rows_ - 25;
+  askedBottom_ = bottomY;
+  y_ = bottomY - Height();
   for (const WindowMenuPicture& picture : kWindowMenuPictures)
     assets::LoadBitmap(picture.file, picture.index, kKitFilterLinear, kKitWrapClampToEdge, true, false);
   Show(false);
   return true;
 }
 
+void CNewUIWindowMenu::PlaceClearOfHud() {
+  y_ = askedBottom_ - Height();
+  if (manager_ == nullptr) return;
+  const std::vector<std::array<float, 4>> hud = manager_->HudFixedAreas();
+  const float left = static_cast<float>(x_), right = static_cast<float>(x_ + kWindowMenuWidth);
+  // A part that begins inside the menu's rows puts the menu above it; one
+  // that begins higher up (the quest tracker at the top right) the menu
+  // does not climb over, nor past the screen's top.
+  for (bool moved = true; moved;) {
+    moved = false;
+    const float top = static_cast<float>(y_), bottom = static_cast<float>(y_ + Height());
+    for (const auto& [partLeft, partTop, partRight, partBottom] : hud) {
+      if (partLeft >= right || partRight <= left || partTop <= top || partTop >= bottom || partBottom <= top) continue;
+      const int above = static_cast<int>(std::floor(partTop)) - Height();
+      if (above < 0 || above >= y_) continue;
+      y_ = above;
+      moved = true;
+      break;
+    }
+  }
+  ClientLogWrite("[UI] the window menu stands at %d,%d%s\r\n", x_, y_,
+                 y_ + Height() != askedBottom_ ? ", above the HUD's part at the bottom right" : "");
+}
+
 void CNewUIWindowMenu::OpeningProcess() {
   ClearSelection();
+  PlaceClearOfHud();
   ClientLogWrite("> Window menu opened.\r\n");
 }
 

@@ -52,6 +52,10 @@ class CNewUIWindowMenu : public CNewUIObj, public INewUIWindowSteps {
   // Registers the window as id 34, hidden, with its frame's bottom edge on
   // bottomY; false with a null manager.
   bool Create(CNewUIObjManager* manager, int x, int bottomY);
+  // Puts the frame's bottom edge on the asked one, or above the HUD's fixed
+  // parts (the main frame at the bottom) that lie across the menu's columns
+  // there, as they last drew, and logs the place; the opening step runs it.
+  void PlaceClearOfHud();
   void ClearSelection() { selected_ = -1; }
   int GetSelectedRow() const { return selected_; }
   int X() const { return x_; }
@@ -76,6 +80,8 @@ class CNewUIWindowMenu : public CNewUIObj, public INewUIWindowSteps {
   CNewUIObjManager* manager_ = nullptr;
   int x_ = 0;
   int y_ = 0;
+  // The bottom edge Create asked for.
+  int askedBottom_ = 0;
   int rows_ = kWindowMenuRows;
   int selected_ = -1;
 };

@@ -4,6 +4,8 @@
 // sends the reset command to the server, and Escape closes the panel alone. The picture of the panel goes beside the road's.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "tests/main/EndToEndRun.h"
@@ -13,6 +15,7 @@
 namespace end_to_end_reset_panel_test {
 
 constexpr char kMenuOpened[] = "> Window menu opened.";
+constexpr char kMenuPlace[] = "[UI] the window menu stands at ";
 constexpr char kPanelOpened[] = "[RESET] reset panel opened on the reset page";
 constexpr char kPanelClosed[] = "[RESET] reset panel closed";
 constexpr char kSystemMenuOpened[] = "> Game menu shown";
@@ -32,10 +35,15 @@ TEST_F(EndToEndResetPanel, TheWindowMenusResetRowOpensThePanelAndEscapeClosesIt)
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(kKeyU); }, kMenuOpened)) << "U never opened the window menu\n"
                                                                                  << Log();
   // The menu's first row: the menu stands 112 units wide in the bottom right
-  // corner, its six 20-unit rows from 20 units below its top.
+  // corner, above the HUD's main frame, where it logged; its six 20-unit rows
+  // from 20 units below its top.
   const qx::client::UiScaleResult ui = HudLookSixScale();
-  const float menuLeft = ui.virtualWidth - 112.0f;
-  const float menuTop = ui.virtualHeight - 51.0f - 145.0f;
+  const std::string log = Log();
+  const size_t placeAt = log.rfind(kMenuPlace);
+  ASSERT_NE(placeAt, std::string::npos) << "the menu never logged its place\n" << log;
+  int menuLeft = 0, menuTop = 0;
+  ASSERT_EQ(std::sscanf(log.c_str() + placeAt + std::strlen(kMenuPlace), "%d,%d", &menuLeft, &menuTop), 2) << log;
+  EXPECT_EQ(static_cast<float>(menuLeft), ui.virtualWidth - 112.0f) << "the corner's column";
   const int rowX = windowX_ + static_cast<int>((menuLeft + 56) * ui.scaleX);
   const int rowY = windowY_ + static_cast<int>((menuTop + 30) * ui.scaleY);
   ASSERT_TRUE(ClickUntilLogged(rowX, rowY, kPanelOpened)) << "the reset row never opened the panel\n" << Log();

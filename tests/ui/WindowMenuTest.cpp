@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "app/ClientWindowContext.h"
 #include "assets/GlobalBitmap.h"
 #include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
@@ -14,6 +18,7 @@
 #include "tools/writers/MessageBoxPictureWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/MessageBoxTestSupport.h"
+#include "tests/ui/WindowSizeScale.h"
 #include "text/GlobalText.h"
 #include "ui/GMResetManager.h"
 #include "ui/HelpWindow.h"
@@ -21,6 +26,9 @@
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/SystemMenuMsgBox.h"
+#include "ui/UIWindowPlacement.h"
+#include "ui/hud/HudMetrics.h"
+#include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/PanelFrames.h"
 #include "tests/ui/WindowStepLog.h"
 
@@ -73,6 +81,53 @@ TEST_F(WindowMenuTest, SixRowsSitAboveTheBarInTheBottomRightCorner) {
   EXPECT_FLOAT_EQ(quads[6].y + quads[6].h, static_cast<float>(menu->Y() + menu->Height()));
   EXPECT_FLOAT_EQ(quads[7].x, static_cast<float>(menu->X() + 15));
   EXPECT_FLOAT_EQ(quads[7].y, static_cast<float>(menu->Y() + 33));
+}
+
+// Opened over the look-6 HUD, whose main frame's art spans the bottom of
+// the screen up to the menu's corner, the menu keeps the corner's column
+// and stands right above the art at both window sizes: no part of the HUD
+// lies under its rows, as the other windows opened over the HUD keep clear.
+TEST_F(WindowMenuTest, TheMenuOpensAboveTheHudsMainFrameAtBothWindowSizes) {
+  const float keptX = client::UiScaleX, keptY = client::UiScaleY;
+  const auto keptWidth = client::WindowPixelWidth, keptHeight = client::WindowPixelHeight;
+  GetKitNeighbourHooks().hudLook = [] { return 6; };
+  client::UiMetrics screen;
+  for (const auto& [width, height] : {std::pair{800u, 600u}, std::pair{1024u, 768u}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    kittest::SetWindowSizeScale(width, height);
+    screen = {static_cast<float>(width) / client::UiScaleX, static_cast<float>(height) / client::UiScaleY};
+    client::RegisterUiMetrics(&screen);
+    hud::RefreshHudMetrics();
+    CNewUISystem::Destroy();
+    CNewUISystem::Create();
+    ASSERT_TRUE(System().LoadMainSceneInterface());
+    menu = dynamic_cast<CNewUIWindowMenu*>(System().GetWindow(kWindowMenuId));
+    ASSERT_NE(menu, nullptr);
+    INewUIBase* frame = System().GetWindowManager()->FindUIObj(hud::kMainFrameWindowId);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->IsVisible());
+    const hud::HudMetrics& m = hud::CurrentHudMetrics();
+    const std::array<float, 4> art{m.left, m.top, m.left + m.width, m.top + m.height};
+    ASSERT_GT(art[2], screen.width - kWindowMenuWidth) << "the art reaches the menu's column";
+    NoteUIWindowOpeningPieces(frame, {art});
+    System().Show(kWindowMenuId);
+    ASSERT_TRUE(System().IsVisible(kWindowMenuId));
+    const float left = static_cast<float>(menu->X()), top = static_cast<float>(menu->Y());
+    const float right = left + kWindowMenuWidth, bottom = top + static_cast<float>(menu->Height());
+    EXPECT_FLOAT_EQ(right, screen.width) << "the corner's column";
+    EXPECT_GE(top, 0.0f);
+    for (const auto& [partLeft, partTop, partRight, partBottom] : System().GetWindowManager()->HudFixedAreas())
+      EXPECT_TRUE(bottom <= partTop || partBottom <= top || right <= partLeft || partRight <= left)
+          << "the menu (" << left << "," << top << " - " << right << "," << bottom << ") lies over the HUD's part ("
+          << partLeft << "," << partTop << " - " << partRight << "," << partBottom << ")";
+    EXPECT_GE(bottom, art[1] - 1.0f) << "right above the art";
+  }
+  client::UnregisterUiMetrics(&screen);
+  hud::RefreshHudMetrics();
+  client::UiScaleX = keptX;
+  client::UiScaleY = keptY;
+  client::WindowPixelWidth = keptWidth;
+  client::WindowPixelHeight = keptHeight;
 }
 
 TEST(WindowMenuPictures, TheSampleFolderHoldsEveryPieceAndTheMenuGivesItsOwnBack) {
