@@ -109,6 +109,15 @@ const char* TextTableLanguage(const std::string& languageCode) {
 
 bool IsActive() { return GetHostState().active; }
 
+float TextWidth(const std::string& family, const std::string& text, float sizePx) {
+  HostState& host = GetHostState();
+  if (!host.active || host.fonts == nullptr || !host.fonts->HasFace()) return -1;
+  const float size = host.fonts->ShapedSize(family, sizePx);
+  float width = 0;
+  for (size_t at = 0; at < text.size();) width += host.fonts->Advance(qx::rml::NextCodepoint(text, at), size);
+  return width;
+}
+
 bool EnsureInitialized() {
   HostState& host = GetHostState();
   if (host.active) return true;

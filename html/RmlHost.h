@@ -31,6 +31,9 @@ namespace qxrml {
 inline constexpr const char* kFontFolder = ".\\Data\\Font\\";
 
 bool IsActive();
+// How wide the text lays out in the host's face of the family at the size
+// (its size rule applied), in pixels; negative before the host started.
+float TextWidth(const std::string& family, const std::string& text, float sizePx);
 // Starts the host once when a GL context is current; returns whether it runs.
 bool EnsureInitialized();
 // The start-up on the current GL context; returns whether the host runs.

@@ -59,6 +59,9 @@ class RmlHudDocumentHost final : public qx::ui::hud::IHudDocumentHost {
     return qxrml::GetElementPosition(document.c_str(), selector.c_str(), x, y) &&
            qxrml::GetElementSize(document.c_str(), selector.c_str(), width, height);
   }
+  float TextWidth(const std::string& family, const std::string& text, float fontPx) override {
+    return qxrml::TextWidth(family, text, fontPx);
+  }
   bool IsPointerOnDocument(const std::string& document) override { return qxrml::IsDocumentHovered(document.c_str()); }
   void RenderContext(const std::string& document) override { qxrml::RenderContext(document.c_str()); }
   uint32_t GetUiReloadCount() override { return qxrml::GetUiReloadCount(); }

@@ -199,8 +199,8 @@ class QuestTrackerTest : public hudtest::HudFixture {
 
 TEST_F(QuestTrackerTest, TheRowsOfTheTrackedQuests) {
   const std::vector<QuestTrackerRow> rows = Rows();
-  EXPECT_EQ(Kinds(rows), (std::vector<std::string>{"qh", "q", "o", "o", "o", "q", "o", "r"}));
-  ASSERT_EQ(rows.size(), 8u);
+  EXPECT_EQ(Kinds(rows), (std::vector<std::string>{"qh", "q", "o", "o", "o", "q", "o", "r", "r"}));
+  ASSERT_EQ(rows.size(), 9u);
   const float top = QuestTrackerTop();
   EXPECT_EQ(rows[0].y, top);
   EXPECT_EQ(rows[0].tog, "-");
@@ -218,7 +218,10 @@ TEST_F(QuestTrackerTest, TheRowsOfTheTrackedQuests) {
   EXPECT_TRUE(rows[4].done);
   EXPECT_EQ(rows[5].seal, "PRONTA") << "the client's own language is Portuguese";
   EXPECT_EQ(rows[5].y, top + 16 + 16 + 3 * 14 + 3 + 1);
-  EXPECT_EQ(rows[7].a, "Pronta! Entregue no NPC da quest.");
+  // The hint's 264 pixels go on over two lines of the 186-unit box, cut between words.
+  EXPECT_EQ(rows[7].a, "Pronta! Entregue no NPC");
+  EXPECT_EQ(rows[8].a, "da quest.");
+  EXPECT_EQ(rows[8].y, rows[7].y + 14);
   EXPECT_EQ(GetQuestTrackerState().rowCount, 2);
 }
 
@@ -235,6 +238,23 @@ TEST_F(QuestTrackerTest, AnOverlongTextIsCutOnceAndEndsWithOneEllipsis) {
       {"wide", 1, "w..."},
   };
   for (const auto& c : kCases) EXPECT_EQ(CutQuestTrackerText(c.text, c.maxPixels), c.cut) << c.text;
+}
+
+// A text wider than its line goes on over as many lines as it takes,
+// broken between words; a word no line holds is cut on its own line.
+TEST_F(QuestTrackerTest, AWideTextGoesOnOverLinesBrokenBetweenWords) {
+  const struct {
+    const char* text;
+    float maxPixels;
+    std::vector<std::string> lines;
+  } kCases[] = {
+      {"fits in one", 88, {"fits in one"}},
+      {"one two three", 64, {"one two", "three"}},
+      {"a b c d", 24, {"a b", "c d"}},
+      {"tiny enormousword end", 64, {"tiny", "enorm...", "end"}},
+      {"", 64, {""}},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(WrapQuestTrackerText(c.text, c.maxPixels), c.lines) << c.text;
 }
 
 TEST_F(QuestTrackerTest, TheMapFilterKeepsTheQuestsOfThisWorldOrShowsItsEmptyLine) {
@@ -570,7 +590,7 @@ TEST_F(QuestTrackerDocumentTest, TheDocumentOpensOnceAndMergesItsModelOnlyWhenAS
   const Json::Value& m = host.lastModel;
   EXPECT_FALSE(m["Shut"].asBool());
   EXPECT_EQ(m["Tab"].asString(), ">");
-  ASSERT_EQ(m["Rows"].size(), 8u);
+  ASSERT_EQ(m["Rows"].size(), 9u);
   const Json::Value& title = m["Rows"][1];
   EXPECT_EQ(title["T"].asString(), "q");
   EXPECT_EQ(title["Top"].asString(), "17.0px");
@@ -616,8 +636,8 @@ TEST_F(QuestTrackerDocumentTest, TheLayoutPropertiesAreSetWhenThePlaceChanges) {
       {"qt_panel.left", std::to_string(w - 218) + "px"},
       {"qt_panel.top", "30px"},
       {"qt_panel.width", "200px"},
-      // The back spans the header, both quests' rows and the gaps between them.
-      {"qt_panel.height", "124px"},
+      // The back spans the header, both quests' rows (the ready hint over two) and the gaps between them.
+      {"qt_panel.height", "138px"},
       {"qt_tab.left", std::to_string(w - 16) + "px"},
       {"qt_tab.top", "30px"},
       {"qt_tab.width", "12px"},
@@ -684,7 +704,7 @@ TEST_F(QuestTrackerDocumentTest, ShutTheDocumentKeepsOnlyItsTabInsideTheScreenWi
     ASSERT_TRUE(s.tabShown);
     EXPECT_FLOAT_EQ(s.tabX, c.tabX);
     EXPECT_EQ(host.lastModel["Tab"].asString(), c.tab);
-    EXPECT_EQ(host.lastModel["Rows"].size(), c.shut ? 0u : 8u);
+    EXPECT_EQ(host.lastModel["Rows"].size(), c.shut ? 0u : 9u);
     EXPECT_EQ(s.headerShown, !c.shut);
     EXPECT_EQ(s.rowCount, c.shut ? 0 : 2) << "shut rows are not clickable";
     EXPECT_TRUE(tooltips.empty());
@@ -700,7 +720,7 @@ TEST_F(QuestTrackerDocumentTest, ShutTheDocumentKeepsOnlyItsTabInsideTheScreenWi
   ClickAt(s.tabX + 5, s.tabY + 5);
   EXPECT_EQ(clientconfig::ReadConfigIntCached("HUD", "QuestTrackShut", 1), 0);
   Frame();
-  EXPECT_EQ(host.lastModel["Rows"].size(), 8u);
+  EXPECT_EQ(host.lastModel["Rows"].size(), 9u);
 }
 
 TEST_F(QuestTrackerDocumentTest, ARebuildHidesTheDocumentWhichOpensAgainWithItsModel) {

@@ -5,6 +5,7 @@
 // opened and showed.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -66,6 +67,11 @@ class RecordingHudDocumentHost final : public IHudDocumentHost {
   bool IsPointerOnDocument(const std::string& document) override { return pointerOn.count(document) != 0; }
   void RenderContext(const std::string& document) override { calls.push_back("render " + document); }
   uint32_t GetUiReloadCount() override { return reloads; }
+  float TextWidth(const std::string& family, const std::string& text, float fontPx) override {
+    return measure ? measure(family, text, fontPx) : -1;
+  }
+  // How a face of the test measures the documents' texts; none: the host cannot tell.
+  std::function<float(const std::string& family, const std::string& text, float fontPx)> measure;
 
   bool enabled = true;
   std::string enabledPanel;

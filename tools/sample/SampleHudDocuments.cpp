@@ -93,10 +93,12 @@ div { display: block; }
 .tog { position: absolute; left: 95.5%; top: 1px; width: 4%; height: 12px; box-sizing: border-box; border: 1px #6a7fa8;
   background-color: #161e2ef2; line-height: 10px; text-align: center; font-weight: bold; color: #c8d2e6; }
 .bar { position: absolute; left: 0px; top: 1px; width: 2px; height: 11px; }
-.title { position: absolute; left: 3%; width: 94%; font-weight: bold; }
-.q.done .title { width: 69%; }
-.seal { position: absolute; right: 1%; top: 1px; width: 23%; height: 11px; box-sizing: border-box;
-  border: 1px #73e566; color: #73e666; text-align: center; font-size: 9px; }
+/* The title line: the title takes what the done badge leaves it, and the
+   badge keeps its text whole 4 px after it (3 px of padding and its frame on
+   each side), the room the client cuts the title to. */
+.qline { position: absolute; left: 3%; top: 0px; width: 96%; height: 100%; display: flex; align-items: center; }
+.title { flex: 1 1 0px; min-width: 0px; overflow: hidden; font-weight: bold; }
+.seal { flex: none; margin-left: 4px; padding: 0px 3px; border: 1px #73e566; color: #73e666; line-height: 1; }
 .line { position: absolute; left: 3%; width: 94%; display: flex; }
 .text { flex-grow: 1; flex-shrink: 1; flex-basis: 0px; }
 .progress { flex-grow: 0; flex-shrink: 0; margin-left: 8px; color: #e1e1e1; }
@@ -120,8 +122,10 @@ div { display: block; }
     </div>
     <div data-if="row.T == 'q'">
       <div class="bar" data-style-background-color="row.Col"></div>
-      <div class="title" data-style-color="row.Col">{{row.A}}</div>
-      <div class="seal" data-if="row.Done">{{row.Seal}}</div>
+      <div class="qline">
+        <div class="title" data-style-color="row.Col">{{row.A}}</div>
+        <div class="seal" data-if="row.Done">{{row.Seal}}</div>
+      </div>
     </div>
     <div class="line" data-if="row.T == 'o'">
       <div class="text">{{row.A}}</div>

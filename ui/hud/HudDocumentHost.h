@@ -57,6 +57,13 @@ class IHudDocumentHost {
                              float& /*width*/, float& /*height*/) {
     return false;
   }
+  // How wide, in window pixels, the text lays out in the documents' face of
+  // the family at the font size (the host's size rule applied): what a
+  // panel cuts its texts by so they end where the document shows them;
+  // negative when the host cannot tell.
+  virtual float TextWidth(const std::string& /*family*/, const std::string& /*text*/, float /*fontPx*/) {
+    return -1;
+  }
   // The pointer lies on an element of the shown document.
   virtual bool IsPointerOnDocument(const std::string& /*document*/) { return false; }
   // Updates and draws the context of the document now.

@@ -37,6 +37,8 @@ namespace {
 constexpr int kTrackerClickSound = 25;
 constexpr const char* kSection = "HUD";
 constexpr float kHeaderTextWidth = 166;
+// The document's heading box: 87 % of the panel, up to its collapse button.
+constexpr float kDocumentHeaderUnits = 174;
 // The windows that cover the tracker wherever they stand: inventory,
 // character, guild, party, quest, storage, NPC shop, pet, season pass, quest
 // system, in-game shop, collections, event time, party search and jewel bank.
@@ -77,6 +79,39 @@ float TextPixels(const std::string& text) {
   t.SetFont(kKitFontNormal);
   return static_cast<float>(t.GetTextExtentPoint(text.c_str()).cx);
 }
+
+float ScaleY() { return KitScaleY() > 0 ? KitScaleY() : 1.0f; }
+
+// The document's font size in pixels: the UI's base size, else the scale's.
+int TrackerFontPx() {
+  return client::UiBaseFontPx > 0 ? client::UiBaseFontPx : std::max(9, static_cast<int>(ScaleY() * 12 + 0.5f));
+}
+
+// The face the tracker's document sets its rows in.
+constexpr const char* kTrackerFontFamily = "Arial Unicode MS";
+// While the document's rows are built, their texts are measured as the
+// document lays them out (its face, its size), so a cut text ends inside
+// its box there; the classic drawing measures with the kit's font.
+bool g_rowsForDocument = false;
+
+float RowTextPixels(const std::string& text) {
+  if (g_rowsForDocument) {
+    const float width = HudDocumentHost().TextWidth(kTrackerFontFamily, text, static_cast<float>(TrackerFontPx()));
+    if (width >= 0) return width;
+  }
+  return TextPixels(text);
+}
+
+// The document's title line (3 % in, 96 % of the panel wide) holds the title
+// and, for a done quest, its badge: the badge's text with 3 pixels of
+// padding and a 1-pixel frame on each side, 4 pixels after the title.
+constexpr float kTitleLineUnits = 192;
+constexpr float kBadgeRoomPx = 2 * 3 + 2 + 4;
+// The classic drawing's badge takes 50 of the title's 188 units.
+constexpr float kClassicTitleUnits = 188, kClassicBadgeUnits = 50;
+// The ready line's room: to 2 units before the panel's right edge in the
+// document, the classic box's 186 units.
+constexpr float kReadyUnits = 192, kClassicReadyUnits = 186;
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -194,15 +229,35 @@ void ClampQuestTracker() {
   s.offsetY = std::clamp(s.offsetY, -30.0f, std::max(-30.0f, h - 110));
 }
 
+std::vector<std::string> WrapQuestTrackerText(const std::string& text, float maxPixels) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (size_t at = 0; at < text.size();) {
+    const size_t space = text.find(' ', at);
+    const std::string word = text.substr(at, space == std::string::npos ? std::string::npos : space - at);
+    at = space == std::string::npos ? text.size() : space + 1;
+    if (word.empty()) continue;
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (line.empty() || RowTextPixels(longer) <= maxPixels) {
+      line = longer;
+      continue;
+    }
+    lines.push_back(CutQuestTrackerText(line, maxPixels));
+    line = word;
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(CutQuestTrackerText(line, maxPixels));
+  return lines;
+}
+
 std::string CutQuestTrackerText(const std::string& text, float maxPixels) {
-  if (text.size() <= 1 || TextPixels(text) <= maxPixels) return text;
+  if (text.size() <= 1 || RowTextPixels(text) <= maxPixels) return text;
   // Characters come off the end until the rest with "..." fits; "..." is added once.
   std::string kept = text;
   while (kept.size() > 1) {
     size_t end = kept.size() - 1;
     while (end > 0 && IsContinuationByte(kept[end])) --end;
     kept.resize(end);
-    if (TextPixels(kept + "...") <= maxPixels) break;
+    if (RowTextPixels(kept + "...") <= maxPixels) break;
   }
   return kept + "...";
 }
@@ -224,9 +279,10 @@ float BuildQuestTrackerRows(float x, float top, std::vector<QuestTrackerRow>& ro
   header.kind = "qh";
   header.y = top;
   header.height = 14;
-  // The header is cut to its 166-unit box like the titles, so a long language fits the 200-unit panel.
+  // The header is cut to its box like the titles (the classic 166 units, the document's heading), so a
+  // long language fits the 200-unit panel.
   header.a = CutQuestTrackerText(Lang("Mostrar quests deste mapa", "Show quests in this map", "Mostrar misiones de este mapa"),
-                                 kHeaderTextWidth * ScaleX());
+                                 (g_rowsForDocument ? kDocumentHeaderUnits : kHeaderTextWidth) * ScaleX());
   header.tog = s.collapsed ? "+" : "-";
   header.on = s.mapOnly;
   header.hot = CheckMouseIn(x + 2, top + 2, 11, 11);
@@ -265,9 +321,13 @@ float BuildQuestTrackerRows(float x, float top, std::vector<QuestTrackerRow>& ro
     title.y = y + 1;
     title.height = 13;
     title.col = colour;
-    title.a = CutQuestTrackerText(source.GetQuestCategoryLabel(quest.category, quest.kind) + " " + quest.name,
-                                  (quest.done ? 188.0f - 50.0f : 188.0f) * sx);
     if (quest.done) title.seal = Lang("PRONTA", "COMPLETED", "LISTA");
+    // The title leaves the badge its room whole, with a gap.
+    const float titleRoom = g_rowsForDocument
+                                ? kTitleLineUnits * sx - (quest.done ? RowTextPixels(title.seal) + kBadgeRoomPx : 0)
+                                : (quest.done ? kClassicTitleUnits - kClassicBadgeUnits : kClassicTitleUnits) * sx;
+    title.a = CutQuestTrackerText(source.GetQuestCategoryLabel(quest.category, quest.kind) + " " + quest.name,
+                                  std::floor(titleRoom));
     title.done = quest.done;
     title.hot = CheckMouseIn(x, y, kQuestTrackerWidth, 15);
     rows.push_back(title);
@@ -295,14 +355,19 @@ float BuildQuestTrackerRows(float x, float top, std::vector<QuestTrackerRow>& ro
       y += 14;
     }
     if (quest.done) {
-      QuestTrackerRow ready;
-      ready.kind = "r";
-      ready.y = y;
-      ready.height = 13;
-      ready.a = Lang("Pronta! Entregue no NPC da quest.", "Ready! Turn it in at the quest NPC.",
-                     "¡Lista! Entrégala al NPC de la misión.");
-      rows.push_back(ready);
-      y += 14;
+      // The hint is read whole: what its line cannot hold goes on to the next.
+      const std::string hint = Lang("Pronta! Entregue no NPC da quest.", "Ready! Turn it in at the quest NPC.",
+                                    "¡Lista! Entrégala al NPC de la misión.");
+      for (const std::string& part :
+           WrapQuestTrackerText(hint, std::floor((g_rowsForDocument ? kReadyUnits : kClassicReadyUnits) * sx))) {
+        QuestTrackerRow ready;
+        ready.kind = "r";
+        ready.y = y;
+        ready.height = 13;
+        ready.a = part;
+        rows.push_back(ready);
+        y += 14;
+      }
     }
     y += 3;
   }
@@ -327,12 +392,6 @@ std::string Px(float value) {
 
 std::string WholePx(int value) { return std::to_string(value) + "px"; }
 
-float ScaleY() { return KitScaleY() > 0 ? KitScaleY() : 1.0f; }
-
-// The body's font size in pixels: the UI's base size, else the scale's.
-int TrackerFontPx() {
-  return client::UiBaseFontPx > 0 ? client::UiBaseFontPx : std::max(9, static_cast<int>(ScaleY() * 12 + 0.5f));
-}
 
 // A row's height in pixels: its units on the scale, but never less than a
 // normal line of the body's font, whose descenders (g, p, q, ç) the row
@@ -414,7 +473,9 @@ bool UpdateQuestTrackerDocument(float x, float top) {
   s.rightMargin = 14;
   std::vector<QuestTrackerRow> rows;
   std::string tooltip;
+  g_rowsForDocument = true;
   s.drawnBottom = BuildQuestTrackerRows(x, top, rows, tooltip);
+  g_rowsForDocument = false;
   if (rows.empty()) {
     HideQuestTrackerDocument();
     return true;

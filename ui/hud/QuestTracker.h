@@ -142,7 +142,11 @@ bool UpdateQuestTrackerMouse();
 // 1 while the header is shown and the mouse is on it (right of the check box).
 int GetQuestTrackerHeaderPart();
 
-// The text cut to at most maxPixels (normal font) with "..." appended once.
+// The text cut to at most maxPixels (normal font; the document's face while
+// its rows are built) with "..." appended once.
 std::string CutQuestTrackerText(const std::string& text, float maxPixels);
+// The text's words in lines of at most maxPixels each, as many as it takes;
+// a word longer than a line is cut.
+std::vector<std::string> WrapQuestTrackerText(const std::string& text, float maxPixels);
 
 }  // namespace qx::ui::hud
