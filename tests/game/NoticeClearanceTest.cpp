@@ -637,6 +637,29 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnStaysAboveTheHeroBesideTheCharacterSh
   }
 }
 
+// In the valley, its name banner set up to show over the board, under a
+// fixed clock and with the kit's text measured at a fixed advance; all of it
+// put back at the end.
+struct ValleyBannerScene {
+  static constexpr int kValley = 1;
+  ValleyBannerScene() {
+    ticks.tickCount = 20000;
+    text::MainTextTable().Replace(kValley + 30, "Vale das Brumas");
+    world::GetMapManager().WorldActive = kValley;
+    ui::SetKitTextRenderer(&measure);
+    ui::SetUIMapName(&banner);
+  }
+  ~ValleyBannerScene() {
+    ui::SetKitTextRenderer(nullptr);
+    ui::SetUIMapName(nullptr);
+    world::GetMapManager().WorldActive = -1;
+  }
+  test::FakeClockSource clock;
+  test::FakeClockService ticks;
+  ui::kittest::FixedAdvanceText measure;
+  ui::CUIMapName banner;
+};
+
 // At an entry the world's name rises at a fifth of the height while the
 // entry's notices come: the board's column keeps clear of the banner's band
 // as of a window over its place, in the free band that holds a line (over
@@ -644,7 +667,6 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnStaysAboveTheHeroBesideTheCharacterSh
 // stands lower), with the newest line in it; once the banner has gone the
 // column ends above the hero again.
 TEST_F(NoticeClearanceTest, TheBoardsColumnKeepsClearOfTheWorldsNameBannerWhileItShows) {
-  constexpr int kValley = 1;
   const char* const kLines[] = {"[Guild] Bem-vindos a Aurora! Reuniao hoje na fogueira.", kWelcome};
   const struct {
     const char* name;
@@ -655,22 +677,10 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnKeepsClearOfTheWorldsNameBannerWhileI
       {"the hero close under the banner at 800 x 600", 800, 600, 0.28f, true},
       {"the hero lower at 1024 x 768", 1024, 768, 0.38f, false},
   };
-  test::FakeClockSource clock;
-  test::FakeClockService ticks;
-  ticks.tickCount = 20000;
-  text::MainTextTable().Replace(kValley + 30, "Vale das Brumas");
-  world::GetMapManager().WorldActive = kValley;
-  ui::kittest::FixedAdvanceText measure;
-  ui::SetKitTextRenderer(&measure);
-  ui::CUIMapName banner;
-  ui::SetUIMapName(&banner);
-  struct Unset {
-    ~Unset() {
-      ui::SetKitTextRenderer(nullptr);
-      ui::SetUIMapName(nullptr);
-      world::GetMapManager().WorldActive = -1;
-    }
-  } unset;
+  ValleyBannerScene scene;
+  test::FakeClockSource& clock = scene.clock;
+  test::FakeClockService& ticks = scene.ticks;
+  ui::CUIMapName& banner = scene.banner;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     UseScreen(c.width, c.height);
@@ -727,7 +737,6 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnKeepsClearOfTheWorldsNameBannerWhileI
 // as over the hero with the banner gone; a column following each bob was
 // laid out again every frame and wrote its line hundreds of times.
 TEST_F(NoticeClearanceTest, TheBoardsColumnSettlesBesideTheSheetWhileTheHerosHeadBobs) {
-  constexpr int kValley = 1;
   constexpr unsigned kCharacterSheet = 16;
   constexpr float kSheetWidth = 190, kSheetHeight = 429;
   const char* const kLines[] = {"[Guild] Bem-vindos a Aurora! Reuniao hoje.", kWelcome};
@@ -743,22 +752,10 @@ TEST_F(NoticeClearanceTest, TheBoardsColumnSettlesBesideTheSheetWhileTheHerosHea
       {"under the banner at 1024 x 768", 1024, 768, 0.38f, true},
       {"the banner gone at 1024 x 768", 1024, 768, 0.38f, false},
   };
-  test::FakeClockSource clock;
-  test::FakeClockService ticks;
-  ticks.tickCount = 20000;
-  text::MainTextTable().Replace(kValley + 30, "Vale das Brumas");
-  world::GetMapManager().WorldActive = kValley;
-  ui::kittest::FixedAdvanceText measure;
-  ui::SetKitTextRenderer(&measure);
-  ui::CUIMapName banner;
-  ui::SetUIMapName(&banner);
-  struct Unset {
-    ~Unset() {
-      ui::SetKitTextRenderer(nullptr);
-      ui::SetUIMapName(nullptr);
-      world::GetMapManager().WorldActive = -1;
-    }
-  } unset;
+  ValleyBannerScene scene;
+  test::FakeClockSource& clock = scene.clock;
+  test::FakeClockService& ticks = scene.ticks;
+  ui::CUIMapName& banner = scene.banner;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     UseScreen(c.width, c.height);
