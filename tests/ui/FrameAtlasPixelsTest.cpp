@@ -8,11 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/GamePathResolver.h"
 #include "assets/BitmapIdsFeatureWindows.h"
-#include "assets/BitmapLoading.h"
 #include "tests/ui/ClassicWindowPixelFixture.h"
-#include "tools/writers/CollectionsAndSoulPictureWriter.h"
+#include "tests/ui/SampleFramePicture.h"
 #include "ui/collections/CollectionsAtlas.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/UIBaseWindow.h"
@@ -39,12 +37,8 @@ class FrameAtlasPixelsTest : public ClassicWindowPixelFixture {
   void SetUp() override {
     ClassicWindowPixelFixture::SetUp();
     if (IsSkipped()) return;
-    test::WriteCollectionsAndSoulPictures(folder_.Path());
-    client::data::ClearPathCache();
-    assets::CGlobalBitmap::GetInstance().UnloadImage(assets::BITMAP_COLLECTIONS_UI, true);
     Owns(assets::BITMAP_COLLECTIONS_UI);
-    ASSERT_TRUE(assets::LoadBitmap("Interface\\Collections\\collections_ui.tga", assets::BITMAP_COLLECTIONS_UI,
-                                   0x2601, 0x812F, false));
+    ASSERT_TRUE(LoadSampleFramePicture(folder_.Path()));
   }
   std::vector<uint8_t> Draw(CUIBaseWindow& window) {
     test::BeginUiFrame();

@@ -13,11 +13,9 @@
 #include <vector>
 
 #include "assets/BitmapIdsFeatureWindows.h"
-#include "assets/BitmapLoading.h"
-#include "platform/GamePathResolver.h"
 #include "tests/ui/ClassicWindowPixelFixture.h"
+#include "tests/ui/SampleFramePicture.h"
 #include "tests/ui/WindowSizeScale.h"
-#include "tools/writers/CollectionsAndSoulPictureWriter.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/collections/CollectionsAtlas.h"
 #include "ui/collections/NewUICollections.h"
@@ -74,12 +72,8 @@ class WindowTitleFramePixels : public ClassicWindowPixelFixture {
   void SetUp() override {
     ClassicWindowPixelFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    test::WriteCollectionsAndSoulPictures(folder_.Path());
-    client::data::ClearPathCache();
-    assets::CGlobalBitmap::GetInstance().UnloadImage(assets::BITMAP_COLLECTIONS_UI, true);
     Owns(assets::BITMAP_COLLECTIONS_UI);
-    ASSERT_TRUE(assets::LoadBitmap("Interface\\Collections\\collections_ui.tga", assets::BITMAP_COLLECTIONS_UI,
-                                   0x2601, 0x812F, false));
+    ASSERT_TRUE(LoadSampleFramePicture(folder_.Path()));
     ASSERT_EQ(kittest::SetWindowSizeScale(static_cast<unsigned>(size_.width), static_cast<unsigned>(size_.height)),
               size_.fontPx);
     // The screen in interface units, as the client sets it for the size.
