@@ -14,9 +14,6 @@
 #include "text/SdfText.h"
 #include "ui/ClearOfWindowsDrawing.h"
 #include "ui/MapNameImages.h"
-#include "ui/NewUIManager.h"
-#include "ui/NewUISystem.h"
-#include "ui/PanelOverlapCheck.h"
 #include "ui/WorldOverlayPlaces.h"
 #include "ui/WindowSystemNeighbours.h"
 #include "ui/hud/QuestTracker.h"
@@ -41,10 +38,6 @@ constexpr size_t kMapNameMaxChars = 127;
 constexpr char kBattleZoneLine[] = "ZONA DE BATALHA GENS";
 // The text banner's name stands at a fifth of the window's height.
 constexpr float kMapNameTextCentre = 0.2f;
-// Beside a window the banner keeps 4 pixels off its edge; it shrinks to fit
-// beside the windows down to half its size.
-constexpr float kMapNameWindowGap = 4.0f;
-constexpr float kMapNameSmallestFit = 0.5f;
 
 class SdfMapNameGlyphs final : public IMapNameGlyphs {
  public:
@@ -102,44 +95,6 @@ std::string MapNameBannerText(const std::string& name) {
   return text;
 }
 
-MapNameBannerPlace PlaceMapNameBanner(float centre, float halfWidth, float screenWidth,
-                                      const std::vector<std::pair<float, float>>& windows,
-                                      const std::vector<std::pair<float, float>>& hudParts, float gap,
-                                      float smallestFit) {
-  const MapNameBannerPlace stays{centre, 1.0f, true};
-  if (!(halfWidth > 0.0f) || !(screenWidth > 0.0f)) return stays;
-  const bool met = std::any_of(windows.begin(), windows.end(), [&](const std::pair<float, float>& w) {
-    return w.first < centre + halfWidth + gap && centre - halfWidth - gap < w.second;
-  });
-  if (!met) return stays;
-  // The free runs of the width between the windows and the HUD's parts, left to right.
-  std::vector<std::pair<float, float>> sorted = windows;
-  sorted.insert(sorted.end(), hudParts.begin(), hudParts.end());
-  std::sort(sorted.begin(), sorted.end());
-  std::vector<std::pair<float, float>> runs;
-  float from = 0.0f;
-  for (const auto& [left, right] : sorted) {
-    if (left > from) runs.emplace_back(from, std::min(left, screenWidth));
-    from = std::max(from, right);
-  }
-  if (from < screenWidth) runs.emplace_back(from, screenWidth);
-  bool found = false;
-  MapNameBannerPlace best;
-  for (const auto& [left, right] : runs) {
-    const float room = right - left - 2.0f * gap;
-    if (!(room > 0.0f)) continue;
-    const float fit = std::min(1.0f, room / (2.0f * halfWidth));
-    if (fit < smallestFit) continue;
-    const float half = halfWidth * fit;
-    const float at = std::clamp(centre, left + gap + half, right - gap - half);
-    if (!found || fit > best.fit || (fit == best.fit && std::fabs(at - centre) < std::fabs(best.centre - centre))) {
-      best = {at, fit, true};
-      found = true;
-    }
-  }
-  return found ? best : MapNameBannerPlace{centre, 1.0f, false};
-}
-
 void SetMapNameGlyphs(IMapNameGlyphs* glyphs) { g_mapNameGlyphs = glyphs != nullptr ? glyphs : &g_sdfMapNameGlyphs; }
 
 CUIMapName::CUIMapName() : images_(BuildMapNameImageTable(MapNameLanguageCode())) {}
@@ -159,7 +114,6 @@ void CUIMapName::Show() {
   holdTime_ = 0;
   const uint32_t now = client::GetClientTickCount();
   startTick_ = now != 0 ? now : 1;
-  loggedPlace_ = {static_cast<float>(client::WindowPixelWidth) / 2.0f, 1.0f, true};
   const int world = world::GetMapManager().WorldActive;
   if (world == shownWorld_) return;
   assets::DeleteBitmap(kMapNameImageTexture);
@@ -231,8 +185,7 @@ void CUIMapName::Render() {
   if (DrawsText()) {
     const MapNameTextCurves curves = MapNameTextCurvesAt(now - startTick_);
     const std::string name = world::GetMapManager().GetWorldName();
-    const MapNameBannerPlace place = TextBannerPlace(name, band);
-    DrawClearOfWindows("map name banner", band, [&] { RenderTextBanner(name, curves, place); }, keptClear);
+    DrawClearOfWindows("map name banner", band, [&] { RenderTextBanner(name, curves); }, keptClear);
   } else {
     DrawClearOfWindows("map name banner", band, [&] { RenderImageBanner(); }, keptClear);
   }
@@ -299,62 +252,15 @@ void CUIMapName::RenderImageBanner() const {
   draw.DisableAlphaBlend();
 }
 
-MapNameBannerPlace CUIMapName::TextBannerPlace(const std::string& name, const text::LayoutRect& band) {
-  const float width = static_cast<float>(client::WindowPixelWidth);
-  MapNameBannerPlace place{width / 2.0f, 1.0f};
-  CNewUISystem* system = CNewUISystem::GetInstance();
-  if (system == nullptr) return place;
-  // The windows over the band (a window the player opened before the
-  // entry: the character sheet, the helper's settings); the HUD's own
-  // pieces leave the banner where it stands and cut it as ever.
-  std::vector<std::pair<float, float>> windows, hudParts;
-  const auto across = [&](const text::LayoutRect& r) {
-    return std::pair<float, float>(client::graphics::ScaleToWindowX(static_cast<float>(r.x)),
-                                   client::graphics::ScaleToWindowX(static_cast<float>(r.x + r.width)));
-  };
-  for (const PanelArea& area : system->GetWindowManager()->ShownPanelAreas(true)) {
-    if (!(area.rect.y < band.y + band.height && band.y < area.rect.y + area.rect.height)) continue;
-    (area.hud ? hudParts : windows).push_back(across(area.rect));
-  }
-  // The quest tracker, drawn over the band's end, ends a run as a HUD part does.
-  if (text::LayoutRect tracker; hud::QuestTrackerShownArea(tracker) && tracker.y < band.y + band.height &&
-                                band.y < tracker.y + tracker.height)
-    hudParts.push_back(across(tracker));
-  if (!windows.empty()) {
-    // As wide as it ever stands: the letters spread wide as it comes in, the side lines once it stands.
-    const std::string text = MapNameBannerText(name);
-    const float s = static_cast<float>(client::WindowPixelHeight) / 768.0f;
-    IMapNameGlyphs& glyphs = *g_mapNameGlyphs;
-    const auto measure = [&](float spacing) {
-      if (glyphs.Ready()) return glyphs.Measure(text.c_str(), 34.0f * s, spacing * s);
-      KitText().SetFont(kKitFontBig);
-      return static_cast<float>(KitText().GetTextExtentPoint(text.c_str()).cx);
-    };
-    const float half = 18.0f * s + std::max(measure(4.0f) / 2.0f + 90.0f * s, measure(18.0f) / 2.0f);
-    place = PlaceMapNameBanner(width / 2.0f, half, width, windows, hudParts, kMapNameWindowGap, kMapNameSmallestFit);
-  }
-  if (place.centre != loggedPlace_.centre || place.fit != loggedPlace_.fit || place.clear != loggedPlace_.clear) {
-    loggedPlace_ = place;
-    if (place.clear)
-      ClientLogWrite("[UI] map name banner centred at %dpx, %d%% of its size\r\n",
-                     static_cast<int>(std::lround(place.centre)), static_cast<int>(std::lround(place.fit * 100.0f)));
-    else
-      ClientLogWrite("[UI] map name banner cut at the windows over its band: no part of the view holds it\r\n");
-  }
-  return place;
-}
-
-void CUIMapName::RenderTextBanner(const std::string& name, const MapNameTextCurves& curves,
-                                  const MapNameBannerPlace& place) const {
+void CUIMapName::RenderTextBanner(const std::string& name, const MapNameTextCurves& curves) const {
   const std::string text = MapNameBannerText(name);
+  const float width = static_cast<float>(client::WindowPixelWidth);
   const float height = static_cast<float>(client::WindowPixelHeight);
   const float s = height / 768.0f;
-  // Beside a window the banner may stand smaller: its letters and lines, not its band's height.
-  const float f = s * place.fit;
-  const float cx = place.centre;
+  const float cx = width / 2.0f;
   const float y = kMapNameTextCentre * height - s * curves.rise;
-  const float size = 34.0f * f;
-  const float spacing = ((1.0f - curves.appear) * 14.0f + 4.0f) * f;
+  const float size = 34.0f * s;
+  const float spacing = ((1.0f - curves.appear) * 14.0f + 4.0f) * s;
 
   IKitDrawLayer& draw = KitDraw();
   draw.Flush();
@@ -368,8 +274,8 @@ void CUIMapName::RenderTextBanner(const std::string& name, const MapNameTextCurv
     KitText().SetFont(kKitFontBig);
     textWidth = static_cast<float>(KitText().GetTextExtentPoint(text.c_str()).cx);
   }
-  const float halfSpan = 18.0f * f + textWidth / 2.0f;
-  const float side = 90.0f * f * curves.appear;
+  const float halfSpan = 18.0f * s + textWidth / 2.0f;
+  const float side = 90.0f * s * curves.appear;
 
   draw.SetColor(0.0f, 0.0f, 0.0f, 0.18f * curves.fade);
   draw.ColorRect(cx - halfSpan - side, y - 22.0f * s, 2.0f * (side + halfSpan), 44.0f * s, 0.0f, 0, false);
@@ -387,7 +293,7 @@ void CUIMapName::RenderTextBanner(const std::string& name, const MapNameTextCurv
     const float glow = s < 1.0f ? 1.6f : 1.6f * s;
     glyphs.Draw(text.c_str(), cx - textWidth / 2.0f, y, size, spacing, colour, glow, 0.85f * curves.fade);
     if (battleZone_ != 0) {
-      const float lineSize = 13.0f * f, lineSpacing = 2.0f * f;
+      const float lineSize = 13.0f * s, lineSpacing = 2.0f * s;
       const float lineWidth = glyphs.Measure(kBattleZoneLine, lineSize, lineSpacing);
       const float lineColour[4] = {1.0f, 0.42f, 0.36f, curves.fade};
       glyphs.Draw(kBattleZoneLine, cx - lineWidth / 2.0f, underlineY + 14.0f * s, lineSize, lineSpacing, lineColour,

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "text/LayoutRect.h"
 
@@ -47,27 +45,6 @@ class IMapNameGlyphs {
 // Registers a glyph source (not owned); null restores the distance-field text.
 void SetMapNameGlyphs(IMapNameGlyphs* glyphs);
 
-// Where the text banner stands across the view: its centre (window pixels),
-// how much of its size it keeps (1 whole), and whether it stands clear of
-// the windows (false: they cut it).
-struct MapNameBannerPlace {
-  float centre = 0.0f;
-  float fit = 1.0f;
-  bool clear = true;
-};
-// The banner `halfWidth` either side of `centre` (window pixels) beside the
-// windows over its band (`windows`, left and right ends in window pixels):
-// where none meets it, where it stands; else in the free run of the
-// `screenWidth` between them and the HUD's parts over the band (`hudParts`,
-// which cut it where it stands but move it not) that holds it whole,
-// nearest the centre, or, where none does, scaled down into the widest run,
-// never below `smallestFit` (it stays where it stood then, and is cut at the
-// windows).
-MapNameBannerPlace PlaceMapNameBanner(float centre, float halfWidth, float screenWidth,
-                                      const std::vector<std::pair<float, float>>& windows,
-                                      const std::vector<std::pair<float, float>>& hudParts, float gap,
-                                      float smallestFit);
-
 class CUIMapName {
  public:
   // Builds the image table for the current language and the custom maps.
@@ -105,10 +82,7 @@ class CUIMapName {
   bool BandAt(uint32_t now, text::LayoutRect& band);
   // Draw what the animation reached; each may run more than once in a frame.
   void RenderImageBanner() const;
-  void RenderTextBanner(const std::string& name, const MapNameTextCurves& curves,
-                        const MapNameBannerPlace& place) const;
-  // The text banner's place this frame beside the shown windows over `band`.
-  MapNameBannerPlace TextBannerPlace(const std::string& name, const text::LayoutRect& band);
+  void RenderTextBanner(const std::string& name, const MapNameTextCurves& curves) const;
 
   std::map<int, std::string> images_;
   int shownWorld_ = -1;
@@ -121,8 +95,6 @@ class CUIMapName {
   uint32_t startTick_ = 0;
   // [HUD] MapTitle as first read for drawing; -1 until then.
   int drawStyle_ = -1;
-  // The place last logged; a change writes a line.
-  MapNameBannerPlace loggedPlace_;
 };
 
 // One golden line fading towards its far end, with an ornament at its start:

@@ -19,14 +19,11 @@
 #include "tests/support/FakeClockService.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
-#include "tests/ui/WindowSizeScale.h"
 #include "tests/world/maps/CustomMapFixture.h"
 #include "text/GlobalText.h"
 #include "text/LayoutRect.h"
 #include "tools/writers/MapNameImageWriter.h"
 #include "ui/MapNameImages.h"
-#include "ui/NewUISystem.h"
-#include "ui/UIWindowPlacement.h"
 #include "ui/WorldOverlayPlaces.h"
 #include "ui/hud/QuestTracker.h"
 #include "ui/overhead/OverheadNeighbours.h"
@@ -453,138 +450,6 @@ TEST_F(UIMapNameTest, TheTextBannerKeepsClearOfTheQuestTrackerAsOfAWindow) {
           << " runs under the tracker";
     EXPECT_GE(count, 1u) << "the banner still shows left of the tracker";
     EXPECT_EQ(glyphs_.draws.size(), count) << "the name is drawn once in each part beside the tracker";
-  }
-}
-
-// A window the player opened before the entry stands over the band's place
-// at 800 x 600 and at 1024 x 768 (the character sheet a column in from the
-// right edge, the helper's settings at the right edge, the friend window at
-// the left beside the sheet): the banner stands whole beside it, its band,
-// lines and letters in the view it leaves, nearest the middle, smaller where
-// that part is narrower than the banner, instead of being cut at the window.
-TEST_F(UIMapNameTest, TheTextBannerStandsWholeBesideTheWindowsOverItsPlace) {
-  constexpr unsigned kSheet = 16, kHelper = 79, kFriends = 1;
-  struct Window {
-    unsigned id;
-    float fromRight;  // the window's left end, UI units from the right edge; or
-    float left;       // its left end, UI units, when fromRight is 0
-    float width;
-  };
-  const struct {
-    const char* name;
-    unsigned width, height;
-    std::vector<Window> windows;
-    bool smaller;
-  } cases[] = {
-      {"the sheet at 800 x 600", 800, 600, {{kSheet, 380, 0, 190}}, true},
-      {"the sheet at 1024 x 768", 1024, 768, {{kSheet, 380, 0, 190}}, true},
-      {"the helper at 800 x 600", 800, 600, {{kHelper, 190, 0, 190}}, false},
-      {"the helper at 1024 x 768", 1024, 768, {{kHelper, 190, 0, 190}}, false},
-      {"the friend window left of the sheet at 1024 x 768", 1024, 768,
-       {{kSheet, 380, 0, 190}, {kFriends, 0, 10, 120}}, true},
-  };
-  // Letters about as wide as the distance-field face draws them: 0.6 of the
-  // size each and the spacing between them.
-  struct FaceGlyphs final : public IMapNameGlyphs {
-    bool Ready() override { return true; }
-    float Measure(const char* text, float size, float spacing) override {
-      const float n = static_cast<float>(std::string(text).size());
-      return n * 0.6f * size + (n - 1.0f) * spacing;
-    }
-    void Draw(const char* text, float x, float, float size, float spacing, const float[4], float, float) override {
-      draws.push_back({x, x + Measure(text, size, spacing), size});
-    }
-    void Flush() override {}
-    struct Drawn {
-      float left, right, size;
-    };
-    std::vector<Drawn> draws;
-  } face;
-  SetMapNameGlyphs(&face);
-  const float keptScale[2] = {client::UiScaleX, client::UiScaleY};
-  CNewUISystem::Destroy();
-  CNewUISystem::Create();
-  struct PutBack {
-    const float* scale;
-    IMapNameGlyphs* glyphs;
-    ~PutBack() {
-      SetMapNameGlyphs(glyphs);
-      CNewUISystem::Destroy();
-      client::UiScaleX = scale[0];
-      client::UiScaleY = scale[1];
-    }
-  } putBack{keptScale, &glyphs_};
-  ASSERT_TRUE(CNewUISystem::GetInstance()->LoadMainSceneInterface());
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    kittest::SetWindowSizeScale(c.width, c.height);
-    const float screen = static_cast<float>(c.width) / client::UiScaleX;
-    // Each window's ends in window pixels.
-    std::vector<std::pair<float, float>> ends;
-    for (const Window& w : c.windows) {
-      CNewUISystem::GetInstance()->Show(w.id);
-      INewUIBase* window = CNewUISystem::GetInstance()->GetWindowManager()->FindUIObj(w.id);
-      ASSERT_NE(window, nullptr) << w.id;
-      const float left = w.fromRight > 0 ? screen - w.fromRight : w.left;
-      BeginUIWindowScope(window, true);
-      AddUIDrawnRect(left * client::UiScaleX, 0, w.width * client::UiScaleX, 429 * client::UiScaleY);
-      EndUIWindowScope(true);
-      ends.emplace_back(left * client::UiScaleX, (left + w.width) * client::UiScaleX);
-    }
-    CUIMapName banner;
-    banner.Reset();
-    Enter(banner, kValleyWorld);
-    clock_.tickCount += 700;
-    draw.calls.clear();
-    face.draws.clear();
-    banner.Render();
-    ASSERT_FALSE(face.draws.empty()) << "the name was not drawn";
-    // The band round the name and both side lines, as wide as the banner stands.
-    const std::vector<kittest::DrawCall> rects = draw.OfKind("rect");
-    ASSERT_FALSE(rects.empty());
-    const float bandLeft = rects[0].x, bandRight = rects[0].x + rects[0].w;
-    const float nameLeft = face.draws[0].left, nameRight = face.draws[0].right;
-    EXPECT_GE(bandLeft, 0.0f) << "the banner leaves the window";
-    EXPECT_LE(bandRight, static_cast<float>(c.width)) << "the banner leaves the window";
-    for (const auto& [left, right] : ends) {
-      EXPECT_FALSE(bandLeft < right && left < bandRight)
-          << "the band " << bandLeft << ".." << bandRight << " runs under the window at " << left << ".." << right;
-      EXPECT_FALSE(nameLeft < right && left < nameRight)
-          << "the name " << nameLeft << ".." << nameRight << " lies under the window at " << left << ".." << right;
-    }
-    const float s = static_cast<float>(c.height) / 768.0f;
-    EXPECT_EQ(face.draws[0].size < 34.0f * s - 0.01f, c.smaller) << "the name's size " << face.draws[0].size;
-    EXPECT_EQ(folder_.ReadText("QxError.log").find("map name banner cut at"), std::string::npos);
-    for (const Window& w : c.windows) CNewUISystem::GetInstance()->Hide(w.id);
-  }
-}
-
-// The banner's place beside the windows over its band (window pixels, a
-// banner 100 either side of 500 on a screen 1000 wide, 4 off each window).
-TEST(MapNameBannerPlace, TheBannerTakesTheRunThatHoldsItNearestTheMiddleElseShrinks) {
-  const struct {
-    const char* name;
-    std::vector<std::pair<float, float>> windows;
-    MapNameBannerPlace place;
-    std::vector<std::pair<float, float>> hudParts = {};
-  } cases[] = {
-      {"no window: where it stands", {}, {500, 1}},
-      {"a window beside it: where it stands", {{620, 800}}, {500, 1}},
-      {"a window over its right end: moved left of it", {{560, 800}}, {456, 1}},
-      {"a window over its left end: moved right of it", {{200, 450}}, {554, 1}},
-      {"windows on both sides leaving a narrow run: smaller in it", {{0, 380}, {560, 1000}}, {470, 0.86f}},
-      {"a run too narrow even at half its size: where it stands, cut", {{0, 450}, {550, 1000}}, {500, 1, false}},
-      {"the nearer of two runs that hold it", {{440, 570}}, {336, 1}},
-      // The quest tracker's shape: it cuts the banner but ends a run too.
-      {"a HUD part over it and no window: where it stands", {}, {500, 1}, {{450, 650}}},
-      {"a window over its right end, a HUD part left of it: the widest run", {{560, 800}}, {900, 0.96f}, {{0, 420}}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const MapNameBannerPlace place = PlaceMapNameBanner(500, 100, 1000, c.windows, c.hudParts, 4, 0.5f);
-    EXPECT_NEAR(place.centre, c.place.centre, 0.01f);
-    EXPECT_NEAR(place.fit, c.place.fit, 0.01f);
-    EXPECT_EQ(place.clear, c.place.clear);
   }
 }
 
