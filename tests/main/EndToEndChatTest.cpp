@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -342,6 +343,22 @@ RowsInBox TextRowsInBox(const qx::test::ScreenPicture& p, const qx::test::Screen
       out.bands.back().second = y;
     else
       out.bands.emplace_back(y, y);
+  }
+  // A mark standing apart from its letters (a cedilla under them, an accent
+  // over them) belongs to the row it lies against.
+  constexpr int kMarkRows = 3, kMarkGap = 3;
+  for (size_t i = 0; i < out.bands.size();) {
+    auto& [top, bottom] = out.bands[i];
+    const bool mark = bottom - top + 1 <= kMarkRows;
+    if (mark && i > 0 && top - out.bands[i - 1].second <= kMarkGap) {
+      out.bands[i - 1].second = bottom;
+    } else if (mark && i + 1 < out.bands.size() && out.bands[i + 1].first - bottom <= kMarkGap) {
+      out.bands[i + 1].first = top;
+    } else {
+      ++i;
+      continue;
+    }
+    out.bands.erase(out.bands.begin() + static_cast<std::ptrdiff_t>(i));
   }
   return out;
 }
