@@ -151,6 +151,13 @@ void CUITextInputBox::Render() {
     }
     if (!DrawWithGlobalText(xp, yp, wp, textHeight)) tiles = PlanInputStrips(textWidth, textHeight);
   }
+  // The strips and the scroll bar are textured: a box drawn over a filled
+  // rectangle (a frame behind it turns texturing off) must not come out as
+  // a blank white quad.
+  if (!tiles.empty() || IsMultiLine()) {
+    KitDraw().EnableAlphaTest(true);
+    qx::client::graphics::CompatSetTexture2D(true);
+  }
   if (texels != nullptr && strip->Width == kInputStripWidth) {
     for (const InputMirrorTile& tile : tiles) {
       ColouriseStrip(tile.offset, tile.width, tile.height, texels);

@@ -183,10 +183,33 @@ TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
       << Log();
   // It opens over the read window, so the picture only has to change.
   ASSERT_NO_FATAL_FAILURE(CaptureStep("12-letter-write"));
+  // The body takes what is typed after a quick click and after a held press
+  // on it, and shows it in the window's pale text over its black frame, with
+  // no blank white block where it stands (the bar's column aside).
+  const int bodyLeft = windowX_ + px(wx + 1 + 5), bodyTop = windowY_ + py(wy + 21 + 33);
+  const auto bodyShowsText = [bodyLeft, bodyTop, bodyWidth = px(238 - 14), bodyHeight = py(135)](const qx::test::ScreenPicture& p) {
+    const qx::test::ScreenPicture body = p.Region(bodyLeft, bodyTop, bodyWidth, bodyHeight);
+    const auto blank = [](const uint8_t* rgba) { return rgba[0] > 250 && rgba[1] > 250 && rgba[2] > 250; };
+    const auto pale = [](const uint8_t* rgba) { return rgba[0] > 180 && rgba[1] > 160 && rgba[2] > 140 && rgba[2] < 245; };
+    return qx::test::CountPixels(body, blank) < 50 && qx::test::CountPixels(body, pale) > 15;
+  };
+  const auto bodyShown = [&](const std::string& step) {
+    qx::test::ScreenPicture picture;
+    const bool shown = driver_->CaptureWhen(bodyShowsText, kStepLimit, picture);
+    picture.WritePng(kCaptureFolder + "/" + capturePrefix_ + step + ".png");
+    return shown;
+  };
+  const int bodyX = bodyLeft + px(100), bodyY = bodyTop + py(60);
+  driver_->ClickInOneFrame(bodyX, bodyY);
+  driver_->Type("Ola");
+  ASSERT_TRUE(bodyShown("12a-body-typed-after-a-click")) << "no text in the letter's body\n" << Log();
+  // A held press selects what the body holds: the line typed then replaces it.
+  driver_->ClickHeld(bodyX, bodyY);
   driver_->Type("Ate logo");
+  ASSERT_TRUE(bodyShown("12b-body-typed-after-a-held-press")) << "no text in the letter's body\n" << Log();
   const int sendX = windowX_ + px(wx + 1 + 12 + 25), sendY = windowY_ + py(wy + 21 + (wh - 26) - 16 + 7);
   if (Count("[FRIEND] letter sent") == 0) ClickUntilLogged(sendX, sendY, "[FRIEND] letter sent");
-  ASSERT_TRUE(WaitForServerLog("letter to Brisa sent")) << ServerLog() << Log();
+  ASSERT_TRUE(WaitForServerLog("letter to Brisa sent, text of 8 bytes \"Ate logo\"")) << ServerLog() << Log();
   ASSERT_GT(Count("[FRIEND] letter sent"), 0u) << Log();
   // The letter's fee, as the chat line announces it, left the hero's zen on
   // the server, and the bag shows the zen the server holds.

@@ -272,6 +272,7 @@ TEST_F(DemoSocialLetterFeeTest, ALetterSentCostsTheFeeAndAHeroShortOfItIsRefused
   size_t paid = 0;
   for (size_t at = log_.find("paid 1000 zen"); at != std::string::npos; at = log_.find("paid 1000 zen", at + 1)) ++paid;
   EXPECT_EQ(paid, 2u) << "only the two letters sent were paid\n" << log_;
+  EXPECT_TRUE(Logged("letter to Brisa sent, text of 8 bytes \"Ate logo\"")) << "the body the client sent\n" << log_;
 }
 
 TEST_F(DemoSocialTest, TheOfferLetterIsAnsweredPendingUntilAcceptedWithTheRequestsSerial) {

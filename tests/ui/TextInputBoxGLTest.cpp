@@ -29,6 +29,7 @@
 #include "text/NumberAnimation.h"
 #include "ui/TextInputEditControl.h"
 #include "ui/TextInputBox.h"
+#include "ui/kit/KitDrawLayer.h"
 #include "world/TerrainGrid.h"
 
 namespace qx::ui {
@@ -365,6 +366,40 @@ TEST_F(TextInputBoxGLTest, MultiLineBoxWrapsAndDrawsItsScrollBar) {
   EXPECT_LT(textRight, 220 - 13) << "wrapped lines stay clear of the bar";
 }
 
+
+// The letter's body: a multi-line box in pale text on no background, drawn
+// over the black frame its window fills behind it. The fill turns texturing
+// off; the box's strips came out as one blank white quad.
+TEST_F(TextInputBoxGLTest, MultiLineBoxOverAFilledFrameShowsItsTextAndCaret) {
+  ASSERT_NO_FATAL_FAILURE(UseAtlas());
+  CUITextInputBox box;
+  box.SetPosition(20, 6);
+  box.SetOption(1);
+  box.Init(qx::test::TagWindowHandle(g_parentTag), 200, 52, 400, 0);
+  box.SetFont(BoxFont());
+  box.SetTextColor(255, 255, 230, 210);
+  box.SetBackColor(0, 0, 0, 0);
+  box.SetState(0);
+  box.SetTextW(u"Ol\u00e1 \u00e7");
+  box.GiveFocus(false);
+  SetKitColorBytes(0, 0, 0, 255);
+  KitDraw().ColorRect(19, 5, 202, 54, 0.0f, 0, true);
+  KitDraw().SetColor(1, 1, 1, 1);
+  box.Render();
+  const std::vector<uint8_t> pixels = ReadWindow();
+  Save(pixels, "-inputbox-multiline-framed");
+  int white = 0, text = 0, black = 0;
+  for (int y = 6; y < 58; ++y)
+    for (int x = 20; x < 220 - 13; ++x) {
+      const auto c = At(pixels, x, y);
+      if (c[0] > 250 && c[1] > 250 && c[2] > 250) ++white;
+      else if (c[0] > 150 && c[1] > 130 && c[2] > 110) ++text;
+      else if (c[0] < 10 && c[1] < 10 && c[2] < 10) ++black;
+    }
+  EXPECT_EQ(white, 0) << "a blank white quad over the box";
+  EXPECT_GT(text, 20) << "the typed line in the text colour";
+  EXPECT_GT(black, 200 * 40) << "the frame shows where nothing is typed";
+}
 
 // ---- Draw calls without a window ---------------------------------------------------
 

@@ -321,7 +321,19 @@ bool DemoSocial::Answer(const Bytes& body, const std::string& heroName, std::vec
       if (known && payLetter_) money = payLetter_(kDemoLetterFee);
       const bool paid = !payLetter_ || money.has_value();
       const uint8_t result = !known ? 2 : paid ? 1 : kDemoLetterNoZen;
-      log_("letter to " + name + (!known ? ": no such player" : paid ? " sent" : ": not enough zen for the fee"));
+      // The text follows the subject (60), pose, action and its length (2, low byte first).
+      std::string text;
+      constexpr size_t kTextLengthAt = 1 + 4 + 10 + 60 + 2;
+      if (body.size() >= kTextLengthAt + 2) {
+        const size_t length = body[kTextLengthAt] | static_cast<size_t>(body[kTextLengthAt + 1]) << 8;
+        const size_t shown = std::min(length, body.size() - (kTextLengthAt + 2));
+        text.assign(body.begin() + static_cast<std::ptrdiff_t>(kTextLengthAt + 2),
+                    body.begin() + static_cast<std::ptrdiff_t>(kTextLengthAt + 2 + shown));
+      }
+      log_("letter to " + name +
+           (!known ? ": no such player"
+            : paid ? " sent, text of " + std::to_string(text.size()) + " bytes \"" + text + "\""
+                   : ": not enough zen for the fee"));
       answers.push_back(test::MakeC1Frame(0xC5, {result, body[1], body[2], body[3], body[4]}));
       if (money) answers.push_back(std::move(*money));
       return true;
