@@ -800,6 +800,13 @@ bool CUIWindowMgr::ShowsAnyWindow() const {
 void CUIWindowMgr::MinimiseAll() {
   for (const auto& [id, window] : windows_) {
     if (window->GetState() != kWindowStateNormal || id == SocialModalWindowId) continue;
+    // A question hidden here (F, the hero's death closing the windows) would
+    // never come back and its asker never hear an answer: it answers as
+    // Escape on it does, a question with its Cancel, a notice with its OK.
+    if (auto* question = dynamic_cast<social::CUIQuestionWindow*>(window.get()); question != nullptr && IsBox(id)) {
+      if (!question->Answered()) question->AnswerByEscape();
+      continue;
+    }
     hidden_.push_back(id);
     window->SetState(kWindowStateMinimised);
   }

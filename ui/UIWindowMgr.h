@@ -168,7 +168,8 @@ class CUIWindowMgr : public CUIMessage {
   // when the front window is no letter.
   bool EscapeClosesFrontLetter();
   uint64_t QuestionStamp() const { return questionStamp_; }
-  // Minimises every normal window but the modal one (the social window hides).
+  // Minimises every normal window but the modal one (the social window
+  // hides); a question or notice still asking answers as Escape on it does.
   void MinimiseAll();
   const std::vector<uint32_t>& HiddenWindows() const { return hidden_; }
   void ClearHiddenWindows() { hidden_.clear(); }

@@ -99,3 +99,32 @@ TEST_F(EndToEndDeath, AHeroWhoFightsWithoutPotionsDiesAndComesBackOnTheJoinCellA
 }
 
 }  // namespace end_to_end_death_test
+
+namespace end_to_end_death_test {
+
+// The second player's friend question open when the hero dies: the death
+// hides the social windows, and the question answers as its Escape, a
+// refusal; before, it went with them and Corvo never heard an answer.
+TEST_F(EndToEndDeath, AFriendQuestionOpenAtTheDeathIsAnsweredAsRefusedWhenItsWindowsClose) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
+                                           {"--log-file", ServerLogPath(), "--wander", "off", "--javelins-after-ms",
+                                            "1000", "--hero-life", "8", "--monster-life", kMonsterLife,
+                                            "--greet-after-ms", "500", "--friend-request-after-ms", "500"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForLog("[FRIEND] friend request of Corvo asked at", kStepLimit)) << Log();
+  const auto notTheThrower = [](const qx::test::ScreenSpot& spot) { return spot.key != qx::demo::kJavelinThrower.key; };
+  qx::test::ScreenSpot monster;
+  ASSERT_TRUE(NearestMonster(hero, monster, notTheThrower)) << "no monster on the window\n" << Log();
+  PressOnUntil(monster, [&] { return HeroDied(); });
+  ASSERT_TRUE(HeroDied()) << "the javelins never killed the fighting hero\n" << Log() << ServerLog();
+  ASSERT_TRUE(WaitForLog("[HERO] back to life at", kStepLimit)) << Log();
+  // The death hid the social windows, the question with them: it answered
+  // as Escape on it answers, a refusal the server hears.
+  EXPECT_NE(LastLineWith("[FRIEND] friend request of Corvo answered").find("answered 0"), std::string::npos) << Log();
+  ASSERT_TRUE(WaitForServerLog("friend request of Corvo refused")) << ServerLog() << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_death_test

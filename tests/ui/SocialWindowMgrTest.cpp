@@ -1897,13 +1897,34 @@ TEST_F(SocialWindowMgrTest, AClickOnAnOldWindowOrItsListHoldsTheInputFor125Ms) {
   client::LeftButtonDown = 0;
 }
 
-TEST_F(SocialWindowMgrTest, MinimiseAllHidesEveryNormalWindowButTheModalOne) {
+// The social window hidden (F, or the hero's death closing the windows) with
+// a question and a notice still asking: each answers as Escape on it does,
+// the question with its Cancel (a friend request refused), the notice with
+// its OK, and closes; minimised, they never came back and their asker never
+// heard an answer. The modal box stays.
+TEST_F(SocialWindowMgrTest, MinimiseAllHidesTheNormalWindowsAndAnswersTheBoxesStillAskingAsEscape) {
+  OwnerProbe owner;
+  Manager().RegisterTabWindow(&owner);
   const uint32_t plain = Manager().AddWindow(kWindowKindPlain, -1, -1, "w", 0, 0);
+  const uint32_t question = Manager().AddWindow(kWindowKindQuestion, -1, -1, "Corvo quer ser seu amigo.", owner.GetID(), 0);
+  const uint32_t notice = Manager().AddWindow(kWindowKindNotice, -1, -1, "Aviso", owner.GetID(), 0);
   const uint32_t modal = Manager().AddWindow(kWindowKindModalQuestion, -1, -1, "ask", 0, 0);
+  owner.received.clear();
   Manager().MinimiseAll();
+  Manager().Update();
+  owner.DoAction(1);
   EXPECT_EQ(Window(plain).GetState(), kWindowStateMinimised);
   EXPECT_EQ(Window(modal).GetState(), kWindowStateNormal);
   EXPECT_EQ(Manager().HiddenWindows(), std::vector<uint32_t>{plain});
+  ASSERT_EQ(owner.received.size(), 2u) << "each box answered once";
+  for (const auto& [box, answer] : {std::pair{question, 0}, std::pair{notice, 1}}) {
+    const auto heard = std::find_if(owner.received.begin(), owner.received.end(),
+                                    [box = box](const auto& m) { return m.param1 == static_cast<int>(box); });
+    ASSERT_NE(heard, owner.received.end()) << box;
+    EXPECT_EQ(heard->id, kWindowMessageQuestionAnswered);
+    EXPECT_EQ(heard->param2, answer) << box;
+    EXPECT_EQ(Manager().FindWindow(box), nullptr) << "closed";
+  }
   draw.calls.clear();
   text.calls.clear();
   Manager().RenderAll();
