@@ -445,7 +445,10 @@ void CUIWindowMgr::KeepClearOfInterfaceWindows() {
     // windows (the chat log) rather than over the board or him.
     bool free = false;
     if (std::array<float, 4> band{}; NoticeBand(band)) {
-      const std::vector<std::array<float, 4>> clearOfWindows = WithPanelsOverWindows(taken);
+      // Over the chat log rather than the board, but never back over what
+      // the helper shows (its hunting log and badge), which it moves clear of.
+      std::vector<std::array<float, 4>> clearOfWindows = WithPanelsOverWindows(taken);
+      for (const FixedHudPanelArea& part : hudParts) clearOfWindows.push_back(part.area);
       free = interface.FreePlaceFor(width, height, area, except, x, y, WithNoticeBand(keptClear, band, true)) ||
              interface.FreePlaceFor(width, height, area, except, x, y, WithNoticeBand(clearOfWindows, band, true)) ||
              PlaceOffTheBoardCoveringLeastOfTheHero(interface, width, height, area, except, x, y, keptClear, band) ||
