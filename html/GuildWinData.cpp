@@ -14,6 +14,7 @@
 #include "ui/guild/GuildManagerCanvas.h"
 #include "ui/guild/GuildManagerState.h"
 #include "ui/guild/GuildMemberOrder.h"
+#include "ui/tooltip/ItemNames.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
@@ -35,6 +36,14 @@ std::string GuildU8(const std::string& text) { return EnsureUtf8(GuildCut(text).
 std::string GuildGrouped(uint64_t value) { return guild::FormatGuildNumberString(value); }
 std::string GuildPx(float x) { return std::to_string(static_cast<int>(std::floor(x + 0.5f))) + "px"; }
 std::string GuildYesNo(bool value) { return value ? "true" : "false"; }
+
+// A required item is named as the bag names it; a type the item table has no
+// name for says so rather than showing its number.
+constexpr char kUnnamedRequiredItem[] = "Item desconhecido";
+std::string GuildRequiredItemName(int itemType) {
+  const std::string name = qx::ui::FormatItemName(itemType, 0);
+  return name.empty() ? std::string(kUnnamedRequiredItem) : GuildU8(name);
+}
 
 std::string GuildField(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 
@@ -242,7 +251,9 @@ void FillGuildRankPage(Data& data, const GuildManagerState& s, const std::string
       if (req.count == 0) continue;
       Data& item = items.Append();
       item.MakeObject();
-      item["Type"] = req.itemGroup * 512 + req.itemIndex;
+      const int type = req.itemGroup * 512 + req.itemIndex;
+      item["Type"] = type;
+      item["Name"] = GuildRequiredItemName(type);
       item["Level"] = 0;
       item["Qty"] = std::to_string(req.count);
       item["Tip"] = "req:" + std::to_string(slot);

@@ -21,12 +21,15 @@
 #include "tests/support/RecordingPanelDocuments.h"
 #include "tests/ui/KitTestSupport.h"
 #include "tests/ui/SentRequestCapture.h"
+#include "tools/writers/GameDataTableWriter.h"
+#include "tools/writers/ItemTableWriter.h"
 #include "ui/guild/GuildManagerCanvas.h"
 #include "ui/guild/GuildManagerState.h"
 #include "ui/kit/GuildMarks.h"
 #include "ui/kit/KeyStates.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
+#include "world/character/ItemAttributes.h"
 
 namespace qxrml {
 namespace guild_win_document_test {
@@ -243,6 +246,58 @@ TEST_F(GuildWinDocumentTest, TooltipsNameTheRequiredItemAndExplainTheTaxes) {
   EXPECT_EQ(GuildWinTooltipText("req:5"), "");
   EXPECT_EQ(GuildWinTooltipText("tax1"), "Parte do zen das vendas ao NPC.");
   EXPECT_EQ(GuildWinTooltipText("other"), "");
+}
+
+// The sample's item table in the client's item records while it lives; the
+// records it found come back after.
+class SampleItemRecords {
+ public:
+  SampleItemRecords() {
+    qx::world::CGMItemMng& items = qx::world::CGMItemMng::GetInstance();
+    for (const qx::test::ItemTableRow& row : qx::test::SampleItemTableRows()) {
+      kept_.emplace_back(row.type, items.GetItemAttribute(row.type));
+      qx::world::ReadItemAttributeRecord(qx::test::WriteItemTableRecord(row).data(), items.GetItemAttribute(row.type));
+    }
+  }
+  ~SampleItemRecords() {
+    for (const auto& [type, record] : kept_) qx::world::CGMItemMng::GetInstance().GetItemAttribute(type) = record;
+  }
+
+ private:
+  std::vector<std::pair<int, qx::world::ITEM_ATTRIBUTE>> kept_;
+};
+
+// The next rank's line of each required item reads as the bag names the
+// item, never as its number; only a type the table has no name for falls back.
+TEST_F(GuildWinDocumentTest, TheNextRanksItemsAreNamedFromTheItemTableWithTheirCounts) {
+  SampleItemRecords sample;
+  guild::GuildManagerState& s = guild::GetGuildManagerState();
+  s.infoValid = true;
+  s.guildRank = 2;
+  s.maxGuildRank = 5;
+  s.upgradeRequirements[0] = {14, 13, 5};   // the blessing jewel the demo server asks for
+  s.upgradeRequirements[2] = {14, 200, 2};  // a type the sample's table has no record for
+  s.currentTab = 1;
+  const Data data = Built();
+  const std::vector<Data>& items = data.object.at("ReqItems").array;
+  ASSERT_EQ(items.size(), 2u) << "the empty slots add no line";
+  const struct {
+    const char* name;
+    int type;
+    const char* shown;
+    const char* qty;
+  } kLines[] = {
+      {"a_named_item", 14 * 512 + 13, "Joia da B\xC3\xAAn\xC3\xA7\xC3\xA3o", "5"},
+      {"an_item_the_table_lacks", 14 * 512 + 200, "Item desconhecido", "2"},
+  };
+  for (size_t i = 0; i < std::size(kLines); ++i) {
+    SCOPED_TRACE(kLines[i].name);
+    const auto& line = items[i].object;
+    EXPECT_EQ(line.at("Type").intValue, kLines[i].type);
+    ASSERT_TRUE(line.count("Name") != 0) << "the line has no name to show";
+    EXPECT_EQ(line.at("Name").string, kLines[i].shown);
+    EXPECT_EQ(line.at("Qty").string, kLines[i].qty);
+  }
 }
 
 }  // namespace guild_win_document_test

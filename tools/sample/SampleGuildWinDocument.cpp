@@ -156,7 +156,7 @@ div { display: block; }
     <div class="cl">Nível {{RankNum}} / Vagas {{Cap}} / Jardim )rml" + ShownAs("AllowGarden", kYesNo) + R"rml( / Cerco )rml" + ShownAs("AllowCs", kYesNo) + R"rml(</div>
     <div data-if="HasNext">
       <div class="cl">Próximo: Vagas {{NCap}} / Jardim )rml" + ShownAs("NGarden", kYesNo) + R"rml( / Cerco )rml" + ShownAs("NCs", kYesNo) + R"rml( / {{NPrice}} Zen</div>
-      <div class="cl" data-for="q : ReqItems" data-attr-gm-tip="q.Tip">Item {{q.Type}} x{{q.Qty}}</div>
+      <div class="cl" data-for="q : ReqItems" data-attr-gm-tip="q.Tip">{{q.Name}} x{{q.Qty}}</div>
     </div>
     <div class="gb" style="left: 30%; top: 70%; width: 40%;" data-attr-class="'gb ' + UpCls" data-attr-gm-tip="UpTip" gm-act="uprank">)rml" + ShownAs("UpText", {{"Upgrade Rank", "Subir nível"}}) + R"rml(</div>
   </div>
