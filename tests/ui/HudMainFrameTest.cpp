@@ -1,8 +1,8 @@
 // The main frame: the HUD metrics over a table of widths, the look table,
 // the orbs' easing on a fake clock (a new hero snaps), the fixed drawing
 // order of the look-6 HUD, nothing drawn with the HUD option off, the
-// low-life sound that starts again only after its play, the experience gain
-// and the textures Release frees.
+// low-life sound that starts again only after its play, the experience gain,
+// the textures Release frees and the icons a window over them keeps quiet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +13,13 @@
 #include "app/FrameProfiler.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/ui/HudTestSupport.h"
+#include "tests/ui/WindowTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
+#include "ui/OptionWindow.h"
+#include "ui/UIWindowPlacement.h"
+#include "ui/guild/GuildManagerState.h"
+#include "ui/guild/GuildManagerWindow.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/SkillList.h"
 #include "ui/kit/UI3DRenderMng.h"
@@ -309,6 +314,63 @@ TEST_F(MainFrameTest, TheButtonsAndIconsShowTheirTooltips) {
     for (const auto& t : text.calls) drawnTexts += "[" + t.text + "]";
     EXPECT_TRUE(shown) << c.what << ": " << drawnTexts;
   }
+}
+
+// A window drawn over the frame owns the pointer there, as it owns the
+// click: the Ranking icon under the options window (an upper layer) or the
+// guild manager (a window the player moves) takes no hover and shows no
+// tooltip; with the window elsewhere the icon answers as before.
+TEST_F(MainFrameTest, AnIconUnderAWindowTakesNoHoverAndShowsNoTooltip) {
+  const HudMetrics& m = CurrentHudMetrics();
+  const float s = m.scale;
+  const float iconX = m.left + 966 * s - 4 * 24, iconY = m.top + 73 * s - 34;
+  std::vector<std::string> log;
+  windowtest::FakeWindow options{log, "options", 12.0f};
+  windowtest::FakeWindow guild{log, "guild", guild::kGuildManagerDepth};
+  ASSERT_TRUE(manager.AddUIObj(kOptionWindowId, &options));
+  ASSERT_TRUE(manager.AddUIObj(guild::kGuildManagerWindowId, &guild));
+  const struct {
+    const char* name;
+    windowtest::FakeWindow* window;
+    bool overIcon;
+    bool answers;
+  } cases[] = {
+      {"NoWindowOpen", nullptr, false, true},
+      {"TheOptionsWindowOverTheIcon", &options, true, false},
+      {"TheGuildManagerOverTheIcon", &guild, true, false},
+      {"TheGuildManagerBesideTheIcon", &guild, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    options.Show(c.window == &options);
+    guild.Show(c.window == &guild);
+    if (c.window != nullptr)
+      c.window->onRender = [&, over = c.overIcon] {
+        if (over)
+          AddUIDrawnRect(iconX - 30, iconY - 10, 120, 50);
+        else
+          AddUIDrawnRect(m.left, 10, 120, 50);
+      };
+    MoveMouse(iconX + 5, iconY + 5);
+    manager.Render();  // a window covers what it drew in its last drawing
+    draw.calls.clear();
+    text.calls.clear();
+    ClearDeferredDraws();
+    manager.Render();
+    RunDeferredDraws();
+    const bool tip = std::any_of(text.calls.begin(), text.calls.end(),
+                                 [](const kittest::TextCall& t) { return t.text == "Ranking (F8)"; });
+    EXPECT_EQ(tip, c.answers) << "the icon's tooltip";
+    // A hovered icon grows by a unit on each side and is drawn opaque.
+    const std::vector<kittest::DrawCall> quads = draw.Quads();
+    const auto icon = std::find_if(quads.begin(), quads.end(), [&](const kittest::DrawCall& q) {
+      return q.texture == 31306 && std::fabs(q.x - iconX) <= 1 && std::fabs(q.y - iconY) <= 1;
+    });
+    ASSERT_NE(icon, quads.end());
+    EXPECT_EQ(icon->w > 23.5f, c.answers) << "the icon's hover, width " << icon->w;
+  }
+  manager.RemoveUIObj(&guild);
+  manager.RemoveUIObj(&options);
 }
 
 // The gauges' hovered values wait past the windows' tooltips for the draws

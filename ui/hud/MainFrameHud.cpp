@@ -18,6 +18,7 @@
 #include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
+#include "ui/UIWindowPlacement.h"
 #include "ui/hud/ExperiencePanel.h"
 #include "ui/hud/FrameRateBox.h"
 #include "ui/hud/HudFont.h"
@@ -155,8 +156,12 @@ void CNewUIMainFrameWindow::RenderHudButtons() {
   const HudMetrics& m = CurrentHudMetrics();
   const float s = m.scale;
   IKitDrawLayer& draw = KitDraw();
+  // A window drawn over the frame at the pointer owns the pointer there, as
+  // it owns the click: the buttons under it take no hover and show no tooltip.
+  const bool covered = UIWindowDrawnOverPoint(client::PointerX, client::PointerY, this) != nullptr;
+  const auto pointerIn = [covered](float x, float y, float w, float h) { return !covered && CheckMouseIn(x, y, w, h); };
   auto state = [&](float x, float y, float w, float h) {
-    if (!CheckMouseIn(x, y, w, h)) return 0;
+    if (!pointerIn(x, y, w, h)) return 0;
     return IsKeyRepeat(1) || IsKeyPress(1) ? 2 : 1;
   };
   const HudNeighbourHooks& hooks = GetHudNeighbourHooks();
@@ -186,7 +191,7 @@ void CNewUIMainFrameWindow::RenderHudButtons() {
   int tooltipIcon = -1;
   for (int i = 0; i < 4; ++i) {
     float x = m.left + 966 * s - static_cast<float>(4 - i) * 24, y = iconY, w = 23, h = 23;
-    const bool over = CheckMouseIn(x, y, w, h);
+    const bool over = pointerIn(x, y, w, h);
     if (over) x -= 1, y -= 1, w += 2, h += 2;
     const float alpha = over ? 1.0f : 0.85f;
     if (kIcons[i].cell < 0)
@@ -208,12 +213,12 @@ void CNewUIMainFrameWindow::RenderHudButtons() {
     } else {
       RenderTooltipBox(static_cast<int>(tooltipX), tooltipY, tooltip);
     }
-  } else if (helper && CheckMouseIn(m.ArtX(14), m.ArtY(138), 35 * s, 35 * s)) {
+  } else if (helper && pointerIn(m.ArtX(14), m.ArtY(138), 35 * s, 35 * s)) {
     RenderTooltipBox(static_cast<int>(m.ArtX(14)), static_cast<int>(m.ArtY(138)) - 16, "Configurar QX Helper (Z)");
-  } else if (helper && CheckMouseIn(m.ArtX(54), m.ArtY(124), 172 * s, 56 * s)) {
+  } else if (helper && pointerIn(m.ArtX(54), m.ArtY(124), 172 * s, 56 * s)) {
     RenderTooltipBox(static_cast<int>(m.ArtX(54)), static_cast<int>(m.ArtY(124)) - 16,
                      hooks.helperRunning() ? "Parar o QX Helper" : "Ligar o QX Helper");
-  } else if (CheckMouseIn(cx, cy, 172 * s, 56 * s)) {
+  } else if (pointerIn(cx, cy, 172 * s, 56 * s)) {
     RenderTooltipBox(static_cast<int>(cx), static_cast<int>(cy) - 16, "Cash Shop (X)");
   }
 }
