@@ -21,6 +21,7 @@
 #include "tools/writers/WrappedImageWriter.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "tests/ui/KitTestSupport.h"
+#include "tests/ui/SampleScrollBarPicture.h"
 #include "app/UiFonts.h"
 #include "platform/MessageQueue.h"
 #include "platform/TextEditModel.h"
@@ -364,6 +365,46 @@ TEST_F(TextInputBoxGLTest, MultiLineBoxWrapsAndDrawsItsScrollBar) {
   EXPECT_GT(bar, 100) << "arrows and thumb in the right-hand column";
   EXPECT_EQ(barOutside, 0);
   EXPECT_LT(textRight, 220 - 13) << "wrapped lines stay clear of the bar";
+}
+
+// The box's bar with the sample folder's own picture: both buttons are dark
+// faces with a light arrow pointing their way, also while one is pressed
+// (drawn from the other button's cell turned over). The sample once wrote a
+// 4 x 4 pattern there and the buttons came out as flat squares.
+TEST_F(TextInputBoxGLTest, MultiLineBoxScrollBarButtonsShowTheSamplesArrows) {
+  ASSERT_TRUE(pixeltest::LoadSampleScrollBarPicture(folder_.Path()));
+  // The box's left is at 20 and its top at 6, 200 x 52: its buttons stand at
+  // x 207, y 2 and y 49.
+  const struct {
+    const char* name;
+    bool pressUp;
+  } kStates[] = {{"released", false}, {"up pressed", true}};
+  for (const auto& state : kStates) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    client::LeftButtonDown = state.pressUp ? 1 : 0;
+    client::PointerX = state.pressUp ? 212.0f : 0.0f;
+    client::PointerY = state.pressUp ? 8.0f : 0.0f;
+    CUITextInputBox box;
+    box.SetPosition(20, 6);
+    box.SetOption(1);
+    box.Init(qx::test::TagWindowHandle(g_parentTag), 200, 52, 400, 0);
+    box.SetState(0);
+    box.SetFont(BoxFont());
+    box.SetTextW(u"Uma linha longa que se parte na largura da caixa, e mais outra frase depois dela");
+    box.Render();
+    const std::vector<uint8_t> pixels = ReadWindow();
+    Save(pixels, std::string("-inputbox-scrollbar-") + (state.pressUp ? "pressed" : "released"));
+    const pixeltest::FramePixel at = [&](int x, int y) { return At(pixels, x, y); };
+    const pixeltest::ButtonLook up = pixeltest::LookAtButton(at, 207, 2);
+    const pixeltest::ButtonLook down = pixeltest::LookAtButton(at, 207, 49);
+    EXPECT_EQ(up.arrowRows, "1 3 5 7") << state.name << ": the up button's light arrow, row by row";
+    EXPECT_EQ(down.arrowRows, "7 5 3 1") << state.name << ": the down button's light arrow, row by row";
+    EXPECT_EQ(up.white + down.white, 0) << state.name;
+    EXPECT_GT(up.dark, 100) << state.name << ": the up button's face";
+    EXPECT_GT(down.dark, 100) << state.name << ": the down button's face";
+  }
+  client::LeftButtonDown = 0;
+  client::PointerX = client::PointerY = 0.0f;
 }
 
 

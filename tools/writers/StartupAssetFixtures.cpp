@@ -7,6 +7,7 @@
 #include "tools/writers/MediaFixtureWriter.h"
 #include "tools/writers/ModelFileWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
+#include "tools/writers/ScrollBarPictureWriter.h"
 
 namespace qx::test {
 
@@ -57,7 +58,6 @@ const char* const kStartupImagePaths[] = {
     "Interface\\win_button.tga",
     "Interface\\win_size.jpg",
     "Interface\\win_resize.tga",
-    "Interface\\win_scrollbar.jpg",
     "Interface\\win_check.tga",
     "Interface\\win_mail.tga",
     "Interface\\win_mark.tga",
@@ -847,6 +847,9 @@ void WriteStartupAssetFiles(const std::filesystem::path& root) {
     const std::string path = OneSpellingPerFolder(root, LowerExtension(GamePath(image)));
     WriteFileUnder(root, WrappedTexturePath(path), SmallWrappedTexture(path));
   }
+  // The lists' and the text box's scroll bar read their buttons and thumb from
+  // set places of this one, so it is drawn whole rather than a pattern.
+  WriteScrollBarPicture(root);
   // A hundredth of a second of silence each.
   WavSpec silence;
   silence.sampleRate = 22050;
