@@ -14,8 +14,10 @@
 #include "assets/GlobalBitmap.h"
 #include "tests/graphics/Cleared2DFrame.h"
 #include "tests/graphics/UiFrameCapture.h"
+#include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitSnapshot.h"
 #include "tests/ui/KitTestSupport.h"
+#include "tests/ui/SampleScrollBarPicture.h"
 #include "tests/ui/ScopedPixelWindow.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/ListBoxDrawing.h"
@@ -80,6 +82,49 @@ TEST(LetterTextListPixelsTest, TheLettersScrollBarIsDrawnFromTheStartupsScrollBa
     }
   EXPECT_EQ(white, 0) << "white pixels in the scroll bar's column: a picture drawn that was never named";
   EXPECT_GT(blue, 13 * 13) << "the scroll bar picture's colour covers less than an arrow's cell";
+}
+
+// With the sample folder's own picture the bar's two buttons are dark faces
+// with a light arrow each, up at the top and down at the bottom: the sample
+// once wrote a 4 x 4 pattern there and the buttons came out as flat squares.
+TEST(LetterTextListPixelsTest, TheSamplesScrollBarPictureGivesTheButtonsTheirArrows) {
+  pixeltest::ScopedPixelWindow window(kWidth, kHeight);
+  if (!window.Ready()) GTEST_FAIL() << "no OpenGL display available";
+  client::PointerX = client::PointerY = 630.0f;
+  client::LeftButtonDown = 0;
+  kittest::FixedAdvanceText text;
+  SetKitTextRenderer(&text);
+  GetListBoxTextures() = ListBoxTextures{};
+  test::TempGameFolder folder;
+  ASSERT_TRUE(pixeltest::LoadSampleScrollBarPicture(folder.Path()));
+
+  test::BeginCleared2DFrame();
+  CUILetterTextListBox list;
+  list.SetPosition(40, 300);
+  list.SetSize(280, 160);
+  list.AddText("Encontre-me perto da fogueira.");
+  list.Render();
+  std::vector<uint8_t> frame = test::EndUiFrame(kWidth, kHeight);
+  kittest::WriteFrameSnapshot(frame, kWidth, kHeight);
+  SetKitTextRenderer(nullptr);
+  assets::CGlobalBitmap::GetInstance().UnloadImage(pixeltest::kSampleScrollBarPicture, true);
+
+  const pixeltest::FramePixel at = [&](int x, int y) {
+    const size_t i = (static_cast<size_t>(kHeight - 1 - y) * kWidth + static_cast<size_t>(x)) * 4;
+    return std::array<int, 3>{frame[i], frame[i + 1], frame[i + 2]};
+  };
+  // The list's right edge is at 320, its top at 140 and its bottom at 300.
+  const struct {
+    const char* name;
+    int top;
+    const char* arrowRows;
+  } kButtons[] = {{"up", 139, "1 3 5 7"}, {"down", 288, "7 5 3 1"}};
+  for (const auto& button : kButtons) {
+    const pixeltest::ButtonLook look = pixeltest::LookAtButton(at, 308, button.top);
+    EXPECT_EQ(look.arrowRows, button.arrowRows) << button.name << " button: the light arrow's row widths";
+    EXPECT_EQ(look.white, 0) << button.name << " button";
+    EXPECT_GT(look.dark, 100) << button.name << " button: its face";
+  }
 }
 
 }  // namespace qx::ui::letter_text_list_pixels_test

@@ -1,5 +1,6 @@
 #include "ui/kit/ListBoxDrawing.h"
 
+#include "graphics/GLCompatibilityForwarders.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/TextListBox.h"
@@ -75,6 +76,11 @@ void RenderClassicScrollBar(const ListScrollBarView& bar, bool alphaTestBeforeTr
   const float mx = listinput::MouseX();
   const float my = listinput::MouseY();
   const bool inColumn = right - 12.0f <= mx && mx < right + 1.0f;
+  // The buttons are textured: the list's background, rows and highlight bar
+  // drawn before them are plain rectangles, which leave texturing off, and
+  // the buttons came out as blank white squares.
+  draw.EnableAlphaTest(true);
+  client::graphics::CompatSetTexture2D(true);
   if (press && inColumn && top - 1.0f <= my && my < top + 12.0f)
     draw.Bitmap(texture, right - 12.0f, top - 1.0f, 13, 13, 0.8125f, 0.90625f, -0.8125f, -0.40625f, true, true, 0);
   else
