@@ -699,10 +699,26 @@ MarkArea PlateEmblemArea(const HeadChatEntry& e, int x, int y, int L) {
   return {left, top, kPlateEmblemSide, kPlateEmblemSide};
 }
 
+// The left (window pixels) of the lines a plate drawn at x shows itself:
+// the plate's, but when its bubble lines go in the box above, which widen the
+// plate, that of its shop, alliance, guild and name lines centred in it.
+int OwnLinesLeft(const HeadChatEntry& e, int x) {
+  if (!HasChatBox(e)) return x;
+  IKitTextRenderer& text = KitText();
+  text.SetFont(kKitFontBold);
+  int width = WidthOf(e.Name) + 3;
+  if (ShowsShopLine(e))
+    width = std::max(width, WidthOf(text::GetGlobalText(kShopLabelText).c_str()) + WidthOf(e.ShopTitle));
+  text.SetFont(kKitFontNormal);
+  width = std::max({width, WidthOf(e.UnionText), WidthOf(e.GuildText)});
+  return x + std::max(0, e.Width - width) / 2;
+}
+
 // The left edge (UI units) the faction mark beside a plate drawn at x ends
-// at: the plate's, or further left by the room of the guild emblem.
+// at: its own lines', or further left by the room of the guild emblem.
 float FactionMarkEdge(const HeadChatEntry& e, int x) {
-  return static_cast<float>(x) / KitScaleX() - (CarriesGuildEmblem(e.Owner) ? kPlateEmblemShift : 0.0f);
+  return static_cast<float>(OwnLinesLeft(e, x)) / KitScaleX() -
+         (CarriesGuildEmblem(e.Owner) ? kPlateEmblemShift : 0.0f);
 }
 
 // The guild's custom emblem, or its mark when it has none, over the area.

@@ -362,6 +362,48 @@ TEST_F(AltNamesTest, AFactionMarkKeepsAGapAboveEveryLifeBarAndItsPlateClimbsWith
   }
 }
 
+// In the wide look a player's long speech in its box above her plate widens
+// the plate, not the lines drawn under the box: her faction mark stays beside
+// her name as it stood before she spoke, not out at the box's left edge.
+TEST_F(AltNamesTest, AFactionMarkStaysBesideTheNameWhileTheSpeechBoxShows) {
+  ASSERT_TRUE(kittest::LoadTestTexture(social::kGensMarkAtlasSecond, 256, 256));
+  const WideLookScope wide([] { assets::CGlobalBitmap::GetInstance().UnloadImage(social::kGensMarkAtlasSecond, true); });
+  social::CNewUIGensRanking ranking;
+  HoldAltWithTheRankingsMarks(ranking);
+  world::CHARACTER& brynja = Place(181, kPlateKindPlayer, "Brynja", 1000.0f, 1000.0f);
+  brynja.GensFamily = 2;
+  brynja.GensRank = 9;
+  // The left of her name's letters (centred on the plate, 8 pixels each) and
+  // of her mark as drawn this frame, in window pixels.
+  const auto drawnFrame = [&](float& nameLeft, float& markLeft, float& markRight) {
+    text.calls.clear();
+    draw.calls.clear();
+    RenderOverheadTexts();
+    const std::vector<kittest::TextCall> names = Drawn("Brynja");
+    std::vector<kittest::DrawCall> marks;
+    for (const kittest::DrawCall& call : draw.OfKind("bitmap"))
+      if (call.texture == social::kGensMarkAtlasSecond) marks.push_back(call);
+    ASSERT_EQ(names.size(), 1u) << "her name is drawn";
+    ASSERT_EQ(marks.size(), 1u) << "her mark is drawn";
+    ASSERT_EQ(names[0].alignment, 3) << "her name is centred on the plate";
+    nameLeft = static_cast<float>(names[0].x) + static_cast<float>(names[0].w - 8 * 6) / 2.0f;
+    markLeft = marks[0].x * KitScaleX();
+    markRight = (marks[0].x + marks[0].w) * KitScaleX();
+  };
+  ForgetWorldOverlayPlaces();
+  float nameLeft = 0, left = 0, right = 0;
+  ASSERT_NO_FATAL_FAILURE(drawnFrame(nameLeft, left, right));
+  ASSERT_LE(right, nameLeft + 1.0f) << "the mark stands left of her name";
+  const char* words = "ola a todos, que mensagem comprida";  // two lines of the box, each wider than her name
+  CGMHeadChat::GetInstance()->AddChat("Brynja", words, &brynja, kHeadChatBubble);
+  float speakingLeft = 0, markLeft = 0, markRight = 0;
+  ASSERT_NO_FATAL_FAILURE(drawnFrame(speakingLeft, markLeft, markRight));
+  ForgetWorldOverlayPlaces();
+  ASSERT_FALSE(Drawn("mensagem comprida").empty()) << "her words are drawn in the box";
+  EXPECT_NEAR(markLeft - speakingLeft, left - nameLeft, 1.0f)
+      << "the mark at " << markLeft << ".." << markRight << " beside her name at " << speakingLeft;
+}
+
 // In the wide look a known NPC carries its icon over her name, and the icon
 // goes with the plate as a faction mark does: Lia standing before the hero,
 // her icon across his life bar while her name lies under the bar, her plate
