@@ -1,8 +1,8 @@
 // The helper settings window on a real GL context: the status square, the
 // HP slider's fill and knob at the record's threshold and the tabs' sections
-// drawn where they belong, read back (QX_UI_SNAPSHOT writes the frames); and
-// the hunting tab's buttons laid clear of its labels and fields in the
-// game's own face and size.
+// drawn where they belong, read back (QX_UI_SNAPSHOT writes the frames); the
+// hunting tab's buttons laid clear of its labels and fields in the game's own
+// face and size; and the collecting tab's add button named as its hint says.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "text/GlobalText.h"
 
 #include "tests/ui/ClassicWindowPixelFixture.h"
+#include "tools/writers/SampleTexts.h"
 #include "ui/hud/HelperSettingsAccess.h"
 #include "ui/hud/MacroMainWindow.h"
 #include "ui/kit/KitText.h"
@@ -20,6 +21,8 @@ namespace qx::ui::hud {
 namespace {
 
 constexpr int kMacroWidth = 640, kMacroHeight = 480;
+// The collecting tab's button that adds the typed item name to the list.
+constexpr int kAddItemButton = 11;
 
 // The settings of a hero of a chosen base class: the window lays out that class's page.
 class PagedHelperSettingsAccess : public IHelperSettingsAccess {
@@ -163,6 +166,50 @@ TEST_F(MacroMainWindowPixelsTest, NoButtonOfTheHuntingTabCoversALabelAFieldOrACh
                                           << other.what << " at " << other.x - window_->X() << "," << other.y << " "
                                           << other.w << "x" << other.h;
     }
+  }
+}
+
+// The button beside the item name field under "Lista de itens" adds the typed
+// name, as the hint under the list says ("clique em Adicionar"). Its caption
+// is the sample's text the add-points box also leads with, and it must stand
+// whole inside the button in the sample's face at the size the game takes
+// for each window: a cell of 14 px at one pixel a unit at 800 x 600, 18 px at
+// 1.28 pixels a unit at 1024 x 768.
+TEST_F(MacroMainWindowPixelsTest, TheItemListsAddButtonReadsAdicionarWholeInsideItAtBothWindowSizes) {
+  for (const std::vector<test::TextTableRecord>& records :
+       {test::SampleCharacterSheetTexts(), test::SampleHelperTexts()})
+    for (const test::TextTableRecord& r : records) text::SetGlobalText(static_cast<int>(r.number), r.text);
+  window_ = std::make_unique<CNewUIMacroMain>();
+  ASSERT_TRUE(window_->Create(&windows_, kMacroWidth - kMacroMainWidth, 0));
+  window_->OnOpen();
+  const CNewUIButton* add = window_->ButtonOnPage(kAddItemButton);
+  ASSERT_NE(add, nullptr);
+  EXPECT_EQ(add->GetName(), "Adicionar") << "the word the collecting tab's hint names";
+
+  struct Size {
+    const char* window;
+    int cell;     // the normal face's cell height, in pixels
+    float scale;  // pixels a unit
+  };
+  const Size sizes[] = {{"800 x 600", 14, 1.0f}, {"1024 x 768", 18, 1.28f}};
+  struct ScaleBack {
+    float x = client::UiScaleX, y = client::UiScaleY;
+    ~ScaleBack() {
+      client::UiScaleX = x;
+      client::UiScaleY = y;
+    }
+  } scaleBack;
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(size.window);
+    const client::UiFont* face = MakeFont("Arial Unicode MS", size.cell);
+    ASSERT_NE(face, nullptr);
+    client::UiFontNormal = const_cast<client::UiFont*>(face);
+    client::UiScaleX = client::UiScaleY = size.scale;
+    KitText().SetFont(kKitFontNormal);
+    const KitTextExtent extent = KitText().GetTextExtentPoint(add->GetName().c_str());
+    EXPECT_LE(extent.cx, static_cast<int>(add->GetWidth() * size.scale))
+        << "\"" << add->GetName() << "\" in a button " << add->GetWidth() << " units wide";
+    EXPECT_LE(extent.cy, static_cast<int>(add->GetHeight() * size.scale));
   }
 }
 

@@ -112,7 +112,9 @@ std::vector<TextTableRecord> SampleCharacterSheetTexts() {
       {2814, "Missão concluída.", {}},
       {1217, "Pet", {}},
       {1749, "Árvore Master", {}},
-      {3505, "Distribuir pontos em", {}},
+      // The add-points box leads with it ("Adicionar Força (digite a quantidade)"),
+      // and the helper's item list names its add button with it.
+      {3505, "Adicionar", {}},
       {682, "(digite a quantidade)", {}},
       {2533, "Tempo: %s", {}},
       {2298, "dias", {}},
