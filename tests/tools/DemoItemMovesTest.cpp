@@ -188,5 +188,27 @@ TEST(DemoItemMovesTest, APlayerWithPotionsHoldsTheValleyForTenMinutesOfThrows) {
   EXPECT_GE(potions, 2) << "the throws do hurt";
 }
 
+// A hero the account has just created wears nothing and has a level-1 life:
+// no throw takes more than a tenth of it, so he stands through nine throws
+// from full life (the valley monster's blow on no armour took 34 to 40 of his
+// 60, two throws at the entry cell), and the tenth fells him.
+TEST(DemoItemMovesTest, AHeroWithoutArmourIsWornDownByTheJavelinsNotFelledAtOnce) {
+  std::vector<std::string> log;
+  const auto keep = [&log](const std::string& line) { log.push_back(line); };
+  DemoItemMoves moves(keep);
+  DemoWorld world(keep);
+  constexpr uint32_t kCreatedLife = 60;
+  moves.SetVitalMaxima(kCreatedLife, 20, 0, 0);
+  moves.Hold({}, 0, kCreatedLife, 20);
+  ASSERT_EQ(moves.HeroDefense(), 0) << "he wears nothing";
+  for (int throwNumber = 1; throwNumber <= 10; ++throwNumber) {
+    const uint32_t before = moves.Life();
+    moves.StrikeHero(world.MonsterBlow(moves.HeroDefense()));
+    EXPECT_EQ(before - moves.Life(), kCreatedLife / DemoItemMoves::kBlowLifeShare) << "throw " << throwNumber;
+    if (throwNumber < 10) EXPECT_GT(moves.Life(), 0u) << "felled by throw " << throwNumber;
+  }
+  EXPECT_EQ(moves.Life(), 0u);
+}
+
 }  // namespace
 }  // namespace qx::demo

@@ -248,6 +248,10 @@ int DemoItemMoves::HeroDefense() const {
 }
 
 test::Bytes DemoItemMoves::StrikeHero(uint32_t damage) {
+  // The valley's monsters are made for the sample's heroes; a blow takes at
+  // most a tenth of the hero's own life, so one the account has just created
+  // (no armour, a level-1 life) is worn down over many throws, not felled by two.
+  damage = std::min(damage, std::max<uint32_t>(1, maxLife_ / kBlowLifeShare));
   life_ = life_ > damage ? life_ - damage : 0;
   log_("the hero takes " + std::to_string(damage) + ", life " + std::to_string(life_));
   return test::MakeDamageAnswer(kHeroKey, static_cast<int32_t>(damage), 0, life_, shield_);

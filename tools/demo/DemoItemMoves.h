@@ -65,9 +65,11 @@ class DemoItemMoves : public test::NpcShopHero {
   // of the main grid (the enciphered move answer); a split that cannot be
   // made gets the pile's unchanged count.
   std::vector<test::Bytes> AnswerSplit(const test::Bytes& body, uint8_t& serial);
-  // A monster's blow: the hero's life falls by the damage (to 0 at most:
-  // the caller tells of his death) and the damage answer tells the client.
+  // A monster's blow: the hero's life falls by the damage, at most a
+  // kBlowLifeShare-th of his maximum (to 0 at most: the caller tells of his
+  // death), and the damage answer tells the client.
   test::Bytes StrikeHero(uint32_t damage);
+  static constexpr uint32_t kBlowLifeShare = 10;
   // A shot of a bow or crossbow hero: one arrow (or bolt) of the left hand
   // spent, and the durability answer (0x2A) of the count left; none when the
   // left hand holds no ammunition or its count is spent.
