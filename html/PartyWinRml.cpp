@@ -68,6 +68,16 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
 .check { display: block; height: 14em; pointer-events: auto; }
 .check.dis { color: #787878; }
 .tick { color: #b4ffb4; }
+/* The classes stand two a row in a box of three rows that ends above
+   "Criar party" at every screen: the page's texts above it grow taller than
+   their em at the smallest screens, so the seventh class waits under the
+   box's scroll rather than under the button. */
+#pw_classes { width: 174em; height: 42em; overflow: auto; pointer-events: auto; }
+#pw_classes .grid { display: flex; flex-wrap: wrap; width: 168em; }
+#pw_classes .check { flex-grow: 0; flex-shrink: 0; width: 82em; }
+#pw_classes scrollbarvertical { width: 6em; }
+#pw_classes scrollbarvertical sliderbar { background-color: #9e3d33e6; }
+#pw_classes scrollbarvertical sliderarrowdec, #pw_classes scrollbarvertical sliderarrowinc { width: 0; height: 0; }
 #pw_foot { left: 8em; top: 392em; width: 174em; height: 19em; }
 #pw_modal { left: 0; top: 0; width: 190em; height: 429em; background-color: #00000090; pointer-events: auto; }
 #pw_dialog { left: 9em; top: 150em; width: 172em; height: 92em; background-color: #140808f2; text-align: center; }
@@ -148,8 +158,10 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
       <div class="check" pt-act="chk:0"><span class="t9 tick" data-if="OnlyGuild">x </span><span class="t9">Só membros da guild</span></div>
       <div class="check" pt-act="chk:1"><span class="t9 tick" data-if="OnlyAlliance">x </span><span class="t9">Guild e aliança</span></div>
       <div class="check" pt-act="chk:2"><span class="t9 tick" data-if="OnlyClass">x </span><span class="t9">Só as classes marcadas</span></div>
-      <div class="check" data-for="c : Classes" data-class-dis="c.Dis" data-attr-pt-act="c.Act"><span class="t9 tick" data-if="c.On">x </span><span class="t9">{{c.Name}}</span></div>
-      <div class="btn" style="left: 12em; top: 312em; width: 150em; height: 20em;" pt-act="create"><span class="t10">Criar party</span></div>
+      <div id="pw_classes"><div class="grid">
+        <div class="check" data-for="c : Classes" data-class-dis="c.Dis" data-attr-id="c.Id" data-attr-pt-act="c.Act"><span class="t9 tick" data-if="c.On">x </span><span class="t9">{{c.Name}}</span></div>
+      </div></div>
+      <div id="pw_create" class="btn" style="left: 12em; top: 312em; width: 150em; height: 20em;" pt-act="create"><span class="t10">Criar party</span></div>
     </div>
   </div>
   <div id="pw_foot" class="abs">

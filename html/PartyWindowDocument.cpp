@@ -280,6 +280,7 @@ bool PartyWindowDocument::UpdatePartyDocument(CNewUIPartyInfoWindow& window, Dat
       entry["Name"] = Utf8(qx::world::CCharacterManager::GetClassName(c));
       entry["On"] = (window.ClassMask() & (1 << c)) != 0;
       entry["Dis"] = !window.ClassRestricted();
+      entry["Id"] = "pw_cls" + std::to_string(c);
       entry["Act"] = "cls:" + std::to_string(c);
     }
   data["JoinPw"] = view == 1 && window.JoinPromptOpen();

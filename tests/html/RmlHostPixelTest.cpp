@@ -842,6 +842,99 @@ TEST_F(RmlHostPixels, ThePartySearchDetailEndsAboveItsJoinButton) {
   EXPECT_LE(reqX + reqW, textX + textW) << "a line wider than the detail box";
 }
 
+// The party window's create view at the 800 x 600 and 1024 x 768 screens:
+// every class the list shows stands whole above "Criar party", clear of it,
+// inside the list's box; a class the box has no room for waits under its
+// scroll, which the wheel moves. At 800 x 600 the last three classes ran
+// under the button, at 1024 x 768 the last touched it.
+TEST_F(RmlHostPixels, ThePartyCreateClassListEndsAboveItsCreateButtonAtBothScreens) {
+  qxrml::RegisterInlineDocument("PartyWin", qxrml::PartyWinRml());
+  const char* const names[] = {"Mago", "Cavaleiro", "Elfa", "Gladiador", "Lorde", "Invocadora", "Lutador"};
+  const struct {
+    const char* screen;
+    float unit;
+  } screens[] = {{"800 x 600", 1.0f}, {"1024 x 768", 1.28f}};
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.screen);
+    qxrml::Data data;
+    char unit[32];
+    std::snprintf(unit, sizeof unit, "%.4fpx", screen.unit);
+    data["U"] = unit;
+    data["L"] = "0px";
+    // Raised so that the list's box lies inside the 320 x 240 context the
+    // wheel reaches.
+    data["T"] = "-200px";
+    data["W"] = std::to_string(static_cast<int>(190 * screen.unit + 0.5f)) + "px";
+    data["H"] = std::to_string(static_cast<int>(429 * screen.unit + 0.5f)) + "px";
+    data["Title"] = "Criar Party";
+    data["Tab"] = 2;
+    data["PwText"] = "";
+    data["Caret"] = false;
+    data["OnlyClass"] = false;
+    for (const char* key : {"List", "Members", "Lines"}) data[key].MakeArray();
+    qxrml::Data& steps = data["Steps"];
+    steps.MakeArray();
+    const char* const captions[] = {"Nível", "Reset", "MR"};
+    const char* const values[][2] = {{"0", "400"}, {"0", "10"}, {"0", "5"}};
+    for (int r = 0; r < 3; ++r) {
+      qxrml::Data& step = steps.Append();
+      step["Name"] = captions[r];
+      step["V0"] = values[r][0];
+      step["V1"] = values[r][1];
+      step["E0"] = false;
+      step["E1"] = false;
+    }
+    qxrml::Data& classes = data["Classes"];
+    classes.MakeArray();
+    for (int c = 0; c < 7; ++c) {
+      qxrml::Data& entry = classes.Append();
+      entry["Name"] = names[c];
+      entry["On"] = false;
+      entry["Dis"] = true;
+      entry["Id"] = "pw_cls" + std::to_string(c);
+      entry["Act"] = "cls:" + std::to_string(c);
+    }
+    std::vector<std::string> events;
+    ASSERT_TRUE(qxrml::OpenDocumentWithModel("PartyWin", "PartyWinData", &data, &events,
+                                             [](const std::string&, const std::vector<qxrml::Data>&) {}));
+    qxrml::RenderContext("PartyWin");
+    float createX = 0, createY = 0;
+    ASSERT_TRUE(qxrml::GetElementPosition("PartyWin", "pw_create", createX, createY));
+    EXPECT_FLOAT_EQ(createY, (52 + 312) * screen.unit - 200) << "Criar party stays where its players find it";
+    float boxX = 0, boxY = 0, boxW = 0, boxH = 0;
+    ASSERT_TRUE(qxrml::GetElementPosition("PartyWin", "pw_classes", boxX, boxY));
+    ASSERT_TRUE(qxrml::GetElementSize("PartyWin", "pw_classes", boxW, boxH));
+    // Two UI units of the page's colour between the list and the button.
+    const float gap = 2 * screen.unit;
+    EXPECT_LE(boxY + boxH + gap, createY) << "the class list's box runs under the button or touches it";
+    int shown = 0;
+    for (int c = 0; c < 7; ++c) {
+      SCOPED_TRACE(names[c]);
+      float x = 0, y = 0, w = 0, h = 0;
+      const std::string id = "pw_cls" + std::to_string(c);
+      ASSERT_TRUE(qxrml::GetElementPosition("PartyWin", id.c_str(), x, y));
+      ASSERT_TRUE(qxrml::GetElementSize("PartyWin", id.c_str(), w, h));
+      EXPECT_GT(h, 0.0f);
+      if (y >= boxY + boxH) continue;  // under the scroll
+      ++shown;
+      EXPECT_GE(y, boxY) << "a class above its box";
+      EXPECT_LE(y + h, boxY + boxH) << "a class cut at the box's bottom";
+      EXPECT_LE(y + h + gap, createY) << "a class under the button or touching it";
+      EXPECT_LE(x + w, boxX + boxW) << "a class past the box's right edge";
+    }
+    EXPECT_GE(shown, 6) << "the box shows too few classes to pick from";
+    // The wheel over the box scrolls it to its end, which shows the last
+    // class: boxes are laid out unscrolled, so the scroll is read from it.
+    EXPECT_FALSE(qxrml::IsElementScrolledToBottom("PartyWin", "pw_classes"));
+    const int overX = static_cast<int>(boxX) + 10, overY = static_cast<int>(boxY) + 10;
+    qxrml::ProcessMouse(overX, overY, false, false, false, false, 0, nullptr, "PartyWin");
+    qxrml::ProcessMouse(overX, overY, false, false, false, false, -1, nullptr, "PartyWin");
+    qxrml::RenderContext("PartyWin");
+    EXPECT_TRUE(qxrml::IsElementScrolledToBottom("PartyWin", "pw_classes")) << "the wheel leaves Lutador under the box";
+    qxrml::CloseDocument("PartyWin");
+  }
+}
+
 std::vector<std::string> g_boxEvents;
 void RecordBoxEvent(const std::string& event, const std::vector<qx::ui::BoxDocumentValue>& args) {
   g_boxEvents.push_back(event + ":" + std::to_string(args.empty() ? -1 : qx::ui::BoxDocumentValueAsInt(args[0])));
