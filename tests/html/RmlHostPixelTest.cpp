@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -850,6 +851,7 @@ TEST_F(RmlHostPixels, ThePartySearchDetailEndsAboveItsJoinButton) {
 TEST_F(RmlHostPixels, ThePartyCreateClassListEndsAboveItsCreateButtonAtBothScreens) {
   qxrml::RegisterInlineDocument("PartyWin", qxrml::PartyWinRml());
   const char* const names[] = {"Mago", "Cavaleiro", "Elfa", "Gladiador", "Lorde", "Invocadora", "Lutador"};
+  // A UI unit is the window's height over 600 pixels.
   const struct {
     const char* screen;
     float unit;
