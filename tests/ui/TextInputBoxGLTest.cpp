@@ -85,6 +85,17 @@ class TextInputBoxGLTest : public qx::text::testing::ClassicTextFixture {
   void Clear() {
     glClear(GL_COLOR_BUFFER_BIT);
   }
+  // A multi-line box 200 x 52 at (20, 6) holding more lines than it shows,
+  // so its scroll bar is drawn, drawn once.
+  void DrawLongMultiLineBox(CUITextInputBox& box) {
+    box.SetPosition(20, 6);
+    box.SetOption(1);
+    box.Init(qx::test::TagWindowHandle(g_parentTag), 200, 52, 400, 0);
+    box.SetState(0);
+    box.SetFont(BoxFont());
+    box.SetTextW(u"Uma linha longa que se parte na largura da caixa, e mais outra frase depois dela");
+    box.Render();
+  }
   void Save(const std::vector<uint8_t>& pixels, const std::string& suffix) {
     if (const char* path = std::getenv("QX_TEXT_SCREENSHOT"))
       gfx::SavePng(std::string(path) + suffix + ".png", kWindowWidth, kWindowHeight, pixels.data(), kWindowWidth * 4);
@@ -344,13 +355,7 @@ TEST_F(TextInputBoxGLTest, SingleLineSitsInTheMiddleOfALowBoxInTheGameScene) {
 TEST_F(TextInputBoxGLTest, MultiLineBoxWrapsAndDrawsItsScrollBar) {
   ASSERT_TRUE(kittest::LoadTestTexture(kScrollBarTexture, 16, 32, {90, 200, 90, 255}));
   CUITextInputBox box;
-  box.SetPosition(20, 6);
-  box.SetOption(1);
-  box.Init(qx::test::TagWindowHandle(g_parentTag), 200, 52, 400, 0);
-  box.SetState(0);
-  box.SetFont(BoxFont());
-  box.SetTextW(u"Uma linha longa que se parte na largura da caixa, e mais outra frase depois dela");
-  box.Render();
+  DrawLongMultiLineBox(box);
   const std::vector<uint8_t> pixels = ReadWindow();
   Save(pixels, "-inputbox-multiline");
   EXPECT_GE(box.GetNativeControl()->GetLineCount(), 3) << "lines break at the box width";
@@ -385,13 +390,7 @@ TEST_F(TextInputBoxGLTest, MultiLineBoxScrollBarButtonsShowTheSamplesArrows) {
     client::PointerX = state.pressUp ? 212.0f : 0.0f;
     client::PointerY = state.pressUp ? 8.0f : 0.0f;
     CUITextInputBox box;
-    box.SetPosition(20, 6);
-    box.SetOption(1);
-    box.Init(qx::test::TagWindowHandle(g_parentTag), 200, 52, 400, 0);
-    box.SetState(0);
-    box.SetFont(BoxFont());
-    box.SetTextW(u"Uma linha longa que se parte na largura da caixa, e mais outra frase depois dela");
-    box.Render();
+    DrawLongMultiLineBox(box);
     const std::vector<uint8_t> pixels = ReadWindow();
     Save(pixels, std::string("-inputbox-scrollbar-") + (state.pressUp ? "pressed" : "released"));
     const pixeltest::FramePixel at = [&](int x, int y) { return At(pixels, x, y); };
