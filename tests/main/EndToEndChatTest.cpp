@@ -187,6 +187,7 @@ TEST_F(EndToEndChat, AnItemsNameOpensItsLevelTableAndEscapeClosesIt) {
       [&](const qx::test::ScreenPicture& p) { return table(p).ChangedShare(before) > 0.3; }, kStepLimit, shown);
   shown.WritePng(kCaptureFolder + "/chat-item-explanation.png");
   ASSERT_TRUE(drawn) << "no level table at the top left\n" << Log();
+  int boxRight = 0;  // the table's box's right edge in the window, once it reports it
   {
     // The boss bar at the top of the screen and the world's name banner
     // reach over the table's right edge: they draw beside it, never over it.
@@ -203,6 +204,7 @@ TEST_F(EndToEndChat, AnItemsNameOpensItsLevelTableAndEscapeClosesIt) {
     ASSERT_EQ(std::sscanf(LastLineWith(boxLine).c_str() + boxLine.size(), "%d,%d to %d,%d", &left, &top, &right,
                           &bottom),
               4);
+    boxRight = right;
     EXPECT_GE(right - left, static_cast<int>(200 * ui.scaleX)) << "the box reaches past the last caption";
     EXPECT_GE(bottom - top, static_cast<int>(250 * ui.scaleY)) << "the box holds the sixteen rows";
     // The guild master sets a notice while the table stands: a line of the
@@ -242,8 +244,11 @@ TEST_F(EndToEndChat, AnItemsNameOpensItsLevelTableAndEscapeClosesIt) {
     // apart from the next, and the last one ending inside the client window.
     // The table stands under the top bar, whose caption is no band of it.
     const int underBar = static_cast<int>(qx::ui::hud::kBelowTopBarY * ui.scaleY);
-    const qx::test::ScreenPicture corner = shown.Region(windowX_, windowY_ + underBar, static_cast<int>(320 * ui.scaleX),
-                                                        static_cast<int>(100 * ui.scaleY));
+    // Only the box: a blue part of the world beside it is no caption.
+    const int cornerWidth = boxRight > 0 ? std::min(static_cast<int>(320 * ui.scaleX), boxRight)
+                                         : static_cast<int>(320 * ui.scaleX);
+    const qx::test::ScreenPicture corner =
+        shown.Region(windowX_, windowY_ + underBar, cornerWidth, static_cast<int>(100 * ui.scaleY));
     const auto bands = CaptionBands(corner);
     ASSERT_GE(bands.size(), 2u) << "the title and the captions";
     const auto runs = CaptionRuns(corner, bands[1], static_cast<int>(5 * ui.scaleX));
