@@ -213,5 +213,71 @@ TEST_F(MacroMainWindowPixelsTest, TheItemListsAddButtonReadsAdicionarWholeInside
   }
 }
 
+// Each check box's caption ends inside the section box its check box stands
+// in, two units clear of the box's right border: the sample folder's
+// captions in the sample's face at the size the game takes for each window
+// (a cell of 14 px at one pixel a unit at 800 x 600, 18 px at 1.28 pixels a
+// unit at 1024 x 768), on every class's page of the three tabs.
+TEST_F(MacroMainWindowPixelsTest, EveryCheckBoxCaptionEndsInsideItsSectionAtBothWindowSizes) {
+  for (const std::vector<test::TextTableRecord>& records :
+       {test::SampleCharacterSheetTexts(), test::SampleHelperTexts()})
+    for (const test::TextTableRecord& r : records) text::SetGlobalText(static_cast<int>(r.number), r.text);
+  struct Section {
+    int tab, x, y, w, h;  // the section box, from the window's origin
+  };
+  constexpr Section kSections[] = {
+      {0, 12, 132, 180, 94}, {0, 12, 252, 180, 130}, {0, 196, 132, 172, 150}, {0, 196, 308, 172, 74},
+      {1, 12, 132, 180, 94}, {1, 12, 252, 180, 130}, {1, 196, 132, 172, 250},
+      {2, 12, 132, 180, 94}, {2, 12, 252, 180, 130}, {2, 196, 132, 172, 250},
+  };
+  // The check boxes of each tab, by id.
+  const auto tabOf = [](int id) { return id <= 12 ? 0 : id <= 20 ? 1 : 2; };
+  struct Size {
+    const char* window;
+    int cell;
+    float scale;
+  };
+  const Size sizes[] = {{"800 x 600", 14, 1.0f}, {"1024 x 768", 18, 1.28f}};
+  struct ScaleBack {
+    float x = client::UiScaleX, y = client::UiScaleY;
+    ~ScaleBack() {
+      client::UiScaleX = x;
+      client::UiScaleY = y;
+    }
+  } scaleBack;
+  int captions = 0;
+  for (int page : {0, 1, 2, 3, 4, 5, 6}) {
+    access_.page = page;
+    window_ = std::make_unique<CNewUIMacroMain>();
+    ASSERT_TRUE(window_->Create(&windows_, kMacroWidth - kMacroMainWidth, 0));
+    window_->OnOpen();
+    for (int id = 0; id <= 25; ++id) {
+      const CCheckBox* box = window_->CheckBoxOnPage(id);
+      if (box == nullptr || box->GetText().empty()) continue;
+      const auto [bx, by] = box->GetPos();
+      const int left = bx - window_->X(), top = by - window_->Y();
+      const Section* in = nullptr;
+      for (const Section& s : kSections)
+        if (s.tab == tabOf(id) && left >= s.x && left < s.x + s.w && top >= s.y && top < s.y + s.h) in = &s;
+      ASSERT_NE(in, nullptr) << "check box " << id << " at " << left << "," << top << " stands in no section";
+      for (const Size& size : sizes) {
+        SCOPED_TRACE(size.window);
+        const client::UiFont* face = MakeFont("Arial Unicode MS", size.cell);
+        ASSERT_NE(face, nullptr);
+        client::UiFontNormal = const_cast<client::UiFont*>(face);
+        client::UiScaleX = client::UiScaleY = size.scale;
+        KitText().SetFont(kKitFontNormal);
+        const float width = static_cast<float>(KitText().GetTextExtentPoint(box->GetText().c_str()).cx) / size.scale;
+        const float right = static_cast<float>(left + box->GetWidth()) + width;
+        EXPECT_LE(right, static_cast<float>(in->x + in->w - 2))
+            << "page " << page << ": the caption \"" << box->GetText() << "\" of check box " << id << " ends at "
+            << right << ", its section's border at " << in->x + in->w;
+        ++captions;
+      }
+    }
+  }
+  EXPECT_GT(captions, 0) << "the check boxes were laid out";
+}
+
 }  // namespace
 }  // namespace qx::ui::hud
