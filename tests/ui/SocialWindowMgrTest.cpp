@@ -1682,8 +1682,8 @@ TEST_F(SocialWindowMgrTest, TheLetterWindowsButtonsHoldTheFontsLineInsideTheWind
   text::ClearGlobalTexts();
 }
 
-// The recipient's and subject's labels stand clear of their boxes, which
-// start after the wider label, whichever of the two it is, and end, frame
+// The recipient's and subject's labels stand in from the window's border
+// and clear of their boxes, which start after the wider label, whichever of the two it is, and end, frame
 // and all, a margin before the photo column.
 TEST_F(SocialWindowMgrTest, TheWriteWindowsBoxesStandClearOfTheirLabelsAndOfThePhoto) {
   struct Case {
@@ -1702,6 +1702,7 @@ TEST_F(SocialWindowMgrTest, TheWriteWindowsBoxesStandClearOfTheirLabelsAndOfTheP
       const auto drawn = std::find_if(text.calls.begin(), text.calls.end(),
                                       [&](const kittest::TextCall& call) { return call.text == label; });
       ASSERT_NE(drawn, text.calls.end()) << label;
+      EXPECT_GE(drawn->x - write->GetX(), 12) << label << " stands in from the window's left border as the title does";
       const int right = drawn->x + text.GetTextExtentPoint(label).cx;
       EXPECT_LT(right, write->Box(static_cast<size_t>(box)).GetX() - 1) << label << " ends left of its box and its frame";
       const CUITextInputBox& field = write->Box(static_cast<size_t>(box));

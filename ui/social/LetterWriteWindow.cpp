@@ -37,6 +37,10 @@ constexpr int kLetterWriteReadBytes = 1024;
 constexpr int kLetterWritePhotoWidth = 119;
 // The recipient's and subject's boxes end this far before the photo column.
 constexpr int kLetterWriteBoxMargin = 4;
+// The labels stand in from the window's left border as its title does.
+constexpr int kLetterWriteLabelLeft = 11;
+// And this far before their boxes.
+constexpr int kLetterWriteLabelGap = 4;
 // The narrowest they get beside a long label.
 constexpr int kLetterWriteNarrowestField = 40;
 constexpr int kLetterWriteTextBoxWidth = 238;
@@ -79,7 +83,7 @@ void CUILetterWriteWindow::Init(const char* title, uint32_t parentId) {
   for (const int labelText : {kLetterWriteRecipientLabelText, kLetterWriteSubjectLabelText}) {
     const std::string label = text::GetGlobalText(labelText);
     const int width = static_cast<int>(std::lround(static_cast<float>(KitText().GetTextExtentPoint(label.c_str()).cx) / scale));
-    labelWidth_ = std::max(labelWidth_, width + 8);
+    labelWidth_ = std::max(labelWidth_, kLetterWriteLabelLeft + width + kLetterWriteLabelGap);
   }
   SetSize(370, 240);
   SetLimitSize(370, 240, 0, 0);
@@ -151,8 +155,10 @@ void CUILetterWriteWindow::RenderSub() {
   IKitTextRenderer& text = KitText();
   text.SetBgColor(0);
   text.SetTextColor(kLetterWriteLabelColour);
-  text.RenderText(GetClientLeft(4), GetClientTop(4), text::GetGlobalText(kLetterWriteRecipientLabelText).c_str(), 0, 0, 1);
-  text.RenderText(GetClientLeft(4), GetClientTop(19), text::GetGlobalText(kLetterWriteSubjectLabelText).c_str(), 0, 0, 1);
+  text.RenderText(GetClientLeft(kLetterWriteLabelLeft), GetClientTop(4),
+                  text::GetGlobalText(kLetterWriteRecipientLabelText).c_str(), 0, 0, 1);
+  text.RenderText(GetClientLeft(kLetterWriteLabelLeft), GetClientTop(19),
+                  text::GetGlobalText(kLetterWriteSubjectLabelText).c_str(), 0, 0, 1);
   for (size_t i = 0; i < boxes_.size(); ++i) {
     const CUITextInputBox& box = *boxes_[i];
     RenderFilledBox(static_cast<float>(box.GetX() - 1), static_cast<float>(box.GetY() - 1), static_cast<float>(box.GetWidth() + 2),
