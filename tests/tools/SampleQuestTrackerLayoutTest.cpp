@@ -3,12 +3,13 @@
 // face the document names (Liberation Sans standing in) at the 800 x 600 and
 // 1024 x 768 windows' scales and font sizes. Every text stays inside its box
 // and the tracker, the done badge whole beside its cut title, the ready hint
-// whole over its lines.
+// whole over its lines; drawn, a title keeps its descenders over the next row.
 #include <gtest/gtest.h>
 
 #include <jsoncpp/json/json.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -21,6 +22,9 @@
 #include "html/rml/RmlDocument.h"
 #include "html/rml/RmlFontEngine.h"
 #include "html/rml/RmlShownText.h"
+#include "html/rml/RmlSnapshot.h"
+#include "tests/graphics/GLTestContext.h"
+#include "tests/tools/SampleDocumentSnapshot.h"
 #include "tests/ui/RecordingHudDocumentHost.h"
 #include "tests/ui/WindowSizeScale.h"
 #include "tools/sample/SampleHudDocuments.h"
@@ -233,6 +237,58 @@ TEST_P(SampleQuestTrackerLayout, EveryTextStaysInItsBoxAndTheTrackerWithTheBadge
     EXPECT_GT(row->Box().y, lastTop) << "two rows at one place";
     lastTop = row->Box().y;
   }
+}
+
+// The rows stand as far apart as the tracker's units say, closer than a line
+// of the body's font, so a row's line box runs into the next row's place.
+// Drawn as the client draws it, a title keeps the ink of its descenders
+// there (the tail of the "p" and the foot of the brackets of "[Principal]"):
+// the next row's background lies under the text, not over it.
+TEST_P(SampleQuestTrackerLayout, ATitleKeepsItsDescendersOverTheNextRowsBackground) {
+  ASSERT_TRUE(faceLoaded_) << "Liberation Sans is missing";
+  QX_REQUIRE_GL(gl);
+  rml::RmlSnapshot snapshot;
+  ASSERT_TRUE(test::StartClientSnapshot(snapshot, static_cast<int>(GetParam().width), static_cast<int>(GetParam().height)));
+  UseWindowSize(GetParam());
+  quests_.quests = {
+      Quest(301, test::kSampleHuntQuestName, 0, false, {{"Monstros do vale", 1, 3}}),
+      Quest(302, test::kSampleWolvesQuestName, 0, false, {{"Lobo", 2, 5}}),
+  };
+  rml::Context context("tracker", snapshot.Fonts(), static_cast<int>(GetParam().width),
+                       static_cast<int>(GetParam().height));
+  rml::Document* document = LayOut(context);
+  ASSERT_NE(document, nullptr);
+  const std::vector<uint8_t> pixels = snapshot.Render(context);
+  const int width = snapshot.Width(), height = snapshot.Height();
+  std::vector<rml::Element*> rows;
+  for (rml::Element* row : document->Body().QuerySelectorAll(".row"))
+    if (row->Box().visible) rows.push_back(row);
+  int titles = 0;
+  for (size_t i = 0; i + 1 < rows.size(); ++i) {
+    if (!rows[i]->HasClass("q")) continue;
+    const std::vector<rml::Element*> title = rows[i]->QuerySelectorAll(".title");
+    ASSERT_FALSE(title.empty());
+    std::vector<rml::TextRun> runs;
+    CollectRuns(*title[0], runs);
+    ASSERT_FALSE(runs.empty());
+    const rml::LayoutBox &row = rows[i]->Box(), &next = rows[i + 1]->Box();
+    // The band of the title's line box that the next row's place covers.
+    const int top = static_cast<int>(std::ceil(next.y)), bottom = static_cast<int>(row.y + row.height);
+    const int left = static_cast<int>(std::ceil(std::max(runs[0].x, next.x)));
+    const int right = static_cast<int>(std::min(runs[0].x + runs[0].width, next.x + next.width));
+    ASSERT_LT(top, bottom) << "the rows no longer overlap: this case shows nothing";
+    SCOPED_TRACE(runs[0].text + " over the band " + std::to_string(top) + ".." + std::to_string(bottom));
+    // The title's gold and the category colours are bright; the rows' backgrounds are dark.
+    int bright = 0;
+    for (int y = top; y < bottom && y < height; ++y)
+      for (int x = left; x < right && x < width; ++x) {
+        const uint8_t* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+        if (std::max({p[0], p[1], p[2]}) >= 150) ++bright;
+      }
+    EXPECT_GT(bright, 0) << "the next row's background covers the title's descenders";
+    ++titles;
+  }
+  EXPECT_EQ(titles, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, SampleQuestTrackerLayout,

@@ -78,6 +78,10 @@ body { display: block; width: 100%; height: 100%; margin: 0; font-family: "Arial
 div { display: block; }
 #qt_panel { position: absolute; left: 0px; top: 30px; width: 200px; background-color: #000000c8; }
 .row { position: absolute; left: 0px; width: 100%; white-space: nowrap; overflow: hidden; }
+/* The rows stand closer than a line of the body's font: a row's line runs
+   into the next row's place, so every row's text is drawn over all the rows'
+   backgrounds, and the next row's back leaves its descenders whole. */
+.check, .head, .tog, .bar, .qline, .line, .ready { z-index: 1; }
 .qh { background-color: #0000008c; }
 .q { background-color: #000000b8; }
 .q.hot { background-color: #000000d9; }
