@@ -25,6 +25,10 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
 .btn.off { color: #808080; }
 #pw_title { left: 0; top: 2em; width: 190em; height: 21em; text-align: center; font-weight: bold; color: #ffffff; }
 .light { color: #c8c0b0; font-weight: normal; }
+/* The tabs share the row by the width of their captions, and the two
+   buttons over the listings take the row's smaller text: the engine's
+   smallest font is wider than their em at the smallest screens, and their
+   captions filled them edge to edge. */
 #pw_tabs { left: 8em; top: 31em; width: 174em; height: 17em; }
 .tab { top: 0; height: 15em; }
 #pw_body { left: 8em; top: 52em; width: 174em; height: 334em; }
@@ -87,9 +91,9 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
 <div id="pw_root" data-style-left="L" data-style-top="T" data-style-width="W" data-style-height="H">
   <div id="pw_title" class="abs"><span class="t12">{{Title}}</span><span class="t12 light" data-if="Count != ''"> {{Count}}</span></div>
   <div id="pw_tabs" class="abs">
-    <div class="btn tab" style="left: 0; width: 62em;" data-class-on="Tab == 0" pt-act="tab:0"><span class="t9">Membros</span></div>
-    <div class="btn tab" style="left: 64em; width: 66em;" data-class-on="Tab == 1" pt-act="tab:1"><span class="t9">Procurar</span></div>
-    <div class="btn tab" style="left: 132em; width: 42em;" data-class-on="Tab == 2" pt-act="tab:2"><span class="t9">Criar</span></div>
+    <div id="pw_tab0" class="btn tab" style="left: 0; width: 68em;" data-class-on="Tab == 0" pt-act="tab:0"><span id="pw_tab0_t" class="t9">Membros</span></div>
+    <div id="pw_tab1" class="btn tab" style="left: 70em; width: 63em;" data-class-on="Tab == 1" pt-act="tab:1"><span id="pw_tab1_t" class="t9">Procurar</span></div>
+    <div id="pw_tab2" class="btn tab" style="left: 135em; width: 39em;" data-class-on="Tab == 2" pt-act="tab:2"><span id="pw_tab2_t" class="t9">Criar</span></div>
   </div>
   <div id="pw_body" class="abs">
     <div data-if="Tab == 0">
@@ -115,8 +119,8 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
       </div>
     </div>
     <div data-if="Tab == 1">
-      <div class="btn" style="left: 0; top: 0; width: 84em; height: 18em;" pt-act="refresh"><span class="t9">Atualizar lista</span></div>
-      <div data-if="FollowOn" class="btn" style="left: 90em; top: 0; width: 84em; height: 18em;" pt-act="followall"><span class="t9">Ir até o líder</span></div>
+      <div id="pw_refresh" class="btn" style="left: 0; top: 0; width: 86em; height: 18em;" pt-act="refresh"><span id="pw_refresh_t" class="t8">Atualizar lista</span></div>
+      <div id="pw_followall" data-if="FollowOn" class="btn" style="left: 88em; top: 0; width: 86em; height: 18em;" pt-act="followall"><span id="pw_followall_t" class="t8">Ir até o líder</span></div>
       <div class="abs" style="left: 0; top: 19em;"><span class="t9 first">Parties abertas</span></div>
       <div class="row abs" style="top: 35em;">
         <span class="cell" style="left: 2em;"><span class="t8 first">Líder</span></span><span class="cell" style="left: 70em;"><span class="t8 first">Mapa</span></span>

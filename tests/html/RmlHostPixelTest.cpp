@@ -31,6 +31,7 @@
 #include "ui/character/AddPointsPanel.h"
 #include "ui/inventory/StackSplitBox.h"
 #include "ui/hud/HudDocumentHost.h"
+#include "tools/writers/FontFaceNamer.h"
 #include "tools/writers/IniWriter.h"
 #include "tests/support/SystemFontFace.h"
 #include "tests/support/TempGameFolder.h"
@@ -934,6 +935,61 @@ TEST_F(RmlHostPixels, ThePartyCreateClassListEndsAboveItsCreateButtonAtBothScree
     qxrml::RenderContext("PartyWin");
     EXPECT_TRUE(qxrml::IsElementScrolledToBottom("PartyWin", "pw_classes")) << "the wheel leaves Lutador under the box";
     qxrml::CloseDocument("PartyWin");
+  }
+}
+
+// The party window's captions in the faces the game folder ships, at the
+// 800 x 600 and 1024 x 768 screens: each stands inside its button with
+// three UI units of the button's face between it and the border at both ends. At 800 x 600 "Membros" filled
+// its tab and "Atualizar lista" and "Ir até o líder" their buttons edge to
+// edge, the smallest font the engine allows being wider than their em.
+TEST_F(RmlHostPixels, ThePartyWindowCaptionsStandInsideTheirButtonsAtBothScreens) {
+  qxrml::Shutdown();
+  ASSERT_TRUE(qx::test::WriteInterfaceFaces(folder_.Path()));
+  ASSERT_TRUE(qxrml::Initialize(kWindow, kWidth, kHeight));
+  qxrml::RegisterInlineDocument("PartyWin", qxrml::PartyWinRml());
+  const struct {
+    const char* screen;
+    float unit;
+  } screens[] = {{"800 x 600", 1.0f}, {"1024 x 768", 1.28f}};
+  const struct {
+    int tab;
+    const char* button;
+  } buttons[] = {{0, "pw_tab0"}, {0, "pw_tab1"}, {0, "pw_tab2"}, {1, "pw_refresh"}, {1, "pw_followall"}};
+  for (const auto& screen : screens) {
+    for (const auto& button : buttons) {
+      SCOPED_TRACE(std::string(screen.screen) + " " + button.button);
+      qxrml::Data data;
+      char unit[32];
+      std::snprintf(unit, sizeof unit, "%.4fpx", screen.unit);
+      data["U"] = unit;
+      data["L"] = "0px";
+      data["T"] = "0px";
+      data["W"] = std::to_string(static_cast<int>(190 * screen.unit + 0.5f)) + "px";
+      data["H"] = std::to_string(static_cast<int>(429 * screen.unit + 0.5f)) + "px";
+      data["Title"] = "Party";
+      data["Tab"] = button.tab;
+      data["FollowOn"] = true;
+      for (const char* key : {"List", "Members", "Lines", "Steps", "Classes"}) data[key].MakeArray();
+      std::vector<std::string> events;
+      ASSERT_TRUE(qxrml::OpenDocumentWithModel("PartyWin", "PartyWinData", &data, &events,
+                                               [](const std::string&, const std::vector<qxrml::Data>&) {}));
+      qxrml::RenderContext("PartyWin");
+      float bx = 0, by = 0, bw = 0, bh = 0, tx = 0, ty = 0, tw = 0, th = 0;
+      const std::string caption = std::string(button.button) + "_t";
+      ASSERT_TRUE(qxrml::GetElementPosition("PartyWin", button.button, bx, by));
+      ASSERT_TRUE(qxrml::GetElementSize("PartyWin", button.button, bw, bh));
+      ASSERT_TRUE(qxrml::GetElementPosition("PartyWin", caption.c_str(), tx, ty));
+      ASSERT_TRUE(qxrml::GetElementSize("PartyWin", caption.c_str(), tw, th));
+      ASSERT_GT(tw, 0.0f) << "the caption was not laid out";
+      // The button's one-unit border and three units of its face.
+      const float margin = 4 * screen.unit;
+      EXPECT_GE(tx, bx + margin) << "the caption touches the button's left end (caption " << tw << " wide in "
+                                 << bw << ")";
+      EXPECT_LE(tx + tw, bx + bw - margin) << "the caption touches the button's right end (caption " << tw
+                                           << " wide in " << bw << ")";
+      qxrml::CloseDocument("PartyWin");
+    }
   }
 }
 
