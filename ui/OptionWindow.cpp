@@ -31,6 +31,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
+#include "ui/kit/PanelFrames.h"
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/movemap/MoveCommandWindow.h"
 #include "ui/overhead/NameSelection.h"
@@ -739,11 +740,19 @@ bool CNewUIOptionWindow::Render() {
 
 void CNewUIOptionWindow::RenderTabFrame() {
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
-  OptionColorRect(x - 1, y - 1, kOptionWindowWidth + 2, kOptionWindowHeight + 2, 0.45f, 0.35f, 0.12f, 0.9f);
-  OptionColorRect(x, y, kOptionWindowWidth, kOptionWindowHeight, 0.02f, 0.02f, 0.03f, 0.92f);
-  OptionColorRect(x, y, kOptionWindowWidth, 26, 0.12f, 0.08f, 0.03f, 0.95f);
-  OptionColorRect(x, y + 26, kOptionWindowWidth, 1, 1, 0.8f, 0.1f, 0.55f);
-  OptionColorRect(x + 92, y + 36, 1, 258, 1, 0.8f, 0.1f, 0.25f);
+  // Under the sixth HUD look the window stands on the new-window frame, whose
+  // picture hides the windows under it; the translucent body is the other
+  // looks' own.
+  const bool skinned = RenderPanelFrame(x, y, kOptionWindowWidth, kOptionWindowHeight);
+  if (!skinned) {
+    OptionColorRect(x - 1, y - 1, kOptionWindowWidth + 2, kOptionWindowHeight + 2, 0.45f, 0.35f, 0.12f, 0.9f);
+    OptionColorRect(x, y, kOptionWindowWidth, kOptionWindowHeight, 0.02f, 0.02f, 0.03f, 0.92f);
+    OptionColorRect(x, y, kOptionWindowWidth, 26, 0.12f, 0.08f, 0.03f, 0.95f);
+    OptionColorRect(x, y + 26, kOptionWindowWidth, 1, 1, 0.8f, 0.1f, 0.55f);
+    OptionColorRect(x + 92, y + 36, 1, 258, 1, 0.8f, 0.1f, 0.25f);
+  } else {
+    OptionColorRect(x + 92, y + 36, 1, 258, 0.23f, 0.31f, 0.38f, 0.8f);
+  }
   const int cx = x_ + kOptionCloseLeft, cy = y_ + kOptionCloseTop;
   if (OptionMouseIn(cx, cy, kOptionCloseSize, kOptionCloseSize))
     OptionColorRect(static_cast<float>(cx), static_cast<float>(cy), kOptionCloseSize, kOptionCloseSize, 0.6f, 0, 0, 0.9f);

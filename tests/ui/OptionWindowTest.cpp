@@ -6,6 +6,7 @@
 // Escape with an open list, "Restaurar padrão" and the scale sliders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@
 #include "ui/OptionWindow.h"
 #include "ui/hud/FrameRateBox.h"
 #include "ui/hud/HudGameOptionWindows.h"
+#include "ui/kit/KitNeighbours.h"
+#include "ui/kit/WindowFrame.h"
 #include "ui/overhead/NameSelection.h"
 
 namespace qx::ui::kittest {
@@ -170,6 +173,51 @@ TEST_F(OptionWindowTest, TheVolumeBarFollowsItsEdges) {
   for (const Case& c : cases) {
     ClickAt(106 + c.dx, 139);
     EXPECT_EQ(Options().GetVolumeLevel(), c.level) << c.why;
+  }
+}
+
+// Under the sixth HUD look the window stands on the new-window frame, whose
+// picture covers it whole, so a window under it (the friend window's texts)
+// stays hidden; the other looks keep the translucent body. The sixth look
+// drew the translucent body too, and the friend window's texts showed
+// through the options.
+TEST_F(OptionWindowTest, TheSixthLookDrawsTheWindowOnTheFrameThatHidesWhatLiesUnder) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const struct {
+    int look;
+    bool framed;
+  } cases[] = {{6, true}, {0, false}, {5, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("HUD look " + std::to_string(c.look));
+    GetKitNeighbourHooks().hudLook = [look = c.look] { return look; };
+    draw.calls.clear();
+    Options().Render();
+    const float x = static_cast<float>(Options().X()), y = static_cast<float>(Options().Y());
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (const DrawCall& q : draw.Quads()) {
+      if (q.texture != kWindowFramePanelTexture) continue;
+      left = std::min(left, q.x);
+      top = std::min(top, q.y);
+      right = std::max(right, q.x + q.w);
+      bottom = std::max(bottom, q.y + q.h);
+    }
+    bool translucentBody = false;
+    for (size_t i = 0; i + 1 < draw.calls.size(); ++i) {
+      const DrawCall& colour = draw.calls[i];
+      const DrawCall& rect = draw.calls[i + 1];
+      if (colour.kind == "setcolor" && rect.kind == "rect" && colour.a < 1.0f && rect.w == kOptionWindowWidth &&
+          rect.h == kOptionWindowHeight)
+        translucentBody = true;
+    }
+    EXPECT_EQ(translucentBody, !c.framed) << "the body the windows under it show through";
+    if (!c.framed) {
+      EXPECT_GT(left, right) << "a frame the look does not draw";
+      continue;
+    }
+    EXPECT_LE(left, x);
+    EXPECT_LE(top, y);
+    EXPECT_GE(right, x + kOptionWindowWidth);
+    EXPECT_GE(bottom, y + kOptionWindowHeight - 1) << "the frame leaves the window's foot open";
   }
 }
 
