@@ -903,13 +903,34 @@ void CGMHeadChat::Render() {
   for (const DrawnLifeBar& bar : LifeBarsDrawn())
     bars.push_back({bar.left, bar.top, bar.width, bar.height, static_cast<int>(bar.key)});
   const std::vector<int> tops = StackPlates(boxes, bars, static_cast<int>(std::ceil(kMarkBarGap * KitScaleY())));
+  // The speech boxes where the stacked plates draw them: the plates keep
+  // clear of each other's boxes, which are translucent over the words.
+  std::vector<PixelArea> speech(order.size());
   for (size_t n = 0; n < order.size(); ++n) {
     HeadChatEntry& e = entries_[order[n]];
     e.ScreenY += tops[n] - boxes[n].top;
+    ChatBoxLayout said;
+    KitText().SetFont(kKitFontNormal);
+    if (HasChatBox(e) && LayOutChatBox(e, e.ScreenX + e.Width / 2, e.ScreenY + (ShowsShopLine(e) ? L : 0), L, said))
+      speech[n] = PixelArea{said.area.left, said.area.top, said.area.width, said.area.height};
+  }
+  const auto onAnotherSpeechBox = [&](size_t self, const PixelArea& a) {
+    for (size_t m = 0; m < speech.size(); ++m) {
+      const PixelArea& b = speech[m];
+      if (m == self || b.width <= 0 || b.height <= 0) continue;
+      if (a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height)
+        return true;
+    }
+    return false;
+  };
+  for (size_t n = 0; n < order.size(); ++n) {
+    HeadChatEntry& e = entries_[order[n]];
     // A plate that only touches the interface (a name just under the boss
     // bar) moves off it with its mark, as a life bar does, by no more than
     // the two are high; one meeting it farther is not drawn: it would show
-    // over it, as its mark would.
+    // over it, as its mark would. Nor is one the move puts on another's
+    // speech box (a name climbed above the hero's box into the boss bar):
+    // it would be drawn across his words.
     {
       const PlateBox lines = PlateArea(e, e.ScreenX, e.ScreenY);
       const PixelArea drawn = JoinAreas(PixelArea{lines.left, lines.top, lines.width, lines.height},
@@ -917,8 +938,13 @@ void CGMHeadChat::Render() {
       float left = static_cast<float>(drawn.left), top = static_cast<float>(drawn.top);
       if (NearestClearPlace(left, top, static_cast<float>(drawn.width), static_cast<float>(drawn.height),
                             static_cast<float>(drawn.height))) {
-        e.ScreenX += static_cast<int>(std::lround(left)) - drawn.left;
-        e.ScreenY += static_cast<int>(std::lround(top)) - drawn.top;
+        const int dx = static_cast<int>(std::lround(left)) - drawn.left;
+        const int dy = static_cast<int>(std::lround(top)) - drawn.top;
+        if ((dx != 0 || dy != 0) &&
+            onAnotherSpeechBox(n, PixelArea{drawn.left + dx, drawn.top + dy, drawn.width, drawn.height}))
+          continue;
+        e.ScreenX += dx;
+        e.ScreenY += dy;
       }
     }
     const PlateBox area = PlateArea(e, e.ScreenX, e.ScreenY);

@@ -628,6 +628,70 @@ TEST_F(AltNamesTest, AnNpcsIconUnderAPanelMovesOffItWithHerName) {
   EXPECT_EQ(moved.left, name.left) << "the plate moves straight down";
 }
 
+// In the wide look, with Alt held, the hero's speech box is translucent
+// black: a name drawn over it is read across his words. Another character
+// standing behind him, her name falling in his box, climbs above the box;
+// with the boss bar over the place she climbs to, she cannot move off the
+// bar onto his words: her name is not drawn there. It moved off the bar
+// by its height and was drawn across his second line.
+TEST_F(AltNamesTest, NamesKeepClearOfTheHerosSpeechBoxUnderTheBossBarToo) {
+  const WideLookScope wide([] {
+    ForgetWorldOverlayPlaces();
+    BeginWorldOverlays();
+  });
+  GetOverheadNeighbourHooks().nameKeyHeld = [] { return true; };
+  const struct {
+    int kind;
+    const char* name;
+  } others[] = {{kPlateKindPlayer, "Brisa"}, {kPlateKindNpc, "Ferreiro"}};
+  for (const auto& other : others) {
+    for (const bool bossBar : {false, true}) {
+      SCOPED_TRACE(std::string(other.name) + (bossBar ? ", the boss bar over the box" : ", nothing over the box"));
+      CGMHeadChat::GetInstance()->Clear();
+      BeginWorldOverlays();
+      world::CHARACTER& hero = Place(175, kPlateKindPlayer, "Halvard", 1000.0f, 1000.0f);
+      world::Hero = &hero;
+      Place(176, other.kind, other.name, 1000.0f, 1200.0f);
+      CGMHeadChat::GetInstance()->AddChat("Halvard", "ola a todos, vamos juntos", &hero, kHeadChatBubble);
+      const auto frame = [&](Cell& box, std::vector<Cell>& names) {
+        ForgetWorldOverlayPlaces();
+        text.calls.clear();
+        draw.calls.clear();
+        RenderOverheadTexts();
+        const std::vector<Cell> said = Cells({"ola a todos, "});
+        ASSERT_EQ(said.size(), 1u) << "his words are drawn";
+        const Cell& words = said.front();
+        bool found = false;
+        for (const kittest::DrawCall& r : draw.OfKind("rect"))
+          if (!found && r.x <= words.left && r.x + r.w >= words.right && r.y <= words.top && r.y + r.h >= words.bottom) {
+            box = {"box", static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.w),
+                   static_cast<int>(r.y + r.h)};
+            found = true;
+          }
+        ASSERT_TRUE(found) << "no box round his words";
+        names = Cells({other.name});
+      };
+      Cell box{};
+      std::vector<Cell> names;
+      ASSERT_NO_FATAL_FAILURE(frame(box, names));
+      ASSERT_EQ(names.size(), 1u) << "her name is drawn";
+      if (bossBar) {
+        // The bar ends two pixels above the box, across the name's lower rows.
+        NoteInterfaceArea("boss bar", {box.left - 40, 0, box.right - box.left + 80, box.top - 2});
+        BeginWorldOverlays();
+        ASSERT_NO_FATAL_FAILURE(frame(box, names));
+      }
+      for (const Cell& name : names) {
+        const bool cross =
+            name.left < box.right && box.left < name.right && name.top < box.bottom && box.top < name.bottom;
+        EXPECT_FALSE(cross) << "her name at " << name.left << "," << name.top << ".." << name.right << ","
+                            << name.bottom << " lies on his box at " << box.left << "," << box.top << ".."
+                            << box.right << "," << box.bottom;
+      }
+    }
+  }
+}
+
 // In the wide look the hero's speech stands in its box above his plate, and
 // the life bars are drawn before the plates: a monster's bar across the box
 // would show through its translucent black over the words. The box goes with
