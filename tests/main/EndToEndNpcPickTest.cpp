@@ -97,8 +97,9 @@ TEST_P(EndToEndNpcPick, AClickOnTheFiguresBodyTalksToThatNpc) {
   const std::string talk = server.substr(at, server.find('\n', at) - at);
   ASSERT_EQ(talk.rfind(npc.heard, 0), 0u)
       << "the click on " << npc.name << " at " << x - windowX_ << "," << y - windowY_ << ": " << talk;
-  if (npc.opened != nullptr)
+  if (npc.opened != nullptr) {
     EXPECT_TRUE(WaitForLog(npc.opened, kStepLimit)) << npc.name << "'s window never opened\n" << Log();
+  }
   EXPECT_EQ(ServerLogCount("talk to the "), 1u) << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-talked"));
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -284,9 +285,19 @@ TEST_F(EndToEndWorlds, EachCharacterOfTheRosterStandsClearHasHisOwnSheetAndEnter
     const std::vector<std::string> boxes = SheetBoxValues(sheet);
     ASSERT_GE(boxes.size(), 4u) << sheet;
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(boxes[i], std::to_string(build.stats[i])) << "box " << i << "\n" << sheet;
-    for (const std::string& vital : {"Vida: " + std::to_string(build.maxLife) + " / " + std::to_string(build.maxLife),
-                                    "Mana: " + std::to_string(build.maxMana) + " / " + std::to_string(build.maxMana)})
-      EXPECT_NE(sheet.find(vital), std::string::npos) << sheet;
+    // His own maxima; the values under them may already have fallen to a
+    // valley monster's blow on a loaded machine.
+    for (const auto& [vital, most] : {std::pair<std::string, int>{"Vida: ", build.maxLife}, {"Mana: ", build.maxMana}}) {
+      const size_t at = sheet.find(vital);
+      ASSERT_NE(at, std::string::npos) << sheet;
+      const int now = std::atoi(sheet.c_str() + at + vital.size());
+      EXPECT_EQ(sheet.compare(at, vital.size() + std::to_string(now).size() + 3 + std::to_string(most).size(),
+                              vital + std::to_string(now) + " / " + std::to_string(most)),
+                0)
+          << sheet;
+      EXPECT_GT(now, 0) << sheet;
+      EXPECT_LE(now, most) << sheet;
+    }
     ASSERT_NO_FATAL_FAILURE(CloseClient());
   }
 }
