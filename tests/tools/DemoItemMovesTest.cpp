@@ -210,5 +210,30 @@ TEST(DemoItemMovesTest, AHeroWithoutArmourIsWornDownByTheJavelinsNotFelledAtOnce
   EXPECT_EQ(moves.Life(), 0u);
 }
 
+// A hero felled by the valley's monsters trades nothing with the smith, with
+// the shop still open on his screen, until he rises.
+TEST(DemoItemMovesTest, AFallenHeroNeitherBuysNorSellsUntilHeRises) {
+  std::vector<std::string> log;
+  const auto keep = [&log](const std::string& line) { log.push_back(line); };
+  DemoItemMoves moves(keep);
+  constexpr uint32_t kSalePrice = 100;
+  test::NpcShopCounter smith(1, moves, test::SampleNpcShopWares(),
+                             [](const test::ItemBytes12&) { return kSalePrice; }, keep);
+  const uint64_t money = moves.Money();
+  ASSERT_NE(moves.ItemAt(23), nullptr) << "the sample hero's jewels";
+  while (moves.Life() > 0) moves.StrikeHero(moves.MaxLife());
+  const test::Bytes buy{0x32, 0}, sell{0x33, 23};
+  smith.Answer(buy);
+  smith.Answer(sell);
+  EXPECT_EQ(moves.Money(), money);
+  EXPECT_NE(moves.ItemAt(23), nullptr) << "the jewels were sold";
+  for (const char* line : {"a purchase refused: the hero has fallen", "a sale of position 23 refused: the hero has fallen"})
+    EXPECT_NE(std::find(log.begin(), log.end(), line), log.end()) << line;
+  moves.Revive();
+  smith.Answer(sell);
+  EXPECT_EQ(moves.Money(), money + kSalePrice);
+  EXPECT_EQ(moves.ItemAt(23), nullptr);
+}
+
 }  // namespace
 }  // namespace qx::demo

@@ -44,6 +44,7 @@ class DemoItemMoves : public test::NpcShopHero {
   const test::ItemBytes12* ItemAt(int position) const override { return At(position); }
   int PutIntoMainGrid(const test::ItemBytes12& item) override { return TakeBack(item); }
   void RemoveItem(int position) override { items_.erase(position); }
+  bool Fallen() const override { return life_ == 0; }
   // "zen <money>; life <life>/<maximum>; bag <position>:<type>+<level>/<durability> ..."
   // over the grids' items by wire position (the equipment and the own shop left out).
   std::string StateLine() const;

@@ -101,6 +101,10 @@ std::vector<Bytes> NpcShopCounter::Buy(const Bytes& body) {
     Log("a purchase of shop cell " + std::to_string(body[1]) + ": nothing there");
     return {MakeBuyAnswer(0xFF, {})};
   }
+  if (hero_->Fallen()) {
+    Log("a purchase refused: the hero has fallen");
+    return {MakeBuyAnswer(0xFF, {})};
+  }
   if (hero_->Money() < ware->price) {
     Log("a purchase refused: not enough money");
     return {MakeBuyAnswer(0xFF, {})};
@@ -131,6 +135,10 @@ std::vector<Bytes> NpcShopCounter::Sell(const Bytes& body) {
   const ItemBytes12* sold = position >= kGridFirst && position < kInventoryEnd ? hero_->ItemAt(position) : nullptr;
   if (sold == nullptr) {
     Log("a sale of position " + std::to_string(position) + ": nothing there");
+    return {MakeSellAnswer(0, hero_->Money())};
+  }
+  if (hero_->Fallen()) {
+    Log("a sale of position " + std::to_string(position) + " refused: the hero has fallen");
     return {MakeSellAnswer(0, hero_->Money())};
   }
   const uint32_t value = SalePrice(*sold);

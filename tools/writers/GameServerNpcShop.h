@@ -33,6 +33,8 @@ class NpcShopHero {
   // Puts the item into the first free place of the main grid: its wire position, -1 when none.
   virtual int PutIntoMainGrid(const ItemBytes12& item) = 0;
   virtual void RemoveItem(int position) = 0;
+  // A fallen hero (life 0, waiting to rise) trades nothing.
+  virtual bool Fallen() const { return false; }
 };
 
 class NpcShopCounter {
