@@ -21,6 +21,11 @@
 #include "tools/writers/MonsterModelFixtures.h"
 #include "tools/writers/SampleArmourSets.h"
 #include "world/PlayerModelLoads.h"
+#include "world/StartupLoadTables.h"
+#include "assets/ModelIdsBases.h"
+#include "assets/ModelManager.h"
+#include "tools/demo/DemoHeroGear.h"
+#include "tools/writers/DemoServerIni.h"
 #include "world/ObjectRecipeTable.h"
 #include "world/character/MonsterTypeTable.h"
 #include "assets/MeshRenderFlags.h"
@@ -253,6 +258,41 @@ TEST_F(SampleWorldContentTest, EveryItemTheDemoHandsOverIsNamedAndModelled) {
                             [&](const test::ItemTooltipRow& r) { return r.type == item.type && r.name == row->name; }))
         << "the tooltip table describes it";
     EXPECT_NE(Load(item.model), nullptr) << item.model;
+  }
+}
+
+// Every item a demo hero wears as he enters is named in the item table,
+// described in the tooltip table under that name (the bag's slot shows no
+// tooltip for an item the table lacks) and has the model file the client's
+// model table opens for its type (the slot draws nothing without it): the
+// bow heroes' bow and quiver met both.
+TEST_F(SampleWorldContentTest, EveryItemADemoHeroWearsIsNamedDescribedAndModelled) {
+  test::WriteSampleItemModels(folder_->Path());
+  client::data::ClearPathCache();
+  const std::vector<test::ItemTableRow> items = test::SampleItemTableRows();
+  const std::vector<test::ItemTooltipRow> tooltips = test::SampleItemTooltipRows();
+  constexpr uint16_t kLastWornPosition = 11;
+  for (const test::DemoRosterHero& hero : test::kDemoRoster) {
+    for (const test::InventoryRecord& record : demo::DemoHeroInventory(hero.name)) {
+      if (record.position > kLastWornPosition) continue;
+      const int type = test::ItemTypeOfBytes(record.item);
+      SCOPED_TRACE(std::string(hero.name) + " slot " + std::to_string(record.position) + ": " +
+                   std::to_string(type / 512) + "/" + std::to_string(type % 512));
+      const auto row = std::find_if(items.begin(), items.end(), [&](const test::ItemTableRow& r) { return r.type == type; });
+      ASSERT_NE(row, items.end()) << "the item table names it";
+      EXPECT_TRUE(std::any_of(tooltips.begin(), tooltips.end(),
+                              [&](const test::ItemTooltipRow& r) { return r.type == type && r.name == row->name; }))
+          << "the tooltip table describes " << row->name;
+      // Weapons and the like are item models; worn armour is a player part.
+      const world::ModelLoadRow* model = nullptr;
+      for (std::span<const world::ModelLoadRow> table : {world::ItemModelRows(), world::PlayerPartModelRows()})
+        for (const world::ModelLoadRow& r : table)
+          if (model == nullptr && r.model == assets::MODEL_ITEM + type) model = &r;
+      ASSERT_NE(model, nullptr) << "the client opens a model for it";
+      std::string folder = model->folder;
+      std::replace(folder.begin(), folder.end(), '\\', '/');
+      Load(folder + assets::ModelFileName(model->baseName, model->number));
+    }
   }
 }
 

@@ -83,9 +83,10 @@ void WriteSampleItemModels(const std::filesystem::path& root) {
       // The blood castle's ticket (item 13/47), in its own folder.
       {"partCharge1/entrancered", "sample_ticket.tga", 14, 4, 10, {200, 40, 40}},
       {"Jewel15", "sample_orb.tga", 14, 14, 14, {170, 60, 200}},
-      // The bow hero's bow, upright in the hand, and its quiver.
+      // The bow hero's bow (item 4/0), upright in the hand, and its quiver of
+      // arrows (item 4/15, Arrows02: Arrows01 is the crossbow's bolts, 4/7).
       {"Bow01", "sample_bow.tga", 4, 8, 100, {120, 78, 40}},
-      {"Arrows01", "sample_quiver.tga", 10, 10, 40, {90, 60, 30}},
+      {"Arrows02", "sample_quiver.tga", 10, 10, 40, {90, 60, 30}},
       // The spell hero's staff (item 5/0), upright in the hand.
       {"Staff01", "sample_staff.tga", 5, 5, 110, {110, 80, 190}},
       // The coin (item 14/100) the daily reward shows for its two currencies.

@@ -124,6 +124,13 @@ std::vector<ItemTooltipRow> SampleItemTooltipRows() {
       weapon(6 * 512 + 4, "Escudo de Bronze", kDefenseText),
       weapon(8 * 512 + 2, "Armadura de Couro", kDefenseText),
       weapon(11 * 512 + 2, "Botas de Couro", kDefenseText),
+      // What the demo's other heroes wear: the bow heroes' bow and arrows, the
+      // wizard's staff, everybody's wings and the escort pet.
+      weapon(4 * 512 + 0, "Arco Curto", kDamageText),
+      {4 * 512 + 15, "Flechas", 0, 0, 0, 0, -1, {}},
+      weapon(5 * 512 + 0, "Cajado de Aprendiz", kDamageText),
+      {12 * 512 + 0, "Asas da Aurora", 0, 1, 0, 1, -1, {{kDurabilityText, 0, 0}, {kLevelText, 0, 0}}},
+      {13 * 512 + 0, "Fada Companheira", 0, 1, 0, 0, -1, {{kDurabilityText, 0, 0}}},
       {12 * 512 + 15, "Orbe da Sorte", 3, 1, 0, 0, -1, {}},
       {14 * 512 + 0, "Poção de Cura", 0, 0, 0, 0, -1, {{kPotionText, 1, 0}}},
       {14 * 512 + 13, "Joia da Bênção", 3, 1, 0, 0, -1, {{kJewelText, 1, 0}}},
