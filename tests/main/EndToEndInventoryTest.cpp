@@ -424,4 +424,40 @@ TEST_F(EndToEndInventoryClicks, TheMountInUseWearsItsMarkAndStaysInItsCell) {
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// The bow hero's captions over the bag (the title, the set and socket
+// labels, the zen) look the same with her potions on the cursor as without:
+// they were drawn smaller and dimmer until the potions went down.
+TEST_F(EndToEndInventoryClicks, TheCaptionsLookTheSameWithAnItemOnTheCursor) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAs(2, hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  qx::test::ScreenPicture shown;
+  ASSERT_TRUE(OpenInventory(world, shown)) << "the I key never opened the inventory\n" << Log();
+  const int left = windowX_ + windowWidth_ - kInventoryWidth;
+  const auto captions = [&](const qx::test::ScreenPicture& p) {
+    return std::pair{p.Region(left, windowY_, kInventoryWidth, 40), p.Region(left + 11, windowY_ + 364, 170, 26)};
+  };
+  const auto [freeCell, freeRow] = CellOf(40);
+  driver_->MoveTo(freeCell, freeRow);
+  const qx::test::ScreenPicture before = driver_->Capture();
+  before.WritePng(kCaptureFolder + "/inventory-17-captions-free.png");
+  const auto [potionX, potionY] = CellOf(22);
+  driver_->ClickOnArrival(potionX, potionY, std::chrono::milliseconds(0));
+  driver_->MoveTo(freeCell, freeRow);
+  // On the cursor, the potions leave their cell empty.
+  const qx::test::ScreenPicture pile = before.Region(potionX - 8, potionY - 8, 16, 16);
+  qx::test::ScreenPicture held;
+  ASSERT_TRUE(driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) { return p.Region(potionX - 8, potionY - 8, 16, 16).ChangedShare(pile, 24) > 0.5; },
+      std::chrono::seconds(15), held))
+      << "the potions never went onto the cursor\n" << Log();
+  // A few frames more, so the held pile's drawing has run before the captions.
+  held = driver_->Capture();
+  held.WritePng(kCaptureFolder + "/inventory-17-captions-held.png");
+  EXPECT_LT(captions(held).first.ChangedShare(captions(before).first, 24), 0.02);
+  EXPECT_LT(captions(held).second.ChangedShare(captions(before).second, 24), 0.02);
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 }  // namespace end_to_end_inventory_test

@@ -25,6 +25,7 @@
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/kit/DeferredDraws.h"
+#include "assets/CharacterAttribute.h"
 #include "ui/kit/KeyStates.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/GemTable.h"
@@ -611,6 +612,64 @@ TEST_F(InventoryWindowTest, DragsSendOneMoveAndNoneOntoTheOwnCell) {
   Insert(10, kPotion);
   EXPECT_NE(window_.FindItem(10), nullptr);
   EXPECT_EQ(window_.FindItem(0), nullptr);
+}
+
+// The window's captions (the title, the set and socket labels, the zen)
+// keep one font and colour whatever the drawing before them left in the
+// text renderer: the HUD's hot-key count left its face while a potion was in
+// the bag and none while the potions rode on the cursor, and the captions
+// took what was left, smaller and dimmer until the potions went down.
+TEST_F(InventoryWindowTest, TheCaptionsKeepTheirFontAndColourWhileAnItemIsHeld) {
+  assets::CharacterAttribute hero{};
+  hero.gold = 124000;
+  assets::CharacterAttribute* const saved = assets::CharacterAttr;
+  assets::CharacterAttr = &hero;
+  Insert(0, kPotion);
+  Insert(10, kShield);
+  // One frame as the interface draws it, after a drawing that left the font:
+  // the windows, what they queued, the cursor's item.
+  const auto frame = [&](int leftFont) {
+    text.SetFont(leftFont);
+    text.calls.clear();
+    window_.Render();
+    RunDeferredDraws();
+    RenderPickedItem();
+    std::vector<kittest::TextCall> captions;
+    for (const kittest::TextCall& c : text.calls)
+      if (c.y < 60 || c.y > 360) captions.push_back(c);
+    return captions;
+  };
+  MoveMouse(CellX(40), CellY(40));
+  window_.Update();
+  const std::vector<kittest::TextCall> free = frame(kKitFontBig);
+  ASSERT_GE(free.size(), 4u) << "title, set label, socket label and zen";
+  const struct {
+    const char* name;
+    int leftFont;
+    bool held;
+  } cases[] = {
+      {"the bag untouched, the normal face left", kKitFontNormal, false},
+      {"the potions on the cursor, the normal face left", kKitFontNormal, true},
+      {"the potions on the cursor, the fixed face left", kKitFontFixed, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.held && GetPickedItem() == nullptr) ReleaseAt(CellX(0), CellY(0));
+    ASSERT_EQ(GetPickedItem() != nullptr, c.held);
+    MoveMouse(CellX(40), CellY(40));
+    window_.Update();
+    const std::vector<kittest::TextCall> shown = frame(c.leftFont);
+    ASSERT_EQ(shown.size(), free.size());
+    for (size_t i = 0; i < free.size(); ++i) {
+      SCOPED_TRACE(free[i].text);
+      EXPECT_EQ(shown[i].text, free[i].text);
+      EXPECT_EQ(shown[i].font, free[i].font);
+      EXPECT_EQ(shown[i].textColor, free[i].textColor);
+      EXPECT_EQ(shown[i].bgColor, free[i].bgColor);
+    }
+  }
+  DeletePickedItem();
+  assets::CharacterAttr = saved;
 }
 
 }  // namespace inventory_grid_test

@@ -736,6 +736,11 @@ bool CNewUIMyInventory::Render() {
   KitDraw().EnableAlphaTestWhite();
   const bool html = UpdateInventoryDocument();
   KitDraw().EnableAlphaTestWhite();
+  // The captions choose their face, as the other windows' titles do: the
+  // text renderer holds what the last drawing left, the HUD's hot-key count
+  // face while a potion is in the bag and the normal face while the potions
+  // ride on the cursor.
+  KitText().SetFont(kKitFontBold);
   if (!html) {
     const float x = static_cast<float>(x_), y = static_cast<float>(y_);
     RenderWindowBackground(x, y, 0, 0.0f);
@@ -750,7 +755,9 @@ bool CNewUIMyInventory::Render() {
     RenderButtons();
   }
   // Over either drawing: the cosmetic page says what its slots change, the
-  // equipment page shows whether a set bonus is on.
+  // equipment page shows whether a set bonus is on (in the captions' face:
+  // the buttons set their own).
+  KitText().SetFont(kKitFontBold);
   if (page_ == 1)
     RenderTextWithColors(kVisualPageHeading, x_, y_ + kPageHeadingTop, kInventoryWindowWidth, 0, kVisualHeadingColour, 0,
                          3);
