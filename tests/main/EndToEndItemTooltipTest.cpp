@@ -70,4 +70,38 @@ TEST_F(EndToEndItemTooltip, ThePointerOnAnInventoryItemShowsItsTooltip) {
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// The bow hero's weapon slot (slot 0, 46 x 66 units at (15, 87)) and the
+// other hand's (slot 1, at (135, 87)), where her bow and quiver are: the
+// pointer on each shows its tooltip below the slot, over the slots under it.
+TEST_F(EndToEndItemTooltip, TheBowHerosBowAndQuiverShowTheirTooltips) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAs(2, hero, world));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  qx::test::ScreenPicture shown;
+  ASSERT_TRUE(OpenInventory(world, shown)) << "the I key never opened the inventory\n" << Log();
+  const double scale = static_cast<double>(windowWidth_) / kUiWidth;
+  const int left = windowX_ + static_cast<int>((kUiWidth - kInventoryWidth) * scale);
+  const int bw = static_cast<int>(40 * scale), bh = static_cast<int>(50 * scale);
+  for (const auto& [slotX, name] : {std::pair{15, "bow"}, std::pair{135, "quiver"}}) {
+    SCOPED_TRACE(name);
+    const int x = left + static_cast<int>((slotX + 23) * scale), y = windowY_ + static_cast<int>(120 * scale);
+    const int bx = x - bw / 2, by = windowY_ + static_cast<int>(150 * scale);
+    const qx::test::ScreenPicture below = shown.Region(bx, by, bw, bh);
+    driver_->MoveTo(x, y);
+    qx::test::ScreenPicture tooltip;
+    const bool appeared = driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) { return p.Region(bx, by, bw, bh).ChangedShare(below, 24) > kTooltipShare; },
+        std::chrono::seconds(15), tooltip);
+    tooltip.WritePng(kCaptureFolder + "/tooltip-10-" + name + ".png");
+    EXPECT_TRUE(appeared) << "no tooltip showed over the " << name << "\n" << Log();
+    driver_->MoveTo(left - 40, y);
+    ASSERT_TRUE(driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) { return p.Region(bx, by, bw, bh).ChangedShare(below, 24) < 0.05; },
+        std::chrono::seconds(15), tooltip))
+        << "the tooltip never went with the pointer";
+  }
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 }  // namespace end_to_end_item_tooltip_test

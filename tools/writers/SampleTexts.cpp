@@ -16,6 +16,8 @@ std::vector<TextTableRecord> SampleTooltipGlobalTexts() {
       {63, "Preço de venda: %s zen", {}},
       // The skill the hero's sword grants, with its mana cost.
       {82, "Estocada (Mana: %d)", {}},
+      // And the one the bow heroes' bow grants.
+      {86, "Disparo Certeiro (Mana: %d)", {}},
       {620, "Ancestral", {}},
       // The ancient stat bonus lines.
       {950, "Força +%d", {}},
