@@ -6,7 +6,7 @@
 // them and sends one open request. The server's open answer shows the shop
 // window; its first card's "Comprar" asks through the buy confirmation,
 // whose "Comprar" sends the purchase, and the bought sword comes back as
-// the storage tab's line. Every step waits on a client or server log line.
+// the storage tab's line, whose use puts it into the hero's bag. Every step waits on a client or server log line.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -219,6 +219,11 @@ TEST_F(EndToEndInGameShop, AnFtpShopHostFetchesBothSetsOverFtpAndTheShopOpens) {
 
 TEST_F(EndToEndInGameShop, TheServersOpenAnswerShowsTheShopAndABoughtCardIsUsedFromTheStorage) {
   ASSERT_NE(shopPort_, 0);
+  const auto shopFolder = prepareFolder_;
+  prepareFolder_ = [shopFolder](qx::test::TempGameFolder& folder) {
+    shopFolder(folder);
+    qx::test::SwitchOnItemStateLog(folder);
+  };
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(
@@ -318,6 +323,12 @@ TEST_F(EndToEndInGameShop, TheServersOpenAnswerShowsTheShopAndABoughtCardIsUsedF
     ASSERT_GT(Count(next), 0u) << Log();
   }
   EXPECT_TRUE(WaitForServerLog("in-game shop use request: storage line 1, answer 0")) << ServerLog();
+  // The used sword (type 1 at +0, durability 30; the hero's own is worn, out
+  // of the bag lines) is in the bag the server keeps and in the client's.
+  std::string client, server;
+  EXPECT_TRUE(qx::test::WaitForBagsToAgree([this] { return Log(); }, [this] { return ServerLog(); }, ":1+0/30",
+                                           kStepLimit, client, server))
+      << "client: " << client << "\nserver: " << server;
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

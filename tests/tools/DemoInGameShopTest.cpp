@@ -1,7 +1,8 @@
 // The demo server's cash shop: the open request answered with the balances
 // and the permission, a buy paid from the package's currency or refused
 // when it does not cover the price, and the storage page listing what was
-// bought, its bottom line first.
+// bought, its bottom line first; a used line's item put into the hero's bag,
+// or refused and kept in the storage when the bag has no room for it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +12,9 @@
 #include <vector>
 
 #include "tools/demo/DemoInGameShop.h"
+#include "tools/demo/DemoItemMoves.h"
+#include "tools/writers/ItemAnswerWriter.h"
+#include "tools/writers/NpcShopFrameWriter.h"
 #include "tools/writers/GameDataTableWriter.h"
 #include "tools/writers/PeerFrames.h"
 #include "tools/writers/ShopCatalogueWriter.h"
@@ -28,7 +32,8 @@ Bytes BuyBody(uint32_t package, uint32_t priceId) {
 
 TEST(DemoInGameShopTest, OpensSellsIntoTheStorageAndListsIt) {
   std::vector<std::string> log;
-  DemoInGameShop shop([&](const std::string& line) { log.push_back(line); });
+  DemoItemMoves bag([](const std::string&) {});
+  DemoInGameShop shop(bag, [&](const std::string& line) { log.push_back(line); });
   const std::vector<Bytes> opened = shop.Answer({0xD2, 0x02, 0});
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[0][3], 0x01) << "the balances first";
@@ -121,7 +126,8 @@ TEST(DemoInGameShopTest, EachPackageIsPaidFromTheBalanceItsPriceUnitNames) {
     const bool options = std::atoi(c[22].c_str()) >= 2;
     if (options) continue;  // priced by its options' products
     std::vector<std::string> log;
-    DemoInGameShop shop([&](const std::string& l) { log.push_back(l); });
+    DemoItemMoves bag([](const std::string&) {});
+    DemoInGameShop shop(bag, [&](const std::string& l) { log.push_back(l); });
     shop.Answer({0xD2, 0x01});
     const std::map<std::string, long> before = BalancesOf(log.back());
     ASSERT_EQ(shop.Answer(BuyBody(static_cast<uint32_t>(std::atoi(c[2].c_str())), 0))[1][4], 0) << line;
@@ -136,7 +142,8 @@ TEST(DemoInGameShopTest, EachPackageIsPaidFromTheBalanceItsPriceUnitNames) {
 }
 
 TEST(DemoInGameShopTest, AKitOfTwoProductsStoresBoth) {
-  DemoInGameShop shop([](const std::string&) {});
+  DemoItemMoves bag([](const std::string&) {});
+  DemoInGameShop shop(bag, [](const std::string&) {});
   const std::vector<Bytes> answer = shop.Answer(BuyBody(1004, 0));
   ASSERT_EQ(answer.size(), 2u);
   EXPECT_EQ(answer[1], test::MakeC1Frame(0xD2, {0x03, 0}));
@@ -144,6 +151,90 @@ TEST(DemoInGameShopTest, AKitOfTwoProductsStoresBoth) {
   EXPECT_EQ(shop.Storage()[0].productId, 501u);
   EXPECT_EQ(shop.Storage()[1].productId, 502u);
   EXPECT_EQ(shop.Storage()[1].priceId, 5021u) << "ten potions";
+}
+
+// The use request of a storage line as the use dialog sends it: both keys,
+// the item type and the line's letter.
+Bytes UseBody(uint32_t key, uint16_t itemType) {
+  Bytes body{0xD2, 0x0B};
+  for (uint32_t v : {key, key})
+    for (int i = 0; i < 4; ++i) body.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  body.insert(body.end(), {static_cast<uint8_t>(itemType), static_cast<uint8_t>(itemType >> 8), 'P'});
+  return body;
+}
+
+// A used line's item goes into the hero's bag at a place that was free, and
+// the client hears of it through the purchase answer that puts an item into
+// its bag, before the use answer that tells it the line is gone.
+TEST(DemoInGameShopTest, AUsedLinePutsItsItemIntoTheBag) {
+  std::vector<std::string> log;
+  DemoItemMoves bag([](const std::string&) {});
+  DemoInGameShop shop(bag, [&](const std::string& line) { log.push_back(line); });
+  ASSERT_EQ(shop.Answer(BuyBody(1001, 0))[1][4], 0) << "the sword bought";
+  ASSERT_EQ(shop.Answer(BuyBody(1002, 5022))[1][4], 0) << "thirty potions bought";
+  const std::map<int, test::ItemBytes12> before = bag.Items();
+
+  struct Case {
+    const char* name;
+    uint32_t key;
+    int type;
+    uint8_t durability;
+  } cases[] = {
+      {"the sword, three cells high", 1, 0 * 512 + 1, 30},
+      {"the thirty potions, one pile", 2, 14 * 512 + 0, 30},
+  };
+  std::map<int, test::ItemBytes12> expected = before;
+  for (const Case& c : cases) {
+    const std::vector<Bytes> answer = shop.Answer(UseBody(c.key, static_cast<uint16_t>(c.type)));
+    ASSERT_EQ(answer.size(), 2u) << c.name;
+    ASSERT_EQ(answer[0][2], 0x32) << c.name << ": the purchase answer places the item";
+    const int position = answer[0][3];
+    EXPECT_EQ(before.count(position), 0u) << c.name << ": placed on a free place";
+    const test::ItemBytes12* placed = bag.At(position);
+    ASSERT_NE(placed, nullptr) << c.name;
+    EXPECT_EQ(test::ItemTypeOfBytes(*placed), c.type) << c.name;
+    EXPECT_EQ((*placed)[2], c.durability) << c.name;
+    EXPECT_EQ(answer[0], test::MakeBuyAnswer(static_cast<uint8_t>(position), *placed)) << c.name;
+    EXPECT_EQ(answer[1], test::MakeC1Frame(0xD2, {0x0B, 0})) << c.name;
+    expected[position] = *placed;
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "in-game shop use request: storage line " + std::to_string(c.key) + ", answer 0");
+    EXPECT_EQ(log.back(), "hero state: " + bag.StateLine()) << "the bag as the server keeps it";
+    EXPECT_NE(log.back().find(" " + std::to_string(position) + ":" + std::to_string(c.type) + "+0/"),
+              std::string::npos)
+        << log.back();
+  }
+  EXPECT_EQ(bag.Items(), expected) << "nothing else in the bag moved";
+  EXPECT_TRUE(shop.Storage().empty());
+  EXPECT_EQ(shop.Answer(UseBody(1, 1)), std::vector<Bytes>{test::MakeC1Frame(0xD2, {0x0B, 1})})
+      << "a line already used is no longer there";
+}
+
+// With no place the item fits, the use is refused with the bag-full answer,
+// nothing is placed and the line stays in the storage to be used later.
+TEST(DemoInGameShopTest, AUseIntoAFullBagIsRefusedAndTheLineStays) {
+  std::vector<std::string> log;
+  DemoItemMoves bag([](const std::string&) {});
+  DemoInGameShop shop(bag, [&](const std::string& line) { log.push_back(line); });
+  ASSERT_EQ(shop.Answer(BuyBody(1001, 0))[1][4], 0);
+  // Orbs in every free cell of the main grid but the top row's: a free row
+  // holds no sword three cells high.
+  for (int position = 22 + 8; position < 22 + 64; ++position)
+    if (bag.Fits(position, 12 * 512 + 15)) bag.PutAt(position, test::MakeItemBytes(12 * 512 + 15));
+  const std::map<int, test::ItemBytes12> full = bag.Items();
+
+  const std::vector<Bytes> refused = shop.Answer(UseBody(1, 1));
+  EXPECT_EQ(refused, std::vector<Bytes>{test::MakeC1Frame(0xD2, {0x0B, 2})}) << "no item placed, the refusal";
+  EXPECT_EQ(bag.Items(), full);
+  ASSERT_EQ(shop.Storage().size(), 1u) << "the line stays";
+  EXPECT_EQ(shop.Storage()[0].key, 1u);
+  EXPECT_NE(log.back().find("storage line 1, answer 2"), std::string::npos) << log.back();
+
+  for (int position = 22; position < 22 + 64; ++position) bag.RemoveItem(position);
+  const std::vector<Bytes> used = shop.Answer(UseBody(1, 1));
+  ASSERT_EQ(used.size(), 2u) << "the kept line is used once there is room";
+  EXPECT_EQ(used[1], test::MakeC1Frame(0xD2, {0x0B, 0}));
+  EXPECT_TRUE(shop.Storage().empty());
 }
 
 // A package that sells one item of the sample's item table as it is (one

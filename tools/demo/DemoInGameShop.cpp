@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "tools/writers/ItemAnswerWriter.h"
+#include "tools/writers/NpcShopFrameWriter.h"
 #include "tools/writers/PeerFrames.h"
 #include "tools/writers/ShopCatalogueWriter.h"
 
@@ -34,6 +36,23 @@ constexpr DemoShopOffer kDemoShopOffers[] = {
     {1002, 5022, 502, 5022, 330, 508}, {1003, 0, 503, 5031, 450, 509},    {1003, 5031, 503, 5031, 450, 509},
     {1004, 0, 501, 5011, 380, 508, 502, 5021},
 };
+
+// The item a stored product gives when used: its type and its durability
+// (a potion pile's count).
+struct DemoShopProductItem {
+  uint32_t productId;
+  uint32_t priceId;
+  int type;
+  uint8_t durability;
+};
+
+constexpr DemoShopProductItem kDemoShopProductItems[] = {
+    {501, 5011, 0 * 512 + 1, 30},  {502, 5021, 14 * 512 + 0, 10}, {502, 5022, 14 * 512 + 0, 30},
+    {503, 5031, 2 * 512 + 0, 30},
+};
+
+// The use answer's results: used, no such line, no room in the bag.
+constexpr uint8_t kUsed = 0, kUseUnknownLine = 1, kUseBagFull = 2;
 
 uint32_t U32At(const Bytes& body, size_t at) {
   if (body.size() < at + 4) return 0;
@@ -163,6 +182,33 @@ std::vector<Bytes> DemoInGameShop::Gift(const Bytes& body) {
   return {BalanceFrame(), test::MakeC1Frame(0xD2, {0x04, result})};
 }
 
+std::vector<Bytes> DemoInGameShop::Use(const Bytes& body) {
+  const uint32_t key = U32At(body, 2);
+  const auto used = std::find_if(storage_.begin(), storage_.end(), [&](const StoredLine& l) { return l.key == key; });
+  const DemoShopProductItem* product = nullptr;
+  if (used != storage_.end())
+    for (const DemoShopProductItem& p : kDemoShopProductItems)
+      if (p.productId == used->productId && p.priceId == used->priceId) product = &p;
+  std::vector<Bytes> answers;
+  uint8_t result = kUseUnknownLine;
+  if (product != nullptr) {
+    const test::ItemBytes12 item = test::MakeItemBytes(product->type, 0, product->durability);
+    const int position = bag_.TakeBack(item);
+    if (position >= 0) {
+      storage_.erase(used);
+      answers.push_back(test::MakeBuyAnswer(static_cast<uint8_t>(position), item));
+      result = kUsed;
+    } else {
+      result = kUseBagFull;
+    }
+  }
+  log_("in-game shop use request: storage line " + std::to_string(key) + ", answer " + std::to_string(result) +
+       (result == kUseBagFull ? " (no room in the bag; the line stays)" : ""));
+  if (result == kUsed) log_("hero state: " + bag_.StateLine());
+  answers.push_back(test::MakeC1Frame(0xD2, {0x0B, result}));
+  return answers;
+}
+
 std::vector<Bytes> DemoInGameShop::Answer(const Bytes& body) {
   const uint8_t sub = body.size() >= 2 ? body[1] : 0;
   switch (sub) {
@@ -185,14 +231,8 @@ std::vector<Bytes> DemoInGameShop::Answer(const Bytes& body) {
       return Buy(body);
     case 0x04:
       return Gift(body);
-    case 0x0B: {
-      const uint32_t key = U32At(body, 2);
-      const auto used = std::find_if(storage_.begin(), storage_.end(), [&](const StoredLine& l) { return l.key == key; });
-      const uint8_t result = used == storage_.end() ? 1 : 0;
-      if (used != storage_.end()) storage_.erase(used);
-      log_("in-game shop use request: storage line " + std::to_string(key) + ", answer " + std::to_string(result));
-      return {test::MakeC1Frame(0xD2, {0x0B, result})};
-    }
+    case 0x0B:
+      return Use(body);
     default:
       break;
   }

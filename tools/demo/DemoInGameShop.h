@@ -2,9 +2,10 @@
 // announces the catalogue and banner version its shop file server holds
 // (head 0xD2, 0x0C and 0x15); it opens the shop with the hero's balances,
 // sells the demo catalogue's packages against them into the hero's shop
-// storage (or as a gift, paid alike), lists that storage page by page, takes a
-// used line out of it, and logs every shop request and the balances each
-// balance message carries.
+// storage (or as a gift, paid alike), lists that storage page by page, puts a
+// used line's item into the first free place of the hero's bag (refused, the
+// line kept, when it fits nowhere), and logs every shop request and the
+// balances each balance message carries.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/demo/DemoItemMoves.h"
 #include "tools/writers/PeerFrameTypes.h"
 
 namespace qx::demo {
@@ -20,7 +22,9 @@ using test::Bytes;
 
 class DemoInGameShop {
  public:
-  explicit DemoInGameShop(std::function<void(const std::string&)> log) : log_(std::move(log)) {}
+  // The bag a used line's item goes into (not owned).
+  DemoInGameShop(DemoItemMoves& bag, std::function<void(const std::string&)> log)
+      : bag_(bag), log_(std::move(log)) {}
   static bool Takes(const Bytes& body) { return !body.empty() && body[0] == 0xD2; }
   std::vector<Bytes> Answer(const Bytes& body);
   // The version announcements of the world entry.
@@ -39,6 +43,11 @@ class DemoInGameShop {
   std::vector<Bytes> Buy(const Bytes& body);
   // Paid like a buy; the demo has no other hero, so the gift goes nowhere.
   std::vector<Bytes> Gift(const Bytes& body);
+  // The use request [0xD2, 0x0B, key 1, key 2, item type, letter]: the line's
+  // item placed in the bag (the purchase answer that puts it into the
+  // client's bag) and the use answer 0; answer 1 for a line the storage does
+  // not hold, 2 when the bag has no room for it (the line stays).
+  std::vector<Bytes> Use(const Bytes& body);
 
   // The balance a currency code pays from.
   double& BalanceOf(int currencyCode);
@@ -46,6 +55,7 @@ class DemoInGameShop {
   // they now stand, named as the sample folder's coins name them.
   void LogBalances();
 
+  DemoItemMoves& bag_;
   std::function<void(const std::string&)> log_;
   // The balances of currency 508 (Cash), 509 (Prata) and the rest (Ouro).
   double cash_ = 1000;
