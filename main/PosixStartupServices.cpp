@@ -256,9 +256,9 @@ bool PosixStartupServices::CreateMainWindow(const StartupArgs& args) {
   return true;
 }
 
-platform::NativeWindowHandle PosixStartupServices::MainWindowHandle() { return MainWindow().NativeHandle(); }
-platform::NativeInstanceHandle PosixStartupServices::MainInstanceHandle() { return MainWindow().InstanceHandle(); }
-platform::NativeWindowHandle PosixStartupServices::MainSurfaceHandle() { return MainWindow().SurfaceHandle(); }
+platform::NativeWindow* PosixStartupServices::MainWindowHandle() { return MainWindow().NativeHandle(); }
+platform::NativeInstance* PosixStartupServices::MainInstanceHandle() { return MainWindow().InstanceHandle(); }
+platform::NativeWindow* PosixStartupServices::MainSurfaceHandle() { return MainWindow().SurfaceHandle(); }
 bool PosixStartupServices::IsWindowed() { return !MainWindow().IsFullscreen(); }
 
 void PosixStartupServices::ShowAndFocusMainWindow() {

@@ -41,9 +41,9 @@ class PosixStartupServices final : public ClientStartupServices {
   void ShowSwitchFpsDialog(const StartupArgs& args) override;
   void ShowCursor(bool show) override;
   bool CreateMainWindow(const StartupArgs& args) override;
-  qx::client::platform::NativeWindowHandle MainWindowHandle() override;
-  qx::client::platform::NativeInstanceHandle MainInstanceHandle() override;
-  qx::client::platform::NativeWindowHandle MainSurfaceHandle() override;
+  qx::client::platform::NativeWindow* MainWindowHandle() override;
+  qx::client::platform::NativeInstance* MainInstanceHandle() override;
+  qx::client::platform::NativeWindow* MainSurfaceHandle() override;
   bool IsWindowed() override;
   void ShowAndFocusMainWindow() override;
   void ShowMainWindow(int showCommand) override;

@@ -10,14 +10,13 @@
 #include <vector>
 
 #include "platform/MessageQueue.h"
-#include "platform/NativeWindowTypes.h"
 #include "platform/SdlImeService.h"
 
 namespace qx::client::platform {
 
 // What a message needs beyond the event itself.
 struct SdlEventContext {
-  NativeWindowHandle window = nullptr;  // the window the messages go to
+  NativeWindow* window = nullptr;       // the window the messages go to
   int windowX = 0;                      // screen position of the client area (wheel messages)
   int windowY = 0;
   Uint16 modifiers = 0;                 // SDL_GetModState: MK_SHIFT / MK_CONTROL of mouse messages

@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformServices.h"
 
 namespace qx::client::platform {
@@ -28,15 +27,15 @@ bool IsImeReady();
 
 class SdlImeService final : public IImeService {
  public:
-  void SaveStatusAndClose(NativeWindowHandle window) override;
-  void RestoreStatus(NativeWindowHandle window) override;
-  void CloseConversion(NativeWindowHandle window) override;
-  void SuppressConversion(NativeWindowHandle window, unsigned flags) override;
-  void SetCompositionPosition(NativeWindowHandle window, int x, int y) override;
-  void SetCompositionWindow(NativeWindowHandle window, int x, int y, int right, int bottom) override;
-  void SetConversionStatus(NativeWindowHandle window, unsigned conversion, unsigned sentence) override;
-  void GetConversionStatus(NativeWindowHandle window, unsigned& conversion, unsigned& sentence) override;
-  int CompositionState(NativeWindowHandle window) override;
+  void SaveStatusAndClose(NativeWindow* window) override;
+  void RestoreStatus(NativeWindow* window) override;
+  void CloseConversion(NativeWindow* window) override;
+  void SuppressConversion(NativeWindow* window, unsigned flags) override;
+  void SetCompositionPosition(NativeWindow* window, int x, int y) override;
+  void SetCompositionWindow(NativeWindow* window, int x, int y, int right, int bottom) override;
+  void SetConversionStatus(NativeWindow* window, unsigned conversion, unsigned sentence) override;
+  void GetConversionStatus(NativeWindow* window, unsigned& conversion, unsigned& sentence) override;
+  int CompositionState(NativeWindow* window) override;
 
   // Puts the shared modes, saved modes, markers, ready flag and composition
   // back to their start values.

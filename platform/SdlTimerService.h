@@ -7,7 +7,6 @@
 #include <functional>
 #include <map>
 
-#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformServices.h"
 
 namespace qx::client::platform {
@@ -20,8 +19,8 @@ class SdlTimerService final : public ITimerService {
   explicit SdlTimerService(Clock clock = {});
 
   // The window that receives the timer messages; null stops them.
-  void SetWindow(NativeWindowHandle window) { window_ = window; }
-  NativeWindowHandle Window() const { return window_; }
+  void SetWindow(NativeWindow* window) { window_ = window; }
+  NativeWindow* Window() const { return window_; }
 
   // Starts or restarts a timer (intervals below 10 ms count as 10, as on
   // Windows); the first message comes one interval from now.
@@ -43,7 +42,7 @@ class SdlTimerService final : public ITimerService {
   uint64_t Now() const;
 
   Clock clock_;
-  NativeWindowHandle window_ = nullptr;
+  NativeWindow* window_ = nullptr;
   std::map<unsigned, Timer> timers_;
 };
 

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformServices.h"
 
 namespace qx::client::platform {
@@ -15,23 +14,23 @@ namespace qx::client::platform {
 // the DialogAnswer (OK, or Yes/No; headless boxes answer OK or Yes). The owner
 // window, when it is a live window, is the box's parent.
 int ShowSystemMessageBox(const std::u16string& text, const std::u16string& caption, unsigned kind, bool yesNo,
-                         NativeWindowHandle owner = nullptr);
+                         NativeWindow* owner = nullptr);
 
 // True when boxes go to the log instead of the screen.
 bool HeadlessDialogs();
 
 class SdlUserDialogService final : public IUserDialogService {
  public:
-  explicit SdlUserDialogService(NativeWindowHandle owner = nullptr) : owner_(owner) {}
+  explicit SdlUserDialogService(NativeWindow* owner = nullptr) : owner_(owner) {}
   // The window the boxes belong to; null for none.
-  void SetOwner(NativeWindowHandle owner) { owner_ = owner; }
-  NativeWindowHandle Owner() const { return owner_; }
+  void SetOwner(NativeWindow* owner) { owner_ = owner; }
+  NativeWindow* Owner() const { return owner_; }
   void ShowMessage(const std::u16string& text, const std::u16string& caption, unsigned kind) override;
   int AskYesNo(const std::u16string& text, const std::u16string& caption, unsigned kind) override;
   void ShowError(const std::u16string& text) override;
 
  private:
-  NativeWindowHandle owner_ = nullptr;
+  NativeWindow* owner_ = nullptr;
 };
 
 }  // namespace qx::client::platform

@@ -7,7 +7,6 @@
 
 #include "app/ClientWindowContext.h"
 #include "platform/MouseCapture.h"
-#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformEvent.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowMessages.h"
@@ -20,7 +19,7 @@ namespace {
 using namespace qx::client::platform;
 
 int g_windowTag = 0;
-NativeWindowHandle const kWindow = qx::test::TagWindowHandle(g_windowTag);
+NativeWindow* const kWindow = qx::test::TagWindowHandle(g_windowTag);
 
 // One step of a sequence: a window message, or the per-frame advance.
 struct Step {

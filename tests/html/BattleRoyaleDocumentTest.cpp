@@ -14,7 +14,6 @@
 #include "html/RmlDocuments.h"
 #include "html/RmlHost.h"
 #include "html/rml/RmlOffscreenTarget.h"
-#include "platform/NativeWindowTypes.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
@@ -23,7 +22,7 @@ namespace battle_royale_document_test {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-qx::client::platform::NativeWindowHandle const kWindow = reinterpret_cast<qx::client::platform::NativeWindowHandle>(0x5158);
+qx::client::platform::NativeWindow* const kWindow = reinterpret_cast<qx::client::platform::NativeWindow*>(0x5158);
 
 std::string TextOf(const qx::rml::Element* element) {
   if (element == nullptr) return "<none>";

@@ -15,7 +15,6 @@
 #include "html/BuffTooltipDocuments.h"
 #include "html/RmlHost.h"
 #include "html/rml/RmlOffscreenTarget.h"
-#include "platform/NativeWindowTypes.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tools/writers/IniWriter.h"
 #include "tests/support/SystemFontFace.h"
@@ -24,7 +23,7 @@
 namespace buff_tooltip_documents_pixel_test {
 
 constexpr int kSize = 512;
-qx::client::platform::NativeWindowHandle const kWindow = reinterpret_cast<qx::client::platform::NativeWindowHandle>(0x5158);
+qx::client::platform::NativeWindow* const kWindow = reinterpret_cast<qx::client::platform::NativeWindow*>(0x5158);
 constexpr int32_t kIcon = 77;
 
 class BuffTooltipDocumentPixels : public ::testing::Test {

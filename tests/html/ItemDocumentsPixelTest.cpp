@@ -26,7 +26,6 @@
 #include "html/ItemTooltipDocument.h"
 #include "html/RmlHost.h"
 #include "html/rml/RmlOffscreenTarget.h"
-#include "platform/NativeWindowTypes.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tools/writers/IniWriter.h"
 #include "tools/writers/ItemAnswerWriter.h"
@@ -47,7 +46,7 @@ using Rgb = std::array<int, 3>;
 
 constexpr int kWidth = 640, kHeight = 480;
 constexpr int kShield = 6 * 512 + 4;
-qx::client::platform::NativeWindowHandle const kWindow = reinterpret_cast<qx::client::platform::NativeWindowHandle>(0x5158);
+qx::client::platform::NativeWindow* const kWindow = reinterpret_cast<qx::client::platform::NativeWindow*>(0x5158);
 
 class ItemDocumentsPixels : public ::testing::Test {
  protected:

@@ -23,7 +23,6 @@
 #include "html/RmlHost.h"
 #include "html/RmlHudDocumentHost.h"
 #include "html/rml/RmlOffscreenTarget.h"
-#include "platform/NativeWindowTypes.h"
 #include "platform/WindowMessages.h"
 #include "tests/graphics/GLTestContext.h"
 #include "ui/BoxDocumentHost.h"
@@ -42,7 +41,7 @@ namespace platform = qx::client::platform;
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
-qx::client::platform::NativeWindowHandle const kWindow = reinterpret_cast<qx::client::platform::NativeWindowHandle>(0x5157);
+qx::client::platform::NativeWindow* const kWindow = reinterpret_cast<qx::client::platform::NativeWindow*>(0x5157);
 
 intptr_t MousePoint(int x, int y) { return static_cast<intptr_t>((y << 16) | (x & 0xFFFF)); }
 

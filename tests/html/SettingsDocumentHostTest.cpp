@@ -17,7 +17,6 @@
 #include "html/SettingsDocument.h"
 #include "html/rml/RmlOffscreenTarget.h"
 #include "html/rml/RmlScrolling.h"
-#include "platform/NativeWindowTypes.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/IniWriter.h"
@@ -26,7 +25,7 @@ namespace settings_document_host_test {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-qx::client::platform::NativeWindowHandle const kWindow = reinterpret_cast<qx::client::platform::NativeWindowHandle>(0x5159);
+qx::client::platform::NativeWindow* const kWindow = reinterpret_cast<qx::client::platform::NativeWindow*>(0x5159);
 
 // The content box at 100, 200 high; the sections 300 high.
 constexpr const char* kSettingsRml = R"rml(<rml><head><style>

@@ -15,7 +15,6 @@
 #include "html/RmlHostState.h"
 #include "main/MainWindowHandler.h"
 #include "platform/ClientLogFile.h"
-#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformEvent.h"
 #include "platform/WindowMessages.h"
 #include "scenes/UIMng.h"
@@ -77,7 +76,7 @@ class MainWindowPanelPress : public ::testing::Test {
 
   test::GLTestContext gl_{kWidth, kHeight};
   test::TempGameFolder folder_;
-  client::platform::NativeWindowHandle window_ = nullptr;
+  client::platform::NativeWindow* window_ = nullptr;
 };
 
 TEST_F(MainWindowPanelPress, UnderAVeilThePressAndReleaseAreTheGamesWhateverThePanelHovers) {

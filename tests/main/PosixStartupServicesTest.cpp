@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/RegistryKeys.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/SdlTimerService.h"
 #include "tests/main/ClientShutdownReset.h"
 #include "tests/support/TempRegistry.h"

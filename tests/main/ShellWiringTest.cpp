@@ -34,7 +34,7 @@ TEST(ShellWiring, TheSystemMenusLeaveEndsTheRirUrazBannerAndResetsTheEvent) {
 
 TEST(ShellWiring, TheDeviceTeardownEndsTheScriptHtmlViewFirst) {
   QX_REQUIRE_GL(gl);
-  client::platform::NativeWindowHandle window = gl.Window().NativeHandle();
+  client::platform::NativeWindow* window = gl.Window().NativeHandle();
   void* context = platform::CurrentGLContext();
   graphics::SetMainDeviceContext(window);
   graphics::SetMainGLContext(context);

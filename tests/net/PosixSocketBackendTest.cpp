@@ -12,7 +12,6 @@
 
 #include "net/SocketEvents.h"
 #include "platform/MessageQueue.h"
-#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformServices.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/WindowMessages.h"
@@ -320,7 +319,7 @@ TEST_F(PosixSocketBackendTest, CloseDropsOnlyItsOwnEventsAndMessages) {
   SocketEventQueue::Push(NetworkSocketEvent{256, SOCKET_EVENT_READABLE, 0});
   SocketEventQueue::Push(NetworkSocketEvent{0, SOCKET_EVENT_WRITABLE, 0});
   SocketEventQueue::Push(NetworkSocketEvent{257, SOCKET_EVENT_CLOSED, 0});
-  const pf::NativeWindowHandle window = pf::GetMainWindowHandle();
+  pf::NativeWindow* const window = pf::GetMainWindowHandle();
   pf::PostWindowMessage(window, pf::kSocketMessageFirst, 0, pf::MakeLParam(pf::FD_READ, 0));
   pf::PostWindowMessage(window, pf::kSocketMessageFirst + 256, 0, pf::MakeLParam(pf::FD_READ, 0));
   pf::PostWindowMessage(window, pf::kSocketMessageFirst, 0, pf::MakeLParam(pf::FD_CLOSE, 0));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/MessageQueue.h"
+#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformAppHooks.h"
 #include "platform/WindowDispatch.h"
 #include "platform/WindowMessages.h"

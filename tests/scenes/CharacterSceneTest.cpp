@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/ClientLogFile.h"
-#include "platform/NativeWindowTypes.h"
 #include "scenes/CharacterScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/winkit/Sprite.h"
@@ -196,7 +195,7 @@ TEST_F(CharacterSceneTest, WithTheHtmlPanelAPressTakesTheFigureUnderThePointerAn
 }
 
 TEST_F(CharacterSceneTest, LoadingPictureCoversTheWindowAndReloadsOnEveryEntry) {
-  world::CInput::GetInstance().Create(reinterpret_cast<client::platform::NativeWindowHandle>(&folder_), 1024, 768);
+  world::CInput::GetInstance().Create(reinterpret_cast<client::platform::NativeWindow*>(&folder_), 1024, 768);
   LoadingImagesLoaded = false;
   ArrivalCountdown = 0;
   LoadLoadingScenePictures();

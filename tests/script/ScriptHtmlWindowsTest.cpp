@@ -116,7 +116,7 @@ class ScriptHtmlWindowsTest : public ::testing::Test {
   qx::test::FakeClockService clock_;
   qx::test::FakeSciterEngine engine_;
   std::unique_ptr<qx::test::GLTestContext> gl_;
-  platform::NativeWindowHandle window_ = nullptr;
+  platform::NativeWindow* window_ = nullptr;
   void* gameContext_ = nullptr;
   unsigned savedPixels_[2] = {};
   float savedScale_[2] = {1.0f, 1.0f};

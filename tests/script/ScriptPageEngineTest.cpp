@@ -21,7 +21,6 @@
 #include "html/SciterLibrary.h"
 #include "platform/ClientLogFile.h"
 #include "platform/GamePathResolver.h"
-#include "platform/NativeWindowTypes.h"
 #include "platform/SdlGLContext.h"
 #include "platform/TextConversion.h"
 #include "platform/WindowMessages.h"
@@ -149,7 +148,7 @@ class ScriptPageEngineOnHost : public ::testing::Test {
   qx::test::TempGameFolder folder_;
   qx::test::FakeClockService clock_;
   ScriptPageEngine engine_;
-  platform::NativeWindowHandle window_ = nullptr;
+  platform::NativeWindow* window_ = nullptr;
   void* gameContext_ = nullptr;
   Saved saved_{};
   std::vector<std::pair<std::string, std::string>> requests_;

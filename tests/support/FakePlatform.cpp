@@ -1,8 +1,16 @@
 #include "tests/support/FakePlatform.h"
 
+#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformAppHooks.h"
 
 namespace qx::test {
+
+FakeWindow::FakeWindow() = default;
+FakeWindow::~FakeWindow() = default;
+
+void FakeWindow::ResizeClient(int width, int height) { resizes.push_back({width, height}); }
+
+qx::client::platform::WindowSize FakeWindow::ClientSize() const { return {clientWidth, clientHeight}; }
 
 int FakePlatformApp::Run(const qx::client::platform::PlatformAppHooks& hooks) {
   if (hooks.onStart) {

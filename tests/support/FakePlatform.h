@@ -7,16 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/NativeWindowTypes.h"
 #include "platform/PlatformServices.h"
 #include "platform/WindowMessages.h"
 
 namespace qx::test {
 
 // A main window that reports whatever state the test gives it and records the
-// calls that change it. Its native handle is its own address.
+// calls that change it. Its native handle is its own address. The window size
+// type is only declared here: what builds, returns or records one lives in
+// FakePlatform.cpp, so the tests that hold the fake do not recompile with the
+// window handles' header.
 class FakeWindow final : public qx::client::platform::IWindow {
  public:
+  FakeWindow();
+  ~FakeWindow() override;
   bool Create(const qx::client::platform::WindowDesc&) override { return true; }
   void Destroy() override {}
   // Hiding and minimising take the window off the screen; every other command shows it.
@@ -30,24 +34,26 @@ class FakeWindow final : public qx::client::platform::IWindow {
   void BringToFront() override {}
   void SetTitle(const char16_t* title) override { titles.emplace_back(title != nullptr ? title : u""); }
   // Recorded only: the client size stays what the test set.
-  void ResizeClient(int width, int height) override { resizes.push_back({width, height}); }
-  qx::client::platform::WindowSize ClientSize() const override { return size; }
+  void ResizeClient(int width, int height) override;
+  qx::client::platform::WindowSize ClientSize() const override;
   bool IsFullscreen() const override { return fullscreen; }
   bool IsVisible() const override { return visible; }
   // A window behind others has no keyboard focus.
   bool HasFocus() const override { return focused && foreground; }
   bool IsForeground() const override { return foreground; }
-  qx::client::platform::NativeWindowHandle NativeHandle() const override {
-    return reinterpret_cast<qx::client::platform::NativeWindowHandle>(const_cast<FakeWindow*>(this));
+  qx::client::platform::NativeWindow* NativeHandle() const override {
+    return reinterpret_cast<qx::client::platform::NativeWindow*>(const_cast<FakeWindow*>(this));
   }
-  qx::client::platform::NativeInstanceHandle InstanceHandle() const override { return nullptr; }
-  qx::client::platform::NativeWindowHandle SurfaceHandle() const override { return NativeHandle(); }
+  qx::client::platform::NativeInstance* InstanceHandle() const override { return nullptr; }
+  qx::client::platform::NativeWindow* SurfaceHandle() const override { return NativeHandle(); }
 
   bool visible = true;
   bool foreground = true;
   bool focused = true;
   bool fullscreen = false;
-  qx::client::platform::WindowSize size{1024, 768};
+  // The client area ClientSize() reports.
+  int clientWidth = 1024;
+  int clientHeight = 768;
 
   std::vector<int> shows;
   std::vector<qx::client::platform::WindowSize> resizes;

@@ -2,12 +2,14 @@
 // layer: the address of a tag the test owns, distinct and non-null.
 #pragma once
 
-#include "platform/NativeWindowTypes.h"
+namespace qx::client::platform {
+struct NativeWindow;
+}
 
 namespace qx::test {
 
-inline client::platform::NativeWindowHandle TagWindowHandle(int& tag) {
-  return reinterpret_cast<client::platform::NativeWindowHandle>(&tag);
+inline client::platform::NativeWindow* TagWindowHandle(int& tag) {
+  return reinterpret_cast<client::platform::NativeWindow*>(&tag);
 }
 
 }  // namespace qx::test

@@ -23,7 +23,6 @@
 #include "html/rml/RmlElement.h"
 #include "html/rml/RmlOffscreenTarget.h"
 #include "platform/DataFileSystem.h"
-#include "platform/NativeWindowTypes.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/sample/SampleBaseSheets.h"
@@ -34,7 +33,7 @@ namespace sample_base_sheets_test {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
-qx::client::platform::NativeWindowHandle const kWindow = reinterpret_cast<qx::client::platform::NativeWindowHandle>(0x5b2e);
+qx::client::platform::NativeWindow* const kWindow = reinterpret_cast<qx::client::platform::NativeWindow*>(0x5b2e);
 
 // A document of the UI folder as the box documents write theirs: the frame
 // classes of the message box, the text input and the kit's controls.

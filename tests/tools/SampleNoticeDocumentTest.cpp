@@ -23,7 +23,6 @@
 #include "html/rml/RmlElement.h"
 #include "html/rml/RmlOffscreenTarget.h"
 #include "platform/DataFileSystem.h"
-#include "platform/NativeWindowTypes.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/TempGameFolder.h"
@@ -36,7 +35,7 @@ namespace sample_notice_document_test {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
-qx::client::platform::NativeWindowHandle const kWindow = reinterpret_cast<qx::client::platform::NativeWindowHandle>(0x52c1);
+qx::client::platform::NativeWindow* const kWindow = reinterpret_cast<qx::client::platform::NativeWindow*>(0x52c1);
 // Past the stage age and the fade's 1.5 s, short of the recent window's end.
 constexpr uint32_t kNoticeFadedMs = game::kNoticeStageMs + 1400;
 

@@ -24,7 +24,6 @@
 #include "html/rml/RmlElement.h"
 #include "html/rml/RmlOffscreenTarget.h"
 #include "platform/DataFileSystem.h"
-#include "platform/NativeWindowTypes.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/sample/SampleHtmlUi.h"
@@ -36,7 +35,7 @@ namespace sample_reconnect_document_test {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
-qx::client::platform::NativeWindowHandle const kWindow = reinterpret_cast<qx::client::platform::NativeWindowHandle>(0x52c0);
+qx::client::platform::NativeWindow* const kWindow = reinterpret_cast<qx::client::platform::NativeWindow*>(0x52c0);
 constexpr const char* kTextIds[] = {"rc_title", "rc_step", "rc_s0", "rc_s1", "rc_s2", "rc_s3", "rc_sec", "rc_left"};
 
 TEST(SampleReconnectDocument, ParsesAndHoldsEveryElementTheFaceWrites) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/InputState.h"
-#include "platform/NativeWindowTypes.h"
 #include "platform/ServiceShortcuts.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "text/GlobalText.h"
@@ -391,7 +390,7 @@ TEST_F(GuildWindowBoxesTest, ThePathBoxTakesTheTypedPathAndEnterWhileItsInputHol
   EXPECT_EQ(OpenBoxCount(), 0u);
   EXPECT_EQ(answers, std::vector<std::string>{"chosen mail.tga"});
   EXPECT_FALSE(System().IsVisible(13)) << "the typed i is text";
-  const client::platform::NativeWindowHandle owner = CNewUIMessageBoxMng::GetInstance().GetFocusWindow();
+  client::platform::NativeWindow* const owner = CNewUIMessageBoxMng::GetInstance().GetFocusWindow();
   EXPECT_TRUE(owner == nullptr || owner == client::platform::GetMainWindowHandle()) << "the keys follow the game again";
 }
 

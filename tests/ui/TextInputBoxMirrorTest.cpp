@@ -23,7 +23,7 @@ namespace qx::ui {
 namespace text_input_box_mirror_test {
 
 int g_parentTag = 0;
-qx::client::platform::NativeWindowHandle const kParent = qx::test::TagWindowHandle(g_parentTag);
+qx::client::platform::NativeWindow* const kParent = qx::test::TagWindowHandle(g_parentTag);
 
 class TextInputBoxMirrorTest : public qx::text::testing::ClassicTextFixture {
  protected:

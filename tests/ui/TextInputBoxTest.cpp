@@ -8,7 +8,6 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
-#include "platform/NativeWindowTypes.h"
 #include "tests/support/TagWindowHandle.h"
 #include "ui/TextInputEditControl.h"
 #include "platform/MessageQueue.h"
@@ -20,7 +19,7 @@ namespace qx::ui {
 namespace text_input_box_test {
 
 int g_parentTag = 0;
-qx::client::platform::NativeWindowHandle const kParent = qx::test::TagWindowHandle(g_parentTag);
+qx::client::platform::NativeWindow* const kParent = qx::test::TagWindowHandle(g_parentTag);
 
 class TextInputBoxTextTest : public ::testing::Test {
  protected:

@@ -12,7 +12,6 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameProfiler.h"
-#include "platform/NativeWindowTypes.h"
 #include "platform/ServiceShortcuts.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/TagWindowHandle.h"
@@ -542,7 +541,7 @@ TEST_F(WindowManagerTest, KeysFollowTheOwnerWindowsFocus) {
   static int editHandle = 0;
   editFocused = false;  // a repeat in the same process starts unfocused too
   client::platform::SetKeyboardFocusQuery(
-      [](client::platform::NativeWindowHandle w) { return w == qx::test::TagWindowHandle(editHandle) && editFocused; });
+      [](client::platform::NativeWindow* w) { return w == qx::test::TagWindowHandle(editHandle) && editFocused; });
   manager.AddUIObj(1, &mid);
   manager.AddUIObj(2, &high);
   high.SetOwnerHandle(qx::test::TagWindowHandle(editHandle));

@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/NativeWindowTypes.h"
 
 namespace qx::world {
 namespace {
 
 class InputTest : public ::testing::Test {
  protected:
-  InputTest() { input_.Create(reinterpret_cast<client::platform::NativeWindowHandle>(0x1), 640, 480, 500.0); }
+  InputTest() { input_.Create(reinterpret_cast<client::platform::NativeWindow*>(0x1), 640, 480, 500.0); }
   // One frame at the time and cursor, the first button pressed or held as given.
   void Frame(double timeMs, int x, int y, bool press, bool up = false, bool foreground = true) {
     MouseFrameInput in;
