@@ -226,7 +226,8 @@ void CNewUINPCQuest::RenderTexts(int state) {
   text.SetTextColor(0xFFF0FF96u);  // (150, 255, 240)
   text.RenderText(x_, y_ + 2, classic.GetQuestNpcName(lateClassTalk ? 2 : classic.CurrentQuest()).c_str(),
                   kNpcQuestWidth, 21, 3);
-  if (!lateClassTalk) {
+  // Over the plain talk to a class the quest gives nothing the quest's title would name what he does not say.
+  if (!lateClassTalk && classic.CurrentQuestSpeaksToClass()) {
     text.SetTextColor(0xFFFFDCC8u);  // (200, 220, 255)
     text.RenderText(x_, y_ + 20, classic.GetCurrentQuestName().c_str(), kNpcQuestWidth, 21, 3);
   }

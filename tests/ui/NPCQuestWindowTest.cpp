@@ -274,10 +274,25 @@ TEST_F(NPCQuestWindowTest, TheLateClassesTalkingToNpc229SeeTheNpcOfQuestTwoAndNo
       if (call.x == kX && call.y == y) return &call;
     return nullptr;
   };
+  // The late classes' quests begin at quest 4: one for them, and quest 0 for every class.
+  test::QuestRow hunt;
+  hunt.npcType = 243;
+  hunt.name = "Os lobos do vale";
+  hunt.requirements = {test::MakeQuestRequirement(2, 2, 5, {1, 1, 1, 1, 1, 1, 1, 1},
+                                                  {kOfferPage, kNotMetPage, kMetPage, kThanksPage})};
+  test::QuestRow late;
+  late.npcType = 229;
+  test::QuestRow crown;
+  crown.npcType = 243;
+  crown.name = "A coroa do vale";
+  crown.requirements = {test::MakeQuestRequirement(2, 2, 1, {0, 0, 0, 1, 1, 0, 1, 0},
+                                                   {kOfferPage, kNotMetPage, kMetPage, kThanksPage})};
+  files_.files[kQuestPath] = test::WriteQuestFile({{0, hunt}, {2, late}, {4, crown}}, test::TestXorMask3());
+  ASSERT_TRUE(Quests().LoadQuestFile(kQuestPath));
   Open(1, 3);
   window_.Render();
   ASSERT_NE(callAt(20), nullptr) << "the quest's title";
-  EXPECT_EQ(callAt(20)->text, Quests().GetCurrentQuestName());
+  EXPECT_EQ(callAt(20)->text, "A coroa do vale");
   items_.npc229 = true;
   text.calls.clear();
   window_.Render();
@@ -289,6 +304,37 @@ TEST_F(NPCQuestWindowTest, TheLateClassesTalkingToNpc229SeeTheNpcOfQuestTwoAndNo
   text.calls.clear();
   window_.Render();
   EXPECT_NE(callAt(20), nullptr);
+}
+
+TEST_F(NPCQuestWindowTest, TheQuestTitleShowsOnlyOverTheTalkOfAQuestThatGivesTheHerosClassAnything) {
+  // Quest 0 is for knights alone: to another class its NPC speaks his plain
+  // talk, which is none of that quest.
+  test::QuestRow knights;
+  knights.npcType = 243;
+  knights.name = "Só cavaleiros";
+  knights.requirements = {test::MakeQuestRequirement(2, 2, 1, {0, 1, 0, 0, 0, 0, 0, 0},
+                                                     {kOfferPage, kNotMetPage, kMetPage, kThanksPage})};
+  files_.files[kQuestPath] = test::WriteQuestFile({{0, knights}}, test::TestXorMask3());
+  ASSERT_TRUE(Quests().LoadQuestFile(kQuestPath));
+  const struct {
+    const char* why;
+    uint8_t state;
+    int heroClass;
+    bool titled;
+  } kCases[] = {
+      {"a knight offered the quest", 3, 1, true},
+      {"a knight on the running quest", 1, 1, true},
+      {"a knight with no quest started", 0, 1, true},
+      {"a wizard with no quest started: the plain talk", 0, 0, false},
+      {"a later class with no quest started: the plain talk", 0, 5, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    Open(c.state, c.heroClass);
+    text.calls.clear();
+    window_.Render();
+    EXPECT_EQ(TextCallOf("Só cavaleiros") != nullptr, c.titled);
+  }
 }
 
 }  // namespace

@@ -141,6 +141,9 @@ class CSQuest {
   uint32_t MoneyNeeded() const { return moneyNeeded_; }
   bool Quest3Complete() const { return quest3Complete_; }
   const std::string& GetCurrentQuestName() const { return table_[currentQuest_].name; }
+  // Whether the current quest has an entry for the hero's class: without one
+  // its NPC has nothing of it to say to him (his plain talk).
+  bool CurrentQuestSpeaksToClass() const { return EntryForClass(table_[currentQuest_]) != nullptr; }
   const std::string& GetHighestQuestName() const { return table_[highestQuest_].name; }
   std::string GetQuestNpcName(int quest) const;
   const QuestRecord& Record(int quest) const { return table_[ClampQuest(quest)]; }
