@@ -126,6 +126,34 @@ bool PlaceOffTheBoardCoveringLeastOfTheHero(const CNewUIObjManager& interface, f
   return interface.FreePlaceFor(width, height, area, except, x, y, clearOfBand);
 }
 
+// The shown windows of the interface that stand side by side from the
+// screen's right edge (the bag, the sheet beside it, the party window), but
+// those of the ids: a window moved where it covers least of the others
+// never slips under them, where their edges would cut it.
+std::vector<std::array<float, 4>> WindowsAtTheRight(const CNewUIObjManager& interface, const std::vector<unsigned>& except) {
+  const float screenWidth = std::floor(client::GetScreenWidth()), screenHeight = std::floor(client::GetScreenHeight());
+  std::vector<std::array<float, 4>> shown, right;
+  for (const CNewUIObjManager::PanelOver& panel : interface.ShownPanelsOver(0, 0, screenWidth, screenHeight)) {
+    if (panel.id >= 0 && std::find(except.begin(), except.end(), static_cast<unsigned>(panel.id)) != except.end()) continue;
+    shown.push_back({panel.left, panel.top, panel.right, panel.bottom});
+  }
+  // From the edge, then each window whose right side meets the left side of one already taken.
+  constexpr float kTouch = 8.0f;
+  float reach = screenWidth - kTouch;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (auto it = shown.begin(); it != shown.end(); ++it) {
+      if ((*it)[2] < reach) continue;
+      reach = std::min(reach, (*it)[0] - kTouch);
+      right.push_back(*it);
+      shown.erase(it);
+      grew = true;
+      break;
+    }
+  }
+  return right;
+}
+
 // A window that opens where the player did not put it takes a free place,
 // clear of the other windows here (its question) and of the HUD's fixed
 // parts too (the hunting log the helper shows at the lower right, where the
@@ -455,7 +483,10 @@ void CUIWindowMgr::KeepClearOfInterfaceWindows() {
              PlaceOffTheBoardCoveringLeastOfTheHero(interface, width, height, area, except, x, y, clearOfWindows, band);
     }
     if (!free) free = interface.FreePlaceFor(width, height, area, except, x, y, keptClear);
-    if (!free && !interface.LeastCoveringPlaceFor(width, height, area, except, x, y, keptClear) &&
+    // Over the others it covers least of, but never under the windows at the right.
+    std::vector<std::array<float, 4>> keptClearOfTheRight = keptClear;
+    for (const auto& window : WindowsAtTheRight(interface, except)) keptClearOfTheRight.push_back(window);
+    if (!free && !interface.LeastCoveringPlaceFor(width, height, area, except, x, y, keptClearOfTheRight) &&
         !(free = interface.PlaceCoveringLeastOf(width, height, area, except, x, y, WithPanelsOverWindows(taken), hud)) &&
         !interface.LeastCoveringPlaceFor(width, height, area, except, x, y, taken)) {
       ClientLogWrite("[FRIEND] window %u stays %s %s: no place clear of its question\r\n", static_cast<unsigned>(id),

@@ -779,6 +779,74 @@ TEST_F(SocialWindowMgrTest, TheBagOpenedOverTheFriendWindowMovesItClear) {
   CNewUISystem::Destroy();
 }
 
+// The character sheet opened at the right while the friend window stands
+// there (1024 x 768 plays on the 800 x 600 screen of the UI): the friend
+// window moves off it, and where no place is clear of every window, of its
+// question and of the HUD's parts, it reaches over a part of the HUD or the
+// hero's band before it slips under the sheet or the bag at the right,
+// where their edge cut its "Recusar chat". The question asks at 8,332.
+TEST_F(SocialWindowMgrTest, TheFriendWindowMovedByTheSheetNeverGoesUnderTheWindowsAtTheRight) {
+  struct ForgetBand {
+    ~ForgetBand() { ForgetNoticeBand(); }
+  } forget;
+  const std::array<float, 4> kSheetBeside{610, 0, 800, 430}, kSheetByTheBag{420, 0, 610, 430}, kBag{610, 0, 800, 430};
+  // Across the screen above the question: no place clear of the HUD beside the windows.
+  const std::array<float, 4> kHudStrip{2, 60, 798, 90};
+  const std::array<float, 4> kBand{246, 48, 554, 220}, kHero{300, 222, 360, 440};
+  const struct {
+    const char* name;
+    std::array<float, 4> sheet;
+    bool bag;       // the bag open at the right, the sheet beside it
+    bool hudStrip;  // a part of the HUD across the places clear of the windows
+    bool band;      // the notice board's band above the hero
+  } cases[] = {
+      {"the sheet alone", kSheetBeside, false, false, false},
+      {"the sheet with the band above the hero", kSheetBeside, false, false, true},
+      {"the sheet beside the bag", kSheetByTheBag, true, false, false},
+      {"the sheet beside the bag, the HUD across the free places", kSheetByTheBag, true, true, false},
+      {"the sheet beside the bag, the HUD across and the band", kSheetByTheBag, true, true, true},
+  };
+  test::TempGameFolder folder;
+  PlaysScreen screen;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CUIWindowMgr::Destroy();
+    CUIWindowMgr::Create();
+    ASSERT_TRUE(screen.LoadMainSceneOnIt());
+    if (c.hudStrip) {
+      ASSERT_NO_FATAL_FAILURE(NoteHudOpeningAreas({{2, 2, 190, 17}, kHudStrip}, {2, 26, 122, 37}));
+    }
+    if (c.band)
+      NoteNoticeBand(kBand, kHero);
+    else
+      ForgetNoticeBand();
+    Manager().ShowSocialWindow(100, 60);
+    CUIBaseWindow* window = Manager().FindWindow(Manager().FriendWindowId());
+    ASSERT_NE(window, nullptr);
+    window->SetPosition(422, 245);
+    ASSERT_NE(Manager().AddWindow(kWindowKindQuestion, 8, 332, "Pergunta", 0, kAddWindowNoClashPlacement), 0u);
+    Manager().KeepClearOfInterfaceWindows();
+    CNewUISystem& system = *CNewUISystem::GetInstance();
+    if (c.bag) {
+      system.Show(13);
+      NoteUIWindowOpeningArea(system.GetWindowManager()->FindUIObj(13), kBag);
+    }
+    system.Show(16);
+    INewUIBase* sheet = system.GetWindowManager()->FindUIObj(16);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(system.IsVisible(16));
+    NoteUIWindowOpeningArea(sheet, c.sheet);
+    Manager().KeepClearOfInterfaceWindows();
+    const auto at = [&] { return std::to_string(window->GetX()) + "," + std::to_string(window->GetY()); };
+    EXPECT_EQ(CoveredArea(*window, c.sheet), 0.0f) << "at " << at() << ": under the sheet";
+    if (c.bag) EXPECT_EQ(CoveredArea(*window, kBag), 0.0f) << "at " << at() << ": under the bag";
+    EXPECT_EQ(window->GetWidth(), 370);
+    EXPECT_EQ(window->GetHeight(), 238);
+    CNewUISystem::Destroy();
+    client::UnregisterUiMetrics(&screen.screen);
+  }
+}
+
 // At 800 x 600 the 370 x 238 friend window finds no free place beside a
 // window opened over it: it goes where it covers the least of the window the
 // player opened last (then of the ones before), and never over its own
