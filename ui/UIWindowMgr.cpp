@@ -421,9 +421,54 @@ void CUIWindowMgr::KeepClearOfNoticeBand() {
   if (moved) NoteShownArea();
 }
 
+void CUIWindowMgr::KeepBoxesClearOfHud() {
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  if (system == nullptr) return;
+  const CNewUIObjManager& interface = *system->GetWindowManager();
+  // Where the registry's drag of the social window moved all it draws.
+  const UIWindowPlacement* drawn = FindUIWindowPlacement(interface.FindUIObj(social::kFriendWindowId));
+  const float dx = drawn != nullptr ? drawn->offsetX : 0.0f, dy = drawn != nullptr ? drawn->offsetY : 0.0f;
+  if (dx == 0.0f && dy == 0.0f) return;
+  const std::vector<std::array<float, 4>> hud = interface.HudFixedAreas();
+  const std::vector<unsigned> except{social::kFriendWindowId};
+  bool moved = false;
+  for (uint32_t id : stacking_) {
+    CUIBaseWindow* box = IsBox(id) ? FindWindow(id) : nullptr;
+    if (box == nullptr || !IsShown(*box)) continue;
+    const auto width = static_cast<float>(box->GetWidth()), height = static_cast<float>(box->GetHeight());
+    const auto ownX = static_cast<float>(box->GetX()), ownY = static_cast<float>(box->GetY());
+    float x = ownX + dx, y = ownY + dy;
+    const auto meets = [&](const std::array<float, 4>& part, float left, float top) {
+      return part[0] < left + width && left < part[2] && part[1] < top + height && top < part[3];
+    };
+    // A part it stood over at its own place (the chat log under the windows) is none of the drag's doing.
+    std::vector<std::array<float, 4>> reached;
+    for (const auto& part : hud)
+      if (!meets(part, ownX, ownY)) reached.push_back(part);
+    if (std::none_of(reached.begin(), reached.end(), [&](const std::array<float, 4>& part) { return meets(part, x, y); }))
+      continue;
+    std::vector<std::array<float, 4>> others;
+    for (auto [left, top, right, bottom] : ShownAreasBut(id)) others.push_back({left + dx, top + dy, right + dx, bottom + dy});
+    std::vector<std::array<float, 4>> keptClear = others;
+    keptClear.insert(keptClear.end(), reached.begin(), reached.end());
+    const std::array<float, 4> area = PlacementArea();
+    if (!interface.FreePlaceFor(width, height, area, except, x, y, keptClear) &&
+        !interface.PlaceCoveringLeastOf(width, height, area, except, x, y, WithPanelsOverWindows(others), reached))
+      continue;
+    ClientLogWrite("[FRIEND] box %u moves clear of the HUD from %d,%d to %d,%d\r\n", static_cast<unsigned>(id),
+                   static_cast<int>(static_cast<float>(box->GetX()) + dx), static_cast<int>(static_cast<float>(box->GetY()) + dy),
+                   static_cast<int>(x), static_cast<int>(y));
+    box->SetPosition(static_cast<int>(std::lround(x - dx)), static_cast<int>(std::lround(y - dy)));
+    box->Relayout();
+    moved = true;
+  }
+  if (moved) NoteShownArea();
+}
+
 void CUIWindowMgr::KeepClearOfInterfaceWindows() {
   CNewUISystem* system = CNewUISystem::GetInstance();
   if (system == nullptr) return;
+  KeepBoxesClearOfHud();
   KeepClearOfNoticeBand();
   const CNewUIObjManager& interface = *system->GetWindowManager();
   const std::vector<unsigned> except{social::kFriendWindowId};

@@ -146,6 +146,13 @@ class CUIWindowMgr : public CUIMessage {
   // Part of KeepClearOfInterfaceWindows' look, once for each place the band
   // takes.
   void KeepClearOfNoticeBand();
+  // The player drags the social window, and the boxes it draws (the
+  // questions, the notices, the modal box) go with the window that asks: a
+  // box that comes to lie over a fixed part of the HUD (the main frame, the
+  // top bar) moves to the free place nearest to it, clear of those parts and
+  // of the other windows here, where he did not put it. Part of
+  // KeepClearOfInterfaceWindows, every frame.
+  void KeepBoxesClearOfHud();
 
   // The front-most window id, 0 when none.
   uint32_t GetFrontWindow() const;

@@ -162,4 +162,45 @@ TEST_F(EndToEndFriendQuestion, EscapeClosesTheQuestionAndThenTheFriendWindowUnde
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// The player drags the friend window down by its title bar with the
+// question open; the question goes with it, and where it would come over the
+// HUD's main frame it moves up clear of it.
+TEST_F(EndToEndFriendQuestion, AQuestionDraggedDownWithTheFriendWindowStaysAboveTheHud) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForLog("[FRIEND] friend request of Corvo asked at", kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForLog("[FRIEND] friend window open at", kStepLimit)) << Log();
+  int fx = 0, fy = 0, fw = 0, fh = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] friend window open at").c_str(),
+                        "[FRIEND] friend window open at %d,%d size %d,%d", &fx, &fy, &fw, &fh),
+            4);
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  driver_->WaitForNextFrames(6);
+  // By the title bar, down in steps a person's hand makes.
+  const int x = windowX_ + px(static_cast<float>(fx + 60)), y = windowY_ + py(static_cast<float>(fy + 8));
+  driver_->PressLeftAt(x, y);
+  driver_->WaitForNextFrames(3);
+  for (int step = 1; step <= 10; ++step) {
+    driver_->MoveTo(x, y + step * py(20));
+    driver_->WaitForNextFrames(2);
+  }
+  driver_->ReleaseLeft();
+  int fromX = 0, fromY = 0, toX = 0, toY = 0;
+  ASSERT_TRUE(WaitForLog("moves clear of the HUD from", kStepLimit)) << "the question stayed over the HUD\n" << Log();
+  const std::string moved = LastLineWith("moves clear of the HUD from");
+  const size_t from = moved.find("from ");
+  ASSERT_NE(from, std::string::npos) << moved;
+  ASSERT_EQ(std::sscanf(moved.c_str() + from, "from %d,%d to %d,%d", &fromX, &fromY, &toX, &toY), 4) << moved;
+  // The question, 100 units high, ends above the main frame's art.
+  const float hudTop = static_cast<float>(ui.virtualHeight) - (180.0f * 0.5352f + 4.0f);
+  EXPECT_LE(static_cast<float>(toY + 100), hudTop) << moved;
+  driver_->WaitForNextFrames(6);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-dragged-down"));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 }  // namespace end_to_end_friend_question_test

@@ -779,6 +779,69 @@ TEST_F(SocialWindowMgrTest, TheBagOpenedOverTheFriendWindowMovesItClear) {
   CNewUISystem::Destroy();
 }
 
+// The player drags the friend window (the social window, which draws the
+// old windows) and its question goes with it; where the question would come
+// to lie over a fixed part of the HUD (the main frame below, the top bar) it
+// moves clear of it, and of the friend window, while the friend window stays
+// where the player put it. The question asks at 8,332 beside the friend
+// window at 422,245; the main frame stands from 496 down.
+TEST_F(SocialWindowMgrTest, AQuestionDraggedWithTheFriendWindowKeepsClearOfTheHudsFixedParts) {
+  const std::array<float, 4> kTopBar{2, 2, 190, 17}, kMainFrame{0, 496, 800, 600};
+  const struct {
+    const char* name;
+    float dx, dy;  // the drag
+    bool moves;    // the question lands on a part of the HUD
+  } cases[] = {
+      {"a short drag right", 40, 0, false},
+      // As far down as the registry lets the two go: the friend window's foot 2 above the screen's.
+      {"down to the screen's foot: over the main frame", 0, 115, true},
+      {"down and right", 30, 100, true},
+      {"up: the friend window to the top, the question under it", 0, -243, false},
+  };
+  test::TempGameFolder folder;
+  PlaysScreen screen;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CUIWindowMgr::Destroy();
+    CUIWindowMgr::Create();
+    ASSERT_TRUE(screen.LoadMainSceneOnIt());
+    ASSERT_NO_FATAL_FAILURE(NoteHudOpeningAreas({kTopBar, kMainFrame}, {2, 26, 122, 37}));
+    Manager().ShowSocialWindow(100, 60);
+    CUIBaseWindow* window = Manager().FindWindow(Manager().FriendWindowId());
+    ASSERT_NE(window, nullptr);
+    window->SetPosition(422, 245);
+    const uint32_t id = Manager().AddWindow(kWindowKindQuestion, 8, 332, "Pergunta", 0, kAddWindowNoClashPlacement);
+    ASSERT_NE(id, 0u);
+    const CUIBaseWindow* question = Manager().FindWindow(id);
+    Manager().KeepClearOfInterfaceWindows();
+    ASSERT_EQ(question->GetY(), 332);
+    // The registry's drag moves what the social window draws, both windows.
+    UIWindowPlacement* dragged =
+        FindUIWindowPlacement(CNewUISystem::GetInstance()->GetWindowManager()->FindUIObj(social::kFriendWindowId));
+    ASSERT_NE(dragged, nullptr);
+    dragged->offsetX = c.dx;
+    dragged->offsetY = c.dy;
+    Manager().KeepClearOfInterfaceWindows();
+    const std::array<float, 4> shown{question->GetX() + c.dx, question->GetY() + c.dy,
+                                     question->GetX() + c.dx + question->GetWidth(),
+                                     question->GetY() + c.dy + question->GetHeight()};
+    const auto meets = [&](const std::array<float, 4>& a) {
+      return a[0] < shown[2] && shown[0] < a[2] && a[1] < shown[3] && shown[1] < a[3];
+    };
+    const std::string at = std::to_string(static_cast<int>(shown[0])) + "," + std::to_string(static_cast<int>(shown[1]));
+    EXPECT_FALSE(meets(kMainFrame)) << "at " << at << ": over the main frame";
+    EXPECT_FALSE(meets(kTopBar)) << "at " << at << ": over the top bar";
+    EXPECT_FALSE(meets({window->GetX() + c.dx, window->GetY() + c.dy, window->GetX() + c.dx + window->GetWidth(),
+                        window->GetY() + c.dy + window->GetHeight()}))
+        << "at " << at << ": over the friend window";
+    EXPECT_EQ(question->GetX() != 8 || question->GetY() != 332, c.moves) << "at " << at;
+    EXPECT_EQ(window->GetX(), 422) << "the friend window stays where the player put it";
+    EXPECT_EQ(window->GetY(), 245);
+    CNewUISystem::Destroy();
+    client::UnregisterUiMetrics(&screen.screen);
+  }
+}
+
 // The character sheet opened at the right while the friend window stands
 // there (1024 x 768 plays on the 800 x 600 screen of the UI): the friend
 // window moves off it, and where no place is clear of every window, of its
