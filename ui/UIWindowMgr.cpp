@@ -360,9 +360,47 @@ uint32_t CUIWindowMgr::AddWindow(int kind, int x, int y, const char* title, uint
     if (CUIWindowListBox* list = FriendWindowList()) list->AddText(static_cast<int>(id), placed->GetTitle().c_str(), 0);
   }
   placed->Relayout();
+  if (!IsBox(id) && kind != kWindowKindFriend) KeepBoxesClearOfOpenedWindow(id);
   // A question the friend window asks in the pass it opens in stands beside it.
   NoteShownArea();
   return id;
+}
+
+void CUIWindowMgr::KeepBoxesClearOfOpenedWindow(uint32_t openedId) {
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  const CUIBaseWindow* opened = FindWindow(openedId);
+  if (system == nullptr || opened == nullptr) return;
+  const CNewUIObjManager& interface = *system->GetWindowManager();
+  const auto ox = static_cast<float>(opened->GetX()), oy = static_cast<float>(opened->GetY());
+  const std::array<float, 4> openedArea{ox, oy, ox + static_cast<float>(opened->GetWidth()), oy + static_cast<float>(opened->GetHeight())};
+  const std::vector<std::array<float, 4>> hud = interface.HudFixedAreas();
+  const std::vector<unsigned> except{social::kFriendWindowId};
+  for (uint32_t id : stacking_) {
+    CUIBaseWindow* box = IsBox(id) ? FindWindow(id) : nullptr;
+    if (box == nullptr || !IsShown(*box) || box->MovedByPlayer()) continue;
+    const auto width = static_cast<float>(box->GetWidth()), height = static_cast<float>(box->GetHeight());
+    float x = static_cast<float>(box->GetX()), y = static_cast<float>(box->GetY());
+    const auto meets = [&](const std::array<float, 4>& a) { return a[0] < x + width && x < a[2] && a[1] < y + height && y < a[3]; };
+    if (!meets(openedArea)) continue;
+    // Clear of the HUD's parts it stood clear of; over the one it asked over (the chat log under the windows) it may stay.
+    std::vector<std::array<float, 4>> clearOf;
+    for (const auto& part : hud)
+      if (!meets(part)) clearOf.push_back(part);
+    const std::vector<std::array<float, 4>> others = ShownAreasBut(id);
+    std::vector<std::array<float, 4>> keptClear = others;
+    keptClear.insert(keptClear.end(), clearOf.begin(), clearOf.end());
+    const std::array<float, 4> area = PlacementArea();
+    if (!interface.FreePlaceFor(width, height, area, except, x, y, keptClear) &&
+        !interface.PlaceCoveringLeastOf(width, height, area, except, x, y, WithPanelsOverWindows(others), clearOf)) {
+      ClientLogWrite("[FRIEND] box %u stays over window %u: no place clear of it\r\n", static_cast<unsigned>(id),
+                     static_cast<unsigned>(openedId));
+      continue;
+    }
+    ClientLogWrite("[FRIEND] box %u moves clear of window %u from %d,%d to %d,%d\r\n", static_cast<unsigned>(id),
+                   static_cast<unsigned>(openedId), box->GetX(), box->GetY(), static_cast<int>(x), static_cast<int>(y));
+    box->SetPosition(static_cast<int>(x), static_cast<int>(y));
+    box->Relayout();
+  }
 }
 
 void CUIWindowMgr::KeepClearOfNoticeBand() {

@@ -238,6 +238,12 @@ class CUIWindowMgr : public CUIMessage {
   // Where the social windows shown stand, each apart, for the windows that
   // open in the same pass before they draw.
   void NoteShownArea() const;
+  // The boxes are drawn over the windows here: a shown box the client placed
+  // that the window just opened would lie under (its buttons hidden under
+  // the box) moves to the free place nearest to it, clear of that window, of
+  // the others here and of the HUD's fixed parts; one the player dragged
+  // stays where he put it.
+  void KeepBoxesClearOfOpenedWindow(uint32_t openedId);
   // Steps (x, y) past the windows that sit there; false when no place is left.
   bool FindFreePlace(int& x, int& y, int width, int height, bool bottomMargin) const;
   // The stacking order, back to front, with the boxes (in their own order)

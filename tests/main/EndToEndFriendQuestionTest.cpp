@@ -203,4 +203,51 @@ TEST_F(EndToEndFriendQuestion, AQuestionDraggedDownWithTheFriendWindowStaysAbove
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// "Carta" pressed on the friend window while Corvo's question asks: the
+// letter being written opens at its place, and the question, drawn over the
+// old windows, moves clear of it, so its "Enviar" and its frame show whole.
+TEST_F(EndToEndFriendQuestion, TheLetterWrittenWhileTheQuestionAsksLiesClearOfIt) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForLog("[FRIEND] friend request of Corvo asked at", kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForLog("[FRIEND] friend window open at", kStepLimit)) << Log();
+  int fx = 0, fy = 0, fw = 0, fh = 0, qx = 0, qy = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] friend window open at").c_str(),
+                        "[FRIEND] friend window open at %d,%d size %d,%d", &fx, &fy, &fw, &fh),
+            4);
+  ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] friend request of Corvo asked at").c_str(),
+                        "[FRIEND] friend request of Corvo asked at %d,%d", &qx, &qy),
+            2);
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
+  // The letters tab's cell, then "Carta", the first button at its foot.
+  const int tabBottom = fy + 42 + (fh - 26 - 19);
+  const auto at = [&](int ux, int uy) {
+    return std::pair<int, int>(windowX_ + px(static_cast<float>(ux)), windowY_ + py(static_cast<float>(uy)));
+  };
+  ASSERT_TRUE(ClicksUntilLogged({at(fx + 1 + 80 + 40, fy + 21 + 2 + 9), at(fx + 1 + 2 + 25, tabBottom - 10)},
+                                "[FRIEND] letter write window at"))
+      << Log();
+  int wx = 0, wy = 0, ww = 0, wh = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] letter write window at").c_str(),
+                        "[FRIEND] letter write window at %d,%d size %d,%d", &wx, &wy, &ww, &wh),
+            4);
+  // Where the question stands now: where it asked, or where it moved to.
+  const std::string moved = LastLineWith("moves clear of window");
+  if (const size_t to = moved.find(" to "); to != std::string::npos)
+    ASSERT_EQ(std::sscanf(moved.c_str() + to, " to %d,%d", &qx, &qy), 2) << moved;
+  const bool apart = qx + 150 <= wx || wx + ww <= qx || qy + 100 <= wy || wy + wh <= qy;
+  EXPECT_TRUE(apart) << "the question at " << qx << "," << qy << " lies over the letter at " << wx << "," << wy << " size "
+                     << ww << "," << wh << "\n" << Log();
+  driver_->WaitForNextFrames(6);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-letter-beside-the-question",
+                                      WindowShownAt(px(static_cast<float>(wx)), py(static_cast<float>(wy)),
+                                                    px(static_cast<float>(ww)), py(static_cast<float>(wh)))));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 }  // namespace end_to_end_friend_question_test

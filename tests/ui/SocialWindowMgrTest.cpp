@@ -779,6 +779,73 @@ TEST_F(SocialWindowMgrTest, TheBagOpenedOverTheFriendWindowMovesItClear) {
   CNewUISystem::Destroy();
 }
 
+// A window that opens here while a question asks (the letter being written,
+// opened from the friend window's "Carta" at 100,100, Corvo's question at
+// 8,332): the boxes are drawn over the old windows, so the question, which
+// the client placed, moves to the free place nearest to it, clear of the new
+// window (its "Enviar" at the foot), of the others here and of the HUD. One
+// the player dragged stays where he put it, and one the window does not
+// meet stays too.
+TEST_F(SocialWindowMgrTest, AQuestionAskingWhereAWindowOpensMovesClearOfIt) {
+  const std::array<float, 4> kTopBar{2, 2, 190, 17}, kMainFrame{0, 496, 800, 600};
+  const struct {
+    const char* name;
+    int kind;          // the window that opens
+    int x, y;          // where it asks to open
+    bool dragged;      // the player dragged the question there
+    bool moves;
+  } cases[] = {
+      {"the letter being written over the question's corner", kWindowKindLetterWrite, 100, 100, false, true},
+      {"a letter read over it", kWindowKindLetterRead, 8, 300, false, true},
+      {"a letter written far from it", kWindowKindLetterWrite, 400, 8, false, false},
+      {"over a question the player dragged there", kWindowKindLetterWrite, 100, 100, true, false},
+  };
+  test::TempGameFolder folder;
+  PlaysScreen screen;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CUIWindowMgr::Destroy();
+    CUIWindowMgr::Create();
+    ASSERT_TRUE(screen.LoadMainSceneOnIt());
+    ASSERT_NO_FATAL_FAILURE(NoteHudOpeningAreas({kTopBar, kMainFrame}, {2, 26, 122, 37}));
+    Manager().ShowSocialWindow(100, 60);
+    CUIBaseWindow* friends = Manager().FindWindow(Manager().FriendWindowId());
+    ASSERT_NE(friends, nullptr);
+    friends->SetPosition(422, 245);
+    const uint32_t questionId = Manager().AddWindow(kWindowKindQuestion, 8, 332, "Pergunta", 0, kAddWindowNoClashPlacement);
+    CUIBaseWindow* question = Manager().FindWindow(questionId);
+    ASSERT_NE(question, nullptr);
+    if (c.dragged) {
+      // By its title bar, 16 units to the right and back.
+      const auto x = static_cast<float>(question->GetX() + 40), y = static_cast<float>(question->GetY() + 8);
+      Frame(x, y, true);
+      Frame(x + 16, y, true);
+      Frame(x, y, true);
+      Frame(x, y, false);
+      ASSERT_TRUE(question->MovedByPlayer());
+    }
+    const int askedX = question->GetX(), askedY = question->GetY();
+    const uint32_t openedId = Manager().AddWindow(c.kind, c.x, c.y, "Carta", 0, kAddWindowNoClashPlacement);
+    const CUIBaseWindow* opened = Manager().FindWindow(openedId);
+    ASSERT_NE(opened, nullptr);
+    const auto area = [](const CUIBaseWindow& w) {
+      return std::array<float, 4>{static_cast<float>(w.GetX()), static_cast<float>(w.GetY()),
+                                  static_cast<float>(w.GetX() + w.GetWidth()), static_cast<float>(w.GetY() + w.GetHeight())};
+    };
+    const std::string at = std::to_string(question->GetX()) + "," + std::to_string(question->GetY());
+    EXPECT_EQ(question->GetX() != askedX || question->GetY() != askedY, c.moves) << "at " << at;
+    if (c.moves) {
+      EXPECT_EQ(CoveredArea(*question, area(*opened)), 0.0f) << "at " << at << ": over the window that opened";
+      EXPECT_EQ(CoveredArea(*question, area(*friends)), 0.0f) << "at " << at << ": over the friend window";
+      EXPECT_EQ(CoveredArea(*question, kMainFrame), 0.0f) << "at " << at << ": over the main frame";
+      EXPECT_EQ(CoveredArea(*question, kTopBar), 0.0f) << "at " << at << ": over the top bar";
+    }
+    EXPECT_EQ(opened->GetX(), c.x) << "the window opens where it asks";
+    CNewUISystem::Destroy();
+    client::UnregisterUiMetrics(&screen.screen);
+  }
+}
+
 // The player drags the friend window (the social window, which draws the
 // old windows) and its question goes with it; where the question would come
 // to lie over a fixed part of the HUD (the main frame below, the top bar) it
