@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -112,8 +113,30 @@ TEST_F(EndToEndDeath, AFriendQuestionOpenAtTheDeathIsAnsweredAsRefusedWhenItsWin
                                            {"--log-file", ServerLogPath(), "--wander", "off", "--javelins-after-ms",
                                             "1000", "--hero-life", "8", "--monster-life", kMonsterLife,
                                             "--greet-after-ms", "500", "--friend-request-after-ms", "500"}));
-  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  // Corvo asks half a second after the greeting: once he has asked, Escape
+  // answers his question, not the entry's notice box, so on a loaded machine
+  // the box goes by a click on its OK after he asked.
   ASSERT_TRUE(WaitForLog("[FRIEND] friend request of Corvo asked at", kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForLog("> Message box shown at ", kStepLimit)) << Log();
+  {
+    const std::string shown = LastLineWith("> Message box shown at ");
+    int bx = 0, by = 0, bw = 0, bh = 0, okX = 0, okY = 0;
+    ASSERT_EQ(std::sscanf(shown.c_str() + shown.find("shown at "), "shown at %d,%d size %d,%d; ok at %d,%d.", &bx, &by,
+                          &bw, &bh, &okX, &okY),
+              6)
+        << Log();
+    driver_->WaitForNextFrames(2);
+    const qx::test::ScreenPicture boxed = driver_->Capture().Region(windowX_ + bx, windowY_ + by, bw, bh);
+    driver_->Click(windowX_ + okX, windowY_ + okY);
+    ASSERT_TRUE(driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) {
+          return p.Region(windowX_ + bx, windowY_ + by, bw, bh).ChangedShare(boxed, 24) > 0.3;
+        },
+        std::chrono::seconds(30), world))
+        << "the notice box did not close\n" << Log();
+  }
+  ASSERT_EQ(Log().find("[FRIEND] friend request of Corvo answered"), std::string::npos)
+      << "the question was answered before the death\n" << Log();
   const auto notTheThrower = [](const qx::test::ScreenSpot& spot) { return spot.key != qx::demo::kJavelinThrower.key; };
   qx::test::ScreenSpot monster;
   ASSERT_TRUE(NearestMonster(hero, monster, notTheThrower)) << "no monster on the window\n" << Log();
