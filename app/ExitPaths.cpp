@@ -104,7 +104,7 @@ void LogWindowCloseOrigin(platform::NativeWindowHandle window, unsigned message,
   const bool sentFromElsewhere = false;
   const char* messageName = message == platform::WM_CLOSE ? "WM_CLOSE" : "WM_DESTROY";
 
-  ClientLogWrite("[EXIT] %s recebido na janela (hwnd=%p wParam=%u lParam=%d) \r\n", messageName, window,
+  ClientLogWrite("[EXIT] %s recebido na janela (hwnd=%p wParam=%u lParam=%d) \r\n", messageName, static_cast<void*>(window),
                       static_cast<unsigned>(wParam), static_cast<int>(lParam));
   LogTimestamp(true);
   ClientLogWrite(
@@ -115,7 +115,7 @@ void LogWindowCloseOrigin(platform::NativeWindowHandle window, unsigned message,
   // Other programs' windows are nobody's business here: only whether the game is in front.
   const bool gameInFront = platform::IsMainWindowForeground();
   const platform::NativeWindowHandle foreground = gameInFront ? platform::GetMainWindowHandle() : nullptr;
-  ClientLogWrite("[EXIT] janela em primeiro plano: hwnd=%p \"%s\" processo=%s %s\r\n", foreground, "", "",
+  ClientLogWrite("[EXIT] janela em primeiro plano: hwnd=%p \"%s\" processo=%s %s\r\n", static_cast<void*>(foreground), "", "",
                       gameInFront ? "(o proprio jogo)" : "(OUTRA janela)");
 
   const char* origin = CloseBySysCommand   ? "usuario: X/Alt+F4"

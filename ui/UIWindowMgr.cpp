@@ -568,7 +568,7 @@ void CUIWindowMgr::KeepClearOfInterfaceWindows() {
     if (!free) free = interface.FreePlaceFor(width, height, area, except, x, y, keptClear);
     // Over the others it covers least of, but never under the windows at the right.
     std::vector<std::array<float, 4>> keptClearOfTheRight = keptClear;
-    for (const auto& window : WindowsAtTheRight(interface, except)) keptClearOfTheRight.push_back(window);
+    for (const auto& right : WindowsAtTheRight(interface, except)) keptClearOfTheRight.push_back(right);
     if (!free && !interface.LeastCoveringPlaceFor(width, height, area, except, x, y, keptClearOfTheRight) &&
         !(free = interface.PlaceCoveringLeastOf(width, height, area, except, x, y, WithPanelsOverWindows(taken), hud)) &&
         !interface.LeastCoveringPlaceFor(width, height, area, except, x, y, taken)) {

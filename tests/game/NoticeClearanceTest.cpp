@@ -316,8 +316,9 @@ TEST_F(NoticeClearanceTest, UnderTheMasterTreeTheBoardEndsOnTheHudsFixedPartsUnd
     EXPECT_GE(columnTop, 322.0f * sy) << "the column meets the tree, whose bottom stands at " << 322.0f * sy;
     EXPECT_GE(columnHeight, 20.0f * sy) << "the column holds no line";
     EXPECT_LE(columnTop + columnHeight, c.end * sy) << "the column's lines reach under the HUD at " << c.end * sy;
-    if (c.part[2] > 0 && c.end == hudTop)
+    if (c.part[2] > 0 && c.end == hudTop) {
       EXPECT_GE(columnTop + columnHeight, (hudTop - 4.0f) * sy) << "a part beside the board shortened the column";
+    }
     Windows().Hide(kMasterTree);
     if (c.part[2] > 0) Windows().Hide(kHudPart);
   }

@@ -408,13 +408,13 @@ void EndToEndChat::CommandBoxRoad() {
                                          before.Region(columnX, areaTop, columnW, areaBottom - areaTop));
     ASSERT_GT(rows.boxBottom, rows.boxTop) << what << ": no box in the column at " << columnX << "," << areaTop;
     EXPECT_EQ(rows.bands.size(), rowsWanted) << what << ": the box's rows of text";
-    for (const auto& [top, bottom] : rows.bands) {
+    for (const auto& [top, rowBottom] : rows.bands) {
       EXPECT_GE(top, rows.boxTop + 2) << what << ": a row's letters reach the box's top edge or above it";
-      EXPECT_LE(bottom, rows.boxBottom - 2) << what << ": a row's letters reach the box's bottom edge or below it";
+      EXPECT_LE(rowBottom, rows.boxBottom - 2) << what << ": a row's letters reach the box's bottom edge or below it";
       for (int line : rows.lineRows)
-        EXPECT_FALSE(line >= top && line <= bottom)
+        EXPECT_FALSE(line >= top && line <= rowBottom)
             << what << ": the box's line or band at row " << line << " crosses the letters of rows " << top << ".."
-            << bottom;
+            << rowBottom;
     }
     EXPECT_EQ(rows.outside, 0) << what << ": letters drawn just above the box";
   };

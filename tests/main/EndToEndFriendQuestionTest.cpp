@@ -238,8 +238,9 @@ TEST_F(EndToEndFriendQuestion, TheLetterWrittenWhileTheQuestionAsksLiesClearOfIt
             4);
   // Where the question stands now: where it asked, or where it moved to.
   const std::string moved = LastLineWith("moves clear of window");
-  if (const size_t to = moved.find(" to "); to != std::string::npos)
+  if (const size_t to = moved.find(" to "); to != std::string::npos) {
     ASSERT_EQ(std::sscanf(moved.c_str() + to, " to %d,%d", &qx, &qy), 2) << moved;
+  }
   const bool apart = qx + 150 <= wx || wx + ww <= qx || qy + 100 <= wy || wy + wh <= qy;
   EXPECT_TRUE(apart) << "the question at " << qx << "," << qy << " lies over the letter at " << wx << "," << wy << " size "
                      << ww << "," << wh << "\n" << Log();

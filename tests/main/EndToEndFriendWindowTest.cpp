@@ -193,10 +193,10 @@ TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
     const auto pale = [](const uint8_t* rgba) { return rgba[0] > 180 && rgba[1] > 160 && rgba[2] > 140 && rgba[2] < 245; };
     return qx::test::CountPixels(body, blank) < 50 && qx::test::CountPixels(body, pale) > 15;
   };
-  const auto bodyShown = [&](const std::string& step) {
+  const auto bodyShown = [&](const std::string& shot) {
     qx::test::ScreenPicture picture;
     const bool shown = driver_->CaptureWhen(bodyShowsText, kStepLimit, picture);
-    picture.WritePng(kCaptureFolder + "/" + capturePrefix_ + step + ".png");
+    picture.WritePng(kCaptureFolder + "/" + capturePrefix_ + shot + ".png");
     return shown;
   };
   const int bodyX = bodyLeft + px(100), bodyY = bodyTop + py(60);

@@ -205,7 +205,9 @@ TEST(DemoItemMovesTest, AHeroWithoutArmourIsWornDownByTheJavelinsNotFelledAtOnce
     const uint32_t before = moves.Life();
     moves.StrikeHero(world.MonsterBlow(moves.HeroDefense()));
     EXPECT_EQ(before - moves.Life(), kCreatedLife / DemoItemMoves::kBlowLifeShare) << "throw " << throwNumber;
-    if (throwNumber < 10) EXPECT_GT(moves.Life(), 0u) << "felled by throw " << throwNumber;
+    if (throwNumber < 10) {
+      EXPECT_GT(moves.Life(), 0u) << "felled by throw " << throwNumber;
+    }
   }
   EXPECT_EQ(moves.Life(), 0u);
 }

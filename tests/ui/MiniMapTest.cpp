@@ -464,7 +464,9 @@ TEST_F(MiniMapWindowTest, WhatIsDrawnOnTopAtThePointerTakesTheHoverAndTheClick) 
     manager_.Render();
     EXPECT_EQ(mapDrawnFirst, c.drawnOverMap) << "the window's place in the stacking";
     EXPECT_EQ(map_.HoverText() != nullptr, c.mapAnswers) << "the marker's name";
-    if (c.mapAnswers && map_.HoverText() != nullptr) EXPECT_STREQ(map_.HoverText(), "Ferreiro");
+    if (c.mapAnswers && map_.HoverText() != nullptr) {
+      EXPECT_STREQ(map_.HoverText(), "Ferreiro");
+    }
     client::RightButtonReleased = 1;
     manager_.UpdateMouseEvent();
     client::RightButtonReleased = 0;

@@ -677,7 +677,9 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowKeepsClearOfTheNoticeBandAboveTheHero
       unbanded = {window->GetX(), window->GetY()};
       EXPECT_TRUE(overlaps(*window, kBand)) << "at " << at() << ": the case shows nothing";
     }
-    if (c.hudUnder) EXPECT_TRUE(overlaps(*window, kHudStrip)) << "at " << at() << ": the case shows nothing";
+    if (c.hudUnder) {
+      EXPECT_TRUE(overlaps(*window, kHudStrip)) << "at " << at() << ": the case shows nothing";
+    }
     if (c.clear) {
       EXPECT_FALSE(overlaps(*window, c.band)) << "at " << at() << ": over the board's band";
       if (c.hero[2] > c.hero[0] && c.heroWhole) {
@@ -969,7 +971,9 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowMovedByTheSheetNeverGoesUnderTheWindo
     Manager().KeepClearOfInterfaceWindows();
     const auto at = [&] { return std::to_string(window->GetX()) + "," + std::to_string(window->GetY()); };
     EXPECT_EQ(CoveredArea(*window, c.sheet), 0.0f) << "at " << at() << ": under the sheet";
-    if (c.bag) EXPECT_EQ(CoveredArea(*window, kBag), 0.0f) << "at " << at() << ": under the bag";
+    if (c.bag) {
+      EXPECT_EQ(CoveredArea(*window, kBag), 0.0f) << "at " << at() << ": under the bag";
+    }
     EXPECT_EQ(window->GetWidth(), 370);
     EXPECT_EQ(window->GetHeight(), 238);
     CNewUISystem::Destroy();

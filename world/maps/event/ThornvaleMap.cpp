@@ -36,7 +36,7 @@ const char* HatcheryTrack() { return audio::MusicTrackTable[35]; }
 
 float RandF(int n) { return static_cast<float>(client::Rand() % n); }
 
-void Sound(int id) { audio::PlaySoundEffect(id, nullptr, false); }
+void PlayMapSound(int id) { audio::PlaySoundEffect(id, nullptr, false); }
 
 void ScaledEffect(int type, const float* position, const float* angle, const float* light, float scale) {
   effects::SpawnEffect(type, position, angle, light, 2, nullptr, -1, 0, 0, 0, scale, -1);
@@ -68,13 +68,13 @@ CGM_Thornvale* FindThornvaleMap() { return FindEventMap<CGM_Thornvale>(CGM_Thorn
 void CGM_Thornvale::SetState(uint8_t code, uint8_t value) {
   if (code == kRageCode) {
     bossRageLevel = value;
-    if (value == 3 || value == 4 || value == 6 || value == 7) Sound(kRageSound);
+    if (value == 3 || value == 4 || value == 6 || value == 7) PlayMapSound(kRageSound);
     return;
   }
   eventState_ = code;
-  if (code == 1 || code == 2) Sound(kWindSound);
+  if (code == 1 || code == 2) PlayMapSound(kWindSound);
   if (code == 4) {
-    Sound(kBossWordSound);
+    PlayMapSound(kBossWordSound);
     hatcheryMusic_ = true;
   }
   if (code == 10) hatcheryMusic_ = false;
