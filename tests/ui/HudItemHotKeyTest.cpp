@@ -140,6 +140,34 @@ TEST_F(ItemHotKeyTest, OtherLooksDrawTheCountWithTheDigitPicture) {
   EXPECT_FLOAT_EQ(numbers[0].x, (client::GetScreenWidth() - 640) / 2 + 203);
 }
 
+// The counts choose their own face and colours; the window drawn after them
+// (the bag's captions, a tooltip) takes what it finds, so the counts hand
+// back the face, the text colour and the background they were given.
+TEST_F(ItemHotKeyTest, TheCountsHandBackTheFaceAndColoursTheyFound) {
+  struct LookCase {
+    int look;
+    const char* why;
+  };
+  for (const LookCase& c : {LookCase{6, "look 6 writes the count in the HUD's own bold face"},
+                            LookCase{3, "the digit picture's looks select the normal face for the cooldowns"}}) {
+    look = c.look;
+    keys.LayoutSlots(c.look);
+    inventory.items.clear();
+    inventory.Put(0, 7168, 0, 12);
+    keys.SetSlot(0, 7168, 0);
+    text.SetFont(kKitFontBold);
+    const void* bold = text.GetFontHandle();
+    text.SetTextColor(0xFF3366CCu);
+    text.SetBgColor(0x80102030u);
+    keys.RenderOverlays(c.look, false);
+    text.RenderText(10, 10, "Inventario", 0, 0, 3);
+    EXPECT_EQ(text.GetSelected(), bold) << c.why;
+    EXPECT_EQ(text.calls.back().font, kKitFontBold) << c.why;
+    EXPECT_EQ(text.calls.back().textColor, 0xFF3366CCu) << c.why;
+    EXPECT_EQ(text.calls.back().bgColor, 0x80102030u) << c.why;
+  }
+}
+
 std::string ConfigText() {
   std::ifstream in("Data/Custom/config.ini", std::ios::binary);
   std::stringstream s;

@@ -421,6 +421,10 @@ void CNewUIItemHotKey::RenderOverlays(int hudLook, bool autoHp) {
   const uint32_t elapsed = now - cd.answerTick;
   const int hpLeft = cd.received ? std::max<int>(0, cd.hpCooldownMs - static_cast<int>(elapsed)) : 0;
   const int manaLeft = cd.received ? std::max<int>(0, cd.manaCooldownMs - static_cast<int>(elapsed)) : 0;
+  // The windows drawn after the overlays take the face and colours they find:
+  // the counts hand back what they were given.
+  const void* foundFace = text.GetFontHandle();
+  const uint32_t foundText = text.GetTextColor(), foundBg = text.GetBgColor();
   text.SetBgColor(0);
   text.SetFont(kKitFontNormal);
   for (int i = 0; i < slotCount_; ++i) {
@@ -473,7 +477,9 @@ void CNewUIItemHotKey::RenderOverlays(int hudLook, bool autoHp) {
       RenderNumber(slot.countX, slot.countY, n, scale);
     }
   }
-  text.SetTextColor(0xFFFFFFFFu);
+  text.SetFontHandle(foundFace);
+  text.SetTextColor(foundText);
+  text.SetBgColor(foundBg);
   draw.EnableAlphaTestWhite();
 }
 
