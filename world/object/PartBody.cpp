@@ -27,8 +27,6 @@ namespace qx::world {
 
 namespace {
 
-using namespace partdraw;
-
 // ---- The interpreter of the data rows --------------------------------------
 
 float Value(const PartValue& v, float own, float alpha) {
@@ -36,22 +34,23 @@ float Value(const PartValue& v, float own, float alpha) {
     case PartValue::kOwn: return own;
     case PartValue::kArgAlpha: return alpha;
     case PartValue::kConst: return v.k;
-    case PartValue::kTime: return static_cast<float>(WorldMs() * v.k);
-    case PartValue::kSine: return WorldSine(v.k) * v.a + v.b;
-    case PartValue::kAbsSine: return std::fabs(WorldSine(v.k)) * v.a + v.b;
-    case PartValue::kTimeMod: return static_cast<float>(TimeMod(v.m)) * v.k + v.b;
-    case PartValue::kNegTimeMod: return static_cast<float>(TimeMod(v.m, true)) * v.k + v.b;
+    case PartValue::kTime: return static_cast<float>(partdraw::WorldMs() * v.k);
+    case PartValue::kSine: return partdraw::WorldSine(v.k) * v.a + v.b;
+    case PartValue::kAbsSine: return std::fabs(partdraw::WorldSine(v.k)) * v.a + v.b;
+    case PartValue::kTimeMod: return static_cast<float>(partdraw::TimeMod(v.m)) * v.k + v.b;
+    case PartValue::kNegTimeMod: return static_cast<float>(partdraw::TimeMod(v.m, true)) * v.k + v.b;
     case PartValue::kOwnScaled: return own * v.k;
   }
   return own;
 }
 
 void DrawStd(assets::BMD& m, const OBJECT& o) {
-  Body(m, 2, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, o.HiddenMesh, -1);
+  partdraw::Body(m, 2, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, o.HiddenMesh,
+                 -1);
 }
 
 void DrawPlain(assets::BMD& m, const OBJECT& o, float alpha, int flags) {
-  Body(m, flags, alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, -1, -1);
+  partdraw::Body(m, flags, alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, -1, -1);
 }
 
 void RunSteps(const std::vector<PartStep>& steps, assets::BMD& m, OBJECT& o, float alpha, int flags) {
@@ -66,8 +65,8 @@ void RunSteps(const std::vector<PartStep>& steps, assets::BMD& m, OBJECT& o, flo
     const int hidden = s.hidden == PartStep::kOwnInt ? o.HiddenMesh : s.hidden;
     const int texture = s.texture == PartStep::kOwnInt ? o.HiddenMesh : s.texture;
     switch (s.op) {
-      case PartStep::kBody: Body(m, stepFlags, a, bm, l, u, v, hidden, texture); break;
-      case PartStep::kMesh: Mesh(m, s.mesh, stepFlags, a, bm, l, u, v, texture); break;
+      case PartStep::kBody: partdraw::Body(m, stepFlags, a, bm, l, u, v, hidden, texture); break;
+      case PartStep::kMesh: partdraw::Mesh(m, s.mesh, stepFlags, a, bm, l, u, v, texture); break;
       case PartStep::kLight: m.SetBodyLight(s.r, s.g, s.b); break;
       case PartStep::kLightScale:
         m.SetBodyLight(m.BodyLight[0] * s.r, m.BodyLight[1] * s.g, m.BodyLight[2] * s.b);
@@ -75,8 +74,8 @@ void RunSteps(const std::vector<PartStep>& steps, assets::BMD& m, OBJECT& o, flo
       case PartStep::kLightValue: m.SetBodyLight(l, l, l); break;
       case PartStep::kSaveLight: std::copy(m.BodyLight, m.BodyLight + 3, saved); break;
       case PartStep::kRestoreLight: m.SetBodyLight(saved); break;
-      case PartStep::kBatch: BatchColor(s.r, s.g, s.b, s.a); break;
-      case PartStep::kBatchLight: BatchBodyLight(m); break;
+      case PartStep::kBatch: partdraw::BatchColor(s.r, s.g, s.b, s.a); break;
+      case PartStep::kBatchLight: partdraw::BatchBodyLight(m); break;
       case PartStep::kPush: assets::GetMeshDrawTarget().BeginRender(1.0f); break;
       case PartStep::kPop: assets::GetMeshDrawTarget().EndRender(); break;
       case PartStep::kSetBlendMesh: o.BlendMesh = s.mesh; break;
@@ -135,6 +134,8 @@ void RenderPartBody(assets::BMD& m, OBJECT& o, int type, float alpha, int flags)
 // ---- The recipes drawn in code ---------------------------------------------
 
 namespace partbody {
+
+using namespace partdraw;
 
 namespace {
 

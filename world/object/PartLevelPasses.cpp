@@ -29,10 +29,6 @@ namespace qx::world {
 
 namespace {
 
-using namespace partdraw;
-using assets::IMeshDrawTarget;
-
-
 constexpr float kLevelColours[7][3] = {{1, 1, 1},          {0.3f, 0.6f, 1.0f}, {0.25f, 1.0f, 0.35f},
                                        {1.0f, 0.78f, 0.2f}, {1.0f, 0.3f, 0.22f}, {0.8f, 0.35f, 1.0f},
                                        {0.25f, 1.0f, 1.0f}};
@@ -46,8 +42,8 @@ constexpr TwoMeshTint kTwoMeshTints[] = {
 
 // The object's own draw values.
 void OwnBody(assets::BMD& m, const OBJECT& o, int flags, int texture) {
-  Body(m, flags, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, o.HiddenMesh,
-       texture);
+  partdraw::Body(m, flags, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV,
+                 o.HiddenMesh, texture);
 }
 
 // The shadow's black belongs to the shadow: once it is drawn (or left out),
@@ -63,7 +59,7 @@ class ShadowColourScope {
 
 void DrawShadow(OBJECT& o, assets::BMD& m, bool fromStart) {
   const ShadowColourScope colour;
-  IMeshDrawTarget& target = assets::GetMeshDrawTarget();
+  assets::IMeshDrawTarget& target = assets::GetMeshDrawTarget();
   const int world = GetMapManager().WorldActive;
   float a = 1.0f;
   if (world == 7) {
@@ -94,14 +90,15 @@ void SpritesAtBones(const assets::BMD& m, OBJECT& o, int sprite, std::initialize
                     const float colour[3], float rotation = 0.0f, int subType = 0) {
   float p[3];
   for (int bone : bones)
-    if (BonePoint(m, assets::SharedBoneBuffer, bone, nullptr, p)) SpriteAt(sprite, p, size, colour, o, rotation, subType);
+    if (partdraw::BonePoint(m, assets::SharedBoneBuffer, bone, nullptr, p))
+      SpriteAt(sprite, p, size, colour, o, rotation, subType);
 }
 
 void ParticlesAtBones(const assets::BMD& m, OBJECT& o, int particle, std::initializer_list<int> bones, float scale,
                       const float colour[3], int subType) {
   float p[3];
   for (int bone : bones)
-    if (BonePoint(m, assets::SharedBoneBuffer, bone, nullptr, p))
+    if (partdraw::BonePoint(m, assets::SharedBoneBuffer, bone, nullptr, p))
       GetEffectSpawner().SpawnParticlePaced(particle, p, o.Angle, colour, subType, scale);
 }
 
@@ -110,12 +107,13 @@ void ParticlesAtBones(const assets::BMD& m, OBJECT& o, int particle, std::initia
 void SpriteAtBonePlusPosition(const assets::BMD& m, OBJECT& o, int bone, const float* offset, int sprite, float size,
                               const float colour[3]) {
   float p[3];
-  if (!BonePoint(m, assets::SharedBoneBuffer, bone, offset, p)) return;
+  if (!partdraw::BonePoint(m, assets::SharedBoneBuffer, bone, offset, p)) return;
   for (int i = 0; i < 3; ++i) p[i] += o.Position[i];
   SpriteAt(sprite, p, size, colour, o);
 }
 
 void DecorateBones(OBJECT& o, assets::BMD& m, int objectType, int type) {
+  using namespace partdraw;
   if (m.HideSkin != 0) return;
   IEffectSpawner& fx = GetEffectSpawner();
   if (objectType == 7454) {
@@ -221,6 +219,7 @@ std::unordered_map<const assets::BMD*, int>& ShineSeeds() {
 
 // The per-model rules; E may be changed by a rule.
 RuleEnd RunPerModelRules(OBJECT& o, assets::BMD& m, int type, int levelFromBits, int& e) {
+  using namespace partdraw;
   const int ot = o.Type;
   const float U = o.BlendMeshTexCoordU;
   const float V = o.BlendMeshTexCoordV;
@@ -272,7 +271,7 @@ RuleEnd RunPerModelRules(OBJECT& o, assets::BMD& m, int type, int levelFromBits,
     return RuleEnd::kStop;
   }
   if (IsOneOf(ot, {7469, 7470, 7471, 7472, 7483, 7496})) {
-    IMeshDrawTarget& target = assets::GetMeshDrawTarget();
+    assets::IMeshDrawTarget& target = assets::GetMeshDrawTarget();
     target.BeginRender(o.Alpha);
     BatchColor(1, 1, 1, 1);
     m.SetBodyLight(1, 1, 1);
@@ -410,10 +409,10 @@ void DrawLowLevel(assets::BMD& m, OBJECT& o, int type, float alpha, int flags, c
     RenderPartBody(m, o, type, alpha, flags);
     RenderPartTintPass(m, o, type, 0.5f, f | 0x42, 0.5f, -1);
     RenderPartTintPass(m, o, type, 1.0f, f | 0x1040, 1.0f, -1);
-  } else if (IsOneOf(ot, {8010, 8514, 7998})) {
+  } else if (partdraw::IsOneOf(ot, {8010, 8514, 7998})) {
     m.SetBodyLight(light);
     TwinPass(m, o, type, alpha, flags, f);
-  } else if (IsOneOf(ot, {8003, 8004, 8005, 8053, 8054, 8076})) {
+  } else if (partdraw::IsOneOf(ot, {8003, 8004, 8005, 8053, 8054, 8076})) {
     BodyAt(m, o, type, alpha, flags, light, 0.9f);
     RenderPartTintPass(m, o, type, 1.5f, f | 0x240, 1.5f, -1);
     RenderPartTintPass(m, o, type, 1.0f, f | 0x1040, 1.0f, -1);
@@ -461,10 +460,11 @@ void DrawLevelTiers(assets::BMD& m, OBJECT& o, int type, float alpha, int flags,
 }
 
 void ExcellentMesh(assets::BMD& m, const OBJECT& o, int mesh) {
-  Mesh(m, mesh, 0x42, 1.0f, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, -1);
+  partdraw::Mesh(m, mesh, 0x42, 1.0f, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, -1);
 }
 
 void DrawShine(OBJECT& o, assets::BMD& m, int type, int excellentOption, int ancientOption, int r) {
+  using namespace partdraw;
   if (r < 1 || CrowdHideGlow != 0 || o.Buffs.HasBuff(57) || o.Buffs.HasBuff(18) || o.Buffs.HasBuff(65)) return;
   const int ot = o.Type;
   const bool noExcellent = InRange(ot, 7448, 7454) || InRange(ot, 7484, 7491) || ot == 7497 || ot == 7498 ||
@@ -506,14 +506,14 @@ void DrawBodyStage(OBJECT& o, assets::BMD& m, int type, const float light[3], fl
     m.SetBodyLight(light);
     RenderPartBody(m, o, type, alpha, flags);
     m.SetBodyLight(1, 1, 1);
-    const float v = static_cast<float>(TimeMod(10000)) * 0.0003f;
-    Body(m, 0x80040, 1.0f, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, v, o.HiddenMesh, 32274);
+    const float v = static_cast<float>(partdraw::TimeMod(10000)) * 0.0003f;
+    partdraw::Body(m, 0x80040, 1.0f, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, v, o.HiddenMesh, 32274);
     return;
   }
   if (o.Buffs.HasBuff(18)) {
     m.SetBodyLight(1, 1, 1);
-    Body(m, 0x4040, 0.5f, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU * 8.0f, o.BlendMeshTexCoordV * 2.0f,
-         -1, 32216);
+    partdraw::Body(m, 0x4040, 0.5f, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU * 8.0f,
+                   o.BlendMeshTexCoordV * 2.0f, -1, 32216);
     return;
   }
   const bool b55 = o.Buffs.HasBuff(55);
@@ -542,6 +542,7 @@ void DrawBodyStage(OBJECT& o, assets::BMD& m, int type, const float light[3], fl
 int& PartShineSeed(const assets::BMD& model) { return ShineSeeds()[&model]; }
 
 int RemapPartLevel(int type, int level) {
+  using namespace partdraw;
   if (type == 3359 || type == 3367) return level == 0 ? 0 : 2 * level + 1;
   if (InRange(type, 7448, 7454) || type == 7459 || InRange(type, 7484, 7491) || type == 7497 || type == 7498 ||
       InRange(type, 7578, 7583) || IsOneOf(type, {7587, 7588, 7590, 7591, 7990, 8010, 8012, 8013}) ||
@@ -564,6 +565,7 @@ int RemapPartLevel(int type, int level) {
 
 void RenderPartEffect(OBJECT& o, int type, const float light[3], float alpha, int levelBits, int excellentOption,
                       int ancientOption, int /*glowMode*/, int renderFlags) {
+  using namespace partdraw;
   const client::FrameProfilerStage stage("o_effect");
   const client::FrameProfilerStage category(FxDrawCategory == 1 ? "oe_char" : FxDrawCategory == 2 ? "oe_fx" : "oe_other");
   const int levelFromBits = (levelBits >> 3) & 15;

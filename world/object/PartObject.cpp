@@ -26,8 +26,6 @@ namespace qx::world {
 
 namespace {
 
-using namespace partdraw;
-
 constexpr int kExtendedPass = 12033;
 
 void Pose(assets::BMD& m, OBJECT& o, const client::Matrix34* bones, bool translate) {
@@ -209,7 +207,7 @@ void RenderPartObject(OBJECT& o, int type, _PART_t* part, const float light[3], 
 void RenderObjectOutline(int type, assets::BMD& m, OBJECT& o, int flags, bool translate, float scale) {
   const client::FrameProfilerStage stage("o_edge");
   if (o.Buffs.HasBuff(18)) return;
-  BatchScope batch;
+  partdraw::BatchScope batch;
   m.PerVertexLight = 0;
   SetBodyShellScale(scale);
   const bool own = o.BoneTransform != nullptr && o.BoneBufferCount() >= m.NumBones;
@@ -218,22 +216,22 @@ void RenderObjectOutline(int type, assets::BMD& m, OBJECT& o, int flags, bool tr
   switch (o.Type) {
     case 350:
       assets::GetMeshDrawTarget().BeginRender(o.Alpha);
-      BatchBodyLight(m, o.Alpha >= 0.99f ? 1.0f : o.Alpha);
-      Mesh(m, 0, flags, o.Alpha, o.BlendMesh, l, U, V, o.HiddenMesh);
+      partdraw::BatchBodyLight(m, o.Alpha >= 0.99f ? 1.0f : o.Alpha);
+      partdraw::Mesh(m, 0, flags, o.Alpha, o.BlendMesh, l, U, V, o.HiddenMesh);
       assets::GetMeshDrawTarget().EndRender();
       break;
     case 891:
     case 893:
-      BatchBodyLight(m);
-      for (int mesh : {0, 1}) Mesh(m, mesh, flags, o.Alpha, o.BlendMesh, l, U, V, o.HiddenMesh);
+      partdraw::BatchBodyLight(m);
+      for (int mesh : {0, 1}) partdraw::Mesh(m, mesh, flags, o.Alpha, o.BlendMesh, l, U, V, o.HiddenMesh);
       break;
     case 898:
-      BatchBodyLight(m);
-      for (int mesh : {0, 2, 3}) Mesh(m, mesh, flags, o.Alpha, o.BlendMesh, l, U, V, o.HiddenMesh);
+      partdraw::BatchBodyLight(m);
+      for (int mesh : {0, 2, 3}) partdraw::Mesh(m, mesh, flags, o.Alpha, o.BlendMesh, l, U, V, o.HiddenMesh);
       break;
     default:
       if (!world::CGMRenderGroupMesh::GetInstance().RenderGroups(type, m, o, o.Alpha, flags, -1))
-        Body(m, flags, o.Alpha, o.BlendMesh, l, U, V, o.HiddenMesh, -1);
+        partdraw::Body(m, flags, o.Alpha, o.BlendMesh, l, U, V, o.HiddenMesh, -1);
       break;
   }
   SetBodyShellScale(1.0f);

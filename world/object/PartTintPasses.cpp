@@ -13,19 +13,18 @@ namespace qx::world {
 
 namespace {
 
-using namespace partdraw;
-
-
 int MapMonkType(int type) { return type >= 9506 && type <= 9522 ? PartDrawServices().MonkMapId(type) : type; }
 
 uint8_t Variant(int flags) { return static_cast<uint8_t>((flags >> 8) & 1); }
 
 void FinalBody(assets::BMD& m, const OBJECT& o, int flags, float alpha, int hidden, int texture) {
-  Body(m, flags, alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, hidden, texture);
+  partdraw::Body(m, flags, alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, hidden,
+                 texture);
 }
 
 void MeshK(assets::BMD& m, const OBJECT& o, int mesh, int flags) {
-  Mesh(m, mesh, flags, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, -1);
+  partdraw::Mesh(m, mesh, flags, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV,
+                 -1);
 }
 
 bool DrawGroups(assets::BMD& m, const OBJECT& o, int type, float alpha, int flags, int texture) {
@@ -36,6 +35,7 @@ bool DrawGroups(assets::BMD& m, const OBJECT& o, int type, float alpha, int flag
 
 void RenderPartTintPass(assets::BMD& m, OBJECT& o, int type, float alpha, int flags, float brightness,
                         int texture) {
+  using namespace partdraw;
   BatchScope batch;
   type = MapMonkType(type);
   if (flags & 0x10) {
@@ -67,6 +67,7 @@ void RenderPartTintPass(assets::BMD& m, OBJECT& o, int type, float alpha, int fl
 
 void RenderPartMeshTintPass(assets::BMD& m, OBJECT& o, int type, float alpha, int flags, float brightness,
                             int texture, int colourKind) {
+  using namespace partdraw;
   BatchScope batch;
   type = MapMonkType(type);
   int ef = flags;
