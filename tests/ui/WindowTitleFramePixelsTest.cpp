@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/BitmapIdsFeatureWindows.h"
@@ -19,7 +20,11 @@
 #include "ui/UIWindowMgr.h"
 #include "ui/collections/CollectionsAtlas.h"
 #include "ui/collections/NewUICollections.h"
+#include "text/GlobalText.h"
+#include "ui/TextInputBox.h"
+#include "ui/kit/KitText.h"
 #include "ui/kit/UIBaseWindow.h"
+#include "ui/social/LetterWriteWindow.h"
 
 namespace qx::ui::pixeltest {
 namespace window_title_frame_pixels_test {
@@ -179,6 +184,110 @@ std::string OldWindowCaseName(const testing::TestParamInfo<std::tuple<WindowSize
 
 INSTANTIATE_TEST_SUITE_P(Windows, OldWindowTitleFramePixels,
                          testing::Combine(testing::ValuesIn(kSizes), testing::ValuesIn(kOldWindows)), OldWindowCaseName);
+
+// The write window's labels stand between boxes the window's own rows put
+// close together: the subject's label sits between the recipient's label and
+// the letter's text box, whose frame runs under both labels. Its letters keep
+// a clear row from the recipient's label and from that frame at each size,
+// in the window's own face whatever face the drawing before it left selected
+// (the friend window's Carta opens it after the friend window has drawn).
+struct FaceLeftSelected {
+  const char* name;
+  int heightOverFontPx;  // 0: the client's normal face; else a bold face this much higher
+};
+const FaceLeftSelected kFacesLeftSelected[] = {{"normal_face_left", 0}, {"big_face_left", 10}};
+void PrintTo(const FaceLeftSelected& face, std::ostream* out) { *out << face.name; }
+
+class LetterWriteLabelPixels : public WindowTitleFramePixels,
+                               public testing::WithParamInterface<std::tuple<WindowSize, FaceLeftSelected>> {
+ protected:
+  LetterWriteLabelPixels() : WindowTitleFramePixels(std::get<0>(GetParam())) {}
+  void TearDown() override {
+    text::ClearGlobalTexts();
+    WindowTitleFramePixels::TearDown();
+  }
+  std::vector<uint8_t> Draw(CUIBaseWindow& window) {
+    test::BeginUiFrame();
+    KitText().SetFontHandle(leftFace_);
+    window.Render();
+    return test::EndUiFrame(size_.width, size_.height);
+  }
+  static int Brightness(const Rgb& c) { return c[0] + c[1] + c[2]; }
+  // Where the first frame's light letters stand over the second's ground,
+  // from the window's left up to x (pixels; top -1 when nowhere).
+  struct Ink {
+    int top = -1, bottom = -1, left = -1, right = -1;
+  };
+  Ink InkOf(const std::vector<uint8_t>& drawn, const std::vector<uint8_t>& bare, const CUIBaseWindow& window, int right) {
+    Ink ink;
+    for (int y = Px(static_cast<float>(window.GetY())); y < Px(static_cast<float>(window.GetY() + window.GetHeight())); ++y)
+      for (int x = PxX(static_cast<float>(window.GetX())); x < PxX(static_cast<float>(right)); ++x)
+        if (Brightness(At(drawn, x, y)) - Brightness(At(bare, x, y)) >= 60) {
+          if (ink.top < 0) ink.top = y;
+          ink.bottom = y;
+          ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+          ink.right = std::max(ink.right, x);
+        }
+    return ink;
+  }
+  const client::UiFont* leftFace_ = nullptr;
+};
+
+TEST_P(LetterWriteLabelPixels, TheSubjectLabelKeepsClearOfTheLabelAboveAndTheTextBoxUnder) {
+  const FaceLeftSelected& face = std::get<1>(GetParam());
+  leftFace_ = face.heightOverFontPx == 0 ? client::UiFontNormal
+                                          : MakeFont("Arial", size_.fontPx + face.heightOverFontPx, 700);
+  text::SetGlobalText(1000, "Para");
+  text::SetGlobalText(1005, "Assunto");
+  KitText().SetFontHandle(leftFace_);
+  CUIWindowMgr& manager = *CUIWindowMgr::GetInstance();
+  const uint32_t id = manager.AddWindow(kWindowKindLetterWrite, 40, 60, "Nova carta", 0, kAddWindowNoClashPlacement);
+  ASSERT_NE(id, 0u);
+  auto* window = dynamic_cast<social::CUILetterWriteWindow*>(manager.FindWindow(id));
+  ASSERT_NE(window, nullptr);
+  const std::vector<uint8_t> drawn = Draw(*window);
+  Snapshot(drawn, (std::string("letter-write-labels-") + face.name + "-" + size_.name).c_str());
+  const int labelsRight = window->Box(1).GetX() - 1;
+  text::SetGlobalText(1005, "");
+  const Ink subject = InkOf(drawn, Draw(*window), *window, labelsRight);
+  text::SetGlobalText(1005, "Assunto");
+  text::SetGlobalText(1000, "");
+  const Ink recipient = InkOf(drawn, Draw(*window), *window, labelsRight);
+  ASSERT_GE(subject.top, 0) << "no subject label drawn";
+  ASSERT_GE(recipient.top, 0) << "no recipient label drawn";
+  const int subjectTop = subject.top, subjectFoot = subject.bottom, recipientFoot = recipient.bottom;
+  // Shown whole, in the client's normal face: as wide as the label is in it.
+  KitText().SetFontHandle(client::UiFontNormal);
+  const int wide = KitText().GetTextExtentPoint("Assunto").cx;
+  EXPECT_LE(std::abs(subject.right + 1 - subject.left - wide), 2)
+      << "the subject's label " << subject.right + 1 - subject.left << " pixels wide, " << wide << " in the normal face";
+  // Its box starts a few units after it, the wider of the two labels, as
+  // measured in that face whatever face the window opened under.
+  const int gap = PxX(static_cast<float>(window->Box(1).GetX() - 1)) - (subject.right + 1);
+  EXPECT_GE(gap, 1) << "the subject's box's frame over its label";
+  EXPECT_LE(gap, PxX(4) + 2) << "the subject's box's frame " << gap << " pixels after its label";
+  // The text box's frame is drawn a unit around it.
+  const int letterFrameTop = Px(static_cast<float>(window->Box(2).GetY() - 1));
+  const int boxTop = Px(static_cast<float>(window->Box(1).GetY()));
+  const int boxFoot = Px(static_cast<float>(window->Box(1).GetY() + window->Box(1).GetHeight())) - 1;
+  const std::string rows = "the subject's label in rows " + std::to_string(subjectTop) + ".." + std::to_string(subjectFoot) +
+                           ", its box in rows " + std::to_string(boxTop) + ".." + std::to_string(boxFoot) +
+                           ", the recipient's label ending in row " + std::to_string(recipientFoot) +
+                           ", the text box's frame from row " + std::to_string(letterFrameTop);
+  // Its letters stand in the middle of its box's rows, within a row.
+  EXPECT_LE(std::abs(subjectTop + subjectFoot - boxTop - boxFoot), 2) << rows;
+  // Two clear rows part them from the label above and the frame under.
+  EXPECT_GT(subjectTop, recipientFoot + 2) << rows;
+  EXPECT_LT(subjectFoot, letterFrameTop - 2) << rows;
+}
+
+std::string FaceLeftCaseName(const testing::TestParamInfo<std::tuple<WindowSize, FaceLeftSelected>>& info) {
+  return std::string(std::get<1>(info.param).name) + "_" + std::get<0>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LetterWriteLabelPixels,
+                         testing::Combine(testing::ValuesIn(kSizes), testing::ValuesIn(kFacesLeftSelected)),
+                         FaceLeftCaseName);
 
 class CollectionsTitleFramePixels : public WindowTitleFramePixels, public testing::WithParamInterface<WindowSize> {
  protected:

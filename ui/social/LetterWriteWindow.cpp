@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/UiFonts.h"
@@ -78,13 +79,19 @@ void CUILetterWriteWindow::Init(const char* title, uint32_t parentId) {
   CUIBaseWindow::Init(title, parentId);
   SetOptionFlags(kLetterWriteWindowOptions);
   const float scale = KitScaleX() > 0.0f ? KitScaleX() : 1.0f;
-  // The recipient's and subject's boxes start after the wider of their labels.
+  // The recipient's and subject's boxes start after the wider of their labels,
+  // measured in the face they are drawn in, whatever face the caller left
+  // selected; the caller gets its face back.
+  IKitTextRenderer& measure = KitText();
+  const void* callerFont = measure.GetFontHandle();
+  measure.SetFont(kKitFontNormal);
   labelWidth_ = 0;
   for (const int labelText : {kLetterWriteRecipientLabelText, kLetterWriteSubjectLabelText}) {
     const std::string label = text::GetGlobalText(labelText);
     const int width = static_cast<int>(std::lround(static_cast<float>(KitText().GetTextExtentPoint(label.c_str()).cx) / scale));
     labelWidth_ = std::max(labelWidth_, kLetterWriteLabelLeft + width + kLetterWriteLabelGap);
   }
+  if (callerFont != nullptr) measure.SetFontHandle(callerFont);
   SetSize(370, 240);
   SetLimitSize(370, 240, 0, 0);
   const int u = LetterWriteUtf8Bytes();
@@ -153,12 +160,21 @@ void CUILetterWriteWindow::RenderSub() {
     PlaceBoxes();
   }
   IKitTextRenderer& text = KitText();
+  text.SetFont(kKitFontNormal);
   text.SetBgColor(0);
   text.SetTextColor(kLetterWriteLabelColour);
-  text.RenderText(GetClientLeft(kLetterWriteLabelLeft), GetClientTop(4),
-                  text::GetGlobalText(kLetterWriteRecipientLabelText).c_str(), 0, 0, 1);
-  text.RenderText(GetClientLeft(kLetterWriteLabelLeft), GetClientTop(19),
-                  text::GetGlobalText(kLetterWriteSubjectLabelText).c_str(), 0, 0, 1);
+  // Each label's line is centred on its box's row. The face's line outgrows
+  // the 14 units of a row at the larger window sizes, and the text box starts
+  // right under the subject's row, its frame under the subject's label.
+  const float scaleY = KitScaleY() > 0.0f ? KitScaleY() : 1.0f;
+  for (const auto& [labelText, box] : {std::pair{kLetterWriteRecipientLabelText, kLetterWriteRecipientBox},
+                                       std::pair{kLetterWriteSubjectLabelText, kLetterWriteSubjectBox}}) {
+    const std::string label = text::GetGlobalText(labelText);
+    const CUITextInputBox& field = *boxes_[static_cast<size_t>(box)];
+    const float lineUnits = static_cast<float>(text.GetTextExtentPoint(label.c_str()).cy) / scaleY;
+    const int top = field.GetY() + static_cast<int>(std::lround((static_cast<float>(field.GetHeight()) - lineUnits) / 2.0f));
+    text.RenderText(GetClientLeft(kLetterWriteLabelLeft), top, label.c_str(), 0, 0, 1);
+  }
   for (size_t i = 0; i < boxes_.size(); ++i) {
     const CUITextInputBox& box = *boxes_[i];
     RenderFilledBox(static_cast<float>(box.GetX() - 1), static_cast<float>(box.GetY() - 1), static_cast<float>(box.GetWidth() + 2),
