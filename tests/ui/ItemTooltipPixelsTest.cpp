@@ -1,9 +1,12 @@
 // The item tooltip on a real GL context: a tooltip hung near the bottom of
 // the screen is moved up by exactly what would reach below the screen
-// height minus 60, so the read-back finds its box's top edge there.
+// height minus 60, so the read-back finds its box's top edge there; a line
+// on a band keeps the box's inner margin at the window sizes players use.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -18,7 +21,9 @@
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/ui/KitSnapshot.h"
+#include "tests/ui/ClassicWindowPixelFixture.h"
 #include "tests/ui/KitTestSupport.h"
+#include "tests/ui/WindowSizeScale.h"
 #include "ui/HelpWindow.h"
 #include "ui/TextRowWrap.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
@@ -134,6 +139,65 @@ TEST(ItemTooltipPixelsTest, ATooltipNearTheBottomMovesUpByExactlyTheOverflow) {
   client::WindowPixelHeight = savedSize[1];
   client::PointerY = savedPointerY;
 }
+
+
+// A line on a band of its colour (a set item's name) at the window sizes
+// players use, in the client's face: the band keeps the inner margin the
+// tooltip's other lines keep from its borders, ending where the widest line's
+// letters do, instead of running out to the frame.
+struct TooltipWindowSize {
+  const char* name;
+  int width, height;
+};
+const TooltipWindowSize kTooltipSizes[] = {{"at_800x600", 800, 600}, {"at_1024x768", 1024, 768}};
+void PrintTo(const TooltipWindowSize& size, std::ostream* out) { *out << size.name; }
+
+class TooltipBandPixels : public pixeltest::ClassicWindowPixelFixture,
+                          public testing::WithParamInterface<TooltipWindowSize> {
+ protected:
+  TooltipBandPixels() : ClassicWindowPixelFixture(GetParam().width, GetParam().height) {}
+  void SetUp() override {
+    ClassicWindowPixelFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const int fontPx = kittest::SetWindowSizeScale(static_cast<unsigned>(GetParam().width),
+                                                   static_cast<unsigned>(GetParam().height));
+    metrics_ = {static_cast<float>(GetParam().width) / client::UiScaleX,
+                static_cast<float>(GetParam().height) / client::UiScaleY};
+    client::UiFontNormal = const_cast<client::UiFont*>(MakeFont("Arial", fontPx));
+    client::UiFontBold = const_cast<client::UiFont*>(MakeFont("Arial", fontPx, 700));
+  }
+};
+
+TEST_P(TooltipBandPixels, ABandedLineKeepsTheInnerMarginOfTheOtherLines) {
+  // Code 8 of the classic palette: white on a brown band.
+  const std::vector<TooltipLine> lines = {{"Conjunto do Drag\xC3\xA3o", 8}, {"Uma linha comum mais longa que o nome", 0}};
+  test::BeginUiFrame();
+  DrawTooltipText(200, 120, lines, 3);
+  const std::vector<uint8_t> frame = test::EndUiFrame(GetParam().width, GetParam().height);
+  Snapshot(frame, (std::string("tooltip-band-") + GetParam().name).c_str());
+  int bandLeft = -1, bandRight = -1, bandFoot = -1, textLeft = -1, textRight = -1;
+  for (int y = 0; y < GetParam().height; ++y)
+    for (int x = 0; x < GetParam().width; ++x) {
+      const Rgb c = At(frame, x, y);
+      if (std::abs(c[0] - 160) + std::abs(c[1] - 102) + c[2] < 40) {
+        bandLeft = bandLeft < 0 ? x : std::min(bandLeft, x);
+        bandRight = std::max(bandRight, x);
+        bandFoot = y;
+      } else if (bandFoot >= 0 && y > bandFoot + 1 && c[0] > 200 && c[1] > 200 && c[2] > 200) {
+        textLeft = textLeft < 0 ? x : std::min(textLeft, x);
+        textRight = std::max(textRight, x);
+      }
+    }
+  ASSERT_GE(bandLeft, 0) << "no band drawn";
+  ASSERT_GE(textLeft, 0) << "no line drawn under the band";
+  // Within the letters' side bearings and the centring's whole units.
+  EXPECT_NEAR(bandLeft, textLeft, 3) << "the band starts at " << bandLeft << ", the widest line's letters at " << textLeft;
+  EXPECT_NEAR(bandRight, textRight, 3) << "the band ends at " << bandRight << ", the widest line's letters at " << textRight;
+}
+
+std::string TooltipSizeName(const testing::TestParamInfo<TooltipWindowSize>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TooltipBandPixels, testing::ValuesIn(kTooltipSizes), TooltipSizeName);
 
 }  // namespace item_tooltip_pixels_test
 }  // namespace qx::ui

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <cmath>
 #include <vector>
 
 #include "app/ClientWindowContext.h"
@@ -153,6 +154,18 @@ class TooltipDrawTest : public windowtest::WindowFixture {
     for (const auto& call : text.calls) out.push_back(call.text);
     return out;
   }
+  // The rects drawn in that colour: a line's band, drawn before its text.
+  std::vector<kittest::DrawCall> RectsIn(int r, int g, int b, int a) const {
+    std::vector<kittest::DrawCall> out;
+    bool coloured = false;
+    for (const kittest::DrawCall& c : draw.calls) {
+      if (c.kind == "setcolor")
+        coloured = std::abs(c.r * 255 - r) < 1 && std::abs(c.g * 255 - g) < 1 && std::abs(c.b * 255 - b) < 1 &&
+                   std::abs(c.a * 255 - a) < 1;
+      if (c.kind == "rect" && coloured) out.push_back(c);
+    }
+    return out;
+  }
   size_t ScaledPushes() const {
     size_t n = 0;
     for (const std::string& call : projection.calls) n += call.rfind("scaled", 0) == 0 ? 1 : 0;
@@ -176,7 +189,8 @@ TEST_F(TooltipDrawTest, LinesDrawInTheirColoursUpToTheFirstEmptyOne) {
   EXPECT_EQ(Texts(), (std::vector<std::string>{"Title", "Highlighted", "Cost 12 ", "mana"}));
   EXPECT_EQ(text.calls[0].textColor, PackColor(255, 204, 25, 255)) << "palette code 3";
   EXPECT_EQ(text.calls[1].textColor, PackColor(102, 102, 102, 255)) << "the classic grey of code 10";
-  EXPECT_EQ(text.calls[1].bgColor, PackColor(14, 24, 76, 235)) << "the highlighted line";
+  ASSERT_EQ(RectsIn(14, 24, 76, 235).size(), 1u) << "the highlighted line's band";
+  EXPECT_EQ(text.calls[1].bgColor, 0u) << "drawn under the text, not by it";
   EXPECT_EQ(text.calls[3].textColor, PackColor(90, 230, 120, 255)) << "the tail in green";
   EXPECT_EQ(text.calls[3].x, text.calls[2].x + 8 * 8) << "right after the head";
   // The blank and half lines only take room: the highlighted line sits one
@@ -185,10 +199,11 @@ TEST_F(TooltipDrawTest, LinesDrawInTheirColoursUpToTheFirstEmptyOne) {
 
   // A tail as long as the text draws the line whole; a new draw has no tail.
   text.calls.clear();
+  draw.calls.clear();
   store.SetTail(4, 12);
   DrawTooltipText(320, 100, store.Lines(5), 3);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"Title", "Highlighted", "Cost 12 mana"}));
-  EXPECT_EQ(text.calls[1].bgColor, 0u) << "the highlight lasted one draw";
+  EXPECT_TRUE(RectsIn(14, 24, 76, 235).empty()) << "the highlight lasted one draw";
 }
 
 TEST_F(TooltipDrawTest, TheNewStyleDrawsAFramedBoxAndItsOwnPalette) {
@@ -202,11 +217,11 @@ TEST_F(TooltipDrawTest, TheNewStyleDrawsAFramedBoxAndItsOwnPalette) {
     size_t framePieces = 0;
     for (const kittest::DrawCall& c : draw.Quads()) framePieces += c.texture == kFrameBoxTexture ? 1 : 0;
     EXPECT_EQ(framePieces, newStyle ? 9u : 0u);
-    EXPECT_EQ(draw.OfKind("rect").size(), newStyle ? 0u : 5u) << "the classic frame's four strips and its fill";
+    EXPECT_EQ(draw.OfKind("rect").size(), newStyle ? 0u : 6u) << "the classic frame's four strips, its fill and the band";
     ASSERT_EQ(text.calls.size(), 2u);
     EXPECT_EQ(text.calls[0].textColor, newStyle ? PackColor(178, 178, 178, 255) : PackColor(102, 102, 102, 255));
     EXPECT_EQ(text.calls[1].textColor, newStyle ? PackColor(160, 0, 0, 255) : PackColor(255, 255, 255, 255));
-    EXPECT_EQ(text.calls[1].bgColor, newStyle ? 0u : PackColor(160, 0, 0, 255)) << "only the classic code 5 is banded";
+    EXPECT_EQ(RectsIn(160, 0, 0, 255).size(), newStyle ? 0u : 1u) << "only the classic code 5 is banded";
   }
   SetTooltipNewStyle(false);
 }

@@ -6,7 +6,6 @@ namespace qx::ui {
 
 namespace {
 
-constexpr int kBoxPaddingWidth = 12;
 constexpr int kBoxPaddingHeight = 4;
 
 bool HasLeftRange(const TooltipRequests& r) { return r.leftFirst >= 0 && r.leftEnd - r.leftFirst >= 1; }
@@ -57,7 +56,7 @@ TooltipLayout LayoutTooltip(const std::vector<TooltipLineSize>& lines, const Too
     if (!b.used) continue;
     b.height = static_cast<int>(heights[i]);
     if (input.halfWidth > 0) b.width = 2 * input.halfWidth;
-    b.width += kBoxPaddingWidth;
+    b.width += kTooltipBoxPadding;
     b.height += kBoxPaddingHeight;
     b.left = static_cast<int>(static_cast<float>(input.x) * input.scaleX - static_cast<float>(b.width) / 2.0f);
     if (b.left < 0) b.left = kTooltipLeftMargin;

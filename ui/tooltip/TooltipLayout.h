@@ -19,6 +19,9 @@ inline constexpr int kTooltipPlaceAbove = 8;
 // The gap between boxes and the margin the boxes keep from the left edge.
 inline constexpr int kTooltipBoxGap = 6;
 inline constexpr int kTooltipLeftMargin = 4;
+// A box is this much wider than its widest line (window pixels), half of it
+// at each side.
+inline constexpr int kTooltipBoxPadding = 12;
 // The strip at the bottom of the screen (UI units) a tooltip never covers.
 inline constexpr float kTooltipBottomStrip = 58.0f;
 

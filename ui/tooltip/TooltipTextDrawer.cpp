@@ -393,9 +393,22 @@ void DrawTooltipBoxes(const TooltipTextRequest& request, const std::vector<Toolt
     } else if (!line.columns.empty()) {
       DrawColumns(line, box, row, static_cast<int>(static_cast<float>(height) / scaleY), colors, scaleX);
     } else {
+      const int rows = static_cast<int>(static_cast<float>(height) / scaleY);
+      // A line's band (a set item's name, the highlighted line) keeps the
+      // margin the box keeps around its widest line: drawn by the text, it
+      // ran a unit past the box's sides, over its frame.
+      if ((colors.background >> 24) != 0) {
+        const auto channel = [&](int shift) { return static_cast<float>((colors.background >> shift) & 0xFFu) / 255.0f; };
+        const float margin = static_cast<float>(kTooltipBoxPadding) / 2.0f;
+        FillPixelRect(static_cast<float>(box.left) + margin, static_cast<float>(row) * scaleY,
+                      static_cast<float>(box.width) - 2.0f * margin, static_cast<float>(rows) * scaleY, channel(0),
+                      channel(8), channel(16), channel(24));
+        // An opaque band leaves blending off; the letters blend again in white.
+        KitDraw().EnableAlphaTest(true);
+        KitDraw().SetColor(1, 1, 1, popIn.factor);
+      }
       RenderTextWithColors(line.text.c_str(), static_cast<int>(static_cast<float>(box.left) / scaleX), row,
-                           static_cast<int>(static_cast<float>(box.width) / scaleX),
-                           static_cast<int>(static_cast<float>(height) / scaleY), colors.text, colors.background,
+                           static_cast<int>(static_cast<float>(box.width) / scaleX), rows, colors.text, 0,
                            request.alignment);
     }
     y += static_cast<float>(height) * input.spacing;
