@@ -27,7 +27,7 @@ TEST_F(EndToEndItemTooltip, ThePointerOnAnInventoryItemShowsItsTooltip) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
-  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   qx::test::ScreenPicture shown;
   const bool open = OpenInventory(world, shown);
   ASSERT_TRUE(open) << "the I key never opened the inventory\n" << Log();
@@ -77,7 +77,7 @@ TEST_F(EndToEndItemTooltip, TheBowHerosBowAndQuiverShowTheirTooltips) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAs(2, hero, world));
-  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   qx::test::ScreenPicture shown;
   ASSERT_TRUE(OpenInventory(world, shown)) << "the I key never opened the inventory\n" << Log();
   const double scale = static_cast<double>(windowWidth_) / kUiWidth;
@@ -87,7 +87,12 @@ TEST_F(EndToEndItemTooltip, TheBowHerosBowAndQuiverShowTheirTooltips) {
     SCOPED_TRACE(name);
     const int x = left + static_cast<int>((slotX + 23) * scale), y = windowY_ + static_cast<int>(120 * scale);
     const int bx = x - bw / 2, by = windowY_ + static_cast<int>(150 * scale);
-    const qx::test::ScreenPicture below = shown.Region(bx, by, bw, bh);
+    // The slots under it as they stand, the pointer away, just before it
+    // goes there: the picture the I key's wait ended on can be the window's
+    // first frame, drawn before the screen clamp moved it two units in from
+    // the edges, and its edges then differ from every later frame.
+    driver_->WaitForNextFrames(2);
+    const qx::test::ScreenPicture below = driver_->Capture().Region(bx, by, bw, bh);
     driver_->MoveTo(x, y);
     qx::test::ScreenPicture tooltip;
     const bool appeared = driver_->CaptureWhen(
