@@ -261,8 +261,12 @@ bool ClickNpc(CHARACTER& hero, OBJECT& o) {
     }
   }
   g_state.PressTalked = true;
-  if (FindHeroPath(hero, g_state.TargetCellX, g_state.TargetCellY)) StartHeroWalk(hero, o);
-  else RunArrivalAction(hero, o, 1);
+  if (FindHeroPath(hero, g_state.TargetCellX, g_state.TargetCellY)) {
+    StartHeroWalk(hero, o);
+    ClientLogWrite("[HERO] walk up to key %u\r\n", static_cast<unsigned>(npc->Key));
+  } else {
+    RunArrivalAction(hero, o, 1);
+  }
   return true;
 }
 

@@ -43,10 +43,12 @@
 #include "net/requests/ItemRequests.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "net/requests/RequestSubCodes.h"
+#include "platform/ClientLogFile.h"
 #include "platform/DataFileSystem.h"
 #include "platform/VirtualKeys.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/FakeClockSource.h"
+#include "tests/support/TempGameFolder.h"
 #include "tools/writers/FeatureFrameWriter.h"
 #include "ui/TextInputBox.h"
 #include "ui/TextInputBuffers.h"
@@ -503,6 +505,56 @@ TEST_F(HeroControlTest, WorldClicksGiveTheirWalksAndRequestsInOrder) {
     EXPECT_EQ(heads, c.heads);
     if (c.check) c.check(*hero_, HeroControl(), services_);
   }
+}
+
+// The client log tells every walk a press starts and where it goes: the
+// end-to-end runs read it to know that a press was taken while the hero is
+// still on his way, and press again only when none was.
+TEST_F(HeroControlTest, EveryWalkAPressStartsIsLoggedWithWhereItGoes) {
+  struct Case {
+    const char* name;
+    std::function<void(HeroControlTest&)> arrange;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"TheGround", [](HeroControlTest&) {}, "[HERO] walk to 104,103"},
+      {"AMonster",
+       [](HeroControlTest& t) {
+         t.Character(1, 2, 104, 100, 900);
+         HeroControl().PointedCharacter = 1;
+       },
+       "[HERO] walk up to key 900"},
+      {"AnNpc",
+       [](HeroControlTest& t) {
+         t.Character(2, 4, 103, 100, 1100).MonsterIndex = 251;
+         HeroControl().PointedNpc = 2;
+       },
+       "[HERO] walk up to key 1100"},
+      {"AnItem",
+       [](HeroControlTest& t) {
+         t.Item(7, 7183, 102, 101);
+         HeroControl().PointedItem = 7;
+       },
+       "[HERO] walk up to item 7"},
+  };
+  test::TempGameFolder folder;
+  ClientLogOpen(folder.PathOf("QxError.log").c_str());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CleanWorld();
+    ResetWorld();
+    c.arrange(*this);
+    const std::string before = folder.ReadText("QxError.log");
+    Press();
+    Frames(1);
+    const std::string walks = folder.ReadText("QxError.log").substr(before.size());
+    EXPECT_EQ(hero_->Movement, 1) << "the press started a walk";
+    size_t lines = 0;
+    for (size_t at = walks.find("[HERO] walk"); at != std::string::npos; at = walks.find("[HERO] walk", at + 1)) ++lines;
+    EXPECT_EQ(lines, 1u) << walks;
+    EXPECT_NE(walks.find(std::string(c.line) + "\r\n"), std::string::npos) << walks;
+  }
+  ClientLogClose();
 }
 
 TEST_F(HeroControlTest, HoldingTheButtonRepeatsEveryClickDelayAndStopsAfterAnHour) {
