@@ -924,11 +924,16 @@ bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered, size_t an
     }
     driver_->MoveTo(windowX_ + npc.x, windowY_ + aimY);
     driver_->WaitForNextFrames(2);
+    // The aiming takes frames, slow ones on a loaded machine: a talk the
+    // press before led to may have been answered meanwhile, and a press now
+    // would walk the hero away from its window, which closes it.
+    if (talked()) break;
     driver_->PressLeftAt(windowX_ + npc.x, windowY_ + aimY);
     // Held for the client's next frames, which read the button down.
     driver_->WaitForNextFrames(2);
     driver_->ReleaseLeft();
-    // A press that walked the hero ends with a settled hero: by then a talk
+    // A press that walked the hero (the client logs each walk a press
+    // starts, up to an NPC too) ends with a settled hero: by then a talk
     // it led to has been answered, and a press that missed is aimed again
     // where the NPC stands now. Its settling is waited for however long it
     // takes on a loaded machine: a press made before it would aim where the

@@ -237,7 +237,8 @@ class EndToEndRun : public ::testing::Test {
   // with `answered`. A press walks the hero up first and the camera follows,
   // so a press is repeated only once the hero has settled again (the client
   // logs where everyone stands then, and the NPC is aimed at anew), or after
-  // 30 s without a talk or a settled hero. True once the line is there more
+  // 15 s when it started no walk and brought no talk, and never once the
+  // talk is answered. True once the line is there more
   // than `answeredBefore` times (a talk again, after an earlier one). With
   // `aimAbove` the press goes that many pixels above the NPC's feet, on her
   // body where a panel (the chat log) covers the feet.
