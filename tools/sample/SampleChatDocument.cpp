@@ -16,7 +16,6 @@ div { display: block; }
 /* A word longer than a chat line (a file's path, say) goes on over the next lines. */
 #chat_root, #chat_system_wrap { overflow-wrap: break-word; }
 #chat_root { position: absolute; left: 0px; bottom: 0px; width: 400px; }
-/* The system strip stands over the log: its bottom counts from the chat's foot. */
 #chat_system_wrap { position: absolute; left: 0px; bottom: 200px; width: 400px; }
 #chat_system_stack { height: 60px; }
 #chat_system_log { height: 100%; overflow: hidden; color: #c8c8ff; }
@@ -60,12 +59,12 @@ div { display: block; }
 </style>
 </head>
 <body data-model="ChatData">
+<div id="chat_system_wrap" data-if="VisibleSystemLog.size > 0">
+  <div id="chat_system_stack"><div id="chat_system_log">
+    <div data-for="line : VisibleSystemLog" data-attr-class="line.Class"><div class="chat-text">{{line.Text}}</div></div>
+  </div></div>
+</div>
 <div id="chat_root">
-  <div id="chat_system_wrap" data-if="VisibleSystemLog.size > 0">
-    <div id="chat_system_stack"><div id="chat_system_log">
-      <div data-for="line : VisibleSystemLog" data-attr-class="line.Class"><div class="chat-text">{{line.Text}}</div></div>
-    </div></div>
-  </div>
   <div id="chat_log_wrap">
     <div id="chat_log_stack">
       <div id="chat_log_bg"></div>
