@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,37 @@ TEST_F(DemoEventGatekeeperTest, TheEntryMovesTheHeroIntoTheCastleWhoseClockRunsT
   world_.Warp(1);
   EXPECT_TRUE(keeper_.Tick(10000).empty()) << "back in the valley the clock stops";
   EXPECT_FALSE(keeper_.InCastle());
+}
+
+// Each hero the account plays gets his own ticket, after a switch too, and
+// the entry takes the ticket it names: a hero back from the castle gets a
+// new one at his next talk.
+TEST_F(DemoEventGatekeeperTest, AHeroHoldingNoTicketGetsOneAndTheEntrySpendsIt) {
+  const auto ticketsGiven = [this] {
+    size_t given = 0;
+    for (const std::string& line : log_) given += line.find("a castle ticket at") != std::string::npos;
+    return given;
+  };
+  world_.Enter(0);
+  keeper_.Answer(talk_, 0);
+  keeper_.Answer(talk_, 0);
+  EXPECT_EQ(ticketsGiven(), 1u) << "a hero holding his ticket gets no second one";
+  // The next hero of the account, entered after a switch, holds his own items.
+  hero_.Hold(test::SampleBowHeroInventory(), 1000);
+  ASSERT_EQ(hero_.ItemAt(kDemoCastleTicketPosition), nullptr);
+  keeper_.Answer(talk_, 0);
+  EXPECT_EQ(ticketsGiven(), 2u) << "the hero after the switch got no ticket";
+  const std::vector<test::Bytes> entered =
+      keeper_.Answer(test::Bytes{0x9A, 1, static_cast<uint8_t>(kDemoCastleTicketPosition)}, 0);
+  EXPECT_NE(std::find(entered.begin(), entered.end(),
+                      test::MakeDeleteInventoryAnswer(1, static_cast<uint16_t>(kDemoCastleTicketPosition))),
+            entered.end())
+      << "the entry did not tell the client the ticket is gone";
+  EXPECT_EQ(hero_.ItemAt(kDemoCastleTicketPosition), nullptr) << "the ticket stayed in the bag";
+  world_.Warp(1);
+  keeper_.Tick(1000);
+  keeper_.Answer(talk_, 0);
+  EXPECT_EQ(ticketsGiven(), 3u) << "back from the castle the hero got no new ticket";
 }
 
 TEST_F(DemoEventGatekeeperTest, AShortEntryRequestIsRefused) {

@@ -27,6 +27,9 @@ bool TalksToTheGatekeeper(const test::Bytes& body) {
   return body.size() == 3 && body[0] == kGatekeeperTalkHead && (body[1] << 8 | body[2]) == kEventGatekeeper.key;
 }
 
+// Every place an item can stand in the hero's bag and equipment.
+constexpr int kHeroItemPlaces = 256;
+
 const test::SamplePlace* GatekeeperCastlePlace() {
   for (const test::SamplePlace& place : test::SamplePlaces())
     if (place.world == test::kSampleBloodCastleWorld) return &place;
@@ -48,8 +51,7 @@ std::vector<test::Bytes> DemoEventGatekeeper::Answer(const test::Bytes& body, in
     // The brackets come first: the window reads them as it opens.
     std::vector<test::Bytes> answers{test::BracketListFrame(kGatekeeperBracketList, {{0, 1, kDemoCastleBracketMax, 0}})};
     const test::ItemBytes12 ticket = test::MakeItemBytes(kDemoCastleTicketType, 0, 1);
-    if (!ticketGiven_ && hero_.PutAt(kDemoCastleTicketPosition, ticket)) {
-      ticketGiven_ = true;
+    if (!HeroHoldsATicket() && hero_.PutAt(kDemoCastleTicketPosition, ticket)) {
       answers.push_back(test::MakeGetItemAnswer(kDemoCastleTicketPosition, ticket));
       log_("talk to the event gatekeeper: a castle ticket at " + std::to_string(kDemoCastleTicketPosition));
     }
@@ -63,6 +65,13 @@ std::vector<test::Bytes> DemoEventGatekeeper::Answer(const test::Bytes& body, in
   log_("entry to the blood castle level " + std::to_string(body[1]) + " with the item of cell " +
        std::to_string(body[2]) + " accepted");
   std::vector<test::Bytes> answers{test::MakeEventEntryResult(network::kBloodCastleEnterRequestHead, 0)};
+  // The ticket the entry names is spent.
+  const test::ItemBytes12* named = hero_.ItemAt(body[2]);
+  if (named != nullptr && test::ItemTypeOfBytes(*named) == kDemoCastleTicketType) {
+    hero_.RemoveItem(body[2]);
+    answers.push_back(test::MakeDeleteInventoryAnswer(1, body[2]));
+    log_("the castle ticket of cell " + std::to_string(body[2]) + " is spent");
+  }
   for (test::Bytes& frame : world_.Warp(static_cast<uint16_t>(castle->destination))) answers.push_back(std::move(frame));
   // The castle's match holds the entered state until the event ends.
   answers.push_back(test::MakeMatchStateAnswer(kDemoEnteredMatchState));
@@ -71,6 +80,14 @@ std::vector<test::Bytes> DemoEventGatekeeper::Answer(const test::Bytes& body, in
   nextStepMs_ = nowMs + kDemoCastleClockStepMs;
   answers.push_back(test::MakeMatchStateFrame(kGatekeeperCastleStart, {secondsLeft_, kGatekeeperCastleMonsters, 0}));
   return answers;
+}
+
+bool DemoEventGatekeeper::HeroHoldsATicket() const {
+  for (int position = 0; position < kHeroItemPlaces; ++position) {
+    const test::ItemBytes12* item = hero_.ItemAt(position);
+    if (item != nullptr && test::ItemTypeOfBytes(*item) == kDemoCastleTicketType) return true;
+  }
+  return false;
 }
 
 std::vector<test::Bytes> DemoEventGatekeeper::Tick(int64_t nowMs) {

@@ -1,9 +1,10 @@
 // The demo server's event gatekeeper: an NPC beside the smith whose talk
-// sends the blood castle's bracket list, gives the hero an entry ticket the
-// first time and opens the castle's entry window (NPC window kind 6). The
-// entry request (0x9A) is accepted: the hero moves into the first blood
-// castle and the castle's clock runs there, one state frame a second, until
-// the hero leaves or the time is up.
+// sends the blood castle's bracket list, gives the hero an entry ticket when
+// he holds none (each hero of the account, after a switch too) and opens the
+// castle's entry window (NPC window kind 6). The entry request (0x9A) is
+// accepted and spends the ticket it names: the hero moves into the first
+// blood castle and the castle's clock runs there, one state frame a second,
+// until the hero leaves or the time is up.
 #pragma once
 
 #include <cstdint>
@@ -45,10 +46,11 @@ class DemoEventGatekeeper {
   bool InCastle() const { return running_; }
 
  private:
+  bool HeroHoldsATicket() const;
+
   DemoItemMoves& hero_;
   DemoWorld& world_;
   std::function<void(const std::string&)> log_;
-  bool ticketGiven_ = false;
   bool running_ = false;
   uint16_t secondsLeft_ = 0;
   int64_t nextStepMs_ = 0;
