@@ -6,10 +6,8 @@
 #include <list>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "app/ClientWindowContext.h"
-#include "app/FrameClock.h"
 #include "app/InputState.h"
 #include "graphics/DrawBoundsReport.h"
 #include "text/LayoutCheck.h"
@@ -30,9 +28,6 @@ constexpr float kDragThreshold = 3.0f;
 constexpr float kOverlayShare = 0.9f;
 // The documents of one window's pass the layout check keeps apart.
 constexpr size_t kDocumentsKept = 16;
-// The panels drawn outside the windows in two frames, each cut in a few parts
-// where windows stand over it.
-constexpr size_t kOutsidePanelsKept = 64;
 // Quads this close, whose box they nearly fill, belong to one piece of a
 // window's drawing; past this many pieces apart, the two closest join.
 constexpr float kPieceReach = 8.0f;
@@ -147,12 +142,6 @@ struct Registry {
   int translatedPushes = 0;
   DragState drag;
   int suppression = 0;
-  // The panels drawn outside the windows, each with the frame that drew it.
-  struct OutsidePanel {
-    std::array<float, 4> box;
-    uint32_t frame = 0;
-  };
-  std::vector<OutsidePanel> outsidePanels;
 
   UIWindowPlacement* Find(INewUIBase* window) {
     for (auto& [w, r] : records)
@@ -356,11 +345,6 @@ bool IsUIPanelDrawnAt(float x, float y) {
   const auto inside = [x, y](const std::array<float, 4>& box, float dx, float dy) {
     return x >= box[0] + dx && x <= box[2] + dx && y >= box[1] + dy && y <= box[3] + dy;
   };
-  // Drawn in this frame or the one before it, whose drawing the input of this
-  // frame answers.
-  const uint32_t frame = client::FrameSerial.load(std::memory_order_relaxed);
-  for (const Registry::OutsidePanel& panel : Placements().outsidePanels)
-    if (frame - panel.frame <= 1 && inside(panel.box, 0.0f, 0.0f)) return true;
   for (const auto& [w, r] : Placements().records) {
     if (w == nullptr || !w->IsVisible()) continue;
     // Documents stand where they were drawn; a managed window's panels move with it.
@@ -672,16 +656,6 @@ void AddUIDrawnPanelRect(float x, float y, float width, float height) {
   UIWindowPlacement* r = s.windowScope.record != nullptr ? s.windowScope.record : s.unmanagedCapture;
   if (r == nullptr || r->capturing == 0 || width <= 0.0f || height <= 0.0f) return;
   if (r->panelsCaptured.size() < kDocumentsKept) r->panelsCaptured.push_back({x, y, x + width, y + height});
-}
-
-void AddUIPanelDrawnOutsideWindows(float x, float y, float width, float height) {
-  if (width <= 0.0f || height <= 0.0f) return;
-  std::vector<Registry::OutsidePanel>& panels = Placements().outsidePanels;
-  const uint32_t frame = client::FrameSerial.load(std::memory_order_relaxed);
-  // What an older frame drew is gone from the screen; a frame notes a few.
-  std::erase_if(panels, [frame](const Registry::OutsidePanel& p) { return frame - p.frame > 1; });
-  if (panels.size() >= kOutsidePanelsKept) return;
-  panels.push_back({{x, y, x + width, y + height}, frame});
 }
 
 void PushUICaptureSuppression() { ++Placements().suppression; }

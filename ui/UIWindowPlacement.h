@@ -107,9 +107,8 @@ float GetUIWindowDepth(INewUIBase* window);
 bool IsUIWindowManaged(INewUIBase* window);
 INewUIBase* FindUIWindowAt(float x, float y);
 // Whether a shown window drew one of its HTML documents or claimed panels
-// under the point in its last drawing, or the last frame drew a panel
-// outside the windows there: there the pointer is the interface's even where
-// no classic area of a managed window lies.
+// under the point in its last drawing: there the pointer is the interface's
+// even where no classic area of a managed window lies.
 bool IsUIPanelDrawnAt(float x, float y);
 // Whether a shown window drawn before `above` (one it is drawn over) drew any
 // of its area inside the rectangle (UI units) in its last drawing: what a
@@ -144,11 +143,6 @@ void AddUIDrawnDocumentRect(float x, float y, float width, float height);
 // A panel in UI units where it stands that claims the pointer for the
 // drawing window (managed or not), apart from its classic area.
 void AddUIDrawnPanelRect(float x, float y, float width, float height);
-// A panel drawn outside every window (the boss bar, its damage board), in UI
-// units where it stands, noted each frame it draws: it claims the pointer as
-// a window's area does (IsUIPanelDrawnAt) through the next frame's input, and
-// no longer once a frame passed that did not draw it.
-void AddUIPanelDrawnOutsideWindows(float x, float y, float width, float height);
 // The area (left, top, right, bottom in UI units where it stands) a window
 // that just took its place will draw in: until its next drawing replaces it,
 // the free-place search and the hit test see the window there, so a window

@@ -212,36 +212,6 @@ TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroTh
   const std::string gateLine = LastLineWith(gateText);
   int gateX = 0, gateY = 0;
   ASSERT_EQ(std::sscanf(gateLine.c_str(), (gateText + " %d,%d").c_str(), &gateX, &gateY), 2) << Log();
-  // The boss bar across the window's top is the interface's: a gate
-  // entrance under it takes no press, so the hero first walks halfway
-  // toward it until the camera, following him, brings it out from under.
-  const qx::client::UiScaleResult scale = HudLookSixScale();
-  const auto underBossBar = [&scale](int x, int y) {
-    const float left = (scale.virtualWidth - 440.0f) / 2 * scale.scaleX;
-    return x >= left && x <= left + 442.0f * scale.scaleX && y <= 64.0f * scale.scaleY;
-  };
-  for (int step = 0; step < 3 && underBossBar(gateX, gateY); ++step) {
-    ASSERT_TRUE(qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), hero)) << Log();
-    // A ground spot on the way, clear of everyone on the window.
-    const std::vector<ScreenSpot> around = CharactersOnScreen(Log());
-    int towardX = -1, towardY = -1;
-    for (const double share : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8}) {
-      const int x = hero.x + static_cast<int>((gateX - hero.x) * share), y = hero.y + static_cast<int>((gateY - hero.y) * share);
-      bool clear = true;
-      for (const ScreenSpot& spot : around) clear = clear && std::hypot(spot.x - x, spot.y - y) > unit;
-      if (clear) {
-        towardX = x, towardY = y;
-        break;
-      }
-    }
-    ASSERT_GE(towardX, 0) << "no clear ground toward the gate\n" << Log();
-    const size_t walks = Count("[HERO] walk to"), settles = Count("[WORLD] hero on screen at");
-    driver_->ClickInOneFrame(windowX_ + towardX, windowY_ + towardY);
-    ASSERT_TRUE(WaitForMore("[HERO] walk to", walks)) << "the click at " << towardX << "," << towardY
-                                                      << " toward the gate started no walk\n" << Log();
-    ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", settles)) << "the hero never settled\n" << Log();
-    ASSERT_EQ(std::sscanf(LastLineWith(gateText).c_str(), (gateText + " %d,%d").c_str(), &gateX, &gateY), 2) << Log();
-  }
   ASSERT_TRUE(gateX > 0 && gateY > 0 && gateX < windowWidth_ && gateY < windowHeight_ * 3 / 4)
       << "the gate entrance lies off the window at " << gateX << "," << gateY;
   const size_t settlesBeforeGate = Count("[WORLD] hero on screen at");

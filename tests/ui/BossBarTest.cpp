@@ -1,16 +1,11 @@
 // The boss bar: compact and grouped numbers, the ten life layers and the
-// texture rows they come from, the texts, the board's visibility rule, and
-// the pointer, which is the interface's over the bar and its board while
-// they are drawn.
+// texture rows they come from, the texts, and the board's visibility rule.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/ClientWindowContext.h"
-#include "app/FrameClock.h"
 #include "tests/ui/KitTestSupport.h"
-#include "ui/UIWindowPlacement.h"
 #include "ui/map/BossBar.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
@@ -155,49 +150,6 @@ TEST_F(BossBarDrawTest, TheBarWaitsForAVisibleLivingBossAndABoard) {
   EXPECT_TRUE(draw.calls.empty()) << "a board without a maximum";
   SetBossBoardSource(nullptr);
   boss->Initialize();
-}
-
-// The world's click and pick read the interface's areas in the frame after
-// the drawing; the bar is drawn over the world outside every window, so
-// without its claim a click on it walked the hero to the ground behind.
-TEST_F(BossBarDrawTest, ThePointerIsTheInterfacesOverTheBarAndItsBoardWhileTheyAreDrawn) {
-  ResetUIWindowPlacement();
-  BossBoard board;
-  board.key = 1001;
-  board.name = "Coelho";
-  board.current = 60;
-  board.maximum = board.total = 90;
-  board.rows = {{"Halvard", 30}};
-  const float W = client::GetScreenWidth(), H = client::GetScreenHeight();
-  const struct {
-    const char* where;
-    float x, y;
-    bool interface;
-  } kPoints[] = {
-      {"the life layers' middle", W / 2, 39, true},
-      {"the name above the frame", W / 2, 6, true},
-      {"the frame's left end", (W - 440) / 2 + 10, 40, true},
-      {"the damage board", W - 60, H - 150, true},
-      {"the world under the bar", W / 2, 120, false},
-      {"the world beside the bar", (W - 440) / 2 - 20, 40, false},
-  };
-  const auto check = [&](const char* frame, bool drawn) {
-    for (const auto& p : kPoints)
-      EXPECT_EQ(IsUIPanelDrawnAt(p.x, p.y), drawn && p.interface) << frame << ": " << p.where;
-  };
-  const uint32_t serial = client::FrameSerial.load();
-  check("before the bar is drawn", false);
-  RenderBossBarFor(board);
-  check("the frame that drew the bar", true);
-  ++client::FrameSerial;
-  check("the next frame's input", true);
-  RenderBossBarFor(board);
-  ++client::FrameSerial;
-  check("after a second drawing", true);
-  ++client::FrameSerial;
-  check("a frame after the last drawing, the boss gone", false);
-  client::FrameSerial.store(serial);
-  ResetUIWindowPlacement();
 }
 
 }  // namespace boss_bar_test

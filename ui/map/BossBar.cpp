@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <string_view>
 
 #include "app/ClientWindowContext.h"
 #include "assets/BitmapIdsLoading.h"
@@ -15,7 +14,6 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/ClearOfWindowsDrawing.h"
-#include "ui/UIWindowPlacement.h"
 #include "ui/WorldOverlayClearance.h"
 #include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
@@ -59,15 +57,6 @@ void OutlinedText(const char* text, float x, float y, uint32_t color, int outlin
     RenderTextWithColors(text, static_cast<int>(x) + o[0], static_cast<int>(y) + o[1], 0, 0,
                          BossBarColour(0, 0, 0, outlineAlpha), 0, 9);
   RenderTextWithColors(text, static_cast<int>(x), static_cast<int>(y), 0, 0, color, 0, 9);
-}
-
-// A part of its place the bar or its board drew: the world's overlays keep
-// clear of it, and a press over it is the interface's, never a walk or a
-// pick in the world behind it.
-void NoteDrawnPart(std::string_view name, const text::LayoutRect& part) {
-  NoteInterfaceArea(name, part);
-  AddUIPanelDrawnOutsideWindows(static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.width),
-                                static_cast<float>(part.height));
 }
 
 bool BossShown(const BossBoard& board) {
@@ -124,7 +113,7 @@ void RenderDamageStatistics(const BossBoard& board) {
                              0xFFFFFFFFu, 0, 1);
       }
     };
-    for (const text::LayoutRect& part : DrawClearOfWindows("Top Dano", place, drawPanel)) NoteDrawnPart("Top Dano", part);
+    for (const text::LayoutRect& part : DrawClearOfWindows("Top Dano", place, drawPanel)) NoteInterfaceArea("Top Dano", part);
     return;
   }
   const TextureSize t = SizeOf(kDamageStatTexture);
@@ -163,7 +152,7 @@ void RenderDamageStatistics(const BossBoard& board) {
                            4);
     }
   };
-  for (const text::LayoutRect& part : DrawClearOfWindows("Top Dano", place, drawPanel)) NoteDrawnPart("Top Dano", part);
+  for (const text::LayoutRect& part : DrawClearOfWindows("Top Dano", place, drawPanel)) NoteInterfaceArea("Top Dano", part);
 }
 
 }  // namespace
@@ -232,7 +221,7 @@ void RenderBossBarFor(const BossBoard& board) {
     OutlinedText(line, L + 62.37805f, 39, BossBarColour(255, 245, 210, 255), 220);
     text.SetFont(kKitFontNormal);
   };
-  for (const text::LayoutRect& part : DrawClearOfWindows("boss bar", place, drawBar)) NoteDrawnPart("boss bar", part);
+  for (const text::LayoutRect& part : DrawClearOfWindows("boss bar", place, drawBar)) NoteInterfaceArea("boss bar", part);
   RenderDamageStatistics(board);
 }
 
